@@ -9,6 +9,8 @@
 
 namespace gorvanth {
 
+class GameListing;
+
 /// The title and pause menus with all their panels: starting and quitting, options, lobbies and popups.
 /// Every panel is a child of the menu object and is open exactly while it is active; there is no stack of panels,
 /// so the back press closes the first open one of a fixed order.
@@ -251,7 +253,7 @@ public:
     List<Ref<MenuButtonHelper>> chunkPackHelpers;
     int matchListingYOffset = -30;
     bool pressedQuickJoin = false;
-    List<RelayRoom> matchListingArray;
+    List<Ref<GameListing>> matchListingArray;
     bool resumingMultGame = false;
     std::optional<RelayRoom> myCurrentMatch;
     std::string myCurrentPassword;
@@ -899,6 +901,60 @@ public:
     /// Orders the room's server with the host panel's values.
     void PressedStartHostMatch1();
     Routine PressedStartHostMatchPrivilegeCheck();
+
+    // The room browser
+    /// A room that a quick join may take.
+    struct MatchJoinCache {
+        RelayRoom infoRoom;
+        std::string version;
+        std::string lobby;
+        std::uint64_t host = 0;
+        void DoJoin(MenuGUI& menu) const;
+    };
+    void RefreshMatches();
+    /// Moderates the title search first, then refreshes.
+    void RefreshMatchesWith7152Check();
+    void AddMultFilterSpecific();
+    void ListIndividualMatchUnet(RelayRoom room, int index);
+    /// Fills and places one row; a room of fewer than two players gets none.
+    void ListIndividualMatch(Ref<Node> row, int index, std::string port, std::string gameName, std::string hostName,
+                             std::string hostID, std::string password, int currentPlayers, int maxPlayers,
+                             std::string level, std::string challenges, std::string version, std::string customContent,
+                             std::string lobbyID);
+    /// The store and console form, with the counts as the lobby gives them and no host or lobby id.
+    void ListIndividualMatch(Ref<Node> row, int index, std::string port, std::string gameName, std::string hostName,
+                             std::string hostID, std::string password, std::string currentPlayers,
+                             std::string maxPlayers, std::string level, std::string challenges, std::string version,
+                             std::string customContent);
+    void FilterMatches();
+    void PressedFilterHeading(std::string filter);
+    /// Pages of the phone's list: at least one.
+    int maxPage() const;
+    void SetRegionText();
+    bool APressedQuickJoin() const;
+    void APressedQuickJoin(bool pressed);
+    /// The browser's quick-join control: the next list is of open rooms, and one of them is joined.
+    void PressedQuickJoin();
+    Routine SetGameBrowserHeadingsSize(Ref<Node> headings);
+    Routine SetGameListingScrolling(bool doYield);
+    Routine DelaySelectJoinRefreash();
+    void ListIndividualMatchConsole(int lobby, int index);
+    void ListMatchesSteam(List<std::uint64_t> lobbies);
+    /// A room as the older matchmaker listed it.
+    struct MatchmakerListing {
+        bool isPrivate = false;
+        int currentSize = 0;
+        int maxSize = 0;
+    };
+    /// The older matchmaker's list: the phone orders it; it makes no rows of its own.
+    void ListMatches(List<MatchmakerListing> matches);
+    /// Whether the first listing should stand after the second.
+    static bool ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second);
+    // The platform's on-screen keyboard
+    /// One frame after a keyboard closed, the menu takes input again.
+    Routine StopAccessingVirtualKeyboard();
+    /// Store builds hear when the overlay's text entry closes.
+    void ListenToOverlayKeyboard();
 };
 
 }  // namespace gorvanth

@@ -25,6 +25,8 @@
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "menus/widgets/nugget_slot.h"
+#include "platform/console_functions.h"
+#include "platform/steam_gog.h"
 #include "progression/unlocks.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
@@ -203,12 +205,17 @@ void joinInvitedRoom(MenuGUI& menu, bool galaxy) {
         menu.start(menu.JoinMatchGalaxyInvite());
         return;
     }
-    // The lobby's password, version and content are the store's to read; the join asks it.
+    // The invited lobby carries its password, version and content.
     if (gc->consoleVersion) {
-        menu.PressedJoinMatchConsole(-99, "", "");
+        constexpr int kInvitedConsoleLobby = -99;
+        const ConsoleFunctions& console = *gc->consoleFunctions;
+        menu.PressedJoinMatchConsole(kInvitedConsoleLobby, console.GetLobbyData(kInvitedConsoleLobby, "password"),
+                                     console.GetLobbyData(kInvitedConsoleLobby, "version"));
     } else {
         const std::uint64_t lobby = std::exchange(gc->sessionDataBig->inviteLobby, 0);
-        menu.PressedJoinMatchSteam(lobby, "", "", "");
+        const SteamGog& store = *gc->steamGog;
+        menu.PressedJoinMatchSteam(lobby, store.GetLobbyData(lobby, "password"), store.GetLobbyData(lobby, "version"),
+                                   store.GetLobbyData(lobby, "customContent"));
     }
 }
 

@@ -617,6 +617,7 @@ void MenuGUI::RealAwake() {
     parts.findInstructionLine();
     takeSessionChoices(*this);
     parts.findKeyBindingWindows();
+    ListenToOverlayKeyboard();
     SetupMenuText();
     newCharacter = "Hobo";
     newCharacter2 = "Soldier";

@@ -2,51 +2,28 @@
 
 namespace gorvanth {
 
-void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
-void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
-void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
-void MenuGUI::ListMatches() NOT_BUILT()
 
-Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
 
-void MenuGUI::SetFilterText() NOT_BUILT()
 
-void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
-void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobbyID, int index) NOT_BUILT()
 
 void MenuGUI::ListMatches(List<RelayRoom> rooms) NOT_BUILT()
 
-void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
-    std::string customContent) NOT_BUILT()
 
-void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::string version) NOT_BUILT()
 
-Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
 
-void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
-void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
 
-void MenuGUI::PressedDecreaseRegion() NOT_BUILT()
 
-void MenuGUI::PressedIncreaseFilter() NOT_BUILT()
 
-void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
 
-void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,19 +1,146 @@
+// The player list of an online game on the character sheet: a row a player with its name, id and role, a friend
+// request, and for the host kick and ban behind a confirmation; a second page lists the banned players to unban.
+// The server also uses it to find two players who logged in as one.
 #pragma once
+
+#include <cstdint>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
-/// The list of players in an online game, with kick and ban.
+class MultiplayerAgentsGUIGird;
+class BanUnitGUI;
+
 class MultiplayerAgentsGUI : public Component {
 public:
+    /// The user id that a room server's own player goes by; it is never listed online.
+    static constexpr std::uint64_t kRoomServerUserId = 100000000000001ULL;
+
     static inline Ref<MultiplayerAgentsGUI> instance;
+
+    // Parts of the panel
+    Ref<CanvasGroup> canvasGroup;
+    Ref<RectNode> mainRect;
+    Ref<RectNode> banRect;
+    Ref<Node> quitRootMain;
+    Ref<ScrollView> banScroll;
+    Ref<RectNode> banContent;
+    std::string banUnitPrefab;
+    /// Whether the panel takes the pointer.
+    Ref<CanvasGroup> raycaster;
+    List<Ref<MultiplayerAgentsGUIGird>> agentGirdList;
+    Ref<CanvasGroup> girdCanvasGroup;
+    Ref<Node> okWindow;
+    Ref<Label> okText;
+    Ref<Label> okName;
+    Ref<Button> okButton;
+
+    // State
+    List<Ref<BanUnitGUI>> banUnits;
+    int agentsCount = 1;
+    int banCount = 0;
+    bool showUp = false;
+    float mainFade = 0;
+    float mainSizeWidth = -16;
+    float sizeHeightVelocity = 0;
+    float mainFadeVelocity = 0;
+    int displayMode = 0;
+    int kickIndex = -1;
+    int banIndex = -1;
+    std::uint64_t kickUserId = 0;
+    std::uint64_t banUserId = 0;
+    std::uint64_t unbanUid = 0;
+    float sizeHeightFix = 160;
+    List<std::string> dirtyNames;
+
+    static Ref<MultiplayerAgentsGUI> Instance() { return instance; }
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
 
     void ShowUp();
     void HideDown();
+    int DisplayMode() const { return displayMode; }
+    /// 0 the player page, 1 the ban page; any other value is 0.
+    void DisplayMode(int mode);
+    void RefreashAgents();
+    void RefreashBanList();
     void DelayRefreashAgents();
+    Routine DelayRefreashAgents2();
+    void TryToKick(int index);
+    void TryToBan(int index);
+    void DoKickPlayer();
+    void DoBanPlayer();
+    void Unban(std::uint64_t userId);
+    void DoUnban();
+    /// On the server: two players with one user id are warned about, and one of them is kicked 5 s later.
     void CheckDuplicate();
+    static Routine DelayKickById(std::uint64_t id);
+    List<Ref<Agent>> CreateVisiblePlayerList() const;
+    void AddDirty(std::string playerName);
+    void DebugTestAddBan();
+    float MainSizeHeight() const { return mainSizeHeight; }
+    void MainSizeHeight(float height);
+
+    /// "<color=…>name</color>" in the player's chat colour.
+    static std::string ColouredName(const Agent& agent);
+
+private:
+    void writeCaptions();
+    void showConfirmation(const std::string& name, const char* question, void (MultiplayerAgentsGUI::*confirm)());
+    void moveShown(float dt);
+    void moveHidden(float dt);
+
+    float mainSizeHeight = 160;
 };
+
+/// A row of the player page.
+class MultiplayerAgentsGUIGird : public Component {
+public:
+    Ref<Label> agentName;
+    Ref<Label> agentID;
+    Ref<Label> playerType;
+    Ref<Node> lanRoot;
+    /// Holds the kick and ban buttons.
+    Ref<Node> hostRoot;
+    Ref<Button> AddFriendButton;
+    Ref<Agent> cachedAgent;
+    int agentIndex = 0;
+
+    /// While enabled it hears of changes to the friends and their requests.
+    void onEnable() override;
+    void onDisable() override;
+    void ClickKickPlayer();
+    void ClickBanPlayer();
+    void AddFriend();
+    /// The friend button shows only for a player with a messaging id who is not yet a friend.
+    void FriendInit();
+};
+
+/// A row of the ban page.
+class BanUnitGUI : public Component {
+public:
+    int index = 0;
+    std::uint64_t userId = 0;
+    Ref<Label> name;
+    Ref<Button> button;
+    Ref<CanvasGroup> canvasGroup;
+
+    bool IsUseAble() const { return isUseable; }
+    void IsUseAble(bool useable);
+    void UpdateFade(float dt);
+    void Unban();
+
+private:
+    bool isUseable = false;
+};
+
+/// The panel, its rows and its confirmation, on a sheet of the interface.
+void buildMultiplayerAgentsPanel(const Ref<Node>& parent);
 
 }  // namespace gorvanth

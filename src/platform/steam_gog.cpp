@@ -526,4 +526,23 @@ void SteamScript::onStart() {
     }
 }
 
+// The overlay's text entry
+
+bool SteamGog::ShowGamepadTextInput(std::string description, std::uint32_t maxCharacters, std::string existingText) {
+    if (!storeInUse() || gc->usingUWP || gc->usingGDK || !store().initialized()) {
+        return false;
+    }
+    return store().showGamepadTextInput(std::move(description), maxCharacters, std::move(existingText));
+}
+
+std::string SteamGog::GetEnteredGamepadTextInput(std::uint32_t maxBytes) const {
+    return storeInUse() ? store().enteredGamepadText(maxBytes) : std::string();
+}
+
+void SteamGog::RegisterGamepadTextInputDismissed(std::function<void(bool submitted)> listener) {
+    if (storeInUse() && !gc->usingUWP && !gc->usingGDK) {
+        store().onGamepadTextInputDismissed(std::move(listener));
+    }
+}
+
 }  // namespace gorvanth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -48,6 +49,11 @@ public:
     bool LoggedOn() const;
     std::uint64_t GetID() const;
     std::string GetPersonaName() const;
+    /// The overlay's text entry for pads, single-line; true when it showed.
+    bool ShowGamepadTextInput(std::string description, std::uint32_t maxCharacters, std::string existingText);
+    std::string GetEnteredGamepadTextInput(std::uint32_t maxBytes) const;
+    /// The menu hears of every close of that entry.
+    void RegisterGamepadTextInputDismissed(std::function<void(bool submitted)> listener);
     std::string GetCurrentGameLanguage() const;
     std::string GetLobbyData(std::uint64_t id, std::string_view key) const;
     /// The ping to the lobby's host in milliseconds, as the store measured it.

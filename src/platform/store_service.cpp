@@ -224,4 +224,33 @@ void StandInStore::poll() {
     }
 }
 
+// The overlay's text entry
+
+bool StandInStore::showGamepadTextInput(std::string title, std::uint32_t maxCharacters, std::string current) {
+    ++calls;
+    gamepadEntry = GamepadEntry{.title = std::move(title), .maxCharacters = maxCharacters, .text = std::move(current)};
+    return true;
+}
+
+std::string StandInStore::enteredGamepadText(std::uint32_t maxBytes) {
+    ++calls;
+    return submittedText_.substr(0, maxBytes);
+}
+
+void StandInStore::onGamepadTextInputDismissed(std::function<void(bool submitted)> listener) {
+    ++calls;
+    gamepadDismissed_ = std::move(listener);
+}
+
+void StandInStore::finishGamepadEntry(std::optional<std::string> typed) {
+    if (!gamepadEntry) {
+        return;
+    }
+    gamepadEntry.reset();
+    submittedText_ = typed.value_or("");
+    if (gamepadDismissed_) {
+        gamepadDismissed_(typed.has_value());
+    }
+}
+
 }  // namespace gorvanth

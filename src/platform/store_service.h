@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/engine.h"
 
@@ -67,6 +68,16 @@ public:
     virtual std::uint64_t itemUpdateProgress(std::uint64_t handle) { return 0; }
     virtual void poll() {}
 
+    // The overlay's text entry for players on a pad
+    /// True when the overlay showed its entry.
+    virtual bool showGamepadTextInput(std::string title, std::uint32_t maxCharacters, std::string current) {
+        return false;
+    }
+    /// What the player submitted, cut to that many bytes.
+    virtual std::string enteredGamepadText(std::uint32_t maxBytes) { return {}; }
+    /// Called with whether the text was submitted whenever the overlay's entry closes.
+    virtual void onGamepadTextInputDismissed(std::function<void(bool submitted)> listener) {}
+
     /// The one service of the program; the absent one until another is installed.
     static StoreService& current();
     static void install(std::unique_ptr<StoreService> service);
@@ -105,6 +116,19 @@ public:
     void submitItemUpdate(std::uint64_t handle, std::string changeNote, std::function<void(int result)> done) override;
     std::uint64_t itemUpdateProgress(std::uint64_t handle) override;
     void poll() override;
+    bool showGamepadTextInput(std::string title, std::uint32_t maxCharacters, std::string current) override;
+    std::string enteredGamepadText(std::uint32_t maxBytes) override;
+    void onGamepadTextInputDismissed(std::function<void(bool submitted)> listener) override;
+
+    /// The overlay's text entry while it is open: its title, its limit and the text it holds.
+    struct GamepadEntry {
+        std::string title;
+        std::uint32_t maxCharacters = 0;
+        std::string text;
+    };
+    std::optional<GamepadEntry> gamepadEntry;
+    /// Closes the open entry as a player would: submitting that text, or cancelling without one.
+    void finishGamepadEntry(std::optional<std::string> typed);
 
     /// Makes the next created item ask for the workshop's terms first.
     bool askForAgreement = false;
@@ -132,6 +156,8 @@ private:
     Map<std::uint64_t, std::uint64_t> updates_;
     Map<std::string, std::string> lobbies_;
     List<std::uint64_t> lobbyIds_;
+    std::function<void(bool)> gamepadDismissed_;
+    std::string submittedText_;
 };
 
 }  // namespace gorvanth

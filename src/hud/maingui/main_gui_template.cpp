@@ -24,6 +24,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/increasing_text_pro.h"
+#include "net/multiplayer_agents_gui.h"
 #include "world/objects/furniture/curtains.h"
 
 namespace gorvanth {
@@ -463,6 +464,10 @@ void buildMainGUI(Ref<Node> root) {
     const Widget safe = Widget(gui.safArea).fill();
     completeInventory(screen, gui);
     buildSheets(screen, safe, gui);
+    // One list of the room's players, beside the first player's sheet.
+    if (root->name == "MainGUI") {
+        buildMultiplayerAgentsPanel(safe.node());
+    }
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);

@@ -104,19 +104,20 @@ void Minimap::SetPlayerMarkerActive(Ref<Agent> myAgent, int playerMarkerNum) {
         return;
     }
     const int i = playerMarkerNum - 1;
-    if (i < 0 || i >= playerMarkers.size()) {
+    // A player's colour can arrive before the map has made its markers.
+    if (i < 0 || i >= playerMarkers.size() || i >= playerAgents.size()) {
         return;
     }
     playerAgents[i] = myAgent;
     playerMarkers[i]->node()->setActive(true);
-    if (playerSmallMarkers[i]) {
+    if (i < playerSmallMarkers.size() && playerSmallMarkers[i]) {
         playerSmallMarkers[i]->setMarkerName(myAgent->playerUniqueID());
     }
 }
 
 void Minimap::SetPlayerMarkerInactive(int playerMarkerNum) {
     const int i = playerMarkerNum - 1;
-    if (i < 0 || i >= playerMarkers.size()) {
+    if (i < 0 || i >= playerMarkers.size() || i >= playerAgents.size()) {
         return;
     }
     playerAgents[i] = {};

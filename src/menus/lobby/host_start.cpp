@@ -58,11 +58,22 @@ void MenuGUI::PressedStartHostMatchCheck() {
 }
 
 Routine MenuGUI::PressedStartHostMatchPrivilegeCheck() {
+    const Ref<MenuGUI> self(this);
+    return askMultiplayerPrivilege(self, "PressedStartHostMatchPrivilegeCheck", [self] {
+        if (self) {
+            self->PressedStartHostMatch1();
+        }
+    });
+}
+
+namespace lobby {
+
+Routine askMultiplayerPrivilege(Ref<MenuGUI> menu, std::string logLine, std::function<void()> granted) {
     if (const Ref<GDKFunctions> platform = gc->gdkFunctions) {
         platform->hasMultiplayerPrivilege = true;
     }
     co_await nextFrame();
-    logError("PressedStartHostMatchPrivilegeCheck");
+    logError("{}", logLine);
     if (const Ref<GDKFunctions> platform = gc->gdkFunctions) {
         platform->CheckMultiplayerPrivilege(platform->GetUserID());
     }
@@ -70,11 +81,24 @@ Routine MenuGUI::PressedStartHostMatchPrivilegeCheck() {
     const Ref<GDKFunctions> platform = gc->gdkFunctions;
     const Ref<XboxServicesWrapper> account = platform ? platform->xboxSdk : Ref<XboxServicesWrapper>();
     if (platform && platform->hasMultiplayerPrivilege && account && account->hasMultiplayerPrivilege2) {
-        PressedStartHostMatch1();
+        granted();
         co_return;
     }
     playSound("CantDo");
-    notificationType = "JoinXboxLiveMultiplayerBlocked";
+    if (menu) {
+        menu->notificationType = "JoinXboxLiveMultiplayerBlocked";
+        menu->OpenNotification();
+    }
+}
+
+}  // namespace lobby
+
+void MenuGUI::CreateMatchFailed(std::string failReason) {
+    // The reason is the relay's, for the log only.
+    logWarning("The room could not be created: {}", failReason);
+    playSound("CantDo");
+    CloseConnecting();
+    notificationType = "CreateMatchFailed";
     OpenNotification();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/platform_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -92,10 +93,10 @@ void IgnoreTodayPopup::Show(std::string message, std::string uniqueKey, std::fun
         messageText->text = std::move(message);
     }
     if (confirmButtonText) {
-        confirmButtonText->text = defaultConfirmText;
+        confirmButtonText->text = platformNotice("ConfirmButton", defaultConfirmText);
     }
     if (ignoreButtonText) {
-        ignoreButtonText->text = defaultIgnoreText;
+        ignoreButtonText->text = platformNotice("IgnoreTodayButton", defaultIgnoreText);
     }
     onConfirm = std::move(confirmAction);
     node()->setActive(true);

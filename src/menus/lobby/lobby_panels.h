@@ -1,6 +1,8 @@
 // What the lobby panels share: finding their controls, the opening and closing of a panel, and the menu's sounds.
 #pragma once
 
+#include <functional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -22,6 +24,18 @@ void setPlaceholder(const MenuGUI& menu, std::string_view field, std::string tex
 void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view firstControl);
 /// Hides the panel, clears the hover of every control below its content and selects `openedBy` below `from`.
 void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy);
+
+// The store and console builds' room browser
+/// Step 1.6 of the browser's opening on store and console builds.
+void storeBrowserLayout(MenuGUI& menu);
+/// The sort column's name on the filter row, then the rows in that order.
+void storeFilterText(MenuGUI& menu);
+void stepSortColumn(MenuGUI& menu, bool increase);
+/// Orders the rows by the sort column, reversing them as the column is chosen again.
+void sortMatchRows(MenuGUI& menu);
+
+/// Asks the console account services for the multiplayer privilege, then runs `granted`; a refusal is shown.
+Routine askMultiplayerPrivilege(Ref<MenuGUI> menu, std::string logLine, std::function<void()> granted);
 
 /// Only spaces, or nothing.
 bool blank(std::string_view text);

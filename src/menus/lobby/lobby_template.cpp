@@ -1,6 +1,8 @@
 // The rows of the lobby panels: the multiplayer menu, the host panel, the LAN panel, the small multiplayer settings
 // panel, the beta notice, the connecting popup and the password entry, and the two popups that the lobby asks
 // through. The menu finds every part by name; the pad's tables name the rows in the order laid out here.
+#include "menus/lobby/lobby_template.h"
+
 #include "core/scene_lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -18,9 +20,14 @@
 namespace gorvanth {
 namespace {
 
-/// The lists start below the panel's title and end above its notes.
-constexpr Insets kListBelowTitle{20, 90, 20, 90};
-constexpr Vec2 kFieldSize{300, 50};
+/// The lists start below the panel's title; the host panel's end above its notes.
+constexpr Insets kListBelowTitle{20, 90, 20, 40};
+constexpr Insets kListAboveNotes{20, 90, 20, 90};
+/// The phone lays the multiplayer menu's rows out again from the middle of a short list top, a row apart.
+constexpr float kPhoneMenuContentHeight = 160;
+/// A field row keeps its caption to the left of its field.
+constexpr Insets kCaptionBesideField{20, 5, 260, 5};
+constexpr Vec2 kFieldSize{240, 50};
 constexpr float kFieldInset = -20;
 constexpr Vec2 kValueSize{180, 60};
 constexpr Vec2 kNoteSize{700, 26};
@@ -46,16 +53,17 @@ struct LobbyRow {
     RowKind kind = RowKind::Plain;
     /// The text field of a field row, or the value text of a value row.
     const char* child = "Text2";
-    bool hidden = false;
 };
 
-/// The rows one below the other, from the top of the panel's list; hidden rows keep their place.
+/// The rows one below the other, from the top of the panel's list.
 void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<LobbyRow> rows) {
     float y = -kMenuRowStep / 2;
     for (const LobbyRow& row : rows) {
         const Widget button = menuButton(content, row.name, onMenu(menu, row.press)).at(Align::Top, {0, y});
         if (row.kind != RowKind::Plain) {
-            button["Text"].fill(options::kCaptionBesideValue).align(Align::Left);
+            button["Text"]
+                .fill(row.kind == RowKind::Field ? kCaptionBesideField : options::kCaptionBesideValue)
+                .align(Align::Left);
         }
         if (row.kind == RowKind::Field) {
             const Widget field = button.inputField(row.child).size(kFieldSize).at(Align::Right, {kFieldInset, 0});
@@ -64,24 +72,12 @@ void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_l
         } else if (row.kind == RowKind::Value) {
             button.label(row.child).size(kValueSize).at(Align::Right, {kFieldInset, 0}).align(Align::Right);
         }
-        if (row.hidden) {
-            button.hidden();
-        }
         y -= kMenuRowStep;
     }
 }
 
-/// A part of a panel's content, however deep it stands.
-Widget below(const Widget& content, std::string_view name) {
-    const Ref<Node> found = findBelow(content.node(), name);
-    if (!found) {
-        fail(fmt::format("The lobby's rows have no {}", name));
-    }
-    return Widget(found);
-}
-
-Widget listOf(const Widget& menu, std::string_view panel) {
-    menu[std::string(panel) + "/ScrollView"].fill(kListBelowTitle);
+Widget listOf(const Widget& menu, std::string_view panel, Insets insets = kListBelowTitle) {
+    menu[std::string(panel) + "/ScrollView"].fill(insets);
     return panelContent(menu[std::string(panel)]);
 }
 
@@ -99,6 +95,12 @@ void buildMultiplayerMenu(const Widget& menu, Ref<MenuGUI> gui) {
     menuButton(content, "MultiplayerSettingsButton", onMenu(gui, &MenuGUI::PressedMultiplayerSettings))
         .at(Align::Top, {0, -kMenuRowStep / 2 - 5 * kMenuRowStep})
         .hidden();
+    if (options::phoneLayout()) {
+        content.dock(Align::Top, kPhoneMenuContentHeight);
+        for (const Ref<Node>& row : content.node()->children()) {
+            Widget(row).at(Align::Center);
+        }
+    }
     const Ref<MultiplayerMenuButton> selector = menu["MultiplayerMenu"].add<MultiplayerMenuButton>();
     selector->menuGUI = gui;
     for (const char* name : {"MultiplayerHostButton", "MultiplayerJoinButton", "MultiplayerLANButton"}) {
@@ -114,7 +116,7 @@ void buildMultiplayerMenu(const Widget& menu, Ref<MenuGUI> gui) {
 }
 
 void buildHostPanel(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget content = listOf(menu, "MultiplayerHost");
+    const Widget content = listOf(menu, "MultiplayerHost", kListAboveNotes);
     placeLobbyRows(
         content, gui,
         {
@@ -124,9 +126,12 @@ void buildHostPanel(const Widget& menu, Ref<MenuGUI> gui) {
             {.name = "PlayerLimitButton", .press = &MenuGUI::PressedIncreasePlayerLimit, .kind = RowKind::Value},
             {.name = "LevelHostButton", .press = &MenuGUI::PressedIncreaseLevelHost, .kind = RowKind::Value},
             {.name = "StartHostMatchButton", .press = &MenuGUI::PressedStartHostMatch},
-            {.name = "ResumeHostMatchButton", .press = &MenuGUI::PressedResumeHostMatch, .hidden = true},
             {.name = "GoBackButtonMultiplayerHost", .press = &MenuGUI::PressedCloseMultiplayerHost},
         });
+    // Shown only where a saved online run may be resumed; it stands over the start button.
+    menuButton(content, "ResumeHostMatchButton", onMenu(gui, &MenuGUI::PressedResumeHostMatch))
+        .at(Align::Top, {0, -kMenuRowStep / 2 - 5 * kMenuRowStep})
+        .hidden();
     below(content, "HostNameField").get<InputField>()->characterLimit = 12;
     const Widget panel = menu["MultiplayerHost"];
     gui->mulPvpText1 = panel.label("MulPvpText1").size(kNoteSize).at(Align::Bottom, {0, 55}).fontSize(20).get<Label>();
@@ -207,7 +212,7 @@ void buildSmallLobbyPanels(const Widget& menu, Ref<MenuGUI> gui) {
 
     const Widget password = menu["PasswordEntry"];
     const Widget row = menuButton(password, "EnterPassword").at(Align::Center, {0, 30});
-    row["Text"].fill(options::kCaptionBesideValue).align(Align::Left);
+    row["Text"].fill(kCaptionBesideField).align(Align::Left);
     const Widget field = row.inputField("PasswordEntryField").size(kFieldSize).at(Align::Right, {kFieldInset, 0});
     field.get<InputField>()->contentType = ContentType::Integer;
     field.get<InputField>()->characterLimit = 32;
@@ -226,7 +231,8 @@ struct TwoButtonPopup {
 };
 
 TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName) {
-    const Widget popup = menu.panel(std::move(name), kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    // Left shown: each popup hides itself as it is first set up, and takes its buttons then.
+    const Widget popup = menu.panel(std::move(name), kPopupSize, FrameStyle::Window).at(Align::Center);
     popup.canvas(hud_order::kMenu + 1);
     TwoButtonPopup parts{.popup = popup};
     parts.message = popup.label("Message").fill({40, 40, 40, 130}).align(Align::Center).get<Label>();
@@ -265,12 +271,21 @@ void buildPopups(const Widget& menu) {
 
 }  // namespace
 
+Widget below(const Widget& content, std::string_view name) {
+    const Ref<Node> found = findBelow(content.node(), name);
+    if (!found) {
+        fail(fmt::format("The lobby's rows have no {}", name));
+    }
+    return Widget(found);
+}
+
 void buildLobbyRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     buildMultiplayerMenu(menu, gui);
     buildHostPanel(menu, gui);
     buildLanPanel(menu, gui);
     buildSmallLobbyPanels(menu, gui);
+    buildGameBrowserRows(menu, gui);
     buildPopups(menu);
 }
 

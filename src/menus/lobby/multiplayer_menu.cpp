@@ -17,6 +17,7 @@
 #include "net/multi_play_manager.h"
 #include "platform/console_functions.h"
 #include "platform/gdk_functions.h"
+#include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
 #include "platform/steam_gog.h"
 #include "platform/text_checker7152.h"
@@ -175,11 +176,11 @@ void MenuGUI::PressedMultiplayerMenu() {
 
 void MenuGUI::OpenMultiplayerMenu() {
     if (IgnoreTodayPopup::IsLowMemoryDevice()) {
-        IgnoreTodayPopup::ShowPopup(
-            "游戏关卡含有大量AI和场景素材，需要较高的运行内存,\n"
-            "在多人模式下有更高要求，内存不足可能导致游玩闪退\n"
-            "推荐使用RAM≥8G 设备体验多人模式",
-            "OpenMultiplayerMenu", {});
+        IgnoreTodayPopup::ShowPopup(platformNotice("LowMemoryNotice",
+                                                   "游戏关卡含有大量AI和场景素材，需要较高的运行内存,\n"
+                                                   "在多人模式下有更高要求，内存不足可能导致游玩闪退\n"
+                                                   "推荐使用RAM≥8G 设备体验多人模式"),
+                                    "OpenMultiplayerMenu", {});
     }
     openPanel(*this, multiplayerMenu, multiplayerMenuContent, gc->phoneVersion ? "" : "MultiplayerHostButton");
     SetMultCustomContentText();

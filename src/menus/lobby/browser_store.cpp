@@ -1,0 +1,375 @@
+// The room browser of the store and console builds: their panel layouts, the sort columns of the list, and the rows
+// that their own lobbies give.
+#include <algorithm>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/lobby/lobby_panels.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "net/game_listing.h"
+#include "net/network_manager_b.h"
+#include "platform/console_functions.h"
+#include "platform/steam_gog.h"
+#include "save/save_load.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+using namespace lobby;
+
+namespace {
+
+Ref<Node> joinControl(const MenuGUI& menu, std::string_view name) {
+    return findBelow(menu.multiplayerJoinContent, name);
+}
+
+void setLocalY(Ref<Node> node, float y) {
+    if (node) {
+        const Vec3 at = node->localPosition();
+        node->setLocalPosition({at.x, y, at.z});
+    }
+}
+
+bool gogWithoutMatchmaking() {
+    return gc->usingGog && !gc->usingLegacyMatchmaking;
+}
+
+/// The sort column after or before this one.
+std::string steppedColumn(const std::string& current, bool increase) {
+    const bool console = gc->consoleVersion;
+    const bool matchmaking = gc->usingLegacyMatchmaking;
+    if (current.empty() || current == "None") {
+        return increase ? "PasswordProtected" : "VersionNum";
+    }
+    struct Step {
+        std::string_view column;
+        std::string_view up;
+        std::string_view down;
+    };
+    const Step steps[] = {
+        {"PasswordProtected", console ? "Friends" : "NumPlayers", "None"},
+        {"Friends", "NumPlayers", "PasswordProtected"},
+        {"NumPlayers", "GameName", console ? "Friends" : "PasswordProtected"},
+        {"GameName", "HostName", "NumPlayers"},
+        {"HostName", matchmaking ? "VersionNum" : "LevelName", "GameName"},
+        {"LevelName", "Mutators", "HostName"},
+        {"Mutators", "VersionNum", "LevelName"},
+        {"VersionNum", "None", matchmaking ? "HostName" : "Mutators"},
+    };
+    for (const Step& step : steps) {
+        if (current == step.column) {
+            return std::string(increase ? step.up : step.down);
+        }
+    }
+    return current;
+}
+
+/// The challenges of a lobby as its row shows them: the first two by name, and "..." for a third.
+std::string challengeText(const std::function<std::string(std::string_view)>& value) {
+    std::string text;
+    const std::string first = value("mutator1");
+    if (first.empty()) {
+        return text;
+    }
+    text = gc->nameDB->GetName(first, "Unlock");
+    const std::string second = value("mutator2");
+    if (!second.empty()) {
+        text += ", " + gc->nameDB->GetName(second, "Unlock");
+        if (!value("mutator3").empty()) {
+            text += "...";
+        }
+    }
+    return text;
+}
+
+/// A row from a store or console lobby's values.
+void listLobbyRow(MenuGUI& menu, int index, const std::function<std::string(std::string_view)>& value,
+                  bool withCustomContent, std::string version, const std::function<void(MenuButtonHelper&)>& mark) {
+    const std::string& prefab = gc->phoneVersion ? menu.gameListingPrefabM : menu.gameListingPrefab;
+    const Ref<Node> row = instantiate(prefab, {});
+    if (const Ref<MenuButtonHelper> helper = row->get<MenuButtonHelper>()) {
+        mark(*helper);
+    }
+    std::string level = value("levelName");
+    if (level == "0") {
+        level = interfaceText("Home");
+    }
+    menu.ListIndividualMatch(row, index, value("port"), value("name"), value("hostName"), "", value("password"),
+                             value("curPlayers"), value("maxPlayers"), level, challengeText(value), std::move(version),
+                             withCustomContent ? value("customContent") : "");
+}
+
+}  // namespace
+
+namespace lobby {
+
+void storeBrowserLayout(MenuGUI& menu) {
+    const auto select = [&menu](std::string_view control) {
+        menu.setCurrentSelect(componentOf<Selectable>(joinControl(menu, control)));
+    };
+    if (gc->switchVersion) {
+        select("FilterButton");
+        setActiveIfPresent(joinControl(menu, "RegionButton"), false);
+        setLocalY(joinControl(menu, "FilterButton"), 200);
+        setLocalY(joinControl(menu, "RefreshGamesButton"), 120);
+        return;
+    }
+    if (gogWithoutMatchmaking()) {
+        select("FilterButton");
+        menu.multFilterSpecificIsHost = false;
+        const Ref<InputField> title =
+            componentOf<InputField>(findBelow(joinControl(menu, "MultFilterSpecific"), "ClientPlayerNameField"));
+        if (title) {
+            title->setText("");
+            if (title->placeholder) {
+                title->placeholder->text = interfaceText("HostPlayerNamePlaceholder");
+            }
+        }
+        const Ref<Node> filter = joinControl(menu, "FilterButton");
+        const Ref<Node> search = joinControl(menu, "MultFilterSpecific");
+        if (filter && search) {
+            const Vec3 filterAt = filter->localPosition();
+            filter->setLocalPosition(search->localPosition());
+            search->setLocalPosition(filterAt);
+        }
+        menu.AddMultFilterSpecific();
+        setActiveIfPresent(joinControl(menu, "RegionButton"), false);
+        setActiveIfPresent(search, true);
+        return;
+    }
+    select("RegionButton");
+}
+
+void storeFilterText(MenuGUI& menu) {
+    if (menu.multFilter.empty()) {
+        menu.multFilter = "None";
+    }
+    std::string key = menu.multFilter + "Heading";
+    if (menu.multFilter == "None" || menu.multFilter == "Mutators") {
+        key = menu.multFilter;
+    } else if (menu.multFilter == "VersionNum" && gogWithoutMatchmaking()) {
+        key = "PingNumHeading";
+    }
+    if (const Ref<Label> value = componentOf<Label>(findBelow(joinControl(menu, "FilterButton"), "Text2"))) {
+        value->text = interfaceText(key);
+    }
+    menu.FilterMatches();
+    gc->sessionDataBig->multFilter = menu.multFilter;
+    gc->saveLoad->SaveSettings();
+}
+
+void stepSortColumn(MenuGUI& menu, bool increase) {
+    playSound("MenuMove");
+    menu.justFilteredReverse = false;
+    menu.prevMultFilter = menu.multFilter;
+    menu.multFilter = steppedColumn(menu.multFilter, increase);
+    menu.SetFilterText();
+}
+
+void sortMatchRows(MenuGUI& menu) {
+    List<Ref<MenuButtonHelper>>& rows = menu.matchHelpers;
+    const std::string& filter = menu.multFilter;
+    if (filter != "None") {
+        rows.sort([](const Ref<MenuButtonHelper>& a, const Ref<MenuButtonHelper>& b) {
+            return a && b && a->CompareTo(*b) < 0;
+        });
+    }
+    const bool same = filter == menu.prevMultFilter;
+    const auto reverse = [&rows] { rows.reverse(); };
+    if (oneOf(filter, {"NumPlayers", "LevelName", "Mutators"})) {
+        if (!same) {
+            reverse();
+        } else if (menu.justFilteredReverse) {
+            menu.justFilteredReverse = false;
+            reverse();
+        } else {
+            menu.justFilteredReverse = true;
+        }
+        return;
+    }
+    if (same) {
+        if (menu.justFilteredReverse) {
+            menu.justFilteredReverse = false;
+        } else {
+            reverse();
+            menu.justFilteredReverse = true;
+        }
+    }
+}
+
+}  // namespace lobby
+
+void MenuGUI::ListIndividualMatch(Ref<Node> row, int index, std::string port, std::string gameName,
+                                  std::string hostName, std::string hostID, std::string password,
+                                  std::string currentPlayers, std::string maxPlayers, std::string level,
+                                  std::string challenges, std::string version, std::string customContent) {
+    ListIndividualMatch(std::move(row), index, std::move(port), std::move(gameName), std::move(hostName),
+                        std::move(hostID), std::move(password), parseInt(currentPlayers).value_or(0),
+                        parseInt(maxPlayers).value_or(0), std::move(level), std::move(challenges), std::move(version),
+                        std::move(customContent), "");
+}
+
+void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobby, int index) {
+    const Ref<SteamGog> store = gc->steamGog;
+    const auto value = [store, lobby](std::string_view key) {
+        return store ? store->GetLobbyData(lobby, key) : std::string();
+    };
+    const std::string version =
+        gogWithoutMatchmaking() && store ? std::to_string(store->GetLobbyPing(lobby)) : value("version");
+    listLobbyRow(*this, index, value, true, version,
+                 [lobby](MenuButtonHelper& helper) { helper.myMatchSteam = lobby; });
+}
+
+void MenuGUI::ListIndividualMatchConsole(int lobby, int index) {
+    const Ref<ConsoleFunctions> console = gc->consoleFunctions;
+    const auto value = [console, lobby](std::string_view key) {
+        return console ? console->GetLobbyData(lobby, key) : std::string();
+    };
+    listLobbyRow(*this, index, value, false, value("version"),
+                 [lobby](MenuButtonHelper& helper) { helper.myMatchConsoleID = lobby; });
+}
+
+void MenuGUI::ListMatchesSteam(List<std::uint64_t> lobbies) {
+    if (gameBrowserMessage) {
+        gameBrowserMessage->text = lobbies.empty() ? interfaceText("NoGamesFound") : "";
+    }
+    if (!lobbies.empty()) {
+        start(SetGameListingScrolling(true));
+    }
+}
+
+// The older matchmaker's listings
+
+void MenuGUI::ListMatches() {
+    gc->networkManagerB->ListMatches();
+}
+
+void MenuGUI::ListMatches(List<MatchmakerListing> matches) {
+    logInfo("Listing Matches...");
+    if (!gc->phoneVersion) {
+        matchListingYOffset = -40;
+    }
+    if (matches.empty()) {
+        if (gameBrowserMessage) {
+            gameBrowserMessage->text = interfaceText("NoGamesFound");
+        }
+        return;
+    }
+    if (gameBrowserMessage) {
+        gameBrowserMessage->text.clear();
+    }
+    if (gc->phoneVersion) {
+        for (int at = 0; at < matches.size(); ++at) {
+            for (int later = at + 1; later < matches.size(); ++later) {
+                if (ShouldExchangeMatch(matches[at], matches[later])) {
+                    std::swap(matches[at], matches[later]);
+                }
+            }
+        }
+    }
+    for (const Ref<GameListing> row : matchListingArray) {
+        row->node()->setActive(true);
+    }
+    start(SetGameListingScrolling(true));
+    pressedQuickJoin = false;
+}
+
+bool MenuGUI::ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second) {
+    if (first.isPrivate != second.isPrivate) {
+        return first.isPrivate;
+    }
+    if (first.currentSize == first.maxSize) {
+        return second.currentSize != second.maxSize || first.currentSize < second.currentSize;
+    }
+    return first.currentSize < second.currentSize;
+}
+
+// Joins through the store's and the console's lobbies
+
+void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
+                                    std::string customContent) {
+    previousCurSelected = curSelected;
+    myCurrentMatchSteam = lobby;
+    PressedJoinMatch(std::move(password), "", std::move(customContent));
+}
+
+void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::string version) {
+    myCurrentMatchConsole = lobby;
+    previousCurSelected = curSelected;
+    PressedJoinMatch(std::move(password), "", "");
+}
+
+namespace {
+
+/// The invitation's lobby as the browser sees it: a relay row that names it, or the store lobby's password.
+bool invitedLobbyListed(const MenuGUI& menu, std::uint64_t lobby) {
+    if (gc->usingLegacyMatchmaking) {
+        const std::string id = std::to_string(lobby);
+        for (const Ref<MenuButtonHelper> row : menu.matchHelpers) {
+            if (row && row->myMatch && contains(row->myMatch->name, id)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return gc->steamGog && !gc->steamGog->GetLobbyData(lobby, "password").empty();
+}
+
+}  // namespace
+
+Routine MenuGUI::JoinMatchGalaxyInvite() {
+    constexpr int kTries = 50;
+    constexpr float kTryEvery = 0.1F;
+    const std::uint64_t invited = gc->sessionDataBig->inviteLobby;
+    for (int tries = 0; tries < kTries;) {
+        const bool canConnect = invitedLobbyListed(*this, invited);
+        co_await seconds(kTryEvery);
+        ++tries;
+        if (!canConnect) {
+            continue;
+        }
+        const auto value = [invited](std::string_view key) {
+            return gc->steamGog ? gc->steamGog->GetLobbyData(invited, key) : std::string();
+        };
+        const std::string password = value("password");
+        const std::string version = value("version");
+        const std::string customContent = value("customContent");
+        if (gc->usingLegacyMatchmaking) {
+            const std::string id = std::to_string(invited);
+            for (const Ref<MenuButtonHelper> row : matchHelpers) {
+                if (row && row->myMatch && contains(row->myMatch->name, id)) {
+                    PressedJoinMatchUnet(*row->myMatch, row->myMatchPassword, row->myMatchVersionNum,
+                                         row->myCustomContent, row->myLobbyID, 0);
+                    break;
+                }
+            }
+        }
+        gc->sessionDataBig->inviteLobby = 0;
+        if (!gc->usingLegacyMatchmaking) {
+            PressedJoinMatchSteam(invited, password, version, customContent);
+        }
+        co_return;
+    }
+}
+
+// The console account's privilege before a relay join
+
+Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version,
+                                       std::string customContent, std::string lobbyID, std::uint64_t hostID) {
+    const Ref<MenuGUI> self(this);
+    return askMultiplayerPrivilege(
+        self, fmt::format("CHECK HOST ID: {}", hostID),
+        [self, room = std::move(room), password = std::move(password), version = std::move(version),
+         customContent = std::move(customContent), lobbyID = std::move(lobbyID)] {
+            if (self) {
+                self->PressedJoinMatchUnet3(room, password, version, customContent, lobbyID);
+            }
+        });
+}
+
+}  // namespace gorvanth

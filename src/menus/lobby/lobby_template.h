@@ -1,0 +1,16 @@
+// What the layouts of the lobby panels share.
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "engine/ui/widget.h"
+
+namespace gorvanth {
+
+/// A part of a panel's content, however deep it stands; a missing one is a fault of the layout.
+Widget below(const Widget& content, std::string_view name);
+
+/// The room browser's controls, list and row templates.
+void buildGameBrowserRows(const Widget& menu, Ref<MenuGUI> gui);
+
+}  // namespace gorvanth

@@ -1,0 +1,582 @@
+#include "net/multiplayer_agents_gui.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "net/object_mult.h"
+#include "platform/platform_texts.h"
+#include "save/save_load.h"
+#include "social/core_entry.h"
+#include "social/social_events.h"
+#include "social/ui_friend_add.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kRowHeight = 120;
+constexpr float kBanRowHeight = 100;
+constexpr float kTallestPage = 520;
+constexpr float kClosedHeight = 160;
+constexpr float kNarrowestWidth = -8;
+constexpr float kWidestWidth = 720;
+constexpr float kFadeTime = 0.1F;
+constexpr float kResizeTime = 0.2F;
+constexpr float kRowFadeRate = 8;
+/// Below this the hidden panel switches itself off.
+constexpr float kGoneFade = 0.01F;
+constexpr float kHostWithBansExtra = 160;
+constexpr float kPlainExtra = 40;
+constexpr float kDuplicateKickDelay = 5;
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+Ref<ObjectMult> ownHub() {
+    return gc->playerAgent ? gc->playerAgent->objectMult : Ref<ObjectMult>();
+}
+
+bool lanGame() {
+    return gc->sessionDataBig->multGameType == "LAN";
+}
+
+std::string idText(const Agent& agent) {
+    return "<color=#bfbfbf>UID </color>" + std::to_string(agent.steamID);
+}
+
+void setCaption(const Ref<Node>& button, std::string_view key) {
+    if (const Ref<Label> text = button ? componentOf<Label>(button->find("Text")) : Ref<Label>()) {
+        text->text = interfaceText(key);
+    }
+}
+
+void setShown(const Ref<Node>& node, bool shown) {
+    if (node) {
+        node->setActive(shown);
+    }
+}
+
+}  // namespace
+
+std::string MultiplayerAgentsGUI::ColouredName(const Agent& agent) {
+    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" + agent.playerUniqueID() + "</color>";
+}
+
+// Life of the panel
+
+void MultiplayerAgentsGUI::onCreate() {
+    instance = Ref<MultiplayerAgentsGUI>(this);
+    node()->setActive(false);
+}
+
+void MultiplayerAgentsGUI::onDestroy() {
+    if (instance == Ref<MultiplayerAgentsGUI>(this)) {
+        instance = {};
+    }
+}
+
+void MultiplayerAgentsGUI::onEnable() {
+    sizeHeightVelocity = 0;
+    mainFadeVelocity = 0;
+}
+
+void MultiplayerAgentsGUI::onDisable() {
+    mainSizeWidth = kNarrowestWidth;
+    mainFade = 0;
+    MainSizeHeight(kClosedHeight);
+    if (canvasGroup) {
+        canvasGroup->alpha = 0;
+    }
+    setShown(okWindow, false);
+}
+
+void MultiplayerAgentsGUI::ShowUp() {
+    writeCaptions();
+    node()->setActive(true);
+    if (raycaster) {
+        raycaster->blocksRaycasts = true;
+    }
+    showUp = true;
+    DisplayMode(0);
+}
+
+void MultiplayerAgentsGUI::writeCaptions() {
+    for (const Ref<MultiplayerAgentsGUIGird> row : agentGirdList) {
+        setCaption(row->hostRoot ? row->hostRoot->find("KickButton") : Ref<Node>(), "MulHostKick");
+        setCaption(row->hostRoot ? row->hostRoot->find("BanButton") : Ref<Node>(), "MulHostBan");
+    }
+    setCaption(quitRootMain, "ManageBanList");
+    setCaption(banRect ? banRect->node()->find("QuitBanList") : Ref<Node>(), "QuitBanList");
+    setCaption(okButton ? okButton->node() : Ref<Node>(), "YesButton");
+    setCaption(okWindow ? okWindow->find("CancelButton") : Ref<Node>(), "NoButton");
+}
+
+void MultiplayerAgentsGUI::HideDown() {
+    showUp = false;
+    if (raycaster) {
+        raycaster->blocksRaycasts = false;
+    }
+}
+
+void MultiplayerAgentsGUI::MainSizeHeight(float height) {
+    mainSizeHeight = height;
+    for (const Ref<RectNode>& page : {mainRect, banRect}) {
+        if (page) {
+            page->setSizeDelta({mainSizeWidth, height});
+        }
+    }
+}
+
+void MultiplayerAgentsGUI::onUpdate() {
+    const float dt = Time::unscaledDeltaTime();
+    if (showUp) {
+        moveShown(dt);
+    } else {
+        moveHidden(dt);
+    }
+}
+
+void MultiplayerAgentsGUI::moveShown(float dt) {
+    mainFade = smoothDamp(mainFade, 1, mainFadeVelocity, kFadeTime, dt);
+    if (canvasGroup) {
+        canvasGroup->alpha = mainFade;
+    }
+    mainSizeWidth = kNarrowestWidth + (kWidestWidth - kNarrowestWidth) * mainFade;
+    if (displayMode == 1) {
+        const float target = std::min(static_cast<float>(banCount + 1) * kBanRowHeight, kTallestPage) + kPlainExtra;
+        MainSizeHeight(smoothDamp(mainSizeHeight, target, sizeHeightVelocity, kResizeTime, dt));
+        for (const Ref<BanUnitGUI> unit : banUnits) {
+            unit->UpdateFade(dt);
+        }
+        return;
+    }
+    const float target = std::min(sizeHeightFix + static_cast<float>(agentsCount) * kRowHeight, kTallestPage);
+    MainSizeHeight(smoothDamp(mainSizeHeight, target, sizeHeightVelocity, kResizeTime, dt));
+    if (girdCanvasGroup) {
+        girdCanvasGroup->alpha = lerp(girdCanvasGroup->alpha, 1.0F, dt * kRowFadeRate);
+    }
+}
+
+void MultiplayerAgentsGUI::moveHidden(float dt) {
+    mainFade = smoothDamp(mainFade, 0, mainFadeVelocity, kFadeTime, dt);
+    if (girdCanvasGroup) {
+        girdCanvasGroup->alpha = lerp(girdCanvasGroup->alpha, 0.0F, dt * kRowFadeRate);
+    }
+    if (canvasGroup) {
+        canvasGroup->alpha = mainFade;
+    }
+    mainSizeWidth = kNarrowestWidth + (kWidestWidth - kNarrowestWidth) * mainFade;
+    MainSizeHeight(smoothDamp(mainSizeHeight, kClosedHeight, sizeHeightVelocity, kFadeTime, dt));
+    if (mainFade < kGoneFade) {
+        node()->setActive(false);
+        if (girdCanvasGroup) {
+            girdCanvasGroup->alpha = 0;
+        }
+    }
+}
+
+// Pages
+
+void MultiplayerAgentsGUI::DisplayMode(int mode) {
+    if (mode == 1) {
+        for (const Ref<BanUnitGUI> unit : banUnits) {
+            if (unit->canvasGroup) {
+                unit->canvasGroup->alpha = 0;
+            }
+            if (unit->name) {
+                unit->name->text.clear();
+            }
+        }
+        displayMode = 1;
+        if (girdCanvasGroup) {
+            girdCanvasGroup->alpha = 0;
+        }
+        setShown(nodeOf(mainRect), false);
+        setShown(nodeOf(banRect), true);
+        RefreashBanList();
+        if (banScroll) {
+            banScroll->setVerticalPosition(0);
+        }
+        return;
+    }
+    if (girdCanvasGroup) {
+        girdCanvasGroup->alpha = 0;
+    }
+    displayMode = 0;
+    setShown(nodeOf(mainRect), true);
+    setShown(nodeOf(banRect), false);
+    RefreashAgents();
+}
+
+List<Ref<Agent>> MultiplayerAgentsGUI::CreateVisiblePlayerList() const {
+    List<Ref<Agent>> visible;
+    for (const Ref<Agent> agent : gc->playerAgentList) {
+        if (agent && (lanGame() || agent->steamID != kRoomServerUserId)) {
+            visible.add(agent);
+        }
+    }
+    return visible;
+}
+
+void MultiplayerAgentsGUI::RefreashAgents() {
+    const Ref<Agent> own = gc->playerAgent;
+    if (lanGame()) {
+        const List<Ref<Agent>>& players = gc->playerAgentList;
+        agentsCount = players.size();
+        for (int i = 0; i < agentGirdList.size(); ++i) {
+            MultiplayerAgentsGUIGird& row = *agentGirdList[i];
+            const bool used = i < agentsCount && players[i];
+            row.node()->setActive(used);
+            if (!used) {
+                continue;
+            }
+            row.cachedAgent = players[i];
+            row.agentIndex = i;
+            row.agentName->text = ColouredName(*players[i]);
+            row.agentID->text = idText(*players[i]);
+            setShown(row.hostRoot, false);
+            setShown(row.lanRoot, true);
+            row.FriendInit();
+        }
+        sizeHeightFix = kPlainExtra;
+        setShown(quitRootMain, false);
+        if (gc->isHostPlayer() && !agentGirdList.empty() && agentGirdList[0]->agentName) {
+            const std::string welcome =
+                replaceAll(replaceAll(interfaceText("LANHostWelcome"), "[port]", gc->sessionDataBig->multHostPort),
+                           "[ip]", SaveLoad::FindIPAddress());
+            agentGirdList[0]->agentName->text += "\n" + welcome;
+        }
+        return;
+    }
+    const List<Ref<Agent>> visible = CreateVisiblePlayerList();
+    agentsCount = visible.size();
+    const bool host = gc->isHostPlayer();
+    if (host) {
+        const bool anyBanned = !gc->sessionDataBig->banDictionary.empty();
+        setShown(quitRootMain, anyBanned);
+        sizeHeightFix = anyBanned ? kHostWithBansExtra : kPlainExtra;
+    } else {
+        sizeHeightFix = kPlainExtra;
+        setShown(quitRootMain, false);
+    }
+    int guest = 0;
+    for (int i = 0; i < agentGirdList.size(); ++i) {
+        MultiplayerAgentsGUIGird& row = *agentGirdList[i];
+        row.node()->setActive(i < agentsCount);
+        if (i >= agentsCount) {
+            continue;
+        }
+        const Ref<Agent> agent = visible[i];
+        row.cachedAgent = agent;
+        row.agentIndex = i;
+        row.agentName->text = ColouredName(*agent);
+        row.agentID->text = idText(*agent);
+        const bool canRemove = host && agent != own;
+        setShown(row.hostRoot, canRemove);
+        setShown(row.lanRoot, !canRemove);
+        row.FriendInit();
+        std::string role;
+        if (agent == own) {
+            role = host ? "HostNameHeading" : "Guest_Me";
+        } else if (!host && agent->steamID == gc->hostUserID()) {
+            role = "HostNameHeading";
+            ++guest;
+        } else {
+            role = "Guest_" + std::to_string(++guest);
+        }
+        if (row.playerType) {
+            row.playerType->text = interfaceText(role);
+        }
+    }
+}
+
+void MultiplayerAgentsGUI::RefreashBanList() {
+    const Map<std::uint64_t, std::string>& banned = gc->sessionDataBig->banDictionary;
+    banCount = banned.size();
+    if (banContent) {
+        banContent->setSizeDelta({banContent->sizeDelta().x, static_cast<float>(banCount + 1) * kBanRowHeight});
+    }
+    while (banUnits.size() < banCount && banContent) {
+        const Ref<Node> made = instantiate(banUnitPrefab, {.parent = banContent->node()});
+        const Ref<BanUnitGUI> unit = made->get<BanUnitGUI>();
+        unit->index = banUnits.size();
+        made->setLocalPosition({0, -static_cast<float>(unit->index) * kBanRowHeight, 0});
+        made->setLocalScale({1, 1, 1});
+        banUnits.add(unit);
+    }
+    int k = 0;
+    for (const auto [userId, name] : banned) {
+        if (k >= banUnits.size()) {
+            break;
+        }
+        BanUnitGUI& unit = *banUnits[k++];
+        unit.IsUseAble(true);
+        unit.userId = userId;
+        if (unit.name) {
+            unit.name->text = name;
+        }
+        setCaption(unit.button ? unit.button->node() : Ref<Node>(), "MulHostUnban");
+    }
+    for (; k < banUnits.size(); ++k) {
+        banUnits[k]->IsUseAble(false);
+    }
+}
+
+void MultiplayerAgentsGUI::DelayRefreashAgents() {
+    if (node()->activeInHierarchy() && enabled()) {
+        start(DelayRefreashAgents2());
+    }
+}
+
+Routine MultiplayerAgentsGUI::DelayRefreashAgents2() {
+    for (int round = 0; round < 3; ++round) {
+        co_await nextFrame();
+        RefreashAgents();
+        RefreashBanList();
+        co_await seconds(0.5F);
+    }
+}
+
+// Kicks, bans and unbans
+
+void MultiplayerAgentsGUI::showConfirmation(const std::string& name, const char* question,
+                                            void (MultiplayerAgentsGUI::*confirm)()) {
+    if (okName) {
+        okName->text = name;
+    }
+    if (okText) {
+        okText->text = interfaceText(question);
+    }
+    if (okButton) {
+        okButton->onClick.clear();
+        const Ref<MultiplayerAgentsGUI> self(this);
+        okButton->onClick.add([self, confirm] {
+            if (self) {
+                ((*self).*confirm)();
+            }
+        });
+    }
+    setShown(okWindow, true);
+}
+
+void MultiplayerAgentsGUI::TryToKick(int index) {
+    const List<Ref<Agent>> visible = CreateVisiblePlayerList();
+    if (!okWindow || okWindow->activeSelf()) {
+        if (const Ref<ObjectMult> hub = ownHub()) {
+            hub->KickPlayerNum(index + 1, false);
+        }
+        return;
+    }
+    if (index < 0 || index >= visible.size() || !visible[index]) {
+        return;
+    }
+    const Agent& agent = *visible[index];
+    kickIndex = agent.playerColor();
+    kickUserId = agent.steamID;
+    showConfirmation(ColouredName(agent), "MulHostKick2", &MultiplayerAgentsGUI::DoKickPlayer);
+}
+
+void MultiplayerAgentsGUI::TryToBan(int index) {
+    const List<Ref<Agent>> visible = CreateVisiblePlayerList();
+    if (!okWindow || okWindow->activeSelf()) {
+        if (const Ref<ObjectMult> hub = ownHub()) {
+            hub->KickPlayerNum(index + 1, true);
+        }
+        return;
+    }
+    if (index < 0 || index >= visible.size() || !visible[index]) {
+        return;
+    }
+    const Agent& agent = *visible[index];
+    banIndex = agent.playerColor();
+    banUserId = agent.steamID;
+    showConfirmation(ColouredName(agent), "MulHostBan2", &MultiplayerAgentsGUI::DoBanPlayer);
+}
+
+void MultiplayerAgentsGUI::DoKickPlayer() {
+    if (const Ref<ObjectMult> hub = ownHub()) {
+        hub->KickPlayerUID(kickUserId, false);
+    }
+    setShown(okWindow, false);
+}
+
+void MultiplayerAgentsGUI::DoBanPlayer() {
+    if (const Ref<ObjectMult> hub = ownHub()) {
+        hub->KickPlayerUID(banUserId, true);
+    }
+    setShown(okWindow, false);
+}
+
+void MultiplayerAgentsGUI::Unban(std::uint64_t userId) {
+    const std::string* name = gc->sessionDataBig->banDictionary.find(userId);
+    if (!name) {
+        RefreashBanList();
+        return;
+    }
+    unbanUid = userId;
+    showConfirmation(*name, "MulHostUnban2", &MultiplayerAgentsGUI::DoUnban);
+}
+
+void MultiplayerAgentsGUI::DoUnban() {
+    guarded("Removing a player from the ban list: ", [this] { gc->sessionDataBig->banDictionary.remove(unbanUid); });
+    RefreashBanList();
+    setShown(okWindow, false);
+    if (const Ref<ObjectMult> hub = ownHub()) {
+        hub->UnbanPlayerUID(unbanUid);
+    }
+}
+
+// The same user twice
+
+void MultiplayerAgentsGUI::CheckDuplicate() {
+    if (lanGame()) {
+        return;
+    }
+    const List<Ref<Agent>>& players = gc->playerAgentList;
+    for (const Ref<Agent> first : players) {
+        for (const Ref<Agent> other : players) {
+            if (!first || !other || first == other || first->steamID != other->steamID) {
+                continue;
+            }
+            if (const Ref<ObjectMult> hub = ownHub()) {
+                hub->SendChatMessage(
+                    platformNotice("DuplicateLogin", "发现有重复登录的玩家！稍后将会尝试踢出其中一人！"));
+            }
+            // On the touch layer, which outlives this panel; a game without one waits on its controller.
+            const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+            if (touch && touch->node()->activeInHierarchy()) {
+                touch->start(DelayKickById(first->steamID));
+            } else {
+                gc->start(DelayKickById(first->steamID));
+            }
+            return;
+        }
+    }
+}
+
+Routine MultiplayerAgentsGUI::DelayKickById(std::uint64_t id) {
+    const float until = Time::realTime() + kDuplicateKickDelay;
+    while (Time::realTime() < until) {
+        co_await nextFrame();
+    }
+    for (const Ref<Agent> agent : gc->playerAgentList) {
+        if (agent && agent != gc->playerAgent && agent->steamID == id) {
+            if (const Ref<ObjectMult> hub = ownHub()) {
+                hub->KickPlayerNum(agent->playerColor(), false);
+            }
+            co_return;
+        }
+    }
+}
+
+void MultiplayerAgentsGUI::AddDirty(std::string playerName) {
+    dirtyNames.add(std::move(playerName));
+}
+
+void MultiplayerAgentsGUI::DebugTestAddBan() {
+    Map<std::uint64_t, std::string>& banned = gc->sessionDataBig->banDictionary;
+    banned.clear();
+    for (int i = 0; i < 10; ++i) {
+        banned.set(1000 + static_cast<std::uint64_t>(i), fmt::format("调试用黑名单_{}", i));
+    }
+    RefreashBanList();
+}
+
+// The rows
+
+namespace {
+
+EventAction<DataUpdatedEvent> friendsChanged(Ref<MultiplayerAgentsGUIGird> row) {
+    return {.target = row.get(), .method = "FriendInit", .call = [row](DataUpdatedEvent& event) {
+                if (row && (event.ContainsDataMask(DataMask::FriendRequestInfo) ||
+                            event.ContainsDataMask(DataMask::FriendListInfo))) {
+                    row->FriendInit();
+                }
+            }};
+}
+
+}  // namespace
+
+void MultiplayerAgentsGUIGird::onEnable() {
+    if (const Ref<EventComponent> events = CoreEntry::Event) {
+        events->RegisterEvent(friendsChanged(Ref<MultiplayerAgentsGUIGird>(this)));
+    }
+    FriendInit();
+}
+
+void MultiplayerAgentsGUIGird::onDisable() {
+    if (const Ref<EventComponent> events = CoreEntry::Event) {
+        events->UnregisterEvent(friendsChanged(Ref<MultiplayerAgentsGUIGird>(this)));
+    }
+}
+
+void MultiplayerAgentsGUIGird::ClickKickPlayer() {
+    if (const Ref<MultiplayerAgentsGUI> panel = MultiplayerAgentsGUI::Instance()) {
+        panel->TryToKick(agentIndex);
+    }
+}
+
+void MultiplayerAgentsGUIGird::ClickBanPlayer() {
+    if (const Ref<MultiplayerAgentsGUI> panel = MultiplayerAgentsGUI::Instance()) {
+        panel->TryToBan(agentIndex);
+    }
+}
+
+void MultiplayerAgentsGUIGird::AddFriend() {
+    if (cachedAgent) {
+        UIFriendAddUserByInputWindow::SendAddFriend(cachedAgent->IMID);
+    }
+}
+
+void MultiplayerAgentsGUIGird::FriendInit() {
+    if (!AddFriendButton) {
+        return;
+    }
+    if (!cachedAgent || cachedAgent->IMID.empty()) {
+        AddFriendButton->node()->setActive(false);
+        return;
+    }
+    const std::string id = cachedAgent->IMID;
+    const Ref<Button> button = AddFriendButton;
+    UIFriendAddUserByInputWindow::IsMyFriend(id, [id, button](bool friends) {
+        logInfo("玩家ID{}B{}", id, friends ? "True" : "False");
+        if (button) {
+            button->node()->setActive(!friends);
+        }
+    });
+}
+
+void BanUnitGUI::IsUseAble(bool useable) {
+    isUseable = useable;
+    if (button) {
+        button->interactable = useable;
+    }
+    if (canvasGroup) {
+        canvasGroup->interactable = useable;
+        canvasGroup->blocksRaycasts = useable;
+    }
+}
+
+void BanUnitGUI::UpdateFade(float dt) {
+    if (canvasGroup) {
+        canvasGroup->alpha = lerp(canvasGroup->alpha, isUseable ? 1.0F : 0.0F, dt * kRowFadeRate);
+    }
+}
+
+void BanUnitGUI::Unban() {
+    if (const Ref<MultiplayerAgentsGUI> panel = MultiplayerAgentsGUI::Instance()) {
+        panel->Unban(userId);
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,154 @@
+// The layout of the player list beside the character sheet: the player page with its rows, the ban page with its
+// rows, the way between them, and the confirmation window.
+#include "core/scene_lookup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "net/multiplayer_agents_gui.h"
+
+namespace gorvanth {
+namespace {
+
+/// Rows enough for the largest room.
+constexpr int kPlayerRows = 8;
+constexpr Vec2 kPanelSize{720, 520};
+constexpr float kRowHeight = 120;
+constexpr Vec2 kSmallButton{120, 50};
+constexpr Vec2 kOkWindowSize{620, 300};
+
+void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) {
+    const Widget row = page.group(fmt::format("AgentGird{}", index))
+                           .size({kPanelSize.x - 40, kRowHeight - 10})
+                           .at(Align::Top, {0, -kRowHeight / 2 - static_cast<float>(index) * kRowHeight})
+                           .frame(FrameStyle::Row);
+    const Ref<MultiplayerAgentsGUIGird> gird = row.add<MultiplayerAgentsGUIGird>();
+    gird->agentName =
+        row.label("AgentName").size({420, 60}).at(Align::TopLeft, {20, -5}).align(Align::Left).get<Label>();
+    gird->agentID = row.label("AgentID")
+                        .size({300, 30})
+                        .at(Align::BottomLeft, {20, 5})
+                        .align(Align::Left)
+                        .fontSize(18)
+                        .get<Label>();
+    gird->playerType =
+        row.label("PlayerType").size({150, 30}).at(Align::BottomLeft, {330, 5}).align(Align::Left).dim().get<Label>();
+    const Ref<MultiplayerAgentsGUIGird> self = gird;
+    const Widget lan = row.group("LanRoot").size({260, 60}).at(Align::Right, {-10, 0});
+    gird->lanRoot = lan.node();
+    gird->AddFriendButton = lan.button("AddFriendButton", "+",
+                                       [self] {
+                                           if (self) {
+                                               self->AddFriend();
+                                           }
+                                       })
+                                .size(kSmallButton)
+                                .at(Align::Right)
+                                .get<Button>();
+    const Widget host = row.group("HostRoot").size({260, 60}).at(Align::Right, {-10, 0}).hidden();
+    gird->hostRoot = host.node();
+    host.button("KickButton", "",
+                [self] {
+                    if (self) {
+                        self->ClickKickPlayer();
+                    }
+                })
+        .size(kSmallButton)
+        .at(Align::Left);
+    host.button("BanButton", "",
+                [self] {
+                    if (self) {
+                        self->ClickBanPlayer();
+                    }
+                })
+        .size(kSmallButton)
+        .at(Align::Right);
+    panel.agentGirdList.add(gird);
+}
+
+void buildBanUnit(Ref<Node> root) {
+    const Widget row = Widget(root).size({kPanelSize.x - 60, 90}).at(Align::Top, {0, -50}).frame(FrameStyle::Row);
+    const Ref<BanUnitGUI> unit = root->add<BanUnitGUI>();
+    unit->canvasGroup = root->getOrAdd<CanvasGroup>();
+    unit->canvasGroup->alpha = 0;
+    unit->name = row.label("Name").size({440, 60}).at(Align::Left, {20, 0}).align(Align::Left).get<Label>();
+    const Ref<BanUnitGUI> self = unit;
+    unit->button = row.button("UnbanButton", "",
+                              [self] {
+                                  if (self) {
+                                      self->Unban();
+                                  }
+                              })
+                       .size({160, 56})
+                       .at(Align::Right, {-20, 0})
+                       .get<Button>();
+}
+
+const Template kBanUnit("BanUnit", buildBanUnit);
+
+}  // namespace
+
+void buildMultiplayerAgentsPanel(const Ref<Node>& parent) {
+    const Widget panel = Widget(parent).group("MultiplayerAgentsGUI").size(kPanelSize).at(Align::Left, {650, 0});
+    panel.rect()->setPivot({0, 0.5F});
+    const Ref<MultiplayerAgentsGUI> gui = panel.add<MultiplayerAgentsGUI>();
+    gui->canvasGroup = panel.node()->getOrAdd<CanvasGroup>();
+    gui->raycaster = gui->canvasGroup;
+    gui->banUnitPrefab = "BanUnit";
+
+    const Widget main = panel.group("MainRect").size(kPanelSize).at(Align::TopLeft).frame(FrameStyle::Window);
+    main.rect()->setPivot({0, 1});
+    gui->mainRect = main.rect();
+    const Widget rows = main.group("Rows").fill({0, 0, 0, 0});
+    gui->girdCanvasGroup = rows.node()->getOrAdd<CanvasGroup>();
+    for (int index = 0; index < kPlayerRows; ++index) {
+        buildPlayerRow(rows, *gui, index);
+    }
+    const Widget quit = main.button("QuitRootMain", "",
+                                    [gui] {
+                                        if (gui) {
+                                            gui->DisplayMode(1);
+                                        }
+                                    })
+                            .size({300, 56})
+                            .at(Align::Bottom, {0, 20})
+                            .hidden();
+    gui->quitRootMain = quit.node();
+
+    const Widget ban = panel.group("BanRect").size(kPanelSize).at(Align::TopLeft).frame(FrameStyle::Window).hidden();
+    ban.rect()->setPivot({0, 1});
+    gui->banRect = ban.rect();
+    const Widget view = ban.group("BanScroll").fill({10, 10, 10, 70}).masked();
+    gui->banScroll = view.add<ScrollView>();
+    gui->banScroll->viewport = view.rect();
+    const Widget content = view.group("BanContent").dock(Align::Top, 100);
+    gui->banScroll->content = content;
+    gui->banContent = content.rect();
+    ban.button("QuitBanList", "",
+               [gui] {
+                   if (gui) {
+                       gui->DisplayMode(0);
+                   }
+               })
+        .size({300, 56})
+        .at(Align::Bottom, {0, 10});
+
+    const Widget ok = panel.panel("OkWindow", kOkWindowSize, FrameStyle::Window).at(Align::Center).hidden();
+    gui->okWindow = ok.node();
+    gui->okName = ok.label("OkName").size({560, 60}).at(Align::Top, {0, -40}).align(Align::Center).get<Label>();
+    gui->okText = ok.label("OkText").size({560, 80}).at(Align::Center, {0, 10}).align(Align::Center).get<Label>();
+    gui->okButton = ok.button("OkButton", "").size({200, 60}).at(Align::Bottom, {-120, 30}).get<Button>();
+    const Ref<Node> window = ok.node();
+    ok.button("CancelButton", "",
+              [window] {
+                  if (window) {
+                      window->setActive(false);
+                  }
+              })
+        .size({200, 60})
+        .at(Align::Bottom, {120, 30});
+}
+
+}  // namespace gorvanth

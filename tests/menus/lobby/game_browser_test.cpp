@@ -1,0 +1,251 @@
+// The room browser over lists of rooms as the lobby hands them over: the rows and their texts, the phone's pages, the
+// quick join, the desktop's sort columns and the regions.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "net/game_listing.h"
+#include "net/relay_room.h"
+#include "platform/qelv_config.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class GameBrowserTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    void openBrowser(Edition edition = Edition::Desktop) {
+        startOnTitle({.edition = edition});
+        // The relay's lobby lists the rooms in both editions.
+        gc->usingLegacyMatchmaking = true;
+        menu().OpenGameStartMenu();
+        menu().OpenMultiplayerMenu();
+        menu().OpenMultiplayerJoin();
+    }
+
+    /// A room as a host names it: title, host, lobby, memory, password, host id, level, three challenges, content.
+    static RelayRoom room(std::string title, unsigned players, unsigned most = 5, std::string password = "",
+                          std::string level = "1", std::string hostId = "77") {
+        RelayRoom made;
+        made.name = fmt::format("{}^Host of {}^4242^8^{}^{}^{}^^^^", title, title, password, hostId, level);
+        made.playerCount = players;
+        made.maxPlayers = most;
+        return made;
+    }
+
+    static List<RelayRoom> rooms(int count) {
+        List<RelayRoom> made;
+        for (int index = 0; index < count; ++index) {
+            made.add(room(fmt::format("Room {}", index), 2));
+        }
+        return made;
+    }
+
+    /// What the lobby does with an answer to a page: the total first, then the rooms.
+    static void answer(int total, List<RelayRoom> page) {
+        menu().totalCount = total;
+        menu().SetFilterText();
+        menu().ListRelayMatches(std::move(page));
+    }
+
+    static std::string pageText() {
+        return findBelow(findBelow(menu().multiplayerJoinContent, "FilterButton"), "Text2")->get<Label>()->text;
+    }
+
+    static int shownRows() {
+        int shown = 0;
+        for (const Ref<Node> row : menu().matchesGo) {
+            shown += row && row->activeInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    static std::string notification() {
+        const Ref<Node> notice = findBelow(menu().node(), "Notification");
+        return notice->activeInHierarchy() ? notice->find("Text")->get<Label>()->text : std::string();
+    }
+};
+
+TEST_F(GameBrowserTest, ThePhonePagesThroughTwentyRoomsFifteenAtATime) {
+    openBrowser(Edition::Phone);
+    answer(20, rooms(15));
+    EXPECT_EQ(pageText(), "第 1/2 页");
+    EXPECT_EQ(shownRows(), 15);
+    EXPECT_EQ(menu().curSelected->node()->name, "GameListing0");
+
+    menu().PressedIncreaseFilter();
+    EXPECT_EQ(menu().currentPage, 1);
+    EXPECT_EQ(pageText(), "第 2/2 页");
+    EXPECT_EQ(shownRows(), 0);
+    answer(20, rooms(5));
+    EXPECT_EQ(shownRows(), 5);
+    EXPECT_EQ(menu().matchesGo.size(), 5);
+
+    // The last page holds, and so does the first.
+    menu().PressedIncreaseFilter();
+    EXPECT_EQ(menu().currentPage, 1);
+    menu().PressedDecreaseFilter();
+    menu().PressedDecreaseFilter();
+    EXPECT_EQ(menu().currentPage, 0);
+    answer(0, {});
+    EXPECT_EQ(pageText(), "第 1/1 页");
+    EXPECT_EQ(menu().gameBrowserMessage->text, "No games found.");
+
+    // The page outlasts the panel.
+    menu().currentPage = 1;
+    menu().PressedCloseMultiplayerJoin();
+    menu().OpenMultiplayerJoin();
+    EXPECT_EQ(menu().currentPage, 1);
+}
+
+TEST_F(GameBrowserTest, ARowCountsThePlayersWithoutTheServerAndShowsWhatTheRoomNameSays) {
+    openBrowser();
+    RelayRoom shortName;
+    shortName.name = "Broken^name";
+    shortName.playerCount = 2;
+    shortName.maxPlayers = 4;
+    answer(5, {room("Open", 3), room("Full", 5, 5, "123"), room("Alone", 1), room("Home", 2, 4, "", "0"), shortName});
+    ASSERT_EQ(menu().matchListingArray.size(), 4);
+    const GameListing& open = *menu().matchListingArray[0];
+    EXPECT_EQ(open.textNumPlayers->text, "2/4");
+    EXPECT_EQ(open.textNumPlayers->color, Color::white());
+    EXPECT_EQ(open.textGameName->text, "Open");
+    EXPECT_EQ(open.textHostName->text, "Host of Open");
+    EXPECT_EQ(open.textNeedPassWord->text, "No");
+    EXPECT_TRUE(open.High->activeSelf());
+    EXPECT_FALSE(open.low->activeSelf());
+    const GameListing& full = *menu().matchListingArray[1];
+    EXPECT_EQ(full.textNumPlayers->text, "4/4");
+    EXPECT_NE(full.textNumPlayers->color, Color::white());
+    EXPECT_EQ(full.textNeedPassWord->text, "Yes");
+    EXPECT_EQ(menu().matchListingArray[2]->textLevelName->text, "Home");
+    // A room name of too few fields gives a row of empty texts.
+    EXPECT_EQ(menu().matchListingArray[3]->textGameName->text, "");
+    EXPECT_EQ(menu().matchListingArray[3]->textHostName->text, "");
+
+    const MenuButtonHelper& helper = *menu().matchHelpers[1];
+    EXPECT_EQ(helper.myMatchPassword, "123");
+    EXPECT_EQ(helper.myLobbyID, "4242");
+    EXPECT_EQ(helper.myHostID, 77U);
+    EXPECT_EQ(helper.myMatchVersionNum, "8");
+    // The rows hang together from the top down.
+    EXPECT_EQ(menu().matchListingArray[0]->BottomNearby(), menu().matchListingArray[1]);
+    EXPECT_EQ(menu().matchListingArray[1]->TopNearby(), menu().matchListingArray[0]);
+}
+
+TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOtherwiseSaysThereIsNone) {
+    openBrowser();
+    const std::string own = std::to_string(QelvConfig::IntUserID());
+    struct Case {
+        List<RelayRoom> rooms;
+        std::string joined;
+    };
+    const Case cases[] = {
+        {{room("Full", 5, 5, "x"), room("Lone", 1, 5), room("Open", 2, 5)}, "Open"},
+        {{room("Full", 5, 5, "x"), room("Mine", 1, 5, "", "1", own)}, "Mine"},
+        {{room("Full", 5, 5, "x"), room("Lone", 1, 5)}, ""},
+    };
+    for (const Case& row : cases) {
+        prefs::setString("lastJoinedLobbyName", "");
+        menu().PressedQuickJoin();
+        EXPECT_TRUE(menu().APressedQuickJoin());
+        answer(static_cast<int>(row.rooms.size()), row.rooms);
+        EXPECT_FALSE(menu().APressedQuickJoin());
+        // The join remembers the room that it went for.
+        EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), row.joined);
+        if (row.joined.empty()) {
+            EXPECT_EQ(notification(), "There's no open game to join.");
+        }
+        menu().CloseConnecting();
+        menu().PressedOKButton();
+    }
+    menu().PressedQuickJoin();
+    answer(0, {});
+    EXPECT_EQ(notification(), "There's no open game to join.");
+}
+
+TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {
+    openBrowser();
+    const char* up[] = {"PasswordProtected", "NumPlayers", "GameName", "HostName", "VersionNum", "None"};
+    menu().multFilter = "None";
+    for (const char* column : up) {
+        menu().PressedIncreaseFilter();
+        EXPECT_EQ(menu().multFilter, column);
+    }
+    const char* down[] = {"VersionNum", "HostName", "GameName", "NumPlayers", "PasswordProtected", "None"};
+    for (const char* column : down) {
+        menu().PressedDecreaseFilter();
+        EXPECT_EQ(menu().multFilter, column);
+    }
+    EXPECT_EQ(gc->sessionDataBig->multFilter, "None");
+
+    const Ref<Label> region =
+        findBelow(findBelow(menu().multiplayerJoinContent, "RegionButton"), "Text2")->get<Label>();
+    EXPECT_EQ(menu().matchRegion, "ClosestRegion");
+    EXPECT_EQ(region->text, "Closest");
+    for (const char* next : {"US", "EU", "AP", "ClosestRegion"}) {
+        menu().PressedIncreaseRegion();
+        EXPECT_EQ(menu().matchRegion, next);
+        EXPECT_EQ(gc->sessionDataBig->regionSetting, next);
+    }
+    menu().PressedDecreaseRegion();
+    EXPECT_EQ(region->text, "AP");
+}
+
+TEST_F(GameBrowserTest, AFailedListSaysSoInTheStatusLine) {
+    openBrowser();
+    EXPECT_EQ(menu().gameBrowserMessage->text, "Looking for games...");
+    menu().ListMatchesFailed("短时间内无法查询房间列表，请手动刷新。", false);
+    EXPECT_EQ(menu().gameBrowserMessage->text, "短时间内无法查询房间列表，请手动刷新。");
+    menu().ListMatchesFailed("ListMatchesFailed", true);
+    EXPECT_EQ(menu().gameBrowserMessage->text, "The list of games couldn't be loaded.");
+}
+
+TEST_F(GameBrowserTest, AMemoryClassIconShowsForEachSizeOfHostDevice) {
+    openBrowser();
+    answer(1, {room("One", 2)});
+    GameListing& row = *menu().matchListingArray[0];
+    const std::tuple<int, bool, bool, bool> sizes[] = {{2, true, false, false}, {5, true, false, false},
+                                                       {6, false, true, false}, {7, false, true, false},
+                                                       {8, false, false, true}, {16, false, false, true}};
+    for (const auto& [gigabytes, low, middle, high] : sizes) {
+        row.SetState(gigabytes);
+        EXPECT_EQ(row.low->activeSelf(), low) << gigabytes;
+        EXPECT_EQ(row.Mid->activeSelf(), middle) << gigabytes;
+        EXPECT_EQ(row.High->activeSelf(), high) << gigabytes;
+    }
+}
+
+TEST(MatchmakerListings, PrivateRoomsGoLastThenFullOnesAndOtherwiseTheFullerFirst) {
+    using Listing = MenuGUI::MatchmakerListing;
+    struct Case {
+        Listing first, second;
+        bool exchange;
+    };
+    const Case cases[] = {
+        {{.isPrivate = true, .currentSize = 3, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, true},
+        {{.currentSize = 1, .maxSize = 4}, {.isPrivate = true, .currentSize = 3, .maxSize = 4}, false},
+        {{.currentSize = 4, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, true},
+        {{.currentSize = 2, .maxSize = 2}, {.currentSize = 4, .maxSize = 4}, true},
+        {{.currentSize = 4, .maxSize = 4}, {.currentSize = 2, .maxSize = 2}, false},
+        {{.currentSize = 1, .maxSize = 4}, {.currentSize = 3, .maxSize = 4}, true},
+        {{.currentSize = 3, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, false},
+        {{.currentSize = 2, .maxSize = 4}, {.currentSize = 2, .maxSize = 4}, false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(MenuGUI::ShouldExchangeMatch(row.first, row.second), row.exchange)
+            << row.first.currentSize << "/" << row.first.maxSize << " against " << row.second.currentSize << "/"
+            << row.second.maxSize;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,274 @@
+// The multiplayer menu and the host panel as a player meets them: the low-memory notice, the player limit and start
+// level rows, the question before a large game, the names the host's fields keep, and the way in from the home base.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/calendar.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "level/load_level.h"
+#include "menus/lobby/ignore_today_popup.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/yes_no_popup.h"
+#include "platform/gdk_functions.h"
+#include "platform/qelv_config.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LobbyMenusTest : public GameTest {
+protected:
+    void TearDown() override {
+        IgnoreTodayPopup::memoryOverrideMB.reset();
+        GameTest::TearDown();
+    }
+
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static std::string value(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
+    static std::string field(std::string_view name) { return part(name)->get<InputField>()->text(); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+
+    void openHostPanel(int storedLimit = 0) {
+        startOnTitle();
+        gc->sessionDataBig->multPlayerLimit = storedLimit;
+        menu().OpenGameStartMenu();
+        menu().PressedMultiplayerMenu();
+        menu().PressedMultiplayerHost();
+    }
+};
+
+TEST_F(LobbyMenusTest, ThePlayerLimitOpensWithinTwoToEightAndWrapsAtBothEnds) {
+    const std::pair<int, const char*> opened[] = {{0, "4"}, {9, "8"}, {1, "2"}, {6, "6"}};
+    for (const auto& [stored, shown] : opened) {
+        openHostPanel(stored);
+        EXPECT_EQ(value("PlayerLimitButton"), shown) << stored;
+        EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, parseInt(shown).value()) << stored;
+    }
+    EXPECT_EQ(selected(), "HostNameButton");
+    menu().playerLimitSetting = 8;
+    menu().PressedIncreasePlayerLimit();
+    EXPECT_EQ(value("PlayerLimitButton"), "2");
+    menu().PressedDecreasePlayerLimit();
+    EXPECT_EQ(value("PlayerLimitButton"), "8");
+    // Only a start of a game stores what the row shows.
+    EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, 6);
+}
+
+TEST_F(LobbyMenusTest, WithNoFloorUnlockedTheStartLevelStepsBetweenTheFirstFloorAndTheHomeBase) {
+    openHostPanel();
+    EXPECT_EQ(value("LevelHostButton"), "1-1");
+    menu().canResumeSavedMultGame = true;
+    menu().PressedIncreaseLevelHost();
+    EXPECT_EQ(menu().levelSettingHost, "HomeBase");
+    EXPECT_EQ(value("LevelHostButton"), "Home Base");
+    // The host panel never offers a resumed game, whatever the title allowed.
+    EXPECT_FALSE(menu().canResumeSavedMultGame);
+    menu().PressedIncreaseLevelHost();
+    EXPECT_EQ(menu().levelSettingHost, "NewGame");
+    menu().PressedDecreaseLevelHost();
+    EXPECT_EQ(menu().levelSettingHost, "HomeBase");
+    menu().PressedDecreaseLevelHost();
+    EXPECT_EQ(menu().levelSettingHost, "NewGame");
+
+    // The LAN panel keeps the permission and offers the saved game after the home base.
+    menu().canResumeSavedMultGame = true;
+    menu().levelSettingLAN = "HomeBase";
+    menu().PressedIncreaseLevelLAN();
+    EXPECT_EQ(menu().levelSettingLAN, "ResumeSavedGame");
+    menu().PressedIncreaseLevelLAN();
+    EXPECT_EQ(menu().levelSettingLAN, "NewGame");
+    menu().PressedDecreaseLevelLAN();
+    EXPECT_EQ(menu().levelSettingLAN, "ResumeSavedGame");
+}
+
+TEST_F(LobbyMenusTest, TheChineseEditionNamesTheFloorsAndOtherwiseTheyReadAsNumbers) {
+    openHostPanel();
+    gc->chineseVersion = true;
+    menu().SetLevelTextHost();
+    EXPECT_EQ(value("LevelHostButton"), gc->nameDB->GetName("Floor1Name", "Interface"));
+    gc->chineseVersion = false;
+    menu().levelSettingHost = "Floor4";
+    menu().SetLevelTextHost();
+    EXPECT_EQ(value("LevelHostButton"), "4-1");
+}
+
+TEST_F(LobbyMenusTest, AGameOfFourPlayersStartsWithoutAQuestion) {
+    openHostPanel();
+    part("HostNameField")->get<InputField>()->setText("Den");
+    part("HostPasswordField")->get<InputField>()->setText("42");
+    menu().PressedStartHostMatch();
+    // The start orders the room's server and waits for it as the host.
+    EXPECT_EQ(menu().currentConnectingType, "Host");
+    EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
+}
+
+TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
+    openHostPanel();
+    part("HostNameField")->get<InputField>()->setText("Den");
+    part("HostPasswordField")->get<InputField>()->setText("42");
+    for (int step = 0; step < 4; ++step) {
+        menu().PressedIncreasePlayerLimit();
+    }
+    ASSERT_EQ(menu().playerLimitSetting, 8);
+    menu().PressedStartHostMatch();
+    const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->node()->activeInHierarchy());
+    EXPECT_TRUE(popup->messageText->text.starts_with("Rooms of more than four players"));
+    EXPECT_EQ(popup->yesButtonText->text, "Continue");
+    EXPECT_EQ(popup->noButtonText->text, "Cancel");
+    popup->noButton->onClick();
+    runFrames(1);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_EQ(menu().currentConnectingType, "");
+    EXPECT_EQ(field("HostNameField"), "Den");
+    EXPECT_EQ(field("HostPasswordField"), "42");
+    EXPECT_EQ(value("PlayerLimitButton"), "8");
+    EXPECT_TRUE(menu().multiplayerHost->activeSelf());
+
+    menu().PressedStartHostMatch();
+    popup->yesButton->onClick();
+    EXPECT_EQ(menu().currentConnectingType, "Host");
+    EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, 8);
+}
+
+TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsOwnWords) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().playerLimitSetting = 5;
+    menu().PressedStartHostMatchCheck();
+    const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    EXPECT_TRUE(popup->messageText->text.starts_with("【实验性】联机人数上限拓展功能\n"));
+    EXPECT_EQ(popup->yesButtonText->text, "继续");
+    EXPECT_EQ(popup->noButtonText->text, "取消");
+}
+
+TEST_F(LobbyMenusTest, ALowMemoryDeviceIsWarnedOnEntryUntilItsPlayerSaysNotAgainToday) {
+    struct Case {
+        int memory;
+        bool warned;
+    };
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    for (const Case row : {Case{7168, false}, Case{7167, true}, Case{4096, true}}) {
+        IgnoreTodayPopup::memoryOverrideMB = row.memory;
+        menu().PressedMultiplayerMenu();
+        const Ref<IgnoreTodayPopup> popup = IgnoreTodayPopup::Instance();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->node()->activeInHierarchy(), row.warned) << row.memory;
+        // The menu opens beneath the notice in any case.
+        EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
+        if (row.warned) {
+            EXPECT_TRUE(popup->messageText->text.starts_with("Floors hold many characters")) << row.memory;
+            popup->confirmButton->onClick();
+            EXPECT_FALSE(popup->node()->activeInHierarchy());
+        }
+        menu().PressedCloseMultiplayerMenu();
+    }
+
+    menu().PressedMultiplayerMenu();
+    const Ref<IgnoreTodayPopup> popup = IgnoreTodayPopup::Instance();
+    popup->ignoreButton->onClick();
+    const CalendarTime now = localTime();
+    EXPECT_EQ(prefs::getString("Ignore_OpenMultiplayerMenu"),
+              fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day));
+    menu().PressedCloseMultiplayerMenu();
+    menu().PressedMultiplayerMenu();
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    // Another day shows it again.
+    prefs::setString("Ignore_OpenMultiplayerMenu", "2001-01-01");
+    menu().PressedCloseMultiplayerMenu();
+    menu().PressedMultiplayerMenu();
+    EXPECT_TRUE(popup->node()->activeInHierarchy());
+}
+
+TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBack) {
+    openHostPanel();
+    menu().CheckWordsAfterInputHost("Den^of^thieves");
+    EXPECT_EQ(field("HostNameField"), "Den∧of∧thieves");
+    EXPECT_EQ(QelvConfig::lastUsedRoom(), "Den∧of∧thieves");
+    menu().CheckWordsAfterInputHost("");
+    EXPECT_EQ(field("HostNameField"), "Den∧of∧thieves");
+
+    part("HostPlayerNameField")->get<InputField>()->setText("   ");
+    menu().AfterInputNick();
+    EXPECT_EQ(field("HostPlayerNameField"), QelvConfig::userNick());
+    EXPECT_EQ(QelvConfig::lastUsedNick(), QelvConfig::userNick());
+
+    // The next visit shows what was accepted.
+    menu().PressedCloseMultiplayerHost();
+    menu().CheckWordsAfterInputNick("Ana");
+    menu().PressedMultiplayerHost();
+    EXPECT_EQ(field("HostPlayerNameField"), "Ana");
+    EXPECT_EQ(field("HostPasswordField"), "");
+    EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
+}
+
+TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHostPanelOpen) {
+    openHostPanel();
+    menu().currentConnectingType = "Host";
+    menu().startingGame = true;
+    gc->multiplayerMode = true;
+    menu().OpenConnecting();
+    ASSERT_TRUE(part("Connecting")->activeSelf());
+    EXPECT_EQ(selected(), "CancelConnectingButton");
+    part("CancelConnectingButton")->get<Button>()->onClick();
+    EXPECT_FALSE(part("Connecting")->activeSelf());
+    EXPECT_FALSE(menu().startingGame);
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->titleScreen && gc->menuGUI->multiplayerHost->activeSelf(); }, 30s));
+    EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
+    EXPECT_FALSE(gc->multiplayerMode);
+}
+
+TEST_F(LobbyMenusTest, AFailedRoomSaysSoAndClosesTheConnectingPopup) {
+    openHostPanel();
+    menu().OpenConnecting();
+    menu().CreateMatchFailed("relay says no");
+    EXPECT_FALSE(part("Connecting")->activeSelf());
+    ASSERT_TRUE(part("Notification")->activeSelf());
+    EXPECT_EQ(part("Notification")->find("Text")->get<Label>()->text, "The game couldn't be created.");
+}
+
+TEST_F(LobbyMenusTest, AConsoleAccountWithoutTheMultiplayerPrivilegeIsToldSoAndStartsNothing) {
+    openHostPanel();
+    gc->usingGDK = true;
+    menu().PressedStartHostMatch();
+    runFrames(10);
+    // The routine waits for the account services, which answer here without the second privilege.
+    ASSERT_TRUE(gc->gdkFunctions);
+    EXPECT_FALSE(part("Notification")->activeSelf());
+    gc->gdkFunctions->gettingMultiplayerPrivilege = 0;
+    runFrames(2);
+    ASSERT_TRUE(part("Notification")->activeSelf());
+    EXPECT_EQ(menu().notificationType, "JoinXboxLiveMultiplayerBlocked");
+    EXPECT_EQ(menu().currentConnectingType, "");
+}
+
+TEST_F(LobbyMenusTest, PlayOnlineAtTheHomeBaseLeadsToTheMultiplayerMenu) {
+    startGame({.floor = 0});
+    gc->loadLevel->QuitToMainMenu("OpenOnline");
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->titleScreen && gc->menuGUI->multiplayerMenu->activeSelf(); }, 30s));
+    EXPECT_TRUE(menu().gameStartMenu->activeSelf());
+    EXPECT_EQ(selected(), "MultiplayerHostButton");
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,180 @@
+// The player list beside the character sheet of an online game: who is listed with which role, the host's kick and
+// ban behind their confirmation, and the ban page with its unban.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "net/multiplayer_agents_gui.h"
+#include "net/object_mult.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlayerListTest : public GameTest {
+protected:
+    static constexpr std::uint64_t kAnaId = 501;
+    static constexpr std::uint64_t kBeaId = 502;
+
+    /// Two players in a room of the lobby, this one its host, with the list shown.
+    MultiplayerAgentsGUI& showAsHost() {
+        startGame({.players = 2});
+        gc->multiplayerMode = true;
+        gc->serverPlayer = true;
+        gc->sessionDataBig->multGameType = "Internet";
+        name(gc->player(1), "Ana", kAnaId);
+        name(gc->player(2), "Bea", kBeaId);
+        MultiplayerAgentsGUI& panel = *MultiplayerAgentsGUI::Instance();
+        panel.ShowUp();
+        runFrames(30);
+        return panel;
+    }
+
+    static void name(Ref<Agent> agent, std::string unique, std::uint64_t id) {
+        agent->setPlayerUniqueID(std::move(unique));
+        agent->steamID = id;
+    }
+
+    static int shownRows(const MultiplayerAgentsGUI& panel) {
+        int shown = 0;
+        for (const Ref<MultiplayerAgentsGUIGird> row : panel.agentGirdList) {
+            shown += row->node()->activeSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+};
+
+TEST_F(PlayerListTest, TheHostSeesKickAndBanOnTheOtherRowsAndEachPlayersRole) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    ASSERT_TRUE(panel.node()->activeInHierarchy());
+    EXPECT_EQ(shownRows(panel), 2);
+    const MultiplayerAgentsGUIGird& own = *panel.agentGirdList[0];
+    const MultiplayerAgentsGUIGird& guest = *panel.agentGirdList[1];
+    EXPECT_EQ(own.playerType->text, "Host");
+    EXPECT_EQ(guest.playerType->text, "Guest 1");
+    EXPECT_FALSE(own.hostRoot->activeSelf());
+    EXPECT_TRUE(own.lanRoot->activeSelf());
+    EXPECT_TRUE(guest.hostRoot->activeSelf());
+    EXPECT_FALSE(guest.lanRoot->activeSelf());
+    EXPECT_EQ(guest.agentName->text,
+              "<color=" + ObjectMult::GetChatPlayerColor(gc->player(2)->playerColor()) + ">Bea</color>");
+    EXPECT_EQ(guest.agentID->text, "<color=#bfbfbf>UID </color>502");
+    // No ban yet: no way to the ban page.
+    EXPECT_FALSE(panel.quitRootMain->activeSelf());
+    EXPECT_EQ(panel.sizeHeightFix, 40);
+}
+
+TEST_F(PlayerListTest, ABanIsConfirmedWithTheColouredNameAndTheBanPageThenOffersTheUnban) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    panel.agentGirdList[1]->ClickBanPlayer();
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okText->text, text("MulHostBan2"));
+    EXPECT_EQ(panel.okName->text, panel.agentGirdList[1]->agentName->text);
+    EXPECT_EQ(panel.banUserId, kBeaId);
+    EXPECT_EQ(panel.banIndex, gc->player(2)->playerColor());
+    panel.okButton->onClick();
+    EXPECT_FALSE(panel.okWindow->activeSelf());
+
+    // The hub keeps the ban; the list shows what it keeps.
+    gc->sessionDataBig->banDictionary.set(kBeaId, "Bea");
+    panel.RefreashAgents();
+    EXPECT_TRUE(panel.quitRootMain->activeSelf());
+    EXPECT_EQ(panel.sizeHeightFix, 160);
+    panel.quitRootMain->get<Button>()->onClick();
+    EXPECT_EQ(panel.DisplayMode(), 1);
+    EXPECT_TRUE(panel.banRect->node()->activeSelf());
+    EXPECT_FALSE(panel.mainRect->node()->activeSelf());
+    ASSERT_EQ(panel.banUnits.size(), 1);
+    const BanUnitGUI& unit = *panel.banUnits[0];
+    EXPECT_TRUE(unit.IsUseAble());
+    EXPECT_EQ(unit.name->text, "Bea");
+    EXPECT_EQ(unit.userId, kBeaId);
+    EXPECT_EQ(unit.button->node()->find("Text")->get<Label>()->text, text("MulHostUnban"));
+
+    unit.button->onClick();
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okText->text, text("MulHostUnban2"));
+    EXPECT_EQ(panel.okName->text, "Bea");
+    panel.okButton->onClick();
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty());
+    EXPECT_FALSE(unit.IsUseAble());
+    EXPECT_FALSE(panel.okWindow->activeSelf());
+    // An id that is gone already only refreshes the page.
+    panel.Unban(kBeaId);
+    EXPECT_FALSE(panel.okWindow->activeSelf());
+}
+
+TEST_F(PlayerListTest, AKickConfirmsWithTheRowsUserAndAKickAskedWhileTheWindowIsOpenGoesOutAtOnce) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    panel.TryToKick(1);
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okText->text, text("MulHostKick2"));
+    EXPECT_EQ(panel.kickUserId, kBeaId);
+    // A row past the list does nothing.
+    panel.okWindow->setActive(false);
+    panel.TryToKick(5);
+    EXPECT_FALSE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.kickUserId, kBeaId);
+}
+
+TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->player(2)->steamID = MultiplayerAgentsGUI::kRoomServerUserId;
+    panel.RefreashAgents();
+    EXPECT_EQ(shownRows(panel), 1);
+    EXPECT_EQ(panel.agentsCount, 1);
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->sessionDataBig->multHostPort = "7777";
+    panel.RefreashAgents();
+    EXPECT_EQ(shownRows(panel), 2);
+    EXPECT_FALSE(panel.agentGirdList[1]->hostRoot->activeSelf());
+    // The host's own row tells the others where to join.
+    EXPECT_NE(panel.agentGirdList[0]->agentName->text.find("port 7777"), std::string::npos);
+}
+
+TEST_F(PlayerListTest, TwoPlayersOfOneUserAreWarnedAboutAndOneIsKickedFiveSecondsLater) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->player(2)->steamID = kAnaId;
+    const float started = Time::realTime();
+    panel.CheckDuplicate();
+    EXPECT_FALSE(gc->player(2)->clientBeingKicked);
+    ASSERT_TRUE(runFramesUntil([] { return gc->player(2)->clientBeingKicked; }, wallClockLimit(8s)));
+    EXPECT_GE(Time::realTime() - started, 5.0F);
+    // The host's own player is never the one kicked.
+    EXPECT_FALSE(gc->player(1)->clientBeingKicked);
+}
+
+TEST_F(PlayerListTest, ALanGameIsNotCheckedForOneUserTwice) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->player(2)->steamID = kAnaId;
+    panel.CheckDuplicate();
+    runFor(7s);
+    EXPECT_FALSE(gc->player(2)->clientBeingKicked);
+}
+
+TEST_F(PlayerListTest, HidingFadesThePanelOutAndSwitchesItOff) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    EXPECT_GT(panel.canvasGroup->alpha, 0.9F);
+    panel.HideDown();
+    runFrames(60);
+    EXPECT_FALSE(panel.node()->activeSelf());
+    EXPECT_EQ(panel.canvasGroup->alpha, 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
