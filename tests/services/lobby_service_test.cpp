@@ -115,6 +115,9 @@ TEST_F(LobbyServiceTest, AWrongKeyOrABadRoomIsRefusedAndASilentRoomIsDropped) {
     EXPECT_EQ(beat(room, 1), 404);
 }
 
+/// Letters only, so that no pid, port, id or time in the services' log can hold it by chance.
+constexpr std::string_view kRoomPassword = "qvXwzkJ";
+
 class RoomServerRequestTest : public EngineTest {
 protected:
     /// A game that only notes how it was started, and then waits to be ended.
@@ -142,9 +145,9 @@ protected:
                      std::string name = "Den; rm -rf ~") {
         const std::string url = services.address() + "/release/" + DeploymentSettings::get("rooms.deploymentId") +
                                 "/CreateRoomServer2?TimeLimit=0&RoomName=" + Http::escape(name) +
-                                "&HostPlayer=Ann&RoomPassword=4711&AllowPVP=False&PlayerCount=4&MapName=NewGame" +
-                                "&LobbyCode=" + lobby + "&UserID=42&sign=" + sign + "&ts=" + ts +
-                                "&campaignKey=none&chunkPackKey=none";
+                                "&HostPlayer=Ann&RoomPassword=" + std::string(kRoomPassword) +
+                                "&AllowPVP=False&PlayerCount=4&MapName=NewGame" + "&LobbyCode=" + lobby +
+                                "&UserID=42&sign=" + sign + "&ts=" + ts + "&campaignKey=none&chunkPackKey=none";
         const auto exchange = Http::send({.url = url});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         return exchange->response;
@@ -186,15 +189,15 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     EXPECT_EQ(arguments[arguments.indexOf("--room-lobby") + 1], "1234567");
     EXPECT_EQ(arguments[arguments.indexOf("--room-owner") + 1], "42");
     EXPECT_EQ(arguments[arguments.indexOf("--room-players") + 1], "4");
-    EXPECT_FALSE(arguments.contains("4711"));
-    EXPECT_EQ(readFile(room + "/password.txt"), "4711");
+    EXPECT_FALSE(arguments.contains(kRoomPassword));
+    EXPECT_EQ(readFile(room + "/password.txt"), kRoomPassword);
 
     for (int more = 1; more < 8; ++more) {
         EXPECT_TRUE(Json::parse(ask(services, ts, signFor(ts)).body).value("suc", false)) << more;
     }
     const Json ninth = Json::parse(ask(services, ts, signFor(ts)).body);
     EXPECT_FALSE(ninth.value("suc", true));
-    EXPECT_FALSE(contains(readFile(folder + "/services.log"), "4711"));
+    EXPECT_FALSE(contains(readFile(folder + "/services.log"), kRoomPassword));
     endStarted(folder);
 }
 
