@@ -10,6 +10,7 @@
 #include "engine/net/wire.h"
 #include "level/spawner_main.h"
 #include "net/call_records.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_transform.h"
@@ -42,28 +43,14 @@ private:
     int listener_;
 };
 
-/// A host, its player, a second player whose client is elsewhere, and a cop to hit.
-class HitCallsTest : public GameTest {
+class HitCallsTest : public CombatOnlineTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        other = spawnAgent("Hobo", at(-3));
-        runFrames(1);
-        other->isPlayer = 2;
-    }
-
     Ref<Bullet> bulletOf(Ref<Agent> shooter, int id) {
         const Ref<Bullet> bullet =
             gc->spawnerMain->SpawnBullet(shooter->node()->position(), bulletStatus::Normal, shooter, id);
         bullet->bulletNetID = id;
         return bullet;
     }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
 };
 
 TEST_F(HitCallsTest, ABulletReportPutsTheAgentWhereTheClientSawItAndRecordsTheShooter) {
