@@ -11,6 +11,7 @@
 #include "level/content/level_data.h"
 #include "level/load_level.h"
 #include "net/multi_play_manager.h"
+#include "net/network_manager_uwp.h"
 #include "platform/qelv_config.h"
 #include "weapons/bullet.h"
 #include "weapons/fire.h"
@@ -200,6 +201,13 @@ void GameController::SetCursorLocked(bool isLocked) {
 void GameController::SetCursorVisible(bool isVisible) {
     if (!consoleVersion) {
         Cursor::visible = isVisible || phoneVersion;
+    }
+}
+
+// Joining a listed lobby gives the network manager a frame to settle first.
+void GameController::SetDTest() {
+    if (!consoleVersion && networkManagerUWP) {
+        networkManagerUWP->start(networkManagerUWP->SetDRunningTest(), "SetDRunningTest");
     }
 }
 

@@ -2,6 +2,5 @@
 
 namespace gorvanth {
 
-void GameController::SetDTest() NOT_BUILT()
 
 }  // namespace gorvanth

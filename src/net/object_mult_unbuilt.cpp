@@ -286,7 +286,6 @@ namespace gorvanth {
 
 
 
-void ObjectMult::OnCmdRunOver() NOT_BUILT()
 
 
 }  // namespace gorvanth

@@ -29,6 +29,9 @@ void NonClickableGUI::onStart() {
     }
 }
 
+// A later level keeps the area's player, so a second start has nothing to bind again.
+void NonClickableGUI::RealStartB() {}
+
 void NonClickableGUI::ShowGUI() {
     node()->setActive(true);
 }

@@ -2,6 +2,5 @@
 
 namespace gorvanth {
 
-void NonClickableGUI::RealStartB() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -15,7 +15,9 @@
 #include "level/exit_point.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
+#include "menus/screens/stats_screen.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
@@ -405,6 +407,26 @@ void ObjectMult::OnRpcTellServerEndLevelTimer(bool isOn) {
     if (gc->serverPlayer) {
         logInfo("计时器开关 : {}", isOn ? "True" : "False");
         gc->sessionDataBig->endLevelTimer = isOn;
+    }
+}
+
+// A client reached the arcade mode's last exit: unless the run has ended already, the server ends it for everyone.
+// The sender's unlocks and the run-won unlocks are granted here, and the server's own player dies, which brings the
+// end screen to every peer.
+void ObjectMult::OnCmdRunOver() {
+    if (gc->menuGUI->endedGame) {
+        return;
+    }
+    gc->menuGUI->endedGame = true;
+    gc->menuGUI->runOver = true;
+    if (gc->mainGUI && gc->mainGUI->statsScreenScript) {
+        gc->mainGUI->statsScreenScript->DoStatsScreenUnlocks(agent->isPlayer);
+    }
+    if (gc->exitPoint) {
+        gc->exitPoint->DoExitUnlocks();
+    }
+    if (gc->playerAgent) {
+        gc->playerAgent->Suicide();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
 #include "items/inv_item.h"
+#include "menus/menu_gui.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
@@ -142,6 +143,19 @@ TEST_F(LevelFlowTest, WhenTheOnlyPlayerFinishesTheServerEndsTheFloorForAllOnce) 
     EXPECT_TRUE(hub().finishedLevelAll);
     EXPECT_TRUE(player->finishedLevelImmediateMult);
     EXPECT_EQ(loggedWith("not sent"), 0);
+}
+
+TEST_F(LevelFlowTest, AClientAtTheArcadeEndEndsTheRunOnTheServerOnlyOnce) {
+    ASSERT_FALSE(gc->menuGUI->endedGame);
+    hub().OnCmdRunOver();
+    EXPECT_TRUE(gc->menuGUI->endedGame);
+    EXPECT_TRUE(gc->menuGUI->runOver);
+    EXPECT_TRUE(player->dead()) << "the server's player dies, which brings the end screen";
+
+    // A second word of the end, once the run is over, changes nothing.
+    gc->menuGUI->runOver = false;
+    hub().OnCmdRunOver();
+    EXPECT_FALSE(gc->menuGUI->runOver);
 }
 
 TEST_F(LevelFlowTest, OnlyTheRoomsOwnerMayAskForARestartAndNobodyClosesTheServersMissionSheet) {
