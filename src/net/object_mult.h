@@ -610,7 +610,7 @@ public:
     void CmdRemoveObject(std::uint32_t objectNetID);
     void RpcRemoveObject(std::uint32_t objectNetID);
 
-    // The call table. Each send stub is one line through the template; the receiver of `X` is `OnX`.
+    // The call table. Each sender is one line through the template; the receiver of `X` is `OnX`.
     // Flag and text channels
     void CmdSetBool(std::uint8_t boolType, bool setting);
     void CmdSetString(std::uint8_t stringType, std::string setting);

@@ -90,7 +90,7 @@ public:
     /// Notes that a state came, and shows a sprite that it changed.
     void readState(WireReader& reader, bool initialState) override;
 
-    // Remote calls: the send stubs, then their receivers
+    // Remote calls: the senders, then their receivers
     void CmdForceSyncAllVariables();
     void RpcDestroyLightReal();
     void RpcPlayObjectSpriteEffect(int effectNum);

@@ -117,7 +117,7 @@ public:
     void SpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
                          std::string extraText1, std::string extraText2);
 
-    // Client to server: each send stub, then its receiver on the server
+    // Client to server: each sender, then its receiver on the server
     void CmdDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
     void CmdDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
     void CmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
@@ -141,7 +141,7 @@ public:
     void OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
     void OnCmdStopCombat(std::uint32_t myAgentID);
 
-    // Server to clients: each send stub, then its receiver on every client
+    // Server to clients: each sender, then its receiver on every client
     void RpcDestroy(bool destroyingDisappear);
     void RpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
     void RpcDisappearWarZoneSpecial();

@@ -1,6 +1,6 @@
 // Remote calls. Each call is one row of the call table, made from its receiver: `callRow<&Class::OnCmdX>("CmdX")`.
 // The row's kind comes from the name's prefix, and its signature, from which the wire id is made, from the class,
-// the name and the receiver's parameter types. The send stub of the call is one line, `sendCall<&Class::OnCmdX>(this,
+// the name and the receiver's parameter types. The sender of the call is one line, `sendCall<&Class::OnCmdX>(this,
 // args...)`, and the receiver runs on the other side with the same arguments.
 #pragma once
 
@@ -41,7 +41,7 @@ enum class SenderClass : std::uint8_t {
 
 struct CallRow;
 using CallInvoker = void (*)(const CallRow& row, NetworkComponent& component, WireReader& reader);
-/// Reads a call's arguments as its invoker does and writes them again as its send stub does.
+/// Reads a call's arguments as its invoker does and writes them again as its sender does.
 using CallEcho = std::string (*)(const CallRow& row, WireReader& reader);
 
 struct CallRow {
@@ -57,7 +57,7 @@ struct CallRow {
     bool (*accepts)(const NetworkComponent& component) = nullptr;
     CallInvoker invoke = nullptr;
     CallEcho echo = nullptr;
-    /// Where the receiver's send stubs find the row once it is registered.
+    /// Where the receiver's senders find the row once it is registered.
     const CallRow** link = nullptr;
 };
 
@@ -465,11 +465,11 @@ CallRow callRow(std::string name, CallOptions options = {}) {
     return row;
 }
 
-/// The send stub's one line. A target call's connection comes first, as in the receiver.
+/// The sender's one line. A target call's connection comes first, as in the receiver.
 template <auto Member, class Component, class... Given>
 void sendCall(Component* component, Given&&... given) {
     using Arguments = typename calls::Receiver<decltype(Member)>::Arguments;
-    static_assert(sizeof...(Given) == std::tuple_size_v<Arguments>, "a send stub passes every argument");
+    static_assert(sizeof...(Given) == std::tuple_size_v<Arguments>, "a sender passes every argument");
     const CallRow* row = calls::RowOf<Member>::row;
     if (row == nullptr) {
         calls::failUnregistered(typeid(Member).name());
