@@ -1,5 +1,5 @@
 // Sweeps over the agent hub's call table: its shape, and every row's arguments through the byte forms of its
-// invoker and its send stub.
+// invoker and its sender.
 #include <gtest/gtest.h>
 
 #include "net/remote_call.h"

@@ -18,7 +18,7 @@ TEST_F(RelationReplicationTest, TheServerSendsAChangedRelationOnlyWhereAPlayerIs
     const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
     second->setPlayerColor(2);
     ObjectMult& hub = *cop->objectMult;
-    // Without a network the send stub says that it sent nothing, and names its call.
+    // Without a network the sender says that it sent nothing, and names its call.
     bool sentSetRel = false;
     const auto listener = addLogListener([&](LogLevel, std::string_view text) {
         sentSetRel = sentSetRel || text.find("RpcSetRel") != std::string_view::npos;

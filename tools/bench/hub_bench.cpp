@@ -60,7 +60,7 @@ void UnchangedCrowd(benchmark::State& state) {
 }
 BENCHMARK(UnchangedCrowd)->Unit(benchmark::kMicrosecond);
 
-/// Six arguments of one command written as its send stub writes them and read back as its invoker reads them.
+/// Six arguments of one command written as its sender writes them and read back as its invoker reads them.
 void SixArguments(benchmark::State& state) {
     const CallRow* row = findCall(fnv1a("ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)"));
     WireWriter writer;

@@ -78,7 +78,7 @@ TEST_F(BuildModeTest, AnUnknownKindOrAPlaceOffTheGridBuildsNothing) {
 TEST_F(BuildModeTest, AnEditTravelsFromAClientsOwnPlayerToTheHostAndFromTheHostToEveryClient) {
     const Ref<Agent> player = startInArena("Soldier");
     BuildMode& build = *gc->buildMode;
-    // Without a network each send stub says that it sent nothing, and names its call.
+    // Without a network each sender says that it sent nothing, and names its call.
     List<std::string> lines;
     const auto listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
     const auto said = [&](std::string_view call) {
