@@ -145,9 +145,8 @@ void fillPlatformPlayerName(MenuGUI& menu) {
 }
 
 /// Sends a typed name to moderation; the field shows a blank until the answer comes.
-void moderate(const MenuGUI& menu, std::string_view field, std::string text, std::string fallback,
-              void (MenuGUI::*answer)(std::string)) {
-    setFieldText(menu, field, " ");
+/// Sends `text` to the moderation check; the menu's `answer` gets what it keeps, unless the menu has gone by then.
+void checkWords(const MenuGUI& menu, std::string text, std::string fallback, void (MenuGUI::*answer)(std::string)) {
     const Ref<MenuGUI> self(const_cast<MenuGUI*>(&menu));
     TextChecker7152::Instance()->DoCheck2(
         std::move(text),
@@ -159,10 +158,33 @@ void moderate(const MenuGUI& menu, std::string_view field, std::string text, std
         std::move(fallback));
 }
 
+void moderate(const MenuGUI& menu, std::string_view field, std::string text, std::string fallback,
+              void (MenuGUI::*answer)(std::string)) {
+    setFieldText(menu, field, " ");
+    checkWords(menu, std::move(text), std::move(fallback), answer);
+}
+
 void closeKeyboardOnPhone() {
     if (gc->phoneVersion) {
         MobileControllerManager::SystemSetSelectedNull();
     }
+}
+
+/// A nick typed into one of the panels' own fields: a blank one shows `blankNick` again; anything else is cleared
+/// from the field while the check runs.
+void moderateNickField(const MenuGUI& menu, const Ref<InputField>& inputField, const std::string& blankNick,
+                       void (MenuGUI::*answer)(std::string)) {
+    closeKeyboardOnPhone();
+    if (!inputField) {
+        return;
+    }
+    std::string typed = QelvConfig::SafeName(inputField->text());
+    if (blank(typed)) {
+        inputField->setText(blankNick);
+        return;
+    }
+    inputField->setText(" ");
+    checkWords(menu, std::move(typed), QelvConfig::lastUsedNick(), answer);
 }
 
 }  // namespace
@@ -377,47 +399,11 @@ void MenuGUI::AfterInputNick() {
 }
 
 void MenuGUI::AfterInputNick2(Ref<InputField> inputField) {
-    closeKeyboardOnPhone();
-    if (!inputField) {
-        return;
-    }
-    const std::string typed = QelvConfig::SafeName(inputField->text());
-    if (blank(typed)) {
-        inputField->setText(QelvConfig::userNick());
-        return;
-    }
-    inputField->setText(" ");
-    const Ref<MenuGUI> self(this);
-    TextChecker7152::Instance()->DoCheck2(
-        typed,
-        [self](std::string checked) {
-            if (self) {
-                self->CheckWordsAfterInputNick(std::move(checked));
-            }
-        },
-        QelvConfig::lastUsedNick());
+    moderateNickField(*this, inputField, QelvConfig::userNick(), &MenuGUI::CheckWordsAfterInputNick);
 }
 
 void MenuGUI::AfterInputNickLan(Ref<InputField> inputField) {
-    closeKeyboardOnPhone();
-    if (!inputField) {
-        return;
-    }
-    const std::string typed = QelvConfig::SafeName(inputField->text());
-    if (blank(typed)) {
-        inputField->setText(QelvConfig::lastUsedNick());
-        return;
-    }
-    inputField->setText(" ");
-    const Ref<MenuGUI> self(this);
-    TextChecker7152::Instance()->DoCheck2(
-        typed,
-        [self](std::string checked) {
-            if (self) {
-                self->CheckWordsAfterInputNickLan(std::move(checked));
-            }
-        },
-        QelvConfig::lastUsedNick());
+    moderateNickField(*this, inputField, QelvConfig::lastUsedNick(), &MenuGUI::CheckWordsAfterInputNickLan);
 }
 
 void MenuGUI::AfterInputHostName() {

@@ -222,6 +222,26 @@ TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBa
     EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
 }
 
+TEST_F(LobbyMenusTest, TheLanPanelsNickFieldFallsBackWhenBlankAndKeepsWhatTheCheckAccepts) {
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    menu().PressedMultiplayerMenu();
+    menu().PressedMultiplayerLAN();
+    const Ref<InputField> nick = part("LANPlayerNameField")->get<InputField>();
+    QelvConfig::setLastUsedNick("Ana");
+
+    nick->setText("  ");
+    menu().AfterInputNickLan(nick);
+    EXPECT_EQ(nick->text(), "Ana");
+
+    nick->setText("Bo^b");
+    menu().AfterInputNickLan(nick);
+    ASSERT_TRUE(runUntil([&] { return QelvConfig::lastUsedNick() == "Bo∧b"; }, 10s));
+    EXPECT_EQ(field("LANPlayerNameField"), "Bo∧b");
+    // A field that has gone is left alone.
+    menu().AfterInputNickLan(nullptr);
+}
+
 TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHostPanelOpen) {
     openHostPanel();
     menu().currentConnectingType = "Host";
