@@ -27,8 +27,9 @@ namespace gorvanth {
 namespace {
 
 constexpr int kBadUsage = 2;
-/// A counted run gives up on a level that has not faded in after so many frames.
-constexpr int kLongestLoad = 3600;
+/// A counted run gives up on a level that has not faded in by then. Loading goes as fast as the frames do, but the
+/// services it waits for answer in real time, so this is kept by the clock rather than in frames.
+constexpr std::chrono::seconds kLongestLoad{60};
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -46,7 +47,7 @@ struct FrameCounter {
     bool (*shown)() = levelIsPlayable;
     /// A client that joins counts from its start, since its level comes from the host.
     bool fromStart = false;
-    int loading = 0;
+    std::chrono::steady_clock::time_point loadingSince = std::chrono::steady_clock::now();
     int played = 0;
     bool fadedIn = false;
     /// Where the port goes once the server listens.
@@ -58,12 +59,16 @@ struct FrameCounter {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
-        ++(fadedIn || fromStart ? played : loading);
+        if (fadedIn || fromStart) {
+            ++played;
+        }
         if (!fadedIn && shown()) {
             fadedIn = true;
             logPlayerPosition("starts");
         }
-        return interrupted == 0 && (!wanted || (fadedIn || fromStart ? played < *wanted : loading < kLongestLoad));
+        return interrupted == 0 &&
+               (!wanted || (fadedIn || fromStart ? played < *wanted
+                                                 : std::chrono::steady_clock::now() - loadingSince < kLongestLoad));
     }
 };
 
