@@ -39,6 +39,11 @@ constexpr float kGridTopRow = 150;
 /// A panel's texts are laid out at twice their size and drawn at half, as the build's sizes expect.
 constexpr float kTextScale = 0.5F;
 constexpr float kPanelTextSize = 44;
+/// The stats take the narrow panel's room nearly to its edges, and shrink no further than to stay readable: 10 pixels
+/// high on a screen 720 high.
+constexpr float kStatsPadding = 8;
+constexpr float kStatsSmallestText = 20;
+constexpr float kStatsLineSpacing = 0.9F;
 constexpr float kPreviewFigureScale = 2.6F;
 constexpr float kPhoneStatsTextSize = 22;
 constexpr Vec2 kLookRowSize{360, 36};
@@ -75,16 +80,24 @@ struct PanelPlace {
     float mirror;
     /// How far the panel reaches further left of the point that its contents are placed from, and less far right.
     float reachLeft = 0;
+    /// The height of that point, as a share of the panel's height from its bottom edge.
+    float pivotY = 0.5F;
 };
 
 constexpr PanelPlace kPanelPlaces[] = {
-    {.name = "CharacterSelectStats", .middle = {-400, 0}, .size = {250, 240}, .mirror = 747},
+    // The stats are the longest text of the screen, and with three or four players its only one: the panel takes the
+    // whole height between the large previews above and below it there, which its point puts above its middle. Its
+    // one-player size still fits the screen from the same point.
+    {.name = "CharacterSelectStats", .middle = {-400, -28.5F}, .size = {258, 520}, .mirror = 747, .pivotY = 0.577F},
     {.name = "CharacterSelectDescription", .middle = {-750, 195}, .size = {360, 300}, .mirror = 748},
-    {.name = "CharacterSelectBigSlot", .middle = {-400, 320}, .size = {250, 200}, .mirror = 0},
-    {.name = "CharacterSelectQuestBig", .middle = {-400, -280}, .size = {250, 180}, .mirror = 748},
+    {.name = "CharacterSelectBigSlot", .middle = {-400, 333}, .size = {250, 186}, .mirror = 0},
+    // Under the description, out of the stats' way. Its point lies far above it, so that the one-player layout, which
+    // moves it up by only 20 as it grows, puts it under that layout's taller description.
+    {.name = "CharacterSelectQuestBig", .middle = {-750, -62}, .size = {360, 200}, .mirror = 748, .pivotY = 2.55F},
     {.name = "CharacterSelectUnlockInfo", .middle = {-750, -470}, .size = {360, 40}, .mirror = 792},
     {.name = "CharacterSelectSelectables", .middle = {-750, -250}, .size = {360, 160}, .mirror = 0},
-    {.name = "AcceptButton", .middle = {-750, -360}, .size = {260, 50}, .mirror = 0},
+    // Under the grid; with three or four players the build lifts it over the grid, clear of every player's stats.
+    {.name = "AcceptButton", .middle = {0, -360}, .size = {260, 50}, .mirror = 0},
     // The first line of a pad's look rows starts 90 right of the point, left of where the other lines start.
     {.name = "InstructionText", .middle = {-296, -465}, .size = {577.6F, 150}, .mirror = -38, .reachLeft = 40},
 };
@@ -105,8 +118,8 @@ const ClipSet kPreviewClips{
 Widget placePanel(const Widget& group, const PanelPlace& place) {
     const Widget panel = Widget(group.node()->addChild(std::string(place.name))).size(place.size);
     const float pivotX = 0.5F + (2 * kGroupOrigin + place.mirror) / (2 * place.size.x) + place.reachLeft / place.size.x;
-    panel.rect()->setPivot({pivotX, 0.5F});
-    const Vec2 local{place.middle.x + place.mirror / 2, place.middle.y};
+    panel.rect()->setPivot({pivotX, place.pivotY});
+    const Vec2 local{place.middle.x + place.mirror / 2, place.middle.y + (place.pivotY - 0.5F) * place.size.y};
     panel.node()->setLocalPosition({local.x, local.y, 0});
     return panel;
 }
@@ -119,8 +132,9 @@ void backing(const Widget& panel) {
 
 /// A text at twice its size inside a panel, drawn at half, its middle on the panel's. It hangs from a point
 /// `pivotX` of its width, so that the one-player layout's position for it puts it inside its wider panel.
-Widget panelText(const Widget& panel, std::string name, Align align = Align::TopLeft, float pivotX = 0.5F) {
-    const Vec2 inner = (panel.rect()->size() - Vec2(2 * theme::kPadding, 2 * theme::kPadding)) / kTextScale;
+Widget panelText(const Widget& panel, std::string name, Align align = Align::TopLeft, float pivotX = 0.5F,
+                 float padding = theme::kPadding) {
+    const Vec2 inner = (panel.rect()->size() - Vec2(2 * padding, 2 * padding)) / kTextScale;
     const Widget text = panel.label(std::move(name)).size(inner).fontSize(kPanelTextSize).align(align).passive();
     text.node()->setLocalScale({kTextScale, kTextScale, 1});
     text.rect()->setPivot({pivotX, 0.5F});
@@ -133,10 +147,11 @@ void buildTextPanel(const Widget& panel, float textPivotX = 0.5F) {
     panelText(panel, "Text", Align::TopLeft, textPivotX).bestFit(20);
 }
 
-/// The phone's stats scroll in a masked box of their own.
 /// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
 void buildStats(const Widget& panel) {
-    buildTextPanel(panel);
+    backing(panel);
+    const Widget text = panelText(panel, "Text", Align::TopLeft, 0.5F, kStatsPadding).bestFit(kStatsSmallestText);
+    text.get<Label>()->lineSpacing = kStatsLineSpacing;
     const Widget scrolling = panel.group("Scrolling").hidden();
     backing(scrolling);
     const Widget mask = scrolling.group("Mask").fill(theme::kPadding);

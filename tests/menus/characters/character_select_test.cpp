@@ -16,6 +16,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "level/elevator.h"
@@ -325,6 +326,68 @@ TEST_F(CharacterSelectTest, APadsHintsInTheLookRowsStandInsideTheirBox) {
         EXPECT_GE(rect(line->node()).x, box.x) << line->text;
     }
     EXPECT_FALSE(box.overlaps(rect(select.instructionText[0]))) << "the two players' boxes stand apart";
+}
+
+/// The height on the screen, in pixels, of a label's letters as it draws them.
+float shownLetterHeight(const Ref<Label>& label) {
+    const Ref<RectNode> rect = label->node()->get<RectNode>();
+    return label->shownFontSize() * rect->screenRect().height / rect->size().y;
+}
+
+/// Letters 9 pixels high on a screen 720 pixels high can still be read; best fit steps in thirds of a pixel.
+constexpr float kReadablePixels = 8.99F;
+
+/// The stats fit their panel at a size that can be read.
+void expectReadableStats(const Ref<Label>& stats, std::string_view whose) {
+    ASSERT_FALSE(stats->text.empty()) << whose;
+    EXPECT_GE(shownLetterHeight(stats), kReadablePixels) << whose;
+    EXPECT_LE(stats->shownSize().y, stats->node()->get<RectNode>()->size().y) << whose;
+}
+
+/// Every player's stats can be read at the character the player stands on, and nothing else of the screen lies on a
+/// shown accept button, which stands on the screen.
+void expectReadableAndReachable(const CharacterSelect& select, int players) {
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    List<Ref<Node>> panels;
+    for (int p = 0; p < players; ++p) {
+        expectReadableStats(select.characterSelectStatsText[p], "player " + std::to_string(p + 1));
+        for (const std::string_view name : CharacterSelect::kPanels) {
+            const Ref<Node> panel = select.playerTr[p]->find(name);
+            if (panel && panel->activeInHierarchy()) {
+                panels.add(panel);
+            }
+        }
+    }
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    for (const Ref<Node>& accept : panels) {
+        if (accept->name != "AcceptButton") {
+            continue;
+        }
+        const Rect button = rect(accept);
+        EXPECT_TRUE(screen.contains(button.min()) && screen.contains(button.max() - Vec2(1, 1)))
+            << accept->parent()->name;
+        for (const Ref<Node>& other : panels) {
+            if (other != accept) {
+                EXPECT_FALSE(button.overlaps(rect(other)))
+                    << accept->parent()->name << "'s accept under " << other->parent()->name << "/" << other->name;
+            }
+        }
+    }
+}
+
+TEST_F(CharacterSelectTest, TwoPlayersStatsCanBeReadAndBothAcceptsReached) {
+    const CharacterSelect& select = openAtHomeBase({.players = 2});
+    expectReadableAndReachable(select, 2);
+}
+
+TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
+    CharacterSelect& select = openAtHomeBase({.players = 4});
+    expectReadableAndReachable(select, 4);
+    // The longest stats, with four players, where each panel is narrowest.
+    for (const std::string& character : List<std::string>(select.slotAgentTypes)) {
+        select.SetupSlotAgent(48, character, gc->playerAgent);
+        expectReadableStats(select.characterSelectStatsText[0], character);
+    }
 }
 
 }  // namespace
