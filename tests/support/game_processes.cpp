@@ -11,15 +11,11 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "support/services_process.h"
 
 namespace gorvanth {
 
 namespace {
-
-/// The game beside the test program.
-std::string gameProgram() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
-}
 
 std::string readWhole(const std::string& path) {
     std::ifstream file(path);
@@ -51,9 +47,17 @@ std::string GameProcesses::folder(const std::string& name) const {
 }
 
 void GameProcesses::start(const std::string& name, const List<std::string>& options) {
+    launch(programBeside("gorvanth"), name, options);
+}
+
+void GameProcesses::startGuest(const std::string& name, const List<std::string>& options) {
+    launch(programBeside("gorvanth-guest"), name, options);
+}
+
+void GameProcesses::launch(const std::string& program, const std::string& name, const List<std::string>& options) {
     std::filesystem::create_directories(folder(name));
-    std::vector<std::string> arguments{gameProgram(),          "--headless", "--data-dir",
-                                       folder(name) + "/data", "--report",   folder(name) + "/report.json"};
+    std::vector<std::string> arguments{
+        program, "--headless", "--data-dir", folder(name) + "/data", "--report", folder(name) + "/report.json"};
     arguments.insert(arguments.end(), options.items().begin(), options.items().end());
     const pid_t pid = fork();
     if (pid == 0) {
@@ -75,6 +79,17 @@ int GameProcesses::startHost(const std::string& name, const List<std::string>& o
     List<std::string> hosting = options;
     hosting.addAll({"--host-lan", "0", "--port-file", folder(name) + "/port"});
     start(name, hosting);
+    return waitForPort(name);
+}
+
+int GameProcesses::startGuestHost(const std::string& name, const List<std::string>& options) {
+    List<std::string> hosting = options;
+    hosting.addAll({"--host-lan", "0", "--port-file", folder(name) + "/port"});
+    startGuest(name, hosting);
+    return waitForPort(name);
+}
+
+int GameProcesses::waitForPort(const std::string& name) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < limit) {
         if (const std::optional<int> port = parseInt(readWhole(folder(name) + "/port"))) {

@@ -24,6 +24,10 @@ public:
     void start(const std::string& name, const List<std::string>& options);
     /// Hosts on port 0 and returns the port that the host wrote, or 0 when none came within the limit.
     int startHost(const std::string& name, const List<std::string>& options);
+    /// The same with the scripted guest, the game with a scripted player at its controls (tools/guest), whose report
+    /// also holds every agent's state and the floor's changes.
+    void startGuest(const std::string& name, const List<std::string>& options);
+    int startGuestHost(const std::string& name, const List<std::string>& options);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
     /// Ends the game at once, as a crash or a pulled cable would.
@@ -35,6 +39,9 @@ public:
     std::string folder(const std::string& name) const;
 
 private:
+    void launch(const std::string& program, const std::string& name, const List<std::string>& options);
+    int waitForPort(const std::string& name);
+
     struct Game {
         std::string name;
         pid_t pid = 0;

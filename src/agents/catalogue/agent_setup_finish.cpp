@@ -249,10 +249,15 @@ void settleIntoLevel(Agent& agent) {
     }
     // A kind without a warning of its own says the shared one (as SayDialogue does), and is known to be saying it by
     // that line: against the missing-line text nobody would ever be found saying it, and the warning would start over
-    // at every thought.
+    // at every thought. A player online is set up once before its character arrives, with no type at all; it takes
+    // the shared lines until it is set up again as that character, and asks for no line of a nameless kind.
     const auto line = [&](const char* key) {
+        const std::string shared = std::string("NA") + key;
+        if (agent.agentName().empty()) {
+            return gc->nameDB->GetName(shared, "Dialogue");
+        }
         std::string own = gc->nameDB->GetName(agent.agentName() + key, "Dialogue");
-        return own != NameDB::kNoDialog ? own : gc->nameDB->GetName(std::string("NA") + key, "Dialogue");
+        return own != NameDB::kNoDialog ? own : gc->nameDB->GetName(shared, "Dialogue");
     };
     agent.annoyedGetOut = line("_AnnoyedGetOut");
     agent.strike1 = line("_Strike1");

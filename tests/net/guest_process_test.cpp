@@ -1,0 +1,135 @@
+// Online play between real processes on 127.0.0.1: hosts and guests that are the game itself, some with a scripted
+// player at the controls, and a host in this process where the test must change its floor first.
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/consts.h"
+#include "core/game_controller.h"
+#include "net/network_session.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+std::string joining(int port) {
+    return "127.0.0.1:" + std::to_string(port);
+}
+
+TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArrivedYet) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "900", "--seed", "lines", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.start("guest",
+                {"--join-lan", joining(port), "--frames", "600", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(games.wait("guest", 120s));
+    ASSERT_TRUE(games.wait("host", 60s));
+    for (const char* peer : {"host", "guest"}) {
+        const std::string log = games.log(peer);
+        EXPECT_TRUE(contains(log, "LoadLevel.Fade")) << peer;
+        EXPECT_FALSE(contains(log, "No dialogue for")) << peer << "\n" << log;
+        EXPECT_EQ(games.report(peer)["errors"], 0) << peer;
+    }
+    // Both set the guest up again as its character, and then it has that character's lines.
+    EXPECT_EQ(games.report("host")["playerAgents"][1]["name"], "Hobo");
+}
+
+/// A host and five guests, each its own process with a scripted player, play the first floor for a minute.
+TEST(GuestProcesses, ARoomOfSixPlaysTheFirstFloorForAMinuteWithoutAnError) {
+    constexpr int kGuests = 5;
+    const std::string minute = std::to_string(60 * 60);
+    GameProcesses games;
+    const int port = games.startGuestHost(
+        "host", {"--frames", minute, "--seed", "six", "--max-players", "6", "--play", "1", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    for (int guest = 1; guest <= kGuests; ++guest) {
+        const std::string name = "guest" + std::to_string(guest);
+        games.startGuest(name, {"--join-lan", joining(port), "--frames", minute, "--player-name", name, "--play",
+                                std::to_string(guest + 1), "--log-level", "info"});
+    }
+    for (int guest = 1; guest <= kGuests; ++guest) {
+        ASSERT_TRUE(games.wait("guest" + std::to_string(guest), 150s)) << guest;
+    }
+    ASSERT_TRUE(games.wait("host", 60s));
+
+    const Json host = games.report("host");
+    EXPECT_EQ(host["errors"], 0);
+    EXPECT_EQ(host["guest"]["played"], 3600);
+    int verified = 0;
+    for (const Json& slot : host["slots"]) {
+        verified += slot["verified"].get<bool>();
+    }
+    EXPECT_EQ(verified, 1 + kGuests) << host["slots"];
+    EXPECT_EQ(host["playerAgents"].size(), 1U + kGuests);
+    for (int guest = 1; guest <= kGuests; ++guest) {
+        const std::string name = "guest" + std::to_string(guest);
+        const Json report = games.report(name);
+        EXPECT_EQ(report["errors"], 0) << name;
+        EXPECT_EQ(report["guest"]["played"], 3600) << name;
+        EXPECT_EQ(report["quitReason"], "") << name;
+        EXPECT_EQ(report["playerAgents"].size(), 1U + kGuests) << name;
+        EXPECT_TRUE(contains(games.log(name), "frames=3600 errors=0 ")) << name;
+    }
+}
+
+/// Tiles that still stand as walls of a kind that breaks, from the south-west on.
+List<Vec2> breakableWalls(int wanted) {
+    List<Vec2> found;
+    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+    for (int x = 1; x < tiles - 1 && found.size() < wanted; ++x) {
+        for (int y = 1; y < tiles - 1 && found.size() < wanted; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            if (tile && tile->wallMaterial != wallMaterialType::None) {
+                found.add(Vec2(static_cast<float>(x), static_cast<float>(y)));
+            }
+        }
+    }
+    return found;
+}
+
+class HostHereTest : public GameTest {};
+
+/// The floor of a host that has broken 3,000 walls reaches a guest that joins, which then has the same holes. The
+/// time from the host's acceptance of the guest's identity until its floor came up is the join's figure.
+TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQuickly) {
+    constexpr int kWalls = 3000;
+    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "walls", .hostLan = 0}));
+    const List<Vec2> walls = breakableWalls(kWalls);
+    ASSERT_EQ(walls.size(), kWalls);
+    for (const Vec2 tile : walls) {
+        gc->tileInfo->DestroyWallTileAtPosition(tile.x * kTileSize, tile.y * kTileSize);
+    }
+    runFrames(2);
+    const int broken = gc->tileInfo->destroyedWalls.size();
+    ASSERT_GE(broken, kWalls);
+
+    GameProcesses games;
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--quit-after", "3", "--player-name",
+                               "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(90s)));
+    const Json guest = games.report("guest")["guest"];
+    ASSERT_TRUE(guest["fadedIn"].get<bool>()) << games.log("guest");
+    int sameHoles = 0;
+    for (const Json& tile : guest["floorChanges"]["brokenWalls"]) {
+        const Shared<TileData> here = gc->tileInfo->GetTileDataInt(tile[0], tile[1]);
+        sameHoles += here && here->destroyedWall;
+    }
+    EXPECT_EQ(guest["floorChanges"]["brokenWalls"].size(), static_cast<std::size_t>(sameHoles));
+    EXPECT_GE(sameHoles, kWalls);
+    const float seconds = guest["joinSeconds"].get<float>();
+    RecordProperty("joinMilliseconds", static_cast<int>(seconds * 1000));
+    RecordProperty("joinToFadeInMilliseconds", static_cast<int>(guest["joinToFadeInSeconds"].get<float>() * 1000));
+    EXPECT_LT(seconds, wallClockLimit(6s).count()) << "aim: under 2 s";
+}
+
+}  // namespace
+}  // namespace gorvanth

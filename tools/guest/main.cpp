@@ -1,0 +1,292 @@
+// gorvanth-guest: the real game, headless, hosting or joining a game on this machine, with a scripted player at its
+// controls. It takes the game's own options (--host-lan, --join-lan, --player-name, --character, --seed, --frames,
+// --report, --data-dir, ...) and three of its own:
+//   --play SEED    player 1 walks, fights, talks and uses things through the input devices, as in the soak
+//   --idle         player 1 keeps its hands off the controls (the default)
+//   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
+// It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
+// agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
+// what the chat shows. Tests of online play start several of these side by side.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "agents/agent.h"
+#include "app/command_line.h"
+#include "core/consts.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "net/network_client.h"
+#include "net/network_manager_b.h"
+#include "net/network_report.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "soak/scripted_player.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth::guest {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBadUsage = 2;
+/// Frames that a floor may take to come up, at 60 a second of real time.
+constexpr int kLongestLoad = 3600;
+constexpr int kGridTiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+struct GuestOptions {
+    std::optional<std::uint32_t> playSeed;
+    std::optional<float> quitAfter;
+};
+
+/// Takes out the guest's own options and leaves the game's.
+GuestOptions takeOwnOptions(List<std::string>& arguments) {
+    GuestOptions own;
+    List<std::string> rest;
+    for (int index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        if (argument == "--play" && hasValue) {
+            own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
+        } else if (argument == "--idle") {
+            own.playSeed.reset();
+        } else if (argument == "--quit-after" && hasValue) {
+            own.quitAfter = static_cast<float>(parseInt(arguments[++index]).value_or(0));
+        } else {
+            rest.add(argument);
+        }
+    }
+    arguments = rest;
+    return own;
+}
+
+/// How long a joining guest waited for its floor: from the server's acceptance of its identity to the loader's step
+/// that takes the floor's state over (SetupMore2), and to the fade-in.
+struct JoinClock {
+    std::optional<Clock::time_point> verified;
+    std::optional<float> toSetup;
+    std::optional<float> toFadeIn;
+    int listener = addLogListener([this](LogLevel, std::string_view text) {
+        if (!verified && NetworkClient::active && gc && gc->networkManagerB && gc->networkManagerB->clientVerified) {
+            verified = Clock::now();
+        }
+        if (verified && !toSetup && contains(text, "SETUPMORE2")) {
+            toSetup = since(*verified);
+        }
+    });
+
+    ~JoinClock() { removeLogListener(listener); }
+
+    static float since(Clock::time_point start) { return std::chrono::duration<float>(Clock::now() - start).count(); }
+
+    /// Asked after each frame.
+    void watch() {
+        if (!NetworkClient::active || toFadeIn || !gc || !gc->networkManagerB) {
+            return;
+        }
+        if (!verified && gc->networkManagerB->clientVerified) {
+            verified = Clock::now();
+        }
+        if (verified && levelIsPlayable()) {
+            toFadeIn = since(*verified);
+        }
+    }
+};
+
+Json agentState(const Agent& agent) {
+    Json effects = Json::array();
+    Json traits = Json::array();
+    if (agent.statusEffects) {
+        for (const Shared<StatusEffect> effect : agent.statusEffects->StatusEffectList) {
+            if (effect) {
+                effects.push_back(effect->statusEffectName);
+            }
+        }
+        for (const Shared<Trait> trait : agent.statusEffects->TraitList) {
+            if (trait) {
+                traits.push_back(trait->traitName);
+            }
+        }
+    }
+    const Vec3 position = agent.node()->position();
+    return {{"netId", agent.objectNetID},
+            {"name", agent.agentName()},
+            {"object", agent.node()->name},
+            {"isPlayer", agent.isPlayer},
+            {"color", agent.playerColor()},
+            {"health", agent.health},
+            {"healthMax", agent.healthMax},
+            {"dead", agent.dead()},
+            {"knockedOut", agent.KnockedOut()},
+            {"ghost", agent.ghost},
+            {"disappeared", agent.disappeared()},
+            {"layer", agent.node()->layer()},
+            {"active", agent.node()->activeInHierarchy()},
+            {"position", {position.x, position.y}},
+            {"effects", effects},
+            {"traits", traits}};
+}
+
+Json agents() {
+    Json list = Json::array();
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent) {
+            list.push_back(agentState(*agent));
+        }
+    }
+    return list;
+}
+
+/// The tiles whose wall is gone, the spills and the poisoned lakes, as every peer of the floor must see them.
+Json floorChanges() {
+    Json broken = Json::array();
+    int oil = 0;
+    int water = 0;
+    int poisoned = 0;
+    if (gc->tileInfo && gc->tileInfo->tileArray) {
+        for (int x = 0; x < kGridTiles; ++x) {
+            for (int y = 0; y < kGridTiles; ++y) {
+                const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+                if (!tile) {
+                    continue;
+                }
+                if (tile->destroyedWall) {
+                    broken.push_back({x, y});
+                }
+                oil += tile->spillOil;
+                water += tile->spillWater;
+                poisoned += !tile->poisonWaterType.empty();
+            }
+        }
+    }
+    return {{"brokenWalls", broken}, {"oilTiles", oil}, {"waterTiles", water}, {"poisonedWaterTiles", poisoned}};
+}
+
+Json missions() {
+    Json list = Json::array();
+    if (gc->quests) {
+        for (const Shared<Quest> quest : gc->quests->unchangingQuestList) {
+            if (quest) {
+                list.push_back({{"type", quest->questType}, {"status", quest->questStatus}});
+            }
+        }
+    }
+    return list;
+}
+
+std::string report(const JoinClock& join, int played, bool fadedIn) {
+    Json whole = Json::parse(networkReport());
+    Json own = {{"played", played},
+                {"fadedIn", fadedIn},
+                {"joinSeconds", join.toSetup ? Json(*join.toSetup) : Json()},
+                {"joinToFadeInSeconds", join.toFadeIn ? Json(*join.toFadeIn) : Json()},
+                {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1}};
+    if (gc) {
+        own["agents"] = agents();
+        own["floorChanges"] = floorChanges();
+        own["missions"] = missions();
+    }
+    whole["guest"] = own;
+    return whole.dump(1);
+}
+
+int run(List<std::string> arguments) {
+    const GuestOptions own = takeOwnOptions(arguments);
+    arguments.add("--headless");
+    const CommandLine line = parseCommandLine(arguments);
+    if (!line.reply.empty()) {
+        fmt::print("{}", line.reply);
+        return EXIT_SUCCESS;
+    }
+    if (!line.dataFolder.empty()) {
+        setDataFolder(line.dataFolder);
+    }
+    setLogLevel(line.logLevel == "info" ? LogLevel::Info : LogLevel::Off);
+    openLogFile(dataFolder() + "/gorvanth.log", dataFolder() + "/gorvanth-last.log");
+    setBackgroundInStep(true);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { interrupted = 1; });
+    }
+    struct Shutdown {
+        ~Shutdown() { resetEngine(); }
+    } const shutdown;
+
+    launchGame(line.start);
+    std::optional<soak::ScriptedPlayer> player;
+    if (own.playSeed) {
+        player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
+    }
+    JoinClock join;
+    int loading = 0;
+    int played = 0;
+    bool fadedIn = false;
+    std::optional<Clock::time_point> fadeTime;
+    std::string portFile = line.portFile;
+    auto due = Clock::now();
+    while (interrupted == 0 && !quitRequested()) {
+        if (player && levelIsPlayable()) {
+            player->act();
+        }
+        runFrame();
+        join.watch();
+        if (!portFile.empty() && netSession::serverPort() != 0) {
+            writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
+            portFile.clear();
+        }
+        if (!fadedIn && levelIsPlayable()) {
+            fadedIn = true;
+            fadeTime = Clock::now();
+        }
+        ++(fadedIn ? played : loading);
+        if ((line.frames && played >= *line.frames) || (!fadedIn && loading >= kLongestLoad)) {
+            break;
+        }
+        if (own.quitAfter && fadeTime &&
+            std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
+            break;
+        }
+        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
+        std::this_thread::sleep_until(due);
+    }
+    if (player) {
+        player->release();
+    }
+    if (!line.reportFile.empty()) {
+        writeFile(line.reportFile, report(join, played, fadedIn));
+    }
+    fmt::print("frames={} errors={} not_built={}\n", played, guardsTripped(), notBuiltReached().size());
+    return fadedIn && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+}  // namespace gorvanth::guest
+
+int main(int argc, char** argv) {
+    using namespace gorvanth;
+    try {
+        return guest::run(List<std::string>(std::vector<std::string>(argv + 1, argv + argc)));
+    } catch (const StartError& error) {
+        fmt::print(stderr, "gorvanth-guest: {}\n", error.what());
+        return guest::kBadUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gorvanth-guest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
