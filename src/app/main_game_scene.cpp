@@ -30,6 +30,7 @@
 #include "level/streaming/streaming_world.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
+#include "menus/characters/save_character_replacement.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
 #include "menus/screens/start_screen.h"
@@ -242,6 +243,10 @@ void buildMainGame() {
     }
     for (const SceneRoots& roots : kSceneRoots) {
         addRoots(roots);
+    }
+    if (sceneEdition == Edition::Phone) {
+        // The phone's preset characters; this edition ships none, so it leaves the custom slots alone.
+        Node::create("SaveCharacterReplacement")->add<SaveCharacterReplacement>();
     }
     if (const Ref<Node> panels = findInScene("MainGUI")) {
         addScreen<CharacterSelect>(panels, "CharacterSelectMenu");

@@ -40,8 +40,9 @@ constexpr float kPhonePadToolbarScale = 0.75F;
 constexpr float kPhonePadToolbarX = 835;
 constexpr int kFifthRowHeight = 112;
 constexpr int kCharacterSelectLeft = -280;
-constexpr int kCharacterSelectRows = 6;
-constexpr int kCharacterSelectColumns = 8;
+// The character grid: the screen counts 6 "columns" of 8 "rows", laid out as 6 rows of 8 slots.
+constexpr int kCharacterSelectRows = CharacterSelect::AgentColumns;
+constexpr int kCharacterSelectColumns = CharacterSelect::AgentRows;
 constexpr int kCreateCharacterIcon = 16;
 /// The hint rows and their first icon stand this much higher than the numbers they are given, which count from a taller
 /// frame than ours; it keeps the four rows inside the frame, under the description.

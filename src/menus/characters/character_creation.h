@@ -412,6 +412,12 @@ public:
     void LoadCharacterLight2(int slotNum, bool secondTry, bool foundFile, Shared<Record> mySaveObject);
     /// A second later, the first backup takes the saved record and hands its former content to the second.
     Routine BackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data);
+    /// Starts `BackupCharacter` here, for a character written by someone else.
+    void DoBackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data);
+    /// Writes the character's file, the former one becoming the first backup and, a second later, the second.
+    void writeCharacterFile(const std::string& name, const Shared<SaveCharacterData>& record);
+    /// For debugging a slow save service: the second stage of a load, five seconds late.
+    Routine Testt(std::string characterName, bool secondTry, bool foundFile, Shared<Record> mySaveObject);
     /// Deletes the folder and files of the character named in `curDeleting`; its backups stay.
     void DeleteCharacterData();
     /// The position of the first entry equal to the text, or 0.
@@ -429,6 +435,15 @@ public:
     // The load list
     void OpenLoad();
     void OpenLoadExtra(List<Shared<SaveCharacterData>> dataList);
+    /// Lists the characters that a store's save service keeps.
+    Routine OpenLoadAsync();
+    /// Lists the characters of the older layout, whose files lay side by side in the characters' folder.
+    void OpenLoadOld();
+    /// A save service's answer for a row of that listing.
+    void OpenLoad2(int buttonNum, Shared<Record> mySaveObject);
+    /// For debugging a slow save service: the rows, five seconds late.
+    Routine Testt2(List<Shared<SaveCharacterData>> dataList);
+    int openLoadCount = 0;  ///< answers received for the rows of the older listing
     /// Waits for the load, then closes the list unless the load failed.
     Routine DoLoad2();
     void SetDeleteMode(bool myMode);
@@ -464,6 +479,9 @@ public:
     void OpenClearCharacterPrompt();
     void CheckInputName(std::string text);
     void CheckInputDescription(std::string text);
+    /// Another system's text input answers here; nothing comes of it.
+    void AHarmonyInputName(std::string text);
+    void AHarmonyInputDescription(std::string text);
     void OpenWorkshopSubmission();
     /// A console's answer to the request for every stored character.
     void ConsoleCharacterDirectoryLoadCompleted(List<Shared<Record>> objectList);
@@ -557,7 +575,10 @@ private:
     void descriptionCheckFailed();
     void refuseName(std::string_view notificationType);
     List<Shared<SaveCharacterData>> savedCharacters();
-    Shared<ButtonData> loadRow(const Shared<SaveCharacterData>& data, int position);
+    Shared<ButtonData> loadRow(const std::string& name, const Shared<SaveCharacterData>& data, int position);
+    void retireLoadRows(int rows);
+    /// Shows the list and remembers where to return to; false while buttons cannot be pressed.
+    bool openLoadPanel();
     void scrollLoadListToTop();
     void hoverPhoneRow();
     void takeParts();

@@ -13,7 +13,10 @@
 #include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/lists/button_data.h"
+#include "platform/console_functions.h"
+#include "platform/gdk_functions.h"
 #include "platform/steam_gog.h"
+#include "platform/uwp_functions.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
@@ -24,6 +27,18 @@ namespace gorvanth {
 namespace {
 
 constexpr float kBackupDelay = 1.0f;
+/// How long the debugging loads wait before they go on.
+constexpr float kDebugLoadDelay = 5.0f;
+
+/// A console that keeps saves of its own, rather than files.
+bool consoleSaves() {
+    return gc->consoleVersion && !gc->fakeConsole;
+}
+
+/// The key under which a save service keeps a character.
+std::string serviceKey(std::string_view name) {
+    return "Ch_" + std::string(name);
+}
 
 std::string slotPrefix() {
     return gc->sessionDataBig->GetSaveSlotText();
@@ -49,6 +64,9 @@ Shared<SaveCharacterData> readLoaded(std::string_view name, bool secondTry, cons
         if (handedOver) {
             return handedOver.as<SaveCharacterData>();
         }
+        if (gc->usingUWP || consoleSaves()) {
+            return {};
+        }
         return readCharacterFile(loadedFile(name, secondTry));
     } catch (const std::exception& error) {
         logInfo(std::string("Character file unreadable: ") + error.what());
@@ -56,9 +74,10 @@ Shared<SaveCharacterData> readLoaded(std::string_view name, bool secondTry, cons
     }
 }
 
-/// Logs the failure and sets the bad file aside. True when a second attempt should follow.
+/// Logs the failure and sets the bad file aside. True when a second attempt should follow; a save service has no
+/// backup to try.
 bool setAsideUnreadable(const std::string& name, bool secondTry) {
-    if (secondTry) {
+    if (secondTry || gc->usingUWP || consoleSaves()) {
         logError("Failed to Load Character Data for " + name + "!");
         gc->unlocks->CopyToCorrupted(loadedFile(name, true), name + "2.dat", slotPrefix());
         return false;
@@ -145,10 +164,15 @@ Shared<SaveCharacterData> CharacterCreation::recordOfCharacter() const {
     return record;
 }
 
-/// Writes the file, the former file becoming the first backup; false when a notification has told why not.
+/// Writes the file, the former file becoming the first backup, or hands the record to the save service; false when
+/// a notification has told why not.
 bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) {
     if (!usableName(nameChosen)) {
         throw std::runtime_error("the name cannot be a folder name");
+    }
+    if (consoleSaves()) {
+        gc->consoleFunctions->SaveData(record, serviceKey(nameChosen));
+        return true;
     }
     makeFolder(savePath(charactersFolder()));
     if (!folderExists(savePath(charactersFolder()))) {
@@ -162,16 +186,31 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         OpenNotification("CantCreateCharacterFile");
         return false;
     }
-    const std::string file = characterFile(nameChosen);
+    if (gc->usingUWP) {
+        gc->uwpFunctions->SaveData(record, serviceKey(nameChosen), serviceKey(nameChosen));
+        return true;
+    }
+    writeCharacterFile(nameChosen, record);
+    if (gc->usingGDK) {
+        gc->gdkFunctions->SaveData(record, serviceKey(nameChosen), serviceKey(nameChosen));
+    }
+    return true;
+}
+
+void CharacterCreation::writeCharacterFile(const std::string& name, const Shared<SaveCharacterData>& record) {
+    const std::string file = characterFile(name);
     const bool existed = fileExists(savePath(file));
-    writeKeepingBackup(file, characterBackup(nameChosen, false), writeRecordStream(record));
+    writeKeepingBackup(file, characterBackup(name, false), writeRecordStream(record));
     if (existed) {
-        start(BackupCharacter(nameChosen, record), "BackupCharacter");
+        DoBackupCharacter(name, record);
     }
     if (gc->steamGog) {
         gc->steamGog->CloudSave(savePath(file));
     }
-    return true;
+}
+
+void CharacterCreation::DoBackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data) {
+    start(BackupCharacter(std::move(nameChosen), std::move(data)), "BackupCharacter");
 }
 
 Routine CharacterCreation::BackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data) {
@@ -193,7 +232,29 @@ void CharacterCreation::putIntoSlot(const Shared<SaveCharacterData>& record) {
 // Reading into the editor
 
 void CharacterCreation::LoadCharacter(std::string characterName, bool secondTry) {
+    if (consoleSaves()) {
+        loadedCharacter = false;
+        gc->consoleFunctions->LoadData(serviceKey(characterName), "LoadCharacter", secondTry);
+        return;
+    }
+    if (gc->usingUWP) {
+        gc->uwpFunctions->LoadData(serviceKey(characterName), "LoadCharacter", secondTry, 0, "");
+        return;
+    }
+    if (gc->usingGDK) {
+        gc->gdkFunctions->LoadData(serviceKey(characterName), "LoadCharacter", secondTry, 0, "",
+                                   serviceKey(characterName));
+        return;
+    }
     LoadCharacter2(characterName, secondTry, loadedFileExists(characterName, secondTry), {});
+}
+
+Routine CharacterCreation::Testt(std::string characterName, bool secondTry, bool foundFile,
+                                 Shared<Record> mySaveObject) {
+    logInfo("LOADING...");
+    co_await seconds(kDebugLoadDelay);
+    logInfo("LOADED!");
+    LoadCharacter2(characterName, secondTry, foundFile, mySaveObject);
 }
 
 void CharacterCreation::LoadCharacter2(std::string characterName, bool secondTry, bool foundFile,
@@ -341,6 +402,18 @@ void CharacterCreation::markChosenRows() {
 void CharacterCreation::LoadCharacterLight(int slotNum, bool secondTry) {
     const List<std::string>& slots = gc->sessionDataBig->customCharacterSlots;
     const std::string name = slotNum >= 0 && slotNum < slots.size() ? slots[slotNum] : std::string();
+    if (consoleSaves()) {
+        gc->consoleFunctions->LoadData(serviceKey(name), "LoadCharacterLight", secondTry, slotNum);
+        return;
+    }
+    if (gc->usingUWP) {
+        gc->uwpFunctions->LoadData(serviceKey(name), "LoadCharacterLight", secondTry, slotNum, "");
+        return;
+    }
+    if (gc->usingGDK) {
+        gc->gdkFunctions->LoadData(serviceKey(name), "LoadCharacterLight", secondTry, slotNum, "", serviceKey(name));
+        return;
+    }
     LoadCharacterLight2(slotNum, secondTry, loadedFileExists(name, secondTry), {});
 }
 
@@ -373,6 +446,14 @@ void CharacterCreation::LoadCharacterLight2(int slotNum, bool secondTry, bool fo
 void CharacterCreation::DeleteCharacterData() {
     if (!usableName(curDeleting)) {
         logError("Not deleting the character " + curDeleting + ": the name is no folder name");
+        return;
+    }
+    if (gc->usingUWP) {
+        gc->uwpFunctions->DeleteIndividualDataUWP(serviceKey(curDeleting));
+        return;
+    }
+    if (gc->usingGDK) {
+        gc->gdkFunctions->DeleteIndividualDataGDK(serviceKey(curDeleting), "playerSlot_1");
         return;
     }
     const std::string folder = savePath(characterFolder(curDeleting));

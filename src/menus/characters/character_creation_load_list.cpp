@@ -1,5 +1,7 @@
 // The list of the characters saved on this device: opening it, loading a row into the editor, and the delete mode
 // in which a row press asks to delete that character instead.
+#include <regex>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
@@ -19,6 +21,9 @@
 #include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "platform/console_functions.h"
+#include "platform/gdk_functions.h"
+#include "platform/uwp_functions.h"
 #include "save/save_files.h"
 
 namespace gorvanth {
@@ -27,6 +32,8 @@ namespace {
 
 constexpr Color kDeleteModeColor = Color::bytes(197, 0, 94);
 constexpr Color kNormalModeColor = Color::bytes(60, 56, 204);
+/// How long the debugging listing waits before it shows its rows.
+constexpr float kDebugListDelay = 5;
 
 void play(std::string clip) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(clip));
@@ -73,6 +80,65 @@ Shared<SaveCharacterData> listedRecord(const std::string& folderName) {
     }
 }
 
+/// A console that keeps saves of its own, rather than files.
+bool consoleSaves() {
+    return gc->consoleVersion && !gc->fakeConsole;
+}
+
+/// The builds whose listing and loads go through a save service that answers later.
+bool serviceLoads() {
+    return gc->consoleVersion || gc->usingUWP || gc->usingGDK;
+}
+
+constexpr std::string_view kServiceKeyMark = "Ch_";
+
+/// Asks a save service to load every character it keeps, counting the loads that are pending.
+template <class Service>
+void askForEveryCharacter(Service& service) {
+    service.fileNamesMultiple.clear();
+    service.fileObjectsMultiple.clear();
+    service.loadingMultipleData = 0;
+    for (const std::string& file : List<std::string>(service.fileNames)) {
+        if (file.find(kServiceKeyMark) == std::string::npos) {
+            continue;
+        }
+        ++service.loadingMultipleData;
+        if constexpr (std::is_same_v<Service, GDKFunctions>) {
+            service.LoadMultipleData(file, "LoadCharacterLight", file);
+        } else {
+            service.LoadMultipleData(file, file);
+        }
+    }
+}
+
+/// The characters among what a save service loaded.
+template <class Service>
+List<Shared<SaveCharacterData>> loadedCharacters(const Service& service) {
+    List<Shared<SaveCharacterData>> characters;
+    for (int i = 0; i < service.fileNamesMultiple.size() && i < service.fileObjectsMultiple.size(); ++i) {
+        const Shared<Record>& loaded = service.fileObjectsMultiple[i];
+        if (service.fileNamesMultiple[i].find(kServiceKeyMark) != std::string::npos && loaded) {
+            if (Shared<SaveCharacterData> character = loaded.template as<SaveCharacterData>()) {
+                characters.add(std::move(character));
+            }
+        }
+    }
+    return characters;
+}
+
+/// The record of a file of the older layout, which kept the characters beside each other; none when unreadable.
+Shared<SaveCharacterData> oldLayoutRecord(const std::string& relativePath) {
+    if (!fileExists(savePath(relativePath))) {
+        return {};
+    }
+    try {
+        return readCharacterFile(relativePath);
+    } catch (const std::exception& error) {
+        logError(std::string("Couldn't load character data! ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 void CharacterCreation::PressedLoad() {
@@ -82,8 +148,25 @@ void CharacterCreation::PressedLoad() {
 }
 
 void CharacterCreation::OpenLoad() {
-    if (cantPressButtons) {
+    if (!openLoadPanel()) {
         return;
+    }
+    if (consoleSaves()) {
+        blockInterfaceInput(true);
+        cantPressButtons = true;
+        gc->consoleFunctions->LoadAllCharacters();
+        return;
+    }
+    if (gc->usingUWP || gc->usingGDK) {
+        start(OpenLoadAsync(), "OpenLoadAsync");
+        return;
+    }
+    OpenLoadExtra(savedCharacters());
+}
+
+bool CharacterCreation::openLoadPanel() {
+    if (cantPressButtons) {
+        return false;
     }
     play("OpenMenu");
     show(loadMenu, true);
@@ -98,7 +181,94 @@ void CharacterCreation::OpenLoad() {
         agent->mainGUI->curSelectedChild = 0;
     }
     selectedSpace = "Load";
-    OpenLoadExtra(savedCharacters());
+    return true;
+}
+
+Routine CharacterCreation::OpenLoadAsync() {
+    logInfo("OpenLoadAsync");
+    blockInterfaceInput(true);
+    cantPressButtons = true;
+    List<Shared<SaveCharacterData>> dataList;
+    if (const Ref<GDKFunctions> service = gc->usingGDK ? gc->gdkFunctions : nullptr) {
+        service->fileNames.clear();
+        service->GetContainerInfo();
+        co_await until([service] { return !service || !service->gettingContainerInfo; });
+        askForEveryCharacter(*service);
+        co_await until([service] { return !service || service->loadingMultipleData < 1; });
+        dataList = loadedCharacters(*service);
+    } else if (const Ref<UWPFunctions> store = gc->uwpFunctions) {
+        store->fileNames.clear();
+        store->GetContainerInfo();
+        co_await until([store] { return !store || !store->gettingContainerInfo; });
+        askForEveryCharacter(*store);
+        co_await until([store] { return !store || store->loadingMultipleData < 1; });
+        dataList = loadedCharacters(*store);
+    }
+    logInfo("DataList Count: " + std::to_string(dataList.size()));
+    for (const Shared<SaveCharacterData>& data : dataList) {
+        logInfo(data->characterName);
+    }
+    OpenLoadExtra(std::move(dataList));
+}
+
+Routine CharacterCreation::Testt2(List<Shared<SaveCharacterData>> dataList) {
+    logInfo("LOADING...");
+    co_await seconds(kDebugListDelay);
+    logInfo("LOADED!");
+    OpenLoadExtra(std::move(dataList));
+}
+
+void CharacterCreation::OpenLoadOld() {
+    if (!openLoadPanel()) {
+        return;
+    }
+    const std::string folder = savePath(charactersFolder());
+    if (!gc->consoleVersion) {
+        makeFolder(folder);
+    }
+    const List<std::string> files = listFiles(folder);
+    numButtonsLoad = static_cast<float>(files.size());
+    retireLoadRows(files.size());
+    openLoadCount = 0;
+    static const std::regex kExtension(".dat");
+    for (const std::string& file : files) {
+        const std::string name = std::regex_replace(file, kExtension, "");
+        const int row = buttonsDataLoad.size();
+        buttonsDataLoad.add(loadRow(name, {}, row));
+        if (serviceLoads()) {
+            if (consoleSaves()) {
+                gc->consoleFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
+            } else if (gc->usingUWP) {
+                gc->uwpFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
+            } else {
+                gc->gdkFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
+            }
+        } else if (isPathComponent(name)) {
+            buttonsDataLoad[row]->saveCharacterData = oldLayoutRecord(oldFlatCharacterFile(name));
+        }
+    }
+    if (!buttonsDataLoad.empty() && onGamepad(agent) && usingEfficientScroller && agent->mainGUI &&
+        scrollerControllerLoad && scrollerControllerLoad->myScroller) {
+        if (const Ref<ButtonHelper> first = scrollerControllerLoad->myScroller->cellAt(0).as<ButtonHelper>()) {
+            agent->mainGUI->curSelected = first->selectable;
+        }
+    }
+    start(CantPressButtons(), "CantPressButtons");
+}
+
+void CharacterCreation::OpenLoad2(int buttonNum, Shared<Record> mySaveObject) {
+    ++openLoadCount;
+    const int row = buttonsDataLoad.findIndex(
+        [&](const Shared<ButtonData>& entry) { return entry->scrollingButtonNum == buttonNum; });
+    if (row < 0) {
+        return;
+    }
+    Shared<SaveCharacterData> data = mySaveObject ? mySaveObject.as<SaveCharacterData>() : nullptr;
+    const std::string& name = buttonsDataLoad[row]->buttonText;
+    if (!data && gc->usingGDK && isPathComponent(name)) {
+        data = oldLayoutRecord(characterFile(name));
+    }
+    buttonsDataLoad[row]->saveCharacterData = data;
 }
 
 List<Shared<SaveCharacterData>> CharacterCreation::savedCharacters() {
@@ -128,23 +298,14 @@ void CharacterCreation::ConsoleCharacterDirectoryLoadCompleted(List<Shared<Recor
 }
 
 void CharacterCreation::OpenLoadExtra(List<Shared<SaveCharacterData>> dataList) {
-    if (scrollBarLoad) {
-        scrollBarLoad->node()->setActive(static_cast<float>(dataList.size()) > numButtonsOnScreen);
+    if (serviceLoads()) {
+        blockInterfaceInput(false);
+        cantPressButtons = false;
     }
-    for (const Shared<ButtonData>& row : buttonsDataLoad) {
-        row->isActive = false;
-        row->interactable = true;
-        row->highlightedSprite = solidObjectButton;
-    }
-    buttonsDataLoad.clear();
-    totalSizeLoad = yOffset * static_cast<float>(dataList.size());
-    if (contentLoad) {
-        contentLoad->setHeight(totalSizeLoad);
-    }
-    scrollLoadListToTop();
-    start(MakeButtonsVisible2(), "MakeButtonsVisible2");
+    retireLoadRows(dataList.size());
+    openLoadCount = 0;
     for (const Shared<SaveCharacterData>& data : dataList) {
-        buttonsDataLoad.add(loadRow(data, buttonsDataLoad.size()));
+        buttonsDataLoad.add(loadRow(data->characterName, data, buttonsDataLoad.size()));
     }
     start(CantPressButtons(), "CantPressButtons");
     if (scrollerControllerLoad) {
@@ -159,7 +320,27 @@ void CharacterCreation::OpenLoadExtra(List<Shared<SaveCharacterData>> dataList) 
     }
 }
 
-Shared<ButtonData> CharacterCreation::loadRow(const Shared<SaveCharacterData>& data, int position) {
+/// The rows of the former listing go, and the list is sized for the new one and scrolled to its top.
+void CharacterCreation::retireLoadRows(int rows) {
+    if (scrollBarLoad) {
+        scrollBarLoad->node()->setActive(static_cast<float>(rows) > numButtonsOnScreen);
+    }
+    for (const Shared<ButtonData>& row : buttonsDataLoad) {
+        row->isActive = false;
+        row->interactable = true;
+        row->highlightedSprite = solidObjectButton;
+    }
+    buttonsDataLoad.clear();
+    totalSizeLoad = yOffset * static_cast<float>(rows);
+    if (contentLoad) {
+        contentLoad->setHeight(totalSizeLoad);
+    }
+    scrollLoadListToTop();
+    start(MakeButtonsVisible2(), "MakeButtonsVisible2");
+}
+
+Shared<ButtonData> CharacterCreation::loadRow(const std::string& name, const Shared<SaveCharacterData>& data,
+                                              int position) {
     const auto row = makeShared<ButtonData>();
     row->isActive = true;
     if (agent) {
@@ -172,8 +353,8 @@ Shared<ButtonData> CharacterCreation::loadRow(const Shared<SaveCharacterData>& d
     row->agent = agent;
     row->canvasGroupAlpha = 1;
     row->menuType = "Load";
-    row->scrollingButtonType = data->characterName;
-    row->buttonText = data->characterName;
+    row->scrollingButtonType = name;
+    row->buttonText = name;
     row->interactable = true;
     row->highlightedSprite = solidObjectButton;
     row->saveCharacterData = data;
@@ -212,7 +393,7 @@ void CharacterCreation::DoLoad(std::string characterName) {
 Routine CharacterCreation::DoLoad2() {
     blockInterfaceInput(true);
     cantPressButtons = true;
-    if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
+    if (serviceLoads()) {
         while (!loadedCharacter) {
             co_await nextFrame();
         }

@@ -90,6 +90,11 @@ void CharacterCreation::CheckInputDescription(std::string text) {
     SetBasicDetails();
 }
 
+// The answers of another system's text input, which this game does not use: it takes the typed text as it is.
+void CharacterCreation::AHarmonyInputName(std::string /*text*/) {}
+
+void CharacterCreation::AHarmonyInputDescription(std::string /*text*/) {}
+
 void CharacterCreation::descriptionCheckFailed() {
     if (descriptionField) {
         descriptionField->setText(_last_safe_description);
@@ -117,8 +122,8 @@ bool CharacterCreation::CheckCanSave() {
     }
     bool free = true;
     const List<std::string>& slots = gc->sessionDataBig->customCharacterSlots;
-    for (int i = CharacterSelect::agentCount; i <= kLastSlot; ++i) {
-        const int slot = i - CharacterSelect::agentCount;
+    for (int i = CharacterSelect::AgentCount(); i <= kLastSlot; ++i) {
+        const int slot = i - CharacterSelect::AgentCount();
         if (slot < slots.size() && slots[slot] == nameChosen && slot != slotNumber) {
             OpenNotification("CharacterCreationHasSlot");
             free = false;

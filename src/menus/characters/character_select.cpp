@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/save_character_data.h"
+#include "menus/characters/save_character_replacement.h"
 
 namespace gorvanth {
 
@@ -134,6 +135,9 @@ Routine CharacterSelect::LoadCharacters2() {
     };
     co_await until(allTried);
     allSlotsLoaded = true;
+    if (gc->phoneVersion && SaveCharacterReplacement::Instance) {
+        SaveCharacterReplacement::Instance->DoReplacement();
+    }
 }
 
 Routine CharacterSelect::SetInstructionTextWhenPossible() {

@@ -29,6 +29,9 @@ namespace gorvanth {
 namespace {
 
 constexpr float kPauseBeforeRestart = 1;
+/// The log line of each player's choice, before the character's name or "Custom".
+constexpr std::string_view kChoseCharacter[] = {"Player 1 Chose Character: ", "Player 2 Chose Character: ",
+                                                "Player 3 Chose Character: ", "Player 4 Chose Character: "};
 
 bool hostHasChosen() {
     for (const Ref<Agent>& player : gc->playerAgentList) {
@@ -75,10 +78,15 @@ Routine CharacterSelect::PauseBeforeRestart() {
         stillAccepted = isChoiceAccepted();
         co_await nextFrame();
     }
-    bool toldWaiting = false;
-    while (!gc->serverPlayer && !hostHasChosen()) {
-        if (!toldWaiting && gc->levelType != "HomeBase") {
-            toldWaiting = true;
+    bool didFirstTime = false;
+    bool serverAgentChoseCharacter = gc->serverPlayer;
+    while (!serverAgentChoseCharacter) {
+        serverAgentChoseCharacter = hostHasChosen();
+        if (serverAgentChoseCharacter) {
+            break;
+        }
+        if (!didFirstTime && gc->levelType != "HomeBase") {
+            didFirstTime = true;
             gc->audioHandler->PlayMust(agent, "ChatCommand");
             if (gc->chatLog) {
                 gc->chatLog->AddChatlogText_MulCheck(gc->nameDB->GetName("MultMsg_WaitingForHostToSelect", "Interface"),
@@ -87,7 +95,8 @@ Routine CharacterSelect::PauseBeforeRestart() {
         }
         co_await nextFrame();
     }
-    if (isChoiceAccepted()) {
+    stillAccepted = isChoiceAccepted();
+    if (stillAccepted) {
         handOverChoices();
     }
 }
@@ -138,7 +147,7 @@ void CharacterSelect::storeChoice(int playerNum) {
     const Shared<SaveCharacterData> record =
         custom >= 0 ? session.customCharacterSlotsDetails[custom] : Shared<SaveCharacterData>();
     const std::string name = custom >= 0 ? std::string("Custom") : curSelected[playerNum];
-    logInfo("Player {} Chose Character: {}", playerNum + 1, name);
+    logInfo(std::string(kChoseCharacter[playerNum]) + name);
     switch (playerNum) {
         case 0:
             session.setCustomData1(record);

@@ -13,6 +13,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
+#include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
@@ -260,6 +261,98 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
     EXPECT_FALSE(e.loadMenu->activeSelf());
+}
+
+TEST_F(CharacterFilesTest, PresetCharactersTakeTheirSlotsAndFilesWithBackupsOnEachRewrite) {
+    CharacterCreation& e = openAs("Rex");
+    e.SaveCharacter();
+    SaveCharacterReplacement& presets = *Node::create("Presets")->add<SaveCharacterReplacement>();
+    runFrames(1);
+    ASSERT_EQ(SaveCharacterReplacement::Instance, Ref<SaveCharacterReplacement>(&presets));
+    SessionDataBig& session = *gc->sessionDataBig;
+
+    presets.DoReplacement();
+    EXPECT_EQ(session.customCharacterSlots[0], "Rex") << "without a table of presets nothing changes";
+
+    presets._replacements = List<Replacement>();
+    presets._catch_index = 0;
+    presets._cache_index = 1;
+    presets.DoCache();
+    ASSERT_EQ(presets._replacements->size(), 2);
+    EXPECT_EQ((*presets._replacements)[1].name, "Rex");
+    EXPECT_EQ((*presets._replacements)[1].data, session.customCharacterSlotsDetails[0]);
+
+    const auto ace = makeShared<SaveCharacterData>();
+    ace->characterName = "Ace";
+    ace->speed = 2;
+    (*presets._replacements)[0] = {.index = 3, .name = "Ace", .data = ace};
+    (*presets._replacements)[1].index = 4;
+    presets.DoReplacement();
+    EXPECT_EQ(session.customCharacterSlots[3], "Ace");
+    EXPECT_EQ(session.customCharacterSlots[4], "Rex");
+    EXPECT_EQ(onDisk(characterFile("Ace"))->speed, 2);
+    EXPECT_FALSE(fileExists(savePath(characterBackup("Ace", false)))) << "a first write keeps no backup";
+
+    ace->speed = 3;
+    presets.DoReplacement();
+    runFor(1.2s);
+    EXPECT_EQ(onDisk(characterFile("Ace"))->speed, 3);
+    EXPECT_EQ(onDisk(characterBackup("Ace", true))->speed, 2) << "the editor pushed the former file down";
+
+    (*presets._replacements)[0].name = "..";
+    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+    LoggedErrors logged;
+    presets.DoReplacement();
+    EXPECT_TRUE(logged.errors.contains("Could not create directory"));
+    EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+}
+
+TEST_F(CharacterFilesTest, TheOlderListingShowsFlatFilesAndTakesEachRowsAnswer) {
+    CharacterCreation& e = openAs("Rex");
+    const auto old = makeShared<SaveCharacterData>();
+    old->characterName = "Oldie";
+    old->strength = 2;
+    makeFolder(savePath(charactersFolder()));
+    writeFile(savePath(oldFlatCharacterFile("Oldie")), writeRecordStream(old));
+    writeFile(savePath(oldFlatCharacterFile("Broken")), "not a character");
+    makeFolder(savePath(characterFolder("Folder")));
+    e.timeOnMenu = 1;
+    {
+        LoggedErrors logged;
+        e.OpenLoadOld();
+        EXPECT_EQ(logged.errors.size(), 1) << "the broken file";
+    }
+    EXPECT_EQ(e.selectedSpace, "Load");
+    EXPECT_EQ(e.numButtonsLoad, 2.0f) << "files only, not folders";
+    ASSERT_EQ(e.buttonsDataLoad.size(), 2);
+    const Shared<ButtonData> oldie = e.buttonsDataLoad.find([](const auto& row) { return row->buttonText == "Oldie"; });
+    ASSERT_TRUE(oldie);
+    EXPECT_EQ(oldie->saveCharacterData->strength, 2);
+    const Shared<ButtonData> broken =
+        e.buttonsDataLoad.find([](const auto& row) { return row->buttonText == "Broken"; });
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(broken->saveCharacterData);
+
+    e.OpenLoad2(broken->scrollingButtonNum, old);
+    e.OpenLoad2(99, old);
+    EXPECT_EQ(broken->saveCharacterData, old);
+    EXPECT_EQ(e.openLoadCount, 2);
+}
+
+TEST_F(CharacterFilesTest, StoreBuildsKeepTheCharacterWithTheirSaveServiceRatherThanInAFile) {
+    CharacterCreation& e = openAs("Rex");
+    gc->usingUWP = true;
+    e.SaveCharacter();
+    EXPECT_FALSE(fileExists(savePath(characterFile("Rex"))));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex") << "the slot holds it all the same";
+    gc->usingUWP = false;
+    gc->usingGDK = true;
+    e.SaveCharacter();
+    EXPECT_TRUE(fileExists(savePath(characterFile("Rex")))) << "this store keeps the file too";
+    e.curDeleting = "Rex";
+    e.DeleteCharacterData();
+    EXPECT_TRUE(fileExists(savePath(characterFile("Rex")))) << "its service deletes the character";
+    gc->usingGDK = false;
 }
 
 TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {

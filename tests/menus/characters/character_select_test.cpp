@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -24,8 +25,11 @@
 #include "level/load_level.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_figure.h"
+#include "menus/characters/character_files.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
+#include "menus/characters/save_character_replacement.h"
+#include "save/save_files.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -285,6 +289,21 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_FALSE(skins.lockSkinButton->activeSelf());
     select.AcceptChoiceMobile();
     EXPECT_TRUE(select.choiceAccepted[0]);
+}
+
+TEST_F(CharacterSelectTest, OnThePhoneThePresetCharactersTakeTheirSlotsOnceTheCustomSlotsAreRead) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    const Ref<SaveCharacterReplacement> presets = SaveCharacterReplacement::Instance;
+    ASSERT_TRUE(presets) << "the phone's scene has its presets";
+    EXPECT_FALSE(presets->_replacements) << "and ships none";
+    const auto ace = makeShared<SaveCharacterData>();
+    ace->characterName = "Ace";
+    presets->_replacements = List<Replacement>{{.index = 2, .name = "Ace", .data = ace}};
+    select.allSlotsLoaded = false;
+    select.LoadCharacters();
+    ASSERT_TRUE(runUntil([&] { return select.allSlotsLoaded; }, 2s));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[2], "Ace");
+    EXPECT_TRUE(fileExists(savePath(characterFile("Ace"))));
 }
 
 TEST_F(CharacterSelectTest, APadsYPicksAnotherCharacterAndItsXOpensTheEditorOnACustomSlot) {
