@@ -14,6 +14,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_template.h"
 #include "menus/screens/animated_logo.h"
 #include "menus/screens/feedback_form.h"
 #include "menus/screens/logo_menu.h"
@@ -550,6 +551,19 @@ struct Layout {
     void phoneEdition() const {
         for (const Ref<Node> node : menu._objects_need_to_hide_on_moblie_platform) {
             setActiveIfPresent(node, false);
+        }
+        // Without its quit button the frame holds a row fewer, and the rows stand in its middle again.
+        if (!game.consoleVersion) {
+            for (const Ref<Node> child : root->children()) {
+                if (hasHelper(child)) {
+                    moveBy(child, -kMainButtonStep / 2);
+                }
+            }
+            for (const char* frame : {"MainButtons/Image", "MainButtons/PanelEdges"}) {
+                if (const Ref<RectNode> rect = componentOf<RectNode>(root->find(frame))) {
+                    rect->setSize(rect->size() - Vec2{0, kMainButtonStep});
+                }
+            }
         }
         relayout(menu.settingsContent, [](Ref<Node> row, float k) { placeLocal(row, {0, 240 - 80 * k, -100}); });
         const int gameplayRows = relayout(menu.settingsGameplayContent,

@@ -98,7 +98,9 @@ void buildCustomContentRows(const Widget& menu) {
     gui->chunkPackListingPrefab = "ChunkPackListing";
     gui->campaignListingPrefabM = "CustomGameToggle";
 
-    const Widget custom = panelContent(Widget(menu.node()->find("CustomContentMenu")));
+    const Widget customPanel(menu.node()->find("CustomContentMenu"));
+    customPanel["ScrollView"].fill(options::kListBelowTitle);
+    const Widget custom = panelContent(customPanel);
     float y = -kMenuRowStep / 2;
     for (const auto& [name, action] : std::initializer_list<std::pair<const char*, void (MenuGUI::*)()>>{
              {"LoadCampaignButton", &MenuGUI::PressedLoadCampaign},

@@ -259,6 +259,8 @@ TEST_F(TitleMenuTest, EveryEditionsFrameHoldsItsMainButtons) {
         startOnTitle(options);
         runFrames(2);
         const Rect frame = part("MainButtons/Image")->get<RectNode>()->screenRect();
+        float highest = frame.y;
+        float lowest = frame.max().y;
         for (const char* name :
              {"ResumeGame", "StartNewGame", "SettingsButton", "ReadThisButton", "GiveFeedback", "Quit"}) {
             if (!part(name)->activeInHierarchy()) {
@@ -269,6 +271,48 @@ TEST_F(TitleMenuTest, EveryEditionsFrameHoldsItsMainButtons) {
             EXPECT_TRUE(button.x >= frame.x - kSlack && button.y >= frame.y - kSlack &&
                         button.max().x <= frame.max().x + kSlack && button.max().y <= frame.max().y + kSlack)
                 << name << (options.chinese ? ", Chinese" : "") << (options.edition == Edition::Phone ? ", phone" : "");
+            highest = std::max(highest, button.max().y);
+            lowest = std::min(lowest, button.y);
+        }
+        // No empty row is left above or below the buttons that show.
+        EXPECT_NEAR(frame.max().y - highest, lowest - frame.y, 2)
+            << (options.chinese ? "Chinese" : "") << (options.edition == Edition::Phone ? " phone" : "");
+    }
+}
+
+TEST_F(TitleMenuTest, EveryPanelsRowsStandClearBelowItsTitleInEveryEdition) {
+    for (const StartOptions& options :
+         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
+          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
+        startOnTitle(options);
+        runFrames(2);
+        const std::string edition =
+            std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
+        for (const char* name : {"MultiplayerMenu", "MultiplayerHost", "MultiplayerLAN", "Settings", "SettingsGraphics",
+                                 "SettingsAudio", "SettingsGameplay", "SettingsLanguages", "CustomContentMenu"}) {
+            const Ref<Node> panel = part(name);
+            panel->setActive(true);
+            runFrames(1);
+            const Ref<Node> title = panel->find("TitleText");
+            const Ref<Label> label = title->get<Label>();
+            const Rect titleBox = title->get<RectNode>()->screenRect();
+            const float scale = titleBox.height / title->get<RectNode>()->size().y;
+            const float lettersBottom = titleBox.center().y - label->shownSize().y * scale / 2;
+            const Rect frame = panel->get<RectNode>()->screenRect();
+            const bool scrolls = panel->find("ScrollView/Content")->get<RectNode>()->height() >
+                                 panel->find("ScrollView")->get<RectNode>()->height();
+            for (const Ref<Node> row : panel->find("ScrollView/Content")->children()) {
+                if (row->activeInHierarchy() && row->get<MenuButtonHelper>()) {
+                    const Rect box = row->get<RectNode>()->screenRect();
+                    // A clear line of at least a few pixels under the title, and the whole row inside the panel
+                    // unless its list scrolls.
+                    EXPECT_GE(lettersBottom - box.max().y, 10) << row->name << " of " << name << ", " << edition;
+                    if (!scrolls) {
+                        EXPECT_GE(box.y, frame.y) << row->name << " of " << name << ", " << edition;
+                    }
+                }
+            }
+            panel->setActive(false);
         }
     }
 }

@@ -129,6 +129,10 @@ void relayLayout(MenuGUI& menu) {
         {"RegionButton", 260}, {"MultFilterSpecific", 200}, {"FilterButton", 140}, {"RefreshGamesButton", 80}};
     for (const auto& [name, height] : controls) {
         const Ref<Node> control = joinControl(menu, name);
+        // The phone's refresh button stands among the buttons at the foot, which keep their places.
+        if (control && control == findBelow(joinControl(menu, "MobileSwitch"), name)) {
+            continue;
+        }
         sizeTo(control, kRelayControlSize);
         placeAt(control, {0, height});
     }

@@ -2,6 +2,7 @@
 // and its edge marks, and the templates of a row for the desktop and for the phone. The browser finds every part by
 // name and moves some of them by build as it opens.
 #include "core/scene_lookup.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -18,19 +19,33 @@
 namespace gorvanth {
 namespace {
 
-constexpr Vec2 kBrowserPanelSize{1000, 960};
+/// The largest panel of the title: it stands over the logo, so that all of it shows, and down to where the other
+/// panels end, which it covers.
+constexpr Vec2 kBrowserPanelSize{1200, 1000};
+constexpr float kBrowserPanelBelowMiddle = 20;
 /// The panel's list area: below the title, down to the foot.
 constexpr Insets kBrowserPanelList{20, 80, 20, 30};
-constexpr float kBrowserContentHeight = 850;
+constexpr float kBrowserContentHeight = 890;
+/// The opening places the controls at heights above this point, measured down from the top of the content: the
+/// highest of them then stands just below the panel's title.
+constexpr float kControlsOriginBelowTop = 305;
 constexpr Vec2 kControlSize{900, 60};
 constexpr Vec2 kFieldSize{420, 46};
 /// The list of rooms, below the controls and above the foot buttons.
-constexpr Insets kListArea{20, 390, 20, 150};
+constexpr Insets kListArea{20, 310, 20, 150};
 constexpr float kHeadingsHeight = 36;
-constexpr Vec2 kRowSize{860, 56};
-constexpr Vec2 kPhoneRowSize{860, 76};
+/// Beside the list, for its scroll bar.
+constexpr float kScrollBarRoom = 30;
+/// The opening places the rows this much left of the middle of the list.
+constexpr float kRowsLeftOfMiddle = 20;
+constexpr Vec2 kRowSize{1060, 56};
+constexpr Vec2 kPhoneRowSize{1060, 76};
+/// The columns of ours: the relay rows put the players, the title and the host where the opening says.
+constexpr float kLockColumn = -470;
+constexpr float kVersionColumn = 400;
+constexpr float kMemoryColumn = 470;
 constexpr Vec2 kFootButtonSize{280, 60};
-constexpr Vec2 kMemoryIconSize{22, 22};
+constexpr Vec2 kMemoryIconSize{27, 21};
 
 using Press = void (MenuGUI::*)();
 
@@ -103,9 +118,12 @@ void buildControls(const Widget& content, Ref<MenuGUI> gui, bool phone) {
 }
 
 void buildHeadings(const Widget& browser, Ref<MenuGUI> gui) {
-    const Widget headings = browser.group("GameBrowserHeadings").dock(Align::Top, kHeadingsHeight);
+    // Over the list, with its middle over that of the rows, so that each heading stands over its column.
+    const Widget headings = browser.group("GameBrowserHeadings")
+                                .dock(Align::Top, kHeadingsHeight, {0, 0, kScrollBarRoom + 2 * kRowsLeftOfMiddle, 0});
     // The opening moves some headings by their middles.
     headings.rect()->setPivot({0.5F, 0.5F});
+    headings.rect()->setAnchoredPosition({headings.rect()->anchoredPosition().x, -kHeadingsHeight / 2});
     struct Heading {
         const char* name;
         const char* filter;
@@ -113,13 +131,13 @@ void buildHeadings(const Widget& browser, Ref<MenuGUI> gui) {
         float width;
     };
     const Heading columns[] = {
-        {"PasswordProtectedHeading", "PasswordProtected", -400, 56},
+        {"PasswordProtectedHeading", "PasswordProtected", kLockColumn, 56},
         {"NumPlayersHeading", "NumPlayers", -300, 100},
         {"GameNameHeading", "GameName", -150, 200},
         {"HostNameHeading", "HostName", 40, 180},
         {"LevelNameHeading", "LevelName", 180, 100},
         {"MutatorsHeading", "Mutators", 280, 100},
-        {"VersionNumHeading", "VersionNum", 390, 100},
+        {"VersionNumHeading", "VersionNum", kVersionColumn, 100},
     };
     const Ref<MenuGUI> menu = gui;
     for (const Heading& column : columns) {
@@ -171,7 +189,7 @@ void buildList(const Widget& content, Ref<MenuGUI> gui) {
     browser.fill(kListArea);
     buildHeadings(browser, gui);
     const Widget list = browser["ScrollView"];
-    list.fill({0, kHeadingsHeight, 30, 0});
+    list.fill({0, kHeadingsHeight, kScrollBarRoom, 0});
     list.group("top").size({10, 2}).at(Align::Top);
     list.group("bottom").size({10, 2}).at(Align::Bottom);
     browser.scrollBar("Scrollbar").dock(Align::Right, 24, {0, kHeadingsHeight, 0, 0});
@@ -183,18 +201,21 @@ void addRowTexts(const Widget& row, float height) {
     const auto text = [&](const char* name, float x, float width) {
         return row.label(name).size({width, height}).at(Align::Center, {x, 0}).align(Align::Center).passive();
     };
-    text("PasswordProtected", -400, 56).fontSize(18);
-    row.image("Lock", nullptr, {28, 28}).at(Align::Center, {-400, 0}).color(theme::kAccent).hidden();
+    text("PasswordProtected", kLockColumn, 80).fontSize(18);
+    row.image("Lock", Sprites::get("CharacterSelect", "Lock"), {28, 28}).at(Align::Center, {kLockColumn, 0}).hidden();
     text("NumPlayers", -300, 100);
     text("GameName", -150, 200);
     text("HostName", 40, 180);
     text("LevelName", 180, 100);
     text("MutatorName", 280, 100);
-    text("VersionNum", 370, 50);
+    text("VersionNum", kVersionColumn, 80);
     // One icon a memory class, each in the same spot in a colour of its own.
     for (const auto& [icon, color] :
          {std::pair{"low", theme::kBad}, std::pair{"Mid", theme::kAccent}, std::pair{"High", theme::kGood}}) {
-        row.image(icon, nullptr, kMemoryIconSize).at(Align::Center, {410, 0}).color(color).hidden();
+        row.image(icon, Sprites::get("Interface", "MemoryChip"), kMemoryIconSize)
+            .at(Align::Center, {kMemoryColumn, 0})
+            .color(color)
+            .hidden();
     }
 }
 
@@ -247,12 +268,12 @@ void buildGameBrowserRows(const Widget& menu, Ref<MenuGUI> gui) {
     gui->gameListingPrefabM = "GameListingM";
     const bool phone = options::phoneLayout();
     const Widget panel = menu["MultiplayerJoin"];
-    panel.size(kBrowserPanelSize);
+    panel.size(kBrowserPanelSize).at(Align::Center, {0, -kBrowserPanelBelowMiddle});
     panel["ScrollView"].fill(kBrowserPanelList);
     const Widget content = panelContent(panel);
     content.dock(Align::Top, kBrowserContentHeight);
-    // The controls stand at heights from the middle of the content, as the opening places them.
-    content.rect()->setPivot({0.5F, 0.5F});
+    content.rect()->setPivot({0.5F, 1 - kControlsOriginBelowTop / kBrowserContentHeight});
+    content.rect()->setAnchoredPosition({0, -kControlsOriginBelowTop});
     buildControls(content, gui, phone);
     buildList(content, gui);
     buildFoot(content, gui, phone);

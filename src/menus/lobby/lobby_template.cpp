@@ -24,7 +24,7 @@ namespace {
 constexpr Insets kListBelowTitle{20, 90, 20, 40};
 constexpr Insets kListAboveNotes{20, 90, 20, 90};
 /// The phone lays the multiplayer menu's rows out again from the middle of a short list top, a row apart.
-constexpr float kPhoneMenuContentHeight = 160;
+constexpr float kPhoneMenuContentHeight = 230;
 /// A field row keeps its caption to the left of its field.
 constexpr Insets kCaptionBesideField{20, 5, 260, 5};
 constexpr Vec2 kFieldSize{240, 50};

@@ -40,6 +40,10 @@ void applySFXVolume(MenuGUI& menu) {
     menu.SetSFXVolText();
 }
 
+/// How far the computer and phone layouts raise the first row above where a settings row would stand.
+constexpr float kComputerRowsRaised = 40;
+constexpr float kPhoneRowsRaised = 80;
+
 constexpr options::SettingsRow kAudioRows[] = {
     {.name = "MusicVolumeButton", .press = &MenuGUI::PressedIncreaseMusicVolume},
     {.name = "SFXVolumeButton", .press = &MenuGUI::PressedIncreaseSFXVolume},
@@ -51,6 +55,11 @@ constexpr options::SettingsRow kAudioRows[] = {
 }  // namespace
 
 void options::buildAudioRows(const Widget& menu, Ref<MenuGUI> gui) {
+    // The layout of the edition raises the volume rows afterwards: the list starts lower by as much, so that they
+    // end up below the title, where the rows of the other panels stand.
+    const float raised = options::phoneLayout() ? kPhoneRowsRaised : kComputerRowsRaised;
+    menu["SettingsAudio/ScrollView"].fill(
+        {kListBelowTitle.left, kListBelowTitle.top + raised, kListBelowTitle.right, kListBelowTitle.bottom});
     const Widget content = menu["SettingsAudio/ScrollView/Content"];
     placeSettingsRows(content, gui, kAudioRows);
     if (options::phoneLayout()) {

@@ -22,8 +22,6 @@ namespace {
 constexpr Vec2 kValueTextSize{180, 60};
 constexpr float kValueTextInset = -20;
 constexpr Vec2 kNoteTextSize{300, 24};
-/// The lists start below the panel's title.
-constexpr Insets kListBelowTitle{20, 90, 20, 100};
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
 

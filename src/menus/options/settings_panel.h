@@ -24,6 +24,8 @@ struct PanelOpening {
 
 /// Content height per row of a settings panel, in layout units.
 inline constexpr float kSettingsRowHeight = 80;
+/// The lists of the menu's panels start below the panel's title.
+inline constexpr Insets kListBelowTitle{20, 90, 20, 100};
 /// A row with a value keeps its caption to the left of the value.
 inline constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
 

@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
@@ -244,6 +245,94 @@ TEST(MatchmakerListings, PrivateRoomsGoLastThenFullOnesAndOtherwiseTheFullerFirs
         EXPECT_EQ(MenuGUI::ShouldExchangeMatch(row.first, row.second), row.exchange)
             << row.first.currentSize << "/" << row.first.maxSize << " against " << row.second.currentSize << "/"
             << row.second.maxSize;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// What a person sees of a part of the browser: its box on the screen, when it is shown.
+std::optional<Rect> shownBox(const Ref<Node>& node) {
+    if (!node || !node->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    return node->get<RectNode>()->screenRect();
+}
+
+/// The box that a label's letters take, around the middle of its rectangle.
+std::optional<Rect> lettersBox(const Ref<Node>& node) {
+    const std::optional<Rect> box = shownBox(node);
+    const Ref<Label> label = node ? node->get<Label>() : Ref<Label>();
+    if (!box || !label || label->text.empty()) {
+        return std::nullopt;
+    }
+    const float scale = box->height / node->get<RectNode>()->size().y;
+    const Vec2 size = label->shownSize() * scale;
+    return Rect{box->center().x - size.x / 2, box->center().y - size.y / 2, size.x, size.y};
+}
+
+TEST_F(GameBrowserTest, TheWholeBrowserShowsWithNothingOverAnotherAndTheHeadingsOverTheirColumns) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const std::string where = edition == Edition::Phone ? "phone" : "desktop";
+        openBrowser(edition);
+        answer(20, rooms(15));
+        runFrames(3);
+        const Rect screen = *shownBox(menu().node());
+        const Rect panel = *shownBox(menu().multiplayerJoin);
+        EXPECT_TRUE(panel.x >= screen.x && panel.y >= screen.y && panel.max().x <= screen.max().x &&
+                    panel.max().y <= screen.max().y)
+            << where;
+
+        // The title, the controls, the list and the buttons at the foot, each clear of the others.
+        List<std::pair<std::string, Rect>> parts;
+        parts.add({"title", *lettersBox(findBelow(menu().multiplayerJoin, "TitleText"))});
+        for (const char* name : {"MatchRuleAll", "MatchRuleNoPass", "RegionButton", "MultFilterSpecific",
+                                 "FilterButton", "RefreshGamesButton", "GameBrowser", "ClientPlayerNameButton",
+                                 "HostPlayerNameButton", "GoBackButtonMultiplayerJoin", "QuickJoinButton"}) {
+            if (const std::optional<Rect> box = shownBox(findBelow(menu().multiplayerJoinContent, name))) {
+                parts.add({name, *box});
+            }
+        }
+        for (int a = 0; a < parts.size(); ++a) {
+            for (int b = a + 1; b < parts.size(); ++b) {
+                EXPECT_FALSE(parts[a].second.overlaps(parts[b].second))
+                    << parts[a].first << " and " << parts[b].first << " on the " << where;
+            }
+        }
+        if (edition == Edition::Phone) {
+            // The phone's refresh stays among the buttons at the foot.
+            EXPECT_FLOAT_EQ(shownBox(findBelow(menu().multiplayerJoinContent, "RefreshGamesButton"))->center().y,
+                            shownBox(findBelow(menu().multiplayerJoinContent, "QuickJoinButton"))->center().y);
+        }
+
+        // The headings stand apart, each over the letters of its column in the rows.
+        const Ref<Node> row = menu().matchesGo[0];
+        const std::pair<const char*, const char*> columns[] = {{"PasswordProtectedHeading", "PasswordProtected"},
+                                                               {"NumPlayersHeading", "NumPlayers"},
+                                                               {"GameNameHeading", "GameName"},
+                                                               {"HostNameHeading", "HostName"},
+                                                               {"VersionNumHeading", "VersionNum"}};
+        List<std::pair<std::string, Rect>> headings;
+        List<std::pair<std::string, Rect>> texts;
+        for (const auto& [heading, column] : columns) {
+            const Rect over = *shownBox(findBelow(menu().multiplayerJoinContent, heading));
+            const Rect text = *lettersBox(row->find(column));
+            headings.add({heading, over});
+            texts.add({column, text});
+            EXPECT_NEAR(over.center().x, text.center().x, 2) << heading << " on the " << where;
+        }
+        texts.add({"memory", *shownBox(row->find("High"))});
+        for (const List<std::pair<std::string, Rect>>* line : {&headings, &texts}) {
+            for (int a = 0; a < line->size(); ++a) {
+                for (int b = a + 1; b < line->size(); ++b) {
+                    EXPECT_FALSE((*line)[a].second.overlaps((*line)[b].second))
+                        << (*line)[a].first << " and " << (*line)[b].first << " on the " << where;
+                }
+            }
+        }
     }
 }
 
