@@ -422,15 +422,15 @@ void sendLinks(Agent& agent) {
     const Ref<ObjectMult> mult = agent.objectMult;
     if (agent.opponent != agent.previousOpponent) {
         agent.SetPreviousOpponent(agent.opponent);
-        mult->setOpponentID(agent.opponent ? agent.opponent->objectNetID : 0);
+        mult->NetworkopponentID(agent.opponent ? agent.opponent->objectNetID : 0);
     }
     if (agent.employer != agent.previousEmployer) {
         agent.previousEmployer = agent.employer;
-        mult->setEmployerID(agent.employer ? agent.employer->objectNetID : 0);
+        mult->NetworkemployerID(agent.employer ? agent.employer->objectNetID : 0);
     }
     if (agent.following != agent.previousFollowing) {
         agent.previousFollowing = agent.following;
-        mult->setFollowingID(agent.following ? agent.following->objectNetID : 0);
+        mult->NetworkfollowingID(agent.following ? agent.following->objectNetID : 0);
     }
 }
 

@@ -63,7 +63,7 @@ void makeArsonist(Agent& candidate, Agent& player) {
     player.needArsonist += 1;
     player.arsonistAppearance = static_cast<float>(rng::range(30, 75));
     candidate.mustFlee = false;
-    player.objectMult->setBigQuestTarget1("x");
+    player.objectMult->NetworkbigQuestTarget1("x");
     List<Ref<PlayfieldObject>>& objects = gc->quests->bigQuestObjectList;
     if (!objects.contains(Ref<PlayfieldObject>(&candidate))) {
         objects.add(Ref<PlayfieldObject>(&candidate));

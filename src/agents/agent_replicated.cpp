@@ -39,7 +39,7 @@ void Agent::setAgentName(std::string value) {
     if (isPlayer > 0) {
         logInfo("isPlayer:True   SetAgentName: {}", value);
     }
-    oma->setAgentName(value);
+    oma->NetworkagentName(value);
     if (node()->name != "Playerr" || value == "Custom") {
         return;
     }
@@ -59,16 +59,16 @@ const std::string& Agent::agentSkinName() const {
 
 void Agent::setAgentSkinName(std::string value) {
     if (agentName() == "Custom") {
-        oma->setAgentSkinName("");
+        oma->NetworkagentSkinName("");
         return;
     }
     if (gc->sessionDataBig->dailyRun) {
-        oma->setAgentSkinName("");
+        oma->NetworkagentSkinName("");
         agentHitboxScript->SetWBSprites();
         agentHitboxScript->SetupBodyStrings();
         return;
     }
-    oma->setAgentSkinName(std::move(value));
+    oma->NetworkagentSkinName(std::move(value));
     if (steamID == 0) {
         steamID = QelvConfig::IntUserID();
     }
@@ -80,7 +80,7 @@ const std::string& Agent::agentDivceID() const {
 }
 
 void Agent::setAgentDivceID(std::string value) {
-    oma->setAgentDivceID(std::move(value));
+    oma->NetworkagentDivceID(std::move(value));
     oma->DeviceIDChange();
 }
 
@@ -89,7 +89,7 @@ const std::string& Agent::playerUniqueID() const {
 }
 
 void Agent::setPlayerUniqueID(std::string value) {
-    oma->setPlayerUniqueID(std::move(value));
+    oma->NetworkplayerUniqueID(std::move(value));
 }
 
 int Agent::playerUniqueNum() const {
@@ -97,7 +97,7 @@ int Agent::playerUniqueNum() const {
 }
 
 void Agent::setPlayerUniqueNum(int value) {
-    oma->setPlayerUniqueNum(value);
+    oma->NetworkplayerUniqueNum(value);
 }
 
 int Agent::currentHealth() const {
@@ -105,7 +105,7 @@ int Agent::currentHealth() const {
 }
 
 void Agent::setCurrentHealth(int value) {
-    oma->setCurrentHealth(value);
+    oma->NetworkcurrentHealth(value);
 }
 
 int Agent::playerColor() const {
@@ -145,7 +145,7 @@ std::uint32_t Agent::assignedObjectRealID() const {
 }
 
 void Agent::setAssignedObjectRealID(std::uint32_t value) {
-    oma->setAssignedObjectRealID(value);
+    oma->NetworkassignedObjectRealID(value);
 }
 
 bool Agent::multWalking() const {

@@ -74,7 +74,7 @@ void restoreLooks(const SessionData& data, int slot, Agent& agent) {
     restore(data, slot, *agent.agentHitboxScript, kLookFlags);
     if (gc->multiplayerMode && gc->serverPlayer && agent.agentName() == "Custom") {
         agent.oma->setBodyColor(ObjectMultAgent::convertColorToInt(data.bodyColorName[slot]));
-        agent.oma->setBodyType(data.bodyType[slot]);
+        agent.oma->NetworkbodyType(data.bodyType[slot]);
         agent.oma->setLegsColor(ObjectMultAgent::convertColorToInt(data.legsColorName[slot]));
         agent.oma->setHairColor(ObjectMultAgent::convertColorToInt(data.hairColorName[slot]));
         agent.oma->setSkinColor(ObjectMultAgent::convertColorToInt(data.skinColorName[slot]));

@@ -187,7 +187,7 @@ void StatusEffects::MechTransform(Ref<Agent> chosenMech) {
     const bool invisible = user.invisible;
     removeCreationTraits(*this);
     if (gc->serverPlayer) {
-        user.objectMult->setOriginalName(user.agentName());
+        user.objectMult->NetworkoriginalName(user.agentName());
     }
     gc->spawnerMain->TransformAgent(agent, "MechFilled", {.transformationType = "Transforming"});
 

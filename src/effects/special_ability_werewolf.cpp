@@ -141,7 +141,7 @@ void StatusEffects::WerewolfTransform() {
     const bool invisible = user.invisible;
     removeCreationTraits(*this);
     if (gc->serverPlayer) {
-        user.objectMult->setOriginalName(user.agentName());
+        user.objectMult->NetworkoriginalName(user.agentName());
     }
 
     gc->spawnerMain->TransformAgent(agent, "WerewolfB", {.transformationType = "Transforming"});

@@ -118,7 +118,7 @@ void InvDatabase::RecycleAwake() {
     lastEquippedWeapon = fist;
     lastEquippedWeaponType = fist->itemType;
     if (agent && gc->serverPlayer && agent->objectMult) {
-        agent->objectMult->setEquippedWeapon("Fist");
+        agent->objectMult->NetworkequippedWeapon("Fist");
         agent->oma->setEquippedArmor(0);
         agent->oma->setEquippedArmorHead(0);
     }

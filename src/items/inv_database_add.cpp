@@ -423,11 +423,11 @@ void InvDatabase::publishChestSlot(int slot, std::string name) {
         return;
     }
     if (slot == 0) {
-        fields->setChestItem1(std::move(name));
+        fields->NetworkchestItem1(std::move(name));
     } else if (slot == 1) {
-        fields->setChestItem2(std::move(name));
+        fields->NetworkchestItem2(std::move(name));
     } else if (slot == 2) {
-        fields->setChestItem3(std::move(name));
+        fields->NetworkchestItem3(std::move(name));
     }
 }
 

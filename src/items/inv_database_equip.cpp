@@ -115,7 +115,7 @@ void InvDatabase::EquipWeapon(Shared<InvItem> item, bool sfx) {
     start(EnsureEquippedWeapon());
     equippedWeapon = item;
     if (gc->serverPlayer && agent && agent->objectMult) {
-        agent->objectMult->setEquippedWeapon(item->invItemName);
+        agent->objectMult->NetworkequippedWeapon(item->invItemName);
     }
     playEquipSound(sfx, "EquipWeapon", "AmmoOut", true);
     if (item != fist) {
@@ -147,7 +147,7 @@ void InvDatabase::refreshHands() {
 void InvDatabase::putFistInHand() {
     equippedWeapon = fist;
     if (gc->serverPlayer && agent->objectMult) {
-        agent->objectMult->setEquippedWeapon("Fist");
+        agent->objectMult->NetworkequippedWeapon("Fist");
     }
 }
 

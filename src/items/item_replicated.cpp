@@ -9,7 +9,7 @@ const std::string& Item::itemName() const {
 }
 
 void Item::setItemName(std::string value) {
-    oia->setItemName(std::move(value));
+    oia->NetworkitemName(std::move(value));
 }
 
 bool Item::cantPickUp() const {
@@ -17,7 +17,7 @@ bool Item::cantPickUp() const {
 }
 
 void Item::setCantPickUp(bool value) {
-    oia->setCantPickUp(value);
+    oia->NetworkcantPickUp(value);
 }
 
 int Item::itemCount() const {
@@ -25,7 +25,7 @@ int Item::itemCount() const {
 }
 
 void Item::setItemCount(int value) {
-    oia->setItemCount(value);
+    oia->NetworkitemCount(value);
 }
 
 const std::string& Item::firstContents() const {
@@ -33,7 +33,7 @@ const std::string& Item::firstContents() const {
 }
 
 void Item::setFirstContents(std::string value) {
-    oia->setFirstContents(std::move(value));
+    oia->NetworkfirstContents(std::move(value));
 }
 
 bool Item::justSpilled() const {
@@ -41,7 +41,7 @@ bool Item::justSpilled() const {
 }
 
 void Item::setJustSpilled(bool value) {
-    oia->setJustSpilled(value);
+    oia->NetworkjustSpilled(value);
 }
 
 bool Item::dangerous() const {
@@ -49,7 +49,7 @@ bool Item::dangerous() const {
 }
 
 void Item::setDangerous(bool value) {
-    oia->setDangerous(value);
+    oia->Networkdangerous(value);
 }
 
 bool Item::flashingRepeatedly() const {
@@ -57,7 +57,7 @@ bool Item::flashingRepeatedly() const {
 }
 
 void Item::setFlashingRepeatedly(bool value) {
-    oia->setFlashingRepeatedly(value);
+    oia->NetworkflashingRepeatedly(value);
 }
 
 bool Item::shaking() const {
@@ -65,7 +65,7 @@ bool Item::shaking() const {
 }
 
 void Item::setShaking(bool value) {
-    oia->setShaking(value);
+    oia->Networkshaking(value);
 }
 
 bool Item::airborne() const {
@@ -73,7 +73,7 @@ bool Item::airborne() const {
 }
 
 void Item::setAirborne(bool value) {
-    oia->setAirborne(value);
+    oia->Networkairborne(value);
 }
 
 std::uint32_t Item::ownerID() const {
@@ -81,7 +81,7 @@ std::uint32_t Item::ownerID() const {
 }
 
 void Item::setOwnerID(std::uint32_t value) {
-    oia->setOwnerID(value);
+    oia->NetworkownerID(value);
 }
 
 const std::string& Item::spriteName() const {
@@ -89,7 +89,7 @@ const std::string& Item::spriteName() const {
 }
 
 void Item::setSpriteName(std::string value) {
-    oia->setSpriteName(std::move(value));
+    oia->NetworkspriteName(std::move(value));
 }
 
 bool Item::clientActionsAfterDrop() const {
@@ -97,7 +97,7 @@ bool Item::clientActionsAfterDrop() const {
 }
 
 void Item::setClientActionsAfterDrop(bool value) {
-    oia->setClientActionsAfterDrop(value);
+    oia->NetworkclientActionsAfterDrop(value);
 }
 
 }  // namespace gorvanth

@@ -19,16 +19,16 @@ bool NetworkComponent::hasAuthority() const {
     return identity && identity->hasAuthority;
 }
 
-void NetworkComponent::writeFlag(FlagWord& word, int bit, bool value) {
+std::uint32_t NetworkComponent::withFlag(std::uint32_t word, int bit, bool value) {
     const std::uint32_t mask = std::uint32_t{1} << bit;
-    store(word.value, value ? word.value | mask : word.value & ~mask, word.position);
+    return value ? word | mask : word & ~mask;
 }
 
-void NetworkComponent::writeLane(NumberWord& word, int lane, int value) {
+std::uint64_t NetworkComponent::withLane(std::uint64_t word, int lane, int value) {
     const int shift = 8 * lane;
-    const std::uint64_t otherLanes = word.value & ~(std::uint64_t{0xFF} << shift);
+    const std::uint64_t otherLanes = word & ~(std::uint64_t{0xFF} << shift);
     const std::uint64_t lowByte = static_cast<std::uint8_t>(value);
-    store(word.value, otherLanes | (lowByte << shift), word.position);
+    return otherLanes | (lowByte << shift);
 }
 
 void NetworkComponent::addSlot(int position, void* field, const SyncedFieldCodec* codec) {

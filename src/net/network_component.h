@@ -73,9 +73,10 @@ protected:
     static int readLane(const NumberWord& word, int lane) {
         return static_cast<int>((word.value >> (8 * lane)) & 0xFFu);
     }
-    void writeFlag(FlagWord& word, int bit, bool value);
-    /// Keeps the low byte only, so -1 reads back as 255.
-    void writeLane(NumberWord& word, int lane, int value);
+    /// The word with one bit set to the value.
+    static std::uint32_t withFlag(std::uint32_t word, int bit, bool value);
+    /// The word with one lane replaced by the low byte of the value, so that -1 reads back as 255.
+    static std::uint64_t withLane(std::uint64_t word, int lane, int value);
 
 private:
     struct Slot {
@@ -183,7 +184,8 @@ void NetworkComponent::registerField(int position, T* field) {
 
 // Positions, bits and lanes are wire format: every peer must agree on them.
 
-#define SYNCED_FIELD(position, Type, getter, setter)                                          \
+/// A synchronized field with a getter of its name and a setter of a name of one's own choosing.
+#define SYNCED_STORAGE(position, Type, getter, setter)                                        \
 private:                                                                                      \
     Type getter##_{};                                                                         \
     [[no_unique_address]] ::gorvanth::synced::Mark getter##Mark_{this, position, &getter##_}; \
@@ -196,25 +198,42 @@ public:                                                                         
         store(getter##_, std::move(value), position);                                         \
     }
 
-/// A packed word as a synchronized field of its own.
-#define SYNCED_WORD(place, Word, name) \
-    Word name{place};                  \
-    [[no_unique_address]] ::gorvanth::synced::Mark name##Mark_{this, name.position, &name.value};
+/// A synchronized field: `name()` reads it, and `Networkname(value)` writes it, noting a change only when the
+/// value differs from the one stored.
+#define SYNCED_FIELD(position, Type, name) SYNCED_STORAGE(position, Type, name, Network##name)
 
-#define PACKED_FLAG(word, bit, getter, setter) \
-    bool getter() const {                      \
-        return readFlag(word, bit);            \
-    }                                          \
-    void setter(bool value) {                  \
-        writeFlag(word, bit, value);           \
+/// A synchronized list, which travels whole whenever `setter` has changed it.
+#define SYNCED_LIST(position, Type, name, setter) SYNCED_STORAGE(position, Type, name, setter)
+
+/// A packed word as a synchronized field of its own. The packed properties below write it through its
+/// `Networkname` setter, so that only a real change is noted.
+#define SYNCED_WORD(place, Word, name)                                                            \
+    Word name{place};                                                                             \
+    [[no_unique_address]] ::gorvanth::synced::Mark name##Mark_{this, name.position, &name.value}; \
+    void Network##name(decltype(Word::value) value) {                                             \
+        store(name.value, value, name.position);                                                  \
     }
 
-#define PACKED_NUMBER(word, lane, getter, setter) \
-    int getter() const {                          \
-        return readLane(word, lane);              \
-    }                                             \
-    void setter(int value) {                      \
-        writeLane(word, lane, value);             \
+/// A flag in one bit of a flag word, with the last value read or written here in `_getter`, which never travels.
+#define PACKED_FLAG(word, bit, getter, setter)           \
+    mutable bool _##getter = false;                      \
+    bool getter() const {                                \
+        return _##getter = readFlag(word, bit);          \
+    }                                                    \
+    void setter(bool value) {                            \
+        Network##word(withFlag(word.value, bit, value)); \
+        _##getter = value;                               \
+    }
+
+/// A number 0-255 in one byte lane of a number word, cached in `_getter` like a flag.
+#define PACKED_NUMBER(word, lane, getter, setter)         \
+    mutable int _##getter = 0;                            \
+    int getter() const {                                  \
+        return _##getter = readLane(word, lane);          \
+    }                                                     \
+    void setter(int value) {                              \
+        Network##word(withLane(word.value, lane, value)); \
+        _##getter = value;                                \
     }
 
 }  // namespace gorvanth

@@ -96,8 +96,8 @@ int chooseColor(NetworkManagerB& session) {
 void writeRunSettings(NetworkManagerUWP& manager, ObjectMultAgent& oma) {
     const LoadLevel& level = *gc->loadLevel;
     SessionDataBig& session = *gc->sessionDataBig;
-    oma.setRandomSeedLetter(level.randomSeedLetter);
-    oma.setRandomSeedNum(level.randomSeedNum);
+    oma.NetworkrandomSeedLetter(level.randomSeedLetter);
+    oma.NetworkrandomSeedNum(level.randomSeedNum);
     oma.setClientDifficulty(level.clientDifficulty);
     oma.setCurLevel(session.curLevel);
     logInfo("CURLEVEL TO CLIENT_5: {}", session.curLevel);
@@ -107,11 +107,11 @@ void writeRunSettings(NetworkManagerUWP& manager, ObjectMultAgent& oma) {
     oma.setLevelType(ObjectMultAgent::convertLevelTypeToInt(gc->levelType));
     const std::string content = manager.CustomContentText();
     const char separator = gc->usingLegacyMatchmaking ? '#' : '^';
-    oma.setServerVersion(content.empty() ? gc->version : gc->version + separator + content);
+    oma.NetworkserverVersion(content.empty() ? gc->version : gc->version + separator + content);
     oma.setPvp(session.pvp);
     oma.setNotReadyToEnterLevel(true);
     oma.setLevelTheme(gc->levelTheme);
-    oma.setGameCode(gc->sessionData->gameCode);
+    oma.NetworkgameCode(gc->sessionData->gameCode);
     oma.setContinues(gc->sessionData->continues);
     oma.setQuickGame(gc->challenges->contains("QuickGame"));
     oma.setServerInitiallyFull(manager.maxConnections < gc->networkManagerB->FindNumPlayers());

@@ -142,21 +142,21 @@ void ObjectMult::RevertAllVars() {
 }
 
 void ObjectMult::resetReplicatedFields() {
-    setEquippedWeapon("");
-    setRandomSeedLetter("");
-    setServerVersion("");
-    setGameCode("");
-    setBigQuestTarget1("");
-    setBigQuestTarget2("");
-    setOriginalName("");
-    setBodyType("");
-    setRealName("");
-    setEmployerID(0);
-    setFollowingID(0);
-    setOpponentID(0);
-    setRandomSeedNum(0);
-    setBigQuestObjectCount(0);
-    setMultPos({});
+    NetworkequippedWeapon("");
+    NetworkrandomSeedLetter("");
+    NetworkserverVersion("");
+    NetworkgameCode("");
+    NetworkbigQuestTarget1("");
+    NetworkbigQuestTarget2("");
+    NetworkoriginalName("");
+    NetworkbodyType("");
+    NetworkrealName("");
+    NetworkemployerID(0);
+    NetworkfollowingID(0);
+    NetworkopponentID(0);
+    NetworkrandomSeedNum(0);
+    NetworkbigQuestObjectCount(0);
+    NetworkmultPos({});
 }
 
 void ObjectMult::resetChangeDetectors() {

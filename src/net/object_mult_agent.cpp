@@ -22,31 +22,25 @@ bool ObjectMultAgent::clientOwns(int bit) const {
     return agent->localPlayer || (bit == kDeadBit && agent->diedOnClient);
 }
 
-bool ObjectMultAgent::readClientOwned(int bit) const {
+bool ObjectMultAgent::readClientOwned(int bit, bool& cached) const {
     if (!clientOwns(bit)) {
-        cacheFlag(bit, readFlag(boolsPack, bit));
+        cached = readFlag(boolsPack, bit);
     }
-    return ((cachedFlags_ >> bit) & 1u) != 0;
+    return cached;
 }
 
-void ObjectMultAgent::writeClientOwned(int bit, bool value) {
+void ObjectMultAgent::writeClientOwned(int bit, bool value, bool& cached) {
     if (!clientOwns(bit)) {
-        writeFlag(boolsPack, bit, value);
+        NetworkboolsPack(withFlag(boolsPack.value, bit, value));
     }
-    cacheFlag(bit, value);
-}
-
-void ObjectMultAgent::cacheFlag(int bit, bool value) const {
-    const std::uint32_t mask = std::uint32_t{1} << bit;
-    cachedFlags_ = value ? cachedFlags_ | mask : cachedFlags_ & ~mask;
-}
-
-void ObjectMultAgent::setCachedDead(bool value) {
-    cacheFlag(kDeadBit, value);
+    cached = value;
 }
 
 void ObjectMultAgent::clearCachedFlags() {
-    cachedFlags_ = 0;
+    for (bool* cached : {&_frozen, &_shrunk, &_disappeared, &_underWater, &_knockedOut, &_dead, &_isOperating,
+                         &_tripped, &_fellInHole, &_hidden}) {
+        *cached = false;
+    }
 }
 
 }  // namespace gorvanth

@@ -8,12 +8,13 @@
 namespace gorvanth {
 
 /// A flag of `boolsPack` that a client decides by itself for its own player, whatever the server sends.
-#define CLIENT_OWNED_FLAG(bit, getter, setter) \
-    bool getter() const {                      \
-        return readClientOwned(bit);           \
-    }                                          \
-    void setter(bool value) {                  \
-        writeClientOwned(bit, value);          \
+#define CLIENT_OWNED_FLAG(bit, getter, setter)   \
+    mutable bool _##getter = false;              \
+    bool getter() const {                        \
+        return readClientOwned(bit, _##getter);  \
+    }                                            \
+    void setter(bool value) {                    \
+        writeClientOwned(bit, value, _##getter); \
     }
 
 /// The one network component of an agent: `oma`, `objectMult` and `objectMultPlayfield` all name it.
@@ -134,8 +135,7 @@ public:
     PACKED_NUMBER(intsPack6, 6, equippedArmor, setEquippedArmor)
     PACKED_NUMBER(intsPack6, 7, equippedSpecialAbility, setEquippedSpecialAbility)
 
-    /// Sets this peer's own view of `dead` and leaves the replicated word alone.
-    void setCachedDead(bool value);
+    /// Forgets this peer's own view of the client-owned flags.
     void clearCachedFlags();
 
     // Names that travel as one byte. An unknown name is 0, and an unknown code the empty text ("None" for hair).
@@ -210,12 +210,8 @@ private:
     static constexpr int kDeadBit = 12;
 
     bool clientOwns(int bit) const;
-    bool readClientOwned(int bit) const;
-    void writeClientOwned(int bit, bool value);
-    void cacheFlag(int bit, bool value) const;
-
-    /// The client-owned flags as last read or written here, in the bits that they have in `boolsPack`.
-    mutable std::uint32_t cachedFlags_ = 0;
+    bool readClientOwned(int bit, bool& cached) const;
+    void writeClientOwned(int bit, bool value, bool& cached);
 };
 
 }  // namespace gorvanth

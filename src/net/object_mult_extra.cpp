@@ -13,8 +13,8 @@ constexpr int kNoLevelTheme = -1;
 
 void ObjectMultExtra::RevertAllVars() {
     ObjectMultAgent& packed = *oma;
-    packed.setRandomSeedLetter("");
-    packed.setRandomSeedNum(0);
+    packed.NetworkrandomSeedLetter("");
+    packed.NetworkrandomSeedNum(0);
     packed.setClientDifficulty(0);
     packed.setCurLevel(0);
     packed.setCurLevelEndless(0);
@@ -22,12 +22,12 @@ void ObjectMultExtra::RevertAllVars() {
     packed.setLevelType(0);
     packed.setHasTracks(false);
     packed.setQuickGame(false);
-    packed.setServerVersion("");
+    packed.NetworkserverVersion("");
     packed.setPvp(false);
     packed.setServerInitiallyFull(false);
     packed.setNotReadyToEnterLevel(false);
     packed.setFinishedLevel(false);
-    packed.setMultPos({});
+    packed.NetworkmultPos({});
     packed.setHidden(false);
     packed.setSittingDir(0);
     packed.setDidAsk(false);
@@ -36,25 +36,25 @@ void ObjectMultExtra::RevertAllVars() {
     packed.setRelPlayer3(0);
     packed.setRelPlayer4(0);
     packed.setBodyColor(0);
-    packed.setBodyType("");
+    packed.NetworkbodyType("");
     packed.setLegsColor(0);
     packed.setEyesType(0);
     packed.setEyesColor(0);
     packed.setStartingHeadPiece(0);
-    packed.setRealName("");
+    packed.NetworkrealName("");
     packed.setEffectsOnSpawn(false);
 }
 
 void ObjectMultExtraVars::RevertAllVars() {
     ObjectMultAgent& packed = *oma;
-    packed.setGameCode("");
+    packed.NetworkgameCode("");
     packed.setLevelTheme(kNoLevelTheme);
-    packed.setBigQuestObjectCount(0);
+    packed.NetworkbigQuestObjectCount(0);
     packed.setBigQuestObjectCountTotal(0);
-    packed.setBigQuestTarget1("");
-    packed.setBigQuestTarget2("");
+    packed.NetworkbigQuestTarget1("");
+    packed.NetworkbigQuestTarget2("");
     packed.setContinues(0);
-    packed.setOriginalName("");
+    packed.NetworkoriginalName("");
     packed.setHasMayorBadge(false);
     packed.setSecretWerewolf(false);
     packed.setAssassinTarget(false);

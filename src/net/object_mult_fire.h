@@ -11,10 +11,10 @@ class ObjectMultFire : public ObjectMultPlayfield {
 public:
     ObjectMultFire() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
 
-    SYNCED_FIELD(0, std::uint32_t, burningObjectID, setBurningObjectID)
-    SYNCED_FIELD(1, bool, destroying, setDestroying)
-    SYNCED_FIELD(2, int, timesDamaged, setTimesDamaged)
-    SYNCED_FIELD(3, Vec3, fireParticlesPosition, setFireParticlesPosition)
+    SYNCED_FIELD(0, std::uint32_t, burningObjectID)
+    SYNCED_FIELD(1, bool, destroying)
+    SYNCED_FIELD(2, int, timesDamaged)
+    SYNCED_FIELD(3, Vec3, fireParticlesPosition)
 };
 
 }  // namespace gorvanth

@@ -9,10 +9,10 @@ class ObjectMultGas : public ObjectMultPlayfield {
 public:
     ObjectMultGas() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
 
-    SYNCED_FIELD(0, bool, destroying, setDestroying)
-    SYNCED_FIELD(1, Vec3, gasParticlesPosition, setGasParticlesPosition)
-    SYNCED_FIELD(2, std::string, gasEffect, setGasEffect)
-    SYNCED_FIELD(3, bool, particlesFading, setParticlesFading)
+    SYNCED_FIELD(0, bool, destroying)
+    SYNCED_FIELD(1, Vec3, gasParticlesPosition)
+    SYNCED_FIELD(2, std::string, gasEffect)
+    SYNCED_FIELD(3, bool, particlesFading)
 };
 
 }  // namespace gorvanth

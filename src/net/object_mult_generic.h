@@ -9,7 +9,7 @@ class ObjectMultGeneric : public ObjectMultPlayfield {
 public:
     ObjectMultGeneric() : ObjectMultPlayfield({1, 2, 3, 4, 5, 6}) {}
 
-    SYNCED_FIELD(0, std::string, objectHoleType, setObjectHoleType)
+    SYNCED_FIELD(0, std::string, objectHoleType)
 };
 
 }  // namespace gorvanth

@@ -10,7 +10,7 @@ public:
     ObjectMultHole() : ObjectMultPlayfield({1, 2, 3, 4, 5, 6}) {}
 
     /// The kind of object whose hole this is; empty for a plain hole.
-    SYNCED_FIELD(0, std::string, objectHoleType, setObjectHoleType)
+    SYNCED_FIELD(0, std::string, objectHoleType)
 };
 
 }  // namespace gorvanth

@@ -11,19 +11,19 @@ class ObjectMultItem : public ObjectMultPlayfield {
 public:
     ObjectMultItem();
 
-    SYNCED_FIELD(0, Vec3, multPos, setMultPos)
-    SYNCED_FIELD(1, std::string, itemName, setItemName)
-    SYNCED_FIELD(2, bool, cantPickUp, setCantPickUp)
-    SYNCED_FIELD(3, int, itemCount, setItemCount)
-    SYNCED_FIELD(4, std::string, firstContents, setFirstContents)
-    SYNCED_FIELD(5, bool, justSpilled, setJustSpilled)
-    SYNCED_FIELD(6, bool, dangerous, setDangerous)
-    SYNCED_FIELD(7, bool, flashingRepeatedly, setFlashingRepeatedly)
-    SYNCED_FIELD(8, bool, shaking, setShaking)
-    SYNCED_FIELD(9, bool, airborne, setAirborne)
-    SYNCED_FIELD(10, std::uint32_t, ownerID, setOwnerID)
-    SYNCED_FIELD(11, std::string, spriteName, setSpriteName)
-    SYNCED_FIELD(12, bool, clientActionsAfterDrop, setClientActionsAfterDrop)
+    SYNCED_FIELD(0, Vec3, multPos)
+    SYNCED_FIELD(1, std::string, itemName)
+    SYNCED_FIELD(2, bool, cantPickUp)
+    SYNCED_FIELD(3, int, itemCount)
+    SYNCED_FIELD(4, std::string, firstContents)
+    SYNCED_FIELD(5, bool, justSpilled)
+    SYNCED_FIELD(6, bool, dangerous)
+    SYNCED_FIELD(7, bool, flashingRepeatedly)
+    SYNCED_FIELD(8, bool, shaking)
+    SYNCED_FIELD(9, bool, airborne)
+    SYNCED_FIELD(10, std::uint32_t, ownerID)
+    SYNCED_FIELD(11, std::string, spriteName)
+    SYNCED_FIELD(12, bool, clientActionsAfterDrop)
 
     void onCreate() override;
     void RpcFallInHole();

@@ -27,7 +27,7 @@ int ObjectMultObject::damageThreshold() const {
 
 void ObjectMultObject::setDamageThreshold(int value) {
     fullDamageThreshold_ = value;
-    writeLane(intsPack5, kDamageThresholdLane, nearestByte(value));
+    NetworkintsPack5(withLane(intsPack5.value, kDamageThresholdLane, nearestByte(value)));
 }
 
 int ObjectMultObject::convertDirectionToInt(std::string_view name) {
@@ -41,10 +41,10 @@ const std::string& ObjectMultObject::convertIntToDirection(int code) {
 void ObjectMultObject::RevertAllVars() {
     setHasParticleEffect(false);
     setOnFire(false);
-    setChestItem1("");
-    setChestItem2("");
-    setChestItem3("");
-    setStartingObjectSprite("");
+    NetworkchestItem1("");
+    NetworkchestItem2("");
+    NetworkchestItem3("");
+    NetworkstartingObjectSprite("");
 }
 
 }  // namespace gorvanth

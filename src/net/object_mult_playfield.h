@@ -74,10 +74,9 @@ public:
     SYNCED_WORD(positions_.intsPack, NumberWord, intsPack)
     SYNCED_WORD(positions_.intsPack5, NumberWord, intsPack5)
     SYNCED_WORD(positions_.boolsPack2, FlagWord, boolsPack2)
-    SYNCED_FIELD(positions_.objectName, std::string, objectName, setObjectName)
-    SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription,
-                 setStartingChunkRealDescription)
-    SYNCED_FIELD(positions_.startingPosition, Vec2, startingPosition, setStartingPosition)
+    SYNCED_FIELD(positions_.objectName, std::string, objectName)
+    SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription)
+    SYNCED_FIELD(positions_.startingPosition, Vec2, startingPosition)
     PACKED_FLAG(boolsPack2, 0, functional, setFunctional)
     PACKED_FLAG(boolsPack2, 1, hackable, setHackable)
     PACKED_FLAG(boolsPack2, 2, interactable, setInteractable)

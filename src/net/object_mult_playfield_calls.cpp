@@ -325,12 +325,12 @@ void ObjectMultPlayfield::OnCmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos
     if (!target || (target->isPlayer != 0 && target->localPlayer)) {
         return;
     }
-    target->oma->setMultPos(agentPos);
+    target->oma->NetworkmultPos(agentPos);
 }
 
 void ObjectMultPlayfield::OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot) {
     if (const Ref<Agent> target = clientAgent(*this, myAgentID)) {
-        target->oma->setMultPos(agentPos);
+        target->oma->NetworkmultPos(agentPos);
         target->node()->setRotation(rot);
     }
 }

@@ -89,9 +89,9 @@ void ObjectMultPlayfield::serverPositionStep() {
     const Vec3 position = node()->position();
     if (wantsToPublish()) {
         if (isAgent) {
-            oma->setMultPos(position.xy());
+            oma->NetworkmultPos(position.xy());
         } else {
-            objectMultItem->setMultPos(position);
+            objectMultItem->NetworkmultPos(position);
         }
     }
     if (!clientHasControl || !isAgent) {

@@ -54,17 +54,17 @@ void ObjectMultUnreliable::onFixedUpdate() {
     if (sender && IsPositionChanged()) {
         const Vec3 position = node()->position();
         CmdSendPosition(position);
-        setLastPosition(position.xy());
+        Network_lastPosition(position.xy());
     }
 }
 
 void ObjectMultUnreliable::InterpolatePosition() {
     const Vec3 position = node()->position();
-    node()->setPosition(lerp(position, Vec3(lastPosition(), 0), Time::deltaTime() * posLerpRate));
+    node()->setPosition(lerp(position, Vec3(_lastPosition(), 0), Time::deltaTime() * _posLerpRate));
 }
 
 bool ObjectMultUnreliable::IsPositionChanged() const {
-    return (node()->position() - Vec3(lastPosition(), 0)).length() > posThreshold;
+    return (node()->position() - Vec3(_lastPosition(), 0)).length() > _posThreshold;
 }
 
 void ObjectMultUnreliable::CmdSendPosition(Vec3 pos) {
@@ -72,7 +72,7 @@ void ObjectMultUnreliable::CmdSendPosition(Vec3 pos) {
 }
 
 void ObjectMultUnreliable::OnCmdSendPosition(Vec3 pos) {
-    setLastPosition(pos.xy());
+    Network_lastPosition(pos.xy());
 }
 
 }  // namespace gorvanth

@@ -15,14 +15,14 @@ public:
     Ref<ObjectMultPlayfield> objectMultPlayfield;
 
     bool stopSendingPos = false;
-    float sendInterval = 0;      ///< seconds
-    float posLerpRate = 15;      ///< per second
-    float rotLerpRate = 15;      ///< per second
-    float posThreshold = 0.05f;  ///< world units
+    float sendInterval = 0;       ///< seconds
+    float _posLerpRate = 15;      ///< per second
+    float _rotLerpRate = 15;      ///< per second
+    float _posThreshold = 0.05f;  ///< world units
 
-    SYNCED_FIELD(0, Vec2, multPos, setMultPos)
+    SYNCED_FIELD(0, Vec2, multPos)
     /// The last position that the stream published.
-    SYNCED_FIELD(1, Vec2, lastPosition, setLastPosition)
+    SYNCED_FIELD(1, Vec2, _lastPosition)
 
     void onCreate() override;
     void onUpdate() override;

@@ -33,17 +33,17 @@ struct FieldInfoAndObject {
 class SyncVarLimitWorkaround : public NetworkComponent {
 public:
     List<FieldInfoAndObject> stringFields;
-    SYNCED_FIELD(0, List<std::string>, strings, setStrings)
+    SYNCED_LIST(0, List<std::string>, strings, setStrings)
     List<FieldInfoAndObject> floatFields;
-    SYNCED_FIELD(1, List<float>, floats, setFloats)
+    SYNCED_LIST(1, List<float>, floats, setFloats)
     List<FieldInfoAndObject> intFields;
-    SYNCED_FIELD(2, List<int>, ints, setInts)
+    SYNCED_LIST(2, List<int>, ints, setInts)
     List<FieldInfoAndObject> uintFields;
-    SYNCED_FIELD(3, List<std::uint32_t>, uints, setUints)
+    SYNCED_LIST(3, List<std::uint32_t>, uints, setUints)
     List<FieldInfoAndObject> longFields;
-    SYNCED_FIELD(4, List<LongWrapper>, longs, setLongs)
+    SYNCED_LIST(4, List<LongWrapper>, longs, setLongs)
     List<FieldInfoAndObject> boolFields;
-    SYNCED_FIELD(5, List<bool>, bools, setBools)
+    SYNCED_LIST(5, List<bool>, bools, setBools)
     Ref<Agent> agent;
 
     /// The class's marked fields and its bases', the most derived class first.

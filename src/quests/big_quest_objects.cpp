@@ -43,12 +43,12 @@ struct Claim {
         thing.bigQuestType = player.bigQuest;
     }
 
-    void decide() const { player.objectMult->setBigQuestTarget1("x"); }
+    void decide() const { player.objectMult->NetworkbigQuestTarget1("x"); }
 
     void decideForAll() const {
         for (const Ref<Agent>& other : gc->playerAgentList) {
             if (other->bigQuest == player.bigQuest) {
-                other->objectMult->setBigQuestTarget1("x");
+                other->objectMult->NetworkbigQuestTarget1("x");
             }
         }
     }
@@ -153,7 +153,7 @@ void chooseAthleteKind(Agent& player) {
     for (const auto& range : ranges) {
         for (int draw = 0; draw < kAthleteDraws; ++draw) {
             const int index = rng::range(0, kinds.size());
-            player.objectMult->setBigQuestTarget1(kinds[index]);
+            player.objectMult->NetworkbigQuestTarget1(kinds[index]);
             if (seen[index] >= range[0] && seen[index] <= range[1]) {
                 return;
             }

@@ -104,7 +104,7 @@ int bloodlustKill(Agent& player, const Ref<Agent>& /*other*/) {
 /// Turning back before the goal is reached loses the floor's kills.
 int bloodlustRevert(Agent& player, const Ref<Agent>& /*other*/) {
     if (belowTotal(player)) {
-        player.objectMult->setBigQuestObjectCount(0);
+        player.objectMult->NetworkbigQuestObjectCount(0);
     }
     return 0;
 }
@@ -170,7 +170,7 @@ void Quests::AddBigQuestPoints(Ref<Agent> myAgent, Ref<Agent> otherAgent, Shared
             break;
         }
     }
-    player.objectMult->setBigQuestObjectCount(player.objectMult->bigQuestObjectCount() + amount);
+    player.objectMult->NetworkbigQuestObjectCount(player.objectMult->bigQuestObjectCount() + amount);
     logInfo("{}AddPoints", player.agentName());
     if (QuestText::instance) {
         QuestText::instance->Init();

@@ -82,9 +82,9 @@ bool tieredDraw(const Seen& seen, ObjectMult& words, bool second, const Tier (&t
             const int index = rng::range(0, seen.names.size());
             const std::string& name = seen.names[index];
             if (second) {
-                words.setBigQuestTarget2(name);
+                words.NetworkbigQuestTarget2(name);
             } else {
-                words.setBigQuestTarget1(name);
+                words.NetworkbigQuestTarget1(name);
             }
             const int count = seen.counts[index];
             if (count >= tier.least && count <= tier.most && (differentFrom.empty() || name != differentFrom)) {
@@ -237,8 +237,8 @@ void cannibal(Quests& quests, Agent& player, int position) {
     if (!player.setUpBigQuestDetails && gc->loadCompleteEarly) {
         player.setUpBigQuestDetails = true;
         if (gc->levelFeeling == "Zombies") {
-            player.objectMult->setBigQuestTarget1("x");
-            player.objectMult->setBigQuestObjectCount(0);
+            player.objectMult->NetworkbigQuestTarget1("x");
+            player.objectMult->NetworkbigQuestObjectCount(0);
             setTotal(player, 0);
         } else {
             Seen seen;
@@ -281,13 +281,13 @@ void shapeShifter(Quests& quests, Agent& player, int position) {
         const int t2 =
             recheckCount(words.bigQuestTarget2(), [](const Agent& a) { return !a.dead() && wearable(a, false); });
         if (t1 == 0 && t2 == 0) {
-            words.setBigQuestTarget1("");
-            words.setBigQuestTarget2("");
+            words.NetworkbigQuestTarget1("");
+            words.NetworkbigQuestTarget2("");
             setTotal(player, kUnreachable);
         } else if ((t1 == 0 || t2 == 0) && total(player) != 0) {
             player.setUpBigQuestDetails = false;
-            words.setBigQuestTarget1("");
-            words.setBigQuestTarget2("");
+            words.NetworkbigQuestTarget1("");
+            words.NetworkbigQuestTarget2("");
             setTotal(player, kUnreachable);
             changed = true;
         }
@@ -335,7 +335,7 @@ bool targetGone(Quests& quests, Agent& player, bool (*passes)(const Agent&), boo
         return false;
     }
     player.setUpBigQuestDetails = false;
-    player.objectMult->setBigQuestTarget1("");
+    player.objectMult->NetworkbigQuestTarget1("");
     setTotal(player, kUnreachable);
     return true;
 }
@@ -496,7 +496,7 @@ int chooseMarkedOrDraw(const Seen& seen, Agent& player) {
         }
     }
     if (!marked.empty()) {
-        player.objectMult->setBigQuestTarget1(marked[rng::range(0, marked.size())]);
+        player.objectMult->NetworkbigQuestTarget1(marked[rng::range(0, marked.size())]);
         return 1;
     }
     return tieredDraw(seen, *player.objectMult, false, kAbove2) ? 1 : notFoundTotal();
@@ -623,7 +623,7 @@ void replaceGuardTarget(Quests& quests, Agent& player, Agent& failed) {
                 logInfo("Guard Target Fail");
                 forEachGuard([&](Agent& guard) {
                     requirementsChanged(guard);
-                    guard.objectMult->setBigQuestTarget1("");
+                    guard.objectMult->NetworkbigQuestTarget1("");
                     if (total(player) >= 1) {
                         player.bigQuestObjectCountTotalTemp = kGuardFailed;
                         setTotal(player, kGuardFailed);
@@ -634,7 +634,7 @@ void replaceGuardTarget(Quests& quests, Agent& player, Agent& failed) {
             bigquest::reseed(player);
             const Ref<Agent> chosen = candidates[rng::range(0, candidates.size())];
             chosen->oma->setGuardTarget(true);
-            player.objectMult->setBigQuestTarget1("x");
+            player.objectMult->NetworkbigQuestTarget1("x");
             chosen->isBigQuestObject = true;
             chosen->bigQuestType = player.bigQuest;
             if (bigquest::anyLocalPlayerWith("Guard")) {

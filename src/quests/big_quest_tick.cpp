@@ -107,7 +107,7 @@ void countHacker(Quests& quests, Agent& player, int position) {
             const Ref<Computer> computer = object.as<Computer>();
             if (computer && computer->installedMalware && player.objectMult->bigQuestObjectCount() == 0) {
                 refreshQuestText();
-                player.objectMult->setBigQuestObjectCount(1);
+                player.objectMult->NetworkbigQuestObjectCount(1);
             }
             player.bigQuestObjectCountTotalTemp = kHackerTotal;
             sawComputer = true;
@@ -135,7 +135,7 @@ void withdrawPackages(Quests& quests, Agent& player) {
         agent->oma->setPreviouslyHadCourierPackage(true);
         quests.bigQuestObjectList.remove(Ref<PlayfieldObject>(agent));
         agent->isBigQuestObject = false;
-        agent->objectMult->setBigQuestTarget1("x");
+        agent->objectMult->NetworkbigQuestTarget1("x");
         if (agent->nonQuestObjectMarker) {
             destroy(agent->nonQuestObjectMarker);
         }
@@ -259,7 +259,7 @@ void countThing(Agent& player, const Ref<PlayfieldObject>& thing) {
 void publish(Quests& quests, Agent& player, const Tally& tally) {
     const Ref<Agent> self(&player);
     if (!tally.countKept && player.bigQuestObjectCountTemp != player.objectMult->bigQuestObjectCount()) {
-        player.objectMult->setBigQuestObjectCount(player.bigQuestObjectCountTemp);
+        player.objectMult->NetworkbigQuestObjectCount(player.bigQuestObjectCountTemp);
         refreshQuestText();
     }
     if (!tally.totalKept && player.bigQuestObjectCountTotalTemp != player.oma->bigQuestObjectCountTotal()) {

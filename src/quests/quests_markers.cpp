@@ -288,8 +288,8 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
     }
     small->node()->setLocalScale({1, 1, 1});
     small2->node()->setLocalScale(isNonQuest(markerType) ? Vec3{1, 1, 1} : kBigMapScale);
-    small->setMinimapBig(false);
-    small2->setMinimapBig(true);
+    small->NetworkminimapBig(false);
+    small2->NetworkminimapBig(true);
     small->quest = newQuest;
     small2->quest = newQuest;
 
@@ -329,29 +329,29 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
     marker->smallImage = small->get<Image>();
     marker->smallImage2 = small2->get<Image>();
     const std::string shownName = mapName(myObject);
-    small->setMarkerName(shownName);
-    small2->setMarkerName(shownName);
+    small->NetworkmarkerName(shownName);
+    small2->NetworkmarkerName(shownName);
 
     if (thing.nonQuestObjectMarker) {
         destroy(thing.nonQuestObjectMarker->node());
         thing.nonQuestObjectMarker = {};
     }
     if (oneOf(markerType, {"QuestGiver", "QuestGiverAndEnder"})) {
-        marker->setGiver(true);
+        marker->Networkgiver(true);
     }
     if (oneOf(markerType, {"QuestEnder", "QuestGiverAndEnder"})) {
-        marker->setEnder(true);
+        marker->Networkender(true);
     }
     if (oneOf(markerType, {"QuestGiver", "QuestEnder", "QuestGiverAndEnder", "QuestTarget"})) {
         if (markerType == "QuestTarget") {
-            marker->setTarget(true);
+            marker->Networktarget(true);
         }
         thing.questObjectMarker = marker;
     } else if (isNonQuest(markerType)) {
         if (markerType == "NonQuestObject") {
-            marker->setNonQuestObject(true);
+            marker->NetworknonQuestObject(true);
         } else {
-            marker->setNonQuestAgent(true);
+            marker->NetworknonQuestAgent(true);
         }
         thing.nonQuestObjectMarker = marker;
         if (bigQuestThing) {
@@ -366,7 +366,7 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
         }
     } else if (markerType == "HomeBaseMarker") {
         marker->isHomeBaseMarker = true;
-        marker->setHomeBaseMarkerType(homeBaseMarkerType);
+        marker->NetworkhomeBaseMarkerType(homeBaseMarkerType);
         thing.homeBaseMarker = marker;
         makeCaption(markerType + " (" + homeBaseMarkerType + ")");
         marker->questMarkerText = caption;

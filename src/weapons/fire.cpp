@@ -60,7 +60,7 @@ std::uint32_t Fire::burningObjectID() const {
 }
 
 void Fire::setBurningObjectID(std::uint32_t value) {
-    objectMultFire->setBurningObjectID(value);
+    objectMultFire->NetworkburningObjectID(value);
 }
 
 bool Fire::destroying() const {
@@ -68,7 +68,7 @@ bool Fire::destroying() const {
 }
 
 void Fire::setDestroying(bool value) {
-    objectMultFire->setDestroying(value);
+    objectMultFire->Networkdestroying(value);
 }
 
 int Fire::timesDamaged() const {
@@ -76,7 +76,7 @@ int Fire::timesDamaged() const {
 }
 
 void Fire::setTimesDamaged(int value) {
-    objectMultFire->setTimesDamaged(value);
+    objectMultFire->NetworktimesDamaged(value);
 }
 
 Vec3 Fire::fireParticlesPosition() const {
@@ -84,7 +84,7 @@ Vec3 Fire::fireParticlesPosition() const {
 }
 
 void Fire::setFireParticlesPosition(Vec3 value) {
-    objectMultFire->setFireParticlesPosition(value);
+    objectMultFire->NetworkfireParticlesPosition(value);
 }
 
 // Creation and enabling

@@ -33,7 +33,7 @@ bool Gas::destroying() const {
 }
 
 void Gas::setDestroying(bool value) {
-    objectMultGas->setDestroying(value);
+    objectMultGas->Networkdestroying(value);
 }
 
 bool Gas::particlesFading() const {
@@ -49,7 +49,7 @@ Vec3 Gas::gasParticlesPosition() const {
 }
 
 void Gas::setGasParticlesPosition(Vec3 value) {
-    objectMultGas->setGasParticlesPosition(value);
+    objectMultGas->NetworkgasParticlesPosition(value);
 }
 
 const std::string& Gas::gasEffect() const {
@@ -57,7 +57,7 @@ const std::string& Gas::gasEffect() const {
 }
 
 void Gas::setGasEffect(std::string value) {
-    objectMultGas->setGasEffect(std::move(value));
+    objectMultGas->NetworkgasEffect(std::move(value));
 }
 
 // Creation and enabling

@@ -147,12 +147,12 @@ TEST_F(ChestFillingTest, AClientMirrorsTheNamesTheServerPublishedAndAnEmptyChest
     const Ref<ObjectReal> full = spawnObject("ChestBasic", at(2, 2));
     const Ref<ObjectReal> bare = spawnObject("ChestBasic", at(-2, 2));
     ASSERT_TRUE(full->ora);
-    full->ora->setChestItem1("Banana");
-    full->ora->setChestItem2("");
-    full->ora->setChestItem3("Knife");
-    bare->ora->setChestItem1("");
-    bare->ora->setChestItem2("");
-    bare->ora->setChestItem3("");
+    full->ora->NetworkchestItem1("Banana");
+    full->ora->NetworkchestItem2("");
+    full->ora->NetworkchestItem3("Knife");
+    bare->ora->NetworkchestItem1("");
+    bare->ora->NetworkchestItem2("");
+    bare->ora->NetworkchestItem3("");
     for (const Ref<ObjectReal> chest : {full, bare}) {
         chest->objectInvDatabase->ClearInventory(true);
     }

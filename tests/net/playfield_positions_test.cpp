@@ -40,12 +40,12 @@ TEST_F(PlayfieldPositionsTest, AClientEasesTowardThePublishedPositionAndGivesUpF
     base->lerpingPosition = true;
     base->lerpingA = 9;
     base->lerpingB = 1;
-    cop->oma->setMultPos(from(1));
+    cop->oma->NetworkmultPos(from(1));
     base->UpdateObjectMultPlayfield();
     EXPECT_NEAR(position().x, 0.03f, 1e-5f);
 
     cop->node()->get<NetworkTransform>()->setEnabled(false);
-    cop->oma->setMultPos(from(20));
+    cop->oma->NetworkmultPos(from(20));
     base->UpdateObjectMultPlayfield();
     EXPECT_FALSE(base->lerpingPosition);
     EXPECT_TRUE(transformOn());
@@ -59,7 +59,7 @@ TEST_F(PlayfieldPositionsTest, AHitSwitchesTheTransformOffUntilTenStepsHaveEased
     EXPECT_FLOAT_EQ(base->justGotKnockedBackTimer, 0.425f);
     EXPECT_FALSE(transformOn());
 
-    cop->oma->setMultPos(cop->node()->position().xy());
+    cop->oma->NetworkmultPos(cop->node()->position().xy());
     runFor(0.5s);
     EXPECT_TRUE(base->lerpingPosition) << "the timer ran out and the easing began";
     runFor(1s);
@@ -71,7 +71,7 @@ TEST_F(PlayfieldPositionsTest, AHitSwitchesTheTransformOffUntilTenStepsHaveEased
 
 TEST_F(PlayfieldPositionsTest, AStopRequestEndsOnlyTheRunItNames) {
     online(false);
-    cop->oma->setMultPos(origin);
+    cop->oma->NetworkmultPos(origin);
     base->start(base->StartLerpingPosition(false), "StartLerpingPosition");
     EXPECT_EQ(base->lerpingA, 9) << "the first step comes at once";
     base->StopLerpingPosition();
@@ -83,11 +83,11 @@ TEST_F(PlayfieldPositionsTest, AStopRequestEndsOnlyTheRunItNames) {
 
 TEST_F(PlayfieldPositionsTest, TheServerFollowsTheClientThatDrivesAnNPC) {
     online(true);
-    cop->oma->setMultPos(from(20));
+    cop->oma->NetworkmultPos(from(20));
     base->start(base->GiveClientControl(gc->playerAgent), "GiveClientControl");
     runFrames(2);
     EXPECT_FALSE(base->clientHasControl) << "the client's position is too far away to take over";
-    cop->oma->setMultPos(from(2));
+    cop->oma->NetworkmultPos(from(2));
     runFor(1.2s);
     EXPECT_TRUE(base->clientHasControl);
     EXPECT_EQ(base->lerpingB, 10);

@@ -219,6 +219,35 @@ TEST_F(ReplicatedStateTest, ANumberOutOfRangeDoesNotSpillIntoItsNeighbours) {
     EXPECT_EQ(oma->intsPack2.value, 0x2C000000u);
 }
 
+TEST_F(ReplicatedStateTest, APropertyKeepsWhatItLastReadOrWroteAndThatNeverTravels) {
+    oma->setLevelTheme(-1);
+    EXPECT_EQ(oma->_levelTheme, -1) << "the written value, unmasked";
+    oma->setPlayerColor(3);
+    oma->intsPack.value = std::uint64_t{2} << 40;  // the server's next word says slot 2
+    EXPECT_EQ(oma->_playerColor, 3) << "a word that arrives is not decoded until it is read";
+    EXPECT_EQ(oma->playerColor(), 2);
+    EXPECT_EQ(oma->_playerColor, 2);
+    EXPECT_EQ(oma->levelTheme(), 255);
+
+    WireWriter before;
+    oma->writeState(before, true);
+    oma->_questNum = 77;
+    oma->_frozen = true;
+    WireWriter after;
+    oma->writeState(after, true);
+    EXPECT_EQ(after.bytes(), before.bytes());
+}
+
+TEST_F(ReplicatedStateTest, AClientsOwnFlagOfAnObjectStandsUntilTheServerSendsItsWord) {
+    gc->serverPlayer = false;
+    const auto door = dormant<ObjectMultObject>();
+    door->setHackable(true);
+    EXPECT_TRUE(door->hackable());
+    door->boolsPack2.value = 1u << 0;  // the server changes `functional` in the same word
+    EXPECT_FALSE(door->hackable());
+    EXPECT_TRUE(door->functional());
+}
+
 TEST_F(ReplicatedStateTest, AnObjectKeepsALargeDamageThresholdAndItsDirection) {
     const auto crusher = dormant<ObjectReal>();
     crusher->isObjectReal = true;
@@ -238,16 +267,16 @@ TEST_F(ReplicatedStateTest, AnObjectKeepsALargeDamageThresholdAndItsDirection) {
 }
 
 TEST_F(ReplicatedStateTest, AFieldIsMarkedAtItsOwnPositionAndOnlyWhenItChanges) {
-    oma->setEquippedWeapon("");
+    oma->NetworkequippedWeapon("");
     EXPECT_EQ(oma->changeMask, 0u);
-    oma->setBigQuestObjectCount(1);
+    oma->NetworkbigQuestObjectCount(1);
     agent->setObjectName("Cop");
-    oma->setMultPos({1e-7f, 0});
+    oma->NetworkmultPos({1e-7f, 0});
     EXPECT_EQ(oma->changeMask, 0x100040008u);
 
     const auto hole = dormant<ObjectMultHole>();
     hole->setFunctional(true);
-    hole->setObjectName("Hole");
+    hole->NetworkobjectName("Hole");
     EXPECT_EQ(hole->changeMask, 0x18u);
 }
 
@@ -284,8 +313,8 @@ TEST_F(ReplicatedStateTest, TheHubResetSparesWhatTheAgentResetsItself) {
     }
     oma->boolsPack.value = ~0u;
     oma->boolsPack2.value = ~0u;
-    oma->setAgentName("Cop");
-    oma->setBigQuestTarget1("Thief");
+    oma->NetworkagentName("Cop");
+    oma->NetworkbigQuestTarget1("Thief");
 
     oma->RevertAllVars();
 

@@ -76,7 +76,7 @@ TEST_F(SyncedStateTest, TheAgentsStateCarriesItsWordsWhereTheyStand) {
     server->setPlayerColor(3);
     server->setGuardTarget(true);
     server->setEquippedSpecialAbility(23);
-    server->setAgentName("Cop");
+    server->NetworkagentName("Cop");
     const Ref<ObjectMultAgent> client = dormant<ObjectMultAgent>();
     const std::string full = state(*server, true);
     WireReader reader(full);
@@ -100,7 +100,7 @@ TEST_F(SyncedStateTest, AHoleSendsItsFlagWordOnceAndAFullStateInFieldOrder) {
     EXPECT_FALSE(hole->writeState(unchanged, false));
     EXPECT_EQ(hex(unchanged.bytes()), "00 00 00 00 00 00 00 00");
 
-    hole->setObjectName("Hole");
+    hole->NetworkobjectName("Hole");
     EXPECT_EQ(hex(state(*hole, true)),
               "00 00 "                                            // no hole type
               "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "  // intsPack, intsPack5
@@ -112,10 +112,10 @@ TEST_F(SyncedStateTest, AHoleSendsItsFlagWordOnceAndAFullStateInFieldOrder) {
 TEST_F(SyncedStateTest, AChangeSetTakesOnlyItsFieldsAndADamagedOneChangesNothing) {
     const Ref<ObjectMultObject> server = dormant<ObjectMultObject>();
     const Ref<ObjectMultObject> client = dormant<ObjectMultObject>();
-    client->setObjectString1("Left alone");
+    client->NetworkobjectString1("Left alone");
     server->setBool3(true);
     server->setObjectInt1(200);
-    server->setDamageTotal(12.5f);
+    server->NetworkdamageTotal(12.5f);
     const std::string changes = state(*server, false);
 
     WireReader cut(std::string_view(changes).substr(0, changes.size() - 1));

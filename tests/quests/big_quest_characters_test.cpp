@@ -155,17 +155,17 @@ TEST_F(BigQuestCharactersTest, EachCharactersPointsAddWhatItsRuleSays) {
     };
     for (const Row& row : rows) {
         player->bigQuest = row.bigQuest;
-        player->objectMult->setBigQuestTarget1(row.target1);
-        player->objectMult->setBigQuestTarget2(row.target2);
-        player->objectMult->setBigQuestObjectCount(0);
+        player->objectMult->NetworkbigQuestTarget1(row.target1);
+        player->objectMult->NetworkbigQuestTarget2(row.target2);
+        player->objectMult->NetworkbigQuestObjectCount(0);
         gc->quests->AddBigQuestPoints(player, other, row.pointsType);
         EXPECT_EQ(count(player), row.expected) << row.bigQuest << " " << row.pointsType << " " << row.target1;
     }
 
     // A wrestler scores only for the one of the wanted kind beaten in the fight it was challenged to.
     player->bigQuest = "Wrestler";
-    player->objectMult->setBigQuestTarget1("Thief");
-    player->objectMult->setBigQuestObjectCount(0);
+    player->objectMult->NetworkbigQuestTarget1("Thief");
+    player->objectMult->NetworkbigQuestObjectCount(0);
     other->challengedToFight = 1;
     other->challengedToFightAgent = player;
     gc->quests->AddBigQuestPoints(player, other, "Neutralize");
@@ -251,9 +251,9 @@ TEST_F(BigQuestCharactersTest, EachCharactersFloorGoalAndTheElevatorFollowItsRul
     };
     for (const Row& row : rows) {
         player->bigQuest = row.bigQuest;
-        player->objectMult->setBigQuestObjectCount(row.count);
+        player->objectMult->NetworkbigQuestObjectCount(row.count);
         player->oma->setBigQuestObjectCountTotal(row.total);
-        player->objectMult->setBigQuestTarget1(row.target1);
+        player->objectMult->NetworkbigQuestTarget1(row.target1);
         const std::string label = row.bigQuest + " " + std::to_string(row.count) + "/" + std::to_string(row.total);
         EXPECT_EQ(gc->quests->CheckIfBigQuestCompleteFloor(player), row.floorGoal) << label;
         EXPECT_EQ(gc->quests->CheckIfBigQuestFinishedElevator(player), row.elevator) << label;
@@ -315,7 +315,7 @@ TEST_F(BigQuestCharactersTest, TheObjectPassCapsAMechPilotsGoalAndCountsAnAthlet
     chest->isBigQuestObject = true;
     chest->bigQuestType = "Athlete";
     gc->quests->bigQuestObjectList.add(Ref<PlayfieldObject>(chest));
-    athlete->objectMult->setBigQuestTarget1("Generator");
+    athlete->objectMult->NetworkbigQuestTarget1("Generator");
     chest->DestroyMe(Ref<PlayfieldObject>());
     runFrames(2);
     EXPECT_EQ(total(athlete), 0) << "a listed thing of another kind is no part of the goal";
@@ -388,7 +388,7 @@ TEST_F(BigQuestCharactersTest, AShopkeepersItemThatIsGoneAndACannibalAmongZombie
     const Ref<Agent> shopkeeper = startInArena("Shopkeeper");
     const Ref<Item> banana = spawnItem("Banana", at(3, 3));
     shopkeeper->setUpBigQuestDetails = true;
-    shopkeeper->objectMult->setBigQuestTarget1("Banana");
+    shopkeeper->objectMult->NetworkbigQuestTarget1("Banana");
     shopkeeper->oma->setBigQuestObjectCountTotal(1);
     runFrames(31);
     EXPECT_EQ(total(shopkeeper), 1) << "the banana still lies there";
@@ -400,7 +400,7 @@ TEST_F(BigQuestCharactersTest, AShopkeepersItemThatIsGoneAndACannibalAmongZombie
     crowd("Shopkeeper", 3);
     gc->levelFeeling = "Zombies";
     cannibal->setUpBigQuestDetails = false;
-    cannibal->objectMult->setBigQuestObjectCount(4);
+    cannibal->objectMult->NetworkbigQuestObjectCount(4);
     runFrames(2);
     EXPECT_EQ(cannibal->objectMult->bigQuestTarget1(), "x");
     EXPECT_EQ(count(cannibal), 0);
@@ -573,7 +573,7 @@ TEST_F(BigQuestCharactersTest, ALimitQuestIsMetSilentlyAndItsLossIsToldHalfASeco
     runFor(1s);
     EXPECT_TRUE(doctor->completedBigQuestLevel) << "no kills yet keeps the limit";
     EXPECT_EQ(toldOver(doctor, "+ "), 0) << "a limit kept is not announced";
-    doctor->objectMult->setBigQuestObjectCount(2);
+    doctor->objectMult->NetworkbigQuestObjectCount(2);
     runFrames(2);
     EXPECT_TRUE(doctor->failingBigQuestLevel);
     EXPECT_TRUE(doctor->completedBigQuestLevel);
@@ -585,16 +585,16 @@ TEST_F(BigQuestCharactersTest, ALimitQuestIsMetSilentlyAndItsLossIsToldHalfASeco
 
     const Ref<Agent> bartender = startInArena("Bartender");
     bartender->finishedLevel = true;
-    bartender->objectMult->setBigQuestObjectCount(5);
+    bartender->objectMult->NetworkbigQuestObjectCount(5);
     runFor(0.6s);
     EXPECT_TRUE(bartender->completedBigQuestLevel);
     EXPECT_EQ(toldOver(bartender, "+ "), 0) << "a player who has left the floor sees no text";
     bartender->finishedLevel = false;
-    bartender->objectMult->setBigQuestObjectCount(4);
+    bartender->objectMult->NetworkbigQuestObjectCount(4);
     runFor(0.6s);
     EXPECT_FALSE(bartender->completedBigQuestLevel);
     EXPECT_EQ(toldOver(bartender, "- "), 1);
-    bartender->objectMult->setBigQuestObjectCount(5);
+    bartender->objectMult->NetworkbigQuestObjectCount(5);
     runFor(0.6s);
     EXPECT_TRUE(bartender->completedBigQuestLevel);
     EXPECT_EQ(toldOver(bartender, "+ "), 1) << "met again, and told again";
@@ -610,7 +610,7 @@ TEST_F(BigQuestCharactersTest, AGuardWhoseTargetDiesWithNoOneLeftToProtectIsOutO
     const Ref<Agent> guard = startInArena("Guard");
     const Ref<Agent> ward = spawnAgent("Shopkeeper", at(4, 3));
     ward->oma->setGuardTarget(true);
-    guard->objectMult->setBigQuestTarget1("x");
+    guard->objectMult->NetworkbigQuestTarget1("x");
     runFor(0.3s);
     ASSERT_FALSE(gc->quests->guardTargetCheck);
     EXPECT_EQ(total(guard), 99) << "a target, but no attack yet";

@@ -25,7 +25,7 @@ protected:
     static QuestSlotBig& panelFor(const Ref<Agent>& player, int count, int total) {
         QuestSheet& sheet = *gc->mainGUI->questSheetScript;
         sheet.openedByPlayer = player;
-        player->objectMult->setBigQuestObjectCount(count);
+        player->objectMult->NetworkbigQuestObjectCount(count);
         player->oma->setBigQuestObjectCountTotal(total);
         QuestSlotBig& panel = *sheet.questSlotBig;
         panel.GetQuestInfo();
@@ -45,8 +45,8 @@ protected:
     static void expectFloorLines(const Ref<Agent>& player, std::span<const FloorRow> rows) {
         for (const FloorRow& row : rows) {
             player->bigQuest = row.bigQuest;
-            player->objectMult->setBigQuestTarget1(row.target1);
-            player->objectMult->setBigQuestTarget2(row.target2);
+            player->objectMult->NetworkbigQuestTarget1(row.target1);
+            player->objectMult->NetworkbigQuestTarget2(row.target2);
             const std::string text = panelFor(player, row.count, row.total).questDescription->text;
             EXPECT_TRUE(text.ends_with(row.floorLine)) << row.bigQuest << ": " << text;
         }

@@ -23,7 +23,7 @@ namespace {
 
 class BigQuestTest : public BigQuestCountTest {
 protected:
-    static void setCount(const Ref<Agent>& player, int value) { player->objectMult->setBigQuestObjectCount(value); }
+    static void setCount(const Ref<Agent>& player, int value) { player->objectMult->NetworkbigQuestObjectCount(value); }
 
     /// Someone of the floor with no part in a mission, owning a building.
     static Ref<Agent> resident() {
@@ -107,7 +107,7 @@ TEST_F(BigQuestTest, FloorAreaAndRunGoalsFollowTheFloorTheSumsAndTheStatuses) {
     SessionData& run = *gc->sessionData;
     const int slot = player->isPlayer - 1;
     Quests& quests = *gc->quests;
-    player->objectMult->setBigQuestTarget1("");
+    player->objectMult->NetworkbigQuestTarget1("");
     struct Row {
         std::string bigQuest;
         int floor;
@@ -167,7 +167,7 @@ TEST_F(BigQuestTest, FloorAreaAndRunGoalsFollowTheFloorTheSumsAndTheStatuses) {
     }
 
     player->bigQuest = "Shopkeeper";
-    player->objectMult->setBigQuestTarget1("x");
+    player->objectMult->NetworkbigQuestTarget1("x");
     EXPECT_TRUE(quests.CheckIfBigQuestCompleteFloor(player)) << "nothing to sell still meets the floor";
     player->bigQuest = "Bouncer";
     player->statusEffects->AddTrait("Bodyguard");

@@ -81,7 +81,7 @@ void receiverServed(const Ref<Agent>& receiver, const Ref<ATMMachine>& machine) 
     receiver->oma->setPreviouslyHadCourierPackage(true);
     gc->quests->bigQuestObjectList.remove(Ref<PlayfieldObject>(receiver));
     receiver->isBigQuestObject = false;
-    receiver->objectMult->setBigQuestTarget1("x");
+    receiver->objectMult->NetworkbigQuestTarget1("x");
     machine->setReadyForDelivery(true);
     if (receiver->nonQuestObjectMarker) {
         receiver->nonQuestObjectMarker->DestroyMe();

@@ -118,7 +118,7 @@ void QuestMarker::onCreate() {
     gc->questMarkerList.add(Ref<QuestMarker>(this));
     curQuestStatusCode = questStatusType::None;
     hasVeskVision = gc->challenges->contains("VeskVision");
-    setQuestNum(-1);
+    NetworkquestNum(-1);
 }
 
 void QuestMarker::onStart() {
@@ -214,17 +214,17 @@ void QuestMarker::StartReal() {
     if (gc->multiplayerMode && gc->serverPlayer) {
         objectNetID = netId();
         if (quest) {
-            setQuestNum(gc->quests->mainQuestList.indexOf(quest));
+            NetworkquestNum(gc->quests->mainQuestList.indexOf(quest));
         }
         if (myObject && myObject->objectNetID != 0) {
-            setMyObjectID(myObject->objectNetID);
+            NetworkmyObjectID(myObject->objectNetID);
         } else {
-            setMyObjectID(0);
+            NetworkmyObjectID(0);
             logError("The marked thing has no network identity: " + (myObject ? myObject->objectName() : ""));
         }
-        setQuestMarkerSmallID(netIdOf(questMarkerSmall));
-        setQuestMarkerSmall2ID(netIdOf(questMarkerSmall2));
-        setQuestMarkerTextID(netIdOf(questMarkerText));
+        NetworkquestMarkerSmallID(netIdOf(questMarkerSmall));
+        NetworkquestMarkerSmall2ID(netIdOf(questMarkerSmall2));
+        NetworkquestMarkerTextID(netIdOf(questMarkerText));
     } else if (gc->multiplayerMode && myObject) {
         myObjectIDSaved = myObject->objectNetID;
     }

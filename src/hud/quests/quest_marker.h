@@ -76,18 +76,18 @@ public:
     bool isDestroyStreaming = false;
     bool destroyingLate = false;
 
-    SYNCED_FIELD(0, int, questNum, setQuestNum)
-    SYNCED_FIELD(1, bool, giver, setGiver)
-    SYNCED_FIELD(2, bool, ender, setEnder)
-    SYNCED_FIELD(3, bool, target, setTarget)
-    SYNCED_FIELD(4, bool, nonQuestObject, setNonQuestObject)
-    SYNCED_FIELD(5, bool, nonQuestAgent, setNonQuestAgent)
-    SYNCED_FIELD(6, std::string, homeBaseMarkerType, setHomeBaseMarkerType)
-    SYNCED_FIELD(7, std::uint32_t, myObjectID, setMyObjectID)
-    SYNCED_FIELD(8, std::uint32_t, questMarkerSmallID, setQuestMarkerSmallID)
-    SYNCED_FIELD(9, std::uint32_t, questMarkerSmall2ID, setQuestMarkerSmall2ID)
-    SYNCED_FIELD(10, std::uint32_t, questMarkerTextID, setQuestMarkerTextID)
-    SYNCED_FIELD(11, bool, controlledByServer, setControlledByServer)
+    SYNCED_FIELD(0, int, questNum)
+    SYNCED_FIELD(1, bool, giver)
+    SYNCED_FIELD(2, bool, ender)
+    SYNCED_FIELD(3, bool, target)
+    SYNCED_FIELD(4, bool, nonQuestObject)
+    SYNCED_FIELD(5, bool, nonQuestAgent)
+    SYNCED_FIELD(6, std::string, homeBaseMarkerType)
+    SYNCED_FIELD(7, std::uint32_t, myObjectID)
+    SYNCED_FIELD(8, std::uint32_t, questMarkerSmallID)
+    SYNCED_FIELD(9, std::uint32_t, questMarkerSmall2ID)
+    SYNCED_FIELD(10, std::uint32_t, questMarkerTextID)
+    SYNCED_FIELD(11, bool, controlledByServer)
 
     void onCreate() override;
     void onStart() override;

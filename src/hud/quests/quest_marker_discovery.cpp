@@ -100,7 +100,7 @@ void QuestMarker::nonQuestObjectPass() {
             colorVis = true;
             colorInvis = false;
             if (questMarkerSmall2) {
-                questMarkerSmall2->setMarkerName(object->objectRealRealName);
+                questMarkerSmall2->NetworkmarkerName(object->objectRealRealName);
             }
         }
         return;
@@ -128,13 +128,13 @@ void QuestMarker::nonQuestObjectPass() {
         smallImage->sprite = nonQuestObjectSprite;
         smallImage->color = vis;
         if (questMarkerSmall) {
-            questMarkerSmall->setMarkerName(object->objectRealRealName);
+            questMarkerSmall->NetworkmarkerName(object->objectRealRealName);
         }
     }
     colorVis = true;
     colorInvis = false;
     if (questMarkerSmall2) {
-        questMarkerSmall2->setMarkerName(object->objectRealRealName);
+        questMarkerSmall2->NetworkmarkerName(object->objectRealRealName);
     }
 }
 
@@ -164,7 +164,7 @@ void QuestMarker::nonQuestAgentPass() {
                 }
             }
             if (questMarkerSmall) {
-                questMarkerSmall->setMarkerName(agent->agentRealName);
+                questMarkerSmall->NetworkmarkerName(agent->agentRealName);
             }
             iconSet = true;
         } else if (playerSeen && name == "Shopkeeper") {
@@ -210,7 +210,7 @@ void QuestMarker::nonQuestAgentPass() {
             smallImage->sprite = nonQuestAgentSprite;
             smallImage->color = vis;
             if (questMarkerSmall) {
-                questMarkerSmall->setMarkerName(agent->agentRealName);
+                questMarkerSmall->NetworkmarkerName(agent->agentRealName);
             }
         }
         colorVis = true;
@@ -218,7 +218,7 @@ void QuestMarker::nonQuestAgentPass() {
         iconSet = true;
     }
     if (iconSet && questMarkerSmall2) {
-        questMarkerSmall2->setMarkerName(agent->agentRealName);
+        questMarkerSmall2->NetworkmarkerName(agent->agentRealName);
     }
 }
 

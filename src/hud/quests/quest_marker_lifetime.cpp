@@ -128,18 +128,18 @@ void QuestMarker::DestroyStreaming(bool changeIterator) {
 }
 
 void QuestMarker::RevertAllVars() {
-    setQuestNum(-1);
-    setGiver(false);
-    setEnder(false);
-    setTarget(false);
-    setNonQuestObject(false);
-    setNonQuestAgent(false);
-    setHomeBaseMarkerType({});
-    setMyObjectID(0);
-    setQuestMarkerSmallID(0);
-    setQuestMarkerSmall2ID(0);
-    setQuestMarkerTextID(0);
-    setControlledByServer(false);
+    NetworkquestNum(-1);
+    Networkgiver(false);
+    Networkender(false);
+    Networktarget(false);
+    NetworknonQuestObject(false);
+    NetworknonQuestAgent(false);
+    NetworkhomeBaseMarkerType({});
+    NetworkmyObjectID(0);
+    NetworkquestMarkerSmallID(0);
+    NetworkquestMarkerSmall2ID(0);
+    NetworkquestMarkerTextID(0);
+    NetworkcontrolledByServer(false);
     quest = {};
     questMarkerSmall = {};
     questMarkerSmall2 = {};

@@ -100,11 +100,11 @@ void QuestMarkerSmall::onCreate() {
     if (simpleName(name)) {
         simpleMarker = true;
         if (node()->parent() && node()->parent()->name == "MinimapBig") {
-            setMinimapBig(true);
+            NetworkminimapBig(true);
         }
         if (name.find("PlayerMarker") != std::string::npos && !gc->multiplayerMode && gc->nameDB) {
             const bool severalHere = gc->coopMode || gc->fourPlayerMode;
-            setMarkerName(
+            NetworkmarkerName(
                 gc->nameDB->GetName(severalHere && name == "PlayerMarker" ? "PlayerMarker1" : name, "Interface"));
         }
     }
@@ -160,7 +160,7 @@ void QuestMarkerSmall::StartReal() {
     reallyStarted = true;
     if (gc->multiplayerMode && gc->serverPlayer && !simpleMarker) {
         guarded("QuestMarker StartReal Error 1: ", questMarker,
-                [&] { setQuestMarkerID(questMarker ? questMarker->netId() : 0); });
+                [&] { NetworkquestMarkerID(questMarker ? questMarker->netId() : 0); });
     }
     guarded("QuestMarker StartReal Error 2: ", this, [&] { minimap = node()->parent()->getInParent<Minimap>(); });
 }
@@ -429,9 +429,9 @@ void QuestMarkerSmall::RevertAllVars() {
     myLineObjectTr = {};
     questColorIndicatorTr = {};
     questSlot = {};
-    setQuestMarkerID(0);
-    setMinimapBig(false);
-    setControlledByServer(false);
+    NetworkquestMarkerID(0);
+    NetworkminimapBig(false);
+    NetworkcontrolledByServer(false);
     lineExists = false;
     showingLine = false;
     simpleMarker = false;

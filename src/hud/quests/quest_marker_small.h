@@ -44,10 +44,10 @@ public:
     bool isBigQuest = false;
     std::string bigQuest;
 
-    SYNCED_FIELD(0, std::uint32_t, questMarkerID, setQuestMarkerID)
-    SYNCED_FIELD(1, std::string, markerName, setMarkerName)
-    SYNCED_FIELD(2, bool, minimapBig, setMinimapBig)
-    SYNCED_FIELD(3, bool, controlledByServer, setControlledByServer)
+    SYNCED_FIELD(0, std::uint32_t, questMarkerID)
+    SYNCED_FIELD(1, std::string, markerName)
+    SYNCED_FIELD(2, bool, minimapBig)
+    SYNCED_FIELD(3, bool, controlledByServer)
 
     void onCreate() override;
     void onStart() override;

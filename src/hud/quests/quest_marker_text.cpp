@@ -149,7 +149,7 @@ Routine QuestMarkerText::ClientWaitToStart() {
 void QuestMarkerText::StartReal() {
     reallyStarted = true;
     if (gc->multiplayerMode && gc->serverPlayer && questMarker) {
-        setQuestMarkerID(questMarker->netId());
+        NetworkquestMarkerID(questMarker->netId());
     }
     if (gc->changeFont && myText) {
         gc->SetFont(myText);
@@ -220,7 +220,7 @@ void QuestMarkerText::onLateUpdate() {
 
 void QuestMarkerText::SetText(std::string key) {
     setMarkerText(key.empty() ? std::string() : gc->nameDB->GetName(key, "Interface"));
-    setCurrentText(key);
+    NetworkcurrentText(key);
     previousText = std::move(key);
 }
 
@@ -264,9 +264,9 @@ void QuestMarkerText::RevertAllVars() {
     playfieldObject = {};
     quest = {};
     questMarker = {};
-    setQuestMarkerID(0);
-    setControlledByServer(false);
-    setCurrentText({});
+    NetworkquestMarkerID(0);
+    NetworkcontrolledByServer(false);
+    NetworkcurrentText({});
     reallyStarted = false;
     isBigQuest = false;
     previousText.clear();

@@ -23,9 +23,9 @@ public:
     Vec3 positionFixOffset{0, 0.203F, 0};  ///< in the world sprite's own space
     Vec3 baseScale{1, 1, 1};               ///< the canvas's own, which the split-screen scale multiplies
 
-    SYNCED_FIELD(0, std::uint32_t, questMarkerID, setQuestMarkerID)
-    SYNCED_FIELD(1, bool, controlledByServer, setControlledByServer)
-    SYNCED_FIELD(2, std::string, currentText, setCurrentText)
+    SYNCED_FIELD(0, std::uint32_t, questMarkerID)
+    SYNCED_FIELD(1, bool, controlledByServer)
+    SYNCED_FIELD(2, std::string, currentText)
 
     void onCreate() override;
     void onStart() override;

@@ -70,7 +70,7 @@ void Minimap::onStart() {
     }
     for (const Ref<Image> marker : {startingChunk, endingChunk}) {
         if (const Ref<QuestMarkerSmall> small = marker ? marker->node()->get<QuestMarkerSmall>() : nullptr) {
-            small->setMarkerName(gc->nameDB->GetName(marker->node()->name, "Interface"));
+            small->NetworkmarkerName(gc->nameDB->GetName(marker->node()->name, "Interface"));
         }
     }
 }

@@ -111,7 +111,7 @@ void Minimap::SetPlayerMarkerActive(Ref<Agent> myAgent, int playerMarkerNum) {
     playerAgents[i] = myAgent;
     playerMarkers[i]->node()->setActive(true);
     if (i < playerSmallMarkers.size() && playerSmallMarkers[i]) {
-        playerSmallMarkers[i]->setMarkerName(myAgent->playerUniqueID());
+        playerSmallMarkers[i]->NetworkmarkerName(myAgent->playerUniqueID());
     }
 }
 

@@ -103,7 +103,7 @@ void resendIdentity(Ref<Agent> myAgent) {
 }  // namespace
 
 Routine MultFailSafes::RetryVerifyCheck(Ref<Agent> myAgent) {
-    myAgent->objectMult->setAgentDivceID(deviceUniqueIdentifier());
+    myAgent->objectMult->NetworkagentDivceID(deviceUniqueIdentifier());
     return guardStep(
         this, myAgent,
         {"RetryVerifyCheck ", "Doing Client RetryVerifyCheck Again: ", "Disconnected during RetryVerifyCheck A",

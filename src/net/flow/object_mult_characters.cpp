@@ -295,7 +295,7 @@ void ObjectMult::OnRpcCharacterSelectedCustom(
         oma->setFacialHairType(ObjectMultAgent::convertFacialHairTypeToInt(facialHair));
         oma->setBodyColor(ObjectMultAgent::convertColorToInt(bodyColorName));
     }
-    setBodyType(bodyType);
+    NetworkbodyType(bodyType);
     if (oma) {
         oma->setLegsColor(ObjectMultAgent::convertColorToInt(legsColorName));
         oma->setEyesType(ObjectMultAgent::convertEyesTypeToInt(eyesType));
@@ -360,7 +360,7 @@ void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::strin
     }
     recordNextCharacter(*agent, characterName, superSpecial);
     const std::string* skin = gc->sessionData->skinNameDic.find(playerUniqueID());
-    setAgentSkinName(skin != nullptr ? *skin : std::string());
+    NetworkagentSkinName(skin != nullptr ? *skin : std::string());
     RpcLoadSavedClient(characterName, traitArray, statusEffectArray, invItemArray);
 }
 

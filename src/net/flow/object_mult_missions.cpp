@@ -241,7 +241,7 @@ Routine ObjectMult::RpcCreateBigQuestMarker2(std::uint32_t myPlayerID, std::stri
         target = lookUp(*this, myPlayerID).as<Agent>();
     }
     const Ref<Agent> first = gc->playerAgent;
-    first->objectMult->setBigQuestTarget1("x");
+    first->objectMult->NetworkbigQuestTarget1("x");
     target->guardTargetKill = true;
     if (!extraVar) {
         target->bigQuestMarkerMustBeDiscovered = true;

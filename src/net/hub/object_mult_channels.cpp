@@ -177,7 +177,7 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
             refreshColors(self);
             break;
         case 5:
-            setBodyType(setting);
+            NetworkbodyType(setting);
             if (data != nullptr) {
                 data->bodyType = bodyType();
             }
@@ -223,7 +223,7 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
 
 void ObjectMult::applyCharacterName(std::string name) {
     Agent& self = *agent;
-    setRealName(std::move(name));
+    NetworkrealName(std::move(name));
     SaveCharacterData* data = record(self);
     if (data != nullptr) {
         data->characterName = realName();

@@ -27,7 +27,7 @@ bool ownPlayerPlays(std::string_view agentName) {
 }  // namespace
 
 void ObjectMult::OnCmdSkin(std::string name, std::string UniqueId) {
-    setAgentSkinName(name);
+    NetworkagentSkinName(name);
     // The skin is filed under the sending player's own user id, whatever id the call names.
     const std::string ownId = std::to_string(agent->steamID);
     if (!UniqueId.empty()) {
@@ -69,7 +69,7 @@ void ObjectMult::OnRpcNeedSkin(List<std::string> keys, List<std::string> values)
 }
 
 void ObjectMult::OnCmdDeviceID(std::string ID) {
-    setAgentDivceID(ID);
+    NetworkagentDivceID(ID);
     fillOnce(gc->stats->deviceId, agent->isPlayer, ID);
 }
 

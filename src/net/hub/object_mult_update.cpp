@@ -129,12 +129,12 @@ struct Pass {
         if (isCustom(self) && self.customCharacterData) {
             const SaveCharacterData& data = *self.customCharacterData;
             sendLook(kBodyColor, data.bodyColorName, false);
-            sendText(5, data.bodyType, hub.bodyType(), &ObjectMult::setBodyType);
+            sendText(5, data.bodyType, hub.bodyType(), &ObjectMult::NetworkbodyType);
             sendLook(kLegsColor, data.legsColorName, false);
             sendLook(kEyesType, data.eyesType, false);
             sendLook(kEyesColor, data.eyesColorName, false);
             sendLook(kHeadPiece, data.startingHeadPiece, true);
-            sendText(10, data.characterName, hub.realName(), &ObjectMult::setRealName);
+            sendText(10, data.characterName, hub.realName(), &ObjectMult::NetworkrealName);
         } else if (self.shapeShifter) {
             sendLook(kHeadPiece, body.headPieceType, true);
         }
@@ -339,7 +339,7 @@ struct Pass {
         }
         if (self.health != hub.previousHealth) {
             if (gc->serverPlayer) {
-                hub.setCurrentHealth(static_cast<int>(self.health));
+                hub.NetworkcurrentHealth(static_cast<int>(self.health));
             }
             hub.previousHealth = self.health;
             showHealth(self);

@@ -229,10 +229,10 @@ void ObjectMult::OnRpcDestroyExtraLight() {
 void ObjectMult::OnCmdForceSyncBoolsPack() {
     // Each word is written back as it stands; a word is marked for sending only when it changes, so this sends
     // nothing new by itself.
-    store(boolsPack.value, boolsPack.value, boolsPack.position);
-    store(boolsPack2.value, boolsPack2.value, boolsPack2.position);
-    store(intsPack4.value, intsPack4.value, intsPack4.position);
-    store(intsPack6.value, intsPack6.value, intsPack6.position);
+    NetworkboolsPack(boolsPack.value);
+    NetworkboolsPack2(boolsPack2.value);
+    NetworkintsPack4(intsPack4.value);
+    NetworkintsPack6(intsPack6.value);
 }
 
 }  // namespace gorvanth

@@ -17,7 +17,7 @@ const std::string& ObjectReal::startingObjectSprite() const {
 }
 
 void ObjectReal::setStartingObjectSprite(std::string value) {
-    ora->setStartingObjectSprite(std::move(value));
+    ora->NetworkstartingObjectSprite(std::move(value));
 }
 
 Vec2 ObjectReal::startingBoxColliderSize() const {
@@ -25,7 +25,7 @@ Vec2 ObjectReal::startingBoxColliderSize() const {
 }
 
 void ObjectReal::setStartingBoxColliderSize(Vec2 value) {
-    ora->setStartingBoxColliderSize(value);
+    ora->NetworkstartingBoxColliderSize(value);
 }
 
 Vec2 ObjectReal::startingBoxColliderOffset() const {
@@ -33,7 +33,7 @@ Vec2 ObjectReal::startingBoxColliderOffset() const {
 }
 
 void ObjectReal::setStartingBoxColliderOffset(Vec2 value) {
-    ora->setStartingBoxColliderOffset(value);
+    ora->NetworkstartingBoxColliderOffset(value);
 }
 
 Vec2 ObjectReal::startingSpriteBoxColliderSize() const {
@@ -41,7 +41,7 @@ Vec2 ObjectReal::startingSpriteBoxColliderSize() const {
 }
 
 void ObjectReal::setStartingSpriteBoxColliderSize(Vec2 value) {
-    ora->setStartingSpriteBoxColliderSize(value);
+    ora->NetworkstartingSpriteBoxColliderSize(value);
 }
 
 Vec2 ObjectReal::startingSpriteBoxColliderOffset() const {
@@ -49,7 +49,7 @@ Vec2 ObjectReal::startingSpriteBoxColliderOffset() const {
 }
 
 void ObjectReal::setStartingSpriteBoxColliderOffset(Vec2 value) {
-    ora->setStartingSpriteBoxColliderOffset(value);
+    ora->NetworkstartingSpriteBoxColliderOffset(value);
 }
 
 Vec3 ObjectReal::startingObjectSpritePosition() const {
@@ -57,7 +57,7 @@ Vec3 ObjectReal::startingObjectSpritePosition() const {
 }
 
 void ObjectReal::setStartingObjectSpritePosition(Vec3 value) {
-    ora->setStartingObjectSpritePosition(value);
+    ora->NetworkstartingObjectSpritePosition(value);
 }
 
 bool ObjectReal::destroyed() const {
@@ -153,7 +153,7 @@ float ObjectReal::damageTotal() const {
 }
 
 void ObjectReal::setDamageTotal(float value) {
-    ora->setDamageTotal(value);
+    ora->NetworkdamageTotal(value);
 }
 
 std::uint32_t ObjectReal::objectAgentID() const {
@@ -161,7 +161,7 @@ std::uint32_t ObjectReal::objectAgentID() const {
 }
 
 void ObjectReal::setObjectAgentID(std::uint32_t value) {
-    ora->setObjectAgentID(value);
+    ora->NetworkobjectAgentID(value);
 }
 
 std::uint32_t ObjectReal::trapSwitch() const {
@@ -169,7 +169,7 @@ std::uint32_t ObjectReal::trapSwitch() const {
 }
 
 void ObjectReal::setTrapSwitch(std::uint32_t value) {
-    ora->setTrapSwitch(value);
+    ora->NetworktrapSwitch(value);
 }
 
 }  // namespace gorvanth

@@ -145,7 +145,7 @@ void addRootComponents(ObjectParts& parts, const std::string& kind, const std::s
     const Ref<Node> root = parts.root;
     parts.object->prefabName = name;
     root->add<NetworkIdentity>()->assetId = name;
-    root->add<ObjectMultObject>()->setObjectName(kind);
+    root->add<ObjectMultObject>()->NetworkobjectName(kind);
     root->add<NetworkVisibility>();
     if (recipe.moves) {
         addKinematicBody(root);

@@ -66,7 +66,7 @@ void PlayfieldObject::setObjectName(std::string value) {
         ++renames;
     }
     if (ObjectMultPlayfield* storage = storageIfAny(*this)) {
-        storage->setObjectName(std::move(value));
+        storage->NetworkobjectName(std::move(value));
     } else {
         objectName2 = std::move(value);
     }
@@ -77,7 +77,7 @@ const std::string& PlayfieldObject::startingChunkRealDescription() const {
 }
 
 void PlayfieldObject::setStartingChunkRealDescription(std::string value) {
-    storageOf(*this).setStartingChunkRealDescription(std::move(value));
+    storageOf(*this).NetworkstartingChunkRealDescription(std::move(value));
 }
 
 int PlayfieldObject::questNum() const {
@@ -157,7 +157,7 @@ Vec2 PlayfieldObject::startingPosition() const {
 }
 
 void PlayfieldObject::setStartingPosition(Vec2 value) {
-    storageOf(*this).setStartingPosition(value);
+    storageOf(*this).NetworkstartingPosition(value);
 }
 
 }  // namespace gorvanth

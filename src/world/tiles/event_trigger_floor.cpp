@@ -193,7 +193,7 @@ const std::string& EventTriggerFloor::triggerState() const {
 }
 
 void EventTriggerFloor::setTriggerState(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 const std::string& EventTriggerFloor::triggerType() const {
@@ -201,7 +201,7 @@ const std::string& EventTriggerFloor::triggerType() const {
 }
 
 void EventTriggerFloor::setTriggerType(std::string value) {
-    ora->setObjectString2(std::move(value));
+    ora->NetworkobjectString2(std::move(value));
 }
 
 int EventTriggerFloor::triggerCount() const {

@@ -298,7 +298,7 @@ const std::string& Hole::objectHoleType() const {
 }
 
 void Hole::setObjectHoleType(std::string value) {
-    objectMultHole->setObjectHoleType(std::move(value));
+    objectMultHole->NetworkobjectHoleType(std::move(value));
 }
 
 void Hole::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,

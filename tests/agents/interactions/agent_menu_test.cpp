@@ -233,7 +233,7 @@ TEST_F(AgentMenuTest, TheHostsKickAndBanButtonsTurnItsOwnMenuIntoAListOfTheOther
     ASSERT_EQ(gc->playerAgentList.size(), 2);
     const Ref<Agent> guest = gc->playerAgentList[1];
     guest->agentRealName = "Guest";
-    guest->objectMult->setPlayerUniqueID("Guest#2");
+    guest->objectMult->NetworkplayerUniqueID("Guest#2");
     const auto openEmotes = [&] {
         host->interactionHelper->interactionObject = host->node();
         host->personalObjectButtonsType = "Emote";

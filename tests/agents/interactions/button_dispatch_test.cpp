@@ -199,7 +199,7 @@ TEST_F(ButtonDispatchTest, ARefusedPressSaysWhyTakesNothingAndEndsTheTalk) {
         {"BribeCops", "Cop", [](const Ref<Agent>&, const Ref<Agent>& player) { player->upperCrusty = true; }, false,
          "DontNeedMoney"},
         {"PutMoneyTowardHome", "Hobo",
-         [](const Ref<Agent>&, const Ref<Agent>& player) { player->objectMult->setBigQuestObjectCount(100); }, true,
+         [](const Ref<Agent>&, const Ref<Agent>& player) { player->objectMult->NetworkbigQuestObjectCount(100); }, true,
          "CantPutMoreMoneyTowardHome"},
         {"AssistMe", "Hobo",
          [](const Ref<Agent>&, const Ref<Agent>& player) { player->statusEffects->AddTrait("Unlikeable"); }, false,

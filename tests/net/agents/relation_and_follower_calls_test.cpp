@@ -159,7 +159,7 @@ TEST_F(RelationCallsTest, AMindControlledNpcGoesToItsControllersClientOnlyWithin
     };
     for (const Row r : {Row{5.0f, false}, Row{4.99f, true}}) {
         SCOPED_TRACE(r.offset);
-        cop->objectMult->setMultPos(cop->tr->position().xy() + Vec2{r.offset, 0});
+        cop->objectMult->NetworkmultPos(cop->tr->position().xy() + Vec2{r.offset, 0});
         runFrames(1);
         EXPECT_EQ(cop->objectMult->givingClientControl || cop->objectMult->clientHasControl, r.handed);
     }

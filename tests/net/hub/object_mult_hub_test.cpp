@@ -417,7 +417,7 @@ TEST_F(HubWireTest, ADeltaCarriesItsSixtyFourBitMaskAndOnlyTheMarkedFields) {
     EXPECT_EQ(flags.size(), 12);
 
     packed->changeMask = 0;
-    packed->setBigQuestObjectCount(3);
+    packed->NetworkbigQuestObjectCount(3);
     EXPECT_EQ(packed->changeMask, 0x100000000ULL);
     WireWriter high;
     packed->writeState(high, false);

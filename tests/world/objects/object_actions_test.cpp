@@ -46,7 +46,7 @@ TEST_F(ObjectActionsTest, ABrokenMachineOffersItsPartOnlyToThoseStillCollectingA
         runFrames(2);
         machine->setFunctional(false);
         player->bigQuest = bigQuest;
-        player->oma->setBigQuestObjectCount(collected);
+        player->oma->NetworkbigQuestObjectCount(collected);
         useNear(player, machine);
         const std::string what = fmt::format("{} {} {}", kind, bigQuest, collected);
         if (offered) {

@@ -17,7 +17,7 @@ const std::string& AmbientObject::ambientAudioForObject() const {
 }
 
 void AmbientObject::setAmbientAudioForObject(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 namespace {

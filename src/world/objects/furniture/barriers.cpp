@@ -146,10 +146,10 @@ bool setUpLate(ObjectReal& barrier, bool wire) {
     }
     if (barrier.objectCollider) {
         if (barrier.ora->startingBoxColliderOffset() != barrier.objectCollider->offset()) {
-            barrier.ora->setStartingBoxColliderOffset(barrier.objectCollider->offset());
+            barrier.ora->NetworkstartingBoxColliderOffset(barrier.objectCollider->offset());
         }
         if (barrier.ora->startingBoxColliderSize() != barrier.objectCollider->size()) {
-            barrier.ora->setStartingBoxColliderSize(barrier.objectCollider->size());
+            barrier.ora->NetworkstartingBoxColliderSize(barrier.objectCollider->size());
         }
     }
     barrier.counterAgent = agentBehind(barrier);
@@ -197,7 +197,7 @@ std::uint32_t Bars::counterAgentID() const {
 }
 
 void Bars::setCounterAgentID(std::uint32_t value) {
-    ora->setNetworkInstanceId1(value);
+    ora->NetworknetworkInstanceId1(value);
 }
 
 void Bars::onCreate() {

@@ -128,7 +128,7 @@ const std::string& Crate::supplyCrate() const {
 }
 
 void Crate::setSupplyCrate(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 bool Crate::locked() const {

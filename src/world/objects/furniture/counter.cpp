@@ -227,7 +227,7 @@ std::uint32_t Counter::counterAgentID() const {
 }
 
 void Counter::setCounterAgentID(std::uint32_t value) {
-    ora->setNetworkInstanceId1(value);
+    ora->NetworknetworkInstanceId1(value);
 }
 
 // Lifecycle
@@ -303,8 +303,8 @@ void Counter::SetCounterSprite() {
     }
     setFirstSprite = true;
     if (objectCollider) {
-        ora->setStartingBoxColliderOffset(objectCollider->offset());
-        ora->setStartingBoxColliderSize(objectCollider->size());
+        ora->NetworkstartingBoxColliderOffset(objectCollider->offset());
+        ora->NetworkstartingBoxColliderSize(objectCollider->size());
     }
     if (graphUpdateScene) {
         graphUpdateScene->apply();

@@ -55,7 +55,7 @@ void Crate::AddSupplies() {
         goal = effectOfPotion(name);
     }
     if (scientistForBigQuest && scientistForBigQuest->objectMult) {
-        scientistForBigQuest->objectMult->setBigQuestTarget2(goal);
+        scientistForBigQuest->objectMult->NetworkbigQuestTarget2(goal);
     }
     objectInvDatabase->AddItem(item);
 }

@@ -557,7 +557,7 @@ const std::string& Door::doorType() const {
 }
 
 void Door::setDoorType(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 Vec3 Door::doorHelperPosition() const {
@@ -565,7 +565,7 @@ Vec3 Door::doorHelperPosition() const {
 }
 
 void Door::setDoorHelperPosition(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 Vec3 Door::doorHelper2Position() const {
@@ -573,7 +573,7 @@ Vec3 Door::doorHelper2Position() const {
 }
 
 void Door::setDoorHelper2Position(Vec3 value) {
-    ora->setVector2_2(value.xy());
+    ora->Networkvector2_2(value.xy());
 }
 
 Vec3 Door::doorHelperScale() const {
@@ -581,7 +581,7 @@ Vec3 Door::doorHelperScale() const {
 }
 
 void Door::setDoorHelperScale(Vec3 value) {
-    ora->setVector2_3(value.xy());
+    ora->Networkvector2_3(value.xy());
 }
 
 Vec3 Door::doorHelper2Scale() const {
@@ -589,7 +589,7 @@ Vec3 Door::doorHelper2Scale() const {
 }
 
 void Door::setDoorHelper2Scale(Vec3 value) {
-    ora->setVector2_4(value.xy());
+    ora->Networkvector2_4(value.xy());
 }
 
 // Life cycle

@@ -194,9 +194,9 @@ void Shelf::SetShelfSprite() {
             objectHitbox->setSize(kNorthSouthHitbox);
         }
         // What the shelf has now: in a streamed chunk the first choice leaves the pooled shape as it is.
-        ora->setStartingBoxColliderOffset(objectCollider ? objectCollider->offset() : kind->offset);
-        ora->setStartingBoxColliderSize(objectCollider ? objectCollider->size() : kind->size);
-        ora->setStartingSpriteBoxColliderSize(objectHitbox ? objectHitbox->size() : kNorthSouthHitbox);
+        ora->NetworkstartingBoxColliderOffset(objectCollider ? objectCollider->offset() : kind->offset);
+        ora->NetworkstartingBoxColliderSize(objectCollider ? objectCollider->size() : kind->size);
+        ora->NetworkstartingSpriteBoxColliderSize(objectHitbox ? objectHitbox->size() : kNorthSouthHitbox);
         start(ReverseDirection(), "ReverseDirection");
     }
     const Vec3 here = node()->position();

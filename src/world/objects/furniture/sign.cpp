@@ -129,7 +129,7 @@ const std::string& Sign::signTextOnline() const {
 }
 
 void Sign::setSignTextOnline(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 void Sign::onCreate() {

@@ -181,7 +181,7 @@ Vec3 Window::windowHelperPosition() const {
 }
 
 void Window::setWindowHelperPosition(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 // Life cycle

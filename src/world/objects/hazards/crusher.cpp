@@ -427,7 +427,7 @@ Vec3 Crusher::originalPosition() const {
 }
 
 void Crusher::setOriginalPosition(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 Vec3 Crusher::finalPosition() const {
@@ -435,7 +435,7 @@ Vec3 Crusher::finalPosition() const {
 }
 
 void Crusher::setFinalPosition(Vec3 value) {
-    ora->setVector2_2(value.xy());
+    ora->Networkvector2_2(value.xy());
 }
 
 Vec3 Crusher::blockerPos() const {
@@ -443,7 +443,7 @@ Vec3 Crusher::blockerPos() const {
 }
 
 void Crusher::setBlockerPos(Vec3 value) {
-    ora->setVector2_3(value.xy());
+    ora->Networkvector2_3(value.xy());
 }
 
 int Crusher::continuousState() const {

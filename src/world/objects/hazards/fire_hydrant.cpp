@@ -491,7 +491,7 @@ Vec3 FireHydrant::particleStoppingPointFireHydrant() const {
 }
 
 void FireHydrant::setParticleStoppingPointFireHydrant(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 }  // namespace gorvanth

@@ -525,7 +525,7 @@ Vec3 FireSpewer::particleStoppingPointFireSpewer() const {
 }
 
 void FireSpewer::setParticleStoppingPointFireSpewer(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 Vec3 FireSpewer::firstTrackPosition() const {
@@ -533,7 +533,7 @@ Vec3 FireSpewer::firstTrackPosition() const {
 }
 
 void FireSpewer::setFirstTrackPosition(Vec3 value) {
-    ora->setVector2_2(value.xy());
+    ora->Networkvector2_2(value.xy());
 }
 
 float FireSpewer::limit1() const {
@@ -541,7 +541,7 @@ float FireSpewer::limit1() const {
 }
 
 void FireSpewer::setLimit1(float value) {
-    ora->setObjectFloat1(value);
+    ora->NetworkobjectFloat1(value);
 }
 
 float FireSpewer::limit2() const {
@@ -549,7 +549,7 @@ float FireSpewer::limit2() const {
 }
 
 void FireSpewer::setLimit2(float value) {
-    ora->setObjectFloat2(value);
+    ora->NetworkobjectFloat2(value);
 }
 
 }  // namespace gorvanth

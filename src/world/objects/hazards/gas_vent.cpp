@@ -257,7 +257,7 @@ const std::string& GasVent::initialContents() const {
 }
 
 void GasVent::setInitialContents(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 }  // namespace gorvanth

@@ -293,7 +293,7 @@ std::uint32_t Laser::laserEmitterID() const {
 }
 
 void Laser::setLaserEmitterID(std::uint32_t value) {
-    ora->setNetworkInstanceId1(value);
+    ora->NetworknetworkInstanceId1(value);
 }
 
 std::uint32_t Laser::laserEmitter2ID() const {
@@ -301,7 +301,7 @@ std::uint32_t Laser::laserEmitter2ID() const {
 }
 
 void Laser::setLaserEmitter2ID(std::uint32_t value) {
-    ora->setNetworkInstanceId2(value);
+    ora->NetworknetworkInstanceId2(value);
 }
 
 Color Laser::laserColor() const {
@@ -309,7 +309,7 @@ Color Laser::laserColor() const {
 }
 
 void Laser::setLaserColor(Color value) {
-    ora->setColor1(value);
+    ora->Networkcolor1(value);
 }
 
 Vec3 Laser::laserScale() const {
@@ -317,7 +317,7 @@ Vec3 Laser::laserScale() const {
 }
 
 void Laser::setLaserScale(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 }  // namespace gorvanth

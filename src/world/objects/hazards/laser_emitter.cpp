@@ -449,7 +449,7 @@ const std::string& LaserEmitter::securityType() const {
 }
 
 void LaserEmitter::setSecurityType(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 std::uint32_t LaserEmitter::laserID() const {
@@ -457,7 +457,7 @@ std::uint32_t LaserEmitter::laserID() const {
 }
 
 void LaserEmitter::setLaserID(std::uint32_t value) {
-    ora->setNetworkInstanceId1(value);
+    ora->NetworknetworkInstanceId1(value);
 }
 
 std::uint32_t LaserEmitter::otherLaserEmitterID() const {
@@ -465,7 +465,7 @@ std::uint32_t LaserEmitter::otherLaserEmitterID() const {
 }
 
 void LaserEmitter::setOtherLaserEmitterID(std::uint32_t value) {
-    ora->setNetworkInstanceId2(value);
+    ora->NetworknetworkInstanceId2(value);
 }
 
 std::uint32_t LaserEmitter::originalLaserEmitterID() const {
@@ -473,7 +473,7 @@ std::uint32_t LaserEmitter::originalLaserEmitterID() const {
 }
 
 void LaserEmitter::setOriginalLaserEmitterID(std::uint32_t value) {
-    ora->setNetworkInstanceId3(value);
+    ora->NetworknetworkInstanceId3(value);
 }
 
 }  // namespace gorvanth

@@ -501,7 +501,7 @@ Vec3 SawBlade::originalPosition() const {
 }
 
 void SawBlade::setOriginalPosition(Vec3 value) {
-    ora->setVector2_1(value.xy());
+    ora->Networkvector2_1(value.xy());
 }
 
 Vec3 SawBlade::sawBladeTrackOriginalPos() const {
@@ -509,7 +509,7 @@ Vec3 SawBlade::sawBladeTrackOriginalPos() const {
 }
 
 void SawBlade::setSawBladeTrackOriginalPos(Vec3 value) {
-    ora->setVector2_2(value.xy());
+    ora->Networkvector2_2(value.xy());
 }
 
 float SawBlade::limit1() const {
@@ -517,7 +517,7 @@ float SawBlade::limit1() const {
 }
 
 void SawBlade::setLimit1(float value) {
-    ora->setObjectFloat1(value);
+    ora->NetworkobjectFloat1(value);
 }
 
 float SawBlade::limit2() const {
@@ -525,7 +525,7 @@ float SawBlade::limit2() const {
 }
 
 void SawBlade::setLimit2(float value) {
-    ora->setObjectFloat2(value);
+    ora->NetworkobjectFloat2(value);
 }
 
 }  // namespace gorvanth

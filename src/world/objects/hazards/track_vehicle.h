@@ -80,7 +80,7 @@ inline Vec3 originalPosition(const ObjectReal& vehicle) {
 }
 
 inline void setOriginalPosition(ObjectReal& vehicle, Vec3 value) {
-    vehicle.ora->setVector2_1(value.xy());
+    vehicle.ora->Networkvector2_1(value.xy());
 }
 
 inline bool pastEdge(std::string_view direction, float x) {

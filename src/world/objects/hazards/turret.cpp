@@ -460,7 +460,7 @@ const std::string& Turret::targets() const {
 }
 
 void Turret::setTargets(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 float Turret::initialTurretRotation() const {
@@ -468,7 +468,7 @@ float Turret::initialTurretRotation() const {
 }
 
 void Turret::setInitialTurretRotation(float value) {
-    ora->setObjectFloat1(value);
+    ora->NetworkobjectFloat1(value);
 }
 
 }  // namespace gorvanth

@@ -157,7 +157,7 @@ Ref<Agent> ATMMachine::FindDeliveryAgent(Ref<Agent> player, bool doTalk, bool br
         logInfo("Chose Delivery Agent: {}", chosen->agentName());
         chosen->oma->setHasCourierPackage(true);
         chosen->SpawnNewMapMarker();
-        player->objectMult->setBigQuestTarget1("x");
+        player->objectMult->NetworkbigQuestTarget1("x");
         if (gc->multiplayerMode) {
             gc->playerAgent->objectMult->RpcCreateBigQuestMarker(chosen->objectNetID, "Courier", false);
         }
@@ -270,7 +270,7 @@ void ATMMachine::EndDelivery(bool reallyEnded) {
         agent->oma->setPreviouslyHadCourierPackage(false);
         gc->quests->bigQuestObjectList.remove(Ref<PlayfieldObject>(agent));
         agent->isBigQuestObject = false;
-        agent->objectMult->setBigQuestTarget1("x");
+        agent->objectMult->NetworkbigQuestTarget1("x");
         releaseMarker(agent);
         if (agent->questObjectMarker) {
             agent->questObjectMarker->DestroyMe();

@@ -296,7 +296,7 @@ float PawnShopMachine::moneyEarned() const {
 }
 
 void PawnShopMachine::setMoneyEarned(float value) {
-    ora->setObjectFloat1(value);
+    ora->NetworkobjectFloat1(value);
 }
 
 bool PawnShopMachine::collectedPart() const {

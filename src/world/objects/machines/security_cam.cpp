@@ -513,7 +513,7 @@ const std::string& SecurityCam::targets() const {
 }
 
 void SecurityCam::setTargets(std::string value) {
-    ora->setObjectString1(std::move(value));
+    ora->NetworkobjectString1(std::move(value));
 }
 
 const std::string& SecurityCam::securityType() const {
@@ -521,7 +521,7 @@ const std::string& SecurityCam::securityType() const {
 }
 
 void SecurityCam::setSecurityType(std::string value) {
-    ora->setObjectString2(std::move(value));
+    ora->NetworkobjectString2(std::move(value));
 }
 
 float SecurityCam::initialRotation() const {
@@ -529,7 +529,7 @@ float SecurityCam::initialRotation() const {
 }
 
 void SecurityCam::setInitialRotation(float value) {
-    ora->setObjectFloat1(value);
+    ora->NetworkobjectFloat1(value);
 }
 
 int SecurityCam::cameraTurningState() const {
