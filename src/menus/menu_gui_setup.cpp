@@ -16,6 +16,7 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/screens/animated_logo.h"
+#include "menus/screens/credits_list.h"
 #include "menus/screens/feedback_form.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
@@ -327,6 +328,7 @@ struct Layout {
         setActiveIfPresent(menu.soundtrackButton, false);
         placeLocal(menu.soundtrackButton, {657, -200, 0});
         placeAnchored(menu.brindleworkLogo, {-308, -362});
+        setActiveIfPresent(menu.brindleworkLogo, true);
         // Only this move may fail; the menu goes on without it.
         if (const Ref<Node> button = findBelow(menu.devlogCTA, "LatestDevlogButton")) {
             placeLocal(menu.devlogCTA, {-1312, -157, 0});
@@ -745,10 +747,15 @@ void titleOf(Ref<Node> panel, std::string_view key) {
     setChildText(panel, "TitleText", "- " + gc->nameDB->GetName(key, "Interface") + " -");
 }
 
-/// The credited roles in the order of the titles; our team's line is the only name, and there is no contact line.
+/// The credited roles in the order of the titles; there is no contact line. The publisher's name stands under the
+/// last title as its logo.
 constexpr std::string_view kCreditRoles[] = {"GameDevelopment", "MusicAndSoundDesign", "EnvironmentalArt",
                                              "ConsoleDevelopment", "PublishedBy"};
 constexpr std::string_view kCreditedName = "The Gorvanth team";
+
+std::string_view creditedNameOf(int title) {
+    return kCreditRoles[title] == "ConsoleDevelopment" ? CreditsList::PortingFirm() : kCreditedName;
+}
 
 void writeCredits(MenuGUI& menu) {
     const SessionDataBig& session = *gc->sessionDataBig;
@@ -785,7 +792,7 @@ void writeCredits(MenuGUI& menu) {
             continue;
         }
         const std::string role = "<color=yellow>" + gc->nameDB->GetName(kCreditRoles[index], "Interface");
-        titles[index]->text = index < 4 ? role + gap + std::string(kCreditedName) : role + "</color>";
+        titles[index]->text = index < 4 ? role + gap + std::string(creditedNameOf(index)) : role + "</color>";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/maingui/hud_layout.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/credits_list.h"
 #include "menus/screens/feedback_form.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
@@ -37,6 +38,12 @@ constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Vec2 kCreditsAt{-940, -50};
+/// From its right edge, a logo as wide as the gap to the credits' left edge.
+constexpr Vec2 kPublisherLogoAt{-308, -362};
+constexpr Vec2 kPublisherLogoSize{632, 50};
+constexpr float kPublisherLogoFont = 30;
+/// The colour in which the credits name a firm.
+constexpr Color kFirmGreen = Color::bytes(0, 255, 0);
 constexpr float kCreditsPageWidth = 700;
 constexpr float kCreditsPageScale = 0.5F;
 constexpr Insets kCreditsViewMargin{20, 100, 20, 130};
@@ -161,6 +168,24 @@ void buildInstructionLine(const Widget& menu) {
     }
 }
 
+/// The publisher's name as its logo, under the credits' publishing title. It stands by its right edge, so that its
+/// left edge lines up with the credits once it has slid in from the right.
+void buildPublisherLogo(const Widget& menu) {
+    const Widget logo = menu.group("brindleworkLogo").size(kPublisherLogoSize).at(Align::Center);
+    logo.rect()->setPivot({1, 0.5F});
+    logo.rect()->setAnchoredPosition(kPublisherLogoAt);
+    logo.label("LogoText", std::string(CreditsList::Publisher()))
+        .fill()
+        .color(kFirmGreen)
+        .align(Align::Left)
+        .fontSize(kPublisherLogoFont)
+        .bold()
+        .noWrap()
+        .outlined()
+        .passive();
+    logo.node()->setActive(false);
+}
+
 /// The web and follow links of the title; the layouts hide or move them, and this game shows none of them.
 void buildLinks(const Widget& menu) {
     const Widget website = menu.group("Website CTA").size({400, 120}).at(Align::BottomLeft, {220, 200}).hidden();
@@ -177,7 +202,7 @@ void buildLinks(const Widget& menu) {
                              "FacebookButton", "DevlogButton", "Troubleshooting"}) {
         menuButton(follow, name).size(kFollowSize + Vec2{0, 0}).at(Align::Top, {0, y -= kFollowSize.y});
     }
-    menu.group("brindleworkLogo").size({200, 80}).at(Align::BottomRight, {-120, 60}).hidden();
+    buildPublisherLogo(menu);
 }
 
 /// Who made the game, one role a title, at the left of the title screen; the intro slides it in from further right.

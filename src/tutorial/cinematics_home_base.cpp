@@ -16,7 +16,15 @@ namespace {
 constexpr Vec2 kIntroPlayerMark{44.2F, 33.28F};
 constexpr Vec2 kTestDoctorMark{15.85F, 5.03F};
 constexpr int kIntroLeader = 1;
-constexpr int kIntroLines = 17;
+/// The leader's welcome to the home base, in its order.
+constexpr const char* kIntroLines[] = {
+    "HB_ResistanceLeader_Intro1",  "HB_ResistanceLeader_Intro2",  "HB_ResistanceLeader_Intro3",
+    "HB_ResistanceLeader_Intro4",  "HB_ResistanceLeader_Intro5",  "HB_ResistanceLeader_Intro6",
+    "HB_ResistanceLeader_Intro7",  "HB_ResistanceLeader_Intro8",  "HB_ResistanceLeader_Intro9",
+    "HB_ResistanceLeader_Intro10", "HB_ResistanceLeader_Intro11", "HB_ResistanceLeader_Intro12",
+    "HB_ResistanceLeader_Intro13", "HB_ResistanceLeader_Intro14", "HB_ResistanceLeader_Intro15",
+    "HB_ResistanceLeader_Intro16", "HB_ResistanceLeader_Intro17",
+};
 
 /// The last agent of that name (and, when given, of that `extraVar`); a scene that lacks it says so.
 Ref<Agent> castMember(std::string_view scene, std::string_view name, std::optional<int> extraVar = {}) {
@@ -94,8 +102,8 @@ Routine Cinematics::ResistanceLeaderIntro2(Ref<Agent> myLeader) {
     // The tutorial left its small box in place; the home base speaks in the standard one.
     chooseDialogueBox("Large");
     gc->mainGUI->ShowDialogueBox();
-    for (int line = 1; line <= kIntroLines; ++line) {
-        co_await Line(fmt::format("HB_ResistanceLeader_Intro{}", line), myLeader);
+    for (const char* line : kIntroLines) {
+        co_await Line(line, myLeader);
     }
     if (wentInBathroom) {
         co_await Line("Tut_ExitTutorial_5", myLeader);

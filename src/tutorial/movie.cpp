@@ -15,6 +15,10 @@ void Movie::onStart() {
     }
 }
 
+void Movie::PlayMovie() {}
+
+void Movie::PauseMovie() {}
+
 void addMovieScreen() {
     const Ref<Node> screen = Node::create("Movie");
     screen->add<engine::VideoPlayer>();

@@ -15,9 +15,9 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    /// For the screen's controls; the player plays by its own settings.
-    void PlayMovie() {}
-    void PauseMovie() {}
+    /// For the screen's controls; the player plays by its own settings, so these do nothing.
+    void PlayMovie();
+    void PauseMovie();
 };
 
 /// The screen object with its player and no clip.

@@ -31,10 +31,40 @@ std::string itemName(std::string_view item) {
     return gc->nameDB->GetName(item, "Item");
 }
 
-/// A phone text with the name of an item in place of its bracketed key, as in "[HackingTool]".
+/// The items whose names the phone's texts hold as a bracketed key.
+struct ItemPlaceholder {
+    const char* item;
+    const char* placeholder;
+};
+
+const ItemPlaceholder kItemPlaceholders[] = {
+    {.item = "HackingTool", .placeholder = "[HackingTool]"},
+    {.item = "TranquilizerGun", .placeholder = "[TranquilizerGun]"},
+    {.item = "WallBypasser", .placeholder = "[WallBypasser]"},
+};
+
+/// A phone text with the name of the item in place of its bracketed key.
 std::string withItem(std::string_view key, std::string_view item) {
-    return replaceAll(text(key), fmt::format("[{}]", item), itemName(item));
+    std::string line = text(key);
+    for (const ItemPlaceholder& row : kItemPlaceholders) {
+        if (item == row.item) {
+            line = replaceAll(line, row.placeholder, itemName(item));
+        }
+    }
+    return line;
 }
+
+/// The purchase lesson's texts: the phone's, and the two halves around the tool's name.
+struct PurchaseTexts {
+    const char* phone;
+    const char* first;
+    const char* second;
+};
+
+constexpr PurchaseTexts kPurchaseFromTheShop{
+    .phone = "Tut_M_PurchaseItemA", .first = "Tut_PurchaseItemA_1", .second = "Tut_PurchaseItemA_2"};
+constexpr PurchaseTexts kPurchaseFromTheDead{
+    .phone = "Tut_M_PurchaseItemB", .first = "Tut_PurchaseItemB_1", .second = "Tut_PurchaseItemB_2"};
 
 const Cinematics& controls() {
     return *gc->cinematics;
@@ -111,10 +141,10 @@ Routine Tutorial::TutorialOpenDoor() {
     tutorialPart = "PurchaseItem";
     co_await seconds(kLessonWait);
     SetDialogueBox("Small");
-    const char* variant = killedShopkeeper ? "B" : "A";
-    const std::string keys = text(fmt::format("Tut_PurchaseItem{}_1", variant)) + " " + itemName("HackingTool") + " " +
-                             text(fmt::format("Tut_PurchaseItem{}_2", variant));
-    showLesson(byControls(withItem(fmt::format("Tut_M_PurchaseItem{}", variant), "HackingTool"), keys, keys));
+    // With the shopkeeper dead, the tool is to be picked up from what is left of him.
+    const PurchaseTexts& texts = killedShopkeeper ? kPurchaseFromTheDead : kPurchaseFromTheShop;
+    const std::string keys = text(texts.first) + " " + itemName("HackingTool") + " " + text(texts.second);
+    showLesson(byControls(withItem(texts.phone, "HackingTool"), keys, keys));
     // Taken before the give sequence's waits, so that a lesson shown again meanwhile gives no second purse.
     if (spawnedMoney) {
         tutorialPart = "PurchaseItem";
@@ -184,9 +214,12 @@ Routine Tutorial::TutorialOpenObjectInfo() {
                                                                 : "Tut_UseItemInToolbarJDirectional_2";
     showLesson(byControls(withItem("Tut_M_UseItemInToolbar", "WallBypasser"), first + text("Tut_UseItemInToolbarK_2"),
                           first + text(padKey)));
+    co_await seconds(kBeforeGiving);
+    co_await until([] { return !gc->dialogueBox || !gc->dialogueBox->writingText; });
+    co_await seconds(kBeforeGiving);
     if (!spawnedWallBypasserInitial) {
         spawnedWallBypasserInitial = true;
-        co_await GiveAfterLine("WallBypasser", 1);
+        SpawnTutorialItem("WallBypasser", 1);
     }
     tutorialPart = "UseItemInToolbar";
 }

@@ -39,7 +39,9 @@ namespace gorvanth {
 
 namespace {
 
-constexpr int kIntroLines = 11;
+/// The story so far, told on the black screen without a speaker.
+constexpr const char* kIntroLines[] = {"Intro_1", "Intro_2", "Intro_3", "Intro_4",  "Intro_5", "Intro_6",
+                                       "Intro_7", "Intro_8", "Intro_9", "Intro_10", "Intro_11"};
 constexpr int kBoxOverBlack = 8;
 constexpr const char* kFirstRunKey = "FristTutorial1";
 
@@ -314,8 +316,8 @@ Routine Tutorial::BlackScreenDialogue2() {
         }
         box->SetupInstructionText();
     }
-    for (int line = 1; line <= kIntroLines; ++line) {
-        co_await Line(fmt::format("Intro_{}", line), {});
+    for (const char* line : kIntroLines) {
+        co_await Line(line, {});
     }
     gc->mainGUI->HideDialogueBox();
     showCursor(false);

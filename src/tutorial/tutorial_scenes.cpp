@@ -32,7 +32,8 @@ const std::pair<int, const char*> kKillLines[] = {
     {4, "Tut_ExitTutorial_3D"},
 };
 
-/// The lines of the bouncer's scene, and whom the camera looks at before each.
+/// The lines of the bouncer's scene, and whom the camera looks at before each. The scene leaves out the table's
+/// "Tut_BeatUpAgent_7" to "Tut_BeatUpAgent_9".
 struct BouncerLine {
     const char* key;
     bool bouncerSpeaks;

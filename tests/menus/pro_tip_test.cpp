@@ -79,6 +79,16 @@ TEST_F(GameTest, TheTipListsHoldEveryExistingKeyAndConsolesSkipTheirs) {
         EXPECT_EQ(tips.contains("Protip_4"), !console);
         EXPECT_EQ(tips.contains("Protip_31"), !console);
         EXPECT_EQ(tips.size() + (console ? 2 : 0), countExisting("Protip_"));
+
+        // Until the beginners' tips are done they come first, and consoles skip one of them.
+        session.finishedEarlyProTips = false;
+        session.proTips.clear();
+        session.earlyProTips.clear();
+        panel->SetupProtips();
+        const List<std::string>& early = session.earlyProTips.empty() ? session.proTips : session.earlyProTips;
+        EXPECT_TRUE(early.contains("Protip_Early_1"));
+        EXPECT_EQ(early.contains("Protip_Early_4"), !console);
+        EXPECT_EQ(early.size() + (console ? 1 : 0), countExisting("Protip_Early_"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/io/preferences.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -319,6 +320,32 @@ TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
         }
     }
     EXPECT_GT(lasers, 0);
+}
+
+TEST_F(TutorialTest, AMapWithoutTheBouncerSaysSoAndHisSceneAndLessonsGoOnWithoutHim) {
+    startTutorial();
+    const Ref<Agent> bouncer = named("Bouncer");
+    ASSERT_TRUE(bouncer);
+    gc->agentList.remove(bouncer);
+    bouncer->node()->setActive(false);
+    LoggedErrors logged;
+    // A re-show of the first step sets the cast up again, from the map as it now stands.
+    tutorial().StartCurrentPart();
+    ASSERT_TRUE(readUntil([] { return tutorial().tutorialPart == "FirstMove" && !gc->cinematic; }));
+    EXPECT_FALSE(tutorial().beatUpAgent);
+    bool told = false;
+    for (const std::string& error : logged.errors) {
+        told = told || error.find("Bouncer") != std::string::npos;
+    }
+    EXPECT_TRUE(told) << "the missing agent is named";
+
+    tutorial().tutorialPart = "OpenRedDoor";
+    tutorial().InteractedDoor();
+    EXPECT_EQ(gc->cinematics->currentCinematic, "BeatUpAgent");
+    expectStep("MeleeTarget");
+    EXPECT_TRUE(tutorial().didMeetBeatUpAgent);
+    EXPECT_EQ(gc->playerControl->cantPressGameplayButtonsCinematics[0], 0) << "the controls are the player's again";
+    expectGuards(0);
 }
 
 TEST_F(TutorialTest, TheTouchControlGuidesStayOffTheDesktopsMap) {

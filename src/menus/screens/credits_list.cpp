@@ -29,6 +29,8 @@ using Kind = CreditsRow::Kind;
 namespace theme = engine::theme;
 
 constexpr std::string_view kTeam = "The Gorvanth team";
+constexpr std::string_view kPublisher = "Brindlework";
+constexpr std::string_view kPortingFirm = "Lanternfold Ports";
 
 /// Where the text starts: right of the middle, its top at the bottom of the screen.
 constexpr Vec2 kTextStart{372, -540};
@@ -50,20 +52,47 @@ constexpr Vec2 kPanel{1200, 1000};
 constexpr Vec2 kColumn{700, 1080};
 constexpr Vec2 kPromptSize{420, 40};
 
+/// Who made the game, in the order that the credits name them.
 const List<CreditsRow> kRows = {
     {.kind = Kind::Title, .text = "GORVANTH"},
     {.kind = Kind::Role, .text = "GameDevelopment", .names = {std::string(kTeam)}},
     {.kind = Kind::Role, .text = "MusicAndSoundDesign", .names = {std::string(kTeam)}},
     {.kind = Kind::Role, .text = "EnvironmentalArt", .names = {std::string(kTeam)}},
+    {.kind = Kind::Firm, .text = std::string(kPublisher)},
+    {.kind = Kind::Role, .text = "CEO", .names = {"Maren Oduya"}},
+    {.kind = Kind::Role, .text = "COO", .names = {"Teodor Valk"}},
+    {.kind = Kind::Role, .text = "CTO", .names = {"Ines Harrowgate"}},
+    {.kind = Kind::Role, .text = "CreativeDirector", .names = {"Casimir Loe"}},
+    {.kind = Kind::Role, .text = "PublicRelationsDirector", .names = {"Priya Fenwick"}},
+    {.kind = Kind::Role, .text = "DirectorOfMarketing", .names = {"Joost Amberley"}},
+    {.kind = Kind::NameHeading, .text = "Wren Tallis"},
+    {.kind = Kind::Role, .text = "HRAccountingDirector", .names = {"Halvard Brisk"}},
+    {.kind = Kind::Role, .text = "ExecutiveProducer", .names = {"Odile Marchetti"}},
+    {.kind = Kind::Role, .text = "SeniorProducer", .names = {"Rufus Okafor-Lane"}},
+    {.kind = Kind::Role, .text = "AssociateProducer", .names = {"Sunniva Crale"}},
+    {.kind = Kind::Role, .text = "AudioProducer", .names = {"Benedek Hollis"}},
+    {.kind = Kind::Role, .text = "VideoProducer", .names = {"Tamsin Yarrow"}},
+    {.kind = Kind::Role, .text = "PortingProducer", .names = {"Anselm Quint"}},
+    {.kind = Kind::Role, .text = "PortingDevelopers", .names = {"Lida Verhoeven", "Kofi Brannagh", "Mirela Stroud"}},
+    {.kind = Kind::Role, .text = "CommunityManagers", .names = {"Eamon Pike", "Yusra Delacourt", "Niamh Oster"}},
+    {.kind = Kind::Role,
+     .text = "QualityAssurance",
+     .names = {"Bartholomew Rusk", "Ottilie Sand", "Dariusz Kell", "Henrike Moss"}},
+    {.kind = Kind::Firm, .text = std::string(kPortingFirm)},
+    {.kind = Kind::Role,
+     .text = "ConsoleDevelopment",
+     .names = {"Corwin Ashby", "Elif Marrow", "Gideon Platt", "Saoirse Lund", "Matthias Crewe", "Ama Thistle",
+               "Rolf Kettering", "Linnea Gauthier"}},
     {.kind = Kind::ConsoleCut},
     {.kind = Kind::Thanks},
-    {.kind = Kind::ThankYou, .text = "For everyone who stayed up far too late for one more floor."},
-    {.kind = Kind::ThankYou, .text = "To the players who brought the city to their game nights and showed it around."},
-    {.kind = Kind::ThankYou, .text = "To the testers who broke every door, lift and laser before you could."},
-    {.kind = Kind::ThankYou, .text = "To the friends who lent us their machines, pads and spare evenings."},
-    {.kind = Kind::ThankYou, .text = "To the people who let strangers play an unfinished game at their tables."},
-    {.kind = Kind::ThankYou, .text = "To whoever writes the first page of a guide to the city."},
-    {.kind = Kind::ThankYou, .text = "And to every player who told us what to mend along the way: thank you."},
+    {.kind = Kind::ThankYou, .text = "For Ada Marsh, who asked for one more floor every night."},
+    {.kind = Kind::ThankYou, .text = "To the Harbour Lane Games Night, where the city was first played in public."},
+    {.kind = Kind::ThankYou, .text = "To the Northgate Indie Weekend for giving an unfinished game a table."},
+    {.kind = Kind::ThankYou, .text = "To Copperpot Hardware for the pads and machines that every floor was tried on."},
+    {.kind = Kind::ThankYou, .text = "To the Small Screens Festival for showing the game to its first strangers."},
+    {.kind = Kind::ThankYou, .text = "To Juniper Okoye, who wrote the first page of the players' guide to the city."},
+    {.kind = Kind::ThankYou,
+     .text = "And to every player who told us what to mend while the game was being made: thank you."},
 };
 
 std::string interfaceText(std::string_view key) {
@@ -175,6 +204,14 @@ void tellWaitingForHost() {
 
 const List<CreditsRow>& CreditsList::Rows() {
     return kRows;
+}
+
+std::string_view CreditsList::Publisher() {
+    return kPublisher;
+}
+
+std::string_view CreditsList::PortingFirm() {
+    return kPortingFirm;
 }
 
 std::string CreditsList::CreditsText(const List<CreditsRow>& rows, bool cutForConsole) {

@@ -59,6 +59,10 @@ public:
     static std::string CreditsText(const List<CreditsRow>& rows, bool cutForConsole);
     /// The game's own credits.
     static const List<CreditsRow>& Rows();
+    /// The firm that publishes the game, whose name the title shows under its publishing credit.
+    static std::string_view Publisher();
+    /// The firm that brought the game to the consoles.
+    static std::string_view PortingFirm();
 
     /// Takes the panel's parts, once its template has filled it.
     void FindParts();

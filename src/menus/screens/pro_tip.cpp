@@ -67,8 +67,7 @@ bool tipExists(const std::string& key) {
 void addTips(List<std::string>& list, std::string_view prefix, std::initializer_list<std::string_view> consoleSkips) {
     for (int number = 1; number <= kLastTipNumber; ++number) {
         const std::string key = fmt::format("{}{}", prefix, number);
-        const std::string_view suffix = std::string_view(key).substr(prefix.size());
-        const bool skipped = gc->consoleVersion && std::ranges::find(consoleSkips, suffix) != consoleSkips.end();
+        const bool skipped = gc->consoleVersion && std::ranges::find(consoleSkips, key) != consoleSkips.end();
         if (!skipped && tipExists(key)) {
             list.add(key);
         }
@@ -151,10 +150,10 @@ void ProTip::showPanel(bool shown) {
 void ProTip::SetupProtips() {
     List<std::string>& list = tipList();
     if (list.empty() && !gc->sessionDataBig->finishedEarlyProTips && !gc->debugMode) {
-        addTips(list, "Protip_Early_", {"4"});
+        addTips(list, "Protip_Early_", {"Protip_Early_4"});
     }
     if (list.empty()) {
-        addTips(list, "Protip_", {"4", "31"});
+        addTips(list, "Protip_", {"Protip_4", "Protip_31"});
     }
 }
 

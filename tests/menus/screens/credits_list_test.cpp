@@ -12,6 +12,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
+#include "menus/screens/logo_menu.h"
 #include "progression/skin_quests.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -72,6 +73,70 @@ TEST_F(CreditsListTest, EveryKindOfRowHasItsOwnFormAndConsolesInOtherLanguagesSt
     const Ref<Label> page = componentOf<Label>(findBelow(gc->menuGUI->creditsMenu, "CreditsText"));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->text, game);
+}
+
+TEST_F(CreditsListTest, TheCreditsNameEveryRoleInItsOrderWithItsPeopleAndTheFirmsBetween) {
+    startOnTitle();
+    const std::string text = credits().GetCreditsList();
+    const auto role = [](std::string_view key) {
+        return "\n\n<color=yellow>" + gc->nameDB->GetName(key, "Interface") + "</color>";
+    };
+    // Each heading in turn, and how many lines of names follow it.
+    const struct {
+        std::string heading;
+        int names;
+    } rows[] = {
+        {role("GameDevelopment"), 1},
+        {role("MusicAndSoundDesign"), 1},
+        {role("EnvironmentalArt"), 1},
+        {"\n\n\n<color=#00ff00>- Brindlework -</color>", 0},
+        {role("CEO"), 1},
+        {role("COO"), 1},
+        {role("CTO"), 1},
+        {role("CreativeDirector"), 1},
+        {role("PublicRelationsDirector"), 1},
+        {role("DirectorOfMarketing"), 1},
+        {"\n\n<color=yellow>Wren Tallis</color>", 1},
+        {role("HRAccountingDirector"), 1},
+        {role("ExecutiveProducer"), 1},
+        {role("SeniorProducer"), 1},
+        {role("AssociateProducer"), 1},
+        {role("AudioProducer"), 1},
+        {role("VideoProducer"), 1},
+        {role("PortingProducer"), 1},
+        {role("PortingDevelopers"), 3},
+        {role("CommunityManagers"), 3},
+        {role("QualityAssurance"), 4},
+        {"\n\n\n<color=#00ff00>- " + std::string(CreditsList::PortingFirm()) + " -</color>", 0},
+        {role("ConsoleDevelopment"), 8},
+        {"\n\n\n<color=#00ff00>- " + gc->nameDB->GetName("SpecialThanks", "Interface") + " -</color>", 0},
+    };
+    std::size_t at = 0;
+    for (const auto& row : rows) {
+        const std::size_t found = text.find(row.heading, at);
+        ASSERT_NE(found, std::string::npos) << row.heading << " after " << text.substr(0, at);
+        at = found + row.heading.size();
+        const std::string names = text.substr(at, text.find("\n\n", at) - at);
+        EXPECT_EQ(std::ranges::count(names, '\n'), row.names) << row.heading << ": " << names;
+        EXPECT_EQ(names.find("E_"), std::string::npos);
+    }
+    EXPECT_EQ(std::ranges::count(std::string_view(text).substr(at), '\n'), 7 * 2) << "seven lines of thanks";
+}
+
+TEST_F(CreditsListTest, TheTitleNamesThePublisherUnderItsPublishingCredit) {
+    startOnTitle();
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->logoMenu->finishedAnimation; }, 10s));
+    runFor(3s);
+    const Ref<Node> logo = findBelow(gc->menuGUI->node(), "brindleworkLogo");
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->activeInHierarchy());
+    EXPECT_EQ(componentOf<Label>(logo->find("LogoText"))->text, CreditsList::Publisher());
+    const Rect publishing = gc->menuGUI->creditsTitle6->node()->get<RectNode>()->screenRect();
+    const Rect name = logo->get<RectNode>()->screenRect();
+    EXPECT_NEAR(name.x, publishing.x, 1) << "in the credits' column";
+    EXPECT_LT(name.center().y, publishing.center().y) << "under the title";
+    EXPECT_LT(publishing.center().y - name.center().y, publishing.height) << "right under it";
+    EXPECT_NE(gc->menuGUI->creditsTitle5->text.find(CreditsList::PortingFirm()), std::string::npos);
 }
 
 TEST_F(CreditsListTest, TheTextRisesInRealTimeSixTimesFasterWhileInteractIsHeldAndOutsideTheEndingNeverStops) {

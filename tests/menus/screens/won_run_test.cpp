@@ -2,12 +2,14 @@
 #include "agents/interactions/interaction_helper.h"
 #include "app/start.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
+#include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
 #include "support/game_test.h"
 #include "tutorial/cinematics.h"
@@ -75,8 +77,16 @@ TEST_F(WonRunTest, TheMayorsHatBearerSpeaksAtThePodiumAndTheNextRunStartsAtTheHo
     EXPECT_GE(lines, 7);
     EXPECT_TRUE(gc->mainGUI->openedCreditsList);
 
+    // The player holds interact to hurry the long credits along, and lets go once they have rolled by.
+    bool holding = false;
     const bool homeBase = runUntil(
-        [] {
+        [&] {
+            const Ref<CreditsList> credits = gc->mainGUI ? gc->mainGUI->creditsListScript : Ref<CreditsList>();
+            const bool rolling = credits && credits->rollingCredits;
+            if (rolling != holding) {
+                holding = rolling;
+                engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = holding});
+            }
             return levelIsPlayable() && gc->sessionDataBig->curLevel == kHomeBaseFloor && !gc->cinematic &&
                    gc->ending->endingState == 0;
         },
