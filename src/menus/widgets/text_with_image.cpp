@@ -1,33 +1,34 @@
-// The typing text with pictures: the quad tags are read once per text, and each step of the typing only changes how
-// many of the label's characters show.
+// The typing label with pictures: the quad tags are read once per text into the pool of images; each mesh lays the
+// glyphs' corners out as the label draws them, sets the reached pictures on their placeholders, and says how many of
+// the label's characters show.
 #include "menus/widgets/text_with_image.h"
 
 #include <charconv>
-#include <regex>
+#include <cmath>
 
-#include "engine/ui/label.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/widget.h"
 
 namespace gorvanth {
+
+const std::regex TextWithImage::_regex_quad(
+    R"(<quad name=([\s\S]+?) size=(\d*\.?\d+%?) width=(\d*\.?\d+%?)( offset=((-)?\d*\.?\d+%?))? />)");
+const std::regex TextWithImage::_regex_color(R"(<color=([\s\S]+?)>)");
+
 namespace {
 
 /// The length of " offset=" before the number.
 constexpr std::size_t kOffsetPrefix = 8;
-/// Stands for a picture that cannot be drawn: it takes one glyph and no room, and draws nothing.
-constexpr std::string_view kNoPicture = "<quad name=Icon/NoPicture size=0 width=0 />";
+constexpr int kCornersPerGlyph = 4;
+/// The room of a picture in the label: a picture of this name exists nowhere, so the label draws nothing there.
+constexpr std::string_view kPlaceholder = "TextWithImage/Placeholder";
+/// Where a picture waits that the typing has not reached: far off every screen, as a node takes no infinite place.
+constexpr float kNotReached = 1e7F;
 
-const std::regex& quadPattern() {
-    static const std::regex pattern(
-        R"(<quad name=([\s\S]+?) size=(\d*\.?\d+%?) width=(\d*\.?\d+%?)( offset=((-)?\d*\.?\d+%?))? />)");
-    return pattern;
-}
-
-const std::regex& colorPattern() {
-    static const std::regex pattern(R"(<color=([\s\S]+?)>)");
-    return pattern;
-}
-
-/// A number of a tag, or none when it is written as a share ("50%").
+/// A number of a tag, or none when it is written as a share ("50%"), which this text does not take.
 std::optional<float> tagNumber(const std::string& text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -40,12 +41,10 @@ std::optional<float> tagNumber(const std::string& text) {
 /// The text without its colour tags, as the glyphs are counted.
 std::string withoutColors(const std::string& text) {
     std::string stripped = text;
-    std::smatch match;
-    std::string::const_iterator from = text.cbegin();
     List<std::string> openings;
-    while (std::regex_search(from, text.cend(), match, colorPattern())) {
-        openings.add(match.str(0));
-        from = match.suffix().first;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), TextWithImage::_regex_color);
+         match != std::sregex_iterator(); ++match) {
+        openings.add(match->str(0));
     }
     for (const std::string& opening : openings) {
         for (std::size_t at = stripped.find(opening); at != std::string::npos; at = stripped.find(opening, at)) {
@@ -59,127 +58,231 @@ std::string withoutColors(const std::string& text) {
     return stripped;
 }
 
-}  // namespace
-
-Ref<Label> TextWithImage::label() const {
-    return node()->get<Label>();
+/// The picture a tag names, "collection/name"; none when it names none that exists.
+const Sprite* namedSprite(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return nullptr;
+    }
+    return engine::Sprites::collection(path.substr(0, slash))->find(path.substr(slash + 1));
 }
 
+bool isBlank(char32_t code) {
+    return code == U' ' || code == U'\n';
+}
+
+}  // namespace
+
 void TextWithImage::setText(std::string text) {
-    text_ = std::move(text);
+    source_ = std::move(text);
+    SetVerticesDirty();
+}
+
+void TextWithImage::SetVerticesDirty() {
+    shownMarkup_ = shownMarkup();
+    text = shownMarkup_;
+    countGlyphs();
+    meshDirty_ = true;
     UpdateQuadImage();
-    const std::string markup = shownMarkup();
-    countGlyphs(markup);
-    if (const Ref<Label> shown = label()) {
-        shown->text = markup;
-    }
-    refresh();
 }
 
 void TextWithImage::UpdateQuadImage() {
     _images_vertex_index.clear();
     _images_offset.clear();
-    _images_size.clear();
-    _images_name.clear();
-    const std::string stripped = withoutColors(text_);
+    const std::string stripped = withoutColors(source_);
     int skipped = 0;
     std::size_t from = 0;
-    for (auto match = std::sregex_iterator(stripped.begin(), stripped.end(), quadPattern());
+    int pictures = 0;
+    for (auto match = std::sregex_iterator(stripped.begin(), stripped.end(), _regex_quad);
          match != std::sregex_iterator(); ++match) {
         const auto position = static_cast<std::size_t>(match->position(0));
         const auto length = static_cast<std::size_t>(match->length(0));
         for (std::size_t at = from; at < position; ++at) {
             skipped += stripped[at] == ' ' || stripped[at] == '\n' ? 1 : 0;
         }
-        _images_vertex_index.add(4 * (static_cast<int>(position) - skipped) + 3);
+        _images_vertex_index.add(kCornersPerGlyph * (static_cast<int>(position) - skipped) + 3);
         const std::string offsetPart = match->str(4);
-        const std::optional<float> offset =
-            offsetPart.size() > kOffsetPrefix ? tagNumber(offsetPart.substr(kOffsetPrefix)) : 0.0F;
-        _images_offset.add(offset.value_or(0));
+        _images_offset.add(offsetPart.size() > kOffsetPrefix ? tagNumber(offsetPart.substr(kOffsetPrefix)).value_or(0)
+                                                             : 0.0F);
+        ++pictures;
+        const Ref<Image> image = poolImage(pictures - 1);
+        const std::string name = match->str(1);
+        if (!image->sprite || image->sprite->collection->name + "/" + image->sprite->name != name) {
+            image->sprite = namedSprite(name);
+        }
         const std::optional<float> size = tagNumber(match->str(2));
         const std::optional<float> width = tagNumber(match->str(3));
-        _images_size.add(size && width ? Vec2{*size * *width, *size} : Vec2{});
-        _images_name.add(match->str(1));
+        image->rectNode()->setSize(size && width ? Vec2{*size * *width, *size} : Vec2{});
+        // A picture that the resources lack draws nothing, where an image without one would draw a plain box.
+        image->setEnabled(image->sprite != nullptr);
         skipped += static_cast<int>(length) - 1;
         from = position + length;
     }
+    for (int i = pictures; i < _images_pool.size(); ++i) {
+        if (_images_pool[i]) {
+            _images_pool[i]->setEnabled(false);
+        }
+    }
+}
+
+Ref<Image> TextWithImage::poolImage(int index) {
+    _images_pool.removeIf([](const Ref<Image>& image) { return !image; });
+    if (_images_pool.empty()) {
+        for (const Ref<Image>& image : node()->getAllInChildren<Image>()) {
+            if (image->enabled()) {
+                _images_pool.add(image);
+            }
+        }
+    }
+    while (_images_pool.size() <= index) {
+        const engine::Widget picture = engine::Widget(node()).image("Picture", nullptr, {}).passive();
+        picture.node()->setLayer(node()->layer());
+        picture.node()->setLocalPosition({0, 0, 0});
+        picture.node()->setLocalScale({1, 1, 1});
+        picture.rect()->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+        picture.rect()->setPivot({0.5F, 0.5F});
+        _images_pool.add(picture.get<Image>());
+    }
+    return _images_pool[index];
 }
 
 std::string TextWithImage::shownMarkup() const {
     std::string shown;
     std::size_t from = 0;
-    for (auto match = std::sregex_iterator(text_.begin(), text_.end(), quadPattern()); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(source_.begin(), source_.end(), _regex_quad);
+         match != std::sregex_iterator(); ++match) {
         const auto position = static_cast<std::size_t>(match->position(0));
-        shown.append(text_, from, position - from);
-        const bool readable = tagNumber(match->str(2)) && tagNumber(match->str(3)) &&
-                              (match->str(4).size() <= kOffsetPrefix || tagNumber(match->str(4).substr(kOffsetPrefix)));
-        shown += readable ? match->str(0) : std::string(kNoPicture);
+        shown.append(source_, from, position - from);
+        const std::optional<float> size = tagNumber(match->str(2));
+        const std::optional<float> width = tagNumber(match->str(3));
+        const std::string offset = match->str(4);
+        const bool readable =
+            size && width && (offset.size() <= kOffsetPrefix || tagNumber(offset.substr(kOffsetPrefix)));
+        shown += "<quad name=" + std::string(kPlaceholder) + (readable ? " size=" + match->str(2) : " size=0") +
+                 (readable ? " width=" + match->str(3) : " width=0") + (readable ? offset : "") + " />";
         from = position + static_cast<std::size_t>(match->length(0));
     }
-    shown.append(text_, from, std::string::npos);
+    shown.append(source_, from, std::string::npos);
     return shown;
 }
 
-void TextWithImage::countGlyphs(const std::string& markup) {
-    const engine::RichText parsed = engine::RichText::parse(markup);
+void TextWithImage::countGlyphs() {
+    const engine::RichText parsed = engine::RichText::parse(text);
     charactersForGlyphs_.clear();
     charactersForGlyphs_.add(0);
     int index = 0;
     for (const engine::RichCharacter& character : parsed.characters) {
         ++index;
-        if (character.code != U' ' && character.code != U'\n') {
+        if (!isBlank(character.code)) {
             charactersForGlyphs_.add(index);
         }
     }
     glyphCount_ = charactersForGlyphs_.size() - 1;
 }
 
-void TextWithImage::refresh() {
-    const Ref<Label> shown = label();
-    if (!shown) {
-        return;
+List<TextWithImage::UIVertex> TextWithImage::glyphCorners() const {
+    const engine::RichText parsed = engine::RichText::parse(text);
+    List<UIVertex> corners;
+    for (int i = 0; i < static_cast<int>(parsed.characters.size()); ++i) {
+        if (isBlank(parsed.characters[static_cast<std::size_t>(i)].code)) {
+            continue;
+        }
+        const Rect before = caretRect(i);
+        const Rect after = caretRect(i + 1);
+        const float right = after.y == before.y && after.x > before.x ? after.x : before.x;
+        const float top = before.y + before.height;
+        for (const Vec2 corner :
+             {Vec2{before.x, top}, Vec2{right, top}, Vec2{right, before.y}, Vec2{before.x, before.y}}) {
+            corners.add({.position = {corner.x, corner.y, 0}});
+        }
     }
+    return corners;
+}
+
+void TextWithImage::OnPopulateMesh(List<UIVertex>& toFill) {
+    meshDirty_ = false;
+    List<UIVertex> vertices = glyphCorners();
+    const int n = vertices.size();
+    int shown = n;
     if (_display_fully) {
-        shown->visibleCharacters = -1;
+        _display_count = n / kCornersPerGlyph;
+    } else {
+        shown = kCornersPerGlyph * _display_count;
+        if (shown >= n) {
+            _display_count = n / kCornersPerGlyph;
+            _display_fully = true;
+            shown = n;
+        }
+    }
+    visibleCharacters = _display_fully ? -1 : charactersForGlyphs_[std::clamp(_display_count, 0, glyphCount_)];
+    toFill.clear();
+    if (n < 1) {
         return;
     }
-    shown->visibleCharacters = charactersForGlyphs_[std::clamp(_display_count, 0, glyphCount_)];
+    _v_points.clear();
+    for (const UIVertex& vertex : vertices) {
+        _v_points.push_back(vertex.position);
+    }
+    // An image stands from the middle of the label, where its anchors lie, and the corners from the label's pivot.
+    const Vec2 middle = rectNode() ? rectNode()->rect().center() : Vec2{};
+    for (int i = 0; i < _images_vertex_index.size() && i < _images_pool.size(); ++i) {
+        const int last = _images_vertex_index[i];
+        if (last >= n || !_images_pool[i]) {
+            continue;
+        }
+        const Vec3 corner = vertices[last].position;
+        const Ref<RectNode> picture = _images_pool[i]->rectNode();
+        const Vec2 size = picture->size();
+        picture->setAnchoredPosition(
+            shown < last ? Vec2{kNotReached, kNotReached}
+                         : Vec2{size.x / 2 + corner.x, size.y / 2 + corner.y + _images_offset[i]} - middle);
+        for (int folded = last - 2; folded <= last; ++folded) {
+            vertices[folded].position = corner;
+        }
+    }
+    const Vec3 first = vertices[0].position;
+    const Vec3 rounding{std::round(first.x) - first.x, std::round(first.y) - first.y, 0};
+    for (int quad = 0; quad < shown; quad += kCornersPerGlyph) {
+        for (int corner = 0; corner < kCornersPerGlyph; ++corner) {
+            m_TempVerts[static_cast<std::size_t>(corner)] = vertices[quad + corner];
+            if (rounding.x != 0 || rounding.y != 0) {
+                m_TempVerts[static_cast<std::size_t>(corner)].position += rounding;
+            }
+        }
+        for (const UIVertex& vertex : m_TempVerts) {
+            toFill.add(vertex);
+        }
+    }
 }
 
 void TextWithImage::onLateUpdate() {
-    // As the text is drawn: a count that has reached the end shows the text fully, and a full text counts all.
-    if (_display_fully || _display_count >= glyphCount_) {
-        _display_count = glyphCount_;
-        _display_fully = true;
+    if (text != shownMarkup_) {
+        // Set straight onto the label: that is the new text.
+        setText(text);
     }
-    refresh();
-}
-
-bool TextWithImage::pictureShown(int index) const {
-    const int vertex = _images_vertex_index[index];
-    const int drawn = _display_fully ? 4 * glyphCount_ : 4 * _display_count;
-    return vertex < 4 * glyphCount_ && drawn >= vertex;
+    if (meshDirty_) {
+        OnPopulateMesh(mesh_);
+    }
 }
 
 void TextWithImage::setDisplayCount(int count) {
     _display_count = count;
-    refresh();
+    meshDirty_ = true;
 }
 
 void TextWithImage::setDisplayFully(bool fully) {
     _display_fully = fully;
-    refresh();
+    meshDirty_ = true;
 }
 
 void TextWithImage::SetDirty() {
-    refresh();
+    meshDirty_ = true;
 }
 
 void TextWithImage::DisplayCountZero() {
     _display_count = 0;
     _display_fully = false;
-    refresh();
+    meshDirty_ = true;
 }
 
 void TextWithImage::DisplayCountAddOne() {
@@ -215,10 +318,14 @@ Routine TextWithImage::Increasing(float interval) {
 
 void TextWithImage::CleanUp() {
     setText("");
+    for (const Ref<Image>& image : _images_pool) {
+        if (image) {
+            destroyNow(image->node());
+        }
+    }
+    _images_pool.clear();
     _images_vertex_index.clear();
     _images_offset.clear();
-    _images_size.clear();
-    _images_name.clear();
 }
 
 }  // namespace gorvanth
