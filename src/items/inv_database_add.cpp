@@ -24,7 +24,6 @@ constexpr float kPickupSoundHold = 0.05f;
 constexpr int kBusinessmanMoney = 499;
 constexpr int kChestFieldSlots = 3;
 
-/// The id that a record made on this peer gets: the server counts, a client draws.
 /// What a record that already exists brings with it when it is added again.
 AddItemOptions existingItemOptions(const InvItem& item) {
     return {.contents = item.contents,
@@ -44,6 +43,7 @@ AddItemOptions existingItemOptions(const InvItem& item) {
             .itemAlreadyExists = true};
 }
 
+/// The id that a record made on this peer gets: the server counts, a client draws.
 int freshNetID() {
     if (gc->serverPlayer) {
         return InvItem::totalInvItems++;
