@@ -142,9 +142,11 @@ Widget panelText(const Widget& panel, std::string name, Align align = Align::Top
     return text;
 }
 
+/// A panel text that best fit keeps inside its panel. Where the build turns best fit off for a language, the lines
+/// that its panel has no room for are left out, rather than drawn over the panels below.
 void buildTextPanel(const Widget& panel, float textPivotX = 0.5F) {
     backing(panel);
-    panelText(panel, "Text", Align::TopLeft, textPivotX).bestFit(20);
+    panelText(panel, "Text", Align::TopLeft, textPivotX).bestFit(20).get<Label>()->truncates = true;
 }
 
 /// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
@@ -152,6 +154,7 @@ void buildStats(const Widget& panel) {
     backing(panel);
     const Widget text = panelText(panel, "Text", Align::TopLeft, 0.5F, kStatsPadding).bestFit(kStatsSmallestText);
     text.get<Label>()->lineSpacing = kStatsLineSpacing;
+    text.get<Label>()->truncates = true;
     const Widget scrolling = panel.group("Scrolling").hidden();
     backing(scrolling);
     const Widget mask = scrolling.group("Mask").fill(theme::kPadding);

@@ -291,6 +291,16 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
+TEST_F(CharacterSelectTest, InTheChineseEditionTheStatsKeepTheirSizeAndStayInsideTheirPanel) {
+    CharacterSelect& select = openAtHomeBase({.players = 4, .chinese = true});
+    select.SetupSlotAgent(48, "Gorilla", gc->playerAgent);
+    const Ref<Label> stats = select.characterSelectStatsText[0];
+    EXPECT_FALSE(stats->bestFit);
+    EXPECT_EQ(stats->shownFontSize(), stats->fontSize);
+    EXPECT_GT(stats->shownSize().y, stats->node()->get<RectNode>()->size().y) << "the longest stats do not fit so";
+    EXPECT_TRUE(stats->truncates) << "the lines past the panel are left out, not drawn over the panels below";
+}
+
 TEST_F(CharacterSelectTest, OnThePhoneThePresetCharactersTakeTheirSlotsOnceTheCustomSlotsAreRead) {
     CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
     const Ref<SaveCharacterReplacement> presets = SaveCharacterReplacement::Instance;
