@@ -5,7 +5,7 @@
 namespace gorvanth {
 
 void Matchmaking::onCreate() {
-    hasCreatedMatchInfo = false;
+    currentCreatedMatchInfo.reset();
     usingNATTraversal = true;
 }
 

@@ -67,7 +67,7 @@ void readStates(NetworkIdentity& identity, WireReader& body) {
     }
     for (const Ref<NetworkComponent> component : identity.networkComponents) {
         WireReader block = body.sized();
-        component->readState(block, true);
+        component->DeserializeSynchronizedFields(block, true);
         block.expectEnd();
     }
 }
@@ -126,7 +126,7 @@ void takeState(WireReader& body) {
         logWarning("A state for component {} of net id {}, which has no such component, is dropped.", index, netId);
         return;
     }
-    identity->networkComponents[index]->readState(body, false);
+    identity->networkComponents[index]->DeserializeSynchronizedFields(body, false);
     body.expectEnd();
     identity->receivedDigest = stateDigest(*identity);
 }

@@ -56,7 +56,7 @@ const NetworkComponent::Slot& NetworkComponent::slotAt(int position) const {
     return slot;
 }
 
-bool NetworkComponent::writeState(WireWriter& writer, bool initialState) const {
+bool NetworkComponent::SerializeSynchronizedFields(WireWriter& writer, bool initialState) const {
     const std::uint64_t mask = initialState ? allFields() : changeMask & allFields();
     if (!initialState) {
         writer.u64(changeMask);
@@ -90,7 +90,7 @@ void NetworkComponent::readFields(WireReader& reader, std::uint64_t mask) {
     }
 }
 
-void NetworkComponent::readState(WireReader& reader, bool initialState) {
+void NetworkComponent::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
     const std::uint64_t mask = initialState ? allFields() : reader.u64();
     checkFields(reader, mask);
     readFields(reader, mask);

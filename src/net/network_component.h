@@ -42,10 +42,10 @@ public:
 
     /// A full state holds every field in order; a change set the mask, then the fields whose bit is set. Tells
     /// whether a field was written.
-    bool writeState(WireWriter& writer, bool initialState) const;
+    bool SerializeSynchronizedFields(WireWriter& writer, bool initialState) const;
     /// Takes the whole block or, when it is damaged, throws a WireError and leaves every field as it was. A
     /// component that reacts to new values overrides it.
-    virtual void readState(WireReader& reader, bool initialState);
+    virtual void DeserializeSynchronizedFields(WireReader& reader, bool initialState);
     int syncedFieldCount() const { return fields_.size(); }
 
     /// Real time of the last change set sent; the server's pass keeps it.

@@ -40,6 +40,10 @@ public:
     List<std::uint64_t> lobbyIDS;
     List<std::uint64_t> matchesSteam;
     bool hasCreatedMatchInfo = false;
+    /// The matches of the older matchmaking, which nothing fills any more.
+    List<MatchInfo> matchList;
+    /// The relay's keep-alive of the older matchmaking, which is never started.
+    RoutineHandle _coroutine_heartbeat;
 
     /// The placeholder record of the room that this process created.
     std::optional<MatchInfo> currentCreatedMatchInfo;

@@ -73,7 +73,7 @@ void sendChangesOf(const NetworkIdentity& identity, double now) {
         WireWriter body;
         body.u32(identity.netId);
         body.u8(static_cast<std::uint8_t>(index));
-        component->writeState(body, false);
+        component->SerializeSynchronizedFields(body, false);
         changeBytes += body.size() + kMessageHeaderBytes;
         netSession::sendToReadyClients(Channel::Reliable, MessageKind::State, body.bytes(), false);
         component->changeMask = 0;
@@ -338,7 +338,7 @@ int networkComponentIndex(const NetworkComponent& component) {
 void writeFullStates(WireWriter& writer, const NetworkIdentity& identity) {
     writer.u8(static_cast<std::uint8_t>(identity.networkComponents.size()));
     for (const Ref<NetworkComponent> component : identity.networkComponents) {
-        writer.sized([&] { component->writeState(writer, true); });
+        writer.sized([&] { component->SerializeSynchronizedFields(writer, true); });
     }
 }
 

@@ -88,7 +88,7 @@ public:
     Routine RequireANewSync(float timeOut);
 
     /// Notes that a state came, and shows a sprite that it changed.
-    void readState(WireReader& reader, bool initialState) override;
+    void DeserializeSynchronizedFields(WireReader& reader, bool initialState) override;
 
     // Remote calls: the senders, then their receivers
     void CmdForceSyncAllVariables();

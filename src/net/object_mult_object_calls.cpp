@@ -76,9 +76,9 @@ Routine ObjectMultObject::RequireANewSync(float timeOut) {
     }
 }
 
-void ObjectMultObject::readState(WireReader& reader, bool initialState) {
+void ObjectMultObject::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
     const std::string sprite = startingObjectSprite();
-    NetworkComponent::readState(reader, initialState);
+    NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
     if (startingObjectSprite() != sprite && isActiveAndEnabled()) {
         if (const Ref<ObjectSprite> shown = node()->getInChildren<ObjectSprite>(Inactive::Include)) {
             shown->originalSprite = startingObjectSprite();

@@ -118,8 +118,8 @@ void SyncVarLimitWorkaround::OnStartClient() {
     }
 }
 
-void SyncVarLimitWorkaround::readState(WireReader& reader, bool initialState) {
-    NetworkComponent::readState(reader, initialState);
+void SyncVarLimitWorkaround::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
+    NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
     OnStartClient();
 }
 

@@ -61,7 +61,7 @@ public:
     void OnLongsChanged(int index);
     void OnBoolsChanged(int index);
 
-    void readState(WireReader& reader, bool initialState) override;
+    void DeserializeSynchronizedFields(WireReader& reader, bool initialState) override;
 
 private:
     void sortField(const MarkedField& field, const Ref<NetworkComponent>& owner);

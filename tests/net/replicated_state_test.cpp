@@ -230,11 +230,11 @@ TEST_F(ReplicatedStateTest, APropertyKeepsWhatItLastReadOrWroteAndThatNeverTrave
     EXPECT_EQ(oma->levelTheme(), 255);
 
     WireWriter before;
-    oma->writeState(before, true);
+    oma->SerializeSynchronizedFields(before, true);
     oma->_questNum = 77;
     oma->_frozen = true;
     WireWriter after;
-    oma->writeState(after, true);
+    oma->SerializeSynchronizedFields(after, true);
     EXPECT_EQ(after.bytes(), before.bytes());
 }
 

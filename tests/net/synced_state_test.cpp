@@ -37,7 +37,7 @@ protected:
 
     static std::string state(const NetworkComponent& component, bool initial) {
         WireWriter writer;
-        component.writeState(writer, initial);
+        component.SerializeSynchronizedFields(writer, initial);
         return writer.take();
     }
 };
@@ -65,7 +65,7 @@ TEST_F(SyncedStateTest, EachComponentHasItsNumberOfFieldsWithNoGapAndItsFullStat
         const std::string full = state(*original, true);
         const Ref<NetworkComponent> copy = row.make();
         WireReader reader(full);
-        copy->readState(reader, true);
+        copy->DeserializeSynchronizedFields(reader, true);
         EXPECT_TRUE(reader.atEnd());
         EXPECT_EQ(hex(state(*copy, true)), hex(full));
     }
@@ -80,7 +80,7 @@ TEST_F(SyncedStateTest, TheAgentsStateCarriesItsWordsWhereTheyStand) {
     const Ref<ObjectMultAgent> client = dormant<ObjectMultAgent>();
     const std::string full = state(*server, true);
     WireReader reader(full);
-    client->readState(reader, true);
+    client->DeserializeSynchronizedFields(reader, true);
     EXPECT_EQ(client->playerColor(), 3);
     EXPECT_TRUE(client->guardTarget());
     EXPECT_EQ(client->equippedSpecialAbility(), 23);
@@ -97,7 +97,7 @@ TEST_F(SyncedStateTest, AHoleSendsItsFlagWordOnceAndAFullStateInFieldOrder) {
     hole->changeMask = 0;
     hole->setFunctional(true);
     WireWriter unchanged;
-    EXPECT_FALSE(hole->writeState(unchanged, false));
+    EXPECT_FALSE(hole->SerializeSynchronizedFields(unchanged, false));
     EXPECT_EQ(hex(unchanged.bytes()), "00 00 00 00 00 00 00 00");
 
     hole->NetworkobjectName("Hole");
@@ -119,12 +119,12 @@ TEST_F(SyncedStateTest, AChangeSetTakesOnlyItsFieldsAndADamagedOneChangesNothing
     const std::string changes = state(*server, false);
 
     WireReader cut(std::string_view(changes).substr(0, changes.size() - 1));
-    EXPECT_THROW(client->readState(cut, false), WireError);
+    EXPECT_THROW(client->DeserializeSynchronizedFields(cut, false), WireError);
     EXPECT_FALSE(client->bool3());
     EXPECT_EQ(client->objectInt1(), 0);
 
     WireReader whole(changes);
-    client->readState(whole, false);
+    client->DeserializeSynchronizedFields(whole, false);
     EXPECT_TRUE(whole.atEnd());
     EXPECT_TRUE(client->bool3());
     EXPECT_EQ(client->objectInt1(), 200);
@@ -144,7 +144,7 @@ TEST_F(SyncedStateTest, WithNoMarkedFieldTheSixListsTravelEmptyAndChangeNothing)
     EXPECT_EQ(hex(changes), "04 00 00 00 00 00 00 00 02 00 00 00 04 00 00 00 ff ff ff ff");
     const Ref<SyncVarLimitWorkaround> copy = dormant<SyncVarLimitWorkaround>();
     WireReader reader(changes);
-    copy->readState(reader, false);
+    copy->DeserializeSynchronizedFields(reader, false);
     EXPECT_EQ(copy->ints(), (List<int>{4, -1}));
 }
 

@@ -76,7 +76,7 @@ void recordTraffic(const std::string& corpus) {
             WireWriter changes;
             changes.u32(identity->netId);
             changes.u8(0);
-            identity->networkComponents.first()->writeState(changes, true);
+            identity->networkComponents.first()->SerializeSynchronizedFields(changes, true);
             keep(packetOf(false, MessageKind::State, changes.bytes()));
         }
     }

@@ -407,23 +407,23 @@ protected:
 TEST_F(HubWireTest, ADeltaCarriesItsSixtyFourBitMaskAndOnlyTheMarkedFields) {
     packed->changeMask = 0;
     WireWriter none;
-    EXPECT_FALSE(packed->writeState(none, false));
+    EXPECT_FALSE(packed->SerializeSynchronizedFields(none, false));
     EXPECT_EQ(none.size(), 8) << "only the mask";
 
     packed->setPantsless(true);
     EXPECT_EQ(packed->changeMask, 0x400U);
     WireWriter flags;
-    EXPECT_TRUE(packed->writeState(flags, false));
+    EXPECT_TRUE(packed->SerializeSynchronizedFields(flags, false));
     EXPECT_EQ(flags.size(), 12);
 
     packed->changeMask = 0;
     packed->NetworkbigQuestObjectCount(3);
     EXPECT_EQ(packed->changeMask, 0x100000000ULL);
     WireWriter high;
-    packed->writeState(high, false);
+    packed->SerializeSynchronizedFields(high, false);
     const auto other = Node::create("Other")->add<ObjectMultAgent>();
     WireReader reader(high.bytes());
-    other->readState(reader, false);
+    other->DeserializeSynchronizedFields(reader, false);
     EXPECT_EQ(other->bigQuestObjectCount(), 3);
 }
 

@@ -1,0 +1,102 @@
+// Fires, gas, holes and items on a host's floor, as a guest in a process of its own receives them.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/files.h"
+#include "items/item.h"
+#include "level/spawner_main.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/object_mult_fire.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+#include "weapons/fire.h"
+#include "weapons/gas.h"
+#include "world/tiles/hole.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FloorThingsOnlineTest : public GameTest {
+protected:
+    /// The guest's player on the host, once its game has joined and been made ready.
+    static Ref<NetworkIdentity> guestPlayer() {
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            if (connection && !connection->isLocal() && connection->isReady && connection->identity) {
+                return connection->identity;
+            }
+        }
+        return {};
+    }
+
+    /// Asset id and state digest of every object that this host has spawned, by net id.
+    static std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> hosted() {
+        std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> objects;
+        for (const netSession::CopyRecord& record : netSession::copyRecords()) {
+            objects[record.netId] = {record.assetId, record.digest};
+        }
+        return objects;
+    }
+};
+
+TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState) {
+    startGame({.seed = "things", .hostLan = 0});
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420",
+                          "--screenshot", games.folder("guest") + "/guest.png"});
+    ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
+
+    const Ref<Agent> guest = guestPlayer()->get<Agent>();
+    const Vec2 there = guest->node()->position().xy();
+    const Ref<Fire> fire = gc->spawnerMain->SpawnFire({}, Vec3{there + Vec2{1.28f, 0.64f}, 0}, {.neverGoOut = true});
+    const Ref<Gas> gas = gc->spawnerMain->SpawnGas(guest, Vec3{there + Vec2{-1.28f, 0.64f}, 0}, {"Poisoned"}, {});
+    const Ref<Hole> hole = gc->spawnerMain->SpawnHole({}, Vec3{there + Vec2{0, 1.92f}, 0}, {1, 1, 1}, 0, false, true);
+    const Ref<Item> item = gc->spawnerMain->SpawnItem(Vec3{there + Vec2{0, -0.96f}, 0}, "Banana");
+    ASSERT_TRUE(fire && gas && hole && item);
+    runFrames(2);
+    // Changes after the full states have gone out travel as change sets.
+    fire->setTimesDamaged(1);
+    hole->setFunctional(true);
+    item->setItemCount(3);
+
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> lastSeen;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            lastSeen = hosted();
+            return engine::fileExists(guestReport);
+        },
+        wallClockLimit(60s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+
+    const nlohmann::json report = games.report("guest");
+    EXPECT_EQ(report["errors"], 0);
+    std::map<std::uint32_t, std::pair<std::string, std::string>> copied;
+    for (const auto& object : report["spawned"]) {
+        copied[object["netId"].get<std::uint32_t>()] = {object["assetId"], object["digest"]};
+    }
+    const struct {
+        const char* what;
+        std::uint32_t netId;
+    } things[] = {{"fire", fire->objectNetID},
+                  {"gas", gas->objectNetID},
+                  {"hole", hole->get<NetworkIdentity>()->netId},
+                  {"item", item->objectNetID}};
+    for (const auto& thing : things) {
+        SCOPED_TRACE(thing.what);
+        ASSERT_TRUE(copied.contains(thing.netId)) << "net id " << thing.netId;
+        ASSERT_TRUE(lastSeen.contains(thing.netId));
+        EXPECT_EQ(copied.at(thing.netId).first, lastSeen.at(thing.netId).first);
+        EXPECT_EQ(copied.at(thing.netId).second, fmt::format("{:08x}", lastSeen.at(thing.netId).second));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
