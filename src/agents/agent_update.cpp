@@ -18,6 +18,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "weapons/melee.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -48,6 +49,9 @@ bool isLocalPlayer(const Agent& agent) {
 
 void multiplayerBookkeeping(Agent& agent) {
     const float dt = Time::deltaTime();
+    if (RoomServer::IsServerPlayer(agent)) {
+        RoomServer::KeepOutOfSight(agent);
+    }
     if (agent.isPlayer <= 0) {
         if (!gc->serverPlayer && agent.node()->name == "PlayerrX") {
             if (agent.playerColor() != 0) {

@@ -68,6 +68,10 @@ void makeNetworkManager(std::string_view what);
 /// Serves the online room that the options name, if any.
 void startRoomServer(const StartOptions& options);
 
+/// Whenever the character select asks player 1 for a choice, as a guest's first floor and a trip from the home base
+/// do, the game itself picks that character and accepts it: for a player with no one at its controls.
+Routine chooseWhenAsked(std::string character);
+
 /// Whether the level has faded in.
 bool levelIsPlayable();
 

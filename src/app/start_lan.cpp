@@ -42,24 +42,6 @@ std::string levelSetting(int floor) {
     }
 }
 
-/// Whenever the character select asks player 1 for a choice, as a guest's first floor and a trip from the home base
-/// do, the player picks the character of the start options on the screen and accepts it.
-Routine chooseWhenAsked(std::string character) {
-    const auto asked = [] {
-        const Ref<MainGUI> gui = gc->mainGUI;
-        const Ref<CharacterSelect> select = gui ? gui->characterSelectScript : Ref<CharacterSelect>();
-        return select && gui->openedCharacterSelect && select->selectedInvSlot[0] && !select->choiceAccepted[0] &&
-               select->OpenedForAWhile() && gc->playerAgent;
-    };
-    while (true) {
-        co_await until(asked);
-        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
-        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
-        select.AcceptChoice(0);
-        co_await until([] { return !gc->mainGUI || !gc->mainGUI->openedCharacterSelect; });
-    }
-}
-
 /// The player presses the panel's start once the game has come up, as they would from the title.
 Routine pressStartOnceUp(LanStart lan) {
     co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
@@ -80,6 +62,22 @@ Routine pressStartOnceUp(LanStart lan) {
 }
 
 }  // namespace
+
+Routine chooseWhenAsked(std::string character) {
+    const auto asked = [] {
+        const Ref<MainGUI> gui = gc->mainGUI;
+        const Ref<CharacterSelect> select = gui ? gui->characterSelectScript : Ref<CharacterSelect>();
+        return select && gui->openedCharacterSelect && select->selectedInvSlot[0] && !select->choiceAccepted[0] &&
+               select->OpenedForAWhile() && gc->playerAgent;
+    };
+    while (true) {
+        co_await until(asked);
+        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
+        select.AcceptChoice(0);
+        co_await until([] { return !gc->mainGUI || !gc->mainGUI->openedCharacterSelect; });
+    }
+}
 
 // A run started from the title makes the manager there; one started from the command line makes it now.
 void makeNetworkManager(std::string_view what) {

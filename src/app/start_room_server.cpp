@@ -23,6 +23,8 @@ void startRoomServer(const StartOptions& options) {
     gc->serverPlayer = true;
     makeNetworkManager("serve a room");
     gc->start(RoomServer::Serve(), "ServeRoom");
+    // Nobody sits at the server's own player, so its floor would wait at the character select for ever.
+    gc->start(chooseWhenAsked(options.character), "ChooseWhenAsked");
 }
 
 }  // namespace gorvanth

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/room_server.h"
 #include "weapons/fire.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_info.h"
@@ -247,6 +248,10 @@ Routine StatusEffects::RemoveFromTriggerListAgain(Ref<Agent> myPlayerAgent) {
 }
 
 void StatusEffects::Reappear() {
+    // A room server's own player never comes into the floor.
+    if (RoomServer::IsServerPlayer(*agent)) {
+        return;
+    }
     if (agent->rb) {
         agent->rb->setKinematic(false);
     }

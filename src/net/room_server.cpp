@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/scene/frame.h"
 #include "menus/menu_gui.h"
 #include "net/multi_play_manager.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// A room whose lobby has not taken its server's beat for this long is gone from the list, in seconds.
 constexpr float kLobbyLost = 30;
+/// The colour of the hosting game's own player.
+constexpr int kHostColor = 1;
 
 int guestCount() {
     return NetworkServer::connections.count(
@@ -27,7 +30,16 @@ int guestCount() {
 }  // namespace
 
 bool RoomServer::IsServerPlayer(const Agent& agent) {
-    return agent.steamID == kServerUserId;
+    return agent.steamID == kServerUserId && agent.playerColor() == kHostColor;
+}
+
+void RoomServer::KeepOutOfSight(Agent& agent) {
+    const bool drawn = agent.agentSpriteContainer && agent.agentSpriteContainer->activeSelf();
+    if (!agent.didStartReal || !agent.statusEffects || (agent.invisible && agent.disappeared() && !drawn)) {
+        return;
+    }
+    agent.SetInvisible(true);
+    agent.statusEffects->Disappear({.noDead = true});
 }
 
 Routine RoomServer::Serve() {

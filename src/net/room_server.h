@@ -39,8 +39,13 @@ public:
 
     /// Hosts the room once the game has come up, then watches its players until it is time to end.
     static Routine Serve();
-    /// Whether this agent is a room server's own player, which stays out of sight and out of play.
+    /// Whether this agent is a room server's own player, which stays out of sight and out of play. It holds the host's
+    /// colour, which no guest can take, so a guest who claims the server's user id is not taken for it.
     static bool IsServerPlayer(const Agent& agent);
+    /// Takes the room server's own player out of sight and out of play on this peer, as a player who has not come
+    /// in yet is: invisible, disappeared without dying, with no body to hit. The floor's start and a new character
+    /// bring a player back; this player stays away, and every peer sees to that each frame.
+    static void KeepOutOfSight(Agent& agent);
 };
 
 }  // namespace gorvanth

@@ -13,6 +13,7 @@
 #include "menus/screens/fader.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "quests/quests.h"
 
 namespace gorvanth {
@@ -71,10 +72,19 @@ Routine ObjectMult::WaitForEveryoneToDie2() {
     co_await seconds(kWatchInterval);
     while (true) {
         ++checks;
+        // A room server's own player is never in play, so it neither holds this off nor counts as one who fell.
+        bool anyoneInPlay = false;
         for (const Ref<Agent> player : gc->playerAgentList) {
-            if (player && !down(*player)) {
+            if (!player || RoomServer::IsServerPlayer(*player)) {
+                continue;
+            }
+            anyoneInPlay = true;
+            if (!down(*player)) {
                 checks = 0;
             }
+        }
+        if (!anyoneInPlay) {
+            checks = 0;
         }
         if (gc->playerAgentList.size() != gc->networkManagerB->FindNumPlayers()) {
             checks = 0;

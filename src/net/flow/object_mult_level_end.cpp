@@ -22,6 +22,7 @@
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -45,6 +46,9 @@ void showPersonal(ObjectMult& self, std::string_view key) {
 
 /// Still taking part: alive (or coming back) and neither a ghost nor finished, or somewhere on the way.
 bool stillInPlay(Agent& player) {
+    if (RoomServer::IsServerPlayer(player)) {
+        return false;
+    }
     return ((!player.dead() || player.resurrect) && !player.ghost && !player.finishedLevel) || player.teleporting ||
            (player.fellInHole() && player.health > 0) || player.KnockedOut();
 }

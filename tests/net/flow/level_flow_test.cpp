@@ -13,6 +13,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -174,6 +175,41 @@ TEST_F(LevelFlowTest, OnlyTheRoomsOwnerMayAskForARestartAndNobodyClosesTheServer
     }
     const CallRow& ready = *findCall(fnv1a("ObjectMult.CmdPlayerReady(float,bool)"));
     EXPECT_TRUE(senderMayRun(ready, *second->objectMult, client, {})) << "a player's own steps stay open to it";
+}
+
+TEST_F(LevelFlowTest, ARoomServersOwnPlayerStaysOutOfSightAndHoldsNoFloorsEnd) {
+    // The host of a room server plays under the server's user id, and nobody sits at it.
+    player->steamID = RoomServer::kServerUserId;
+    ASSERT_EQ(player->playerColor(), 1);
+    ASSERT_TRUE(RoomServer::IsServerPlayer(*player));
+    runFrames(2);
+    EXPECT_TRUE(player->disappeared());
+    EXPECT_TRUE(player->invisible);
+    EXPECT_FALSE(player->agentSpriteContainer->activeSelf());
+    // The floor's start brings its players in, but not this one.
+    player->SetInvisible(false);
+    player->statusEffects->Reappear();
+    runFrames(1);
+    EXPECT_TRUE(player->disappeared());
+    EXPECT_TRUE(player->invisible);
+    EXPECT_FALSE(player->agentSpriteContainer->activeSelf());
+
+    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
+    guest->isPlayer = 2;
+    guest->setPlayerColor(2);
+    gc->playerAgentList.add(guest);
+    EXPECT_FALSE(RoomServer::IsServerPlayer(*guest));
+    guest->steamID = RoomServer::kServerUserId;
+    EXPECT_FALSE(RoomServer::IsServerPlayer(*guest)) << "a guest that claims the server's id is not taken for it";
+    runFrames(1);
+    EXPECT_FALSE(guest->disappeared());
+
+    hub().start(hub().WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
+    runFor(0.5s);
+    EXPECT_FALSE(hub().finishedLevelAll);
+    guest->finishedLevel = true;
+    runFor(0.5s);
+    EXPECT_TRUE(hub().finishedLevelAll) << "the one guest who plays has finished the floor";
 }
 
 }  // namespace
