@@ -494,7 +494,7 @@ struct Layout {
         };
         // The heights count from the middle of the panel, which stands this far below the top of its list of rows,
         // to which the rows are pinned.
-        constexpr float kPanelMiddleBelowListTop = 390;
+        constexpr float kPanelMiddleBelowListTop = 320;
         for (const auto& [name, y] : rows) {
             placeAnchored(findBelow(start, name), {0, y - kPanelMiddleBelowListTop});
         }

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/maingui/hud_layout.h"
 #include "menus/menu_gui.h"
+#include "menus/options/settings_panel.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/feedback_form.h"
 #include "menus/screens/logo_menu.h"
@@ -285,7 +286,12 @@ void buildSettingsPanels(const Widget& menu) {
 }
 
 void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget start = panelContent(menuPanel(menu, "GameStartMenu", kPanelSize));
+    const Widget startPanel = menuPanel(menu, "GameStartMenu", kPanelSize);
+    // The phone's layout stands the middle of the first row on the top of the list, so that list starts lower.
+    const Insets list = options::kListBelowTitle;
+    startPanel["ScrollView"].fill(
+        options::phoneLayout() ? Insets{list.left, list.top + kMenuRowSize.y / 2, list.right, list.bottom} : list);
+    const Widget start = panelContent(startPanel);
     placeRows(start, {
                          {"QuickStartButton", onMenu(gui, &MenuGUI::PressedQuickStart)},
                          {"HomeBaseButton", onMenu(gui, &MenuGUI::PressedHomeBase)},

@@ -133,6 +133,10 @@ std::uint64_t QelvConfig::IntUserID() {
 }
 
 std::string QelvConfig::userNick() {
+    // The desktop has no platform login to name the player: it offers a name of ours instead of the phone's own.
+    if (gc && gc->nameDB && !gc->phoneVersion && _user_safe_nick == kPhonesFirstNick) {
+        return gc->nameDB->GetName("Player", "Interface");
+    }
     return _user_safe_nick;
 }
 
@@ -179,7 +183,7 @@ void QelvConfig::forget() {
     QN_ext.clear();
     servicesSession.clear();
     userId.reset();
-    _user_safe_nick = "鸭血来了";
+    _user_safe_nick = std::string(kPhonesFirstNick);
     _last_nick.reset();
     _last_room.reset();
     localRandomId = 0;

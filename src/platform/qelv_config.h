@@ -46,7 +46,9 @@ public:
 
 private:
     static inline std::optional<std::string> userId;
-    static inline std::string _user_safe_nick = "鸭血来了";
+    /// The nickname until a login gives one.
+    static constexpr std::string_view kPhonesFirstNick = "鸭血来了";
+    static inline std::string _user_safe_nick = std::string(kPhonesFirstNick);
     static inline std::optional<std::string> _last_nick;
     static inline std::optional<std::string> _last_room;
     static inline std::uint64_t localRandomId = 0;

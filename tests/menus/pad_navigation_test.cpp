@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
@@ -35,10 +36,24 @@ protected:
     static void expectRing(const Ref<Node>& panel, const std::vector<std::string>& ring, const std::string& label) {
         const int count = static_cast<int>(ring.size());
         select(panel, ring[0]);
+        // Down within one column leads to the row below, but for the one wrap from the bottom back to the top.
+        std::string climbs;
+        int climbCount = 0;
         for (int step = 1; step <= count; ++step) {
+            const Ref<Node> before = menu().curSelected ? menu().curSelected->node() : Ref<Node>();
             menu().SelectDown();
             EXPECT_EQ(selected(), ring[step % count]) << label << ": down, step " << step;
+            const Ref<Node> after = menu().curSelected ? menu().curSelected->node() : Ref<Node>();
+            if (before && after && before->activeInHierarchy() && after->activeInHierarchy()) {
+                const Rect from = before->get<RectNode>()->screenRect();
+                const Rect to = after->get<RectNode>()->screenRect();
+                if (std::abs(from.center().x - to.center().x) < 5 && to.center().y > from.center().y) {
+                    climbs += " " + before->name + " to " + after->name;
+                    ++climbCount;
+                }
+            }
         }
+        EXPECT_LE(climbCount, 1) << label << ": down climbs from" << climbs;
         for (int step = 1; step <= count; ++step) {
             menu().SelectUp();
             EXPECT_EQ(selected(), ring[(count - step) % count]) << label << ": up, step " << step;

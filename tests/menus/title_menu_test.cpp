@@ -288,8 +288,9 @@ TEST_F(TitleMenuTest, EveryPanelsRowsStandClearBelowItsTitleInEveryEdition) {
         runFrames(2);
         const std::string edition =
             std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
-        for (const char* name : {"MultiplayerMenu", "MultiplayerHost", "MultiplayerLAN", "Settings", "SettingsGraphics",
-                                 "SettingsAudio", "SettingsGameplay", "SettingsLanguages", "CustomContentMenu"}) {
+        for (const char* name :
+             {"GameStartMenu", "MultiplayerMenu", "MultiplayerHost", "MultiplayerLAN", "Settings", "SettingsGraphics",
+              "SettingsAudio", "SettingsGameplay", "SettingsLanguages", "CustomContentMenu"}) {
             const Ref<Node> panel = part(name);
             panel->setActive(true);
             runFrames(1);

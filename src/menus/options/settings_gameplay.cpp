@@ -14,38 +14,45 @@ namespace {
 
 constexpr int kSaveSlots = 5;
 
-// The rows that every edition has; the phone's own rows stand above them.
-constexpr options::SettingsRow kPhoneRows[] = {
+// The rows stand in the order in which a pad walks them. The phone's frame rate leads its list, its peace mode
+// follows the reset, and its own two rows that the pad reaches only sideways close it, above the done button.
+constexpr options::SettingsRow kPhoneFirstRows[] = {
     {.name = "FrameUpdate", .press = &MenuGUI::PressedFrameUpdateMenus, .valueChild = "Text2 (1)"},
-    {.name = "peace", .press = &MenuGUI::PressedPeaceMenus, .valueChild = "Text2 (1)"},
-    {.name = "FriendButton", .press = &MenuGUI::PressedFriendButtonMenus},
 };
 
 constexpr options::SettingsRow kGameplayRows[] = {
     {.name = "ScreenShakeButton", .press = &MenuGUI::PressedIncreaseScreenShake},
+    {.name = "FreezeFrameButton", .press = &MenuGUI::PressedIncreaseFreezeFrame},
     {.name = "BloodButton", .press = &MenuGUI::PressedIncreaseBloodType},
+    {.name = "ProfanityFilterButton", .press = &MenuGUI::PressedIncreaseProfanityFilter},
     {.name = "AlienFXButton", .press = &MenuGUI::PressedIncreaseAlienFX},
     {.name = "FontSelectionButton", .press = &MenuGUI::PressedIncreaseFontSelection},
-    {.name = "EndLevelTimerButton", .press = &MenuGUI::PressedIncreaseEndLevelTimer},
     {.name = "CoopCameraButton", .press = &MenuGUI::PressedIncrease2PlayerCamera},
     {.name = "FourPlayerCameraButton", .press = &MenuGUI::PressedIncrease4PlayerCamera},
-    {.name = "FreezeFrameButton", .press = &MenuGUI::PressedIncreaseFreezeFrame},
     {.name = "DamageNumbersButton", .press = &MenuGUI::PressedIncreaseDamageNumbers},
     {.name = "ObjectGlowButton", .press = &MenuGUI::PressedIncreaseObjectGlow},
+    {.name = "ShowPlayerIdentifierButton", .press = &MenuGUI::PressedIncreaseShowPlayerIdentifier},
+    {.name = "ShowNPCIdentifierButton", .press = &MenuGUI::PressedIncreaseShowNPCIdentifier},
+    {.name = "TimerOnButton", .press = &MenuGUI::PressedIncreaseTimerOn},
     {.name = "MinimapButton", .press = &MenuGUI::PressedIncreaseMinimap},
     {.name = "AutoAimButton", .press = &MenuGUI::PressedIncreaseAutoAim},
     {.name = "AutoSortInventoryButton", .press = &MenuGUI::PressedIncreaseAutoSortInventory},
     {.name = "AutoEquipWeaponsButton", .press = &MenuGUI::PressedIncreaseAutoEquipWeapons},
     {.name = "PvpButton", .press = &MenuGUI::PressedIncreasePvp},
+    {.name = "EndLevelTimerButton", .press = &MenuGUI::PressedIncreaseEndLevelTimer},
     {.name = "SlowMotionMenus1PButton", .press = &MenuGUI::PressedIncreaseSlowMotionMenus},
     {.name = "SlowMotionCinematic1PButton", .press = &MenuGUI::PressedIncreaseSlowMotionCinematic},
-    {.name = "ShowPlayerIdentifierButton", .press = &MenuGUI::PressedIncreaseShowPlayerIdentifier},
-    {.name = "ShowNPCIdentifierButton", .press = &MenuGUI::PressedIncreaseShowNPCIdentifier},
-    {.name = "TimerOnButton", .press = &MenuGUI::PressedIncreaseTimerOn},
-    {.name = "ProfanityFilterButton", .press = &MenuGUI::PressedIncreaseProfanityFilter},
     {.name = "ChangeSaveSlotButton", .press = &MenuGUI::PressedIncreaseSaveSlot},
     {.name = "DeleteSaveDataButton", .press = &MenuGUI::PressedDeleteSaveData, .hasValue = false},
     {.name = "ResetDefaultsButtonGameplay", .press = &MenuGUI::PressedResetDefaultsGameplay, .hasValue = false},
+};
+
+constexpr options::SettingsRow kPhoneLastRows[] = {
+    {.name = "peace", .press = &MenuGUI::PressedPeaceMenus, .valueChild = "Text2 (1)"},
+    {.name = "FriendButton", .press = &MenuGUI::PressedFriendButtonMenus},
+};
+
+constexpr options::SettingsRow kDoneRow[] = {
     {.name = "DoneButtonGameplay", .press = &MenuGUI::PressedCloseSettingsGameplay, .hasValue = false},
 };
 
@@ -127,15 +134,24 @@ void actOnPendingChanges(MenuGUI& menu) {
 
 void options::buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget content = menu["SettingsGameplay/ScrollView/Content"];
-    int firstIndex = 0;
-    // The phone's rows come first; its menu set-up stacks the rows in this order.
-    if (options::phoneLayout()) {
-        placeSettingsRows(content, gui, kPhoneRows);
-        buildTouchSizeRow(content, std::ssize(kPhoneRows));
-        firstIndex = std::ssize(kPhoneRows) + 1;
+    // The phone's menu set-up stacks the rows again in this order.
+    const bool phone = options::phoneLayout();
+    int index = 0;
+    const auto place = [&](std::span<const options::SettingsRow> rows) {
+        placeSettingsRows(content, gui, rows, index);
+        index += static_cast<int>(rows.size());
+    };
+    if (phone) {
+        place(kPhoneFirstRows);
     }
-    placeSettingsRows(content, gui, kGameplayRows, firstIndex);
-    if (options::phoneLayout()) {
+    place(kGameplayRows);
+    if (phone) {
+        place(kPhoneLastRows);
+        buildTouchSizeRow(content, index);
+        ++index;
+    }
+    place(kDoneRow);
+    if (phone) {
         // One player on one screen, and no lighting keyboard.
         hideOnPhone(content, gui, {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton"});
     }

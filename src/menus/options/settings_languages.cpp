@@ -25,10 +25,11 @@ struct LanguageRow {
     const char* code;
 };
 
+/// In the order in which a pad walks them.
 constexpr LanguageRow kLanguages[] = {
-    {"EnglishButton", "english"},     {"GermanButton", "german"},   {"SpanishButton", "spanish"},
-    {"BrazilianButton", "brazilian"}, {"RussianButton", "russian"}, {"FrenchButton", "french"},
-    {"ChineseButton", "schinese"},    {"KoreanButton", "koreana"},
+    {"EnglishButton", "english"}, {"ChineseButton", "schinese"},    {"GermanButton", "german"},
+    {"SpanishButton", "spanish"}, {"BrazilianButton", "brazilian"}, {"RussianButton", "russian"},
+    {"FrenchButton", "french"},   {"KoreanButton", "koreana"},
 };
 
 constexpr options::SettingsRow kFanTranslationRows[] = {

@@ -200,6 +200,14 @@ TEST_F(LobbyMenusTest, ALowMemoryDeviceIsWarnedOnEntryUntilItsPlayerSaysNotAgain
     EXPECT_TRUE(popup->node()->activeInHierarchy());
 }
 
+TEST_F(LobbyMenusTest, TheDesktopWithoutALoginOffersAPlayerNameOfItsLanguage) {
+    openHostPanel();
+    EXPECT_EQ(field("HostPlayerNameField"), "Player");
+    menu().PressedCloseMultiplayerHost();
+    menu().OpenMultiplayerLAN();
+    EXPECT_EQ(field("LANPlayerNameField"), "Player");
+}
+
 TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBack) {
     openHostPanel();
     menu().CheckWordsAfterInputHost("Den^of^thieves");
