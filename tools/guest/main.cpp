@@ -4,6 +4,7 @@
 //   --play SEED    player 1 walks, fights, talks and uses things through the input devices, as in the soak
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
+//   --quit-when F  leave the game once the file F exists, as a test says when it has seen enough
 // It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
 // what the chat shows. Tests of online play start several of these side by side.
@@ -46,6 +47,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBadUsage = 2;
 /// Frames that a floor may take to come up, at 60 a second of real time.
 constexpr int kLongestLoad = 3600;
+/// How often the guest looks for the file that tells it to leave, in frames.
+constexpr int kFramesBetweenLooks = 6;
 constexpr int kGridTiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -53,6 +56,7 @@ volatile std::sig_atomic_t interrupted = 0;
 struct GuestOptions {
     std::optional<std::uint32_t> playSeed;
     std::optional<float> quitAfter;
+    std::string quitWhen;
 };
 
 /// Takes out the guest's own options and leaves the game's.
@@ -66,6 +70,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
         } else if (argument == "--idle") {
             own.playSeed.reset();
+        } else if (argument == "--quit-when" && hasValue) {
+            own.quitWhen = arguments[++index];
         } else if (argument == "--quit-after" && hasValue) {
             own.quitAfter = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else {
@@ -259,6 +265,9 @@ int run(List<std::string> arguments) {
         }
         if (own.quitAfter && fadeTime &&
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
+            break;
+        }
+        if (!own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
             break;
         }
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
