@@ -15,6 +15,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/host_process_fixture.h"
 #include "net/object_mult.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
@@ -32,63 +33,8 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-int countOf(const std::string& text, const std::string& part) {
-    int found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++found;
-    }
-    return found;
-}
-
-class CombatProcess : public GameTest {
+class CombatProcess : public HostProcessTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        const int port = games.startGuestHost("host", {"--seed", "shots", "--character", "Soldier", "--frames", "72000",
-                                                       "--quit-when", doneFile(), "--log-level", "info"});
-        ASSERT_GT(port, 0);
-        me = startOnline({.character = "Soldier", .joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Ana"});
-        ASSERT_TRUE(me);
-        gc->sessionDataBig->trackpadMode = true;
-    }
-
-    std::string doneFile() const { return games.folder("host") + "/done"; }
-
-    /// Tells the host to leave and waits for what it reports.
-    Json hostReport() {
-        writeFile(doneFile(), "done\n");
-        EXPECT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, wallClockLimit(30s)));
-        return games.report("host");
-    }
-
-    static Json agentOn(const Json& report, std::uint32_t netId) {
-        for (const Json& agent : report["guest"]["agents"]) {
-            if (agent["netId"] == netId) {
-                return agent;
-            }
-        }
-        return nullptr;
-    }
-
-    /// The person nearest to this guest's player, alive and standing.
-    Ref<Agent> nearestPerson() const {
-        Ref<Agent> nearest;
-        float best = 1e9F;
-        for (const Ref<Agent> agent : gc->agentList) {
-            if (!agent || agent->isPlayer != 0 || agent->playerColor() != 0 || agent->dead() ||
-                agent->objectNetID == 0 || agent->disappeared() || agent->objectAgent ||
-                !agent->node()->activeInHierarchy()) {
-                continue;
-            }
-            const float away = distance(agent->curPosition, me->curPosition);
-            if (away < best) {
-                best = away;
-                nearest = agent;
-            }
-        }
-        return nearest;
-    }
-
     Shared<InvItem> armWithPistol(bool rubber) {
         me->inventory->DestroyAllItems();
         const Shared<InvItem> pistol = give(me, "Pistol", 50);
@@ -134,9 +80,6 @@ protected:
         }
         return last;
     }
-
-    GameProcesses games;
-    Ref<Agent> me;
 };
 
 TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBothPeers) {

@@ -26,6 +26,9 @@
 #include "effects/trait.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_report.h"
@@ -34,6 +37,8 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -184,6 +189,44 @@ Json floorChanges() {
     return {{"brokenWalls", broken}, {"oilTiles", oil}, {"waterTiles", water}, {"poisonedWaterTiles", poisoned}};
 }
 
+/// The floor's things: doors with whether they stand open, chests with what they hold, the rest as they are.
+Json objects() {
+    Json list = Json::array();
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (!object) {
+            continue;
+        }
+        Json entry = {
+            {"netId", object->objectNetID}, {"name", object->objectName()}, {"destroyed", object->destroyed()}};
+        if (const Ref<Door> door = object.as<Door>()) {
+            entry["open"] = door->open();
+        }
+        if (object->objectInvDatabase) {
+            int held = 0;
+            for (const Shared<InvItem> item : object->objectInvDatabase->InvItemList) {
+                held += item && !item->IsEmpty();
+            }
+            entry["holds"] = held;
+        }
+        list.push_back(entry);
+    }
+    return list;
+}
+
+/// What lies on the floor.
+Json items() {
+    Json list = Json::array();
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->node()->activeInHierarchy()) {
+            list.push_back({{"netId", item->objectNetID},
+                            {"name", item->invItem->invItemName},
+                            {"count", item->invItem->invItemCount},
+                            {"dontStealFromGround", item->dontStealFromGround}});
+        }
+    }
+    return list;
+}
+
 Json missions() {
     Json list = Json::array();
     if (gc->quests) {
@@ -207,6 +250,8 @@ std::string report(const JoinClock& join, int played, bool fadedIn) {
         own["agents"] = agents();
         own["floorChanges"] = floorChanges();
         own["missions"] = missions();
+        own["objects"] = objects();
+        own["items"] = items();
     }
     whole["guest"] = own;
     return whole.dump(1);
