@@ -10,11 +10,15 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
+#include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item_functions.h"
 #include "level/spawner_main.h"
+#include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult.h"
 #include "support/game_processes.h"
@@ -212,6 +216,42 @@ TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnB
     }
     EXPECT_EQ(here, there) << "the same holes on both peers";
     EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOnTheHost) {
+    startWatcher("Bo");
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    runFor(1s);
+    const Shared<InvItem> gadget = give(me, "Blindenizer");
+    const Ref<Animator> fade = me->mainGUI->faderReal->node()->get<Animator>();
+    ASSERT_TRUE(fade);
+    int ownFades = 0;
+    bool wasSplit = false;
+    ItemFunctions::UseItem(gadget, me);
+    runFramesUntil(
+        [&] {
+            const bool split = fade->isInState("FadeSplit");
+            ownFades += split && !wasSplit;
+            wasSplit = split;
+            return false;
+        },
+        wallClockLimit(3s));
+    EXPECT_EQ(ownFades, 1) << "the user sees the fade once, not again when the host passes it on";
+
+    const Json host = hostReport();
+    const Json bo = reportOf("Bo");
+    EXPECT_EQ(host["guest"]["splitFades"], 1);
+    EXPECT_EQ(bo["guest"]["splitFades"], 1);
+    int blinded = 0;
+    for (const Json& agent : host["guest"]["agents"]) {
+        for (const Json& effect : agent["effects"]) {
+            blinded += effect == "BadVision";
+        }
+    }
+    EXPECT_GT(blinded, 0) << "the people of the host's floor";
+    EXPECT_EQ(host["errors"], 0);
+    EXPECT_EQ(bo["errors"], 0);
 }
 
 }  // namespace

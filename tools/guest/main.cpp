@@ -24,11 +24,14 @@
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "menus/screens/fader.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_report.h"
@@ -117,6 +120,26 @@ struct JoinClock {
         if (verified && levelIsPlayable()) {
             toFadeIn = since(*verified);
         }
+    }
+};
+
+/// How often this peer's screen played the split fade that a blinding gadget or a memory eraser brings.
+struct FadeWatch {
+    int splitFades = 0;
+    bool wasSplit = false;
+    float lastTime = 0;
+
+    /// Asked after each frame: a new play is the state coming on, or starting over.
+    void watch() {
+        const Ref<Fader> fader = gc && gc->mainGUI ? gc->mainGUI->faderReal : Ref<Fader>();
+        const Ref<Animator> animator = fader ? fader->node()->get<Animator>() : Ref<Animator>();
+        const bool split = animator && animator->isInState("FadeSplit");
+        const float time = split ? animator->normalizedTime() : 0;
+        if (split && (!wasSplit || time < lastTime)) {
+            ++splitFades;
+        }
+        wasSplit = split;
+        lastTime = time;
     }
 };
 
@@ -239,13 +262,14 @@ Json missions() {
     return list;
 }
 
-std::string report(const JoinClock& join, int played, bool fadedIn) {
+std::string report(const JoinClock& join, const FadeWatch& fades, int played, bool fadedIn) {
     Json whole = Json::parse(networkReport());
     Json own = {{"played", played},
                 {"fadedIn", fadedIn},
                 {"joinSeconds", join.toSetup ? Json(*join.toSetup) : Json()},
                 {"joinToFadeInSeconds", join.toFadeIn ? Json(*join.toFadeIn) : Json()},
-                {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1}};
+                {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1},
+                {"splitFades", fades.splitFades}};
     if (gc) {
         own["agents"] = agents();
         own["floorChanges"] = floorChanges();
@@ -284,6 +308,7 @@ int run(List<std::string> arguments) {
         player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
     }
     JoinClock join;
+    FadeWatch fades;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -296,6 +321,7 @@ int run(List<std::string> arguments) {
         }
         runFrame();
         join.watch();
+        fades.watch();
         if (!portFile.empty() && netSession::serverPort() != 0) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
@@ -322,7 +348,7 @@ int run(List<std::string> arguments) {
         player->release();
     }
     if (!line.reportFile.empty()) {
-        writeFile(line.reportFile, report(join, played, fadedIn));
+        writeFile(line.reportFile, report(join, fades, played, fadedIn));
     }
     fmt::print("frames={} errors={} not_built={}\n", played, guardsTripped(), notBuiltReached().size());
     return fadedIn && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
