@@ -1,13 +1,20 @@
 // Online play between real processes on 127.0.0.1: hosts and guests that are the game itself, some with a scripted
 // player at the controls, and a host in this process where the test must change its floor first.
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
+#include "engine/net/transport.h"
+#include "engine/net/wire.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -129,6 +136,87 @@ TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQ
     RecordProperty("joinMilliseconds", static_cast<int>(seconds * 1000));
     RecordProperty("joinToFadeInMilliseconds", static_cast<int>(guest["joinToFadeInSeconds"].get<float>() * 1000));
     EXPECT_LT(seconds, wallClockLimit(6s).count()) << "aim: under 2 s";
+}
+
+/// One message as the game frames it: its kind, its length and its body.
+std::string message(MessageKind kind, std::string_view body) {
+    WireWriter writer;
+    writer.u8(static_cast<std::uint8_t>(kind));
+    writer.u32(static_cast<std::uint32_t>(body.size()));
+    writer.raw(body);
+    return writer.take();
+}
+
+/// A client of our own on the real transport that asks for its player and never says who it is, then sends a chat
+/// line through that player's hub. The host drops the line and lets the client go 15 s after it came.
+TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfterFifteenSeconds) {
+    // The hub's place among a player's network parts, and the chat line's wire id, as every game has them.
+    const Ref<Agent> template_ = startInArena("Soldier");
+    const int hubIndex = networkComponentIndex(*template_->objectMult);
+    const CallRow* chat = nullptr;
+    for (const CallRow& row : allCalls()) {
+        if (row.name == "CmdSendChatMessage") {
+            chat = &row;
+        }
+    }
+    ASSERT_TRUE(chat);
+
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "3000", "--seed", "silent", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    const std::unique_ptr<engine::Transport> client = engine::connectUdp("127.0.0.1", port);
+    using Kind = engine::TransportEvent::Kind;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> connected;
+    std::optional<Clock::time_point> letGo;
+    std::uint32_t playerId = 0;
+    bool sentLine = false;
+    const auto until = Clock::now() + std::chrono::seconds(40);
+    while (Clock::now() < until && !letGo) {
+        for (const engine::TransportEvent& event : client->poll()) {
+            if (event.kind == Kind::Connected) {
+                connected = Clock::now();
+                WireWriter ready;
+                ready.u8(1);
+                client->send(1, Channel::Reliable,
+                             message(MessageKind::Ready, ready.bytes()) + message(MessageKind::AddPlayer, {}));
+            } else if (event.kind == Kind::Disconnected) {
+                letGo = Clock::now();
+            } else {
+                WireReader packet(event.bytes);
+                while (packet.left() > 0) {
+                    const auto kind = static_cast<MessageKind>(packet.u8());
+                    const std::uint32_t length = packet.u32();
+                    WireReader body(packet.raw(static_cast<int>(length)));
+                    if (kind == MessageKind::Owner) {
+                        playerId = body.u32();
+                    }
+                }
+            }
+        }
+        if (playerId != 0 && !sentLine) {
+            WireWriter call;
+            call.u32(playerId);
+            call.u8(static_cast<std::uint8_t>(hubIndex));
+            call.u32(chat->id);
+            call.text("hello from nobody");
+            client->send(1, Channel::Reliable, message(MessageKind::Call, call.bytes()));
+            sentLine = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(sentLine) << "the host gave the client a player";
+    ASSERT_TRUE(letGo);
+    const float seconds = std::chrono::duration<float>(*letGo - *connected).count();
+    EXPECT_GE(seconds, 14.5F);
+    EXPECT_LE(seconds, 17.0F);
+    games.killNow("host");
+    const std::string log = games.log("host");
+    EXPECT_TRUE(contains(log, "Command CmdSendChatMessage from connection ")) << log;
+    EXPECT_TRUE(contains(log, "which has not said who it is, is dropped."));
+    EXPECT_TRUE(contains(log, "did not say who it is within 15 seconds and is let go"));
+    EXPECT_FALSE(contains(log, "hello from nobody"));
 }
 
 }  // namespace

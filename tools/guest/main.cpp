@@ -4,6 +4,7 @@
 //   --play SEED    player 1 walks, fights, talks and uses things through the input devices, as in the soak
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
+//   --quit-when F  leave the game once the file F exists, as a test says when it has seen enough
 // It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
 // what the chat shows. Tests of online play start several of these side by side.
@@ -23,8 +24,14 @@
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "menus/screens/fader.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_report.h"
@@ -33,6 +40,8 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -46,6 +55,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBadUsage = 2;
 /// Frames that a floor may take to come up, at 60 a second of real time.
 constexpr int kLongestLoad = 3600;
+/// How often the guest looks for the file that tells it to leave, in frames.
+constexpr int kFramesBetweenLooks = 6;
 constexpr int kGridTiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -53,6 +64,7 @@ volatile std::sig_atomic_t interrupted = 0;
 struct GuestOptions {
     std::optional<std::uint32_t> playSeed;
     std::optional<float> quitAfter;
+    std::string quitWhen;
 };
 
 /// Takes out the guest's own options and leaves the game's.
@@ -66,6 +78,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
         } else if (argument == "--idle") {
             own.playSeed.reset();
+        } else if (argument == "--quit-when" && hasValue) {
+            own.quitWhen = arguments[++index];
         } else if (argument == "--quit-after" && hasValue) {
             own.quitAfter = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else {
@@ -106,6 +120,26 @@ struct JoinClock {
         if (verified && levelIsPlayable()) {
             toFadeIn = since(*verified);
         }
+    }
+};
+
+/// How often this peer's screen played the split fade that a blinding gadget or a memory eraser brings.
+struct FadeWatch {
+    int splitFades = 0;
+    bool wasSplit = false;
+    float lastTime = 0;
+
+    /// Asked after each frame: a new play is the state coming on, or starting over.
+    void watch() {
+        const Ref<Fader> fader = gc && gc->mainGUI ? gc->mainGUI->faderReal : Ref<Fader>();
+        const Ref<Animator> animator = fader ? fader->node()->get<Animator>() : Ref<Animator>();
+        const bool split = animator && animator->isInState("FadeSplit");
+        const float time = split ? animator->normalizedTime() : 0;
+        if (split && (!wasSplit || time < lastTime)) {
+            ++splitFades;
+        }
+        wasSplit = split;
+        lastTime = time;
     }
 };
 
@@ -178,6 +212,44 @@ Json floorChanges() {
     return {{"brokenWalls", broken}, {"oilTiles", oil}, {"waterTiles", water}, {"poisonedWaterTiles", poisoned}};
 }
 
+/// The floor's things: doors with whether they stand open, chests with what they hold, the rest as they are.
+Json objects() {
+    Json list = Json::array();
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (!object) {
+            continue;
+        }
+        Json entry = {
+            {"netId", object->objectNetID}, {"name", object->objectName()}, {"destroyed", object->destroyed()}};
+        if (const Ref<Door> door = object.as<Door>()) {
+            entry["open"] = door->open();
+        }
+        if (object->objectInvDatabase) {
+            int held = 0;
+            for (const Shared<InvItem> item : object->objectInvDatabase->InvItemList) {
+                held += item && !item->IsEmpty();
+            }
+            entry["holds"] = held;
+        }
+        list.push_back(entry);
+    }
+    return list;
+}
+
+/// What lies on the floor.
+Json items() {
+    Json list = Json::array();
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->node()->activeInHierarchy()) {
+            list.push_back({{"netId", item->objectNetID},
+                            {"name", item->invItem->invItemName},
+                            {"count", item->invItem->invItemCount},
+                            {"dontStealFromGround", item->dontStealFromGround}});
+        }
+    }
+    return list;
+}
+
 Json missions() {
     Json list = Json::array();
     if (gc->quests) {
@@ -190,17 +262,20 @@ Json missions() {
     return list;
 }
 
-std::string report(const JoinClock& join, int played, bool fadedIn) {
+std::string report(const JoinClock& join, const FadeWatch& fades, int played, bool fadedIn) {
     Json whole = Json::parse(networkReport());
     Json own = {{"played", played},
                 {"fadedIn", fadedIn},
                 {"joinSeconds", join.toSetup ? Json(*join.toSetup) : Json()},
                 {"joinToFadeInSeconds", join.toFadeIn ? Json(*join.toFadeIn) : Json()},
-                {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1}};
+                {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1},
+                {"splitFades", fades.splitFades}};
     if (gc) {
         own["agents"] = agents();
         own["floorChanges"] = floorChanges();
         own["missions"] = missions();
+        own["objects"] = objects();
+        own["items"] = items();
     }
     whole["guest"] = own;
     return whole.dump(1);
@@ -233,6 +308,7 @@ int run(List<std::string> arguments) {
         player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
     }
     JoinClock join;
+    FadeWatch fades;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -245,6 +321,7 @@ int run(List<std::string> arguments) {
         }
         runFrame();
         join.watch();
+        fades.watch();
         if (!portFile.empty() && netSession::serverPort() != 0) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
@@ -261,6 +338,9 @@ int run(List<std::string> arguments) {
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
             break;
         }
+        if (!own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
+            break;
+        }
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
         std::this_thread::sleep_until(due);
     }
@@ -268,7 +348,7 @@ int run(List<std::string> arguments) {
         player->release();
     }
     if (!line.reportFile.empty()) {
-        writeFile(line.reportFile, report(join, played, fadedIn));
+        writeFile(line.reportFile, report(join, fades, played, fadedIn));
     }
     fmt::print("frames={} errors={} not_built={}\n", played, guardsTripped(), notBuiltReached().size());
     return fadedIn && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,126 @@
+// What becomes of a guest's player and of the floor's things between real processes: a host that is the game in a
+// process of its own, a guest in this process, and where it matters a second guest in a process of its own.
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/host_process_fixture.h"
+#include "net/object_mult.h"
+#include "support/wall_clock.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AgentStateProcess : public HostProcessTest {};
+
+int timesIn(const nlohmann::json& list, const std::string& name) {
+    int found = 0;
+    for (const nlohmann::json& entry : list) {
+        found += entry == name;
+    }
+    return found;
+}
+
+TEST_F(AgentStateProcess, ATraitThatTheGuestsPlayerGainsShowsOnceOnTheHostAndOnceAtHome) {
+    ASSERT_FALSE(me->statusEffects->hasTrait("MedicalProfessional"));
+    me->statusEffects->AddTrait("MedicalProfessional");
+    runFor(2s);
+    int own = 0;
+    for (const Shared<Trait> trait : me->statusEffects->TraitList) {
+        own += trait && trait->traitName == "MedicalProfessional";
+    }
+    EXPECT_EQ(own, 1) << "the echo does not give the sender the trait twice";
+    const nlohmann::json there = agentOn(hostReport(), me->objectNetID);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_EQ(timesIn(there["traits"], "MedicalProfessional"), 1) << there["traits"];
+}
+
+TEST_F(AgentStateProcess, AGuestsPlayerWhoDiesSpillsItsItemsOnTheHostAndComesBackAsAGhost) {
+    me->inventory->DestroyAllItems();
+    for (const char* item : {"Banana", "Beer", "Cigarettes", "Wrench", "Knife", "Fud"}) {
+        give(me, item);
+    }
+    runFor(0.5s);
+    me->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runFramesUntil([&] { return me->dead(); }, wallClockLimit(5s)));
+    ASSERT_TRUE(runFramesUntil([&] { return me->ghost; }, wallClockLimit(10s)));
+    runFor(1s);
+
+    const nlohmann::json host = hostReport();
+    const nlohmann::json there = agentOn(host, me->objectNetID);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_TRUE(there["ghost"].get<bool>());
+    EXPECT_EQ(there["layer"], 17);
+    EXPECT_EQ(timesIn(there["effects"], "Ghost"), 1) << there["effects"];
+    int spilled = 0;
+    for (const nlohmann::json& item : host["guest"]["items"]) {
+        spilled += item["dontStealFromGround"].get<bool>();
+    }
+    EXPECT_EQ(spilled, 6) << host["guest"]["items"];
+    const std::string log = games.log("host");
+    EXPECT_TRUE(contains(log, "CmdSetupDeath")) << log;
+    EXPECT_EQ(host["errors"], 0);
+}
+
+/// The closed door nearest to this guest's player that nobody has locked.
+Ref<Door> nearestClosedDoor(const Ref<Agent>& player) {
+    Ref<Door> nearest;
+    float best = 1e9F;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        const Ref<Door> door = object ? object.as<Door>() : Ref<Door>();
+        if (!door || door->open() || door->locked() || door->destroyed() || door->objectNetID == 0) {
+            continue;
+        }
+        const float away = distance(door->curPosition, player->curPosition);
+        if (away < best) {
+            best = away;
+            nearest = door;
+        }
+    }
+    return nearest;
+}
+
+TEST_F(AgentStateProcess, ADoorThatAGuestOpensStandsOpenOnTheHostAndOnTheOtherGuest) {
+    startWatcher("Bo");
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    const Ref<Door> door = nearestClosedDoor(me);
+    ASSERT_TRUE(door);
+    place(me, door->curPosition + Vec2(0, -0.7F));
+    runFor(0.3s);
+    door->OpenDoor(me, false);
+    ASSERT_TRUE(runFramesUntil([&] { return door->open(); }, wallClockLimit(5s)));
+    runFor(1s);
+
+    const nlohmann::json onHost = objectOn(hostReport(), door->objectNetID);
+    const nlohmann::json onBo = objectOn(reportOf("Bo"), door->objectNetID);
+    ASSERT_FALSE(onHost.is_null());
+    ASSERT_FALSE(onBo.is_null());
+    EXPECT_TRUE(onHost["open"].get<bool>());
+    EXPECT_TRUE(onBo["open"].get<bool>());
+}
+
+TEST_F(AgentStateProcess, AForgedUseOfAnItemTheGuestLacksDoesNothingOnTheHost) {
+    ASSERT_FALSE(me->inventory->HasItem("ResurrectionShampoo"));
+    me->objectMult->CmdClientUseItem(0, "ResurrectionShampoo");
+    runFor(2s);
+    const nlohmann::json host = hostReport();
+    const nlohmann::json there = agentOn(host, me->objectNetID);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_EQ(timesIn(there["effects"], "Resurrection"), 0) << there["effects"];
+    EXPECT_TRUE(contains(games.log("host"), "CmdClientUseItem refused: the server does not use ResurrectionShampoo"));
+    EXPECT_EQ(host["errors"], 0);
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,258 @@
+// Fights between real processes: a host that is the game in a process of its own, and a guest in this process whose
+// player shoots, blows up and forges as a player's client would. The host's report holds what it saw of every agent
+// and of its floor when the test told it to leave.
+#include <chrono>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/animation/animator.h"
+#include "engine/io/files.h"
+#include "hud/main_gui.h"
+#include "input/player_control.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item_functions.h"
+#include "level/spawner_main.h"
+#include "menus/screens/fader.h"
+#include "net/host_process_fixture.h"
+#include "net/object_mult.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+#include "weapons/bullet.h"
+#include "weapons/explosion.h"
+#include "weapons/gun.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+class CombatProcess : public HostProcessTest {
+protected:
+    Shared<InvItem> armWithPistol(bool rubber) {
+        me->inventory->DestroyAllItems();
+        const Shared<InvItem> pistol = give(me, "Pistol", 50);
+        if (rubber) {
+            pistol->contents.add("RubberBulletsMod");
+        }
+        me->inventory->EquipWeapon(pistol, false);
+        runFrames(2);
+        return pistol;
+    }
+
+    /// Stands just west of the target, facing it, and pulls the trigger every third frame until `done` or the limit.
+    bool shootAt(const Ref<Agent>& target, const Shared<InvItem>& pistol, const std::function<bool()>& done,
+                 std::chrono::seconds limit = 10s) {
+        int frame = 0;
+        return runFramesUntil(
+            [&] {
+                if (done()) {
+                    return true;
+                }
+                if (frame++ % 3 == 0) {
+                    place(me, target->curPosition - Vec2(1.1F, 0));
+                    me->tr->setRotation(0);
+                    me->gun->gunContainerTr->setRotation(0);
+                    me->accuracyStatMod = 4;
+                    me->weaponCooldown = 0;
+                    pistol->invItemCount = 50;
+                    gc->playerControl->heldAxisX[0] = 1;
+                    gc->playerControl->heldAxisY[0] = 0;
+                    me->gun->CheckAttack(false);
+                }
+                return false;
+            },
+            wallClockLimit(limit));
+    }
+
+    static Ref<Bullet> lastBulletOf(const Ref<Agent>& shooter) {
+        Ref<Bullet> last;
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            if (bullet && bullet->agent == shooter) {
+                last = bullet;
+            }
+        }
+        return last;
+    }
+};
+
+TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBothPeers) {
+    const Ref<Agent> target = nearestPerson();
+    ASSERT_TRUE(target);
+    const std::uint32_t targetId = target->objectNetID;
+    const float before = target->health;
+    const Shared<InvItem> pistol = armWithPistol(false);
+    int bulletId = -1;
+    ASSERT_TRUE(shootAt(target, pistol, [&] {
+        if (const Ref<Bullet> bullet = lastBulletOf(me); bullet && bulletId < 0) {
+            bulletId = bullet->bulletNetID;
+        }
+        return bulletId >= 0;
+    }));
+    // The server's answer brings the copy's bar down.
+    ASSERT_TRUE(runFramesUntil([&] { return target->health < before; }, wallClockLimit(5s)));
+    runFor(1s);
+    const float seen = target->health;
+
+    const Json host = hostReport();
+    const Json there = agentOn(host, targetId);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_FLOAT_EQ(there["health"].get<float>(), seen) << "the bar on both peers";
+    EXPECT_FLOAT_EQ(there["healthMax"].get<float>(), target->healthMax);
+    const std::string log = games.log("host");
+    const std::string shot = "CmdAttackProjectileObject " + std::to_string(bulletId) + "\n";
+    const std::string shotAtPoint = "CmdAttackProjectilePos " + std::to_string(bulletId) + "\n";
+    EXPECT_EQ(countOf(log, shot) + countOf(log, shotAtPoint), 1) << "one bullet with the guest's id on the host";
+    EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {
+    const Ref<Agent> target = nearestPerson();
+    ASSERT_TRUE(target);
+    const std::uint32_t targetId = target->objectNetID;
+    const Shared<InvItem> pistol = armWithPistol(true);
+    ASSERT_TRUE(shootAt(target, pistol, [&] { return target->health <= 0; }, 20s)) << target->health;
+    ASSERT_TRUE(runFramesUntil([&] { return target->KnockedOut(); }, wallClockLimit(5s)));
+    runFor(1s);
+    EXPECT_TRUE(target->KnockedOut());
+    EXPECT_FALSE(target->dead() && !target->KnockedOut());
+
+    const Json there = agentOn(hostReport(), targetId);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_TRUE(there["knockedOut"].get<bool>()) << there;
+}
+
+TEST_F(CombatProcess, ForgedHealthAndHitReportsChangeNothingOnTheHost) {
+    Ref<Agent> hostPlayer;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->playerColor() == 1) {
+            hostPlayer = player;
+        }
+    }
+    ASSERT_TRUE(hostPlayer);
+    const Ref<Agent> person = nearestPerson();
+    ASSERT_TRUE(person);
+    const float personBefore = person->health;
+    const float hostBefore = hostPlayer->health;
+    ObjectMult& own = *me->objectMult;
+    own.CmdChangeHealthNPC(hostPlayer->objectNetID, -50, "", static_cast<int>(hostBefore) - 50, 0, me->objectNetID, "");
+    own.CmdMeleeHitAgentNPC(person->objectNetID, hostPlayer->objectNetID, {}, 5, {}, {});
+    runFor(2s);
+
+    const Json host = hostReport();
+    EXPECT_FLOAT_EQ(agentOn(host, hostPlayer->objectNetID)["health"].get<float>(), hostBefore);
+    EXPECT_FLOAT_EQ(agentOn(host, person->objectNetID)["health"].get<float>(), personBefore);
+    const std::string log = games.log("host");
+    EXPECT_TRUE(contains(log, "Command CmdChangeHealthNPC")) << log;
+    EXPECT_TRUE(contains(log, "Command CmdMeleeHitAgentNPC")) << log;
+    EXPECT_EQ(host["errors"], 0);
+}
+
+/// The wall tile nearest to this guest's player that an explosion breaks, with open floor south of it.
+Vec2 nearestWall(const Ref<Agent>& player) {
+    const Shared<TileData> here = gc->tileInfo->GetTileData(player->curPosition);
+    for (int ring = 2; ring < 60; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy);
+                const Shared<TileData> south = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy - 1);
+                if (tile && south && tile->wallMaterial != wallMaterialType::None &&
+                    tile->wallMaterial != wallMaterialType::Border && tile->wallMaterial != wallMaterialType::Steel &&
+                    south->wallMaterial == wallMaterialType::None && !south->water && !south->hole) {
+                    return Vec2(static_cast<float>(tile->posX), static_cast<float>(tile->posY)) * kTileSize;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+/// The tiles whose wall is gone, as "x,y".
+List<std::string> brokenWallTiles() {
+    List<std::string> broken;
+    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+    for (int x = 0; x < tiles; ++x) {
+        for (int y = 0; y < tiles; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            if (tile && tile->destroyedWall) {
+                broken.add(fmt::format("{},{}", x, y));
+            }
+        }
+    }
+    return broken;
+}
+
+TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnBoth) {
+    const Vec2 wall = nearestWall(me);
+    ASSERT_NE(wall, Vec2());
+    place(me, wall + Vec2(0, -3 * kTileSize));
+    runFor(0.5s);
+    const int brokenBefore = brokenWallTiles().size();
+    const Ref<Explosion> explosion = gc->spawnerMain->SpawnExplosion(me, Vec3(wall.x, wall.y - kTileSize, 0), "Normal");
+    ASSERT_TRUE(explosion);
+    runFor(0.2s);
+    const int id = explosion->explosionNetID;
+    runFor(2s);
+    const List<std::string> here = brokenWallTiles();
+    ASSERT_GT(here.size(), brokenBefore) << "the wall beside the blast is gone";
+
+    const Json host = hostReport();
+    const std::string log = games.log("host");
+    EXPECT_EQ(countOf(log, "CmdSpawnExplosion " + std::to_string(id) + " - "), 1)
+        << "one explosion with the guest's id";
+    List<std::string> there;
+    for (const Json& tile : host["guest"]["floorChanges"]["brokenWalls"]) {
+        there.add(fmt::format("{},{}", tile[0].get<int>(), tile[1].get<int>()));
+    }
+    EXPECT_EQ(here, there) << "the same holes on both peers";
+    EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOnTheHost) {
+    startWatcher("Bo");
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    runFor(1s);
+    const Shared<InvItem> gadget = give(me, "Blindenizer");
+    const Ref<Animator> fade = me->mainGUI->faderReal->node()->get<Animator>();
+    ASSERT_TRUE(fade);
+    int ownFades = 0;
+    bool wasSplit = false;
+    ItemFunctions::UseItem(gadget, me);
+    runFramesUntil(
+        [&] {
+            const bool split = fade->isInState("FadeSplit");
+            ownFades += split && !wasSplit;
+            wasSplit = split;
+            return false;
+        },
+        wallClockLimit(3s));
+    EXPECT_EQ(ownFades, 1) << "the user sees the fade once, not again when the host passes it on";
+
+    const Json host = hostReport();
+    const Json bo = reportOf("Bo");
+    EXPECT_EQ(host["guest"]["splitFades"], 1);
+    EXPECT_EQ(bo["guest"]["splitFades"], 1);
+    int blinded = 0;
+    for (const Json& agent : host["guest"]["agents"]) {
+        for (const Json& effect : agent["effects"]) {
+            blinded += effect == "BadVision";
+        }
+    }
+    EXPECT_GT(blinded, 0) << "the people of the host's floor";
+    EXPECT_EQ(host["errors"], 0);
+    EXPECT_EQ(bo["errors"], 0);
+}
+
+}  // namespace
+}  // namespace gorvanth

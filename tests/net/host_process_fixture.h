@@ -1,0 +1,106 @@
+// A host that is the game in a process of its own, with a scripted guest's report, and a guest in this process
+// whose player acts as a player's client would. The host reports what it saw of every agent, thing and tile of its
+// floor when the test tells it to leave.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+
+class HostProcessTest : public GameTest {
+protected:
+    using Json = nlohmann::json;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        port = games.startGuestHost("host", {"--seed", "shots", "--character", "Soldier", "--frames", "72000",
+                                             "--quit-when", doneFile("host"), "--log-level", "info"});
+        ASSERT_GT(port, 0);
+        me = startOnline({.character = ownCharacter(), .joinLan = address(), .playerName = "Ana"});
+        ASSERT_TRUE(me);
+        gc->sessionDataBig->trackpadMode = true;
+    }
+
+    /// Who this guest's player is.
+    virtual std::string ownCharacter() const { return "Soldier"; }
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port); }
+    std::string doneFile(const std::string& game) const { return games.folder(game) + "/done"; }
+
+    /// A second guest in a process of its own, which watches until it is told to leave.
+    void startWatcher(const std::string& name) {
+        games.startGuest(name, {"--join-lan", address(), "--frames", "72000", "--player-name", name, "--quit-when",
+                                doneFile(name), "--log-level", "info"});
+    }
+
+    /// Tells that game to leave and waits for what it reports.
+    Json reportOf(const std::string& game) {
+        writeFile(doneFile(game), "done\n");
+        EXPECT_TRUE(runFramesUntil([&] { return !games.report(game).is_null(); }, wallClockLimit(30s))) << game;
+        return games.report(game);
+    }
+    Json hostReport() { return reportOf("host"); }
+
+    static Json agentOn(const Json& report, std::uint32_t netId) {
+        for (const Json& agent : report["guest"]["agents"]) {
+            if (agent["netId"] == netId) {
+                return agent;
+            }
+        }
+        return nullptr;
+    }
+
+    static Json objectOn(const Json& report, std::uint32_t netId) {
+        for (const Json& object : report["guest"]["objects"]) {
+            if (object["netId"] == netId) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The person nearest to this guest's player, alive and standing.
+    Ref<Agent> nearestPerson() const {
+        Ref<Agent> nearest;
+        float best = 1e9F;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (!agent || agent->isPlayer != 0 || agent->playerColor() != 0 || agent->dead() ||
+                agent->objectNetID == 0 || agent->disappeared() || agent->objectAgent ||
+                !agent->node()->activeInHierarchy()) {
+                continue;
+            }
+            const float away = distance(agent->curPosition, me->curPosition);
+            if (away < best) {
+                best = away;
+                nearest = agent;
+            }
+        }
+        return nearest;
+    }
+
+    static int countOf(const std::string& text, const std::string& part) {
+        int found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+            ++found;
+        }
+        return found;
+    }
+
+    GameProcesses games;
+    int port = 0;
+    Ref<Agent> me;
+};
+
+}  // namespace gorvanth
