@@ -2,8 +2,11 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "net/network_connection.h"
+#include "net/network_server.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_hole.h"
+#include "net/object_mult_item.h"
 #include "net/object_mult_object.h"
 #include "support/engine_test.h"
 #include "world/objects/object_real.h"
@@ -246,6 +249,25 @@ TEST_F(ReplicatedStateTest, AClientsOwnFlagOfAnObjectStandsUntilTheServerSendsIt
     door->boolsPack2.value = 1u << 0;  // the server changes `functional` in the same word
     EXPECT_FALSE(door->hackable());
     EXPECT_TRUE(door->functional());
+}
+
+TEST_F(ReplicatedStateTest, AnItemMadeOnAnOnlineServerIsSeenByEveryClientThenConnected) {
+    NetworkServer::connections.add(makeShared<NetworkConnection>());
+    NetworkServer::connections.add(Shared<NetworkConnection>());
+    NetworkServer::connections.add(makeShared<NetworkConnection>());
+    struct Row {
+        bool multiplayer;
+        bool server;
+        int observers;
+    } rows[] = {{true, true, 2}, {true, false, 0}, {false, true, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("multiplayer {} server {}", row.multiplayer, row.server));
+        gc->multiplayerMode = row.multiplayer;
+        gc->serverPlayer = row.server;
+        const Ref<ObjectMultItem> item = Node::create("Item")->add<ObjectMultItem>();
+        EXPECT_EQ(item->playersObserving.size(), row.observers);
+    }
+    NetworkServer::connections.clear();
 }
 
 TEST_F(ReplicatedStateTest, AnObjectKeepsALargeDamageThresholdAndItsDirection) {

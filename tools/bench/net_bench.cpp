@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "agents/agent.h"
@@ -110,6 +111,13 @@ private:
     pid_t pid_ = 0;
 };
 
+/// Seconds of processor time that this thread has used, which the machine's other work does not stretch.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// The port that a host wrote into its file; 0 when none came in time.
 int portWrittenTo(const std::string& file) {
     const Clock::time_point start = Clock::now();
@@ -153,6 +161,7 @@ void ClientBuild(benchmark::State& state) {
         return;
     }
     double building = 0;
+    double buildingCpu = 0;
     int framesBuilding = 0;
     int copies = 0;
     std::uint64_t received = 0;
@@ -165,11 +174,14 @@ void ClientBuild(benchmark::State& state) {
             // What has arrived is taken here rather than in the frame, so that only the building is timed.
             const int before = netSession::clientObjects().size();
             const Clock::time_point taking = Clock::now();
+            const double takingCpu = threadSeconds();
             netSession::pump();
+            const double spentCpu = threadSeconds() - takingCpu;
             const double spent = std::chrono::duration<double>(Clock::now() - taking).count();
             const int after = netSession::clientObjects().size();
             if (after > before) {
                 building += spent;
+                buildingCpu += spentCpu;
                 ++framesBuilding;
                 quiet = 0;
             } else {
@@ -184,6 +196,7 @@ void ClientBuild(benchmark::State& state) {
         state.SkipWithError("no copy came from the host");
     }
     state.counters["build_ms"] = building * 1000;
+    state.counters["build_cpu_ms"] = buildingCpu * 1000;
     state.counters["pumps_building"] = framesBuilding;
     state.counters["copies"] = copies;
     state.counters["received_bytes"] = static_cast<double>(received);
