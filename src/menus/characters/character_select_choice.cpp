@@ -157,7 +157,7 @@ void CharacterSelect::AcceptChoice() {
 
 void CharacterSelect::reportAcceptToAnalytics() const {
     const ROZarudire::GameState mode = ROZarudire::GetCurrentGameMode();
-    if (mode == ROZarudire::GameState::Daily || gc->customCampaign) {
+    if (mode == ROZarudire::GameState::Daily || mode == ROZarudire::GameState::DIY) {
         return;
     }
     const std::string shown = gc->dummyAgent ? gc->dummyAgent->agentName() : std::string();

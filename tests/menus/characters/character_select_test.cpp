@@ -29,8 +29,11 @@
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
+#include "platform/ro_zarudire.h"
+#include "platform/services_link.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -117,6 +120,35 @@ TEST_F(CharacterSelectTest, EWithinTheSecondWithdrawsAndNothingStartsAndASecondQ
     EXPECT_TRUE(select.choiceAccepted[0]) << "a second withdrawal within a second is refused";
     EXPECT_FALSE(engine::Toast::pending().empty()) << "the refusal is told in a notice";
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s)) << "the choice that stands starts the run";
+}
+
+TEST_F(CharacterSelectTest, AcceptingTellsTheAnalyticsOfTheChoiceExceptInADailyRunOrAHomeMadeGame) {
+    struct Row {
+        bool customLevel;
+        bool dailyRun;
+    };
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    const std::string sink = ServicesLink::embeddedFolder() + "/analytics.log";
+    const auto choices = [&] {
+        int count = 0;
+        for (const std::string& line : writtenLines(sink)) {
+            count += line.find(R"("eventName":"SelectCharacter")") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    // The two that stay silent go first: the one accept that is told then stands for all three.
+    for (const Row row : {Row{.customLevel = true}, Row{.dailyRun = true}, Row{}}) {
+        gc->customLevel = row.customLevel;
+        gc->sessionDataBig->dailyRun = row.dailyRun;
+        select.AcceptChoice(0);
+        EXPECT_TRUE(select.choiceAccepted[0]) << "the choice is taken all the same";
+        select.UnAcceptChoice(0, false, false);
+    }
+    gc->customLevel = false;
+    gc->sessionDataBig->dailyRun = false;
+    ASSERT_TRUE(runFramesUntil([&] { return choices() > 0; }));
+    runFor(0.3s);
+    EXPECT_EQ(choices(), 1) << "a custom level and the daily run send no choice";
 }
 
 TEST_F(CharacterSelectTest, TheLookRowsStepThroughTheirListsAndAGorillasLooksStayFixed) {
