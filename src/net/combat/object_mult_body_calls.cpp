@@ -8,7 +8,6 @@
 #include "net/network_transform.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
-#include "net/remote_call.h"
 
 namespace gorvanth {
 namespace {
@@ -102,7 +101,7 @@ void ObjectMult::OnCmdLandOnLand() {
 void ObjectMult::OnCmdKnockBack(std::uint32_t otherAgentNetID, Quaternion myAngle, int damageAmount, Vec2 myVelocity) {
     const Ref<Node> node = FindServerLocalObject(otherAgentNetID);
     const Ref<Agent> knocked = node ? node->get<Agent>() : Ref<Agent>();
-    if (!knocked || !senderMayHit("CmdKnockBack", knocked)) {
+    if (!knocked) {
         return;
     }
     logInfo("{} - {} - {} - {}", nameOf(agent), nameOf(knocked), damageAmount, myAngle.zDegrees());
