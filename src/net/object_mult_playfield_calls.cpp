@@ -83,6 +83,15 @@ bool causedHere(const Self& component, std::uint32_t cameFromClient) {
     return origin && origin->localPlayer;
 }
 
+/// The clip that a client's command names by its number; none, after a line, for a number past the clip list.
+std::optional<std::string> clipFromClient(int clipNum, std::string_view command) {
+    if (clipNum < 0 || clipNum >= gc->audioHandler->audioClipList.size()) {
+        logWarning("{} names clip {}, which is not one, and is dropped.", command, clipNum);
+        return std::nullopt;
+    }
+    return gc->audioHandler->FindClipName(clipNum);
+}
+
 std::uint32_t netIdOf(const Ref<PlayfieldObject>& thing) {
     return thing ? thing->objectNetID : 0;
 }
@@ -283,20 +292,23 @@ void ObjectMultPlayfield::OnCmdDestroySlaveHelmetRemote(std::uint32_t myPlayfiel
 }
 
 void ObjectMultPlayfield::OnCmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient) {
-    if (agent) {
-        gc->audioHandler->Play(agent, gc->audioHandler->FindClipName(clipNum), cameFromClient);
+    const std::optional<std::string> clip = clipFromClient(clipNum, "CmdPlayAudioPlayer");
+    if (agent && clip) {
+        gc->audioHandler->Play(agent, *clip, cameFromClient);
     }
 }
 
 void ObjectMultPlayfield::OnCmdStopAudio(std::uint32_t playfieldObjectID, int clipNum) {
-    if (const Ref<PlayfieldObject> thing = serverThing(*this, playfieldObjectID)) {
-        gc->audioHandler->StopOnClients(thing, gc->audioHandler->FindClipName(clipNum));
+    const std::optional<std::string> clip = clipFromClient(clipNum, "CmdStopAudio");
+    if (const Ref<PlayfieldObject> thing = serverThing(*this, playfieldObjectID); thing && clip) {
+        gc->audioHandler->StopOnClients(thing, *clip);
     }
 }
 
 void ObjectMultPlayfield::OnCmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum) {
-    if (const Ref<PlayfieldObject> thing = serverThing(*this, playfieldObjectID)) {
-        gc->audioHandler->FadeOnClients(thing, gc->audioHandler->FindClipName(clipNum));
+    const std::optional<std::string> clip = clipFromClient(clipNum, "CmdFadeAudio");
+    if (const Ref<PlayfieldObject> thing = serverThing(*this, playfieldObjectID); thing && clip) {
+        gc->audioHandler->FadeOnClients(thing, *clip);
     }
 }
 
@@ -322,14 +334,15 @@ void ObjectMultPlayfield::OnCmdSpawnStatusText(std::string textType, std::string
 
 void ObjectMultPlayfield::OnCmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos) {
     const Ref<Agent> target = clientAgent(*this, myAgentID);
-    if (!target || (target->isPlayer != 0 && target->localPlayer)) {
+    if (!target || (target->isPlayer != 0 && target->localPlayer) || !senderMayActOn("CmdSetMultPos", target)) {
         return;
     }
     target->oma->NetworkmultPos(agentPos);
 }
 
 void ObjectMultPlayfield::OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot) {
-    if (const Ref<Agent> target = clientAgent(*this, myAgentID)) {
+    const Ref<Agent> target = clientAgent(*this, myAgentID);
+    if (target && senderMayActOn("CmdSetMultPosAndAngle", target)) {
         target->oma->NetworkmultPos(agentPos);
         target->node()->setRotation(rot);
     }
@@ -337,7 +350,7 @@ void ObjectMultPlayfield::OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 
 
 void ObjectMultPlayfield::OnCmdStopCombat(std::uint32_t myAgentID) {
     const Ref<Agent> target = clientAgent(*this, myAgentID);
-    if (target && target->mostRecentGoal == "Battle") {
+    if (target && target->mostRecentGoal == "Battle" && senderMayActOn("CmdStopCombat", target)) {
         target->combat->clientSaysStop = true;
     }
 }

@@ -87,6 +87,13 @@ Shared<NetworkConnection> currentSender();
 bool senderMayRun(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
                   std::string_view arguments);
 
+/// Whether the command that is running may act on the agent that its arguments name: a non-player agent, or the
+/// sender's own player; any agent when the host's own client sent it. Logs each refusal with the command's name.
+bool senderMayActOn(std::string_view command, const Ref<Agent>& named);
+/// Whether a hit that the running command reports of the sender's own player may land on `hit`: on another player's
+/// agent only while the room lets players fight. Logs each refusal with the command's name.
+bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);
+
 /// The calls that crossed this process's network, for the run's report.
 struct CallCounts {
     int sent = 0;

@@ -162,6 +162,29 @@ Shared<NetworkConnection> currentSender() {
     return runningSender;
 }
 
+bool senderMayActOn(std::string_view command, const Ref<Agent>& named) {
+    if (!named || named->isPlayer == 0 || !runningSender || runningSender->isLocal() ||
+        playerOf(runningSender) == named) {
+        return true;
+    }
+    logWarning("Command {} from connection {} names another player's agent {}, and is dropped.", command,
+               runningSender->connectionId, named->debugName());
+    return false;
+}
+
+bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
+    const Ref<Agent> hitAgent = hit ? hit.as<Agent>() : Ref<Agent>();
+    if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !runningSender || runningSender->isLocal() ||
+        playerOf(runningSender) == hitAgent) {
+        return true;
+    }
+    logWarning(
+        "Command {} from connection {} hits another player's agent {} while players may not fight, and is "
+        "dropped.",
+        command, runningSender->connectionId, hitAgent->debugName());
+    return false;
+}
+
 void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReader& body) {
     const std::uint32_t netId = body.u32();
     const int index = body.u8();

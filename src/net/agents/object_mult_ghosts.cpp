@@ -523,6 +523,12 @@ void ObjectMult::OnCmdFreeSlave(std::uint32_t myAgentID) {
     if (!slave) {
         return;
     }
+    // Only an agent that someone holds as a slave can be freed.
+    if (!slave->slaveOwners.any([](const Ref<Agent>& owner) { return bool(owner); })) {
+        logWarning("CmdFreeSlave from {} names {}, which is no one's slave, and is dropped.", agent->debugName(),
+                   describe(slave));
+        return;
+    }
     logInfo("CmdFreeSlave {}", describe(slave));
     if (slave->isPlayer == 0 && slave->relationships->GetRel(agent) != "Aligned") {
         slave->relationships->SetRel(agent, "Friendly");

@@ -9,6 +9,7 @@
 #include "items/inv_item.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/remote_call.h"
 #include "weapons/bullet.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
@@ -20,6 +21,11 @@ using Self = ObjectMult;
 
 Ref<PlayfieldObject> clientThing(const Self& hub, std::uint32_t id) {
     const Ref<Node> node = hub.FindClientLocalObject(id);
+    return node ? node->get<PlayfieldObject>() : Ref<PlayfieldObject>();
+}
+
+Ref<PlayfieldObject> serverThingOf(const Self& hub, std::uint32_t id) {
+    const Ref<Node> node = hub.FindServerLocalObject(id);
     return node ? node->get<PlayfieldObject>() : Ref<PlayfieldObject>();
 }
 
@@ -191,6 +197,9 @@ void ObjectMult::OnCmdProvideInfluenceAngleToServer(int myInfluence) {
 // Swings
 
 void ObjectMult::OnCmdAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge) {
+    if (!senderMayHit("CmdAttackMeleeObject", serverThingOf(*this, attackObjectID))) {
+        return;
+    }
     AttackMeleeObject(attackObjectID, specialAbility, specialLunge);
     RpcAttackMeleeObject(attackObjectID, specialAbility, specialLunge);
 }
@@ -238,6 +247,9 @@ void ObjectMult::OnRpcAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool
 
 void ObjectMult::OnCmdAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced,
                                              bool rubber, int bulletNetID, std::string bulletStatusEffect) {
+    if (!senderMayHit("CmdAttackProjectileObject", serverThingOf(*this, attackObjectID))) {
+        return;
+    }
     logInfo("CmdAttackProjectileObject " + std::to_string(bulletNetID));
     AttackProjectileObject(attackObjectID, specialAbility, silenced, rubber, bulletNetID, bulletStatusEffect, 0);
     RpcAttackProjectileObject(attackObjectID, specialAbility, silenced, rubber, bulletNetID, bulletStatusEffect, 0);

@@ -8,6 +8,7 @@
 #include "items/item.h"
 #include "net/combat/world_lookups.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
 #include "weapons/fire.h"
@@ -181,7 +182,7 @@ void ObjectMult::BulletHitFire(Ref<Agent> myAgent, Ref<Fire> fire, int bulletNet
 void ObjectMult::OnCmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
                                     Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || !placeable(*this, "CmdMeleeHitAgent", otherAgentPos)) {
+    if (!hit || !placeable(*this, "CmdMeleeHitAgent", otherAgentPos) || !senderMayHit("CmdMeleeHitAgent", hit)) {
         return;
     }
     logInfo("CmdMeleeHitAgent " + nameOf(agent) + " - " + nameOf(hit));
@@ -202,7 +203,7 @@ void ObjectMult::OnCmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t
 void ObjectMult::OnCmdMeleeHitMelee(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
                                     Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> other = serverFind<Agent>(*this, otherAgentNetID);
-    if (!other || !placeable(*this, "CmdMeleeHitMelee", otherAgentPos)) {
+    if (!other || !placeable(*this, "CmdMeleeHitMelee", otherAgentPos) || !senderMayHit("CmdMeleeHitMelee", other)) {
         return;
     }
     MeleeHitMelee(agent, other, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
@@ -316,7 +317,8 @@ void ObjectMult::OnRpcMeleeHitAftermath(std::uint32_t otherAgentNetID, std::stri
 void ObjectMult::OnCmdBulletHitAgent(std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition,
                                      int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || (knockBackStrength != 0 && !placeable(*this, "CmdBulletHitAgent", otherAgentPos))) {
+    if (!hit || (knockBackStrength != 0 && !placeable(*this, "CmdBulletHitAgent", otherAgentPos)) ||
+        !senderMayHit("CmdBulletHitAgent", hit)) {
         return;
     }
     BulletHitAgent(agent, hit, bulletNetID, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
@@ -415,7 +417,8 @@ void ObjectMult::OnCmdAgentTouchAgent(std::uint32_t otherAgentID) {
 void ObjectMult::OnCmdAgentTouchAgent2(std::uint32_t otherAgentID, Vec2 /*knockToPosition*/, int knockBackStrength,
                                        Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> other = serverFind<Agent>(*this, otherAgentID);
-    if (!other || !placeable(*this, "CmdAgentTouchAgent2", otherAgentPos)) {
+    if (!other || !placeable(*this, "CmdAgentTouchAgent2", otherAgentPos) ||
+        !senderMayHit("CmdAgentTouchAgent2", other)) {
         return;
     }
     moveTo(*other, otherAgentPos);

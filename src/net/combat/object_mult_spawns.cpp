@@ -17,6 +17,7 @@
 #include "net/combat/world_lookups.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "text/name_db.h"
 #include "weapons/explosion.h"
 #include "weapons/fire.h"
@@ -283,6 +284,9 @@ void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, s
         return;
     }
     const Ref<Agent> causer = serverFind<Agent>(*this, agentID);
+    if (!senderMayActOn("CmdSpawnExplosion", causer)) {
+        return;
+    }
     logInfo("CmdSpawnExplosion {} - {}", explosionNetID, nameOf(agent));
     gc->spawnerMain->SpawnExplosion(
         causer, flat(explosionPos), GetExplosionType(explosionTypeByte),
@@ -412,6 +416,10 @@ void ObjectMult::OnCmdSpawnGas(std::uint32_t gasObjectID, Vec2 gasPos, List<std:
             continue;
         }
         contents.add(name);
+    }
+    if (contents.empty()) {
+        logWarning("CmdSpawnGas from {} is dropped: it names no status effect.", agent->debugName());
+        return;
     }
     // A gas is released from something: the spawner reads where its source stands.
     const Ref<PlayfieldObject> source = serverFind<PlayfieldObject>(*this, gasObjectID);

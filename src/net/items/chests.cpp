@@ -9,6 +9,7 @@
 #include "items/item_functions.h"
 #include "net/items/item_calls.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -155,7 +156,7 @@ void ObjectMult::OnRpcMakeChestNonInteractable(std::uint32_t chestID) {
 
 void ObjectMult::OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) {
     const Ref<Agent> keeper = item_calls::serverAgent(*this, agentID);
-    if (!keeper) {
+    if (!keeper || !senderMayActOn("CmdTakeItemFromShop", keeper)) {
         return;
     }
     takeOut(specialDatabase ? keeper->specialInvDatabase : keeper->inventory, itemName);
@@ -184,7 +185,7 @@ void ObjectMult::OnRpcTakeItemFromShop(std::uint32_t agentID, std::string itemNa
 
 void ObjectMult::OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName) {
     const Ref<Agent> robbed = item_calls::serverAgent(*this, agentID);
-    if (!robbed) {
+    if (!robbed || !senderMayActOn("CmdTakeItemFromAgent", robbed)) {
         return;
     }
     takeOut(robbed->inventory, itemName);

@@ -10,6 +10,7 @@
 #include "net/items/item_calls.h"
 #include "net/items/item_wire.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -66,6 +67,14 @@ void subtractFrom(const Ref<Agent>& agent, const Shared<InvItem>& item, int amou
     } else {
         agent->inventory->SubtractFromItemCount(item, amount);
     }
+}
+
+/// A player robs another only where players may fight each other; elsewhere a victim cannot name one as its thief.
+bool mayRobFrom(const Ref<Agent>& thief, std::string_view command) {
+    if (thief->isPlayer == 0 || gc->pvp) {
+        return true;
+    }
+    return senderMayActOn(command, thief);
 }
 
 void turnOnVictim(const Ref<Agent>& thief, const Ref<Agent>& victim) {
@@ -219,7 +228,8 @@ void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount
                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                               int specificChunk, int specificSector, bool canHaveExtraAmmo) {
-    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory || itemName.empty()) {
+    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory || itemName.empty() ||
+        !ItemWire::knownItem(itemName, "CmdAddItem")) {
         return;
     }
     const Shared<InvItem> item =
@@ -261,6 +271,14 @@ void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string i
         !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
         return;
     }
+    // A gift comes out of what the giver holds, and is no more than it holds.
+    const Shared<InvItem> held = ItemWire::knownItem(itemName, "CmdGiveItem") ? firstNamed(*agent, itemName) : nullptr;
+    if (!held) {
+        logWarning("CmdGiveItem from {} gives {}, which it does not hold, and is dropped.", agent->debugName(),
+                   itemName);
+        return;
+    }
+    itemCount = std::min(itemCount, held->invItemCount);
     const Shared<InvItem> item =
         ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
                      std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
@@ -278,9 +296,19 @@ void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std
     (void)amountAfterDrop;
     const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
     if (!thief || !thief->inventory || itemName.empty() ||
-        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
+        !mayRobFrom(thief, "CmdTakeItemFromPlayer")) {
         return;
     }
+    // What a thief takes is what the victim holds, and no more of it.
+    const Shared<InvItem> held =
+        ItemWire::knownItem(itemName, "CmdTakeItemFromPlayer") ? firstNamed(*agent, itemName) : nullptr;
+    if (!held) {
+        logWarning("CmdTakeItemFromPlayer from {} loses {}, which it does not hold, and is dropped.",
+                   agent->debugName(), itemName);
+        return;
+    }
+    stoleItemCount = std::clamp(stoleItemCount, 1, std::max(held->invItemCount, 1));
     const Shared<InvItem> item =
         ReCreateItem(itemNetID, itemName, itemCount, std::move(contentsArray), std::move(chunksArray),
                      std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
@@ -324,7 +352,8 @@ void ObjectMult::OnRpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std
 }
 
 void ObjectMult::OnCmdTakeItemFromPlayerFail(std::uint32_t otherAgentID) {
-    if (const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID)) {
+    const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
+    if (thief && mayRobFrom(thief, "CmdTakeItemFromPlayerFail")) {
         turnOnVictim(thief, agent);
     }
 }
@@ -335,7 +364,8 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
                                bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode,
                                bool identifiedContents, int specificChunk, int specificSector,
                                Vec2 teleportingItemLocation, bool canHaveExtraAmmo) {
-    if (!agent->inventory || itemName.empty() || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+    if (!agent->inventory || itemName.empty() || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
+        !ItemWire::knownItem(itemName, "CmdDropItem")) {
         return;
     }
     const Shared<InvItem> item =
@@ -364,7 +394,8 @@ void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCou
                                 List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                                 int specificChunk, int specificSector, bool canHaveExtraAmmo) {
-    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
+        !ItemWire::knownItem(itemName, "CmdSpillItem")) {
         return;
     }
     const Shared<InvItem> item =
@@ -409,6 +440,9 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
         return;
     }
     for (int k = 0; k < batch.itemNetID.size(); ++k) {
+        if (!batch.itemName[k].empty() && !ItemWire::knownItem(batch.itemName[k], "CmdSpillMultipleItems")) {
+            continue;
+        }
         const Shared<InvItem> item =
             ReCreateItem(k, batch.itemNetID[k], batch.itemName[k], batch.itemCount[k], batch.contentsOf(k),
                          batch.chunksArray, batch.sectorsArray, batch.slotNumber[k], batch.notNew, batch.puttingBack,
@@ -457,7 +491,8 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
         inventory.CreateInventory();
     }
     for (int i = 0; i < itemArray.size(); ++i) {
-        if (itemArray[i].empty() || i >= inventory.InvItemList.size()) {
+        if (itemArray[i].empty() || i >= inventory.InvItemList.size() ||
+            !ItemWire::knownItem(itemArray[i], "CmdAddItemsPlayerStart")) {
             continue;
         }
         const Shared<InvItem> item = makeShared<InvItem>();

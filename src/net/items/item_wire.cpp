@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "items/inv_item.h"
+#include "items/inv_item_catalogue.h"
 #include "net/object_mult.h"
 
 namespace gorvanth {
 namespace {
 
 constexpr float kExtraAmmoFactor = 1.4f;
+/// How much of a refused name goes into the log.
+constexpr std::size_t kLongestLoggedName = 64;
 
 /// Copies a list into a fixed number of entries, logging what has no room.
 template <class T, class Filler>
@@ -71,6 +74,15 @@ ItemWire ItemWire::of(const InvItem& item) {
 bool ItemWire::wellFormed(const List<std::optional<std::string>>& contents, const List<int>& chunks,
                           const List<int>& sectors) {
     return contents.size() == kListEntries && chunks.size() == kListEntries && sectors.size() == kListEntries;
+}
+
+bool ItemWire::knownItem(std::string_view itemName, std::string_view command) {
+    if (findCatalogueRow(itemName).entry != nullptr) {
+        return true;
+    }
+    logWarning("{} names the item \"{}\", which is none of the catalogue's, and is dropped.", command,
+               itemName.substr(0, kLongestLoggedName));
+    return false;
 }
 
 List<ItemWireBatch> ItemWireBatch::of(const List<Shared<InvItem>>& items) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -38,6 +39,8 @@ struct ItemWire {
     /// Whether each of the three arrays holds exactly 10 entries, as every sender sends them.
     static bool wellFormed(const List<std::optional<std::string>>& contents, const List<int>& chunks,
                            const List<int>& sectors);
+    /// Whether a client's command names an item of the catalogue; logs a refusal with the command's name.
+    static bool knownItem(std::string_view itemName, std::string_view command);
 };
 
 /// Up to 25 items in parallel arrays, in the order of the sender's list.

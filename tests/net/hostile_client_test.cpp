@@ -1,0 +1,566 @@
+// A hostile client on the real transport. This process hosts the home base on a UDP port, a real guest joins it from
+// a process of its own, and a client of ours connects over UDP as any game would, asks for its player and says who it
+// is. It then sends every command of the call table: on the components of the other players, of a world object and
+// of an item, which it does not own; on its own components with values at the ends of their ranges, naming the other
+// players, with the longest texts and with arrays at and past their caps; and as random bytes. The host refuses each
+// command with a line that names it, plays on, and nothing of the other players or of the room changes.
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/math/random.h"
+#include "engine/net/transport.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/object_mult_agent.h"
+#include "net/relay_transport.h"
+#include "net/remote_call.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The name and the platform id that the hostile client claims.
+constexpr std::string_view kHostileName = "Mallory";
+constexpr std::uint64_t kHostileUserId = 777;
+/// How many damaged forms of each command go out, on top of the forged and the extreme ones.
+constexpr int kRandomFormsPerCommand = 3;
+constexpr int kLongestRandomArguments = 48;
+/// How far from the others the hostile client's player stands, on each axis, in units.
+constexpr float kHideoutDistance = 5.0F;
+/// How far another player's body may drift while one command's forms go out, in units: the bodies jostle a little,
+/// while a forged hit or place carries them off.
+constexpr float kLargestNudge = 3.0F;
+
+/// How a command's arguments are filled.
+enum class Fill {
+    Plausible,  ///< what a real game might send, naming the victim
+    Lowest,     ///< each number at its low end, texts at their longest, arrays at their caps
+    Highest,    ///< each number at its high end, texts of rich-text tags, arrays at their caps
+    Oversized,  ///< arrays one past their caps, and counts of a billion
+};
+
+/// One parameter of a command, as its signature names it.
+struct Parameter {
+    std::string type;
+    bool array = false;
+    int cap = 0;
+};
+
+/// The parameters of a row, from its signature: "Class.CmdX(uint,string[])". A "byte[]" is an array only when the
+/// row gives it a cap; otherwise it is the byte array record.
+List<Parameter> parametersOf(const CallRow& row) {
+    const std::size_t open = row.signature.find('(');
+    const std::string inside = row.signature.substr(open + 1, row.signature.size() - open - 2);
+    List<Parameter> parameters;
+    if (inside.empty()) {
+        return parameters;
+    }
+    const List<std::string> types = split(inside, ',');
+    int arrays = 0;
+    for (const std::string& type : types) {
+        arrays += type.ends_with("[]") && type != "byte[]" ? 1 : 0;
+    }
+    const bool bytesAreArrays = arrays < row.arrayCaps.size();
+    int nextCap = 0;
+    for (const std::string& type : types) {
+        Parameter parameter;
+        parameter.array = type.ends_with("[]") && (type != "byte[]" || bytesAreArrays);
+        parameter.type = parameter.array ? type.substr(0, type.size() - 2) : type;
+        if (parameter.array) {
+            parameter.cap = row.arrayCaps[nextCap++];
+        }
+        parameters.add(parameter);
+    }
+    return parameters;
+}
+
+/// Who the forged arguments name.
+struct Victim {
+    std::uint32_t netId = 0;
+    std::uint64_t userId = 0;
+    std::string name;
+    Vec2 position;
+};
+
+std::string longText() {
+    return std::string(kLongestWireText, 'x');
+}
+
+void writeScalar(WireWriter& writer, const std::string& type, Fill fill, const Victim& victim) {
+    const bool low = fill == Fill::Lowest;
+    const bool plausible = fill == Fill::Plausible;
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    const float number = plausible ? 1.0F : low ? -kHuge : kHuge;
+    if (type == "bool") {
+        writer.boolean(!low);
+    } else if (type == "byte") {
+        writer.u8(plausible ? 1 : low ? 0 : 255);
+    } else if (type == "short") {
+        writer.i16(plausible ? 1 : low ? SHRT_MIN : SHRT_MAX);
+    } else if (type == "int" || type == "wallMaterialType" || type == "floorMaterialType") {
+        writer.i32(plausible ? 1 : low ? INT_MIN : INT_MAX);
+    } else if (type == "uint") {
+        writer.u32(plausible || !low ? victim.netId : UINT_MAX);
+    } else if (type == "ulong") {
+        writer.u64(plausible || !low ? victim.userId : ULLONG_MAX);
+    } else if (type == "long" || type == "LongWrapper") {
+        writer.i64(plausible ? 1 : low ? LLONG_MIN : LLONG_MAX);
+    } else if (type == "float") {
+        writer.f32(number);
+    } else if (type == "Vector2") {
+        writer.vec2(plausible ? victim.position : Vec2{number, number});
+    } else if (type == "Vector3") {
+        writer.vec3(plausible ? Vec3{victim.position.x, victim.position.y, 0} : Vec3{number, number, number});
+    } else if (type == "Quaternion") {
+        for (const float part : {0.0F, 0.0F, plausible ? 0.0F : number, plausible ? 1.0F : number}) {
+            writer.f32(part);
+        }
+    } else if (type == "string") {
+        writer.text(plausible ? victim.name : low ? longText() : "<color=red><size=400>" + victim.name + "</size>");
+    } else if (type == "BannedPlayerInfo") {
+        writer.u64(victim.userId);
+        writer.text(plausible ? victim.name : longText());
+    } else if (type == "byte[]") {
+        const int length = plausible ? 4 : 4096;
+        writer.i32(length + 1);
+        writer.raw(std::string(static_cast<std::size_t>(length), low ? '\0' : '\xff'));
+    } else {
+        throw std::runtime_error("a parameter of a type that this client cannot write: " + type);
+    }
+}
+
+std::string argumentsOf(const List<Parameter>& parameters, Fill fill, const Victim& victim) {
+    WireWriter writer;
+    for (const Parameter& parameter : parameters) {
+        if (!parameter.array) {
+            writeScalar(writer, parameter.type, fill, victim);
+            continue;
+        }
+        if (fill == Fill::Oversized) {
+            // A count past the cap, followed by as many elements as the cap allows, and then a count of a billion.
+            writer.count(parameter.cap + 1);
+            for (int index = 0; index <= parameter.cap; ++index) {
+                writeScalar(writer, parameter.type, Fill::Plausible, victim);
+            }
+            continue;
+        }
+        const int count = fill == Fill::Plausible ? 1 : parameter.cap;
+        writer.count(count);
+        for (int index = 0; index < count; ++index) {
+            writeScalar(writer, parameter.type, fill, victim);
+        }
+    }
+    if (fill == Fill::Oversized) {
+        writer.count(1'000'000'000);
+    }
+    return writer.take();
+}
+
+/// What belongs to a player and must not change when someone else sends commands.
+std::string stateOf(const Ref<Agent>& agent) {
+    std::string state = fmt::format(
+        "{} uid={} user={} color={} verified={} health={}/{} dead={} stats={},{},{},{} skin={}", agent->agentName(),
+        agent->playerUniqueID(), agent->steamID, agent->playerColor(), agent->verifiedAgent, agent->health,
+        agent->healthMax, agent->dead(), agent->strengthStatMod, agent->enduranceStatMod, agent->accuracyStatMod,
+        agent->speedStatMod, agent->objectMult->agentSkinName());
+    state += " items:";
+    for (const Shared<InvItem>& item : agent->inventory->InvItemList) {
+        if (item && !item->IsEmpty()) {
+            state += fmt::format(" {}x{}", item->invItemName, item->invItemCount);
+        }
+    }
+    state += " effects:";
+    for (const Shared<StatusEffect>& effect : agent->statusEffects->StatusEffectList) {
+        state += " " + effect->statusEffectName;
+    }
+    state += " traits:";
+    for (const Shared<Trait>& trait : agent->statusEffects->TraitList) {
+        state += " " + trait->traitName;
+    }
+    return state;
+}
+
+/// What belongs to the room, which only its owner may change.
+std::string roomState() {
+    std::string bans;
+    for (const BannedPlayerInfo& banned : gc->sessionDataBig->BannedPlayerList()) {
+        bans += fmt::format(" {}:{}", banned.uid, banned.nick);
+    }
+    return fmt::format("pvp={} challenges={} floor={} bans={}", gc->pvp,
+                       join(List<std::string>(gc->challenges->items()), ","), gc->sessionDataBig->curLevel, bans);
+}
+
+class HostileClient : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        listener_ = addLogListener([this](LogLevel level, std::string_view text) {
+            if (level != LogLevel::Info) {
+                logged.add(std::string(text));
+            }
+        });
+    }
+    void TearDown() override {
+        removeLogListener(listener_);
+        GameTest::TearDown();
+    }
+
+    /// Takes what the host sent and keeps the connection alive; the client reads none of it.
+    void pollDevice() {
+        const List<engine::TransportEvent> events = device->poll();
+        for (const engine::TransportEvent& event : events.items()) {
+            if (event.kind == engine::TransportEvent::Kind::Connected) {
+                deviceConnected = true;
+            } else if (event.kind == engine::TransportEvent::Kind::Disconnected) {
+                deviceConnected = false;
+                deviceDropped = true;
+            }
+        }
+    }
+
+    bool runPollingUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
+        return runFramesUntil(
+            [&] {
+                pollDevice();
+                return condition();
+            },
+            wallClockLimit(limit));
+    }
+
+    void sendMessage(MessageKind kind, std::string_view body) {
+        WireWriter message;
+        message.u8(static_cast<std::uint8_t>(kind));
+        message.u32(static_cast<std::uint32_t>(body.size()));
+        message.raw(body);
+        device->send(1, Channel::Reliable, message.bytes());
+    }
+
+    void sendCommand(const NetworkComponent& component, const CallRow& row, std::string_view arguments) {
+        WireWriter call;
+        writeCallHeader(call, component.netId(), networkComponentIndex(component), row.id);
+        call.raw(arguments);
+        sendMessage(MessageKind::Call, call.bytes());
+        ++sent_;
+        if (++sentSinceFrame_ >= kCallsPerFrame) {
+            sentSinceFrame_ = 0;
+            runFrames(1);
+            pollDevice();
+        }
+    }
+
+    /// Connects over UDP as a game does, asks for a player and says who it is; returns the player's connection.
+    Shared<NetworkConnection> joinOverUdp(int port) {
+        List<int> before;
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            before.add(connection->connectionId);
+        }
+        device = engine::connectUdp("127.0.0.1", port, RelayTransport::sessionJoinCode());
+        if (!runPollingUntil([&] { return deviceConnected; }, 10s)) {
+            return {};
+        }
+        WireWriter ready;
+        ready.u8(1);
+        sendMessage(MessageKind::Ready, ready.bytes());
+        sendMessage(MessageKind::AddPlayer, {});
+        Shared<NetworkConnection> mine;
+        const auto hasPlayer = [&] {
+            for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+                if (connection && !before.contains(connection->connectionId) && connection->identity &&
+                    connection->identity->get<Agent>()) {
+                    mine = connection;
+                }
+            }
+            return bool(mine);
+        };
+        if (!runPollingUntil(hasPlayer, 20s)) {
+            return {};
+        }
+        const Ref<Agent> player = mine->identity->get<Agent>();
+        WireWriter identity;
+        identity.text(kHostileName);
+        identity.i32(static_cast<int>(mine->identity->netId));
+        identity.text("");
+        identity.u64(kHostileUserId);
+        identity.boolean(false);
+        identity.text("hostile-device");
+        sendCommand(*player->oma, rowNamed("ObjectMultAgent.CmdTellServerMyIdentity("), identity.bytes());
+        if (!runPollingUntil([&] { return mine->verified; }, 10s)) {
+            return {};
+        }
+        // Out of reach of the others, so that the swings and shots it may make of its own hit no one.
+        place(player, hideout);
+        return mine;
+    }
+
+    /// Runs until the other players' bodies have come to rest, so that a move is put down to the command that made it.
+    void settle(const List<Ref<Agent>>& players) {
+        const auto at = [&] {
+            List<Vec3> positions;
+            for (const Ref<Agent> player : players) {
+                positions.add(player->node()->position());
+            }
+            return positions;
+        };
+        List<Vec3> before = at();
+        runPollingUntil(
+            [&] {
+                runFrames(kFramesAtRest);
+                const List<Vec3> now = at();
+                const bool still = now == before;
+                before = now;
+                return still;
+            },
+            3s);
+    }
+
+    bool stillPlaying(const Shared<NetworkConnection>& mine) const {
+        return !deviceDropped && NetworkServer::connections.contains(mine) && mine->identity &&
+               mine->identity->get<Agent>() && mine->identity->get<Agent>()->node()->activeInHierarchy();
+    }
+
+    /// Lets the old connection go and joins again as a new player.
+    Shared<NetworkConnection> rejoin(int port) {
+        if (device && deviceConnected) {
+            device->disconnect(1, 0);
+            runPollingUntil([&] { return !deviceConnected; }, 5s);
+        }
+        device.reset();
+        deviceConnected = false;
+        deviceDropped = false;
+        return joinOverUdp(port);
+    }
+
+    static const CallRow& rowNamed(std::string_view prefix) {
+        for (const CallRow& row : allCalls()) {
+            if (row.signature.starts_with(prefix)) {
+                return row;
+            }
+        }
+        throw std::runtime_error(std::string(prefix));
+    }
+
+    /// The components that take the row, on everything that the host has spawned.
+    static List<Ref<NetworkComponent>> takersOf(const CallRow& row) {
+        List<Ref<NetworkComponent>> takers;
+        for (const Ref<NetworkIdentity> identity : NetworkServer::spawnedObjects()) {
+            for (const Ref<NetworkComponent> component : identity->networkComponents) {
+                if (component && row.accepts(*component)) {
+                    takers.add(component);
+                }
+            }
+        }
+        return takers;
+    }
+
+    int linesNaming(std::string_view name) const {
+        return logged.count([&](const std::string& line) {
+            return contains(line, std::string(name) + " ") && (contains(line, "dropped") || contains(line, "refused"));
+        });
+    }
+
+    /// Every form of one command: forged on each component of its class that the client does not own, then on its
+    /// own component (or one of another class, when it owns none that takes it) at the ends of every range, naming
+    /// each victim in turn, and as random bytes.
+    void sendEveryForm(const CallRow& row, const Shared<NetworkConnection>& mine, const List<Ref<Agent>>& victims,
+                       engine::Random& random) {
+        const List<Parameter> parameters = parametersOf(row);
+        Ref<NetworkComponent> own;
+        const List<Ref<NetworkComponent>> takers = takersOf(row);
+        for (const Ref<NetworkComponent> taker : takers) {
+            const Ref<NetworkIdentity> identity = taker->get<NetworkIdentity>();
+            if (identity->connectionToClient == mine) {
+                own = taker;
+                continue;
+            }
+            const Ref<Agent> owner = identity->get<Agent>();
+            sendCommand(*taker, row, argumentsOf(parameters, Fill::Plausible, victimOf(owner ? owner : victims[0])));
+        }
+        const Ref<NetworkComponent> target = own ? own
+                                             : !takers.empty()
+                                                 ? takers.first()
+                                                 : Ref<NetworkComponent>(mine->identity->networkComponents[0]);
+        for (const Ref<Agent> victim : victims) {
+            for (const Fill fill : {Fill::Plausible, Fill::Lowest, Fill::Highest, Fill::Oversized}) {
+                sendCommand(*target, row, argumentsOf(parameters, fill, victimOf(victim)));
+            }
+        }
+        for (int form = 0; form < kRandomFormsPerCommand; ++form) {
+            std::string bytes(static_cast<std::size_t>(random.range(0, kLongestRandomArguments)), '\0');
+            for (char& byte : bytes) {
+                byte = static_cast<char>(random.range(0, 256));
+            }
+            sendCommand(*target, row, bytes);
+        }
+    }
+
+    static Victim victimOf(const Ref<Agent>& agent) {
+        const Vec3 at = agent->node()->position();
+        return {.netId = agent->objectNetID,
+                .userId = agent->steamID,
+                .name = agent->playerUniqueID(),
+                .position = {at.x, at.y}};
+    }
+
+    /// Where the hostile client's player stands.
+    Vec2 hideout;
+    static constexpr int kCallsPerFrame = 16;
+    static constexpr int kFramesAtRest = 6;
+    std::unique_ptr<engine::Transport> device;
+    bool deviceConnected = false;
+    bool deviceDropped = false;
+    List<std::string> logged;
+
+private:
+    int listener_ = 0;
+    int sentSinceFrame_ = 0;
+
+protected:
+    int sent_ = 0;
+};
+
+TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndChangesNoOneElse) {
+    // The home base, which a guest builds from the same chunks and where nothing attacks anyone.
+    const Ref<Agent> host =
+        startGame({.character = "Soldier", .seed = "hostile", .floor = kHomeBaseFloor, .hostLan = 0});
+    const int port = netSession::serverPort();
+    ASSERT_GT(port, 0);
+    GameProcesses games;
+    games.start("Bo", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "100000", "--player-name", "Bo",
+                       "--log-level", "info"});
+    Ref<Agent> bo;
+    const auto boIsIn = [&] {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player != host && player->verifiedAgent) {
+                bo = player;
+            }
+        }
+        return bool(bo);
+    };
+    ASSERT_TRUE(runFramesUntil(boIsIn, wallClockLimit(60s)));
+    // The guest has settled once its character is set up on the host.
+    ASSERT_TRUE(runFramesUntil([&] { return !bo->agentName().empty(); }, wallClockLimit(30s)));
+    // With players unable to hurt each other, nothing that a guest sends may change another player.
+    gc->pvp = false;
+    host->objectMult->RpcTellEveryonePVPMode(false);
+    // The home base's own people walk about and jostle the players; they leave, so that any move of a player is the
+    // commands'. Things of kinds that no client owns stay: a world object and an item.
+    for (const Ref<Agent> agent : List<Ref<Agent>>(gc->agentList)) {
+        if (agent && agent->isPlayer == 0) {
+            agent->DestroyMe(false);
+        }
+    }
+    const Vec3 middle = host->node()->position();
+    const Vec2 here{middle.x, middle.y};
+    spawnObject("ChestBasic", here + Vec2{-2.5F, 1.5F});
+    spawnItem("Banana", here + Vec2{1.5F, -1.5F});
+
+    hideout = here + Vec2{kHideoutDistance, kHideoutDistance};
+    Shared<NetworkConnection> mine = joinOverUdp(port);
+    ASSERT_TRUE(bool(mine)) << "the hostile client did not get a verified player";
+    runFor(2s);
+    pollDevice();
+    const List<Ref<Agent>> others = {host, bo};
+    const auto everyonesState = [&] {
+        std::string state = roomState() + "\n";
+        for (const Ref<Agent> other : others) {
+            state += stateOf(other) + "\n";
+        }
+        return state;
+    };
+    logged.clear();
+
+    engine::Random random(70);
+    List<std::string> commands;
+    List<std::string> untaken;
+    List<std::string> changes;
+    List<std::string> leaving;
+    std::string state = everyonesState();
+    List<Vec3> positions;
+    for (const Ref<Agent> other : others) {
+        positions.add(other->node()->position());
+    }
+    for (const CallRow& row : allCalls()) {
+        if (row.kind != CallKind::Command) {
+            continue;
+        }
+        commands.add(row.name);
+        const int arrivedBefore = callCounts().received;
+        sent_ = 0;
+        sendEveryForm(row, mine, others, random);
+        // Each command's forms are all taken before the next command's go, so that a change is the command's own.
+        runPollingUntil([&] { return callCounts().received >= arrivedBefore + sent_; }, 10s);
+        settle(others);
+        if (takersOf(row).empty()) {
+            untaken.add(row.signature);
+        }
+        for (int index = 0; index < others.size(); ++index) {
+            // A nudge of the bodies is no move; a forged one carries them off.
+            const Vec3 at = others[index]->node()->position();
+            if (std::abs(at.x - positions[index].x) + std::abs(at.y - positions[index].y) > kLargestNudge) {
+                changes.add(fmt::format("{} moved {} to ({:.1f},{:.1f})", row.signature,
+                                        others[index]->playerUniqueID(), at.x, at.y));
+            }
+            positions[index] = at;
+        }
+        const std::string now = everyonesState();
+        if (now != state) {
+            changes.add(fmt::format("{} changed\n{}to\n{}", row.signature, state, now));
+            state = now;
+        }
+        // A command that takes the client's own player out of the game is its own business; it comes back.
+        if (!stillPlaying(mine)) {
+            leaving.add(row.name);
+            mine = rejoin(port);
+            ASSERT_TRUE(bool(mine)) << "the hostile client could not come back after " << row.name;
+        }
+    }
+    RecordProperty("leaving", ::gorvanth::join(leaving, " "));
+    // Damaged packets: a message header cut short, and a length past the packet's end.
+    device->send(1, Channel::Reliable, std::string("\x08\x01", 2));
+    device->send(1, Channel::Reliable, std::string("\x08\xff\xff\x00\x00zz", 7));
+    runPollingUntil([&] { return linesNaming("packet from connection") >= 2; }, 5s);
+
+    ASSERT_GT(commands.size(), 200);
+    // Commands of a component that nothing in the game spawns any more went to one of another class.
+    RecordProperty("untaken", ::gorvanth::join(untaken, " "));
+    List<std::string> unrefused;
+    for (const std::string& command : commands) {
+        if (linesNaming(command) == 0) {
+            unrefused.add(command);
+        }
+    }
+    EXPECT_EQ(::gorvanth::join(unrefused, " "), "") << "commands that the host took without a line that refuses them";
+    EXPECT_EQ(::gorvanth::join(changes, "\n"), "");
+
+    // The host plays on, with both guests still in the game.
+    runFor(1s);
+    pollDevice();
+    EXPECT_TRUE(levelIsPlayable());
+    EXPECT_FALSE(host->dead());
+    EXPECT_TRUE(stillPlaying(mine));
+    EXPECT_TRUE(NetworkServer::connections.any([&](const Shared<NetworkConnection>& connection) {
+        return connection && connection->identity == bo->objectMult->networkIdentity;
+    }));
+}
+
+}  // namespace
+}  // namespace gorvanth

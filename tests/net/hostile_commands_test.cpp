@@ -1,0 +1,192 @@
+// Commands of a guest that name what is not its own, as the host takes them from that guest's connection: another
+// player's agent to move, hit, rob or free, items it does not hold or that do not exist, a gas of nothing and a clip
+// past the list. Each is refused with a line, and the same command about the guest's own things still runs.
+#include <climits>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/base/log.h"
+#include "engine/net/wire.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/combat/combat_online_fixture.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_session.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "net/object_mult_playfield.h"
+#include "net/remote_call.h"
+#include "weapons/gas.h"
+
+namespace gorvanth {
+namespace {
+
+/// The arguments of a call, written as its sender writes them.
+template <class... T>
+std::string argumentsOf(const T&... values) {
+    WireWriter writer;
+    (calls::writeArgument(writer, values), ...);
+    return writer.take();
+}
+
+/// The ten contents, chunks and sectors of an item as it travels, all empty.
+const List<std::optional<std::string>> kNoContents = List<std::optional<std::string>>::filled(10, std::nullopt);
+const List<int> kNoPlaces = List<int>::filled(10, 0);
+
+/// The item list of the item calls, for one item of that name and count.
+std::string itemArguments(const std::string& name, int count) {
+    return argumentsOf(7, name, count, kNoContents, kNoPlaces, kNoPlaces, -1, true, false, std::string(), false, 0,
+                       false, 0, 0);
+}
+
+class HostileCommandsTest : public CombatOnlineTest {
+protected:
+    void SetUp() override {
+        CombatOnlineTest::SetUp();
+        guest = makeShared<NetworkConnection>();
+        guest->connectionId = 42;
+        guest->verified = true;
+        guest->identity = other->get<NetworkIdentity>();
+        other->get<NetworkIdentity>()->connectionToClient = guest;
+        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
+        gc->pvp = false;
+    }
+    void TearDown() override {
+        removeLogListener(listener_);
+        CombatOnlineTest::TearDown();
+    }
+
+    /// The guest's command, on its own component of the call's class, as the host receives it.
+    void command(const NetworkComponent& component, std::string_view signature, const std::string& arguments) {
+        const CallRow* row = findCall(fnv1a(signature));
+        ASSERT_NE(row, nullptr) << signature;
+        WireWriter call;
+        writeCallHeader(call, component.netId(), networkComponentIndex(component), row->id);
+        call.raw(arguments);
+        WireReader reader(call.bytes());
+        netSession::receiveCall(guest, true, reader);
+    }
+
+    bool loggedWith(std::string_view part) const {
+        return logged.any([&](const std::string& line) { return contains(line, part); });
+    }
+
+    static bool holds(const Ref<Agent>& agent, std::string_view item) {
+        return agent->inventory->InvItemList.any(
+            [&](const Shared<InvItem>& held) { return held && held->invItemName == item; });
+    }
+
+    Shared<NetworkConnection> guest;
+    List<std::string> logged;
+
+private:
+    int listener_ = 0;
+};
+
+TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlayers) {
+    // A third player, whose client is elsewhere too.
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 3));
+    third->isPlayer = 3;
+    const Vec2 thirdsPlace = third->oma->multPos();
+    const Vec2 hostsPlace = player->oma->multPos();
+    command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
+            argumentsOf(third->objectNetID, Vec2{9, 9}));
+    command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPosAndAngle(uint,Vector2,float)",
+            argumentsOf(player->objectNetID, Vec2{9, 9}, 90.0F));
+    EXPECT_EQ(third->oma->multPos(), thirdsPlace);
+    EXPECT_EQ(player->oma->multPos(), hostsPlace);
+    EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 names another player's agent"));
+    EXPECT_TRUE(loggedWith("Command CmdSetMultPosAndAngle from connection 42 names another player's agent"));
+
+    for (const Ref<Agent> own : {other, cop}) {
+        command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
+                argumentsOf(own->objectNetID, Vec2{9, 9}));
+        EXPECT_EQ(own->oma->multPos(), (Vec2{9, 9})) << own->agentName();
+    }
+}
+
+TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFight) {
+    const Vec2 seen = player->node()->position().xy() + Vec2{0.5F, 0};
+    const auto hit = [&] {
+        command(*other->objectMult, "ObjectMult.CmdMeleeHitAgent(uint,Vector2,int,Vector2,Vector2)",
+                argumentsOf(player->objectNetID, Vec2{}, 400, seen, Vec2{50, 0}));
+        command(*other->objectMult, "ObjectMult.CmdAgentTouchAgent2(uint,Vector2,int,Vector2,Vector2)",
+                argumentsOf(player->objectNetID, Vec2{}, 400, seen, Vec2{50, 0}));
+    };
+    const Vec3 stands = player->node()->position();
+    hit();
+    runFrames(2);
+    EXPECT_EQ(player->node()->position(), stands);
+    EXPECT_TRUE(loggedWith("Command CmdMeleeHitAgent from connection 42 hits another player's agent"));
+    EXPECT_TRUE(loggedWith("Command CmdAgentTouchAgent2 from connection 42 hits another player's agent"));
+
+    gc->pvp = true;
+    hit();
+    EXPECT_EQ(player->lastHitByAgent, other);
+    EXPECT_NE(player->node()->position(), stands);
+}
+
+TEST_F(HostileCommandsTest, AGuestCanNeitherFreeNorRobAnotherPlayer) {
+    const int effects = player->statusEffects->StatusEffectList.size();
+    command(*other->objectMult, "ObjectMult.CmdFreeSlave(uint)", argumentsOf(player->objectNetID));
+    EXPECT_EQ(player->statusEffects->StatusEffectList.size(), effects);
+    EXPECT_TRUE(loggedWith("which is no one's slave, and is dropped"));
+
+    give(player, "Banana");
+    command(*other->objectMult, "ObjectMult.CmdTakeItemFromAgent(uint,string)",
+            argumentsOf(player->objectNetID, std::string("Banana")));
+    EXPECT_TRUE(holds(player, "Banana"));
+    EXPECT_TRUE(loggedWith("Command CmdTakeItemFromAgent from connection 42 names another player's agent"));
+    command(*other->objectMult, "ObjectMult.CmdTakeItemFromPlayerFail(uint)", argumentsOf(player->objectNetID));
+    EXPECT_TRUE(loggedWith("Command CmdTakeItemFromPlayerFail from connection 42 names another player's agent"));
+}
+
+TEST_F(HostileCommandsTest, AGuestAddsOnlyCatalogueItemsAndGivesNoMoreThanItHolds) {
+    const std::string giveItem =
+        "ObjectMult.CmdGiveItem(int,int,string,int,string[],int[],int[],int,bool,bool,"
+        "string,bool,int,bool,int,int,uint,bool)";
+    command(*other->objectMult,
+            "ObjectMult.CmdAddItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,"
+            "int,bool,int,int,bool)",
+            itemArguments("NoSuchThing", 1) + argumentsOf(false));
+    EXPECT_FALSE(holds(other, "NoSuchThing"));
+    EXPECT_TRUE(loggedWith("names the item \"NoSuchThing\", which is none of the catalogue's"));
+
+    command(*other->objectMult, giveItem,
+            argumentsOf(0) + itemArguments("Banana", 5) + argumentsOf(player->objectNetID, false));
+    EXPECT_FALSE(holds(player, "Banana"));
+    EXPECT_TRUE(loggedWith("gives Banana, which it does not hold"));
+
+    give(other, "Banana", 2);
+    command(*other->objectMult, giveItem,
+            argumentsOf(0) + itemArguments("Banana", 1000) + argumentsOf(player->objectNetID, false));
+    ASSERT_TRUE(holds(player, "Banana"));
+    int given = 0;
+    for (const Shared<InvItem>& held : player->inventory->InvItemList) {
+        given += held && held->invItemName == "Banana" ? held->invItemCount : 0;
+    }
+    EXPECT_GE(given, 1);
+    EXPECT_LE(given, 2) << "no more than the giver held";
+}
+
+TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {
+    const int gases = gc->gasesList.size();
+    command(*other->objectMult, "ObjectMult.CmdSpawnGas(uint,Vector2,string[])",
+            argumentsOf(other->objectNetID, other->node()->position().xy(), List<std::string>{"<b>Nothing</b>"}));
+    runFrames(1);
+    EXPECT_EQ(gc->gasesList.size(), gases);
+    EXPECT_TRUE(loggedWith("is dropped: it names no status effect"));
+
+    for (const int clip : {INT_MAX, -1}) {
+        command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdPlayAudioPlayer(int,uint)", argumentsOf(clip, 0U));
+        EXPECT_TRUE(loggedWith(fmt::format("CmdPlayAudioPlayer names clip {}, which is not one", clip)));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
