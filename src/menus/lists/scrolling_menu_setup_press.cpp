@@ -14,6 +14,7 @@
 #include "menus/lists/scrolling_menu.h"
 #include "net/object_mult.h"
 #include "progression/unlock.h"
+#include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
 
 namespace gorvanth {
@@ -63,7 +64,11 @@ bool ScrollingMenu::pushedBlockedChallenge(Ref<ButtonHelper> myButton) {
     if (type.find("NewCharacterEveryLevel") == std::string::npos && type.find("RandomMutators") == std::string::npos) {
         return false;
     }
-    setDetailsText("<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>");
+    if (gc->phoneVersion) {
+        setDetailsText("<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>");
+    } else {
+        setDetailsText("<color=red>" + gc->nameDB->GetName("MutatorBlocked", "Interface") + "</color>");
+    }
     return true;
 }
 

@@ -335,7 +335,21 @@ TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOf
     // The blocked challenges only say so.
     press(list, "RandomMutators");
     EXPECT_FALSE(gc->challenges->contains("RandomMutators"));
-    EXPECT_NE(list.DetailsText().find("R联盟领袖"), std::string::npos);
+    EXPECT_EQ(list.DetailsText(), "<color=red>" + gc->nameDB->GetName("MutatorBlocked", "Interface") + "</color>")
+        << "the desktop says so in its own words";
+}
+
+TEST_F(ListPressesTest, OnThePhoneABlockedChallengeSaysSoInTheLeadersWords) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    open("Challenges", player);
+    ScrollingMenu& list = shared();
+    // A tap on the phone only selects the row; the press itself comes from the list's own button.
+    const int row = rowOf(list, "NewCharacterEveryLevel");
+    list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+    runFrames(2);
+    list.PushedButton(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
+    EXPECT_FALSE(gc->challenges->contains("NewCharacterEveryLevel"));
+    EXPECT_EQ(list.DetailsText(), "<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>");
 }
 
 TEST_F(ListPressesTest, AFloorRowSetsTheStartingLevelByTheQuickGame) {
