@@ -122,5 +122,19 @@ TEST_F(AgentStateProcess, AForgedUseOfAnItemTheGuestLacksDoesNothingOnTheHost) {
     EXPECT_EQ(host["errors"], 0);
 }
 
+TEST_F(AgentStateProcess, ABiteFromAGuestWhoseCharacterCannotBiteChangesNothing) {
+    ASSERT_FALSE(me->statusEffects->hasSpecialAbility("Bite"));
+    const Ref<Agent> victim = nearestPerson();
+    ASSERT_TRUE(victim);
+    const float before = victim->health;
+    me->objectMult->SpecialAbility("Bite", victim);
+    runFor(2s);
+    const nlohmann::json host = hostReport();
+    EXPECT_FLOAT_EQ(agentOn(host, victim->objectNetID)["health"].get<float>(), before);
+    EXPECT_EQ(agentOn(host, me->objectNetID)["biting"], 0);
+    EXPECT_TRUE(contains(games.log("host"), "CmdSpecialAbility \"Bite\" from "));
+    EXPECT_TRUE(contains(games.log("host"), "whose ability does not allow it; it is dropped."));
+}
+
 }  // namespace
 }  // namespace gorvanth

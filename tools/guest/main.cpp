@@ -173,6 +173,7 @@ Json agentState(const Agent& agent) {
             {"layer", agent.node()->layer()},
             {"active", agent.node()->activeInHierarchy()},
             {"position", {position.x, position.y}},
+            {"biting", agent.bitingAgent ? agent.bitingAgent->objectNetID : 0},
             {"effects", effects},
             {"traits", traits}};
 }
