@@ -10,8 +10,11 @@
 #include "agents/agent.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/net/wire.h"
+#include "level/exit_point.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
@@ -27,6 +30,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
+
+int countOf(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
 
 std::string joining(int port) {
     return "127.0.0.1:" + std::to_string(port);
@@ -217,6 +228,43 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
     EXPECT_TRUE(contains(log, "which has not said who it is, is dropped."));
     EXPECT_TRUE(contains(log, "did not say who it is within 15 seconds and is let go"));
     EXPECT_FALSE(contains(log, "hello from nobody"));
+}
+
+/// A host in this process and a guest in a process of its own both step onto the exit elevator of the first floor.
+TEST_F(HostHereTest, WhenBothPlayersReachTheExitBothSeeTheirStatisticsAndTheNextFloorStartsOnBoth) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "exit", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const std::string done = games.folder("guest") + "/done";
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--to-exit", "4", "--frames", "72000",
+                               "--quit-when", done, "--player-name", "Ana", "--log-level", "info"});
+    Ref<Agent> guest;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player && player != host && player->verifiedAgent) {
+                    guest = player;
+                }
+            }
+            return guest && contains(games.log("guest"), "LoadLevel.Fade");
+        },
+        wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)))
+        << "the guest stepped onto the exit";
+    EXPECT_FALSE(gc->finishedLevel) << "the floor waits for the host";
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    leaveStatsScreens();
+    ASSERT_TRUE(
+        runFramesUntil([] { return levelIsPlayable() && gc->sessionDataBig->curLevel == 2; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return countOf(games.log("guest"), "LoadLevel.Fade") >= 2; }, wallClockLimit(60s)))
+        << games.log("guest");
+    writeFile(done, "done\n");
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));
+    const Json report = games.report("guest");
+    EXPECT_EQ(report["guest"]["statsScreens"], 1) << "the guest saw its statistics";
+    EXPECT_EQ(report["guest"]["floor"], 2);
+    EXPECT_EQ(report["errors"], 0);
 }
 
 }  // namespace
