@@ -267,5 +267,40 @@ TEST_F(HostHereTest, WhenBothPlayersReachTheExitBothSeeTheirStatisticsAndTheNext
     EXPECT_EQ(report["errors"], 0);
 }
 
+/// A guest in this process joins a host in a process of its own, which dies as the guest asks for the fourth part of
+/// the floor. The guest asks once more after 5 s and goes back to the title after 10 s.
+TEST_F(HostHereTest, AGuestWhoseHostDiesWhileItLoadsAsksAgainAndThenLeavesForTheTitle) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "72000", "--seed", "dies", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    // The waits of the join keep the game's real time.
+    std::optional<float> killed;
+    std::optional<float> resentAfter;
+    std::optional<float> leftAfter;
+    bool wentToTitle = false;
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        if (!killed && line.starts_with("RetryLoadLevelStuff4 ")) {
+            games.killNow("host");
+            killed = Time::realTime();
+        }
+        const auto since = [&] { return Time::realTime() - *killed; };
+        if (killed && !resentAfter && line == "Doing Client RetryLoadLevelStuff4 Again: 2") {
+            resentAfter = since();
+        }
+        if (killed && !leftAfter && line == "Disconnected during RetryLoadLevelStuff4 Check") {
+            leftAfter = since();
+        }
+        wentToTitle = wentToTitle || (leftAfter && line == "QuitToMainMenu");
+    });
+    EXPECT_ANY_THROW(startOnline({.joinLan = joining(port), .playerName = "Ana"}, 15s));
+    removeLogListener(listener);
+    ASSERT_TRUE(killed) << "the guest asked for the fourth part";
+    ASSERT_TRUE(resentAfter);
+    ASSERT_TRUE(leftAfter);
+    EXPECT_NEAR(*resentAfter, 5, 0.5);
+    EXPECT_NEAR(*leftAfter, 10, 0.5);
+    EXPECT_TRUE(wentToTitle);
+}
+
 }  // namespace
 }  // namespace gorvanth
