@@ -18,6 +18,8 @@
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -116,25 +118,39 @@ List<Vec2> breakableWalls(int wanted) {
 
 class HostHereTest : public GameTest {};
 
-/// The floor of a host that has broken 3,000 walls reaches a guest that joins, which then has the same holes. The
-/// time from the host's acceptance of the guest's identity until its floor came up is the join's figure.
+/// The floor of a host that has broken 3,000 walls and spilled oil, with a challenge on, reaches a guest that joins,
+/// which then has the same holes, spills, challenge and missions. The time from the host's acceptance of the guest's
+/// identity until the guest's loader takes the floor's state over is the join's figure.
 TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQuickly) {
     constexpr int kWalls = 3000;
-    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "walls", .hostLan = 0}));
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "walls", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
     const List<Vec2> walls = breakableWalls(kWalls);
     ASSERT_EQ(walls.size(), kWalls);
     for (const Vec2 tile : walls) {
         gc->tileInfo->DestroyWallTileAtPosition(tile.x * kTileSize, tile.y * kTileSize);
     }
+    for (int step = 0; step < 6; ++step) {
+        gc->tileInfo->SpillLiquid(host->curPosition + Vec2(static_cast<float>(step) * kTileSize, 0), "Oil", true);
+    }
     runFrames(2);
-    const int broken = gc->tileInfo->destroyedWalls.size();
-    ASSERT_GE(broken, kWalls);
+    ASSERT_GE(gc->tileInfo->destroyedWalls.size(), kWalls);
+    int oilHere = 0;
+    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+    for (int x = 0; x < tiles; ++x) {
+        for (int y = 0; y < tiles; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            oilHere += tile && tile->spillOil;
+        }
+    }
+    ASSERT_GT(oilHere, 0);
 
     GameProcesses games;
     games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--quit-after", "3", "--player-name",
                                "Ana", "--log-level", "info"});
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(90s)));
-    const Json guest = games.report("guest")["guest"];
+    const Json report = games.report("guest");
+    const Json guest = report["guest"];
     ASSERT_TRUE(guest["fadedIn"].get<bool>()) << games.log("guest");
     int sameHoles = 0;
     for (const Json& tile : guest["floorChanges"]["brokenWalls"]) {
@@ -143,6 +159,14 @@ TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQ
     }
     EXPECT_EQ(guest["floorChanges"]["brokenWalls"].size(), static_cast<std::size_t>(sameHoles));
     EXPECT_GE(sameHoles, kWalls);
+    EXPECT_EQ(guest["floorChanges"]["oilTiles"], oilHere);
+    EXPECT_EQ(report["shared"]["challenges"], Json::array({"Sandbox"}));
+    ASSERT_EQ(guest["missions"].size(), static_cast<std::size_t>(gc->quests->unchangingQuestList.size()));
+    for (int index = 0; index < gc->quests->unchangingQuestList.size(); ++index) {
+        const Quest& mission = *gc->quests->unchangingQuestList[index];
+        EXPECT_EQ(guest["missions"][index]["type"], mission.questType) << index;
+        EXPECT_EQ(guest["missions"][index]["status"], mission.questStatus) << index;
+    }
     const float seconds = guest["joinSeconds"].get<float>();
     RecordProperty("joinMilliseconds", static_cast<int>(seconds * 1000));
     RecordProperty("joinToFadeInMilliseconds", static_cast<int>(guest["joinToFadeInSeconds"].get<float>() * 1000));
