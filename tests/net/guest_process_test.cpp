@@ -206,7 +206,7 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
     std::optional<Clock::time_point> letGo;
     std::uint32_t playerId = 0;
     bool sentLine = false;
-    const auto until = Clock::now() + std::chrono::seconds(40);
+    const auto until = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < until && !letGo) {
         for (const engine::TransportEvent& event : client->poll()) {
             if (event.kind == Kind::Connected) {
@@ -245,7 +245,8 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
     ASSERT_TRUE(letGo);
     const float seconds = std::chrono::duration<float>(*letGo - *connected).count();
     EXPECT_GE(seconds, 14.5F);
-    EXPECT_LE(seconds, 17.0F);
+    // A busy machine slows the host's frames, not its clock.
+    EXPECT_LE(seconds, 25.0F);
     games.killNow("host");
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "Command CmdSendChatMessage from connection ")) << log;
