@@ -327,5 +327,36 @@ TEST_F(HostHereTest, AGuestWhoseHostDiesWhileItLoadsAsksAgainAndThenLeavesForThe
     EXPECT_TRUE(wentToTitle);
 }
 
+/// With the floor's end on a timer, a host in a process of its own steps onto the exit while a guest in another plays
+/// on: the guest is told that the elevator leaves in 30 s, 15 s later that it leaves in 15 s, and then the floor ends
+/// for both. Both keep real time, as a countdown must.
+TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBoth) {
+    GameProcesses games;
+    const int port = games.startGuestHost(
+        "host", {"--seed", "timer", "--mutator", "Sandbox", "--end-level-timer", "--to-exit", "6", "--frames", "72000",
+                 "--quit-when", games.folder("host") + "/done", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.startGuest("guest", {"--join-lan", joining(port), "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until && !contains(games.log("guest"), "LoadLevel.Fade")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // The host's walk to the exit, the countdown's 30 s and the statistics panel coming up.
+    std::this_thread::sleep_for(std::chrono::seconds(6 + 30 + 8));
+    for (const char* game : {"guest", "host"}) {
+        writeFile(games.folder(game) + "/done", "done\n");
+        ASSERT_TRUE(games.wait(game, 30s)) << game;
+    }
+    const Json report = games.report("guest");
+    const std::string chat = report["shared"]["chat"];
+    const std::size_t first = chat.find("The elevator leaves in 30 seconds.");
+    ASSERT_NE(first, std::string::npos) << chat;
+    EXPECT_NE(chat.find("The elevator leaves in 15 seconds.", first), std::string::npos) << chat;
+    EXPECT_EQ(report["guest"]["statsScreens"], 1) << "the floor ended for the guest too";
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(games.report("host")["guest"]["statsScreens"], 1);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -6,6 +6,7 @@
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
 //   --quit-when F  leave the game once the file F exists, as a test says when it has seen enough
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
+//   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
@@ -70,6 +71,7 @@ struct GuestOptions {
     std::optional<float> quitAfter;
     std::string quitWhen;
     std::optional<float> toExit;
+    bool endLevelTimer = false;
 };
 
 /// Takes out the guest's own options and leaves the game's.
@@ -83,6 +85,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
         } else if (argument == "--idle") {
             own.playSeed.reset();
+        } else if (argument == "--end-level-timer") {
+            own.endLevelTimer = true;
         } else if (argument == "--to-exit" && hasValue) {
             own.toExit = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else if (argument == "--quit-when" && hasValue) {
@@ -337,6 +341,9 @@ int run(List<std::string> arguments) {
     } const shutdown;
 
     launchGame(line.start);
+    if (own.endLevelTimer) {
+        gc->sessionDataBig->endLevelTimer = true;
+    }
     std::optional<soak::ScriptedPlayer> player;
     if (own.playSeed) {
         player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
