@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -17,6 +18,7 @@
 #include "level/exit_point.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -356,6 +358,70 @@ TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBo
     EXPECT_EQ(report["guest"]["statsScreens"], 1) << "the floor ended for the guest too";
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(games.report("host")["guest"]["statsScreens"], 1);
+}
+
+/// A host in this process with two guests in processes of their own: a person of the host's floor turns hateful
+/// toward the third player, and both guests have it so, the third seeing a foe.
+TEST_F(HostHereTest, APersonWhoTurnsHatefulTowardTheThirdPlayerIsAFoeOnThatPlayersPeer) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "hate", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    for (const char* name : {"Bo", "Cy"}) {
+        games.startGuest(name, {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
+                                games.folder(name) + "/done", "--player-name", name, "--log-level", "info"});
+        ASSERT_TRUE(runFramesUntil([&] { return contains(games.log(name), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    }
+    Ref<Agent> third;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player && player->playerColor() == 3 && player->verifiedAgent) {
+                    third = player;
+                }
+            }
+            return static_cast<bool>(third);
+        },
+        wallClockLimit(30s)));
+    Ref<Agent> person;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->isPlayer == 0 && agent->playerColor() == 0 && !agent->dead() && agent->objectNetID != 0 &&
+            !agent->objectAgent && agent->relationships->GetRel(third) != "Hateful") {
+            person = agent;
+            break;
+        }
+    }
+    ASSERT_TRUE(person);
+    person->relationships->SetRel(third, "Hateful");
+    runFor(2s);
+    EXPECT_EQ(person->oma->relPlayer3(), 6);
+
+    for (const char* name : {"Bo", "Cy"}) {
+        writeFile(games.folder(name) + "/done", "done\n");
+    }
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null() && !games.report("Cy").is_null(); },
+                               wallClockLimit(30s)));
+    for (const char* name : {"Bo", "Cy"}) {
+        const Json report = games.report(name);
+        int ownColour = 0;
+        for (const Json& player : report["playerAgents"]) {
+            if (player["localPlayer"].get<bool>()) {
+                ownColour = player["color"];
+            }
+        }
+        Json seen;
+        for (const Json& agent : report["guest"]["agents"]) {
+            if (agent["netId"] == person->objectNetID) {
+                seen = agent;
+            }
+        }
+        ASSERT_FALSE(seen.is_null()) << name;
+        EXPECT_EQ(seen["relPlayer"][1], 6) << name;
+        if (ownColour == 3) {
+            EXPECT_EQ(seen["relToMe"], "Hateful") << name;
+        } else {
+            EXPECT_NE(seen["relToMe"], "Hateful") << name;
+        }
+    }
 }
 
 }  // namespace

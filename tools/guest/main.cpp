@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "app/command_line.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
@@ -42,6 +43,7 @@
 #include "net/network_report.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
@@ -210,6 +212,12 @@ Json agentState(const Agent& agent) {
             {"active", agent.node()->activeInHierarchy()},
             {"position", {position.x, position.y}},
             {"biting", agent.bitingAgent ? agent.bitingAgent->objectNetID : 0},
+            {"relToMe", agent.relationships && gc->playerAgent && gc->playerAgent.get() != &agent
+                            ? agent.relationships->GetRel(gc->playerAgent)
+                            : std::string()},
+            {"relPlayer", agent.oma
+                              ? Json::array({agent.oma->relPlayer2(), agent.oma->relPlayer3(), agent.oma->relPlayer4()})
+                              : Json::array()},
             {"effects", effects},
             {"traits", traits}};
 }
