@@ -424,5 +424,37 @@ TEST_F(HostHereTest, APersonWhoTurnsHatefulTowardTheThirdPlayerIsAFoeOnThatPlaye
     }
 }
 
+/// A guest that joins a floor its host has already finished comes in vanished at the exit, with its statistics.
+TEST_F(HostHereTest, AGuestJoiningAFinishedFloorStandsVanishedAtTheExitWithItsStatistics) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "over", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    ASSERT_TRUE(runFramesUntil([] { return gc->finishedLevel; }, wallClockLimit(20s)));
+    GameProcesses games;
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
+        << games.log("guest");
+    // The guest replays the end a second after its floor came up, in its own real time.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    runFramesUntil([&] { return std::chrono::steady_clock::now() > settled; }, wallClockLimit(10s));
+    writeFile(games.folder("guest") + "/done", "done\n");
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));
+    const Json report = games.report("guest");
+    Json own;
+    for (const Json& agent : report["guest"]["agents"]) {
+        if (agent["color"] == 2) {
+            own = agent;
+        }
+    }
+    ASSERT_FALSE(own.is_null());
+    EXPECT_TRUE(own["disappeared"].get<bool>()) << own;
+    const Vec2 exit = gc->exitPoint->node()->position().xy();
+    EXPECT_LT(distance(Vec2(own["position"][0].get<float>(), own["position"][1].get<float>()), exit), 1.5F) << own;
+    EXPECT_EQ(report["guest"]["statsScreens"], 1);
+    EXPECT_EQ(report["errors"], 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
