@@ -344,8 +344,9 @@ TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBo
     while (std::chrono::steady_clock::now() < until && !contains(games.log("guest"), "LoadLevel.Fade")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    // The host's walk to the exit, the countdown's 30 s and the statistics panel coming up.
-    std::this_thread::sleep_for(std::chrono::seconds(6 + 30 + 8));
+    // The host steps onto the exit 12 s after its own floor came up, well after the guest has joined; then the
+    // countdown's 30 s and the statistics panel coming up.
+    std::this_thread::sleep_for(std::chrono::seconds(12 + 30 + 8));
     for (const char* game : {"guest", "host"}) {
         writeFile(games.folder(game) + "/done", "done\n");
         ASSERT_TRUE(games.wait(game, 30s)) << game;
