@@ -335,7 +335,7 @@ TEST_F(HostHereTest, AGuestWhoseHostDiesWhileItLoadsAsksAgainAndThenLeavesForThe
 TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBoth) {
     GameProcesses games;
     const int port = games.startGuestHost(
-        "host", {"--seed", "timer", "--mutator", "Sandbox", "--end-level-timer", "--to-exit", "6", "--frames", "72000",
+        "host", {"--seed", "timer", "--mutator", "Sandbox", "--end-level-timer", "--to-exit", "12", "--frames", "72000",
                  "--quit-when", games.folder("host") + "/done", "--log-level", "info"});
     ASSERT_GT(port, 0);
     games.startGuest("guest", {"--join-lan", joining(port), "--frames", "72000", "--quit-when",
