@@ -1,6 +1,7 @@
 // What becomes of a guest's player and of the floor's things between real processes: a host that is the game in a
 // process of its own, a guest in this process, and where it matters a second guest in a process of its own.
 #include <chrono>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,57 @@ TEST_F(AgentStateProcess, AForgedUseOfAnItemTheGuestLacksDoesNothingOnTheHost) {
     ASSERT_FALSE(there.is_null());
     EXPECT_EQ(timesIn(there["effects"], "Resurrection"), 0) << there["effects"];
     EXPECT_TRUE(contains(games.log("host"), "CmdClientUseItem refused: the server does not use ResurrectionShampoo"));
+    EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(AgentStateProcess, ABiteFromAGuestWhoseCharacterCannotBiteChangesNothing) {
+    ASSERT_FALSE(me->statusEffects->hasSpecialAbility("Bite"));
+    const Ref<Agent> victim = nearestPerson();
+    ASSERT_TRUE(victim);
+    const float before = victim->health;
+    me->objectMult->SpecialAbility("Bite", victim);
+    runFor(2s);
+    const nlohmann::json host = hostReport();
+    EXPECT_FLOAT_EQ(agentOn(host, victim->objectNetID)["health"].get<float>(), before);
+    EXPECT_EQ(agentOn(host, me->objectNetID)["biting"], 0);
+    EXPECT_TRUE(contains(games.log("host"), "CmdSpecialAbility \"Bite\" from "));
+    EXPECT_TRUE(contains(games.log("host"), "whose ability does not allow it; it is dropped."));
+}
+
+class VampireProcess : public HostProcessTest {
+protected:
+    std::string ownCharacter() const override { return "Vampire"; }
+};
+
+TEST_F(VampireProcess, AGuestsBiteRunsOnTheHostWhichPassesItsStartOnToTheOthers) {
+    ASSERT_TRUE(me->statusEffects->hasSpecialAbility("Bite"));
+    const Ref<Agent> near = nearestPerson();
+    ASSERT_TRUE(near);
+    me->health = me->healthMax / 2;
+    // A bite comes from where the victim does not look: the player tries each side of it in turn.
+    const Vec2 sides[] = {{-0.6F, 0}, {0.6F, 0}, {0, -0.6F}, {0, 0.6F}};
+    int frame = 0;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            if (!me->bitingAgent) {
+                const int step = frame++;
+                if (step % 20 == 0) {
+                    const Vec2 side = sides[(step / 20) % 4];
+                    place(me, near->curPosition + side);
+                    me->tr->setRotation(std::atan2(-side.y, -side.x) * 57.29578F - 90);
+                } else if (step % 20 == 10) {
+                    me->statusEffects->PressedSpecialAbility();
+                }
+            }
+            return static_cast<bool>(me->bitingAgent);
+        },
+        wallClockLimit(10s)));
+    const Ref<Agent> victim = me->bitingAgent;
+    const float before = victim->health;
+    runFor(0.5s);
+    const nlohmann::json host = hostReport();
+    EXPECT_LT(agentOn(host, victim->objectNetID)["health"].get<float>(), before) << "the host runs the bite";
+    EXPECT_TRUE(contains(games.log("host"), "SpecialAbility StartBiting")) << "the other guests' copies start it";
     EXPECT_EQ(host["errors"], 0);
 }
 

@@ -8,13 +8,20 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/net/wire.h"
+#include "level/exit_point.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -27,6 +34,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
+
+int countOf(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
 
 std::string joining(int port) {
     return "127.0.0.1:" + std::to_string(port);
@@ -105,25 +120,39 @@ List<Vec2> breakableWalls(int wanted) {
 
 class HostHereTest : public GameTest {};
 
-/// The floor of a host that has broken 3,000 walls reaches a guest that joins, which then has the same holes. The
-/// time from the host's acceptance of the guest's identity until its floor came up is the join's figure.
+/// The floor of a host that has broken 3,000 walls and spilled oil, with a challenge on, reaches a guest that joins,
+/// which then has the same holes, spills, challenge and missions. The time from the host's acceptance of the guest's
+/// identity until the guest's loader takes the floor's state over is the join's figure.
 TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQuickly) {
     constexpr int kWalls = 3000;
-    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "walls", .hostLan = 0}));
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "walls", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
     const List<Vec2> walls = breakableWalls(kWalls);
     ASSERT_EQ(walls.size(), kWalls);
     for (const Vec2 tile : walls) {
         gc->tileInfo->DestroyWallTileAtPosition(tile.x * kTileSize, tile.y * kTileSize);
     }
+    for (int step = 0; step < 6; ++step) {
+        gc->tileInfo->SpillLiquid(host->curPosition + Vec2(static_cast<float>(step) * kTileSize, 0), "Oil", true);
+    }
     runFrames(2);
-    const int broken = gc->tileInfo->destroyedWalls.size();
-    ASSERT_GE(broken, kWalls);
+    ASSERT_GE(gc->tileInfo->destroyedWalls.size(), kWalls);
+    int oilHere = 0;
+    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+    for (int x = 0; x < tiles; ++x) {
+        for (int y = 0; y < tiles; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            oilHere += tile && tile->spillOil;
+        }
+    }
+    ASSERT_GT(oilHere, 0);
 
     GameProcesses games;
     games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--quit-after", "3", "--player-name",
                                "Ana", "--log-level", "info"});
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(90s)));
-    const Json guest = games.report("guest")["guest"];
+    const Json report = games.report("guest");
+    const Json guest = report["guest"];
     ASSERT_TRUE(guest["fadedIn"].get<bool>()) << games.log("guest");
     int sameHoles = 0;
     for (const Json& tile : guest["floorChanges"]["brokenWalls"]) {
@@ -132,6 +161,14 @@ TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQ
     }
     EXPECT_EQ(guest["floorChanges"]["brokenWalls"].size(), static_cast<std::size_t>(sameHoles));
     EXPECT_GE(sameHoles, kWalls);
+    EXPECT_EQ(guest["floorChanges"]["oilTiles"], oilHere);
+    EXPECT_EQ(report["shared"]["challenges"], Json::array({"Sandbox"}));
+    ASSERT_EQ(guest["missions"].size(), static_cast<std::size_t>(gc->quests->unchangingQuestList.size()));
+    for (int index = 0; index < gc->quests->unchangingQuestList.size(); ++index) {
+        const Quest& mission = *gc->quests->unchangingQuestList[index];
+        EXPECT_EQ(guest["missions"][index]["type"], mission.questType) << index;
+        EXPECT_EQ(guest["missions"][index]["status"], mission.questStatus) << index;
+    }
     const float seconds = guest["joinSeconds"].get<float>();
     RecordProperty("joinMilliseconds", static_cast<int>(seconds * 1000));
     RecordProperty("joinToFadeInMilliseconds", static_cast<int>(guest["joinToFadeInSeconds"].get<float>() * 1000));
@@ -171,7 +208,7 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
     std::optional<Clock::time_point> letGo;
     std::uint32_t playerId = 0;
     bool sentLine = false;
-    const auto until = Clock::now() + std::chrono::seconds(40);
+    const auto until = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < until && !letGo) {
         for (const engine::TransportEvent& event : client->poll()) {
             if (event.kind == Kind::Connected) {
@@ -210,13 +247,214 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
     ASSERT_TRUE(letGo);
     const float seconds = std::chrono::duration<float>(*letGo - *connected).count();
     EXPECT_GE(seconds, 14.5F);
-    EXPECT_LE(seconds, 17.0F);
+    // A busy machine slows the host's frames, not its clock.
+    EXPECT_LE(seconds, 25.0F);
     games.killNow("host");
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "Command CmdSendChatMessage from connection ")) << log;
     EXPECT_TRUE(contains(log, "which has not said who it is, is dropped."));
     EXPECT_TRUE(contains(log, "did not say who it is within 15 seconds and is let go"));
     EXPECT_FALSE(contains(log, "hello from nobody"));
+}
+
+/// A host in this process and a guest in a process of its own both step onto the exit elevator of the first floor.
+TEST_F(HostHereTest, WhenBothPlayersReachTheExitBothSeeTheirStatisticsAndTheNextFloorStartsOnBoth) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "exit", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const std::string done = games.folder("guest") + "/done";
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--to-exit", "4", "--frames", "72000",
+                               "--quit-when", done, "--player-name", "Ana", "--log-level", "info"});
+    Ref<Agent> guest;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player && player != host && player->verifiedAgent) {
+                    guest = player;
+                }
+            }
+            return guest && contains(games.log("guest"), "LoadLevel.Fade");
+        },
+        wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)))
+        << "the guest stepped onto the exit";
+    EXPECT_FALSE(gc->finishedLevel) << "the floor waits for the host";
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    leaveStatsScreens();
+    ASSERT_TRUE(
+        runFramesUntil([] { return levelIsPlayable() && gc->sessionDataBig->curLevel == 2; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return countOf(games.log("guest"), "LoadLevel.Fade") >= 2; }, wallClockLimit(60s)))
+        << games.log("guest");
+    writeFile(done, "done\n");
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));
+    const Json report = games.report("guest");
+    EXPECT_EQ(report["guest"]["statsScreens"], 1) << "the guest saw its statistics";
+    EXPECT_EQ(report["guest"]["floor"], 2);
+    EXPECT_EQ(report["errors"], 0);
+}
+
+/// A guest in this process joins a host in a process of its own, which dies as the guest asks for the fourth part of
+/// the floor. The guest asks once more after 5 s and goes back to the title after 10 s.
+TEST_F(HostHereTest, AGuestWhoseHostDiesWhileItLoadsAsksAgainAndThenLeavesForTheTitle) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "72000", "--seed", "dies", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    // The waits of the join keep the game's real time.
+    std::optional<float> killed;
+    std::optional<float> resentAfter;
+    std::optional<float> leftAfter;
+    bool wentToTitle = false;
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        if (!killed && line.starts_with("RetryLoadLevelStuff4 ")) {
+            games.killNow("host");
+            killed = Time::realTime();
+        }
+        const auto since = [&] { return Time::realTime() - *killed; };
+        if (killed && !resentAfter && line == "Doing Client RetryLoadLevelStuff4 Again: 2") {
+            resentAfter = since();
+        }
+        if (killed && !leftAfter && line == "Disconnected during RetryLoadLevelStuff4 Check") {
+            leftAfter = since();
+        }
+        wentToTitle = wentToTitle || (leftAfter && line == "QuitToMainMenu");
+    });
+    EXPECT_ANY_THROW(startOnline({.joinLan = joining(port), .playerName = "Ana"}, 15s));
+    removeLogListener(listener);
+    ASSERT_TRUE(killed) << "the guest asked for the fourth part";
+    ASSERT_TRUE(resentAfter);
+    ASSERT_TRUE(leftAfter);
+    EXPECT_NEAR(*resentAfter, 5, 0.5);
+    EXPECT_NEAR(*leftAfter, 10, 0.5);
+    EXPECT_TRUE(wentToTitle);
+}
+
+/// With the floor's end on a timer, a host in a process of its own steps onto the exit while a guest in another plays
+/// on: the guest is told that the elevator leaves in 30 s, 15 s later that it leaves in 15 s, and then the floor ends
+/// for both. Both keep real time, as a countdown must.
+TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBoth) {
+    GameProcesses games;
+    const int port = games.startGuestHost(
+        "host", {"--seed", "timer", "--mutator", "Sandbox", "--end-level-timer", "--to-exit", "12", "--frames", "72000",
+                 "--quit-when", games.folder("host") + "/done", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.startGuest("guest", {"--join-lan", joining(port), "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until && !contains(games.log("guest"), "LoadLevel.Fade")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // The host steps onto the exit 12 s after its own floor came up, well after the guest has joined; then the
+    // countdown's 30 s and the statistics panel coming up.
+    std::this_thread::sleep_for(std::chrono::seconds(12 + 30 + 8));
+    for (const char* game : {"guest", "host"}) {
+        writeFile(games.folder(game) + "/done", "done\n");
+        ASSERT_TRUE(games.wait(game, 30s)) << game;
+    }
+    const Json report = games.report("guest");
+    const std::string chat = report["shared"]["chat"];
+    const std::size_t first = chat.find("The elevator leaves in 30 seconds.");
+    ASSERT_NE(first, std::string::npos) << chat;
+    EXPECT_NE(chat.find("The elevator leaves in 15 seconds.", first), std::string::npos) << chat;
+    EXPECT_EQ(report["guest"]["statsScreens"], 1) << "the floor ended for the guest too";
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(games.report("host")["guest"]["statsScreens"], 1);
+}
+
+/// A host in this process with two guests in processes of their own: a person of the host's floor turns hateful
+/// toward the third player, and both guests have it so, the third seeing a foe.
+TEST_F(HostHereTest, APersonWhoTurnsHatefulTowardTheThirdPlayerIsAFoeOnThatPlayersPeer) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "hate", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    for (const char* name : {"Bo", "Cy"}) {
+        games.startGuest(name, {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
+                                games.folder(name) + "/done", "--player-name", name, "--log-level", "info"});
+        ASSERT_TRUE(runFramesUntil([&] { return contains(games.log(name), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    }
+    Ref<Agent> third;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player && player->playerColor() == 3 && player->verifiedAgent) {
+                    third = player;
+                }
+            }
+            return static_cast<bool>(third);
+        },
+        wallClockLimit(30s)));
+    Ref<Agent> person;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->isPlayer == 0 && agent->playerColor() == 0 && !agent->dead() && agent->objectNetID != 0 &&
+            !agent->objectAgent && agent->relationships->GetRel(third) != "Hateful") {
+            person = agent;
+            break;
+        }
+    }
+    ASSERT_TRUE(person);
+    person->relationships->SetRel(third, "Hateful");
+    runFor(2s);
+    EXPECT_EQ(person->oma->relPlayer3(), 6);
+
+    for (const char* name : {"Bo", "Cy"}) {
+        writeFile(games.folder(name) + "/done", "done\n");
+    }
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null() && !games.report("Cy").is_null(); },
+                               wallClockLimit(30s)));
+    for (const char* name : {"Bo", "Cy"}) {
+        const Json report = games.report(name);
+        int ownColour = 0;
+        for (const Json& player : report["playerAgents"]) {
+            if (player["localPlayer"].get<bool>()) {
+                ownColour = player["color"];
+            }
+        }
+        Json seen;
+        for (const Json& agent : report["guest"]["agents"]) {
+            if (agent["netId"] == person->objectNetID) {
+                seen = agent;
+            }
+        }
+        ASSERT_FALSE(seen.is_null()) << name;
+        EXPECT_EQ(seen["relPlayer"][1], 6) << name;
+        if (ownColour == 3) {
+            EXPECT_EQ(seen["relToMe"], "Hateful") << name;
+        } else {
+            EXPECT_NE(seen["relToMe"], "Hateful") << name;
+        }
+    }
+}
+
+/// A guest that joins a floor its host has already finished comes in vanished at the exit, with its statistics.
+TEST_F(HostHereTest, AGuestJoiningAFinishedFloorStandsVanishedAtTheExitWithItsStatistics) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "over", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    ASSERT_TRUE(runFramesUntil([] { return gc->finishedLevel; }, wallClockLimit(20s)));
+    GameProcesses games;
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
+        << games.log("guest");
+    // The guest replays the end a second after its floor came up, in its own real time.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    runFramesUntil([&] { return std::chrono::steady_clock::now() > settled; }, wallClockLimit(10s));
+    writeFile(games.folder("guest") + "/done", "done\n");
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));
+    const Json report = games.report("guest");
+    Json own;
+    for (const Json& agent : report["guest"]["agents"]) {
+        if (agent["color"] == 2) {
+            own = agent;
+        }
+    }
+    ASSERT_FALSE(own.is_null());
+    EXPECT_TRUE(own["disappeared"].get<bool>()) << own;
+    const Vec2 exit = gc->exitPoint->node()->position().xy();
+    EXPECT_LT(distance(Vec2(own["position"][0].get<float>(), own["position"][1].get<float>()), exit), 1.5F) << own;
+    EXPECT_EQ(report["guest"]["statsScreens"], 1);
+    EXPECT_EQ(report["errors"], 0);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
 //   --quit-when F  leave the game once the file F exists, as a test says when it has seen enough
+//   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
+//   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
+// Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
 // what the chat shows. Tests of online play start several of these side by side.
@@ -17,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "app/command_line.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
@@ -31,12 +35,15 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/exit_point.h"
 #include "menus/screens/fader.h"
+#include "menus/screens/stats_screen.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_report.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
@@ -65,6 +72,8 @@ struct GuestOptions {
     std::optional<std::uint32_t> playSeed;
     std::optional<float> quitAfter;
     std::string quitWhen;
+    std::optional<float> toExit;
+    bool endLevelTimer = false;
 };
 
 /// Takes out the guest's own options and leaves the game's.
@@ -78,6 +87,10 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
         } else if (argument == "--idle") {
             own.playSeed.reset();
+        } else if (argument == "--end-level-timer") {
+            own.endLevelTimer = true;
+        } else if (argument == "--to-exit" && hasValue) {
+            own.toExit = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else if (argument == "--quit-when" && hasValue) {
             own.quitWhen = arguments[++index];
         } else if (argument == "--quit-after" && hasValue) {
@@ -123,10 +136,13 @@ struct JoinClock {
     }
 };
 
-/// How often this peer's screen played the split fade that a blinding gadget or a memory eraser brings.
-struct FadeWatch {
+/// How often this peer's screen played the split fade that a blinding gadget or a memory eraser brings, and how often
+/// its statistics panel came up.
+struct ScreenWatch {
     int splitFades = 0;
+    int statsScreens = 0;
     bool wasSplit = false;
+    bool statsWereOpen = false;
     float lastTime = 0;
 
     /// Asked after each frame: a new play is the state coming on, or starting over.
@@ -140,8 +156,30 @@ struct FadeWatch {
         }
         wasSplit = split;
         lastTime = time;
+        const bool statsOpen = gc && gc->mainGUI && gc->mainGUI->openedStatsScreen;
+        statsScreens += statsOpen && !statsWereOpen;
+        statsWereOpen = statsOpen;
     }
 };
+
+/// Player 1 stands on the exit elevator and asks it to go up, as walking onto it does.
+void stepOntoExit() {
+    if (!gc->exitPoint || !gc->playerAgent) {
+        return;
+    }
+    const Vec3 exit = gc->exitPoint->node()->position();
+    gc->playerAgent->node()->setPosition(exit);
+    gc->playerAgent->curPosition = exit.xy();
+    gc->exitPoint->TryToExit(gc->playerAgent);
+}
+
+/// Goes on from player 1's statistics panel once it may be left.
+void leaveStatsPanel() {
+    const Ref<MainGUI> gui = gc ? gc->mainGUI : Ref<MainGUI>();
+    if (gui && gui->openedStatsScreen && gui->statsScreenScript && gc->finishedLevel) {
+        gui->statsScreenScript->Continue();
+    }
+}
 
 Json agentState(const Agent& agent) {
     Json effects = Json::array();
@@ -173,6 +211,13 @@ Json agentState(const Agent& agent) {
             {"layer", agent.node()->layer()},
             {"active", agent.node()->activeInHierarchy()},
             {"position", {position.x, position.y}},
+            {"biting", agent.bitingAgent ? agent.bitingAgent->objectNetID : 0},
+            {"relToMe", agent.relationships && gc->playerAgent && gc->playerAgent.get() != &agent
+                            ? agent.relationships->GetRel(gc->playerAgent)
+                            : std::string()},
+            {"relPlayer", agent.oma
+                              ? Json::array({agent.oma->relPlayer2(), agent.oma->relPlayer3(), agent.oma->relPlayer4()})
+                              : Json::array()},
             {"effects", effects},
             {"traits", traits}};
 }
@@ -262,14 +307,15 @@ Json missions() {
     return list;
 }
 
-std::string report(const JoinClock& join, const FadeWatch& fades, int played, bool fadedIn) {
+std::string report(const JoinClock& join, const ScreenWatch& fades, int played, bool fadedIn) {
     Json whole = Json::parse(networkReport());
     Json own = {{"played", played},
                 {"fadedIn", fadedIn},
                 {"joinSeconds", join.toSetup ? Json(*join.toSetup) : Json()},
                 {"joinToFadeInSeconds", join.toFadeIn ? Json(*join.toFadeIn) : Json()},
                 {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1},
-                {"splitFades", fades.splitFades}};
+                {"splitFades", fades.splitFades},
+                {"statsScreens", fades.statsScreens}};
     if (gc) {
         own["agents"] = agents();
         own["floorChanges"] = floorChanges();
@@ -303,16 +349,20 @@ int run(List<std::string> arguments) {
     } const shutdown;
 
     launchGame(line.start);
+    if (own.endLevelTimer) {
+        gc->sessionDataBig->endLevelTimer = true;
+    }
     std::optional<soak::ScriptedPlayer> player;
     if (own.playSeed) {
         player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
     }
     JoinClock join;
-    FadeWatch fades;
+    ScreenWatch fades;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
     std::optional<Clock::time_point> fadeTime;
+    bool steppedOut = false;
     std::string portFile = line.portFile;
     auto due = Clock::now();
     while (interrupted == 0 && !quitRequested()) {
@@ -326,6 +376,12 @@ int run(List<std::string> arguments) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
+        if (own.toExit && fadeTime && !steppedOut &&
+            std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.toExit) {
+            stepOntoExit();
+            steppedOut = true;
+        }
+        leaveStatsPanel();
         if (!fadedIn && levelIsPlayable()) {
             fadedIn = true;
             fadeTime = Clock::now();
