@@ -18,6 +18,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
@@ -31,11 +32,13 @@
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
 #include "platform/account_screens.h"
 #include "platform/qelv_login.h"
+#include "progression/unlock.h"
 #include "scripted_player.h"
 #include "soak.h"
 #include "world/objects/machines/podium.h"
@@ -56,6 +59,11 @@ constexpr int kTapFrames = 4;
 constexpr long long kFinger = 7;
 /// The phone's start-up answers from its platform in real time: frames there wait this long for it.
 constexpr auto kStartUpFrameTime = std::chrono::milliseconds(5);
+/// Frames between two renewals of the player's invincibility, which lasts 15 s.
+constexpr int kFramesBetweenShields = 600;
+/// Presses on the trait list and its tab before the character is saved without one.
+constexpr int kTraitTries = 6;
+constexpr int kTraitsTab = 3;
 /// The custom character's name, typed into the editor.
 constexpr const char* kCharacterName = "Soakling";
 
@@ -185,6 +193,12 @@ std::string whatShows() {
     }
     if (gc->ending) {
         text += fmt::format(" ending {}", gc->ending->endingState);
+    }
+    if (const Ref<Agent> self = gc->playerAgent) {
+        text += fmt::format(" player {} dead {} ghost {}", self->agentRealName, self->dead(), self->ghost);
+    }
+    if (gc->worldSpaceGUI) {
+        text += fmt::format(" buttons {}", gc->worldSpaceGUI->openedObjectButtons);
     }
     return text;
 }
@@ -368,8 +382,27 @@ private:
             hands_.press(findBelow(editor->savePrompt, "YesButton"));
         } else if (editor->characterNameField && editor->characterNameField->text() != kCharacterName) {
             nameCharacter(*editor);
+        } else if (editor->traitsChosen.empty() && traitTries_ < kTraitTries) {
+            ++traitTries_;
+            chooseTrait(*editor);
         } else {
+            chosenTrait_ = editor->traitsChosen.empty() ? std::string() : editor->traitsChosen[0]->unlockName;
             hands_.press(findBelow(editor->node(), "SaveCharacterButton"));
+        }
+    }
+
+    /// The first row of the trait list, on its tab.
+    void chooseTrait(CharacterCreation& editor) {
+        if (editor.selectedSpace != "Traits") {
+            hands_.press(findBelow(editor.node(), fmt::format("Tab{}", kTraitsTab)));
+            return;
+        }
+        const std::optional<CharacterCreation::ChoiceList> traits = editor.choiceList("Traits");
+        if (!traits || !traits->controller || !traits->controller->myScroller) {
+            return;
+        }
+        if (const Ref<ListCell> row = traits->controller->myScroller->cellAt(0)) {
+            hands_.press(row->node());
         }
     }
 
@@ -416,6 +449,9 @@ private:
             outcome_.failures.add(fmt::format("the run started with {} ({}) instead of the custom character",
                                               self ? self->agentRealName : "nobody", self ? self->agentName() : ""));
             ++outcome_.errors;
+        } else if (!chosenTrait_.empty() && !self->statusEffects->hasTrait(chosenTrait_)) {
+            outcome_.failures.add(fmt::format("the custom character came without its trait {}", chosenTrait_));
+            ++outcome_.errors;
         }
         for (int floor = currentFloor(); !stopped(); floor = currentFloor()) {
             watchFloor(floor);
@@ -433,8 +469,13 @@ private:
         player_.release();
     }
 
+    /// The player is kept out of harm's way: a death would end the run before its podium, and deaths and the
+    /// restarts after them are the floor soak's to play.
     void playFloor() {
         for (int frame = 0; frame < run_.seconds * 60 && levelIsPlayable(); ++frame) {
+            if (frame % kFramesBetweenShields == 0) {
+                outOfHarmsWay();
+            }
             player_.act();
             nextFrame();
         }
@@ -546,6 +587,8 @@ private:
     Hands hands_;
     ScriptedPlayer player_;
     bool holding_ = false;
+    int traitTries_ = 0;
+    std::string chosenTrait_;
 };
 
 }  // namespace
