@@ -89,6 +89,9 @@ public:
             return false;
         }
         at_ = rect->screenRect().center();
+        if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
+            fmt::print(stderr, "  press {} at ({:.0f}, {:.0f})\n", target->name, at_.x, at_.y);
+        }
         if (phone_) {
             Input::post(engine::TouchEvent{.finger = kFinger, .phase = engine::TouchPhase::Began, .position = at_});
             tapFrames_ = kTapFrames;
@@ -199,6 +202,16 @@ std::string whatShows() {
     }
     if (gc->worldSpaceGUI) {
         text += fmt::format(" buttons {}", gc->worldSpaceGUI->openedObjectButtons);
+    }
+    if (const Ref<MobileControllerManager> layout = MobileControllerManager::Instance()) {
+        text += fmt::format(" interact {} touches {}", shown(layout->node()->findDeep("ButtonInteract")),
+                            Input::touches().size());
+    }
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->objectName() == "Podium") {
+            const Vec3 at = object->node()->position();
+            text += fmt::format(" podium at ({:.2f}, {:.2f}) broken {}", at.x, at.y, object->isBroken());
+        }
     }
     return text;
 }
