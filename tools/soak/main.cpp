@@ -30,6 +30,7 @@ struct Options {
     std::string character = "Hobo";
     std::string mutator;
     int players = 1;
+    bool frontEnd = false;
     std::string edition = "desktop";
     int seconds = 60;
     int jobs = 1;
@@ -100,6 +101,9 @@ Options parse(int argc, char** argv) {
     app.add_option("--edition", options.edition, "Keyboard and pads, or touch controls (desktop)")
         ->check(CLI::IsMember({"desktop", "phone"}))
         ->option_text("desktop|phone");
+    app.add_flag("--front-end", options.frontEnd,
+                 "Comes in through the front end: a first start at the title, a custom character, a won run and its "
+                 "credits");
     app.add_option("--seconds", options.seconds, "Game time on each floor (60)")
         ->check(CLI::Range(1, 3600))
         ->option_text("N");
@@ -118,6 +122,9 @@ List<Run> plan(const Options& options) {
     if (firstFloor < kHomeBaseFloor || lastFloor > kLastFloor) {
         throw StartError(fmt::format("--floors lie within {}-{}", kHomeBaseFloor, kLastFloor));
     }
+    if (options.frontEnd && (firstFloor != 1 || options.players != 1)) {
+        throw StartError("a run through the front end starts on floor 1 with one player");
+    }
     List<Run> runs;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         for (const std::string character : characters(options.character)) {
@@ -129,7 +136,8 @@ List<Run> plan(const Options& options) {
                           .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
                           .firstFloor = firstFloor,
                           .lastFloor = lastFloor,
-                          .seconds = options.seconds});
+                          .seconds = options.seconds,
+                          .frontEnd = options.frontEnd});
             }
         }
     }

@@ -113,6 +113,15 @@ void ScriptedPlayer::release() {
     if (panelOpen_) {
         togglePanel();
     }
+    // A finger left on the glass would take the place of the mouse for whoever touches the screen next.
+    if (touchTapFrames_ > 0) {
+        Input::post(engine::TouchEvent{.finger = kTapFinger, .phase = engine::TouchPhase::Ended, .position = tapAt_});
+        touchTapFrames_ = 0;
+    }
+    if (padHeld_) {
+        Input::post(engine::PadControlEvent{.padId = padId(), .control = *padHeld_, .value = 0});
+        padHeld_.reset();
+    }
 }
 
 void ScriptedPlayer::choosePlan(const Agent& self) {

@@ -22,6 +22,9 @@ struct Run {
     int lastFloor = 16;
     /// Game time on each floor before the players are helped on to the next.
     int seconds = 60;
+    /// Comes in through the front end as a new player does: from the title of a first start, through a custom
+    /// character, to a won run's podium and credits and back to the home base.
+    bool frontEnd = false;
 };
 
 struct Outcome {
@@ -36,6 +39,29 @@ struct Outcome {
 
 /// Plays the run in this process. A stall of the frame loop ends the process itself, after writing a hang to `report`.
 Outcome play(const Run& run, int report);
+
+/// Plays the run that comes in through the front end, in this process, with the watch of `play`.
+Outcome playFrontEnd(const Run& run, int report);
+
+// What the runs share
+
+/// A fresh data folder of the run's own, which it removes at its end.
+std::string prepareFolder();
+/// Ends the process when the frame loop stops moving, after saying so on `report`.
+void watchFrames(int report);
+/// One frame of the game, which the watch counts.
+void countedFrame();
+/// The floor that a hang is reported on.
+void watchFloor(int floor);
+int currentFloor();
+/// Runs frames, with nobody at the controls, until the condition holds. Tells whether it came in time.
+bool waitFor(bool (*condition)());
+/// Makes the players who are still up invincible, for the help on to another floor.
+void outOfHarmsWay();
+/// Over what the run leaves behind: the floor, the people, the things and the players' belongings.
+std::uint64_t hashState();
+/// With the address checks, whether the run left memory behind that nothing reaches any more.
+bool leftMemoryBehind();
 
 /// The command line that plays this run alone.
 std::string repeatCommand(const Run& run);

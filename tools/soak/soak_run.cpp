@@ -47,7 +47,8 @@ constexpr int kStallSeconds = 60;
 std::atomic<long> framesDone{0};
 std::atomic<int> floorNow{0};
 
-/// Ends the process when the frame loop stops moving. It says so on the report pipe first.
+}  // namespace
+
 void watchFrames(int report) {
     std::thread([report] {
         long seen = -1;
@@ -71,7 +72,16 @@ int currentFloor() {
     return gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1;
 }
 
-/// The run's own data folder, so that runs side by side do not share their saves.
+void countedFrame() {
+    runFrame();
+    ++framesDone;
+}
+
+void watchFloor(int floor) {
+    floorNow = floor;
+}
+
+/// Runs side by side do not share their saves.
 std::string prepareFolder() {
     std::string folder = "/tmp/gorvanth-soak-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) {
@@ -84,6 +94,8 @@ std::string prepareFolder() {
     resetGuards();
     return folder;
 }
+
+namespace {
 
 class Party {
 public:
@@ -119,25 +131,29 @@ private:
     List<std::shared_ptr<ScriptedPlayer>> players_;
 };
 
-/// Runs frames, with nobody at the controls, until the condition holds. Tells whether it came in time.
+}  // namespace
+
 bool waitFor(bool (*condition)()) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame == kLongestLoad) {
             return false;
         }
-        runFrame();
-        ++framesDone;
+        countedFrame();
     }
     return true;
 }
+
+namespace {
 
 bool levelIsGone() {
     return !levelIsPlayable();
 }
 
-/// The elevator takes its riders out of harm's way. The help on to the next floor does the same for the players still
-/// up, for the few seconds that the curtains take to close: a player who fell then would end a run on a floor that is
-/// already left, and nobody could go on from that.
+}  // namespace
+
+// The elevator takes its riders out of harm's way. The help on to the next floor does the same for the players still
+// up, for the few seconds that the curtains take to close: a player who fell then would end a run on a floor that is
+// already left, and nobody could go on from that.
 void outOfHarmsWay() {
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && !player->dead() && player->statusEffects) {
@@ -146,7 +162,6 @@ void outOfHarmsWay() {
     }
 }
 
-/// Over what the run leaves behind: the floor, the people, the things and the players' belongings.
 std::uint64_t hashState() {
     std::uint64_t hash = 14695981039346656037ull;
     const auto add = [&](std::string_view text) {
@@ -187,8 +202,7 @@ std::uint64_t hashState() {
     return hash;
 }
 
-/// With the address checks, whether the run left memory behind that nothing reaches any more. The report itself goes
-/// to the error stream.
+// The report itself goes to the error stream.
 bool leftMemoryBehind() {
 #ifdef GORVANTH_SOAK_LEAK_CHECK
     return __lsan_do_recoverable_leak_check() != 0;
@@ -196,6 +210,8 @@ bool leftMemoryBehind() {
     return false;
 #endif
 }
+
+namespace {
 
 /// Plays one floor for its time, or until it ends by itself, which it tells.
 bool playFloor(Party& party, const Run& run) {
@@ -214,6 +230,9 @@ bool playFloor(Party& party, const Run& run) {
 }  // namespace
 
 Outcome play(const Run& run, int report) {
+    if (run.frontEnd) {
+        return playFrontEnd(run, report);
+    }
     Outcome outcome;
     const std::string folder = prepareFolder();
     rng::fixFreshSeeds(run.seed);
@@ -242,7 +261,7 @@ Outcome play(const Run& run, int report) {
             outcome.failures.add(fmt::format("hang: floor {} did not finish loading", run.firstFloor));
         }
         for (int floor = currentFloor(); outcome.hangs == 0;) {
-            floorNow = floor;
+            watchFloor(floor);
             const bool endedEarly = playFloor(party, run);
             ++outcome.floors;
             noteGuards();
@@ -291,8 +310,9 @@ std::string repeatCommand(const Run& run) {
     if (!run.mutator.empty()) {
         command += " --mutator " + run.mutator;
     }
-    return command + fmt::format(" --players {} --edition {} --seconds {}", run.players,
-                                 run.edition == Edition::Phone ? "phone" : "desktop", run.seconds);
+    command += fmt::format(" --players {} --edition {} --seconds {}", run.players,
+                           run.edition == Edition::Phone ? "phone" : "desktop", run.seconds);
+    return run.frontEnd ? command + " --front-end" : command;
 }
 
 }  // namespace gorvanth::soak

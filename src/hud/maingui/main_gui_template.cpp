@@ -57,6 +57,11 @@ constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
 constexpr Vec2 kSmallDialogueBox{1100, 250};
+/// In the tutorial the box stands right of the toolbar, whose frame ends this far from the screen's left edge (its
+/// place, 300, and the right half of its frame, centred 32 further on), with the corner margin between them.
+constexpr float kTutorialBoxLeft = 300 + 32 + 210 + kCornerMargin;
+/// The share of its size that the box keeps in the tutorial when its right edge has room.
+constexpr float kTutorialBoxScale = 0.9F;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
 /// point, reach this far right of it.
 constexpr float kHintWidth = 600;
@@ -346,6 +351,16 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
     Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
 }
 
+/// The lesson box leaves the toolbar in view: it begins right of it and ends no further right than the tutorial's
+/// box in the middle of the screen would, so that on the phone it covers no more of the right stick.
+void placeForTutorial(DialogueBoxHider& hider, Vec2 size) {
+    const float middle = engine::kReferenceCanvasSize.x / 2;
+    const float right = middle + size.x * kTutorialBoxScale / 2;
+    const float scale = std::min(kTutorialBoxScale, (right - kTutorialBoxLeft) / size.x);
+    hider._scale_Tutorial = {scale, scale, 0};
+    hider._pos_Tutorial = {kTutorialBoxLeft + size.x * scale / 2 - middle, kCornerMargin};
+}
+
 /// A line typed out beside the speaker, at the bottom of the screen.
 void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     const Widget box = Widget(node);
@@ -381,7 +396,7 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
     hider->_pos_normal = {0, kCornerMargin};
     hider->_pos_hide = {0, -size.y - kCornerMargin};
-    hider->_pos_Tutorial = {0, kCornerMargin};
+    placeForTutorial(*hider, size);
     node->setLocalScale(kPopHidden);
     node->setActive(true);
 }

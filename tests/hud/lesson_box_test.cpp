@@ -1,0 +1,59 @@
+// The tutorial's lesson box, low on the screen beside the toolbar, in both editions.
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+#include "tutorial/tutorial.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kTutorialLevel = 101;
+
+class LessonBoxTest : public GameTest, public testing::WithParamInterface<Edition> {};
+
+TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotInView) {
+    startGame({.character = "Soldier", .floor = kHomeBaseFloor, .edition = GetParam()});
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    // The opening's lines are read on with clicks, as a finger on the phone does, until the first lesson shows.
+    int frame = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (gc->cinematic) {
+                mouseButton(0, ++frame % 10 == 0);
+            }
+            return gc->loadComplete && gc->tutorial && gc->tutorial->tutorialPart == "FirstMove" && !gc->cinematic;
+        },
+        90s));
+    // The box comes in over a fraction of a second.
+    runFor(2s);
+    const Ref<DialogueBox> box = gc->dialogueBox;
+    ASSERT_TRUE(box && box->IsShowing());
+    if (const char* shot = std::getenv("LESSON_BOX_SHOT")) {
+        engine::Renderer::saveScreenshot(shot);
+    }
+    const Rect lesson = box->node()->get<RectNode>()->screenRect();
+    int slots = 0;
+    for (const Ref<InvSlot> slot : gc->mainGUI->invInterface->Slots) {
+        if (slot->slotType == "Toolbar" && slot->node()->activeInHierarchy()) {
+            ++slots;
+            EXPECT_FALSE(slot->node()->get<RectNode>()->screenRect().overlaps(lesson)) << slot->node()->name;
+        }
+    }
+    EXPECT_EQ(slots, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),
+                         [](const testing::TestParamInfo<Edition>& info) {
+                             return info.param == Edition::Phone ? "Phone" : "Desktop";
+                         });
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,635 @@
+// The front end played as a new player meets it, by the mouse and keys on the desktop and by a finger on the phone:
+// the first start at the title, the tutorial left for the home base, a custom character made in the editor and picked
+// in character select, a run, its podium and credits, and the home base again. Each screen is a stage that the player
+// answers until its way out is reached; one that input cannot leave in its time is reported as a hang.
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
+#include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/elevator.h"
+#include "level/exit_point.h"
+#include "level/load_level.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/credits_list.h"
+#include "menus/screens/ending.h"
+#include "platform/account_screens.h"
+#include "platform/qelv_login.h"
+#include "progression/unlock.h"
+#include "scripted_player.h"
+#include "soak.h"
+#include "world/objects/machines/podium.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth::soak {
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+/// Frames between two answers to the same screen, so that what an answer opens has come up before the next.
+constexpr int kFramesBetweenAnswers = 20;
+/// Frames that a finger stays on the glass for a tap.
+constexpr int kTapFrames = 4;
+constexpr long long kFinger = 7;
+/// The phone's start-up answers from its platform in real time: frames there wait this long for it.
+constexpr auto kStartUpFrameTime = std::chrono::milliseconds(5);
+/// Frames between two renewals of the player's invincibility, which lasts 15 s.
+constexpr int kFramesBetweenShields = 600;
+/// Presses on the trait list and its tab before the character is saved without one.
+constexpr int kTraitTries = 6;
+constexpr int kTraitsTab = 3;
+/// The custom character's name, typed into the editor.
+constexpr const char* kCharacterName = "Soakling";
+
+/// Presses what the screen shows: with the mouse and keys on the desktop, with a finger on the phone.
+class Hands {
+public:
+    explicit Hands(Edition edition) : phone_(edition == Edition::Phone) {}
+
+    bool phone() const { return phone_; }
+    bool busy() const { return tapFrames_ > 0; }
+
+    /// Lifts the finger once its tap has lasted. Called before each frame.
+    void frame() {
+        if (tapFrames_ > 0 && --tapFrames_ == 0) {
+            Input::post(engine::TouchEvent{.finger = kFinger, .phase = engine::TouchPhase::Ended, .position = at_});
+        }
+    }
+
+    /// A click or tap on the middle of `target`. Tells whether it could be reached.
+    bool press(const Ref<Node>& target) {
+        const Ref<RectNode> rect = target ? target->get<RectNode>() : Ref<RectNode>();
+        if (!rect || !target->activeInHierarchy() || busy()) {
+            return false;
+        }
+        at_ = rect->screenRect().center();
+        if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
+            fmt::print(stderr, "  press {} at ({:.0f}, {:.0f})\n", target->name, at_.x, at_.y);
+        }
+        if (phone_) {
+            Input::post(engine::TouchEvent{.finger = kFinger, .phase = engine::TouchPhase::Began, .position = at_});
+            tapFrames_ = kTapFrames;
+        } else {
+            Input::post(engine::MouseMoveEvent{.position = at_});
+            Input::post(engine::MouseButtonEvent{.button = 0, .down = true});
+            Input::post(engine::MouseButtonEvent{.button = 0, .down = false});
+        }
+        return true;
+    }
+
+    void key(Key key) {
+        Input::post(engine::KeyEvent{.key = key, .down = true});
+        Input::post(engine::KeyEvent{.key = key, .down = false});
+    }
+
+    void hold(Key key, bool down) { Input::post(engine::KeyEvent{.key = key, .down = down}); }
+
+    void type(std::string text) { Input::post(engine::TextEvent{.text = std::move(text)}); }
+
+    /// A button of the phone's touch layout.
+    bool touch(std::string_view control) {
+        const Ref<MobileControllerManager> layout = MobileControllerManager::Instance();
+        return layout && press(layout->node()->findDeep(control));
+    }
+
+    /// Interact: E on the desktop, the touch layout's button on the phone.
+    void interact() {
+        if (phone_) {
+            touch("ButtonInteract");
+        } else {
+            key(Key::E);
+        }
+    }
+
+private:
+    bool phone_;
+    int tapFrames_ = 0;
+    Vec2 at_;
+};
+
+bool shown(const Ref<Node>& node) {
+    return node && node->activeInHierarchy();
+}
+
+MenuGUI* menu() {
+    return gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
+}
+
+MainGUI* gui() {
+    return gc && gc->mainGUI ? &*gc->mainGUI : nullptr;
+}
+
+/// A button of the title's menus, shown, by its name.
+Ref<Node> menuButton(std::string_view name) {
+    MenuGUI* const title = menu();
+    const Ref<Node> found = title ? findBelow(title->node(), name) : Ref<Node>();
+    return shown(found) ? found : Ref<Node>();
+}
+
+bool yesNoAsks(std::string_view type) {
+    MenuGUI* const title = menu();
+    return title && shown(title->yesNoScreen) && title->yesNoType == type;
+}
+
+bool onFloorOfType(std::string_view type) {
+    return gc && gc->levelType == type && levelIsPlayable();
+}
+
+bool atHomeBase() {
+    return onFloorOfType("HomeBase") && !gc->cinematic && (!gc->ending || gc->ending->endingState == 0);
+}
+
+/// The custom slot that the run's own character takes: the first after the built-in ones.
+int customSlot() {
+    return CharacterSelect::AgentCount();
+}
+
+Ref<Node> slotNode(int slot) {
+    MainGUI* const main = gui();
+    const Ref<CharacterSelect> select = main ? main->characterSelectScript : Ref<CharacterSelect>();
+    if (!select || slot >= select->slotAgent.size() || !select->slotAgent[slot]) {
+        return {};
+    }
+    return select->slotAgent[slot]->parent();
+}
+
+/// What the player sees, for the report of a screen it could not leave.
+std::string whatShows() {
+    if (!gc) {
+        return "no game";
+    }
+    std::string text = fmt::format("level {} floor {} playable {} cinematic {}", gc->levelType, currentFloor(),
+                                   levelIsPlayable(), gc->cinematic);
+    if (MenuGUI* const title = menu()) {
+        text += fmt::format(" title {} question \"{}\"", title->titleScreen,
+                            shown(title->yesNoScreen) ? title->yesNoType : "");
+    }
+    if (MainGUI* const main = gui()) {
+        text += fmt::format(" select {} editor {} credits {}", main->openedCharacterSelect,
+                            main->openedCharacterCreation, main->openedCreditsList);
+    }
+    if (gc->ending) {
+        text += fmt::format(" ending {}", gc->ending->endingState);
+    }
+    if (const Ref<Agent> self = gc->playerAgent) {
+        text += fmt::format(" player {} dead {} ghost {}", self->agentRealName, self->dead(), self->ghost);
+    }
+    if (gc->worldSpaceGUI) {
+        text += fmt::format(" buttons {}", gc->worldSpaceGUI->openedObjectButtons);
+    }
+    if (const Ref<MobileControllerManager> layout = MobileControllerManager::Instance()) {
+        text += fmt::format(" interact {} touches {}", shown(layout->node()->findDeep("ButtonInteract")),
+                            Input::touches().size());
+    }
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->objectName() == "Podium") {
+            const Vec3 at = object->node()->position();
+            text += fmt::format(" podium at ({:.2f}, {:.2f}) broken {}", at.x, at.y, object->isBroken());
+        }
+    }
+    return text;
+}
+
+class FrontEnd {
+public:
+    FrontEnd(const Run& run, Outcome& outcome)
+        : run_(run), outcome_(outcome), hands_(run.edition), player_(1, playerDevice(run), run.seed * 31 + 1) {}
+
+    void play() {
+        openTitle({.edition = run_.edition});
+        stage("the first start", &FrontEnd::reachedTutorial, &FrontEnd::answerFirstStart, 120);
+        stage("the tutorial", atHomeBase, &FrontEnd::leaveTutorial, 120);
+        stage("the home base's elevator", selectIsOpen, &FrontEnd::rideElevator, 30);
+        stage("character select", editorIsOpen, &FrontEnd::openEditor, 30);
+        stage("the character editor", characterIsSaved, &FrontEnd::makeCharacter, 60);
+        stage("character select", homeBaseIsLeft, &FrontEnd::pickCharacter, 60);
+        stage("the way to the first floor", firstFloorIsUp, nullptr, 60);
+        playRun();
+        stage("the podium", creditsRoll, &FrontEnd::makeSpeech, 240);
+        stage("the credits", atHomeBase, &FrontEnd::watchCredits, 300);
+    }
+
+private:
+    using Goal = bool (*)();
+    using Answer = void (FrontEnd::*)();
+
+    static ScriptedPlayer::Device playerDevice(const Run& run) {
+        return run.edition == Edition::Phone ? ScriptedPlayer::Device::Touch : ScriptedPlayer::Device::Keyboard;
+    }
+
+    bool stopped() const { return outcome_.hangs > 0 || outcome_.errors > 0; }
+
+    /// Answers the screen until `goal` holds, within `seconds` of game time. Without an answer it only waits.
+    void stage(std::string_view name, Goal goal, Answer answer, int seconds) {
+        if (stopped()) {
+            return;
+        }
+        const int frames = seconds * 60;
+        int frame = 0;
+        for (; !goal(); ++frame) {
+            if (frame == frames) {
+                ++outcome_.hangs;
+                outcome_.failures.add(
+                    fmt::format("hang: input did not leave {} in {} s ({})", name, seconds, whatShows()));
+                return;
+            }
+            if (answer != nullptr && !hands_.busy() && frame % kFramesBetweenAnswers == 0) {
+                (this->*answer)();
+            }
+            nextFrame();
+        }
+        if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
+            fmt::print(stderr, "left {} after {} frames: {}\n", name, frame, whatShows());
+        }
+    }
+
+    void nextFrame() {
+        hands_.frame();
+        if (hands_.phone() && !(gc && gc->didWaitForRealStart)) {
+            std::this_thread::sleep_for(kStartUpFrameTime);
+        }
+        countedFrame();
+    }
+
+    // The first start
+
+    /// Its opening is told on a dark floor, before it fades in.
+    static bool reachedTutorial() { return gc && gc->levelType == "Tutorial" && gc->loadComplete; }
+
+    void answerFirstStart() {
+        if (const Ref<QelvAgreement> agreement = findOfType<QelvAgreement>();
+            agreement && agreement->_toggle && shown(agreement->_toggle->node()) && !agreement->_toggle->isOn()) {
+            hands_.press(agreement->_toggle->node());
+            return;
+        }
+        if (const Ref<QelvAgreement> agreement = findOfType<QelvAgreement>();
+            agreement && shown(agreement->qelv_button)) {
+            hands_.press(agreement->qelv_button);
+            return;
+        }
+        MenuGUI* const title = menu();
+        if (!title) {
+            return;
+        }
+        if (yesNoAsks("ResolutionRevert")) {
+            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
+        } else if (shown(title->firstControllerSelect)) {
+            hands_.press(findBelow(title->firstControllerSelect, "KeyboardButton"));
+        } else if (shown(title->firstGraphicsSelect)) {
+            hands_.press(findBelow(title->firstGraphicsSelect, "DoneButtonGraphics"));
+        }
+    }
+
+    // The tutorial, left by the pause menu as a player who knows the game would
+
+    void leaveTutorial() {
+        MenuGUI* const title = menu();
+        if (!reachedTutorial() || !title) {
+            return;
+        }
+        if (readLine()) {
+            return;
+        }
+        if (yesNoAsks("SkipTutorialPrompt")) {
+            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
+        } else if (const Ref<Node> skip = menuButton("StartNewGame")) {
+            hands_.press(skip);
+        } else if (hands_.phone()) {
+            hands_.touch("ButtonPause");
+        } else {
+            hands_.key(Key::Escape);
+        }
+    }
+
+    // The home base
+
+    static bool selectIsOpen() { return gui() && gui()->openedCharacterSelect && slotNode(customSlot()); }
+
+    /// The soak takes the player to the start elevator's door; the player presses interact there.
+    void rideElevator() {
+        const Ref<Agent> self = gc->playerAgent;
+        if (!self || !gc->exitPoint) {
+            return;
+        }
+        const Vec3 door = gc->exitPoint->node()->position();
+        if (distance(self->curPosition, Vec2(door.x, door.y)) > kTileSize) {
+            self->node()->setPositionXY({door.x, door.y - kTileSize / 2});
+            self->curPosition = {door.x, door.y - kTileSize / 2};
+            return;
+        }
+        if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+            pressObjectButton(gc->exitPoint->node()->parent()->get<ObjectReal>(), "");
+            return;
+        }
+        hands_.interact();
+    }
+
+    /// Presses the bubble's button for `name`, or its first one when `name` is empty.
+    void pressObjectButton(const Ref<ObjectReal>& object, std::string_view name) {
+        const Ref<WorldSpaceGUI> bubble = gc->worldSpaceGUI;
+        int index = 0;
+        if (object && !name.empty()) {
+            index = object->buttons.indexOf(std::string(name));
+        }
+        if (!bubble || index < 0 || index >= bubble->ObjectButtonRealList.size()) {
+            return;
+        }
+        if (const Ref<ButtonHelper> button = bubble->ObjectButtonRealList[index]) {
+            hands_.press(button->node());
+        }
+    }
+
+    // Character select and the editor
+
+    static bool editorIsOpen() { return gui() && gui()->openedCharacterCreation; }
+
+    /// On the phone a tap selects the slot, and the button beside the grid opens the editor for it.
+    void openEditor() {
+        const Ref<CharacterSelect> select = gui()->characterSelectScript;
+        if (hands_.phone() && select && shown(select->mobileCreationButton)) {
+            hands_.press(select->mobileCreationButton);
+        } else {
+            hands_.press(slotNode(customSlot()));
+        }
+    }
+
+    static bool characterIsSaved() {
+        const List<std::string>& slots = gc->sessionDataBig->customCharacterSlots;
+        return !editorIsOpen() && !slots.empty() && slots[0] == kCharacterName;
+    }
+
+    void makeCharacter() {
+        const Ref<CharacterCreation> editor = gui()->characterCreationScript;
+        if (!editor || !editorIsOpen()) {
+            return;
+        }
+        if (shown(editor->notification)) {
+            hands_.press(findBelow(editor->notification, "OKButton"));
+        } else if (shown(editor->savePrompt)) {
+            hands_.press(findBelow(editor->savePrompt, "YesButton"));
+        } else if (editor->characterNameField && editor->characterNameField->text() != kCharacterName) {
+            nameCharacter(*editor);
+        } else if (editor->traitsChosen.empty() && traitTries_ < kTraitTries) {
+            ++traitTries_;
+            chooseTrait(*editor);
+        } else {
+            chosenTrait_ = editor->traitsChosen.empty() ? std::string() : editor->traitsChosen[0]->unlockName;
+            hands_.press(findBelow(editor->node(), "SaveCharacterButton"));
+        }
+    }
+
+    /// The first row of the trait list, on its tab.
+    void chooseTrait(CharacterCreation& editor) {
+        if (editor.selectedSpace != "Traits") {
+            hands_.press(findBelow(editor.node(), fmt::format("Tab{}", kTraitsTab)));
+            return;
+        }
+        const std::optional<CharacterCreation::ChoiceList> traits = editor.choiceList("Traits");
+        if (!traits || !traits->controller || !traits->controller->myScroller) {
+            return;
+        }
+        if (const Ref<ListCell> row = traits->controller->myScroller->cellAt(0)) {
+            hands_.press(row->node());
+        }
+    }
+
+    void nameCharacter(CharacterCreation& editor) {
+        InputField& field = *editor.characterNameField;
+        if (!field.isFocused()) {
+            hands_.press(field.node());
+            return;
+        }
+        hands_.type(kCharacterName);
+        hands_.key(Key::Return);
+    }
+
+    /// The floor number and type change while the home base still shows; the curtains close after.
+    static bool homeBaseIsLeft() { return !levelIsPlayable(); }
+
+    static bool firstFloorIsUp() { return onFloorOfType("Normal") && currentFloor() == 1; }
+
+    void pickCharacter() {
+        const Ref<CharacterSelect> select = gui() ? gui()->characterSelectScript : Ref<CharacterSelect>();
+        if (!select || !gui()->openedCharacterSelect || select->choiceAccepted[0]) {
+            return;
+        }
+        // The first press on a slot selects it; the second accepts, or on the phone the accept button beside the grid.
+        const Ref<Node> accept = select->playerTr[0] ? select->playerTr[0]->findDeep("TouchButtonAccept") : Ref<Node>();
+        if (hands_.phone() && select->selectedInvSlot[0] && select->selectedInvSlot[0]->slotNumber == customSlot() &&
+            shown(accept)) {
+            hands_.press(accept);
+        } else {
+            hands_.press(slotNode(customSlot()));
+        }
+    }
+
+    // The run
+
+    /// The floors of the run are played by the soak's scripted player, and the soak helps it on from floor to floor,
+    /// and from the last of the floors asked for straight to the run's last, where the podium stands.
+    void playRun() {
+        if (stopped()) {
+            return;
+        }
+        const Ref<Agent> self = gc->playerAgent;
+        if (!self || self->agentName() != "Custom" || self->agentRealName != kCharacterName) {
+            outcome_.failures.add(fmt::format("the run started with {} ({}) instead of the custom character",
+                                              self ? self->agentRealName : "nobody", self ? self->agentName() : ""));
+            ++outcome_.errors;
+        } else if (!chosenTrait_.empty() && !self->statusEffects->hasTrait(chosenTrait_)) {
+            outcome_.failures.add(fmt::format("the custom character came without its trait {}", chosenTrait_));
+            ++outcome_.errors;
+        }
+        for (int floor = currentFloor(); !stopped(); floor = currentFloor()) {
+            watchFloor(floor);
+            playFloor();
+            ++outcome_.floors;
+            if (floor >= kLastFloor) {
+                break;
+            }
+            const int next = floor >= run_.lastFloor ? kLastFloor : floor + 1;
+            if (!moveOnTo(next)) {
+                ++outcome_.hangs;
+                outcome_.failures.add(fmt::format("hang: floor {} did not come up after floor {}", next, floor));
+            }
+        }
+        player_.release();
+    }
+
+    /// The player is kept out of harm's way: a death would end the run before its podium, and deaths and the
+    /// restarts after them are the floor soak's to play.
+    void playFloor() {
+        for (int frame = 0; frame < run_.seconds * 60 && levelIsPlayable(); ++frame) {
+            if (frame % kFramesBetweenShields == 0) {
+                outOfHarmsWay();
+            }
+            player_.act();
+            nextFrame();
+        }
+        player_.release();
+    }
+
+    bool moveOnTo(int floor) {
+        for (int tries = 0; tries < 3 && currentFloor() < floor; ++tries) {
+            if (levelIsPlayable()) {
+                outOfHarmsWay();
+                gc->sessionDataBig->curLevel = floor - 1;
+                gc->loadLevel->NextLevel();
+            }
+            if (!waitFor([] { return !levelIsPlayable(); }) || !waitFor(levelIsPlayable)) {
+                return false;
+            }
+        }
+        return currentFloor() == floor;
+    }
+
+    // The end of the run
+
+    static bool creditsRoll() { return gc->ending && gc->ending->endingState >= 2; }
+
+    /// The soak hands the player the mayor's hat and takes it to the podium; the speech is made by input.
+    void makeSpeech() {
+        const Ref<Agent> self = gc->playerAgent;
+        const Ref<Podium> podium = findPodium();
+        if (!self || !podium) {
+            return;
+        }
+        if (gc->ending->endingState == 0 && !gc->cinematic) {
+            takeToPodium(self, *podium);
+            if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+                pressObjectButton(podium, "MakeSpeech");
+            } else {
+                hands_.interact();
+            }
+            return;
+        }
+        readLine();
+    }
+
+    /// A scene's line that is typed out whole is read on: with interact on the desktop, by a tap on the box on the
+    /// phone. Tells whether there was one.
+    bool readLine() {
+        const Ref<DialogueBox> box = gc->dialogueBox;
+        if (!gc->cinematic || !box || !box->IsShowing() || box->writingText || box->finished ||
+            box->TextFully().empty()) {
+            return false;
+        }
+        if (hands_.phone()) {
+            hands_.press(box->node());
+        } else {
+            hands_.key(Key::E);
+        }
+        return true;
+    }
+
+    static Ref<Podium> findPodium() {
+        for (const Ref<ObjectReal> object : gc->objectRealList) {
+            if (object && object->objectName() == "Podium") {
+                return object.as<Podium>();
+            }
+        }
+        return {};
+    }
+
+    void takeToPodium(const Ref<Agent>& self, Podium& podium) {
+        if (!self->inventory->FindItem("MayorHat")) {
+            for (const Ref<Agent> agent : gc->agentList) {
+                if (agent && agent->agentName() == "Mayor" && agent->inventory) {
+                    if (const Shared<InvItem> hat = agent->inventory->FindItem("MayorHat")) {
+                        agent->inventory->DestroyItem(hat);
+                    }
+                }
+            }
+            self->inventory->AddItem("MayorHat", 1);
+            gc->ending->SetMayorTurnover("StoleHat");
+            outOfHarmsWay();
+        }
+        const Vec3 stand = podium.node()->position();
+        const Vec2 spot(stand.x, stand.y - kTileSize);
+        if (distance(self->curPosition, spot) > kTileSize / 2) {
+            self->node()->setPositionXY(spot);
+            self->curPosition = spot;
+        }
+    }
+
+    /// Interact hurries the credits along while it is held.
+    void watchCredits() {
+        const Ref<CreditsList> credits = gui() ? gui()->creditsListScript : Ref<CreditsList>();
+        const bool rolling = credits && credits->rollingCredits;
+        if (rolling == holding_) {
+            return;
+        }
+        holding_ = rolling;
+        if (hands_.phone()) {
+            if (rolling) {
+                hands_.touch("ButtonInteract");
+            }
+        } else {
+            hands_.hold(Key::E, rolling);
+        }
+    }
+
+    const Run& run_;
+    Outcome& outcome_;
+    Hands hands_;
+    ScriptedPlayer player_;
+    bool holding_ = false;
+    int traitTries_ = 0;
+    std::string chosenTrait_;
+};
+
+}  // namespace
+
+Outcome playFrontEnd(const Run& run, int report) {
+    Outcome outcome;
+    const std::string folder = prepareFolder();
+    rng::fixFreshSeeds(run.seed);
+    watchFrames(report);
+    try {
+        FrontEnd(run, outcome).play();
+        outcome.hash = hashState();
+    } catch (const std::exception& error) {
+        ++outcome.errors;
+        outcome.failures.add(std::string("stopped: ") + error.what());
+    }
+    for (const std::string& line : guardReports()) {
+        outcome.failures.add("guard: " + line);
+    }
+    outcome.errors += guardsTripped();
+    resetGuards();
+    resetEngine();
+    removeFolder(folder);
+    if (leftMemoryBehind()) {
+        ++outcome.errors;
+        outcome.failures.add("leak: the run left memory that nothing reaches (see the report above)");
+    }
+    return outcome;
+}
+
+}  // namespace gorvanth::soak
