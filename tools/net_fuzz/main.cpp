@@ -104,11 +104,13 @@ void recordTraffic(const std::string& corpus) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     hostTheArena();
+    // A file given instead, as when a finding is run again, takes no seeds.
     for (int index = 1; index < *argc; ++index) {
         const std::string argument = (*argv)[index];
         if (!argument.starts_with("-")) {
-            makeFolder(argument);
-            recordTraffic(argument);
+            if (folderExists(argument)) {
+                recordTraffic(argument);
+            }
             break;
         }
     }
