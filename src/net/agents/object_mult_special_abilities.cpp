@@ -161,6 +161,18 @@ const ServerRow kServerSteps[] = {
          s.effects.Depossess({}, true);
          s.announce("DepossessDead", true);
      }},
+    // No press of an ability leads here, so no ability gates it; the switch ends the body it moves into, which
+    // therefore must be a person of the floor and never a player's agent.
+    {"ZombieSwitchStart", anyone, true,
+     [](const Step& s) {
+         const Ref<Agent> body = s.targetAgent();
+         if (!body || body->isPlayer != 0 || body == Ref<Agent>(&s.user)) {
+             logWarning("CmdSpecialAbility \"ZombieSwitchStart\" from {} may not switch into {}; it is dropped.",
+                        describe(&s.user), describe(s.target));
+             return;
+         }
+         s.effects.ZombieSwitchStart(body);
+     }},
     {"InvisibleLimited", [](const Step& s) { return s.holds("InvisibleLimitedItem"); }, false,
      [](const Step& s) {
          if (!s.user.invisible) {

@@ -55,13 +55,29 @@ TEST_F(SpecialAbilityCallsTest, AClientBitesOnlyWithTheBiteAndOnlyALivingUnbitte
 }
 
 TEST_F(SpecialAbilityCallsTest, StepsThatNoClientMayAskForChangeNothing) {
-    for (const char* action : {"ZombieSwitchStart", "Possess", "StopBiting", "Dance"}) {
+    for (const char* action : {"Possess", "StopBiting", "Dance"}) {
         SCOPED_TRACE(action);
         EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility(action, cop->objectNetID); }), 0);
     }
     EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("MechTransformBackStart", 0); }), 0)
         << "not in a mech";
     EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("DepossessStart", 0); }), 0) << "possessing nobody";
+}
+
+TEST_F(SpecialAbilityCallsTest, AClientsZombieSwitchMovesItsPlayerIntoAPersonButNeverIntoAPlayer) {
+    other->objectMult->OnCmdSpecialAbility("ZombieSwitchStart", player->objectNetID);
+    other->objectMult->OnCmdSpecialAbility("ZombieSwitchStart", other->objectNetID);
+    other->objectMult->OnCmdSpecialAbility("ZombieSwitchStart", 0);
+    EXPECT_FALSE(player->possessingAndDestroying) << "the host's player keeps its body";
+    EXPECT_FALSE(other->possessingAndDestroying);
+
+    const Vec3 copAt = cop->tr->position();
+    EXPECT_GE(sends([&] { other->objectMult->OnCmdSpecialAbility("ZombieSwitchStart", cop->objectNetID); }), 1)
+        << "the switch is announced";
+    EXPECT_TRUE(cop->possessingAndDestroying);
+    EXPECT_FLOAT_EQ(other->tr->position().x, copAt.x);
+    EXPECT_FLOAT_EQ(other->tr->position().y, copAt.y);
+    runFrames(2);
 }
 
 TEST_F(SpecialAbilityCallsTest, AClientReplaysAStartedBiteOnOthersButNotOnItsOwnPlayer) {
