@@ -5,6 +5,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/window/screen.h"
 #include "platform/services_link.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
@@ -34,13 +35,15 @@ TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpens
         runFramesUntil([&] { return fileExists(file) && readFile(file).find("click_friend") != std::string::npos; }));
 }
 
-TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonStandsClearOfTheHealthAndExperiencePanels) {
+TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonShowsWholeClearOfTheHealthAndExperiencePanels) {
     startGame({.edition = Edition::Phone});
     CoreEntry::ensureRoot();
     CoreEntry::IM->isFinishLoad = true;
     ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
     const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
     const Rect button = entry->BtnFriendList->node()->get<RectNode>()->screenRect();
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    EXPECT_TRUE(button.x >= screen.x && button.max().y <= screen.max().y) << "the whole button shows";
     const Ref<Node> hud = findInScene("NonClickableGUI");
     for (const char* panel : {"HealthBarArea", "SkillBarArea"}) {
         const Rect area = hud->find(panel)->get<RectNode>()->screenRect();
