@@ -19,6 +19,7 @@ constexpr Vec2 kBadgeSize{44, 36};
 constexpr Vec2 kPopupWindowSize{760, 560};
 constexpr Vec2 kChatSize{1600, 940};
 constexpr float kPartnerColumnWidth = 420;
+constexpr Vec2 kTalkSize{1100, 820};
 constexpr Vec2 kPartnerSize{400, 108};
 constexpr float kMessageWidth = 1120;
 constexpr Vec2 kAcceptSize{760, 300};
@@ -349,13 +350,14 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
     window->TargetListContainer = partners.content().node();
     window->ChatTargetItem = &kPartner;
 
-    const Widget talk = panel.group("Talk").size({1120, 820}).at(Align::BottomRight, {-24, 24});
-    window->TextTargetName = talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {0, 0});
+    // The talk stands a gap right of the partners' column; the partner's name a little in from its edge.
+    const Widget talk = panel.group("Talk").size(kTalkSize).at(Align::BottomRight, {-24, 24});
+    window->TextTargetName = talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {16, 0});
     const Widget black = talk.button("BtnBlack", "").size({180, 56}).at(Align::TopRight);
     window->BtnBlack = black;
     window->TextBtnBlack = captionOf(black);
 
-    const Widget messages = talk.list("ChatMessageList", {1120, 640}).at(Align::Top, {0, -64});
+    const Widget messages = talk.list("ChatMessageList", {kTalkSize.x, 640}).at(Align::Top, {0, -64});
     const Ref<UIChatMessageList> list = messages.add<UIChatMessageList>();
     list->Scroller = messages.get<RecyclingList>();
     list->ChatMessageSelfItem = &kSelfMessage;

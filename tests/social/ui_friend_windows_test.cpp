@@ -272,6 +272,10 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
     list->TextTemplate->text = std::string(400, 'w');
     EXPECT_FLOAT_EQ(many, list->TextTemplate->preferredHeight(650) + 80);
     EXPECT_EQ(list->GetCellViewSize(list->Scroller, 2), 230);
+    // The partner's name stands clear of the partners' column and its scroll bar.
+    const Rect partners = window->node()->findDeep("Partners")->get<RectNode>()->screenRect();
+    const Rect name = window->TextTargetName->node()->get<RectNode>()->screenRect();
+    EXPECT_GE(name.x, partners.max().x + 10);
 }
 
 TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst) {
