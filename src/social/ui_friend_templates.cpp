@@ -1,5 +1,6 @@
 // The layouts of the friend, chat and invitation windows of friends and chat, one template for each under
 // "UI/Theme1/", and the templates of their rows. The windows find their parts through the references set here.
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "social/ui_chat.h"
 #include "social/ui_common_windows.h"
@@ -173,8 +174,9 @@ const Template kFriendListWindow("UI/Theme1/UIFriendListWindow", [](Ref<Node> ro
     menu->Container = popUp.panel("Container", {260, 90}).node();
     Widget(menu->Container).column("Entries", 4).padding(12);
     menu->PopUpItem = &kMenuEntry;
-    menu->MenuConfigs = {{.MenuType = FriendMenuType::DELETE, .MenuNameKey = "#B_DELETE"},
-                         {.MenuType = FriendMenuType::BLACK, .MenuNameKey = "#B_BLACK"}};
+    menu->MenuConfigs = {
+        {.MenuType = FriendMenuType::DELETE, .Icon = Sprites::get("FriendMenu", "Delete"), .MenuNameKey = "#B_DELETE"},
+        {.MenuType = FriendMenuType::BLACK, .Icon = Sprites::get("FriendMenu", "Black"), .MenuNameKey = "#B_BLACK"}};
     window->UIFriendMenuPopUp = menu;
     window->WaitingMask = waitingMask(Widget(root));
 });

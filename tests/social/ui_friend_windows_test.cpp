@@ -172,6 +172,7 @@ TEST_F(UIFriendWindowsTest, TheMenuRemovesAFriendAfterItsConfirmAndClosesWhenThe
     const Ref<UIFriendMenuPopUpItem> entry = list->UIFriendMenuPopUp->Container->getInChildren<UIFriendMenuPopUpItem>();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->TextName->text, "删除");
+    EXPECT_NE(entry->ImgIcon->sprite, nullptr) << "the entry shows its mark";
     entry->Button->onClick();
     EXPECT_FALSE(list->UIFriendMenuPopUp->node()->activeSelf()) << "the menu closes before the answer";
     runFrames(1);
