@@ -64,7 +64,7 @@ const Template kEntry("UI/Theme1/UIEntryWindow", [](Ref<Node> root) {
     position.rect()->setPivot({0, 1});
     position.rect()->setAnchoredPosition(kEntryButtonAt);
     window->Position = position.rect();
-    const Widget button = position.button("BtnFriendList", "").size(kEntryButtonSize);
+    const Widget button = position.button("BtnFriendList", "").size(kEntryButtonSize).at(Align::TopLeft);
     button.image("Icon", Sprites::get("FriendAvatars", "FriendAvatar0"), {68, 68}).passive();
     window->BtnFriendList = button;
     window->RedPoint = button.image("RedPoint", nullptr, kRedPointSize)

@@ -1,5 +1,6 @@
 // The layouts of the friend, chat and invitation windows of friends and chat, one template for each under
 // "UI/Theme1/", and the templates of their rows. The windows find their parts through the references set here.
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "social/ui_chat.h"
 #include "social/ui_common_windows.h"
@@ -19,6 +20,7 @@ constexpr Vec2 kBadgeSize{44, 36};
 constexpr Vec2 kPopupWindowSize{760, 560};
 constexpr Vec2 kChatSize{1600, 940};
 constexpr float kPartnerColumnWidth = 420;
+constexpr Vec2 kTalkSize{1100, 820};
 constexpr Vec2 kPartnerSize{400, 108};
 constexpr float kMessageWidth = 1120;
 constexpr Vec2 kAcceptSize{760, 300};
@@ -172,8 +174,9 @@ const Template kFriendListWindow("UI/Theme1/UIFriendListWindow", [](Ref<Node> ro
     menu->Container = popUp.panel("Container", {260, 90}).node();
     Widget(menu->Container).column("Entries", 4).padding(12);
     menu->PopUpItem = &kMenuEntry;
-    menu->MenuConfigs = {{.MenuType = FriendMenuType::DELETE, .MenuNameKey = "#B_DELETE"},
-                         {.MenuType = FriendMenuType::BLACK, .MenuNameKey = "#B_BLACK"}};
+    menu->MenuConfigs = {
+        {.MenuType = FriendMenuType::DELETE, .Icon = Sprites::get("FriendMenu", "Delete"), .MenuNameKey = "#B_DELETE"},
+        {.MenuType = FriendMenuType::BLACK, .Icon = Sprites::get("FriendMenu", "Black"), .MenuNameKey = "#B_BLACK"}};
     window->UIFriendMenuPopUp = menu;
     window->WaitingMask = waitingMask(Widget(root));
 });
@@ -349,13 +352,14 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
     window->TargetListContainer = partners.content().node();
     window->ChatTargetItem = &kPartner;
 
-    const Widget talk = panel.group("Talk").size({1120, 820}).at(Align::BottomRight, {-24, 24});
-    window->TextTargetName = talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {0, 0});
+    // The talk stands a gap right of the partners' column; the partner's name a little in from its edge.
+    const Widget talk = panel.group("Talk").size(kTalkSize).at(Align::BottomRight, {-24, 24});
+    window->TextTargetName = talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {16, 0});
     const Widget black = talk.button("BtnBlack", "").size({180, 56}).at(Align::TopRight);
     window->BtnBlack = black;
     window->TextBtnBlack = captionOf(black);
 
-    const Widget messages = talk.list("ChatMessageList", {1120, 640}).at(Align::Top, {0, -64});
+    const Widget messages = talk.list("ChatMessageList", {kTalkSize.x, 640}).at(Align::Top, {0, -64});
     const Ref<UIChatMessageList> list = messages.add<UIChatMessageList>();
     list->Scroller = messages.get<RecyclingList>();
     list->ChatMessageSelfItem = &kSelfMessage;

@@ -1,7 +1,11 @@
 // The friends button in a phone game: it comes once the messaging session has loaded, reports its press and opens
 // the friend list.
+#include "core/scene_lookup.h"
 #include "engine/io/files.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/window/screen.h"
 #include "platform/services_link.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
@@ -29,6 +33,22 @@ TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpens
     const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";
     EXPECT_TRUE(
         runFramesUntil([&] { return fileExists(file) && readFile(file).find("click_friend") != std::string::npos; }));
+}
+
+TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonShowsWholeClearOfTheHealthAndExperiencePanels) {
+    startGame({.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    const Rect button = entry->BtnFriendList->node()->get<RectNode>()->screenRect();
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    EXPECT_TRUE(button.x >= screen.x && button.max().y <= screen.max().y) << "the whole button shows";
+    const Ref<Node> hud = findInScene("NonClickableGUI");
+    for (const char* panel : {"HealthBarArea", "SkillBarArea"}) {
+        const Rect area = hud->find(panel)->get<RectNode>()->screenRect();
+        EXPECT_FALSE(button.overlaps(area)) << panel;
+    }
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(UIFriendWindowsTest, TheMenuRemovesAFriendAfterItsConfirmAndClosesWhenThe
     const Ref<UIFriendMenuPopUpItem> entry = list->UIFriendMenuPopUp->Container->getInChildren<UIFriendMenuPopUpItem>();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->TextName->text, "删除");
+    EXPECT_NE(entry->ImgIcon->sprite, nullptr) << "the entry shows its mark";
     entry->Button->onClick();
     EXPECT_FALSE(list->UIFriendMenuPopUp->node()->activeSelf()) << "the menu closes before the answer";
     runFrames(1);
@@ -272,6 +273,10 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
     list->TextTemplate->text = std::string(400, 'w');
     EXPECT_FLOAT_EQ(many, list->TextTemplate->preferredHeight(650) + 80);
     EXPECT_EQ(list->GetCellViewSize(list->Scroller, 2), 230);
+    // The partner's name stands clear of the partners' column and its scroll bar.
+    const Rect partners = window->node()->findDeep("Partners")->get<RectNode>()->screenRect();
+    const Rect name = window->TextTargetName->node()->get<RectNode>()->screenRect();
+    EXPECT_GE(name.x, partners.max().x + 10);
 }
 
 TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst) {

@@ -360,9 +360,10 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
                             .rect();
 }
 
-/// The friends button's two places below the top left corner: one for ordinary levels, one for the home base.
+/// The friends button's two places below the top left corner: one for ordinary levels, below the health and
+/// experience panels there, one for the home base.
 void buildFriendPlaces(const Widget& layer, MobileControllerManager& touch) {
-    for (const auto& [name, y] : {std::pair{"FriendPlace", -150.0F}, std::pair{"FriendPlaceHomeBase", -90.0F}}) {
+    for (const auto& [name, y] : {std::pair{"FriendPlace", -300.0F}, std::pair{"FriendPlaceHomeBase", -90.0F}}) {
         const Widget place = layer.group(name);
         place.rect()->setAnchors({0, 1}, {0, 1});
         place.rect()->setSize({40, 40});
