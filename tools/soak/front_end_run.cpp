@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
@@ -191,8 +192,9 @@ std::string whatShows() {
                             shown(title->yesNoScreen) ? title->yesNoType : "");
     }
     if (MainGUI* const main = gui()) {
-        text += fmt::format(" select {} editor {} credits {}", main->openedCharacterSelect,
-                            main->openedCharacterCreation, main->openedCreditsList);
+        text += fmt::format(" select {} editor {} credits {} inventory {} target {}", main->openedCharacterSelect,
+                            main->openedCharacterCreation, main->openedCreditsList, main->openedInventory,
+                            main->invInterface && main->invInterface->showingTarget);
     }
     if (gc->ending) {
         text += fmt::format(" ending {}", gc->ending->endingState);
@@ -521,6 +523,9 @@ private:
             return;
         }
         if (gc->ending->endingState == 0 && !gc->cinematic) {
+            if (closePanel()) {
+                return;
+            }
             takeToPodium(self, *podium);
             if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
                 pressObjectButton(podium, "MakeSpeech");
@@ -546,6 +551,31 @@ private:
             hands_.key(Key::E);
         }
         return true;
+    }
+
+    /// A panel that the run left open is closed as it was opened. Tells whether there was one.
+    bool closePanel() {
+        MainGUI& main = *gui();
+        if (main.openedInventory) {
+            if (hands_.phone()) {
+                hands_.touch("ButtonInventory");
+            } else {
+                hands_.key(Key::Q);
+            }
+            return true;
+        }
+        if (hands_.phone()) {
+            return false;
+        }
+        if (main.openedQuestSheet) {
+            hands_.key(Key::Tab);
+            return true;
+        }
+        if (main.openedCharacterSheet) {
+            hands_.key(Key::R);
+            return true;
+        }
+        return false;
     }
 
     static Ref<Podium> findPodium() {
