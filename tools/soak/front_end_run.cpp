@@ -58,6 +58,7 @@ constexpr int kFramesBetweenAnswers = 20;
 /// Frames that a finger stays on the glass for a tap.
 constexpr int kTapFrames = 4;
 constexpr long long kFinger = 7;
+constexpr long long kHoldFinger = 8;
 /// The phone's start-up answers from its platform in real time: frames there wait this long for it.
 constexpr auto kStartUpFrameTime = std::chrono::milliseconds(5);
 /// Frames between two renewals of the player's invincibility, which lasts 15 s.
@@ -112,6 +113,21 @@ public:
     void hold(Key key, bool down) { Input::post(engine::KeyEvent{.key = key, .down = down}); }
 
     void type(std::string text) { Input::post(engine::TextEvent{.text = std::move(text)}); }
+
+    /// A finger held on a button of the phone's touch layout, or lifted from it. Tells whether the button shows.
+    bool holdTouch(std::string_view control, bool down) {
+        const Ref<MobileControllerManager> layout = MobileControllerManager::Instance();
+        const Ref<Node> button = layout ? layout->node()->findDeep(control) : Ref<Node>();
+        const Ref<RectNode> rect = button ? button->get<RectNode>() : Ref<RectNode>();
+        if (down && (!rect || !button->activeInHierarchy())) {
+            return false;
+        }
+        const Vec2 at = rect ? rect->screenRect().center() : Vec2();
+        Input::post(engine::TouchEvent{.finger = kHoldFinger,
+                                       .phase = down ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                                       .position = at});
+        return true;
+    }
 
     /// A button of the phone's touch layout.
     bool touch(std::string_view control) {
@@ -615,12 +631,12 @@ private:
         if (rolling == holding_) {
             return;
         }
-        holding_ = rolling;
         if (hands_.phone()) {
-            if (rolling) {
-                hands_.touch("ButtonInteract");
+            if (rolling || holding_) {
+                holding_ = hands_.holdTouch("ButtonInteract", rolling) && rolling;
             }
         } else {
+            holding_ = rolling;
             hands_.hold(Key::E, rolling);
         }
     }
