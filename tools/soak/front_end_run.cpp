@@ -632,9 +632,7 @@ private:
             return;
         }
         if (hands_.phone()) {
-            if (rolling || holding_) {
-                holding_ = hands_.holdTouch("ButtonInteract", rolling) && rolling;
-            }
+            holding_ = hands_.holdTouch("ButtonInteract", rolling) && rolling;
         } else {
             holding_ = rolling;
             hands_.hold(Key::E, rolling);
