@@ -251,6 +251,10 @@ public:
         playRun();
         stage("the podium", creditsRoll, &FrontEnd::makeSpeech, 240);
         stage("the credits", atHomeBase, &FrontEnd::watchCredits, 300);
+        // The home base after a won run offers the next one: its elevator opens character select again, which the
+        // player leaves.
+        stage("the home base after the credits", selectIsOpen, &FrontEnd::rideElevator, 30);
+        stage("character select after the credits", selectIsClosed, &FrontEnd::leaveSelect, 30);
     }
 
 private:
@@ -384,6 +388,19 @@ private:
     }
 
     // Character select and the editor
+
+    static bool selectIsClosed() { return atHomeBase() && gui() && !gui()->openedCharacterSelect; }
+
+    void leaveSelect() {
+        const Ref<CharacterSelect> select = gui()->characterSelectScript;
+        const Ref<Node> exit =
+            select && select->playerTr[0] ? select->playerTr[0]->findDeep("TouchButtonExit") : Ref<Node>();
+        if (hands_.phone()) {
+            hands_.press(shown(exit) ? exit : findBelow(select->node(), "TouchButtonExit"));
+        } else {
+            hands_.key(Key::Escape);
+        }
+    }
 
     static bool editorIsOpen() { return gui() && gui()->openedCharacterCreation; }
 
