@@ -14,6 +14,7 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -288,6 +289,10 @@ private:
         }
         if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
             fmt::print(stderr, "left {} after {} frames: {}\n", name, frame, whatShows());
+        }
+        if (const char* folder = std::getenv("GORVANTH_SOAK_PICTURES")) {
+            engine::Renderer::saveScreenshot(
+                fmt::format("{}/{}-{:02}.png", folder, hands_.phone() ? "phone" : "desktop", ++stagesLeft_));
         }
     }
 
@@ -662,6 +667,7 @@ private:
     ScriptedPlayer player_;
     bool holding_ = false;
     int traitTries_ = 0;
+    int stagesLeft_ = 0;
     std::string chosenTrait_;
 };
 
