@@ -33,7 +33,7 @@ void buildRoot(Ref<Node> root) {
     root->add<ManagerComponent>();
     root->add<FontComponent>();
     root->add<EventComponent>();
-    root->add<DirtyWordComponent>();
+    root->add<DirtyWordComponent>()->DirtyWordFile = DirtyWordComponent::ShippedWordFile();
     const Ref<Node> session = root->addChild("IM");
     session->add<SDKAgentComponent>();
     session->add<IMComponent>();

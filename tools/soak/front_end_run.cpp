@@ -14,11 +14,13 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
@@ -57,6 +59,7 @@ constexpr int kFramesBetweenAnswers = 20;
 /// Frames that a finger stays on the glass for a tap.
 constexpr int kTapFrames = 4;
 constexpr long long kFinger = 7;
+constexpr long long kHoldFinger = 8;
 /// The phone's start-up answers from its platform in real time: frames there wait this long for it.
 constexpr auto kStartUpFrameTime = std::chrono::milliseconds(5);
 /// Frames between two renewals of the player's invincibility, which lasts 15 s.
@@ -111,6 +114,21 @@ public:
     void hold(Key key, bool down) { Input::post(engine::KeyEvent{.key = key, .down = down}); }
 
     void type(std::string text) { Input::post(engine::TextEvent{.text = std::move(text)}); }
+
+    /// A finger held on a button of the phone's touch layout, or lifted from it. Tells whether the button shows.
+    bool holdTouch(std::string_view control, bool down) {
+        const Ref<MobileControllerManager> layout = MobileControllerManager::Instance();
+        const Ref<Node> button = layout ? layout->node()->findDeep(control) : Ref<Node>();
+        const Ref<RectNode> rect = button ? button->get<RectNode>() : Ref<RectNode>();
+        if (down && (!rect || !button->activeInHierarchy())) {
+            return false;
+        }
+        const Vec2 at = rect ? rect->screenRect().center() : Vec2();
+        Input::post(engine::TouchEvent{.finger = kHoldFinger,
+                                       .phase = down ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                                       .position = at});
+        return true;
+    }
 
     /// A button of the phone's touch layout.
     bool touch(std::string_view control) {
@@ -191,8 +209,9 @@ std::string whatShows() {
                             shown(title->yesNoScreen) ? title->yesNoType : "");
     }
     if (MainGUI* const main = gui()) {
-        text += fmt::format(" select {} editor {} credits {}", main->openedCharacterSelect,
-                            main->openedCharacterCreation, main->openedCreditsList);
+        text += fmt::format(" select {} editor {} credits {} inventory {} target {}", main->openedCharacterSelect,
+                            main->openedCharacterCreation, main->openedCreditsList, main->openedInventory,
+                            main->invInterface && main->invInterface->showingTarget);
     }
     if (gc->ending) {
         text += fmt::format(" ending {}", gc->ending->endingState);
@@ -233,6 +252,10 @@ public:
         playRun();
         stage("the podium", creditsRoll, &FrontEnd::makeSpeech, 240);
         stage("the credits", atHomeBase, &FrontEnd::watchCredits, 300);
+        // The home base after a won run offers the next one: its elevator opens character select again, which the
+        // player leaves.
+        stage("the home base after the credits", selectIsOpen, &FrontEnd::rideElevator, 30);
+        stage("character select after the credits", selectIsClosed, &FrontEnd::leaveSelect, 30);
     }
 
 private:
@@ -266,6 +289,10 @@ private:
         }
         if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
             fmt::print(stderr, "left {} after {} frames: {}\n", name, frame, whatShows());
+        }
+        if (const char* folder = std::getenv("GORVANTH_SOAK_PICTURES")) {
+            engine::Renderer::saveScreenshot(
+                fmt::format("{}/{}-{:02}.png", folder, hands_.phone() ? "phone" : "desktop", ++stagesLeft_));
         }
     }
 
@@ -366,6 +393,19 @@ private:
     }
 
     // Character select and the editor
+
+    static bool selectIsClosed() { return atHomeBase() && gui() && !gui()->openedCharacterSelect; }
+
+    void leaveSelect() {
+        const Ref<CharacterSelect> select = gui()->characterSelectScript;
+        const Ref<Node> exit =
+            select && select->playerTr[0] ? select->playerTr[0]->findDeep("TouchButtonExit") : Ref<Node>();
+        if (hands_.phone()) {
+            hands_.press(shown(exit) ? exit : findBelow(select->node(), "TouchButtonExit"));
+        } else {
+            hands_.key(Key::Escape);
+        }
+    }
 
     static bool editorIsOpen() { return gui() && gui()->openedCharacterCreation; }
 
@@ -521,6 +561,9 @@ private:
             return;
         }
         if (gc->ending->endingState == 0 && !gc->cinematic) {
+            if (closePanel()) {
+                return;
+            }
             takeToPodium(self, *podium);
             if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
                 pressObjectButton(podium, "MakeSpeech");
@@ -546,6 +589,31 @@ private:
             hands_.key(Key::E);
         }
         return true;
+    }
+
+    /// A panel that the run left open is closed as it was opened. Tells whether there was one.
+    bool closePanel() {
+        MainGUI& main = *gui();
+        if (main.openedInventory) {
+            if (hands_.phone()) {
+                hands_.touch("ButtonInventory");
+            } else {
+                hands_.key(Key::Q);
+            }
+            return true;
+        }
+        if (hands_.phone()) {
+            return false;
+        }
+        if (main.openedQuestSheet) {
+            hands_.key(Key::Tab);
+            return true;
+        }
+        if (main.openedCharacterSheet) {
+            hands_.key(Key::R);
+            return true;
+        }
+        return false;
     }
 
     static Ref<Podium> findPodium() {
@@ -585,12 +653,10 @@ private:
         if (rolling == holding_) {
             return;
         }
-        holding_ = rolling;
         if (hands_.phone()) {
-            if (rolling) {
-                hands_.touch("ButtonInteract");
-            }
+            holding_ = hands_.holdTouch("ButtonInteract", rolling) && rolling;
         } else {
+            holding_ = rolling;
             hands_.hold(Key::E, rolling);
         }
     }
@@ -601,6 +667,7 @@ private:
     ScriptedPlayer player_;
     bool holding_ = false;
     int traitTries_ = 0;
+    int stagesLeft_ = 0;
     std::string chosenTrait_;
 };
 

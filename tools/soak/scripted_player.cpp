@@ -110,17 +110,24 @@ void ScriptedPlayer::act() {
 
 void ScriptedPlayer::release() {
     walk({});
-    if (panelOpen_) {
-        togglePanel();
-    }
-    // A finger left on the glass would take the place of the mouse for whoever touches the screen next.
-    if (touchTapFrames_ > 0) {
-        Input::post(engine::TouchEvent{.finger = kTapFinger, .phase = engine::TouchPhase::Ended, .position = tapAt_});
-        touchTapFrames_ = 0;
-    }
+    // A finger left on the glass would take the place of the mouse for whoever touches the screen next, and a tap or
+    // pad button still held would swallow the press that closes the panel. The pad's press that closes it is let go
+    // by the pad's next frame; a tap's finger is lifted at once, which the touch device holds for its own next frame.
+    const auto liftFinger = [this] {
+        if (touchTapFrames_ > 0) {
+            Input::post(
+                engine::TouchEvent{.finger = kTapFinger, .phase = engine::TouchPhase::Ended, .position = tapAt_});
+            touchTapFrames_ = 0;
+        }
+    };
+    liftFinger();
     if (padHeld_) {
         Input::post(engine::PadControlEvent{.padId = padId(), .control = *padHeld_, .value = 0});
         padHeld_.reset();
+    }
+    if (panelOpen_) {
+        togglePanel();
+        liftFinger();
     }
 }
 
