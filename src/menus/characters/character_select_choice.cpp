@@ -292,13 +292,14 @@ void CharacterSelect::UnAcceptChoice(int playerNum, bool doAnnounce, bool sendCh
     }
 }
 
+/// Two players' co-op is asked first: a demo run sets four-player mode over a co-op that stays set.
 bool CharacterSelect::isChoiceAccepted() const {
+    if (gc->coopMode) {
+        return choiceAccepted[0] && choiceAccepted[1];
+    }
     if (gc->fourPlayerMode) {
         const bool firstThree = choiceAccepted[0] && choiceAccepted[1] && choiceAccepted[2];
         return gc->sessionDataBig->threePlayer ? firstThree : firstThree && choiceAccepted[3];
-    }
-    if (gc->coopMode) {
-        return choiceAccepted[0] && choiceAccepted[1];
     }
     return choiceAccepted[0];
 }

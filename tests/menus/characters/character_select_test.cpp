@@ -218,8 +218,11 @@ TEST_F(CharacterSelectTest, TwoPlayersGetMirroredGreenPanelsAndTheRunWaitsForBot
     EXPECT_FALSE(select.isChoiceAccepted());
     runFor(2s);
     EXPECT_EQ(gc->levelType, "HomeBase");
+    // A demo run sets four-player mode over the co-op: two players are still all it waits for.
+    gc->fourPlayerMode = true;
     select.AcceptChoice(1);
     EXPECT_TRUE(select.isChoiceAccepted());
+    gc->fourPlayerMode = false;
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->playerAgent2->agentName(), "Soldier");
