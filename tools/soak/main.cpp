@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "menus/characters/character_select.h"
+#include "online.h"
 #include "progression/unlock_rows.h"
-#include "soak.h"
 
 namespace gorvanth::soak {
 
@@ -33,6 +33,8 @@ struct Options {
     std::string edition = "desktop";
     int seconds = 60;
     int jobs = 1;
+    /// Peers of an online game, the host among them; 0 plays offline.
+    int online = 0;
 };
 
 /// "A-B" or a single number.
@@ -104,6 +106,10 @@ Options parse(int argc, char** argv) {
         ->check(CLI::Range(1, 3600))
         ->option_text("N");
     app.add_option("--jobs", options.jobs, "Runs at once (1)")->check(CLI::Range(1, 64))->option_text("N");
+    app.add_option("--online", options.online,
+                   "Plays each run online: a host and N - 1 clients, each a process, over a poor loopback network")
+        ->check(CLI::Range(2, 4))
+        ->option_text("N");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -112,24 +118,28 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-List<Run> plan(const Options& options) {
+List<OnlineRun> plan(const Options& options) {
     const auto [firstSeed, lastSeed] = rangeOf(options.seeds, "--seeds");
     const auto [firstFloor, lastFloor] = rangeOf(options.floors, "--floors");
     if (firstFloor < kHomeBaseFloor || lastFloor > kLastFloor) {
         throw StartError(fmt::format("--floors lie within {}-{}", kHomeBaseFloor, kLastFloor));
     }
-    List<Run> runs;
+    if (options.online > 0 && options.players > 1) {
+        throw StartError("an online run has one player in each game: --players goes with --online 1 only");
+    }
+    List<OnlineRun> runs;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         for (const std::string character : characters(options.character)) {
             for (const std::string mutator : mutators(options.mutator)) {
-                runs.add({.seed = seed,
-                          .character = character,
-                          .mutator = mutator,
-                          .players = options.players,
-                          .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
-                          .firstFloor = firstFloor,
-                          .lastFloor = lastFloor,
-                          .seconds = options.seconds});
+                runs.add({.run = {.seed = seed,
+                                  .character = character,
+                                  .mutator = mutator,
+                                  .players = options.players,
+                                  .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
+                                  .firstFloor = firstFloor,
+                                  .lastFloor = lastFloor,
+                                  .seconds = options.seconds},
+                          .peers = options.online});
             }
         }
     }
@@ -203,7 +213,7 @@ void drain(Child& child) {
     }
 }
 
-Child launch(const List<Run>& runs, int index) {
+Child launch(const List<OnlineRun>& runs, int index) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         fail("cannot make a pipe for a run");
@@ -215,7 +225,8 @@ Child launch(const List<Run>& runs, int index) {
     }
     if (pid == 0) {
         close(pipeEnds[0]);
-        const Outcome outcome = play(runs[index], pipeEnds[1]);
+        const Outcome outcome =
+            runs[index].peers > 0 ? playOnline(runs[index], pipeEnds[1]) : play(runs[index].run, pipeEnds[1]);
         writeOutcome(pipeEnds[1], outcome);
         close(pipeEnds[1]);
         std::fflush(nullptr);
@@ -223,7 +234,7 @@ Child launch(const List<Run>& runs, int index) {
     }
     close(pipeEnds[1]);
     fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-    const Run& run = runs[index];
+    const Run& run = runs[index].run;
     const int floors = run.lastFloor - run.firstFloor + 1;
     return {
         .pid = pid,
@@ -255,7 +266,7 @@ Outcome finish(Child& child, int status) {
 }
 
 int soak(const Options& options) {
-    const List<Run> runs = plan(options);
+    const List<OnlineRun> runs = plan(options);
     std::vector<Outcome> outcomes(static_cast<std::size_t>(runs.size()));
     std::vector<Child> running;
     int next = 0;
@@ -303,7 +314,8 @@ int soak(const Options& options) {
         if (outcome.errors == 0 && outcome.hangs == 0) {
             continue;
         }
-        fmt::print("FAIL {}\n", repeatCommand(runs[index]));
+        fmt::print("FAIL {}\n",
+                   runs[index].peers > 0 ? repeatOnlineCommand(runs[index]) : repeatCommand(runs[index].run));
         for (const std::string& failure : outcome.failures) {
             fmt::print("  {}\n", failure);
         }
