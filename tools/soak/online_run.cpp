@@ -335,7 +335,6 @@ private:
                                               name(peer), peer.digest->second, hostObjects, difference));
             keepFolders_ = true;
         }
-        addToHash(fmt::format("objects {}\n", hostObjects));
     }
 
     /// An object of a digest file: its id, template and state, and its resting place if it gave one.
