@@ -24,6 +24,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "net/network_server.h"
 #include "items/item_hitbox.h"
 #include "level/spawner_main.h"
 #include "net/object_mult.h"
@@ -149,6 +150,10 @@ void Item::settleWreckage() {
     gc->playfieldObjectDic.remove(UID);
     gc->wreckageList.remove(Ref<Item>(this));
     turnedIntoWreckage2 = true;
+    // Back in its pool it leaves the network too, so that its next use is spawned afresh.
+    if (gc->multiplayerMode && gc->serverPlayer) {
+        NetworkServer::UnSpawn(node());
+    }
     pool::giveBackAtFrameEnd(node());
 }
 

@@ -12,6 +12,7 @@
 #include "net/network_session.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "items/item.h"
 
 namespace gorvanth {
 namespace {
@@ -70,6 +71,26 @@ TEST_F(SpawnedObjectsTest, AnObjectDestroyedWithoutTheServersWordStillGoesFromTh
     destroy(identity->node());
     EXPECT_TRUE(heard(MessageKind::Destroy, netId, 5s));
     EXPECT_FALSE(NetworkServer::FindLocalObject(netId));
+}
+
+TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpawnedAfresh) {
+    const Ref<Item> knife = spawnItem("Knife", at(2));
+    NetworkServer::Spawn(knife->node());
+    const std::uint32_t first = knife->networkIdentity->netId;
+    ASSERT_TRUE(heard(MessageKind::Spawn, first, 5s));
+
+    knife->DestroyMe(true);
+    EXPECT_TRUE(heard(MessageKind::Unspawn, first, 5s));
+    EXPECT_FALSE(NetworkServer::FindLocalObject(first));
+
+    // The pool hands the same thing out again, and the clients must hear of it as a new one.
+    runFor(1s);
+    const Ref<Item> again = spawnItem("Knife", at(-2));
+    ASSERT_EQ(again->node(), knife->node()) << "the pool gave out another thing";
+    NetworkServer::Spawn(again->node());
+    const std::uint32_t second = again->networkIdentity->netId;
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(heard(MessageKind::Spawn, second, 5s));
 }
 
 }  // namespace

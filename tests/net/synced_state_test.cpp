@@ -135,12 +135,12 @@ TEST_F(SyncedStateTest, AChangeSetTakesOnlyItsFieldsAndADamagedOneChangesNothing
 
 TEST_F(SyncedStateTest, AChangeSetLaidOverAnEarlierFullStateGivesTheServersFullStateWhateverTheCopyWrote) {
     const Ref<ObjectMultObject> server = dormant<ObjectMultObject>();
-    server->setStartingObjectSprite("Door");
-    server->setChestItem1("Banana");
+    server->NetworkstartingObjectSprite("Door");
+    server->NetworkchestItem1("Banana");
     const std::string before = state(*server, true);
     server->changeMask = 0;
-    server->setStartingObjectSprite("");
-    server->setDamageTotal(12.5f);
+    server->NetworkstartingObjectSprite("");
+    server->NetworkdamageTotal(12.5f);
     server->setBool3(true);
     const std::string changes = state(*server, false);
 
@@ -148,7 +148,7 @@ TEST_F(SyncedStateTest, AChangeSetLaidOverAnEarlierFullStateGivesTheServersFullS
     const Ref<ObjectMultObject> copy = dormant<ObjectMultObject>();
     WireReader full(before);
     copy->DeserializeSynchronizedFields(full, true);
-    copy->setChestItem2("Local");
+    copy->NetworkchestItem2("Local");
     EXPECT_EQ(hex(copy->withChanges(before, changes)), hex(state(*server, true)));
     EXPECT_EQ(hex(copy->withChanges(before, std::string(8, '\0'))), hex(before)) << "an empty change set";
     EXPECT_THROW(copy->withChanges(before, std::string_view(changes).substr(0, changes.size() - 1)), WireError);
