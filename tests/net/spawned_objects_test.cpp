@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/transport.h"
+#include "items/item.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
-#include "items/item.h"
 
 namespace gorvanth {
 namespace {
