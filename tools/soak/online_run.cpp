@@ -384,6 +384,8 @@ private:
                 peer.orders = -1;
             }
         }
+        // What went wrong is looked into in the games' own folders, which are kept then.
+        keepFolders_ = keepFolders_ || !outcome_.failures.empty();
         const auto deadline = Clock::now() + kLongestEnd;
         while (Clock::now() < deadline && !all([](const PeerProcess&) { return false; })) {
             listen();
@@ -406,6 +408,11 @@ private:
             stop(peer);
             if (!keepFolders_ && !peer.folder.empty()) {
                 removeFolder(peer.folder);
+            }
+        }
+        if (keepFolders_) {
+            for (const PeerProcess& peer : peers_.items()) {
+                outcome_.failures.add(fmt::format("{} kept its folder {}", name(peer), peer.folder));
             }
         }
         (void)report_;
