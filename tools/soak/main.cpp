@@ -118,32 +118,40 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-List<OnlineRun> plan(const Options& options) {
+List<Run> plan(const Options& options) {
     const auto [firstSeed, lastSeed] = rangeOf(options.seeds, "--seeds");
     const auto [firstFloor, lastFloor] = rangeOf(options.floors, "--floors");
     if (firstFloor < kHomeBaseFloor || lastFloor > kLastFloor) {
         throw StartError(fmt::format("--floors lie within {}-{}", kHomeBaseFloor, kLastFloor));
     }
-    if (options.online > 0 && options.players > 1) {
-        throw StartError("an online run has one player in each game: --players goes with --online 1 only");
-    }
-    List<OnlineRun> runs;
+    List<Run> runs;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         for (const std::string character : characters(options.character)) {
             for (const std::string mutator : mutators(options.mutator)) {
-                runs.add({.run = {.seed = seed,
-                                  .character = character,
-                                  .mutator = mutator,
-                                  .players = options.players,
-                                  .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
-                                  .firstFloor = firstFloor,
-                                  .lastFloor = lastFloor,
-                                  .seconds = options.seconds},
-                          .peers = options.online});
+                runs.add({.seed = seed,
+                          .character = character,
+                          .mutator = mutator,
+                          .players = options.players,
+                          .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
+                          .firstFloor = firstFloor,
+                          .lastFloor = lastFloor,
+                          .seconds = options.seconds});
             }
         }
     }
     return runs;
+}
+
+/// Each run as the options have it played: alone, or online by a host and its clients.
+List<OnlineRun> withPeers(const Options& options, const List<Run>& runs) {
+    if (options.online > 0 && options.players > 1) {
+        throw StartError("an online run has one player in each game: --players does not go with --online");
+    }
+    List<OnlineRun> all;
+    for (const Run& run : runs) {
+        all.add({.run = run, .peers = options.online});
+    }
+    return all;
 }
 
 // The child writes its outcome as lines of "key value".
@@ -266,7 +274,7 @@ Outcome finish(Child& child, int status) {
 }
 
 int soak(const Options& options) {
-    const List<OnlineRun> runs = plan(options);
+    const List<OnlineRun> runs = withPeers(options, plan(options));
     std::vector<Outcome> outcomes(static_cast<std::size_t>(runs.size()));
     std::vector<Child> running;
     int next = 0;
