@@ -26,6 +26,7 @@
 #include "items/item.h"
 #include "items/item_hitbox.h"
 #include "level/spawner_main.h"
+#include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_item.h"
 #include "progression/skin_quests.h"
@@ -149,6 +150,10 @@ void Item::settleWreckage() {
     gc->playfieldObjectDic.remove(UID);
     gc->wreckageList.remove(Ref<Item>(this));
     turnedIntoWreckage2 = true;
+    // Back in its pool it leaves the network too, so that its next use is spawned afresh.
+    if (gc->multiplayerMode && gc->serverPlayer) {
+        NetworkServer::UnSpawn(node());
+    }
     pool::giveBackAtFrameEnd(node());
 }
 

@@ -65,11 +65,25 @@ void readStates(NetworkIdentity& identity, WireReader& body) {
         throw WireError(fmt::format("{} component states for {} network components of {}", count,
                                     identity.networkComponents.size(), identity.assetId));
     }
+    List<std::string> received;
     for (const Ref<NetworkComponent> component : identity.networkComponents) {
         WireReader block = body.sized();
+        received.add(std::string(block.rest()));
         component->DeserializeSynchronizedFields(block, true);
         block.expectEnd();
     }
+    identity.receivedStates = std::move(received);
+}
+
+/// The digest of the states as received, in the form of a spawn's full states, so that it is the server's own digest
+/// of the object whenever the copy has everything the server sent.
+std::uint32_t digestOfReceived(const NetworkIdentity& identity) {
+    WireWriter states;
+    states.u8(static_cast<std::uint8_t>(identity.receivedStates.size()));
+    for (const std::string& state : identity.receivedStates) {
+        states.sized([&] { states.raw(state); });
+    }
+    return fnv1a(states.bytes());
 }
 
 void takeSpawn(WireReader& body) {
@@ -92,7 +106,7 @@ void takeSpawn(WireReader& body) {
     identity->node()->setPosition(position);
     identity->node()->setRotation(rotation);
     readStates(*identity, body);
-    identity->receivedDigest = stateDigest(*identity);
+    identity->receivedDigest = digestOfReceived(*identity);
     if (pendingOwner == netId) {
         becomeOwner(*identity);
     }
@@ -126,9 +140,14 @@ void takeState(WireReader& body) {
         logWarning("A state for component {} of net id {}, which has no such component, is dropped.", index, netId);
         return;
     }
+    const std::string changeSet(body.rest());
+    const NetworkComponent& component = *identity->networkComponents[index];
     identity->networkComponents[index]->DeserializeSynchronizedFields(body, false);
     body.expectEnd();
-    identity->receivedDigest = stateDigest(*identity);
+    if (index < identity->receivedStates.size()) {
+        identity->receivedStates[index] = component.withChanges(identity->receivedStates[index], changeSet);
+    }
+    identity->receivedDigest = digestOfReceived(*identity);
 }
 
 void takeTransform(WireReader& body) {

@@ -70,6 +70,35 @@ bool NetworkComponent::SerializeSynchronizedFields(WireWriter& writer, bool init
     return mask != 0;
 }
 
+void NetworkComponent::writeField(WireWriter& writer, int position) const {
+    const Slot& slot = slotAt(position);
+    slot.codec->write(writer, slot.field);
+}
+
+std::string NetworkComponent::withChanges(std::string_view fullState, std::string_view changeSet) const {
+    WireReader earlier(fullState);
+    WireReader changes(changeSet);
+    const std::uint64_t mask = changes.u64();
+    if ((mask & ~allFields()) != 0) {
+        throw WireError(fmt::format("a change set marks fields beyond the {} of its component", fields_.size()));
+    }
+    // The bytes that a codec's skip passes over are the field.
+    const auto field = [](WireReader& reader, const Slot& slot) {
+        const std::string_view before = reader.rest();
+        slot.codec->skip(reader);
+        return before.substr(0, before.size() - reader.rest().size());
+    };
+    WireWriter merged;
+    for (int position = 0; position < fields_.size(); ++position) {
+        const Slot& slot = slotAt(position);
+        const std::string_view old = field(earlier, slot);
+        merged.raw((mask >> position & 1U) != 0 ? field(changes, slot) : old);
+    }
+    earlier.expectEnd();
+    changes.expectEnd();
+    return merged.take();
+}
+
 void NetworkComponent::checkFields(WireReader reader, std::uint64_t mask) const {
     if ((mask & ~allFields()) != 0) {
         throw WireError(fmt::format("a change set marks fields beyond the {} of its component", fields_.size()));

@@ -47,6 +47,11 @@ public:
     /// component that reacts to new values overrides it.
     virtual void DeserializeSynchronizedFields(WireReader& reader, bool initialState);
     int syncedFieldCount() const { return fields_.size(); }
+    /// The field at that position as a full state holds it.
+    void writeField(WireWriter& writer, int position) const;
+    /// The full state that a change set makes of an earlier full state of this component, field by field. Reads only
+    /// the bytes, not the fields, and throws a WireError for a block that does not fit them.
+    std::string withChanges(std::string_view fullState, std::string_view changeSet) const;
 
     /// Real time of the last change set sent; the server's pass keeps it.
     double lastSyncTime = -1.0e9;

@@ -22,6 +22,9 @@ public:
     List<Ref<NetworkComponent>> networkComponents;
     /// On a client, the digest of its state as the server last sent it, before this client's own writes.
     std::uint32_t receivedDigest = 0;
+    /// On a client, each network component's full state as the server's messages have made it, which the digest is
+    /// taken of: the client's own writes to its copy never reach it.
+    List<std::string> receivedStates;
     /// The last position and rotation sent by its network transform.
     Vec3 sentPosition;
     float sentRotation = 0;

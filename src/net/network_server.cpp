@@ -264,7 +264,23 @@ void serverReceive(const Shared<NetworkConnection>& from, MessageKind kind, Wire
     }
 }
 
+/// An object that went without the server's Destroy, as one that a floor's build or a hazard destroys directly, goes
+/// from the clients too: their copies would otherwise stay for the rest of the floor.
+void forgetDestroyed() {
+    List<std::uint32_t> gone;
+    for (const auto [netId, identity] : spawned) {
+        if (!identity) {
+            gone.add(netId);
+        }
+    }
+    for (const std::uint32_t netId : gone) {
+        spawned.remove(netId);
+        sendToReadyClients(Channel::Reliable, MessageKind::Destroy, idMessage(netId), false);
+    }
+}
+
 void sendChanges() {
+    forgetDestroyed();
     const double now = Time::realTime();
     for (const auto [netId, identity] : spawned) {
         if (identity) {

@@ -13,12 +13,18 @@ constexpr float kJumpDistance = 8;
 
 void NetworkTransform::Reset() {
     easing_ = false;
+    received_ = false;
+}
+
+Vec3 NetworkTransform::settledPosition() const {
+    return received_ ? target_ : node()->position();
 }
 
 void NetworkTransform::receive(Vec3 position, float rotation) {
     target_ = position;
     targetRotation_ = rotation;
     easing_ = true;
+    received_ = true;
     if ((position.xy() - node()->position().xy()).length() > kJumpDistance) {
         node()->setPosition(position);
         node()->setRotation(rotation);

@@ -16,12 +16,17 @@ public:
 
     void onUpdate() override;
 
+    /// Where a copy comes to rest: the last position that came, or where it stands if none came since the last reset.
+    Vec3 settledPosition() const;
+
     float sendInterval = 0;  ///< seconds between sends; 0 sends continuously
 
 private:
     Vec3 target_;
     float targetRotation_ = 0;
     bool easing_ = false;
+    /// Whether a position came since the last reset.
+    bool received_ = false;
 };
 
 }  // namespace gorvanth

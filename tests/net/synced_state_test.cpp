@@ -133,6 +133,28 @@ TEST_F(SyncedStateTest, AChangeSetTakesOnlyItsFieldsAndADamagedOneChangesNothing
     EXPECT_TRUE(client->isSynced);
 }
 
+TEST_F(SyncedStateTest, AChangeSetLaidOverAnEarlierFullStateGivesTheServersFullStateWhateverTheCopyWrote) {
+    const Ref<ObjectMultObject> server = dormant<ObjectMultObject>();
+    server->NetworkstartingObjectSprite("Door");
+    server->NetworkchestItem1("Banana");
+    const std::string before = state(*server, true);
+    server->changeMask = 0;
+    server->NetworkstartingObjectSprite("");
+    server->NetworkdamageTotal(12.5f);
+    server->setBool3(true);
+    const std::string changes = state(*server, false);
+
+    // The copy writes a field of its own, which the server's state never held.
+    const Ref<ObjectMultObject> copy = dormant<ObjectMultObject>();
+    WireReader full(before);
+    copy->DeserializeSynchronizedFields(full, true);
+    copy->NetworkchestItem2("Local");
+    EXPECT_EQ(hex(copy->withChanges(before, changes)), hex(state(*server, true)));
+    EXPECT_EQ(hex(copy->withChanges(before, std::string(8, '\0'))), hex(before)) << "an empty change set";
+    EXPECT_THROW(copy->withChanges(before, std::string_view(changes).substr(0, changes.size() - 1)), WireError);
+    EXPECT_THROW(copy->withChanges(std::string_view(before).substr(1), changes), WireError);
+}
+
 TEST_F(SyncedStateTest, WithNoMarkedFieldTheSixListsTravelEmptyAndChangeNothing) {
     const Ref<SyncVarLimitWorkaround> workaround = dormant<SyncVarLimitWorkaround>();
     workaround->OnStartServer();

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "menus/characters/character_select.h"
+#include "online.h"
 #include "progression/unlock_rows.h"
-#include "soak.h"
 
 namespace gorvanth::soak {
 
@@ -34,6 +34,8 @@ struct Options {
     std::string edition = "desktop";
     int seconds = 60;
     int jobs = 1;
+    /// Peers of an online game, the host among them; 0 plays offline.
+    int online = 0;
 };
 
 /// "A-B" or a single number.
@@ -108,6 +110,10 @@ Options parse(int argc, char** argv) {
         ->check(CLI::Range(1, 3600))
         ->option_text("N");
     app.add_option("--jobs", options.jobs, "Runs at once (1)")->check(CLI::Range(1, 64))->option_text("N");
+    app.add_option("--online", options.online,
+                   "Plays each run online: a host and N - 1 clients, each a process, over a poor loopback network")
+        ->check(CLI::Range(2, 4))
+        ->option_text("N");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -142,6 +148,18 @@ List<Run> plan(const Options& options) {
         }
     }
     return runs;
+}
+
+/// Each run as the options have it played: alone, or online by a host and its clients.
+List<OnlineRun> withPeers(const Options& options, const List<Run>& runs) {
+    if (options.online > 0 && options.players > 1) {
+        throw StartError("an online run has one player in each game: --players does not go with --online");
+    }
+    List<OnlineRun> all;
+    for (const Run& run : runs) {
+        all.add({.run = run, .peers = options.online});
+    }
+    return all;
 }
 
 // The child writes its outcome as lines of "key value".
@@ -211,7 +229,7 @@ void drain(Child& child) {
     }
 }
 
-Child launch(const List<Run>& runs, int index) {
+Child launch(const List<OnlineRun>& runs, int index) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         fail("cannot make a pipe for a run");
@@ -223,7 +241,8 @@ Child launch(const List<Run>& runs, int index) {
     }
     if (pid == 0) {
         close(pipeEnds[0]);
-        const Outcome outcome = play(runs[index], pipeEnds[1]);
+        const Outcome outcome =
+            runs[index].peers > 0 ? playOnline(runs[index], pipeEnds[1]) : play(runs[index].run, pipeEnds[1]);
         writeOutcome(pipeEnds[1], outcome);
         close(pipeEnds[1]);
         std::fflush(nullptr);
@@ -231,7 +250,7 @@ Child launch(const List<Run>& runs, int index) {
     }
     close(pipeEnds[1]);
     fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-    const Run& run = runs[index];
+    const Run& run = runs[index].run;
     const int floors = run.lastFloor - run.firstFloor + 1;
     return {
         .pid = pid,
@@ -263,7 +282,7 @@ Outcome finish(Child& child, int status) {
 }
 
 int soak(const Options& options) {
-    const List<Run> runs = plan(options);
+    const List<OnlineRun> runs = withPeers(options, plan(options));
     std::vector<Outcome> outcomes(static_cast<std::size_t>(runs.size()));
     std::vector<Child> running;
     int next = 0;
@@ -311,7 +330,8 @@ int soak(const Options& options) {
         if (outcome.errors == 0 && outcome.hangs == 0) {
             continue;
         }
-        fmt::print("FAIL {}\n", repeatCommand(runs[index]));
+        fmt::print("FAIL {}\n",
+                   runs[index].peers > 0 ? repeatOnlineCommand(runs[index]) : repeatCommand(runs[index].run));
         for (const std::string& failure : outcome.failures) {
             fmt::print("  {}\n", failure);
         }

@@ -73,6 +73,9 @@ Ref<Agent> ScriptedPlayer::agent() const {
     if (!gc) {
         return {};
     }
+    if (number_ == kOwnPlayer) {
+        return gc->playerAgent;
+    }
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && player->isPlayer == number_) {
             return player;

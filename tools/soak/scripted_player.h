@@ -16,6 +16,9 @@ class ScriptedPlayer {
 public:
     enum class Device { Keyboard, Pad, Touch };
 
+    /// Online, each game plays its own player, whatever its number.
+    static constexpr int kOwnPlayer = 0;
+
     /// Player 1 is `number` 1. Its choices follow the seed alone, and draw nothing from the game's generator.
     ScriptedPlayer(int number, Device device, std::uint32_t seed);
 

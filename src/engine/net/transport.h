@@ -64,4 +64,25 @@ std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std:
 /// Two ends joined in memory: the first listens and the second connects, as peer 1 of each other.
 std::pair<std::unique_ptr<Transport>, std::unique_ptr<Transport>> makeTransportPair();
 
+/// A poor network, for soaks and tests of play over one: the game itself never asks for it. Each packet that a device
+/// sends waits before it leaves, and a share of the unreliable ones never leave. Packets of one peer and channel keep
+/// their order, as the channels promise.
+struct TransportFaults {
+    /// Share of the unreliable packets that are lost, from 0 to 1.
+    float unreliableLoss = 0;
+    /// Each packet waits a time drawn evenly between these, in milliseconds.
+    int shortestDelay = 0;
+    int longestDelay = 0;
+    /// The losses and waits follow this seed, one sequence per device.
+    int seed = 1;
+
+    bool any() const { return unreliableLoss > 0 || longestDelay > 0; }
+};
+
+/// The faults that the UDP devices made from now on suffer; none by default.
+void setTransportFaults(const TransportFaults& faults);
+const TransportFaults& transportFaults();
+/// The device, suffering the faults; the device itself when there are none.
+std::unique_ptr<Transport> withFaults(std::unique_ptr<Transport> device, const TransportFaults& faults);
+
 }  // namespace gorvanth::engine

@@ -156,7 +156,7 @@ std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinC
     if (host == nullptr) {
         fail(fmt::format("cannot listen on port {}", port));
     }
-    return std::make_unique<UdpTransport>(host, joinCode);
+    return withFaults(std::make_unique<UdpTransport>(host, joinCode), transportFaults());
 }
 
 std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std::uint32_t joinCode) {
@@ -177,7 +177,7 @@ std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std:
     }
     auto transport = std::make_unique<UdpTransport>(host, 0);
     transport->remember(peer);
-    return transport;
+    return withFaults(std::move(transport), transportFaults());
 }
 
 }  // namespace gorvanth::engine

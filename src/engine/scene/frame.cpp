@@ -61,6 +61,10 @@ void endFrame() {
 
 }  // namespace
 
+void passRealTime(float realSeconds) {
+    clocks.real += std::max(realSeconds, 0.0F);
+}
+
 PhaseHook::PhaseHook(Phase phase, void (*run)()) {
     hooksOf(phase).push_back(run);
 }

@@ -35,6 +35,10 @@ inline constexpr float kStandardFrame = 1.0F / 60;
 /// Runs one frame that took so long in real time. Very long frames are cut, so that the game never races to catch up.
 void runFrame(float realSeconds = kStandardFrame);
 
+/// Lets real time pass without a frame: game time and everything in the scene stand still, while what keeps time by
+/// the real clock between frames, such as the network's send rates, sees it go on.
+void passRealTime(float realSeconds);
+
 /// Runs the call once, in the FrameEnd phase.
 void atFrameEnd(std::function<void()> call);
 

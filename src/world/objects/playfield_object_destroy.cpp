@@ -39,6 +39,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/streaming/streaming_world.h"
+#include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_object.h"
 #include "net/object_mult_playfield.h"
@@ -221,6 +222,15 @@ void tellClientsOfWreck(ObjectReal& object) {
     }
 }
 
+/// A thing that goes back to its pool on the server leaves the network too: the clients' copies go with it, and its
+/// next use is spawned afresh under a new id rather than kept under the old one, which no client holds any more.
+void giveBackToPool(PlayfieldObject& thing) {
+    if (gc->multiplayerMode && gc->serverPlayer) {
+        NetworkServer::UnSpawn(thing.node());
+    }
+    pool::giveBack(thing.node());
+}
+
 void dispose(PlayfieldObject& thing, bool reset) {
     if (thing.isBullet) {
         sleep(thing.rb);
@@ -237,7 +247,7 @@ void dispose(PlayfieldObject& thing, bool reset) {
         if (thing.isItem || thing.isWreckage || thing.isExplosion) {
             sleep(thing.rb);
         }
-        pool::giveBack(thing.node());
+        giveBackToPool(thing);
     } else if (const Ref<ObjectReal> object = thing.playfieldObjectReal) {
         thing.DestroyObjectExtras();
         tellClientsOfWreck(*object);
@@ -638,7 +648,7 @@ Routine PlayfieldObject::RemoveObjectRealLate() {
 Routine PlayfieldObject::Destroying() {
     co_await seconds(Time::deltaTime() * kFramesBeforePooling);
     if (isBullet || isExplosion || isFire || isGas || isNoise) {
-        pool::giveBack(node());
+        giveBackToPool(*this);
     } else {
         destroy(node());
     }

@@ -1,0 +1,97 @@
+// What a client is told of the objects that a host in this process spawns and loses, read off the wire by a bare
+// network end on the loopback.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/net/transport.h"
+#include "items/item.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SpawnedObjectsTest : public GameTest {
+protected:
+    void SetUp() override {
+        startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        wire = connectUdp("127.0.0.1", netSession::serverPort());
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                wire->poll();
+                return NetworkServer::connections.size() > 1;
+            },
+            5s));
+        // The bare end asks for nothing: the test makes it ready, as its Ready message would.
+        NetworkServer::SetClientReady(NetworkServer::connections.items().back());
+    }
+
+    /// Runs frames while the bare end reads what comes, until a message of that kind names the net id.
+    bool heard(MessageKind wanted, std::uint32_t netId, std::chrono::seconds limit) {
+        return runFramesUntil(
+            [&] {
+                const List<TransportEvent> events = wire->poll();
+                for (const TransportEvent& event : events.items()) {
+                    WireReader packet(event.bytes);
+                    while (event.kind == TransportEvent::Kind::Received && packet.left() >= kMessageHeaderBytes) {
+                        const auto kind = static_cast<MessageKind>(packet.u8());
+                        WireReader body = packet.sized();
+                        if (kind == wanted && body.left() >= 4 && body.u32() == netId) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            limit);
+    }
+
+    std::unique_ptr<Transport> wire;
+};
+
+TEST_F(SpawnedObjectsTest, AnObjectDestroyedWithoutTheServersWordStillGoesFromTheClients) {
+    // This host went online after its floor was built, so what it places now it spawns by itself.
+    const Ref<Agent> passer = spawnAgent("Hobo", at(3));
+    NetworkServer::Spawn(passer->node());
+    const Ref<NetworkIdentity> identity = passer->get<NetworkIdentity>();
+    ASSERT_TRUE(identity);
+    const std::uint32_t netId = identity->netId;
+    ASSERT_NE(netId, 0U);
+    ASSERT_TRUE(heard(MessageKind::Spawn, netId, 5s));
+
+    destroy(identity->node());
+    EXPECT_TRUE(heard(MessageKind::Destroy, netId, 5s));
+    EXPECT_FALSE(NetworkServer::FindLocalObject(netId));
+}
+
+TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpawnedAfresh) {
+    const Ref<Item> knife = spawnItem("Knife", at(2));
+    NetworkServer::Spawn(knife->node());
+    const std::uint32_t first = knife->networkIdentity->netId;
+    ASSERT_TRUE(heard(MessageKind::Spawn, first, 5s));
+
+    knife->DestroyMe(true);
+    EXPECT_TRUE(heard(MessageKind::Unspawn, first, 5s));
+    EXPECT_FALSE(NetworkServer::FindLocalObject(first));
+
+    // The pool hands the same thing out again, and the clients must hear of it as a new one.
+    runFor(1s);
+    const Ref<Item> again = spawnItem("Knife", at(-2));
+    ASSERT_EQ(again->node(), knife->node()) << "the pool gave out another thing";
+    NetworkServer::Spawn(again->node());
+    const std::uint32_t second = again->networkIdentity->netId;
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(heard(MessageKind::Spawn, second, 5s));
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,243 @@
+// A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
+// frame against the same floor offline, measured in this one run, what a client sends and takes each second while
+// the floor's people fight the players, what a join is sent and how long it takes, and the memory it all holds.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "agents/agent.h"
+#include "agents/relationships/relationships.h"
+#include "app/start.h"
+#include "bench_start.h"
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/object_mult_agent.h"
+
+namespace gorvanth {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSeed = "bench";
+constexpr int kClients = 3;
+/// Frames after the fade-in, or after the last client came in, before the frames are counted.
+constexpr int kSettleFrames = 180;
+constexpr int kMeasuredFrames = 1800;
+/// Real seconds that the clients may take to come in.
+constexpr int kLongestJoin = 60;
+/// How near a player the floor's people are set against them, in world units.
+constexpr float kFightRange = 12;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Frames {
+    double mean = 0;
+    double p50 = 0;
+    double p99 = 0;
+};
+
+/// Times each of the frames, run at the game's own pace, since the other games keep the wall clock's time.
+Frames timeFrames(int count) {
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(count));
+    auto due = Clock::now();
+    for (int frame = 0; frame < count; ++frame) {
+        const Clock::time_point start = Clock::now();
+        runFrame();
+        frames.push_back(secondsSince(start));
+        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
+        std::this_thread::sleep_until(due);
+    }
+    Frames result;
+    for (const double frame : frames) {
+        result.mean += frame / static_cast<double>(frames.size());
+    }
+    std::ranges::sort(frames);
+    result.p50 = frames[frames.size() / 2];
+    result.p99 = frames[frames.size() * 99 / 100];
+    return result;
+}
+
+/// A client game: the program beside this one, joining with a data folder of its own, playing until told to stop.
+struct ClientGame {
+    pid_t pid = 0;
+    std::string folder;
+    double peakMegabytes = 0;
+};
+
+ClientGame startClient(int port, int number) {
+    ClientGame client;
+    client.folder = fmt::format("{}/client{}", dataFolder(), number);
+    makeFolder(client.folder);
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
+    std::vector<std::string> arguments{program,         "--headless",
+                                       "--data-dir",    client.folder,
+                                       "--join-lan",    fmt::format("127.0.0.1:{}", port),
+                                       "--player-name", fmt::format("Bench{}", number),
+                                       "--log-level",   "off"};
+    std::fflush(nullptr);
+    client.pid = fork();
+    if (client.pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return client;
+}
+
+/// Ends the client by its pid and keeps what memory it held at most.
+void endClient(ClientGame& client) {
+    if (client.pid <= 0) {
+        return;
+    }
+    kill(client.pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    for (int wait = 0; wait < 500 && wait4(client.pid, &status, WNOHANG, &usage) != client.pid; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (wait == 499) {
+            kill(client.pid, SIGKILL);
+            wait4(client.pid, &status, 0, &usage);
+        }
+    }
+    client.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    client.pid = 0;
+    removeFolder(client.folder);
+}
+
+/// Whether a client's player stands in the floor, as the host sees it.
+bool inFloor(const Shared<NetworkConnection>& connection) {
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->networkIdentity && player->networkIdentity->connectionToClient == connection &&
+            player->oma && !player->oma->notReadyToEnterLevel()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The floor's people near the guests' players hate them, so that the clients are in a fight.
+void startFight() {
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (!player || player->localPlayer) {
+            continue;
+        }
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->isPlayer == 0 && !agent->dead() &&
+                distance(agent->curPosition, player->curPosition) < kFightRange) {
+                agent->relationships->SetRel(player, "Hateful");
+            }
+        }
+    }
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void OnlineFloorFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        // The same floor offline first, in this run.
+        bench::prepareRun("online");
+        launchGame({.seed = kSeed, .floor = 1});
+        if (!bench::runUntil(levelIsPlayable)) {
+            state.SkipWithError("the offline floor did not finish loading");
+            return;
+        }
+        timeFrames(kSettleFrames);
+        const Frames offline = timeFrames(kMeasuredFrames);
+
+        bench::prepareRun("online");
+        launchGame({.seed = kSeed, .floor = 1, .hostLan = 0, .maxPlayers = kClients + 1});
+        if (!bench::runUntil([] { return levelIsPlayable() && netSession::serverPort() != 0; })) {
+            state.SkipWithError("the host's floor did not finish loading");
+            return;
+        }
+        std::vector<ClientGame> clients;
+        for (int number = 1; number <= kClients; ++number) {
+            clients.push_back(startClient(netSession::serverPort(), number));
+        }
+        // Each join from the connection's arrival to its player standing in the floor.
+        std::vector<std::pair<Shared<NetworkConnection>, Clock::time_point>> knocked;
+        double longestJoin = 0;
+        int joined = 0;
+        int stateBytes = 0;
+        const Clock::time_point limit = Clock::now() + std::chrono::seconds(kLongestJoin);
+        while (joined < kClients && Clock::now() < limit) {
+            timeFrames(1);
+            for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+                if (connection && !connection->isLocal() &&
+                    std::ranges::find(knocked, connection, &decltype(knocked)::value_type::first) == knocked.end()) {
+                    knocked.emplace_back(connection, Clock::now());
+                    stateBytes = std::max(stateBytes, NetworkServer::spawnBurstBytes());
+                }
+            }
+            joined = 0;
+            for (const auto& [connection, since] : knocked) {
+                if (inFloor(connection)) {
+                    ++joined;
+                    longestJoin = std::max(longestJoin, secondsSince(since));
+                }
+            }
+        }
+        if (joined < kClients) {
+            state.SkipWithError("the clients did not all come in");
+        } else {
+            startFight();
+            timeFrames(kSettleFrames);
+            const netSession::Traffic before = netSession::traffic();
+            const Clock::time_point start = Clock::now();
+            const Frames online = timeFrames(kMeasuredFrames);
+            const double seconds = secondsSince(start);
+            const netSession::Traffic after = netSession::traffic();
+            state.counters["offline_mean_ms"] = offline.mean * 1000;
+            state.counters["offline_p50_ms"] = offline.p50 * 1000;
+            state.counters["online_mean_ms"] = online.mean * 1000;
+            state.counters["online_p50_ms"] = online.p50 * 1000;
+            state.counters["online_p99_ms"] = online.p99 * 1000;
+            state.counters["ratio_mean"] = online.mean / offline.mean;
+            state.counters["ratio_p50"] = online.p50 / offline.p50;
+            // What the host sent, each client took, and the other way round; shared evenly among the clients.
+            state.counters["client_in_kBps"] =
+                static_cast<double>(after.sent - before.sent) / 1000.0 / seconds / kClients;
+            state.counters["client_out_kBps"] =
+                static_cast<double>(after.received - before.received) / 1000.0 / seconds / kClients;
+            state.counters["join_state_kB"] = stateBytes / 1000.0;
+            state.counters["join_s_longest"] = longestJoin;
+        }
+        state.counters["errors"] = guardsTripped();
+        resetEngine();
+        double clientPeak = 0;
+        for (ClientGame& client : clients) {
+            endClient(client);
+            clientPeak = std::max(clientPeak, client.peakMegabytes);
+        }
+        state.counters["host_peak_mb"] = peakMegabytes();
+        state.counters["client_peak_mb"] = clientPeak;
+    }
+}
+BENCHMARK(OnlineFloorFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,355 @@
+// One peer of an online run, in a process of its own: the host or a client, with its scripted player, taking its
+// orders from the run's lead on one pipe and answering on another.
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/io/files.h"
+#include "engine/net/transport.h"
+#include "engine/scene/frame.h"
+#include "level/load_level.h"
+#include "net/network_client.h"
+#include "net/network_manager_b.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "online.h"
+#include "scripted_player.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth::soak {
+
+namespace {
+
+/// Real seconds without a frame or a pump after which the peer counts as hung.
+constexpr int kStallSeconds = 60;
+/// Frames, at 60 a second, that a floor may take to go and the next to come up.
+constexpr int kLongestLoad = 3600;
+
+/// The lines that pass between a peer and the run's lead.
+class Pipes {
+public:
+    Pipes(int orders, int report) : orders_(orders), report_(report) { fcntl(orders_, F_SETFL, O_NONBLOCK); }
+
+    void say(const std::string& line) const {
+        const std::string text = line + "\n";
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t written = write(report_, text.data() + done, text.size() - done);
+            if (written <= 0) {
+                return;
+            }
+            done += static_cast<std::size_t>(written);
+        }
+    }
+
+    /// The next whole order, or none yet. The lead gone ends the peer.
+    std::optional<std::string> order() {
+        char buffer[256];
+        while (true) {
+            const ssize_t got = read(orders_, buffer, sizeof buffer);
+            if (got == 0) {
+                _exit(0);
+            }
+            if (got < 0) {
+                break;
+            }
+            taken_.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::size_t end = taken_.find('\n');
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        std::string line = taken_.substr(0, end);
+        taken_.erase(0, end + 1);
+        return line;
+    }
+
+private:
+    int orders_;
+    int report_;
+    std::string taken_;
+};
+
+std::atomic<long> progress{0};
+
+/// Ends the process when neither frames nor pumps go on, saying so first.
+void watchProgress(const Pipes& pipes) {
+    std::thread([&pipes] {
+        long seen = -1;
+        int still = 0;
+        while (true) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long now = progress.load();
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            if (still >= kStallSeconds) {
+                pipes.say(fmt::format("hang no frame ended for {} s", kStallSeconds));
+                _exit(kHangExit);
+            }
+        }
+    }).detach();
+}
+
+int currentFloor() {
+    return gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1;
+}
+
+/// The floor as its seed built it, before anyone has played on it: its number, seed and theme, and the place of each
+/// thing on it. The same command builds the same floors.
+std::uint64_t layoutHash() {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    };
+    add(fmt::format("floor {} seed {} theme {}\n", currentFloor(), gc->loadLevel->randomSeedNum, gc->levelTheme));
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object) {
+            add(fmt::format("{} {:.2f} {:.2f}\n", object->objectName(), object->curPosition.x, object->curPosition.y));
+        }
+    }
+    return hash;
+}
+
+/// Whether this game is in a floor with its own player in it.
+bool inFloor() {
+    return levelIsPlayable() && gc->playerAgent && (NetworkServer::active || NetworkClient::isConnected);
+}
+
+class Peer {
+public:
+    Peer(const OnlineRun& online, const PeerRole& role, Pipes& pipes)
+        : online_(online),
+          role_(role),
+          pipes_(pipes),
+          player_(
+              ScriptedPlayer::kOwnPlayer,
+              online.run.edition == Edition::Phone ? ScriptedPlayer::Device::Touch : ScriptedPlayer::Device::Keyboard,
+              static_cast<std::uint32_t>(online.run.seed * 131 + role.index * 17 + role.generation)) {}
+
+    void run() {
+        launch();
+        if (role_.host()) {
+            hostFloors();
+        } else {
+            clientFloors();
+        }
+    }
+
+private:
+    void launch() {
+        StartOptions options{.character = online_.run.character,
+                             .seed = "soak" + std::to_string(online_.run.seed),
+                             .floor = online_.run.firstFloor,
+                             .edition = online_.run.edition,
+                             .playerName = fmt::format("Soak{}", role_.index),
+                             .maxPlayers = std::max(online_.peers, 2)};
+        if (role_.host()) {
+            options.hostLan = 0;
+        } else {
+            options.joinLan = fmt::format("127.0.0.1:{}", role_.port);
+        }
+        launchGame(options);
+    }
+
+    /// One frame in real time, with the player at the controls or not.
+    void frame(bool acting) {
+        if (acting) {
+            player_.act();
+        }
+        runFrame();
+        ++progress;
+        tellPlayers();
+        due_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(kStandardFrame));
+        const auto now = std::chrono::steady_clock::now();
+        if (due_ < now - std::chrono::milliseconds(250)) {
+            due_ = now;
+        }
+        std::this_thread::sleep_until(due_);
+    }
+
+    /// Runs frames until the condition holds, for at most the frames given. Tells whether it came.
+    bool framesUntil(bool (*condition)(), int most, bool acting) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame == most) {
+                return false;
+            }
+            this->frame(acting);
+        }
+        return true;
+    }
+
+    /// Stopped: nothing plays, and the network alone goes on, until the lead's next order.
+    std::string frozen() {
+        player_.release();
+        runFrame();
+        pipes_.say(fmt::format("frozen {}", currentFloor()));
+        while (true) {
+            if (std::optional<std::string> order = pipes_.order()) {
+                if (*order == "digest") {
+                    const StateDigest digest = digestReplicatedState();
+                    writeFile(fmt::format("{}/digest-{}.txt", dataFolder(), currentFloor()), digest.lines);
+                    writeFile(fmt::format("{}/fields-{}.txt", dataFolder(), currentFloor()), digest.fields);
+                    pipes_.say(fmt::format("digest {} {:016x} {}", currentFloor(), digest.hash, digest.objects));
+                    continue;
+                }
+                return *order;
+            }
+            passRealTime(kStandardFrame);
+            netSession::pump();
+            ++progress;
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
+    /// Plays on until the lead orders a stop, and answers it.
+    std::string playUntilOrdered(bool acting) {
+        while (true) {
+            if (std::optional<std::string> order = pipes_.order()) {
+                return *order == "freeze" ? frozen() : *order;
+            }
+            frame(acting && inFloor());
+        }
+    }
+
+    void hostFloors() {
+        due_ = std::chrono::steady_clock::now();
+        while (netSession::serverPort() == 0 || !inFloor()) {
+            frame(false);
+        }
+        pipes_.say(fmt::format("port {}", netSession::serverPort()));
+        for (int floor = currentFloor();;) {
+            pipes_.say(fmt::format("ready {} {:016x}", floor, layoutHash()));
+            // The clients come in while the floor waits.
+            if (playUntilOrdered(false) != "play") {
+                return;
+            }
+            for (int frame = 0; frame < online_.run.seconds * 60 && levelIsPlayable(); ++frame) {
+                this->frame(inFloor());
+            }
+            pipes_.say(fmt::format("due {}", floor));
+            if (playUntilOrdered(true) != "go" || floor >= online_.run.lastFloor) {
+                return;
+            }
+            if (!nextFloor(floor)) {
+                pipes_.say(fmt::format("hang the floor after {} did not come up", floor));
+                return;
+            }
+            floor = currentFloor();
+        }
+    }
+
+    /// The elevator, when the time is up, and back up to the next floor after the death of everyone.
+    bool nextFloor(int floor) {
+        do {
+            if (levelIsPlayable()) {
+                for (const Ref<Agent> player : gc->playerAgentList) {
+                    if (player && !player->dead() && player->statusEffects) {
+                        player->statusEffects->AddStatusEffect("Invincible", {.showText = false, .dontPrevent = true});
+                    }
+                }
+                gc->loadLevel->NextLevel();
+            }
+            if (!framesUntil([] { return !levelIsPlayable(); }, kLongestLoad, false) ||
+                !framesUntil(inFloor, kLongestLoad, false)) {
+                return false;
+            }
+        } while (currentFloor() < floor + 1);
+        return true;
+    }
+
+    void clientFloors() {
+        due_ = std::chrono::steady_clock::now();
+        if (!framesUntil(inFloor, kLongestLoad, false)) {
+            pipes_.say("hang the client never came into a floor");
+            return;
+        }
+        pipes_.say(fmt::format("ready {}", currentFloor()));
+        bool left = false;
+        while (true) {
+            // Between the lead's orders the player plays, and a new floor is told of once it has come up.
+            if (std::optional<std::string> order = pipes_.order()) {
+                const std::string next = *order == "freeze" ? frozen() : *order;
+                if (next != "go") {
+                    return;
+                }
+                continue;
+            }
+            frame(inFloor());
+            left = left || !levelIsPlayable();
+            if (left && inFloor()) {
+                left = false;
+                pipes_.say(fmt::format("ready {}", currentFloor()));
+            }
+        }
+    }
+
+    /// On the host, says how many players the room holds whenever that changes. A player who is lost keeps a place
+    /// for a while, in case they come back.
+    void tellPlayers() {
+        if (!role_.host() || !gc->networkManagerB) {
+            return;
+        }
+        const int now = gc->networkManagerB->FindNumPlayers();
+        if (now != players_) {
+            players_ = now;
+            pipes_.say(fmt::format("players {}", now));
+        }
+    }
+
+    const OnlineRun& online_;
+    PeerRole role_;
+    int players_ = -1;
+    Pipes& pipes_;
+    ScriptedPlayer player_;
+    std::chrono::steady_clock::time_point due_;
+};
+
+}  // namespace
+
+void runPeer(const OnlineRun& online, const PeerRole& role, int orders, int report) {
+    Pipes pipes(orders, report);
+    std::string folder = "/tmp/gorvanth-soak-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        pipes.say("fail cannot make a data folder");
+        _exit(1);
+    }
+    setDataFolder(folder);
+    pipes.say("folder " + folder);
+    setBackgroundInStep(true);
+    setTraceGuards(true);
+    setLogLevel(std::getenv("GORVANTH_LOG") != nullptr ? LogLevel::Info : LogLevel::Off);
+    openLogFile(folder + "/gorvanth.log", folder + "/gorvanth-last.log");
+    resetGuards();
+    rng::fixFreshSeeds(online.run.seed * 10 + role.index);
+    setTransportFaults({.unreliableLoss = online.unreliableLoss,
+                        .shortestDelay = online.shortestDelay,
+                        .longestDelay = online.longestDelay,
+                        .seed = online.run.seed * 100 + role.index * 10 + role.generation});
+    watchProgress(pipes);
+    int code = 0;
+    try {
+        Peer(online, role, pipes).run();
+    } catch (const std::exception& error) {
+        pipes.say(std::string("fail stopped: ") + error.what());
+        code = 1;
+    }
+    for (const std::string& line : guardReports()) {
+        std::string text = line;
+        std::ranges::replace(text, '\n', ' ');
+        pipes.say("guard " + text);
+    }
+    pipes.say(fmt::format("guards {}", guardsTripped()));
+    pipes.say("end");
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+}  // namespace gorvanth::soak
