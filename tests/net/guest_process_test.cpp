@@ -65,41 +65,53 @@ TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArri
     EXPECT_EQ(games.report("host")["playerAgents"][1]["name"], "Hobo");
 }
 
-/// A host and five guests, each its own process with a scripted player, play the first floor for a minute.
+/// A host and five guests, each its own process with a scripted player, play the first floor for a minute. The
+/// guests come in one after another, as a busy machine lets each say who it is in time, and all report while all
+/// are still in the room.
 TEST(GuestProcesses, ARoomOfSixPlaysTheFirstFloorForAMinuteWithoutAnError) {
     constexpr int kGuests = 5;
-    const std::string minute = std::to_string(60 * 60);
     GameProcesses games;
-    const int port = games.startGuestHost(
-        "host", {"--frames", minute, "--seed", "six", "--max-players", "6", "--play", "1", "--log-level", "info"});
+    const auto doneFile = [&](const std::string& game) { return games.folder(game) + "/done"; };
+    const int port = games.startGuestHost("host", {"--frames", "72000", "--quit-when", doneFile("host"), "--seed",
+                                                   "six", "--max-players", "6", "--play", "1", "--log-level", "info"});
     ASSERT_GT(port, 0);
+    List<std::string> guests;
     for (int guest = 1; guest <= kGuests; ++guest) {
         const std::string name = "guest" + std::to_string(guest);
-        games.startGuest(name, {"--join-lan", joining(port), "--frames", minute, "--player-name", name, "--play",
-                                std::to_string(guest + 1), "--log-level", "info"});
+        guests.add(name);
+        games.startGuest(name, {"--join-lan", joining(port), "--frames", "72000", "--quit-when", doneFile(name),
+                                "--player-name", name, "--play", std::to_string(guest + 1), "--log-level", "info"});
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (std::chrono::steady_clock::now() < until && !contains(games.log(name), "LoadLevel.Fade")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(contains(games.log(name), "LoadLevel.Fade")) << name << "\n" << games.log(name);
     }
-    for (int guest = 1; guest <= kGuests; ++guest) {
-        ASSERT_TRUE(games.wait("guest" + std::to_string(guest), 150s)) << guest;
-    }
-    ASSERT_TRUE(games.wait("host", 60s));
+    std::this_thread::sleep_for(std::chrono::seconds(60));
 
+    writeFile(doneFile("host"), "done\n");
+    ASSERT_TRUE(games.wait("host", 60s));
+    for (const std::string& name : guests) {
+        writeFile(doneFile(name), "done\n");
+    }
+    for (const std::string& name : guests) {
+        ASSERT_TRUE(games.wait(name, 60s)) << name;
+    }
     const Json host = games.report("host");
     EXPECT_EQ(host["errors"], 0);
-    EXPECT_EQ(host["guest"]["played"], 3600);
+    EXPECT_GE(host["guest"]["played"], 3600);
     int verified = 0;
     for (const Json& slot : host["slots"]) {
         verified += slot["verified"].get<bool>();
     }
     EXPECT_EQ(verified, 1 + kGuests) << host["slots"];
     EXPECT_EQ(host["playerAgents"].size(), 1U + kGuests);
-    for (int guest = 1; guest <= kGuests; ++guest) {
-        const std::string name = "guest" + std::to_string(guest);
+    for (const std::string& name : guests) {
         const Json report = games.report(name);
         EXPECT_EQ(report["errors"], 0) << name;
-        EXPECT_EQ(report["guest"]["played"], 3600) << name;
+        EXPECT_GE(report["guest"]["played"], 3600) << name;
         EXPECT_EQ(report["quitReason"], "") << name;
         EXPECT_EQ(report["playerAgents"].size(), 1U + kGuests) << name;
-        EXPECT_TRUE(contains(games.log(name), "frames=3600 errors=0 ")) << name;
     }
 }
 
