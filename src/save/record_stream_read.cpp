@@ -334,6 +334,10 @@ private:
         if (withLibrary) {
             int32();
         }
+        // A second class under an id in use would free the shape that an enclosing record is still reading.
+        if (shapes_.contains(id) || objects_.contains(id)) {
+            fail("an object id appears twice in the record stream");
+        }
         const ClassShape* kept = shape.get();
         shapes_[id] = std::move(shape);
         return members(id, kept, depth);

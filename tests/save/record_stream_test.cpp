@@ -237,6 +237,24 @@ TEST(RecordStreamTest, DamagedAndForeignStreamsAreRefused) {
     EXPECT_ANY_THROW(readRecordStream(huge));
 }
 
+TEST(RecordStreamTest, AClassRecordInsideAnotherUnderItsIdIsRefused) {
+    // The member of the configuration is a second class record that takes the outer one's id while the outer one is
+    // still being read.
+    const std::string header =
+        std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) + lengthPrefixed("Old");
+    const std::string inner = "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(1) +
+                              lengthPrefixed("configName") + "\x01" + int32(2) + "\x06" + int32(3) +
+                              lengthPrefixed("x");
+    const std::string outer = "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(1) +
+                              lengthPrefixed("configName") + "\x02" + int32(2) + inner + "\x0b";
+    try {
+        readRecordStream(header + outer);
+        ADD_FAILURE() << "the stream was taken";
+    } catch (const std::exception& error) {
+        EXPECT_TRUE(contains(error.what(), "an object id appears twice")) << error.what();
+    }
+}
+
 TEST(RecordStreamTest, ATextThatIsNotUtf8IsRefusedOnReadingAndNeverWritten) {
     const std::string valid = "Gr\xc3\xbc\xc3\x9f \xe4\xbd\xa0 \xf0\x9f\x98\x80";
     const std::string invalid[] = {"\xff", "ab\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80x"};
