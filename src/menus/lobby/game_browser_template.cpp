@@ -39,7 +39,8 @@ constexpr float kScrollBarRoom = 30;
 /// The opening places the rows this much left of the middle of the list.
 constexpr float kRowsLeftOfMiddle = 20;
 constexpr Vec2 kRowSize{1060, 56};
-constexpr Vec2 kPhoneRowSize{1060, 76};
+/// The opening stands the first row 30 below the top of the list, a row every 80: a 60-high row shows whole.
+constexpr Vec2 kPhoneRowSize{1060, 60};
 /// The columns of ours: the relay rows put the players, the title and the host where the opening says.
 constexpr float kLockColumn = -470;
 constexpr float kVersionColumn = 400;

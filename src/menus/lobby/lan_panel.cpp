@@ -107,7 +107,9 @@ void MenuGUI::OpenConnecting() {
         return;
     }
     connecting->setActive(true);
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
+    // The row that was lit goes dark: the selected one, and on the desktop the one under the pointer, which the
+    // popup now covers.
+    for (const Ref<MenuButtonHelper> helper : node()->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
         helper->mouseEnteredSlot = false;
     }
     if (const Ref<Label> text = componentOf<Label>(connecting->find("Text"))) {

@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
@@ -308,8 +309,12 @@ TEST_F(GameBrowserTest, TheWholeBrowserShowsWithNothingOverAnotherAndTheHeadings
                             shownBox(findBelow(menu().multiplayerJoinContent, "QuickJoinButton"))->center().y);
         }
 
-        // The headings stand apart, each over the letters of its column in the rows.
+        // The first row shows whole below the top of the list.
         const Ref<Node> row = menu().matchesGo[0];
+        const Rect view = *shownBox(menu().gameBrowserScroll->node());
+        EXPECT_LE(shownBox(row)->max().y, view.max().y + 0.5F) << where;
+
+        // The headings stand apart, each over the letters of its column in the rows.
         const std::pair<const char*, const char*> columns[] = {{"PasswordProtectedHeading", "PasswordProtected"},
                                                                {"NumPlayersHeading", "NumPlayers"},
                                                                {"GameNameHeading", "GameName"},

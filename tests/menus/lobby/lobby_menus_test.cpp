@@ -14,6 +14,7 @@
 #include "level/load_level.h"
 #include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
 #include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
@@ -264,6 +265,16 @@ TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHost
     ASSERT_TRUE(runUntil([] { return gc->menuGUI->titleScreen && gc->menuGUI->multiplayerHost->activeSelf(); }, 30s));
     EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
     EXPECT_FALSE(gc->multiplayerMode);
+}
+
+TEST_F(LobbyMenusTest, TheConnectingPopupLightsOnlyItsCancelNotTheRowThatThePointerPressed) {
+    openHostPanel();
+    const Ref<MenuButtonHelper> pressed = part("StartHostMatchButton")->get<MenuButtonHelper>();
+    pressed->onPointerEnter({});
+    ASSERT_TRUE(pressed->mouseEnteredSlot);
+    menu().OpenConnecting();
+    EXPECT_FALSE(pressed->mouseEnteredSlot);
+    EXPECT_EQ(selected(), "CancelConnectingButton");
 }
 
 TEST_F(LobbyMenusTest, AFailedRoomSaysSoAndClosesTheConnectingPopup) {
