@@ -67,10 +67,14 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
     item->setItemCount(3);
 
     const std::string guestReport = games.folder("guest") + "/report.json";
-    std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> lastSeen;
+    // A gas cloud may thin out and leave the network before the guest reports: each thing's last state on the host
+    // is the one it had when last seen.
+    std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> lastSeen = hosted();
     ASSERT_TRUE(runFramesUntil(
         [&] {
-            lastSeen = hosted();
+            for (const auto& [netId, state] : hosted()) {
+                lastSeen[netId] = state;
+            }
             return engine::fileExists(guestReport);
         },
         wallClockLimit(60s)));
