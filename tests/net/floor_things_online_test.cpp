@@ -60,6 +60,8 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
     const Ref<Hole> hole = gc->spawnerMain->SpawnHole({}, Vec3{there + Vec2{0, 1.92f}, 0}, {1, 1, 1}, 0, false, true);
     const Ref<Item> item = gc->spawnerMain->SpawnItem(Vec3{there + Vec2{0, -0.96f}, 0}, "Banana");
     ASSERT_TRUE(fire && gas && hole && item);
+    // The cloud stays until the guest has reported, however slowly its process runs.
+    gas->neverGoAway = true;
     runFrames(2);
     // Changes after the full states have gone out travel as change sets.
     fire->setTimesDamaged(1);
@@ -67,8 +69,7 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
     item->setItemCount(3);
 
     const std::string guestReport = games.folder("guest") + "/report.json";
-    // A gas cloud may thin out and leave the network before the guest reports: each thing's last state on the host
-    // is the one it had when last seen.
+    // Each thing's state on the host as it was when last seen, in case one leaves the network before the guest reports.
     std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> lastSeen = hosted();
     ASSERT_TRUE(runFramesUntil(
         [&] {
