@@ -420,6 +420,10 @@ void SaveGame::Save() {
         if (name == "SavedGame") {
             QelvArchivesMono::Instance()->Upload(gc->sessionDataBig->saveSlot, data, name);
         }
+        if (SaveLoad::UsesPlatformSaves()) {
+            SaveLoad::SaveToPlatform(data, prefix() + name);
+            return;
+        }
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
             writeKeepingBackup(mainPath(name), backupPath(name), writeRecordStream(data));
@@ -448,6 +452,10 @@ Routine SaveGame::InvalidateLate(bool isMultiplayer) {
     }
     // Each prefix is taken now, so that the thread never reads the session.
     const std::string name = isMultiplayer ? "SavedGameHost" : "SavedGame";
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::SaveToPlatform(invalidRecord(), prefix() + name);
+        co_return;
+    }
     const std::string path = savePath(mainPath(name));
     runInBackground(
         [path, isMultiplayer] {

@@ -9,6 +9,7 @@
 #include "menus/menu_gui.h"
 #include "platform/gdk_functions.h"
 #include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "save/save_configs.h"
 #include "save/save_game.h"
 #include "save/save_game_data.h"
@@ -129,9 +130,20 @@ TEST_F(SaveLoadPlatformTest, OnTheConsoleAccountsTheReadersAskTheServiceAndTheWr
     saveLoad().LoadSettings(false);
     menu().offlineSaveValid = 7;
     gc->saveGame->IsValid(false, false);
+    session().loadedUnlockData = false;
+    gc->unlocks->LoadUnlockData(false);
     EXPECT_FALSE(saveLoad().loadedSettings) << "nothing is read until the service answers";
     EXPECT_EQ(session().musicVolume, 13);
     EXPECT_EQ(menu().offlineSaveValid, 7);
+    EXPECT_FALSE(session().loadedUnlockData);
+
+    // The run goes to the service instead of a file.
+    const std::string runFile = gc->MyDataPath() + "/CloudData/SavedGame.dat";
+    removeFile(runFile);
+    service.savingData = false;
+    gc->saveGame->Save();
+    EXPECT_TRUE(service.savingData);
+    EXPECT_FALSE(fileExists(runFile));
 
     // Not found: the defaults go to the service, which is asked again, and only that answer counts as loaded.
     service.savingData = false;
