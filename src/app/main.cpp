@@ -89,18 +89,6 @@ void runHeadless(FrameCounter& counter) {
     } while (counter.goOn() && !quitRequested());
 }
 
-void printUnbuiltByClass(const std::vector<std::string>& functions) {
-    Map<std::string, List<std::string>> byClass;
-    for (const std::string& function : functions) {
-        const std::size_t cut = function.rfind("::");
-        const bool member = cut != std::string::npos;
-        byClass.getOrAdd(member ? function.substr(0, cut) : "").add(member ? function.substr(cut + 2) : function);
-    }
-    for (const auto [owner, names] : byClass) {
-        fmt::print("not built: {}: {}\n", owner, join(names, ", "));
-    }
-}
-
 /// The terminal shows only what the player or a developer must see, unless asked for more.
 void showLog(const std::string& level) {
     const Map<std::string, LogLevel> kLevels{
@@ -116,11 +104,7 @@ bool report(const CommandLine& line, const FrameCounter& counter) {
         fmt::print(stderr, "gorvanth: the {} did not finish loading\n", line.title ? "title" : "level");
     }
     logPlayerPosition("ended");
-    const std::vector<std::string> unbuilt = notBuiltReached();
-    if (line.headless) {
-        printUnbuiltByClass(unbuilt);
-    }
-    fmt::print("frames={} errors={} not_built={}\n", counter.played, guardsTripped(), unbuilt.size());
+    fmt::print("frames={} errors={}\n", counter.played, guardsTripped());
     return counter.fadedIn && !pictureFailed && guardsTripped() == 0;
 }
 

@@ -68,7 +68,7 @@ void QelvAgreement::SwitchAgreement(bool agree) {
     }
     prefs::setInt(kPreference, agree ? 1 : 0);
     if (qelv_button) {
-        qelv_button->setActive(agree && !QuornelQELVSDK::isQNLogging);
+        qelv_button->setActive(agree && !QuornelQELVSDK::IsLoggedIn());
     }
 }
 
@@ -114,7 +114,7 @@ void UserSwitch::onStart() {
 
 Routine UserSwitch::ShowWhenLoggedIn(Ref<UserSwitch> button) {
     button->node()->setActive(false);
-    co_await until([] { return QuornelQELVSDK::isQNLogging; });
+    co_await until([] { return QuornelQELVSDK::IsLoggedIn(); });
     if (!button || !QuornelQELVSDK::HasSwitchUserApi()) {
         co_return;
     }

@@ -108,6 +108,8 @@ bool Qelv_Board::shown() const {
 }
 
 Routine Qelv_Board::TryOpenBillboardCoroutine() {
+    // Seconds that the menu must stand shown and unchanged before the board opens by itself.
+    constexpr float stableTimeRequired = 1;
     bool lastState = shown();
     float stableTimer = 0;
     for (;;) {
@@ -119,7 +121,7 @@ Routine Qelv_Board::TryOpenBillboardCoroutine() {
             // Real time: the menu may stand paused.
             stableTimer += Time::unscaledDeltaTime();
         }
-        if (stableTimer >= kStableTimeRequired) {
+        if (stableTimer >= stableTimeRequired) {
             break;
         }
         co_await nextFrame();

@@ -9,8 +9,6 @@ namespace gorvanth {
 
 class Qelv_Board : public Component {
 public:
-    static constexpr float kStableTimeRequired = 1;
-
     /// The unread badge.
     Ref<Node> imageContent;
     RoutineHandle _tryOpenBillboardCoroutine;

@@ -100,7 +100,7 @@ Routine QelvLogin::StartSequence() {
     CrashReporter::EnableExceptionHandler();
     AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);
     setStatus("正在登录");
-    co_await until([] { return QuornelQELVSDK::isQNInitialized; });
+    co_await until([] { return QuornelQELVSDK::IsSDKReady(); });
 
     DebugTestTime::LogQN("SDK初始化成功");
     DebugTestTime::LogQN("更新检查");
@@ -137,7 +137,7 @@ Routine QelvLogin::StartSequence() {
     co_await nextFrame();
     DebugTestTime::LogQN("当前用户ID" + QelvConfig::UserId());
     DebugTestTime::LogQN("当前用户名称" + QelvConfig::userNick());
-    co_await until([] { return QuornelQELVSDK::isQNLogging; });
+    co_await until([] { return QuornelQELVSDK::IsLoggedIn(); });
 
     DebugTestTime::LogQN("登录验证完成");
     CloudArchiveManager::Initialize();

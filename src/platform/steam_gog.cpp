@@ -14,6 +14,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
+#include "net/network_manager_uwp.h"
 #include "platform/deployment_settings.h"
 #include "platform/gdk_functions.h"
 #include "platform/steam_script.h"
@@ -290,6 +291,67 @@ void SteamGog::LeaveLobby(std::uint64_t id) {
 }
 
 void SteamGog::AddRequestLobbyListStringFilter(std::string /*key*/, std::string /*value*/) {}
+
+void SteamGog::AddRequestLobbyListDistanceFilter(std::string distance) {
+    using Distance = StoreService::LobbyDistance;
+    const Map<std::string, Distance> kDistances{
+        {"Close", Distance::Close}, {"Far", Distance::Far}, {"Worldwide", Distance::Worldwide}};
+    if (storeInUse() && kDistances.contains(distance)) {
+        store().addLobbyListDistanceFilter(kDistances[distance]);
+    }
+}
+
+int SteamGog::GetLobbyPing(std::uint64_t id) const {
+    // Only a desktop store's own lobbies have a host that the store has timed.
+    if (gc->phoneVersion || gc->usingUWP || gc->usingGDK || (!usingSteam() && !gc->usingGalaxy)) {
+        return 0;
+    }
+    return store().lobbyPing(id);
+}
+
+void SteamGog::RegisterLobbyCallbacks() {
+    if (!storeInUse()) {
+        return;
+    }
+    // The controller and the network manager may be gone before an answer comes.
+    const Ref<GameController> controller = gc;
+    const Ref<NetworkManagerUWP> manager = gc->networkManagerUWP;
+    store().onLobbyEvents({
+        .created =
+            [manager](bool success, std::uint64_t lobby) {
+                if (manager) {
+                    manager->OnLobbyCreated(success, lobby);
+                }
+            },
+        .entered =
+            [manager](bool success, std::uint64_t lobby) {
+                if (manager) {
+                    manager->OnLobbyEntered(success, lobby);
+                }
+            },
+        .listed =
+            [manager](int count) {
+                if (manager) {
+                    manager->OnGetLobbiesList(count);
+                }
+            },
+        .dataUpdated =
+            [controller, manager](std::uint64_t lobby) {
+                if (controller) {
+                    controller->OnGetLobbyInfo(lobby);
+                }
+                if (manager) {
+                    manager->OnGetLobbyInfo(lobby);
+                }
+            },
+        .joinRequested =
+            [controller](std::uint64_t lobby, std::uint64_t friendId) {
+                if (controller) {
+                    controller->OnGameLobbyJoinRequested(lobby, friendId);
+                }
+            },
+    });
+}
 
 void SteamGog::RequestLobbyList() {
     if (storeInUse()) {

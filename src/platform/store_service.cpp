@@ -54,11 +54,23 @@ std::string StandInStore::gameLanguage() {
 
 void StandInStore::createLobby(int /*lobbyType*/, int /*maxMembers*/) {
     ++calls;
-    lobbyIds_.add(static_cast<std::uint64_t>(lobbyIds_.size()) + 1);
+    std::uint64_t lobby = static_cast<std::uint64_t>(lobbyIds_.size()) + 1;
+    while (lobbyIds_.contains(lobby)) {
+        ++lobby;
+    }
+    lobbyIds_.add(lobby);
+    answers_.add([this, lobby] {
+        if (lobbyListeners_.created) {
+            lobbyListeners_.created(true, lobby);
+        }
+    });
 }
 
 void StandInStore::setLobbyData(std::uint64_t lobby, std::string key, std::string value) {
     ++calls;
+    if (!lobbyIds_.contains(lobby)) {
+        lobbyIds_.add(lobby);
+    }
     lobbies_.set(fmt::format("{}/{}", lobby, key), std::move(value));
 }
 
@@ -69,20 +81,75 @@ std::string StandInStore::lobbyData(std::uint64_t lobby, std::string_view key) {
 
 std::uint64_t StandInStore::lobbyByIndex(int index) {
     ++calls;
-    return index >= 0 && index < lobbyIds_.size() ? lobbyIds_[index] : 0;
+    return index >= 0 && index < listed_.size() ? listed_[index] : 0;
 }
 
-void StandInStore::requestLobbyData(std::uint64_t /*lobby*/) {
+void StandInStore::requestLobbyData(std::uint64_t lobby) {
     ++calls;
+    if (!lobbyIds_.contains(lobby)) {
+        return;
+    }
+    answers_.add([this, lobby] {
+        if (lobbyListeners_.dataUpdated) {
+            lobbyListeners_.dataUpdated(lobby);
+        }
+    });
 }
 
 void StandInStore::leaveLobby(std::uint64_t lobby) {
     ++calls;
     lobbyIds_.remove(lobby);
+    listed_.remove(lobby);
+}
+
+void StandInStore::addLobbyListDistanceFilter(LobbyDistance distance) {
+    ++calls;
+    distanceFilter_ = distance;
 }
 
 void StandInStore::requestLobbyList() {
     ++calls;
+    listed_.clear();
+    for (const std::uint64_t lobby : lobbyIds_) {
+        const LobbyDistance distance = lobbyDistances.contains(lobby) ? lobbyDistances[lobby] : LobbyDistance::Close;
+        if (distance <= distanceFilter_) {
+            listed_.add(lobby);
+        }
+    }
+    distanceFilter_ = LobbyDistance::Default;
+    for (const std::uint64_t lobby : listed_) {
+        if (lobbyHosts.contains(lobby)) {
+            pings_.set(lobby, std::make_shared<engine::Ping>(lobbyHosts[lobby], 0));
+        }
+    }
+    answers_.add([this, count = listed_.size()] {
+        if (lobbyListeners_.listed) {
+            lobbyListeners_.listed(count);
+        }
+    });
+}
+
+int StandInStore::lobbyPing(std::uint64_t lobby) {
+    ++calls;
+    if (!pings_.contains(lobby)) {
+        return -1;
+    }
+    engine::Ping& ping = *pings_[lobby];
+    ping.isDone();
+    return ping.time();
+}
+
+void StandInStore::onLobbyEvents(LobbyListeners listeners) {
+    ++calls;
+    lobbyListeners_ = std::move(listeners);
+}
+
+void StandInStore::acceptInvitation(std::uint64_t lobby, std::uint64_t friendId) {
+    answers_.add([this, lobby, friendId] {
+        if (lobbyListeners_.joinRequested) {
+            lobbyListeners_.joinRequested(lobby, friendId);
+        }
+    });
 }
 
 void StandInStore::setAchievement(std::string name) {
@@ -216,6 +283,9 @@ std::uint64_t StandInStore::itemUpdateProgress(std::uint64_t /*handle*/) {
 }
 
 void StandInStore::poll() {
+    for (const std::shared_ptr<engine::Ping>& ping : pings_.values()) {
+        ping->isDone();
+    }
     // Answers given while answering wait for the next poll.
     const List<std::function<void()>> due = std::move(answers_);
     answers_ = {};

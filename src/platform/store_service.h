@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/net/ping.h"
 
 namespace gorvanth {
 
@@ -40,6 +41,23 @@ public:
     virtual void requestLobbyData(std::uint64_t lobby) {}
     virtual void leaveLobby(std::uint64_t lobby) {}
     virtual void requestLobbyList() {}
+    /// How far away the hosts of the next listed lobbies may be; the filter holds for one list.
+    enum class LobbyDistance { Close = 0, Default = 1, Far = 2, Worldwide = 3 };
+    virtual void addLobbyListDistanceFilter(LobbyDistance distance) {}
+    /// The time to the lobby's host and back in milliseconds, as the store last measured it; -1 when unknown.
+    virtual int lobbyPing(std::uint64_t lobby) { return -1; }
+    /// Where the store's lobby answers go. They arrive through `poll`.
+    struct LobbyListeners {
+        std::function<void(bool success, std::uint64_t lobby)> created;
+        std::function<void(bool success, std::uint64_t lobby)> entered;
+        /// A requested list is ready; `lobbyByIndex` reads it.
+        std::function<void(int count)> listed;
+        /// The data of a lobby arrived or changed.
+        std::function<void(std::uint64_t lobby)> dataUpdated;
+        /// The player accepted a friend's invitation into that lobby.
+        std::function<void(std::uint64_t lobby, std::uint64_t friendId)> joinRequested;
+    };
+    virtual void onLobbyEvents(LobbyListeners listeners) {}
 
     // Achievements and statistics
     virtual void setAchievement(std::string name) {}
@@ -101,6 +119,9 @@ public:
     void requestLobbyData(std::uint64_t lobby) override;
     void leaveLobby(std::uint64_t lobby) override;
     void requestLobbyList() override;
+    void addLobbyListDistanceFilter(LobbyDistance distance) override;
+    int lobbyPing(std::uint64_t lobby) override;
+    void onLobbyEvents(LobbyListeners listeners) override;
     void setAchievement(std::string name) override;
     void clearAchievement(std::string name) override;
     void storeStats() override;
@@ -130,6 +151,14 @@ public:
     /// Closes the open entry as a player would: submitting that text, or cancelling without one.
     void finishGamepadEntry(std::optional<std::string> typed);
 
+    // Lobbies. Every lobby of the stand-in is on this machine, so all are close by unless a test says otherwise.
+    /// How far a lobby's host is; a lobby not named here is close.
+    Map<std::uint64_t, LobbyDistance> lobbyDistances;
+    /// Where a lobby's host game listens, "HOST:PORT"; the stand-in times a round trip there when it lists the lobby.
+    Map<std::uint64_t, std::string> lobbyHosts;
+    /// A friend's invitation into the lobby, accepted as a player would in the overlay.
+    void acceptInvitation(std::uint64_t lobby, std::uint64_t friendId);
+
     /// Makes the next created item ask for the workshop's terms first.
     bool askForAgreement = false;
     /// The properties that each shared item was given, by item.
@@ -156,6 +185,12 @@ private:
     Map<std::uint64_t, std::uint64_t> updates_;
     Map<std::string, std::string> lobbies_;
     List<std::uint64_t> lobbyIds_;
+    /// The lobbies of the last list, in its order.
+    List<std::uint64_t> listed_;
+    LobbyDistance distanceFilter_ = LobbyDistance::Default;
+    LobbyListeners lobbyListeners_;
+    /// The round trips being timed and those measured, by lobby.
+    Map<std::uint64_t, std::shared_ptr<engine::Ping>> pings_;
     std::function<void(bool)> gamepadDismissed_;
     std::string submittedText_;
 };

@@ -20,6 +20,7 @@
 #include "save/qelv_archives_mono.h"
 #include "save/record_stream.h"
 #include "save/save_files.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 namespace {
@@ -285,6 +286,10 @@ void Unlocks::ThreadSave(std::string stream, int unlockedEntries, std::string pr
 
 void Unlocks::LoadUnlockData(bool secondTry) {
     const std::string prefix = gc->sessionDataBig->GetSaveSlotText();
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::LoadFromPlatform(prefix + "GameUnlocks", "LoadUnlockData", secondTry);
+        return;
+    }
     LoadUnlockData2(secondTry, fileExists(root() + loadPath(secondTry, prefix)), {});
 }
 

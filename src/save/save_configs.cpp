@@ -157,6 +157,16 @@ void SaveConfigs::LoadConfig(std::string configName, bool secondTry) {
     LoadElements(data->activeElements);
 }
 
+void SaveConfigs::LoadConfig2(std::string myConfigType, Shared<Record> delivered) {
+    const Shared<ConfigSaveData> data = delivered.as<ConfigSaveData>();
+    // As with a file, a configuration that is not there changes nothing.
+    if (!isKnownType(myConfigType) || !data) {
+        return;
+    }
+    configType = std::move(myConfigType);
+    LoadElements(data->activeElements);
+}
+
 void SaveConfigs::LoadElements(List<std::string> activeElements) {
     if (List<Shared<Unlock>>* unlocks = unlocksOf(configType)) {
         for (int i = 0; i < unlocks->size(); ++i) {

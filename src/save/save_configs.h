@@ -27,6 +27,8 @@ public:
     void SaveConfig();
     void SaveElements(Shared<ConfigSaveData> data, int configSlot);
     void LoadConfig(std::string configName, bool secondTry);
+    /// The rest of a load, with the configuration of that kind that a platform's save service delivered, or none.
+    void LoadConfig2(std::string myConfigType, Shared<Record> delivered);
     void LoadElements(List<std::string> activeElements);
     void ClearElements();
     void DeleteConfigData();

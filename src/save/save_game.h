@@ -40,6 +40,12 @@ public:
     /// Checks a saved run and reports the answer to the main menu.
     void IsValid(bool isMultiplayer, bool isClient);
 
+    // The rest of each read, with the record that a platform's save service delivered; none when it found nothing
+    void Load2(bool isMultiplayer, Shared<Record> delivered);
+    void LoadClient2(Shared<Record> delivered);
+    void IsValid2(bool isMultiplayer, bool isClient, Shared<Record> delivered);
+    void DepleteContinue2(Shared<Record> delivered);
+
     // Between live records and their saved copies
     Shared<InvItemLight> GetItemLight(Shared<InvItem> myItem) const;
     Shared<InvItem> GetItem(Shared<InvItemLight> myItem) const;

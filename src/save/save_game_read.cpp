@@ -21,6 +21,7 @@
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "save/save_game_slots.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 namespace {
@@ -446,6 +447,17 @@ void applyRun(SaveGame& saveGame, const SaveGameData& data, bool isMultiplayer) 
     saveGame.loadedGame = true;
 }
 
+void reportValidity(bool isMultiplayer, bool isClient, int result) {
+    MenuGUI& menu = *gc->menuGUI;
+    if (!isMultiplayer) {
+        menu.offlineSaveValid = result;
+    } else if (isClient) {
+        menu.onlineClientSaveValid = result;
+    } else {
+        menu.onlineHostSaveValid = result;
+    }
+}
+
 }  // namespace
 
 Shared<Record> ThreadFileHelper::ReadFile(const std::string& filePath, std::mutex& locker) {
@@ -463,6 +475,10 @@ Shared<Record> ThreadFileHelper::ReadFile(const std::string& filePath, std::mute
 
 void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
     const std::string name = runName(isMultiplayer, isClient);
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::LoadFromPlatform(prefix() + name, "IsValid", false);
+        return;
+    }
     int result = 1;
     // A missing file is no saved run; a damaged one is set aside, and its backups are asked as Load would ask them.
     const List<RunTry> tries = runTries(name);
@@ -498,18 +514,37 @@ void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
             }
         }
     }
-    MenuGUI& menu = *gc->menuGUI;
-    if (!isMultiplayer) {
-        menu.offlineSaveValid = result;
-    } else if (isClient) {
-        menu.onlineClientSaveValid = result;
-    } else {
-        menu.onlineHostSaveValid = result;
+    reportValidity(isMultiplayer, isClient, result);
+}
+
+void SaveGame::IsValid2(bool isMultiplayer, bool isClient, Shared<Record> delivered) {
+    int result = 1;
+    if (delivered) {
+        try {
+            const Shared<SaveGameData> data = delivered.as<SaveGameData>();
+            if (!data) {
+                fail("the service delivered another record");
+            }
+            if (!data->invalidate) {
+                checkWhole(*data);
+            }
+            if (isClient) {
+                myClientData = data;
+            }
+            result = data->invalidate ? 1 : 2;
+        } catch (const std::exception& error) {
+            logError(std::string("Error in IsValid2 ") + error.what());
+        }
     }
+    reportValidity(isMultiplayer, isClient, result);
 }
 
 void SaveGame::Load(bool secondTry, bool isMultiplayer) {
     const std::string name = runName(isMultiplayer);
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::LoadFromPlatform(prefix() + name, "Load", secondTry);
+        return;
+    }
     const List<RunTry> tries = runTries(name);
     for (int index = secondTry ? 1 : 0; index < tries.size(); ++index) {
         const RunTry& attempt = tries[index];
@@ -556,7 +591,37 @@ void SaveGame::Load(bool secondTry, bool isMultiplayer) {
     }
 }
 
-void SaveGame::LoadClient(bool) {
+void SaveGame::Load2(bool isMultiplayer, Shared<Record> delivered) {
+    if (!delivered) {
+        logWarning("Failed to Load SavedGame (File Not Found)");
+        return;
+    }
+    try {
+        const Shared<SaveGameData> data = delivered.as<SaveGameData>();
+        if (!data) {
+            fail("the service delivered another record");
+        }
+        if (data->invalidate) {
+            logWarning("The saved run is over");
+            return;
+        }
+        checkWhole(*data);
+        applyRun(*this, *data, isMultiplayer);
+    } catch (const std::exception& error) {
+        logError(std::string("Failed to Load Saved Game! ") + error.what());
+    }
+}
+
+void SaveGame::LoadClient(bool secondTry) {
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::LoadFromPlatform(prefix() + runName(true, true), "LoadClient", secondTry);
+        return;
+    }
+    LoadClient3();
+}
+
+void SaveGame::LoadClient2(Shared<Record> delivered) {
+    myClientData = delivered.as<SaveGameData>();
     LoadClient3();
 }
 

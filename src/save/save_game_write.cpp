@@ -22,6 +22,7 @@
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "save/save_game_slots.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 namespace {
@@ -419,6 +420,10 @@ void SaveGame::Save() {
         if (name == "SavedGame") {
             QelvArchivesMono::Instance()->Upload(gc->sessionDataBig->saveSlot, data, name);
         }
+        if (SaveLoad::UsesPlatformSaves()) {
+            SaveLoad::SaveToPlatform(data, prefix() + name);
+            return;
+        }
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
             writeKeepingBackup(mainPath(name), backupPath(name), writeRecordStream(data));
@@ -447,6 +452,10 @@ Routine SaveGame::InvalidateLate(bool isMultiplayer) {
     }
     // Each prefix is taken now, so that the thread never reads the session.
     const std::string name = isMultiplayer ? "SavedGameHost" : "SavedGame";
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::SaveToPlatform(invalidRecord(), prefix() + name);
+        co_return;
+    }
     const std::string path = savePath(mainPath(name));
     runInBackground(
         [path, isMultiplayer] {
@@ -491,6 +500,10 @@ void SaveGame::DepleteContinue() {
         return;
     }
     const std::string name = gc->multiplayerMode ? "SavedGameHost" : "SavedGame";
+    if (SaveLoad::UsesPlatformSaves()) {
+        SaveLoad::LoadFromPlatform(prefix() + name, "DepleteContinue", false);
+        return;
+    }
     const std::string path = savePath(mainPath(name));
     int left = 0;
     if (fileExists(path)) {
@@ -514,6 +527,25 @@ void SaveGame::DepleteContinue() {
             Invalidate(gc->multiplayerMode);
         }
     } else {
+        Invalidate(gc->multiplayerMode);
+    }
+    depletedContinue = true;
+    continuesAfterDepletion = left;
+}
+
+void SaveGame::DepleteContinue2(Shared<Record> delivered) {
+    const Shared<SaveGameData> data = delivered.as<SaveGameData>();
+    int left = 0;
+    if (data) {
+        left = data->continues - 1;
+        data->continues = left;
+        if (left == 0) {
+            Invalidate(gc->multiplayerMode);
+        } else {
+            SaveLoad::SaveToPlatform(data, prefix() + (gc->multiplayerMode ? "SavedGameHost" : "SavedGame"));
+        }
+    } else {
+        // Nothing found, or something that is no saved run: there is no run to go on with.
         Invalidate(gc->multiplayerMode);
     }
     depletedContinue = true;

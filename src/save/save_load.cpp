@@ -213,17 +213,23 @@ void SaveLoad::SaveSettings() {
 Routine SaveLoad::SaveSettings2() {
     co_await endOfFrame();
     savingSettings = false;
-    makeFolder(savePath("/CloudData/"));
-    if (!folderExists(savePath("/CloudData/"))) {
-        logError("Could not create directory");
-        co_return;
+    if (!UsesPlatformSaves()) {
+        makeFolder(savePath("/CloudData/"));
+        if (!folderExists(savePath("/CloudData/"))) {
+            logError("Could not create directory");
+            co_return;
+        }
     }
     try {
         const Shared<SettingsSaveData> data = settingsFromSession();
         const std::string slot = prefix();
-        writeKeepingBackup(settingsPath(slot), settingsBackup(slot), writeRecordStream(data));
-        start(DelayedBackup(data, settingsBackup(slot), settingsBackup2(slot), kBackupDelay, nullptr),
-              "BackupGameSettings");
+        if (UsesPlatformSaves()) {
+            SaveToPlatform(data, slot + "GameSettings");
+        } else {
+            writeKeepingBackup(settingsPath(slot), settingsBackup(slot), writeRecordStream(data));
+            start(DelayedBackup(data, settingsBackup(slot), settingsBackup2(slot), kBackupDelay, nullptr),
+                  "BackupGameSettings");
+        }
         if (gc->steamGog) {
             gc->steamGog->CloudSave(savePath(settingsPath(slot)));
         }
@@ -270,8 +276,12 @@ Routine SaveLoad::SaveTechSettings2(bool firstTime) {
         data->player2Gamepad = session.player2Gamepad;
         data->currentVersion = gc->version;
         data->saveSlot = session.saveSlot;
-        writeKeepingBackup(kTechPath, kTechBackup, writeRecordStream(data));
-        start(DelayedBackup(data, kTechBackup, kTechBackup2, kBackupDelay, nullptr), "BackupTechSettings");
+        if (UsesPlatformSaves()) {
+            SaveToPlatform(data, "TechSettings");
+        } else {
+            writeKeepingBackup(kTechPath, kTechBackup, writeRecordStream(data));
+            start(DelayedBackup(data, kTechBackup, kTechBackup2, kBackupDelay, nullptr), "BackupTechSettings");
+        }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save tech settings data! ") + error.what());
     }
@@ -279,16 +289,24 @@ Routine SaveLoad::SaveTechSettings2(bool firstTime) {
 
 void SaveLoad::LoadSettings(bool secondTry) {
     const std::string path = secondTry ? settingsBackup2(prefix()) : settingsPath(prefix());
+    if (UsesPlatformSaves()) {
+        LoadFromPlatform(prefix() + "GameSettings", "LoadSettings", secondTry);
+        return;
+    }
     LoadSettings2(secondTry, fileExists(savePath(path)), {});
 }
 
 void SaveLoad::LoadSettings2(bool secondTry, bool foundFile, Shared<Record> mySaveObject) {
     logInfo(std::string("LOADSETTINGS2: ") + trueOrFalse(foundFile));
-    loadedSettings = true;
     if (!foundFile) {
+        // These two services answer again for the file that is created now, and that answer counts.
+        if (!gc->usingUWP && !gc->usingGDK) {
+            loadedSettings = true;
+        }
         CreateSettingsFile();
         return;
     }
+    loadedSettings = true;
     const std::string path = secondTry ? settingsBackup2(prefix()) : settingsPath(prefix());
     try {
         Shared<Record> record = mySaveObject;
@@ -321,19 +339,26 @@ void SaveLoad::LoadSettings2(bool secondTry, bool foundFile, Shared<Record> mySa
 
 void SaveLoad::LoadTechSettings(bool secondTry) {
     logInfo("------------LoadTechSettings------------");
+    if (UsesPlatformSaves()) {
+        LoadFromPlatform("TechSettings", "LoadTechSettings", secondTry);
+        return;
+    }
     LoadTechSettings2(secondTry, fileExists(savePath(secondTry ? kTechBackup2 : kTechPath)), {});
 }
 
 void SaveLoad::LoadTechSettings2(bool secondTry, bool foundFile, Shared<Record> mySaveObject) {
     logInfo("------------LoadTechSettings2------------");
     logInfo(std::string("LOADTECHSETTINGS2: ") + trueOrFalse(foundFile));
-    loadedTechSettings = true;
     if (!foundFile) {
+        if (!gc->usingUWP && !gc->usingGDK) {
+            loadedTechSettings = true;
+        }
         if (couldNotCreateFile <= kMostCreateFailures && !gc->consoleVersion) {
             CreateTechSettingsFile();
         }
         return;
     }
+    loadedTechSettings = true;
     const std::string path = secondTry ? kTechBackup2 : kTechPath;
     try {
         Shared<Record> record = mySaveObject ? mySaveObject : readRecordFile(path);
@@ -404,7 +429,11 @@ void SaveLoad::CreateSettingsFile() {
     logInfo("CreateSettings -1");
     try {
         const Shared<SettingsSaveData> data = SettingsSaveData::CreateDefault(*gc);
-        writeFile(savePath(settingsPath(prefix())), writeRecordStream(data));
+        if (UsesPlatformSaves()) {
+            SaveToPlatform(data, prefix() + "GameSettings");
+        } else {
+            writeFile(savePath(settingsPath(prefix())), writeRecordStream(data));
+        }
         logInfo("CreateSettings 3");
         logInfo("CreateSettings 4");
         if (gc->steamGog) {
@@ -430,7 +459,12 @@ void SaveLoad::CreateSettingsFile() {
 void SaveLoad::CreateTechSettingsFile() {
     logInfo("--------------------CreateTechSettingsFile--------------------");
     try {
-        writeFile(savePath(kTechPath), writeRecordStream(TechSettingsSaveData::CreateDefault(*gc)));
+        const Shared<TechSettingsSaveData> data = TechSettingsSaveData::CreateDefault(*gc);
+        if (UsesPlatformSaves()) {
+            SaveToPlatform(data, "TechSettings");
+        } else {
+            writeFile(savePath(kTechPath), writeRecordStream(data));
+        }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't create new file! ") + error.what());
         LoadSettingsNoFile();

@@ -41,7 +41,15 @@ public:
     void LoadNormalSettingsNoFile();
     void LoadTechSettingsNoFile();
 
-    // Answers of a platform's save service
+    // A platform's save service, in the builds that keep their records there instead of in files
+    /// Console, Windows store and desktop console account builds.
+    static bool UsesPlatformSaves();
+    /// Asks the build's service for the record; the answer comes later, through one of the two answers below.
+    static void LoadFromPlatform(std::string fileName, std::string purposeName, bool secondTry, int extraNum = 0,
+                                 std::string extraString = {});
+    /// Hands the record to the build's service under that name.
+    static void SaveToPlatform(Shared<Record> record, std::string fileName);
+    /// Answers of a platform's save service, each handed on by its purpose to the step that waits for it
     void ConsoleDataLoadCompleted(Shared<Record> o, std::string loadedFileName, std::string purposeName, bool secondTry,
                                   int extraNum, std::string extraString);
     void ConsoleDataLoadFailed(std::string loadedFileName, std::string purposeName, bool secondTry, int extraNum,
@@ -53,6 +61,8 @@ public:
 
     Routine SaveSettings2();
     Routine SaveTechSettings2(bool firstTime);
+    /// Waits 3 s, then brings back the default maps of the first two players' joysticks, keyboard and mouse.
+    Routine CreateFile2();
 };
 
 }  // namespace gorvanth

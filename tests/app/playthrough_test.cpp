@@ -43,11 +43,6 @@ protected:
         runFrames(3);
     }
 
-    /// Whether the step did not happen because the game reached one of these functions, which have no body yet.
-    static bool waitsOn(bool happened, std::initializer_list<std::string_view> functions) {
-        return !happened && std::any_of(functions.begin(), functions.end(), reachedUnbuilt);
-    }
-
     /// Clicks at the target for as long as it stands, up to the limit.
     void fight(Ref<Agent> target, Duration limit) {
         for (Duration spent{}; spent < limit && target && !target->dead(); spent += 0.25s) {
@@ -69,9 +64,6 @@ protected:
 TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLoser) {
     startSettings = [](SettingsSaveData& settings) { settings.autoEquipWeapons = false; };
     const Ref<Agent> player = startInArena("Hobo");
-    // The steps whose parts are not there yet. Each is passed over with a stand-in, so that the later ones still run.
-    std::vector<std::string> notYet;
-
     // Walking, and the wall at the arena's eastern edge.
     const float startX = player->node()->position().x;
     holdKey(Key::D, 1s);
@@ -106,11 +98,7 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     const Ref<Agent> opponent = spawnAgent("Gangbanger", at(-5, 4));
     give(opponent, "Banana");
     fight(opponent, 20s);
-    if (waitsOn(player->health < healthBefore, {"BrainUpdate::StartBrain", "Brain::onStart", "GoalBattle::Process"})) {
-        notYet.push_back("the people of the floor cannot fight yet, so none fights back");
-    } else {
-        EXPECT_LT(player->health, healthBefore) << "the opponent fought back";
-    }
+    EXPECT_LT(player->health, healthBefore) << "the opponent fought back";
     ASSERT_TRUE(opponent->dead()) << "the player won the fight";
     EXPECT_FALSE(player->dead());
 
@@ -149,13 +137,6 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     EXPECT_EQ(doctor->interactingAgent, player) << "E talks to the doctor in reach";
     EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons) << "and the doctor's menu is shown";
     EXPECT_TRUE(doctor->buttons.contains("Heal"));
-    if (!notYet.empty()) {
-        std::string reasons;
-        for (const std::string& reason : notYet) {
-            reasons += (reasons.empty() ? "" : "; ") + reason;
-        }
-        GTEST_SKIP() << reasons;
-    }
 }
 
 TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThingsAndHealth) {

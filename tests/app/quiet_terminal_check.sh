@@ -42,7 +42,7 @@ play() {
 play
 grep -q "overSlot" "$work/data/gorvanth.log" || { echo "the log file lacks the bag's lines"; exit 1; }
 [[ ! -s $work/err.txt ]] || { head -n 20 "$work/err.txt"; echo "the terminal showed log lines"; exit 1; }
-grep -qvE '^frames=[0-9]+ errors=0 not_built=[0-9]+$|^not built: ' "$work/out.txt" &&
+grep -qvE '^frames=[0-9]+ errors=0$' "$work/out.txt" &&
     { cat "$work/out.txt"; echo "the terminal showed more than the report"; exit 1; }
 
 first=$(head -n 1 "$work/data/gorvanth.log")

@@ -38,10 +38,10 @@ position() {
 }
 start=$(position starts)
 end=$(position ended)
-last=$(grep -E '^frames=[0-9]+ errors=[0-9]+ not_built=[0-9]+$' "$work/out.txt" | tail -n 1 || true)
+last=$(grep -E '^frames=[0-9]+ errors=[0-9]+$' "$work/out.txt" | tail -n 1 || true)
 echo "east from ${start:-?} to ${end:-?}; $last; status $status"
 
 [[ -n $start && -n $end ]] || { cat "$work/out.txt"; echo "the player's position was not logged"; exit 1; }
 awk -v a="$start" -v b="$end" 'BEGIN { exit !(b - a > 1) }' || { echo "holding D did not walk the player east"; exit 1; }
-[[ $last == *" errors=0 "* ]] || { grep -i error "$work/out.txt" | head -n 20; echo "guards tripped"; exit 1; }
+[[ $last == *" errors=0" ]] || { grep -i error "$work/out.txt" | head -n 20; echo "guards tripped"; exit 1; }
 [[ $status -eq 0 ]] || { echo "the game ended with status $status"; exit 1; }

@@ -59,7 +59,6 @@ TEST_F(ChatlogTest, ABlankLineIsNotSentAndTheInputIsEmptied) {
     log().inputField->setText("   ");
     log().AfterInputChat();
     EXPECT_EQ(log().inputField->text(), "");
-    EXPECT_FALSE(reachedUnbuilt("TextChecker7152::DoCheck"));
 }
 
 TEST_F(ChatlogTest, OnAConsoleTheLogStandsAtItsHeightAndItsScrollBarShowsNoHandle) {

@@ -1,6 +1,8 @@
 // The console, Windows store and desktop console account facades of this build.
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_creation.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/console_functions.h"
 #include "platform/gdk_functions.h"
@@ -47,12 +49,16 @@ TEST_F(GameTest, ALoadAnswerThatComesTwiceInAMultiFileLoadCountsOnceAndThePlatfo
     gdk.loadingMultipleData = 2;
     gdk.curLoadFileName = "Ch_Ann";
     gdk.curPurposeName = "LoadCharacter";
+    CharacterCreation& creation = *gc->mainGUI->characterCreationScript;
+    creation.loadedCharacter = false;
     gdk.OnGameSaveLoaded({}, bytes);
+    EXPECT_TRUE(creation.loadedCharacter) << "the answer goes on to the character load";
+    creation.loadedCharacter = false;
     gdk.OnGameSaveLoaded({}, bytes);
+    EXPECT_FALSE(creation.loadedCharacter) << "the second answer for the same file goes nowhere";
     EXPECT_EQ(gdk.loadingMultipleData, 1);
     EXPECT_EQ(gdk.fileNamesMultiple, List<std::string>{"Ch_Ann"});
     EXPECT_EQ(gdk.fileObjectsMultiple.size(), 1);
-    EXPECT_TRUE(reachedUnbuilt("SaveLoad::ConsoleDataLoadCompleted")) << "the answer goes on to the save code";
 
     UWPFunctions& uwp = *gc->uwpFunctions;
     uwp.FillAchievementList();

@@ -4,9 +4,59 @@
 
 #include "platform/qn/qn_json.h"
 #include "platform/qn/qn_records.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
+
+/// A record whose fields carry their own keys, and one field of a type that the adapter does not convert.
+class KeyedRecord : public QNParam {
+public:
+    std::optional<std::string> nick;
+    std::optional<std::string> token;
+    std::optional<std::string> shown;
+    std::optional<std::string> skipped;
+    std::optional<std::string> when;
+
+    const List<QNField>& fields() const override {
+        static const List<QNField> kFields = [] {
+            using Use = BaseKeyAttribute::Use;
+            QNField nickField = qnField<&KeyedRecord::nick>("nick");
+            nickField.key = BaseKeyAttribute{.Key = "nickName|nick_name"};
+            QNField tokenField = qnField<&KeyedRecord::token>("token");
+            tokenField.key = BaseKeyAttribute{.Key = "token", .use = Use::ReadOnly};
+            QNField shownField = qnField<&KeyedRecord::shown>("shown");
+            shownField.key = BaseKeyAttribute{.Key = "shown", .use = Use::WriteOnly};
+            QNField skippedField = qnField<&KeyedRecord::skipped>("skipped");
+            skippedField.key = BaseKeyAttribute{.Key = "skipped", .use = Use::Ignore};
+            const QNField clock{.name = "when",
+                                .slot = [](QNEntity&) -> QNFieldSlot { return QNUnsupportedSlot{"Clock"}; }};
+            return List<QNField>{nickField,    tokenField, shownField,
+                                 skippedField, clock,      qnField<&KeyedRecord::when>("when")};
+        }();
+        return kFields;
+    }
+};
+
+TEST(QNEntityTest, AFieldsOwnKeysDecideWhatIsReadAndWrittenAndAnUnconvertedTypeIsPassedBy) {
+    const LoggedErrors logged;
+    KeyedRecord record;
+    record.fromJson(R"({"NICK_NAME":"Ana","nick":"kept","token":"t","shown":"s","skipped":"x","when":"noon"})");
+    EXPECT_EQ(record.nick, "Ana") << "any of the alternatives, without regard to case";
+    EXPECT_EQ(record.token, "t");
+    EXPECT_EQ(record.shown, std::nullopt) << "a field that is only written is not read";
+    EXPECT_EQ(record.skipped, std::nullopt);
+    EXPECT_EQ(record.when, "noon") << "the next field of the key takes what the first cannot";
+    EXPECT_EQ(record.get("nick"), "kept") << "a key that no field reads goes to the text store";
+    EXPECT_EQ(logged.errors, List<std::string>{"QNJson not surpport type: Clock"});
+
+    record.token = "secret";
+    record.skipped = "gone";
+    EXPECT_EQ(record.toJson(), R"({"nickName":"Ana","when":"noon","nick":"kept","shown":"s","skipped":"x"})")
+        << "written under the first alternative; read-only and ignored fields are left out, and the stores' members "
+           "of the same key take their places";
+    EXPECT_EQ(logged.errors.size(), 2);
+}
 
 TEST(QNEntityTest, KeysIgnoreCaseAndAnAbsentValueRemovesTheKey) {
     QNParam param;

@@ -26,8 +26,6 @@ EngineTest::EngineTest() : folder_(testing::TempDir() + "gorvanth-test-XXXXXX") 
     setLogLevel(std::getenv("GORVANTH_LOG") != nullptr ? LogLevel::Info : LogLevel::Off);
     rng::fixFreshSeeds(1);
     resetGuards();
-    // What an earlier test reached is no concern of this one.
-    resetNotBuiltReached();
 }
 
 EngineTest::~EngineTest() {

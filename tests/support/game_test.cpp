@@ -388,9 +388,4 @@ void GameTest::changeSettings(const std::function<void(SettingsSaveData&)>& chan
     gc->saveLoad->LoadSettings(false);
 }
 
-bool GameTest::reachedUnbuilt(std::string_view function) {
-    const std::vector<std::string> reached = notBuiltReached();
-    return std::find(reached.begin(), reached.end(), function) != reached.end();
-}
-
 }  // namespace gorvanth

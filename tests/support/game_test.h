@@ -82,9 +82,6 @@ protected:
     /// Settings that the next start finds in the data folder, for what the game takes from them only as it starts.
     std::function<void(SettingsSaveData&)> startSettings;
 
-    /// Whether the game has reached a function that has no body yet, named as "Class::function".
-    static bool reachedUnbuilt(std::string_view function);
-
 private:
     void launch(StartOptions options);
     Ref<Agent> waitForLevel();

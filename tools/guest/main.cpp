@@ -8,7 +8,7 @@
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
-// It ends with the game's own line, frames=N errors=N not_built=N, and writes its report with what every peer must
+// It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
 // what the chat shows. Tests of online play start several of these side by side.
 #include <chrono>
@@ -406,7 +406,7 @@ int run(List<std::string> arguments) {
     if (!line.reportFile.empty()) {
         writeFile(line.reportFile, report(join, fades, played, fadedIn));
     }
-    fmt::print("frames={} errors={} not_built={}\n", played, guardsTripped(), notBuiltReached().size());
+    fmt::print("frames={} errors={}\n", played, guardsTripped());
     return fadedIn && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <execinfo.h>
 #include <unistd.h>
@@ -35,11 +33,6 @@ Guards& guards() {
     return state;
 }
 
-std::unordered_set<const char*>& reachedUnbuilt() {
-    static std::unordered_set<const char*> functions;
-    return functions;
-}
-
 std::string outputOf(const std::string& command) {
     std::string output;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
@@ -49,12 +42,6 @@ std::string outputOf(const std::string& command) {
         pclose(pipe);
     }
     return output;
-}
-
-/// "void gorvanth::Door::Open(int)" gives "Door::Open".
-std::string shortName(std::string_view signature) {
-    signature = signature.substr(0, signature.find('('));
-    return replaceAll(signature.substr(signature.find_last_of(" &*") + 1), "gorvanth::", "");
 }
 
 }  // namespace
@@ -142,22 +129,6 @@ void resetGuards() {
 
 void setTraceGuards(bool on) {
     guards().trace = on;
-}
-
-void notBuilt(std::source_location caller) {
-    reachedUnbuilt().insert(caller.function_name());
-}
-
-void resetNotBuiltReached() {
-    reachedUnbuilt().clear();
-}
-
-std::vector<std::string> notBuiltReached() {
-    std::set<std::string> names;
-    for (const char* signature : reachedUnbuilt()) {
-        names.insert(shortName(signature));
-    }
-    return {names.begin(), names.end()};
 }
 
 }  // namespace gorvanth::engine

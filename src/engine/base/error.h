@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,24 +65,4 @@ bool guarded(std::string_view message, const Subject& subject, Step&& step) {
     }
 }
 
-/// Records, once, that the calling function has no body yet.
-void notBuilt(std::source_location caller = std::source_location::current());
-/// The functions reached so far that have no body, as sorted "Class::function".
-std::vector<std::string> notBuiltReached();
-/// Forgets which functions without a body were reached, so that a fresh game starts with none.
-void resetNotBuiltReached();
-
-/// What a function without a body returns by reference.
-template <class T>
-T& unbuiltValue() {
-    static T value{};
-    return value;
-}
-
 }  // namespace gorvanth::engine
-
-#define NOT_BUILT(...)                  \
-    {                                   \
-        ::gorvanth::engine::notBuilt(); \
-        return __VA_ARGS__;             \
-    }

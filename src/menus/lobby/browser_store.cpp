@@ -24,6 +24,9 @@ using namespace lobby;
 
 namespace {
 
+/// Where the first row of the older listing form stands on the desktop.
+constexpr int kOlderListingOffset = -40;
+
 Ref<Node> joinControl(const MenuGUI& menu, std::string_view name) {
     return findBelow(menu.multiplayerJoinContent, name);
 }
@@ -252,7 +255,7 @@ void MenuGUI::ListMatches() {
 void MenuGUI::ListMatches(List<MatchmakerListing> matches) {
     logInfo("Listing Matches...");
     if (!gc->phoneVersion) {
-        matchListingYOffset = -40;
+        matchListingYOffset = kOlderListingOffset;
     }
     if (matches.empty()) {
         if (gameBrowserMessage) {
@@ -271,6 +274,46 @@ void MenuGUI::ListMatches(List<MatchmakerListing> matches) {
                 }
             }
         }
+    }
+    for (const Ref<GameListing> row : matchListingArray) {
+        row->node()->setActive(true);
+    }
+    start(SetGameListingScrolling(true));
+    pressedQuickJoin = false;
+}
+
+void MenuGUI::ListMatches(List<RelayRoom> rooms) {
+    logInfo("Listing Matches...");
+    if (!gc->phoneVersion) {
+        matchListingYOffset = kOlderListingOffset;
+    }
+    if (rooms.empty()) {
+        if (gameBrowserMessage) {
+            gameBrowserMessage->text = interfaceText("NoGamesFound");
+        }
+        return;
+    }
+    if (gameBrowserMessage) {
+        gameBrowserMessage->text.clear();
+    }
+    // The phone orders these as it orders every listing of this form; the rooms carry what their rows show.
+    if (gc->phoneVersion) {
+        const auto listingOf = [](const RelayRoom& room) {
+            return MatchmakerListing{.isPrivate = room.visibility == RoomVisibility::Private,
+                                     .currentSize = static_cast<int>(room.playerCount),
+                                     .maxSize = static_cast<int>(room.maxPlayers)};
+        };
+        for (int at = 0; at < rooms.size(); ++at) {
+            for (int later = at + 1; later < rooms.size(); ++later) {
+                if (ShouldExchangeMatch(listingOf(rooms[at]), listingOf(rooms[later]))) {
+                    std::swap(rooms[at], rooms[later]);
+                }
+            }
+        }
+    }
+    matchListingArray.clear();
+    for (int index = 0; index < rooms.size(); ++index) {
+        ListIndividualMatchUnet(rooms[index], index);
     }
     for (const Ref<GameListing> row : matchListingArray) {
         row->node()->setActive(true);

@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/net/ping.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -502,6 +503,16 @@ int MenuButtonHelper::CompareTo(const MenuButtonHelper& other) const {
 void MenuButtonHelper::FindMatchPing() {
     if (!myMatchIpAddress.empty()) {
         findMatchPingRoutine = start(FindMatchPing2(), "FindMatchPing2");
+    }
+}
+
+Routine MenuButtonHelper::FindMatchPing2() {
+    // A row's own port goes first; the address may carry one too, and the player's client port is the last resort.
+    const int settingsPort = parseInt(gc->sessionDataBig->multClientPort).value_or(0);
+    const std::string address = myMatchPort.empty() ? myMatchIpAddress : myMatchIpAddress + ":" + myMatchPort;
+    Ping ping(address, settingsPort);
+    while (!ping.isDone()) {
+        co_await nextFrame();
     }
 }
 

@@ -29,6 +29,7 @@ struct FieldText {
         }
         return "[" + join(texts, ",") + "]";
     }
+    std::optional<std::string> operator()(const QNUnsupportedSlot&) const { return std::nullopt; }
 };
 
 /// A decimal text as a number of that type; blanks around it and a sign are allowed.
@@ -47,6 +48,31 @@ std::optional<T> parseValue(std::string_view text) {
 }
 
 }  // namespace
+
+bool QNField::readsKey(std::string_view member) const {
+    if (!key) {
+        return QNStore<int>::sameKey(name, member);
+    }
+    if (key->use == BaseKeyAttribute::Use::WriteOnly || key->use == BaseKeyAttribute::Use::Ignore) {
+        return false;
+    }
+    for (const std::string& alternative : split(key->Key, '|')) {
+        if (QNStore<int>::sameKey(alternative, member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string_view> QNField::writtenKey() const {
+    if (!key) {
+        return name;
+    }
+    if (key->use == BaseKeyAttribute::Use::ReadOnly || key->use == BaseKeyAttribute::Use::Ignore) {
+        return std::nullopt;
+    }
+    return key->Key.substr(0, key->Key.find('|'));
+}
 
 const List<QNField>& QNEntity::fields() const {
     static const List<QNField> kNone;

@@ -88,13 +88,33 @@ struct QNRecordListSlot {
     std::function<void()> makeEmpty;
 };
 
+/// A declared field of a type that the JSON adapter does not convert: reading passes it by for the next field of the
+/// same key, writing leaves it out, and both say so in the log.
+struct QNUnsupportedSlot {
+    std::string_view typeName;
+};
+
 /// Where a declared field's value lives.
 using QNFieldSlot = std::variant<std::optional<std::string>*, int*, std::int64_t*, float*, double*, bool*, QNRecordSlot,
-                                 QNRecordListSlot>;
+                                 QNRecordListSlot, QNUnsupportedSlot>;
+
+/// A field's own key in the JSON text in place of its name: alternatives separated by "|", of which the first is
+/// written. A field may also be only read, only written, or left out of both. No record of the game carries one.
+struct BaseKeyAttribute {
+    enum class Use { ReadAndWrite, ReadOnly, WriteOnly, Ignore };
+    std::string_view Key;
+    Use use = Use::ReadAndWrite;
+};
 
 struct QNField {
     std::string_view name;
     QNFieldSlot (*slot)(QNEntity& owner);
+    std::optional<BaseKeyAttribute> key;
+
+    /// Whether a member of that key is read into this field; keys match without regard to case.
+    bool readsKey(std::string_view member) const;
+    /// The key the field is written under; none when it is not written.
+    std::optional<std::string_view> writtenKey() const;
 };
 
 class QNEntity : public Record {

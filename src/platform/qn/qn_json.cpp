@@ -85,40 +85,43 @@ void fillRecord(QNEntity& record, const Json& value) {
     record.fromJson(value.is_object() ? value.dump() : textForm(value));
 }
 
+/// What became of a member offered to a declared field.
+enum class Taken { Stored, Refused, NotConverted };
+
 struct FieldReader {
     const Json& value;
 
-    bool operator()(std::optional<std::string>* field) const {
+    Taken operator()(std::optional<std::string>* field) const {
         *field = value.is_object() ? value.dump() : textForm(value);
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(int* field) const {
+    Taken operator()(int* field) const {
         *field = cutToInt(asNumber(value));
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(std::int64_t* field) const {
+    Taken operator()(std::int64_t* field) const {
         *field = parseInteger(textForm(value)).value_or(0);
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(float* field) const {
+    Taken operator()(float* field) const {
         *field = static_cast<float>(asNumber(value));
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(double* field) const {
+    Taken operator()(double* field) const {
         *field = asNumber(value);
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(bool* field) const {
+    Taken operator()(bool* field) const {
         *field = asBoolean(value);
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(const QNRecordSlot& field) const {
+    Taken operator()(const QNRecordSlot& field) const {
         fillRecord(*field.makeNew(), value);
-        return true;
+        return Taken::Stored;
     }
-    bool operator()(const QNRecordListSlot& field) const {
+    Taken operator()(const QNRecordListSlot& field) const {
         if (!value.is_array()) {
-            return false;
+            return Taken::Refused;
         }
         field.makeEmpty();
         for (const Json& element : value) {
@@ -127,8 +130,9 @@ struct FieldReader {
                 fillRecord(*record, element);
             }
         }
-        return true;
+        return Taken::Stored;
     }
+    Taken operator()(const QNUnsupportedSlot&) const { return Taken::NotConverted; }
 };
 
 std::string logText(const Json& value) {
@@ -138,14 +142,22 @@ std::string logText(const Json& value) {
 /// R2.2-R2.5: whether a declared field took the member.
 bool intoField(QNEntity& entity, const std::string& key, const Json& value) {
     for (const QNField& field : entity.fields()) {
-        if (!QNStore<int>::sameKey(field.name, key)) {
+        if (!field.readsKey(key)) {
             continue;
         }
-        if (!std::visit(FieldReader{value}, field.slot(entity))) {
-            QNJsonImpl::LogErr("QNJson SetValue(" + entity.toJson() + ", " + logText(value) +
-                               ") err: a list field takes only an array");
+        const QNFieldSlot slot = field.slot(entity);
+        switch (std::visit(FieldReader{value}, slot)) {
+            case Taken::Stored:
+                return true;
+            case Taken::Refused:
+                QNJsonImpl::LogErr("QNJson SetValue(" + entity.toJson() + ", " + logText(value) +
+                                   ") err: a list field takes only an array");
+                return true;
+            case Taken::NotConverted:
+                QNJsonImpl::LogErr("QNJson not surpport type: " +
+                                   std::string(std::get<QNUnsupportedSlot>(slot).typeName));
+                break;
         }
-        return true;
     }
     return false;
 }
@@ -234,6 +246,10 @@ struct FieldWriter {
         }
         return list;
     }
+    std::optional<Json> operator()(const QNUnsupportedSlot& field) const {
+        QNJsonImpl::LogErr("QNJson not surpport type: " + std::string(field.typeName));
+        return std::nullopt;
+    }
 };
 
 struct ObjectWriter {
@@ -274,8 +290,12 @@ Json entityValue(const QNEntity& entity) {
     Json object = Json::object();
     auto& writable = const_cast<QNEntity&>(entity);
     for (const QNField& field : entity.fields()) {
+        const std::optional<std::string_view> key = field.writtenKey();
+        if (!key) {
+            continue;
+        }
         if (const std::optional<Json> value = std::visit(FieldWriter{}, field.slot(writable))) {
-            object[std::string(field.name)] = *value;
+            object[std::string(*key)] = *value;
         }
     }
     for (const auto& [key, value] : entity.getDictionary().entries()) {

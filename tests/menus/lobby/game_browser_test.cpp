@@ -1,11 +1,15 @@
 // The room browser over lists of rooms as the lobby hands them over: the rows and their texts, the phone's pages, the
 // quick join, the desktop's sort columns and the regions.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "engine/net/transport.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -247,6 +251,76 @@ TEST(MatchmakerListings, PrivateRoomsGoLastThenFullOnesAndOtherwiseTheFullerFirs
             << row.first.currentSize << "/" << row.first.maxSize << " against " << row.second.currentSize << "/"
             << row.second.maxSize;
     }
+}
+
+/// The older listing form over four rooms, after an empty answer: the rows' titles in their order.
+List<std::string> olderListingOfFourRooms() {
+    MenuGUI& menu = *gc->menuGUI;
+    menu.ListMatches(List<RelayRoom>{});
+    EXPECT_EQ(menu.gameBrowserMessage->text, "No games found.");
+    const auto named = [](std::string title, unsigned players, RoomVisibility visibility) {
+        RelayRoom made;
+        made.name = fmt::format("{}^Host^4242^8^^77^1^^^^", title);
+        made.playerCount = players;
+        made.maxPlayers = 5;
+        made.visibility = visibility;
+        return made;
+    };
+    menu.pressedQuickJoin = true;
+    menu.ListMatches(List<RelayRoom>{named("Few", 2, RoomVisibility::Public), named("Full", 5, RoomVisibility::Public),
+                                     named("Locked", 3, RoomVisibility::Private),
+                                     named("More", 4, RoomVisibility::Public)});
+    EXPECT_EQ(menu.gameBrowserMessage->text, "");
+    EXPECT_FALSE(menu.pressedQuickJoin);
+    List<std::string> shown;
+    for (const Ref<GameListing> row : menu.matchListingArray) {
+        EXPECT_TRUE(row->node()->activeSelf());
+        shown.add(row->textGameName->text);
+    }
+    return shown;
+}
+
+TEST_F(GameBrowserTest, TheOlderListingFormMakesARowOfEachRoomInItsOrderOnTheDesktop) {
+    openBrowser();
+    EXPECT_EQ(olderListingOfFourRooms(), (List<std::string>{"Few", "Full", "Locked", "More"}));
+    EXPECT_EQ(menu().matchListingYOffset, -40);
+}
+
+TEST_F(GameBrowserTest, ThePhoneOrdersTheOlderListingFormBeforeItMakesTheRows) {
+    openBrowser(Edition::Phone);
+    // Each place is compared with every later one in turn and swapped when it should stand after it.
+    EXPECT_EQ(olderListingOfFourRooms(), (List<std::string>{"More", "Full", "Few", "Locked"}));
+}
+
+TEST_F(GameBrowserTest, ARowWithAnAddressPingsItsGameUntilItAnswers) {
+    openBrowser();
+    // A row of its own, which no listing of the browser hides while the ping goes on.
+    MenuButtonHelper& row = *Node::create("PingedRow")->add<MenuButtonHelper>();
+    row.FindMatchPing();
+    EXPECT_FALSE(row.findMatchPingRoutine) << "a row without an address pings nothing";
+
+    const std::unique_ptr<engine::Transport> game = engine::listenUdp(0, 2);
+    row.myMatchIpAddress = "127.0.0.1";
+    row.myMatchPort = std::to_string(game->port());
+    row.FindMatchPing();
+    ASSERT_TRUE(row.findMatchPingRoutine.running());
+    bool visited = false;
+    for (int frame = 0; frame < 300 && row.findMatchPingRoutine.running(); ++frame) {
+        for (const engine::TransportEvent& event : game->poll()) {
+            visited = visited || event.kind == engine::TransportEvent::Kind::Connected;
+        }
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(row.findMatchPingRoutine.running()) << "the ping ends once the game has answered";
+    // The game hears of its visitor once it takes what came in after its answer.
+    for (int poll = 0; poll < 200 && !visited; ++poll) {
+        for (const engine::TransportEvent& event : game->poll()) {
+            visited = visited || event.kind == engine::TransportEvent::Kind::Connected;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(visited);
 }
 
 }  // namespace

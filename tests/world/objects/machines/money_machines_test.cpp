@@ -89,9 +89,6 @@ TEST_F(MoneyMachinesTest, AnItemStoredInACashMachineIsInEveryLaterCashMachine) {
     EXPECT_EQ(cash(player), before - fee);
     EXPECT_FALSE(player->inventory->HasItem("Wrench"));
     EXPECT_TRUE(atm->specialInvDatabase->HasItem("Wrench"));
-    if (reachedUnbuilt("SaveGame::GetItemLight")) {
-        GTEST_SKIP() << "the saved copies of items are not built yet";
-    }
     ASSERT_TRUE(gc->sessionDataBig->storedItem);
     EXPECT_EQ(gc->sessionDataBig->storedItem->invItemName, "Wrench");
 

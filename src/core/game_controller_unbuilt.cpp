@@ -1,6 +1,0 @@
-#include "core/game_controller.h"
-
-namespace gorvanth {
-
-
-}  // namespace gorvanth

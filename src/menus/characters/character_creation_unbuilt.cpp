@@ -1,8 +1,0 @@
-#include "menus/characters/character_creation.h"
-
-namespace gorvanth {
-
-// clang-format off
-// clang-format on
-
-}  // namespace gorvanth
