@@ -285,6 +285,7 @@ Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent
         }
     };
     const std::string prefix(kIos);
+    logInfo(prefix + "开始查找存档，目标role_id: " + targetRoleId);
     if (trim(jsonContent).empty()) {
         logWarning(prefix + "JSON内容为空");
         answer(false, "JSON内容为空", {});
@@ -292,6 +293,7 @@ Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent
     }
     std::optional<CloudArchiveData> match;
     try {
+        logInfo(prefix + "开始解析云存索引 targetRoleId=" + targetRoleId);
         const nlohmann::json root = nlohmann::json::parse(jsonContent);
         if (!root.is_array()) {
             fail("the index is no array");
@@ -308,6 +310,8 @@ Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent
             answer(false, "没有解析到有效的存档数据", {});
             co_return;
         }
+        logInfo(fmt::format("{}成功解析到 {} 个存档", prefix, entries.size()));
+        logInfo(prefix + "开始查找匹配的role_id/save_id: " + targetRoleId);
         const std::string wanted = trimmedLower(targetRoleId);
         for (const CloudArchiveData entry : entries) {
             if (trimmedLower(entry.role_id.value_or("")) == wanted) {
@@ -317,14 +321,18 @@ Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent
         }
     } catch (const std::exception& error) {
         logError(prefix + "处理失败: " + error.what());
+        logError(prefix + "堆栈跟踪: (none)");
         answer(false, std::string("JSON解析失败: ") + error.what(), {});
         co_return;
     }
     if (!match) {
+        logWarning(prefix + "未找到role_id/save_id=" + targetRoleId + "的存档");
         answer(false, "未找到role_id=" + targetRoleId + "的存档", {});
         co_return;
     }
     const std::string url = match->file_url.value_or("");
+    logInfo(fmt::format("{}开始下载存档文件 saveId={} roleId={} fileUrlHost={} urlLength={}", prefix,
+                        match->save_id.value_or(""), match->role_id.value_or(""), GetUrlHostForLog(url), url.size()));
     const Shared<HttpExchange> download = Http::send({.url = url});
     co_await Http::finished(download);
     const HttpResponse& response = download->response;
@@ -341,6 +349,7 @@ Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent
         logError(fmt::format("{}失败URL host={} urlLength={}", prefix, GetUrlHostForLog(url), url.size()));
         answer(false, "下载失败: " + error, {});
     }
+    logInfo(prefix + "下载请求已释放");
 }
 
 }  // namespace gorvanth

@@ -23,7 +23,6 @@ namespace {
 
 using Action = QuornelQELVSDK::Action;
 
-constexpr int kUpdateQuits = 8;
 constexpr float kNicknameGrace = 0.2F;
 
 /// Set once the game is on its way out, so that a logout that the SDK reports back does not start another.
@@ -189,13 +188,13 @@ void onLoginState(const Action& sucess, const Action& failAciton, int code, cons
     const std::string name = login.get("name", std::string());
     const std::string ext = login.get("ext", std::string());
     switch (code) {
-        case 1:
+        case LoginStateCode::LOGIN_SUCC:
             // The "ext" carries the login's token and stays out of the log.
             logInfo("原始回调数据 - uid: " + uid + ", name: " + name);
             QELV_IOS::Instance()->start(QuornelQELVSDK::LoginOauthCoroutine(data.value_or(""), ext, sucess, failAciton),
                                         "LoginOauthCoroutine");
             break;
-        case 3: {
+        case LoginStateCode::SWITCH_SUCC: {
             const Action switched = [sucess] {
                 runAction(sucess);
                 ReloginScreen::Instance()->Open();
@@ -205,7 +204,7 @@ void onLoginState(const Action& sucess, const Action& failAciton, int code, cons
                 "LoginOauthCoroutine");
             break;
         }
-        case 5:
+        case LoginStateCode::LOGOUT_SUCC:
             if (quitting) {
                 break;
             }
@@ -213,9 +212,9 @@ void onLoginState(const Action& sucess, const Action& failAciton, int code, cons
             QuornelQELVSDK::QuitGameNeedUnregister();
             runAction(failAciton);
             break;
-        case 6:
-        case -1:
-        case -2:
+        case LoginStateCode::LOGOUT_FAIL:
+        case LoginStateCode::LOGIN_FAIL:
+        case LoginStateCode::LOGIN_CANCEL:
             runAction(failAciton);
             break;
         default:
@@ -249,7 +248,8 @@ Routine QuornelQELVSDK::InitSDK(std::string gameId, std::string first, std::stri
 
 void QuornelQELVSDK::CheckUpdate(std::function<void(bool)> onComplete) {
     QNSDK::invoke("checkUpdate", QNParam(), [](int code, std::optional<std::string>, std::optional<std::string>) {
-        if (code == kUpdateQuits) {
+        // A forced update that the player turned down leaves nothing to play.
+        if (code == UpdateStateCode::CANCEL_FORCE_UPDATE) {
             QuitGame();
         }
     });
@@ -404,7 +404,7 @@ void QuornelQELVSDK::QuitGame() {
 
 void QuornelQELVSDK::QuitGameNeedConfirmation() {
     QNSDK::invoke("showExitDialog", [](int code, std::optional<std::string>, std::optional<std::string>) {
-        if (code == 1 || code == 2) {
+        if (code == ExitDialogCode::EXIT_APP || code == ExitDialogCode::SHOW_CUSTOM_EXIT_DIALOG) {
             QuitGame();
         }
     });

@@ -62,7 +62,7 @@ void ROZarudire::LogCustomEvent(std::string eventName, Map<std::string, std::str
         }
         QNSDK::invoke(kOperation, param,
                       [eventName](int code, std::optional<std::string> msg, std::optional<std::string> str) {
-                          if (code != QNCode::kSuccess) {
+                          if (!QNCode::isSucc(code)) {
                               DebugTestTime::LogErr(fmt::format("事件埋点失败！eventName={0} code={1} msg={2} str={3}",
                                                                 eventName, code, msg.value_or(""), str.value_or("")));
                           }

@@ -97,17 +97,34 @@ protected:
         std::string text;
         std::string title;
     };
-    Found lookUp(std::string index, std::string target) {
+    Found lookUp(std::string index, std::string target, bool ios = false) {
         const auto heard = std::make_shared<std::optional<Found>>();
+        const SDK::OnFound callback = [heard](bool found, std::string text, std::string title) {
+            *heard = Found{found, text, title};
+        };
         QELV_IOS::Instance()->start(
-            SDK::FindArchiveByRoleIdCoroutine(
-                std::move(index), std::move(target),
-                [heard](bool found, std::string text, std::string title) { *heard = Found{found, text, title}; }),
+            ios ? SDK::FindArchiveByRoleIdCoroutine_IOS(std::move(index), std::move(target), callback)
+                : SDK::FindArchiveByRoleIdCoroutine(std::move(index), std::move(target), callback),
             "FindArchiveByRoleIdCoroutine");
         runFrames(1);
         EXPECT_TRUE(heard->has_value());
         return heard->value_or(Found{});
     }
+};
+
+/// Every line logged while it lives.
+class LoggedLines {
+public:
+    LoggedLines()
+        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+    ~LoggedLines() { removeLogListener(listener_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    List<std::string> lines;
+
+private:
+    int listener_;
 };
 
 TEST_F(ArchiveLookupTest, EachWayALookupEndsSaysWhy) {
@@ -131,6 +148,38 @@ TEST_F(ArchiveLookupTest, EachWayALookupEndsSaysWhy) {
     const Found unsupported = lookUp("42", "300");
     EXPECT_FALSE(unsupported.found);
     EXPECT_TRUE(unsupported.text.starts_with("JSON解析失败: ")) << unsupported.text;
+}
+
+TEST_F(ArchiveLookupTest, TheIosLookupMatchesOnTheRoleIdAloneAndLogsEachStepUnderItsOwnPrefix) {
+    const struct {
+        std::string index;
+        std::string message;
+        List<std::string> logged;
+    } cases[] = {
+        {"", "JSON内容为空", {"[ArchiveManager] 开始查找存档，目标role_id: 300", "[ArchiveManager] JSON内容为空"}},
+        {"[]",
+         "没有解析到有效的存档数据",
+         {"[ArchiveManager] 开始解析云存索引 targetRoleId=300", "[ArchiveManager] 没有解析到有效的存档数据"}},
+        // The save id, which the other channels also try, does not count here.
+        {R"([{"role_id":"200","save_id":"300"}])",
+         "未找到role_id=300的存档",
+         {"[ArchiveManager] 成功解析到 1 个存档", "[ArchiveManager] 开始查找匹配的role_id/save_id: 300",
+          "[ArchiveManager] 未找到role_id/save_id=300的存档"}},
+    };
+    for (const auto& row : cases) {
+        const LoggedLines logged;
+        const Found found = lookUp(row.index, "300", true);
+        EXPECT_FALSE(found.found);
+        EXPECT_EQ(found.text, row.message) << row.index;
+        for (const std::string& line : row.logged) {
+            EXPECT_TRUE(logged.lines.contains(line)) << line;
+        }
+    }
+    const LoggedLines logged;
+    const Found object = lookUp(R"({"300":{}})", "300", true);
+    EXPECT_TRUE(object.text.starts_with("JSON解析失败: ")) << object.text;
+    EXPECT_TRUE(
+        logged.lines.any([](const std::string& line) { return line.starts_with("[ArchiveManager] 处理失败: "); }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/web/digest.h"
 #include "platform/deployment_settings.h"
+#include "platform/qn/qn_records.h"
 
 namespace gorvanth {
 namespace {
@@ -138,8 +139,8 @@ std::optional<std::string> QNSDKClientEditorImpl::setCallbackLoginState(QNParam&
 }
 
 std::optional<std::string> QNSDKClientEditorImpl::checkUpdate(QNParam& request) {
-    const int code = codeOf(request, 1);
-    doCallback(request, code, msgOf(request, code, "no update", 1), {});
+    const int code = codeOf(request, UpdateStateCode::NO_UPDATE);
+    doCallback(request, code, msgOf(request, code, "no update", UpdateStateCode::NO_UPDATE), {});
     return std::nullopt;
 }
 
@@ -149,9 +150,9 @@ std::optional<std::string> QNSDKClientEditorImpl::login(QNParam& request) {
         logWarning("the development SDK has no login-state callback to answer the login with");
         return std::nullopt;
     }
-    const int code = codeOf(request, 1);
+    const int code = codeOf(request, LoginStateCode::LOGIN_SUCC);
     const std::string uid = request.get("uid", std::string());
-    doCallback(*_paramLoginState, code, msgOf(request, code, "", 1),
+    doCallback(*_paramLoginState, code, msgOf(request, code, "", LoginStateCode::LOGIN_SUCC),
                getLoginUserData(uid.empty() ? "u_001" : uid, request.get("name", std::string())));
     return std::nullopt;
 }
@@ -162,7 +163,7 @@ std::optional<std::string> QNSDKClientEditorImpl::switchUser(QNParam& request) {
         return std::nullopt;
     }
     const std::string uid = request.get("uid", std::string());
-    doCallback(*_paramLoginState, 3, "switch succ",
+    doCallback(*_paramLoginState, LoginStateCode::SWITCH_SUCC, "switch succ",
                getLoginUserData(uid.empty() ? "u_002" : uid, request.get("name", std::string())));
     return std::nullopt;
 }
@@ -172,7 +173,7 @@ std::optional<std::string> QNSDKClientEditorImpl::logout(QNParam&) {
         logWarning("the development SDK has no login-state callback to answer the logout with");
         return std::nullopt;
     }
-    doCallback(*_paramLoginState, 5, "logout succ", {});
+    doCallback(*_paramLoginState, LoginStateCode::LOGOUT_SUCC, "logout succ", {});
     return std::nullopt;
 }
 
@@ -195,8 +196,9 @@ std::optional<std::string> QNSDKClientEditorImpl::setOauthData(QNParam& request)
 }
 
 std::optional<std::string> QNSDKClientEditorImpl::showExitDialog(QNParam& request) {
-    const int code = codeOf(request, 2);
-    doCallback(request, code, msgOf(request, code, "显示游戏的自定义退出对话框", 2), {});
+    const int code = codeOf(request, ExitDialogCode::SHOW_CUSTOM_EXIT_DIALOG);
+    doCallback(request, code,
+               msgOf(request, code, "显示游戏的自定义退出对话框", ExitDialogCode::SHOW_CUSTOM_EXIT_DIALOG), {});
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/frame.h"
 #include "engine/web/digest.h"
 #include "platform/deployment_settings.h"
+#include "platform/qn/qn_records.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/toast_utils.h"
 
@@ -49,7 +50,7 @@ Answer setCallbackInitState(Local& client, QNParam& request) {
 }
 
 Answer checkUpdate(Local& client, QNParam& request) {
-    client.answer(request, 1, "no update");
+    client.answer(request, UpdateStateCode::NO_UPDATE, "no update");
     return std::nullopt;
 }
 
@@ -60,7 +61,7 @@ Answer release(Local& client, QNParam& request) {
 
 Answer showExitDialog(Local& client, QNParam& request) {
     // The game shows its own confirmation.
-    client.answer(request, 2, "显示游戏的自定义退出对话框");
+    client.answer(request, ExitDialogCode::SHOW_CUSTOM_EXIT_DIALOG, "显示游戏的自定义退出对话框");
     return std::nullopt;
 }
 
@@ -110,17 +111,17 @@ void answerLoginState(Local& client, int code, std::string msg, Shared<QNParam> 
 }
 
 Answer login(Local& client, QNParam&) {
-    answerLoginState(client, 1, "succ", QNLocalUser::current().loginData());
+    answerLoginState(client, LoginStateCode::LOGIN_SUCC, "succ", QNLocalUser::current().loginData());
     return std::nullopt;
 }
 
 Answer switchUser(Local& client, QNParam&) {
-    answerLoginState(client, 3, "switch succ", QNLocalUser::current().loginData());
+    answerLoginState(client, LoginStateCode::SWITCH_SUCC, "switch succ", QNLocalUser::current().loginData());
     return std::nullopt;
 }
 
 Answer logout(Local& client, QNParam&) {
-    answerLoginState(client, 5, "logout succ", {});
+    answerLoginState(client, LoginStateCode::LOGOUT_SUCC, "logout succ", {});
     return std::nullopt;
 }
 
