@@ -19,6 +19,7 @@
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/hole.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -139,6 +140,46 @@ TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubeAndPipe) {
     for (const auto& [type, netId] : placed) {
         EXPECT_TRUE(copied.contains(netId)) << "the guest has no " << type;
     }
+}
+
+TEST_F(FloorThingsOnlineTest, AGuestKeepsATrashCanThatSomethingCameToStandBesideAfterTheHostHadLooked) {
+    startGame({.seed = "crowded", .hostLan = 0});
+    const auto clear = [](Vec2 spot) {
+        for (const Vec2 step : {Vec2{0, 0}, Vec2{0.88f, 0}, Vec2{-0.88f, 0}, Vec2{0, 0.88f}, Vec2{0, -0.88f}}) {
+            if (gc->tileInfo->IsIndoors(spot + step, false) || gc->tileInfo->IsOverlapping(spot + step, "ObjectReal") ||
+                gc->tileInfo->IsOverlapping(spot + step, "Wall")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    Vec2 spot;
+    for (int tries = 0; tries < 1000 && (spot == Vec2() || !clear(spot)); ++tries) {
+        spot = gc->tileInfo->FindRandLocationGeneral(0.32f);
+    }
+    ASSERT_TRUE(clear(spot));
+    const Ref<ObjectReal> can = spawnObject("TrashCan", spot);
+    runFrames(10);
+    ASSERT_TRUE(can->go->activeSelf() && gc->objectRealList.contains(can)) << "nothing stood beside it";
+    const Ref<ObjectReal> table = spawnObject("Table", spot + Vec2{0.88f, 0});
+    ASSERT_TRUE(table);
+    runFrames(10);
+    const std::uint32_t netId = can->get<NetworkIdentity>()->netId;
+    ASSERT_TRUE(NetworkServer::FindLocalObject(netId));
+
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+
+    const nlohmann::json report = games.report("guest");
+    EXPECT_EQ(report["errors"], 0);
+    bool held = false;
+    for (const auto& object : report["spawned"]) {
+        held = held || object["netId"].get<std::uint32_t>() == netId;
+    }
+    EXPECT_TRUE(held) << "the guest has no copy of the host's trash can";
 }
 
 }  // namespace
