@@ -17,7 +17,9 @@
 #include "support/wall_clock.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/hole.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -101,6 +103,83 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
         EXPECT_EQ(copied.at(thing.netId).first, lastSeen.at(thing.netId).first);
         EXPECT_EQ(copied.at(thing.netId).second, fmt::format("{:08x}", lastSeen.at(thing.netId).second));
     }
+}
+
+TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubeAndPipe) {
+    // The guest's copies start before it has taken the floor's theme, which these two check as they start.
+    const Ref<Agent> host = startGame({.seed = "factory", .floor = 4, .hostLan = 0});
+    ASSERT_EQ(gc->levelTheme, 1);
+    const Vec2 there = host->node()->position().xy();
+    const struct {
+        const char* type;
+        Vec2 offset;
+    } kinds[] = {{"Tube", {-1.28f, 1.28f}}, {"Pipe", {1.28f, 1.28f}}};
+    List<std::pair<std::string, std::uint32_t>> placed;
+    for (const auto& kind : kinds) {
+        const Ref<ObjectReal> object = spawnObject(kind.type, there + kind.offset, "E");
+        ASSERT_TRUE(object) << kind.type;
+        placed.add({kind.type, object->get<NetworkIdentity>()->netId});
+    }
+    runFrames(10);
+    for (const auto& [type, netId] : placed) {
+        ASSERT_TRUE(NetworkServer::FindLocalObject(netId)) << type << " went on the host";
+    }
+
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+
+    const nlohmann::json report = games.report("guest");
+    EXPECT_EQ(report["errors"], 0);
+    std::map<std::uint32_t, std::string> copied;
+    for (const auto& object : report["spawned"]) {
+        copied[object["netId"].get<std::uint32_t>()] = object["assetId"];
+    }
+    for (const auto& [type, netId] : placed) {
+        EXPECT_TRUE(copied.contains(netId)) << "the guest has no " << type;
+    }
+}
+
+TEST_F(FloorThingsOnlineTest, AGuestKeepsATrashCanThatSomethingCameToStandBesideAfterTheHostHadLooked) {
+    startGame({.seed = "crowded", .hostLan = 0});
+    const auto clear = [](Vec2 spot) {
+        for (const Vec2 step : {Vec2{0, 0}, Vec2{0.88f, 0}, Vec2{-0.88f, 0}, Vec2{0, 0.88f}, Vec2{0, -0.88f}}) {
+            if (gc->tileInfo->IsIndoors(spot + step, false) || gc->tileInfo->IsOverlapping(spot + step, "ObjectReal") ||
+                gc->tileInfo->IsOverlapping(spot + step, "Wall")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    Vec2 spot;
+    for (int tries = 0; tries < 1000 && (spot == Vec2() || !clear(spot)); ++tries) {
+        spot = gc->tileInfo->FindRandLocationGeneral(0.32f);
+    }
+    ASSERT_TRUE(clear(spot));
+    const Ref<ObjectReal> can = spawnObject("TrashCan", spot);
+    runFrames(10);
+    ASSERT_TRUE(can->go->activeSelf() && gc->objectRealList.contains(can)) << "nothing stood beside it";
+    const Ref<ObjectReal> table = spawnObject("Table", spot + Vec2{0.88f, 0});
+    ASSERT_TRUE(table);
+    runFrames(10);
+    const std::uint32_t netId = can->get<NetworkIdentity>()->netId;
+    ASSERT_TRUE(NetworkServer::FindLocalObject(netId));
+
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+
+    const nlohmann::json report = games.report("guest");
+    EXPECT_EQ(report["errors"], 0);
+    bool held = false;
+    for (const auto& object : report["spawned"]) {
+        held = held || object["netId"].get<std::uint32_t>() == netId;
+    }
+    EXPECT_TRUE(held) << "the guest has no copy of the host's trash can";
 }
 
 }  // namespace

@@ -208,6 +208,11 @@ Routine ObjectReal::RemoveDestroyObjectIfNoQuest() {
 
 Routine ObjectReal::RemoveIfNextToObject() {
     co_await WaitForChunkAfterFrame();
+    // A client's copies look only once its own floor has loaded, when things may stand beside them that came after
+    // the server had looked: the server's answer reaches the copy, and a copy never decides for itself.
+    if (!gc->serverPlayer) {
+        co_return;
+    }
     const Vec2 position = tr->position();
     if (!hasNeighbourOutdoors(position)) {
         co_return;

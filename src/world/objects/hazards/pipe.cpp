@@ -109,7 +109,8 @@ void Pipe::RevertAllVars() {
 // Pipes belong to factories and parks.
 void Pipe::onStart() {
     ObjectReal::onStart();
-    if (gc->levelTheme == 1 || gc->levelTheme == 2) {
+    // As with tubes, a client's copy starts before the floor's theme has come, and stays as long as the server's.
+    if (!gc->serverPlayer || gc->levelTheme == 1 || gc->levelTheme == 2) {
         start(StartLate(), "StartLate");
         return;
     }

@@ -107,7 +107,9 @@ void Tube::RevertAllVars() {
 
 void Tube::onStart() {
     ObjectReal::onStart();
-    if (gc->levelTheme != 1 && gc->levelTheme != 2) {
+    // A client's copy is there because the server's tube stayed, and its copies start before it has taken the
+    // floor's theme from the server: the server alone removes a tube that is out of place.
+    if (gc->serverPlayer && gc->levelTheme != 1 && gc->levelTheme != 2) {
         setObjectName("Tube");
         RemoveMe();
         return;
