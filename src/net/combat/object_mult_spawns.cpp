@@ -283,7 +283,9 @@ void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, s
     if (!onFloorFrom(*this, "CmdSpawnExplosion", explosionPos)) {
         return;
     }
-    const Ref<Agent> causer = serverFind<Agent>(*this, agentID);
+    // A client's explosion is caused by someone: when it names no one, its own player, whose rules then hold.
+    const Ref<Agent> named = serverFind<Agent>(*this, agentID);
+    const Ref<Agent> causer = named ? named : agent;
     if (!senderMayActOn("CmdSpawnExplosion", causer)) {
         return;
     }
