@@ -112,18 +112,28 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
 
 TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFight) {
     const Vec2 seen = player->node()->position().xy() + Vec2{0.5F, 0};
+    // The guest's own explosion, well away from everyone, whose hits only its reports could bring.
+    constexpr int kExplosionNetID = 4242;
+    other->objectMult->OnCmdSpawnExplosion(other->objectNetID, seen + Vec2{30, 30}, 1, true, kExplosionNetID, false);
     const auto hit = [&] {
         command(*other->objectMult, "ObjectMult.CmdMeleeHitAgent(uint,Vector2,int,Vector2,Vector2)",
                 argumentsOf(player->objectNetID, Vec2{}, 400, seen, Vec2{50, 0}));
         command(*other->objectMult, "ObjectMult.CmdAgentTouchAgent2(uint,Vector2,int,Vector2,Vector2)",
                 argumentsOf(player->objectNetID, Vec2{}, 400, seen, Vec2{50, 0}));
+        command(*other->objectMult, "ObjectMult.CmdBulletHitAgentTickEnd(uint,int,int,Vector2,int,Vector2)",
+                argumentsOf(player->objectNetID, 0, 5, Vec2{}, 400, seen));
+        command(
+            *other->objectMult, "ObjectMult.CmdExplosionHitObject2(uint,int,Vector3,int,Vector3,Vector2)",
+            argumentsOf(player->objectNetID, kExplosionNetID, Vec3{}, 400, Vec3{seen + Vec2{2, 0}, 0}, Vec2{50, 0}));
     };
     const Vec3 stands = player->node()->position();
     hit();
     runFrames(2);
     EXPECT_EQ(player->node()->position(), stands);
-    EXPECT_TRUE(loggedWith("Command CmdMeleeHitAgent from connection 42 hits another player's agent"));
-    EXPECT_TRUE(loggedWith("Command CmdAgentTouchAgent2 from connection 42 hits another player's agent"));
+    for (const char* name :
+         {"CmdMeleeHitAgent", "CmdAgentTouchAgent2", "CmdBulletHitAgentTickEnd", "CmdExplosionHitObject2"}) {
+        EXPECT_TRUE(loggedWith(fmt::format("Command {} from connection 42 hits another player's agent", name))) << name;
+    }
 
     gc->pvp = true;
     hit();

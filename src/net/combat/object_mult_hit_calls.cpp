@@ -294,7 +294,7 @@ void ObjectMult::OnRpcMeleeHitObjectFake(std::uint32_t objectID) {
 
 void ObjectMult::OnCmdMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || !agent->melee || !agent->melee->meleeHitbox) {
+    if (!hit || !agent->melee || !agent->melee->meleeHitbox || !senderMayHit("CmdMeleeHitAftermath", hit)) {
         return;
     }
     agent->melee->meleeHitbox->HitAftermath(hit->agentSpriteTransform, true, hit, std::move(meleeType));
@@ -338,7 +338,8 @@ void ObjectMult::OnCmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t o
 void ObjectMult::OnCmdBulletHitAgentTickEnd(std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage,
                                             Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || !placeable(*this, "CmdBulletHitAgentTickEnd", otherAgentPos)) {
+    if (!hit || !placeable(*this, "CmdBulletHitAgentTickEnd", otherAgentPos) ||
+        !senderMayHit("CmdBulletHitAgentTickEnd", hit)) {
         return;
     }
     BulletHitAgentTickEnd(agent, hit, bulletNetID, tickEndDamage, knockToPosition, knockBackStrength, otherAgentPos);
@@ -409,7 +410,7 @@ void ObjectMult::OnCmdBulletHitWall(std::uint32_t wallNetID, int bulletNetID) {
 
 void ObjectMult::OnCmdAgentTouchAgent(std::uint32_t otherAgentID) {
     const Ref<Agent> other = serverFind<Agent>(*this, otherAgentID);
-    if (other && agent->agentHitboxScript) {
+    if (other && agent->agentHitboxScript && senderMayHit("CmdAgentTouchAgent", other)) {
         agent->agentHitboxScript->HitAgent(other->agentColliderNormalGo, true);
     }
 }

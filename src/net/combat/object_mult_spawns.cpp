@@ -309,6 +309,9 @@ void ObjectMult::OnCmdExplosionHitObject(std::uint32_t objectID, int explosionNe
         }
         return;
     }
+    if (!senderMayHit("CmdExplosionHitObject", thing)) {
+        return;
+    }
     recordHitter(*thing, agent);
     if (const Ref<Node> hitObject = hitObjectOf(thing)) {
         explosion->ExplosionHit(hitObject, true);
@@ -331,6 +334,9 @@ void ObjectMult::OnCmdExplosionHitObject2(std::uint32_t objectID, int explosionN
         if (gc->debugMode) {
             logInfo("CmdExplosionHitObject2 for explosion {}, which is gone, is dropped.", explosionNetID);
         }
+        return;
+    }
+    if (!senderMayHit("CmdExplosionHitObject2", thing)) {
         return;
     }
     const Vec3 place = flat(otherObjectPos.xy());
