@@ -217,6 +217,7 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
     agent->steamID = other;
     agent->gdkPlayer = usingGDK;
     agent->setAgentDivceID(deviceid);
+    // The line names no device: device ids are never written to the log.
     logError("玩家设备ID为");
 
     NetworkManagerB& session = *gc->networkManagerB;
