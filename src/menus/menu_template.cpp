@@ -2,6 +2,7 @@
 // names, the paths and the order of the children below matter; the positions are only where the moves start from.
 #include "menus/menu_template.h"
 
+#include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/maingui/hud_layout.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
 #include "menus/screens/credits_list.h"
@@ -16,6 +18,7 @@
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/mono_trigger.h"
 #include "menus/widgets/nugget_slot.h"
 #include "platform/qelv_board.h"
 
@@ -361,6 +364,21 @@ void buildLobbyPanels(const Widget& menu) {
          {"MultiplayerMenu", "MultiplayerHost", "MultiplayerJoin", "MultiplayerLAN", "MultiplayerSettings"}) {
         menuPanel(menu, name, kPanelSize);
     }
+    // On the phone, entering the online menu asks the server for its notice, and leaving it puts the notice away.
+    const Ref<MonoTrigger> notice = Widget(menu.node()->find("MultiplayerMenu")).add<MonoTrigger>();
+    notice->_on_enabled.add([] {
+        if (const Ref<MobileControllerManager> touch =
+                gc && gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>()) {
+            touch->CheckServerNotice();
+        }
+    });
+    notice->_on_disabled.add([] {
+        if (const Ref<MobileControllerManager> touch =
+                gc && gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>();
+            touch && touch->fakeServerNotice) {
+            touch->fakeServerNotice->node()->setActive(false);
+        }
+    });
     const Widget browser = panelContent(Widget(menu.node()->find("MultiplayerJoin"))).group("GameBrowser").fill();
     browser.label("GameBrowserMessage").size({600, 60}).at(Align::Center).align(Align::Center);
     scrollingList(browser).fill({0, 0, 0, 80});

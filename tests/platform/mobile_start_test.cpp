@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "camera/quornel_looping_background.h"
+#include "core/scene_lookup.h"
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/web/http.h"
+#include "input/touch/disable_input_by_notice.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "menus/menu_gui.h"
 #include "platform/account_screens.h"
 #include "platform/mobile_start_screen.h"
 #include "platform/qelv_board.h"
@@ -22,6 +26,7 @@
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -222,6 +227,51 @@ TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
         readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();
     ASSERT_TRUE(written);
     EXPECT_EQ(written->nuggets, 7);
+}
+
+class ServerNoticeTest : public GameTest {
+protected:
+    static bool answered(const Ref<Label>& notice) {
+        return notice->text != gc->nameDB->GetName("Loading", "Interface");
+    }
+    static bool shown(const Ref<Label>& notice, std::string_view child) {
+        const Ref<Node> part = notice->node()->find(child);
+        return part && part->activeSelf();
+    }
+};
+
+TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlineOnlyWhileTheServersAreOpen) {
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    ASSERT_TRUE(touch && touch->fakeServerNotice);
+    const Ref<Label> notice = touch->fakeServerNotice;
+    EXPECT_FALSE(notice->node()->activeInHierarchy());
+    MenuGUI& menu = *gc->menuGUI;
+    menu.OpenGameStartMenu();
+    menu.PressedMultiplayerMenu();
+    EXPECT_TRUE(notice->node()->activeInHierarchy());
+    EXPECT_FALSE(answered(notice)) << "the notice says it is loading until the server answers";
+    ASSERT_TRUE(runFramesUntil([notice] { return answered(notice); }, wallClockLimit(10s)));
+    EXPECT_TRUE(touch->FakeServerOpend());
+    EXPECT_TRUE(shown(notice, "QQ"));
+    EXPECT_TRUE(shown(notice, "MultiplayerLANButton"));
+    EXPECT_FALSE(DisableInputByNotice::ShouldDisableByNotice);
+    componentOf<Button>(notice->node()->find("Close"))->onClick();
+    EXPECT_FALSE(notice->node()->activeInHierarchy());
+
+    // With the notice service down the servers count as closed: no way online, and no chat.
+    const Shared<HttpExchange> down =
+        Http::send({.method = "POST", .url = ServicesLink::url("/control?service=notice&mode=down")});
+    ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }, wallClockLimit(10s)));
+    menu.PressedCloseMultiplayerMenu();
+    menu.PressedMultiplayerMenu();
+    ASSERT_TRUE(runFramesUntil([notice] { return answered(notice); }, wallClockLimit(30s)));
+    EXPECT_TRUE(notice->node()->activeInHierarchy());
+    EXPECT_FALSE(touch->FakeServerOpend());
+    EXPECT_FALSE(shown(notice, "MultiplayerLANButton"));
+    EXPECT_TRUE(DisableInputByNotice::ShouldDisableByNotice);
+    menu.PressedCloseMultiplayerMenu();
+    EXPECT_FALSE(notice->node()->activeInHierarchy()) << "leaving the online menu puts the notice away";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
 #include "platform/qn/qn_records.h"
+#include "platform/qn/qn_sdk.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/services_link.h"
 #include "save/cloud_archive_manager.h"
@@ -184,6 +185,28 @@ TEST_F(PlatformLoginTest, TheSdkStartsAndFailsAsItsResultSays) {
     EXPECT_FALSE(QuornelQELVSDK::shouldKillSelf);
     QuornelQELVSDK::CheckIfShouldQuit(2005);
     EXPECT_TRUE(QuornelQELVSDK::shouldKillSelf);
+}
+
+TEST_F(PlatformLoginTest, ALoginStateOfFailureCancelOrFailedLogoutFailsTheLoginAndAnUnknownOneDoesNothing) {
+    const auto failures = std::make_shared<int>(0);
+    QuornelQELVSDK::SetQNLoginCallBack({}, [failures] { ++*failures; });
+    std::string id;
+    for (const auto [key, item] : QNSDKApi::invoker().backs()) {
+        if (item.ApiName == "setCallbackLoginState") {
+            id = key;
+        }
+    }
+    ASSERT_FALSE(id.empty());
+    const struct {
+        int code;
+        int failures;
+    } cases[] = {{-1, 1}, {-2, 1}, {6, 1}, {0, 0}, {2, 0}, {4, 0}, {7, 0}};
+    for (const auto& row : cases) {
+        *failures = 0;
+        QNSDKApi::onCallbackDefault(nlohmann::json{{"_id_", id}, {"_keep_", true}, {"code", row.code}}.dump());
+        EXPECT_EQ(*failures, row.failures) << row.code;
+    }
+    EXPECT_FALSE(QuornelQELVSDK::shouldKillSelf);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the stored layouts share: 720 by 405 on a 16:9 screen.
 #include <memory>
 
+#include "core/game_controller.h"
 #include "core/layers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -24,7 +25,9 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
+#include "menus/menu_gui.h"
 #include "menus/widgets/mono_trigger.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "text/text_localization_helper.h"
 
 namespace gorvanth {
@@ -62,6 +65,13 @@ constexpr Vec2 kShiftHealthItem{127.4F, 238.6F};
 constexpr Vec2 kHallMenu{-30, -125};
 /// Below the pause button's own rectangle, which the handle keeps in its corner.
 constexpr Vec2 kShiftPause{-19, 19};
+// The server notice, in the right margin beside the menus' panels.
+constexpr Vec2 kNoticeFrame{200, 250};
+constexpr Vec2 kNoticeAt{-6, 0};
+constexpr Vec2 kNoticeText{184, 110};
+constexpr Vec2 kNoticeTextAt{-14, 60};
+constexpr Vec2 kNoticeButton{160, 26};
+constexpr float kNoticeFontSize = 14;
 
 /// A round picture: a soft fill inside a brighter rim, `rim` pixels thick.
 std::shared_ptr<const Texture> disc(Rgba fill, Rgba edge, float rim) {
@@ -546,6 +556,48 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     scaler->setActive(false);
 }
 
+/// The server's notice, which the phone's online menu asks for: the text beside the menu, over a frame of its own
+/// that comes and goes with it, the player group, the way online while the servers are open, and a close button.
+/// It stands over the menus, and in the menus' margin, so that it hides none of their buttons.
+void buildServerNotice(const Widget& canvas, MobileControllerManager& touch) {
+    const Widget over = canvas.canvas(hud_order::kMenu);
+    over.rect()->setAnchors({0, 0}, {1, 1});
+    over.rect()->setSize({0, 0});
+    const Widget frame = over.panel("ServerNoticeFrame", kNoticeFrame).at(Align::Right, kNoticeAt);
+    frame.node()->setActive(false);
+    const Widget notice = over.label("FakeServerNotice").size(kNoticeText).at(Align::Right, kNoticeTextAt);
+    notice.align(Align::Top).fontSize(kNoticeFontSize).bestFit(kNoticeFontSize / 2);
+    const Ref<Node> shownFrame = frame.node();
+    const Ref<MonoTrigger> showing = notice.add<MonoTrigger>();
+    showing->_on_enabled.add([shownFrame] { shownFrame->setActive(true); });
+    showing->_on_disabled.add([shownFrame] { shownFrame->setActive(false); });
+    const Ref<Node> shown = notice.node();
+    const auto place = [&](Widget button, int row) {
+        button.size(kNoticeButton).at(Align::Bottom, {0, -kNoticeButton.y - row * (kNoticeButton.y + 6) - 6});
+        if (const Ref<Node> text = button.node()->find("Text");
+            const Ref<Label> caption = text ? text->get<Label>() : Ref<Label>()) {
+            caption->fontSize = kNoticeFontSize;
+        }
+    };
+    place(notice.button("QQ", "加入玩家群", [] { QuornelQELVSDK::JoinQQGroup(); }), 0);
+    place(notice.button("MultiplayerLANButton", "进入联机模式",
+                        [] {
+                            if (gc && gc->menuGUI) {
+                                gc->menuGUI->PressedMultiplayerLAN();
+                            }
+                        }),
+          1);
+    place(notice.button("Close", "关闭",
+                        [shown] {
+                            if (shown) {
+                                shown->setActive(false);
+                            }
+                        }),
+          2);
+    shown->setActive(false);
+    touch.fakeServerNotice = notice.get<Label>();
+}
+
 void buildTouchLayer(Ref<Node> root) {
     const Widget canvas = Widget(root).screenCanvas(hud_order::kOverPanels);
     canvas.get<Canvas>()->referenceSize = kTouchCanvas;
@@ -569,6 +621,7 @@ void buildTouchLayer(Ref<Node> root) {
     buildPanels(layer, touch, handle);
     buildAimMark(layer, touch);
     buildFriendPlaces(layer, touch);
+    buildServerNotice(canvas, touch);
     wireAimStick(touch);
     // The home base has no fighting, so there the fighting controls go; the handle hides the backpack and the extra
     // buttons and moves the pause button out of the way, and the home base's own area brings a menu button.
