@@ -454,5 +454,26 @@ TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
     }
 }
 
+TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPanelsOfflineAndOnline) {
+    for (const bool online : {false, true}) {
+        StartOptions options;
+        if (online) {
+            options.hostLan = 0;
+        }
+        const CharacterSelect& select = openAtHomeBase(options);
+        ASSERT_EQ(gc->multiplayerMode, online);
+        for (const Ref<Label>& text :
+             {select.characterSelectDescriptionText[0], select.characterSelectQuestBigText[0]}) {
+            const Rect box = text->node()->get<RectNode>()->screenRect();
+            const Rect panel = text->node()->parent()->get<RectNode>()->screenRect();
+            const std::string where = text->node()->parent()->name + (online ? " online" : " offline");
+            EXPECT_FALSE(text->text.empty()) << where;
+            EXPECT_TRUE(box.x >= panel.x && box.max().x <= panel.max().x && box.y >= panel.y &&
+                        box.max().y <= panel.max().y)
+                << where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
