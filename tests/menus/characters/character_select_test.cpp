@@ -454,6 +454,35 @@ TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
     }
 }
 
+TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPicture) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const CharacterSelect& select = openAtHomeBase({.players = 2});
+    for (int p = 0; p < 4; ++p) {
+        for (const auto* pictures : {&select.instructionTextImage1, &select.instructionTextImage2,
+                                     &select.instructionTextImage3, &select.instructionTextImage4}) {
+            const Ref<Image>& picture = (*pictures)[p];
+            ASSERT_TRUE(picture);
+            if (!picture->sprite) {
+                EXPECT_EQ(picture->color.a, 0) << "player " << p + 1 << "'s " << picture->node()->name;
+            }
+        }
+    }
+    EXPECT_TRUE(select.instructionTextImage1[1]->sprite) << "the pad player's hints have their buttons";
+    EXPECT_EQ(select.instructionTextImage1[1]->color.a, 1);
+}
+
+TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfTheEdition) {
+    for (const bool chinese : {false, true}) {
+        CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
+        select.SetupSlotAgent(0, "Hobo", gc->playerAgent);
+        runFrames(2);
+        const CharacterSelectScrollView& skins = *select.mobileScrollView;
+        ASSERT_TRUE(skins.title->activeSelf()) << "the drifter has a skin, so the picker's title shows";
+        EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent"));
+    }
+}
+
 TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPanelsOfflineAndOnline) {
     for (const bool online : {false, true}) {
         StartOptions options;
