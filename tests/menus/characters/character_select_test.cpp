@@ -20,6 +20,7 @@
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/chatlog.h"
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
@@ -470,6 +471,29 @@ TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPict
     }
     EXPECT_TRUE(select.instructionTextImage1[1]->sprite) << "the pad player's hints have their buttons";
     EXPECT_EQ(select.instructionTextImage1[1]->color.a, 1);
+}
+
+TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBackAfterwards) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        CharacterSelect& select = openAtHomeBase({.edition = edition, .hostLan = 0});
+        const Ref<RectNode> chat = gc->chatLog->node()->get<RectNode>();
+        gc->chatLog->AddChatlogText_MulCheck("A line in the lobby", true);
+        runFrames(3);
+        ASSERT_TRUE(gc->chatLog->IsBigView()) << "the lobby shows the whole log";
+        const Rect shown = chat->screenRect();
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        const std::string where = edition == Edition::Phone ? "phone" : "desktop";
+        EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max() - Vec2(1, 1))) << where;
+        for (const std::string_view name : CharacterSelect::kPanels) {
+            const Ref<Node> panel = select.playerTr[0]->find(name);
+            if (panel && panel->activeInHierarchy()) {
+                EXPECT_FALSE(shown.overlaps(panel->get<RectNode>()->screenRect())) << name << ", " << where;
+            }
+        }
+        gc->mainGUI->HideCharacterSelect();
+        runFrames(2);
+        EXPECT_FALSE(chat->screenRect().overlaps(shown)) << "out of the lobby the log stands where it stood, " << where;
+    }
 }
 
 TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfTheEdition) {
