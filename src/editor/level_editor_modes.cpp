@@ -133,8 +133,9 @@ void applyLayout(LevelEditor& editor, const ModeLayout& layout) {
     setTextOf(editor.chunkDescriptionField, chunkMode ? "None" : "");
     editor.SetNameText(editor.chunkDescriptionField, chunkMode ? "None" : "", chunkMode ? "Interface" : "Object");
     editor.interfaceTypeText->text = interfaceText(layout.caption);
-    // A chunk's own buttons: its description's, its special type's, and the help on its layers.
-    setShown(findBelow(findBelow(editor.node(), "ChunkDescriptionRow"), "Caption"), chunkMode);
+    // A chunk's own rows and buttons: its description, its special type, and the help on its layers. Nothing else
+    // that the editor saves keeps a description, so outside chunk mode its field would stand there unlabelled.
+    setShown(findBelow(editor.node(), "ChunkDescriptionRow"), chunkMode);
     setShown(findBelow(editor.node(), "ChunkSpecialTypeRow"), chunkMode);
     setShown(findBelow(editor.node(), "LayerHelpButton"), chunkMode);
     setShown(editor.drawSelectButton, layout.drawSelectButton);

@@ -312,8 +312,10 @@ struct Opening {
                 fadeHud(nodeOfOrNone(game.nonClickableGUIOf(number)), 0);
             }
         }
-        // The credits belong to the title: over a paused floor they would stand on the hints and panels of the run.
+        // The credits and the publisher's name under them belong to the title: over a paused floor they would stand
+        // on the hints and panels of the run.
         setActiveIfPresent(findBelow(menu.node(), "Credits"), menu.titleScreen);
+        setActiveIfPresent(menu.brindleworkLogo, menu.titleScreen);
         refreshVersionText();
         setActiveIfPresent(nodeOfOrNone(game.dailyRunText), false);
     }

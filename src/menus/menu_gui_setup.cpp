@@ -826,8 +826,13 @@ void MenuGUI::SetupMenuText2() {
         }
     }
     const std::pair<Ref<Node>, std::string_view> settingsPanels[] = {
-        {settings, "Settings"},         {settingsGraphics, "Graphics"},   {settingsAudio, "Audio"},
-        {settingsGameplay, "Gameplay"}, {settingsLanguages, "Languages"}, {settingsTwitch, "Twitch"},
+        {settings, "Settings"},
+        {settingsGraphics, "Graphics"},
+        {settingsAudio, "Audio"},
+        {settingsGameplay, "Gameplay"},
+        {settingsLanguages, "Languages"},
+        {settingsTwitch, "Twitch"},
+        {firstGraphicsSelect, "Graphics"},
     };
     for (const auto& [panel, key] : settingsPanels) {
         titleOf(panel, key);

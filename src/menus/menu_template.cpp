@@ -388,10 +388,13 @@ void buildLobbyPanels(const Widget& menu) {
 }
 
 void buildFirstStartScreens(const Widget& menu) {
-    for (const char* name : {"FirstControllerSelect", "FirstLanguageSelect", "FirstGraphicsSelect", "FirstUserSelect",
-                             "FirstSaveNotification", "FirstControllerSelectConsole"}) {
+    for (const char* name : {"FirstControllerSelect", "FirstLanguageSelect", "FirstUserSelect", "FirstSaveNotification",
+                             "FirstControllerSelectConsole"}) {
         menuPanel(menu, name, kPanelSize, false).label("Text1").size({680, 120}).at(Align::Top, {0, -110});
     }
+    // The screen select is titled like the settings panels, with its rows under the title; it is as tall as the
+    // others so that the title's buttons stay hidden behind it.
+    menuPanel(menu, "FirstGraphicsSelect", kPanelSize, false);
 }
 
 void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {

@@ -37,6 +37,24 @@ struct Parts {
     Ref<Node> root;
     Ref<MobileStartScreen> screen;
     Ref<QelvLogin> login;
+    Ref<QelvAgreement> agreement;
+};
+
+/// The status lines of the loading and the login stand under the panel only once the player has agreed to the terms:
+/// before that the screen asks for the agreement alone, and no login is under way that "logging in" could name.
+class StartStatusLines : public Component {
+public:
+    Ref<QelvAgreement> agreement;
+    List<Ref<Node>> lines;
+
+    void onLateUpdate() override {
+        const bool agreed = agreement && agreement->_tip_text && !agreement->_tip_text->enabled();
+        for (const Ref<Node>& line : lines) {
+            if (line && line->activeSelf() != agreed) {
+                line->setActive(agreed);
+            }
+        }
+    }
 };
 
 void buildAdvisory(const Widget& canvas, MobileStartScreen& screen) {
@@ -74,6 +92,7 @@ void buildPanel(const Widget& canvas, Parts& parts) {
     const Widget buttons = panel.column("ButtonParent").fill().align(Align::Center);
     parts.login->ButtonParent = buttons;
     const Ref<QelvAgreement> agreement = buttons.add<QelvAgreement>();
+    parts.agreement = agreement;
     const Widget toggle = buttons
                               .toggle("AgreementToggle", "我已阅读并同意用户协议与隐私政策",
                                       [agreement](bool on) { agreement->SwitchAgreement(on); })
@@ -170,6 +189,9 @@ void buildMobileStartScene() {
         canvas.label("Progress").at(Align::BottomRight, {-40, 90}).size({560, 40}).align(Align::Right);
     buildAgeRating(canvas, *parts.screen);
     buildAdvisory(canvas, *parts.screen);
+    const Ref<StartStatusLines> status = canvas.add<StartStatusLines>();
+    status->agreement = parts.agreement;
+    status->lines = {parts.login->text->node(), parts.screen->mainText->node(), parts.screen->progress->node()};
 
     // The scene's own wiring: the age rating follows the advisory, and the banner comes once the player is in.
     const Ref<MobileStartScreen> screen = parts.screen;

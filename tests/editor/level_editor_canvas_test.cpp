@@ -57,11 +57,14 @@ TEST_F(LevelEditorTest, OnlyChunkModeShowsTheChunksOwnButtons) {
                           findBelow(editor->node(), "LayerHelpButton")->activeInHierarchy()};
     };
     EXPECT_EQ(chunkButtons(), std::tuple(false, false, false)) << "campaign mode";
-    EXPECT_TRUE(shown("ChunkDescriptionRow", "ChunkDescription")) << "a campaign has a description too";
+    EXPECT_FALSE(shown("ChunkDescriptionRow", "ChunkDescription")) << "a campaign keeps no description";
+    EXPECT_TRUE(shown("ChunkNameRow", "ChunkName")) << "but has its name";
     newChunk("0");
     EXPECT_EQ(chunkButtons(), std::tuple(true, true, true)) << "chunk mode";
+    EXPECT_TRUE(shown("ChunkDescriptionRow", "ChunkDescription"));
     enterLevelMode();
     EXPECT_EQ(chunkButtons(), std::tuple(false, false, false)) << "level mode";
+    EXPECT_FALSE(shown("ChunkDescriptionRow", "ChunkDescription")) << "nor does a level";
 }
 
 TEST_F(LevelEditorTest, TheFileMenuHangsOverTheCampaignsBackgroundAndTakesClicks) {

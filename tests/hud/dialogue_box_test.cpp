@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "tutorial/cinematics.h"
 
 namespace gorvanth {
@@ -131,6 +132,30 @@ TEST_F(GameTest, TheContinueHintStandsAtTheRightOfTheBoxWithTheKeysAndWithAPad) 
             EXPECT_GE(button.x, hint.max().x) << "the pad's button stands right of the words";
             EXPECT_LE(button.max().x, frame.max().x);
         }
+    }
+}
+
+TEST_F(GameTest, ThePhonesTapHintEndsWhereTheKeyboardsHintEnds) {
+    float keyboardEnd = 0;
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        MainGUI& gui = *gc->mainGUI;
+        DialogueBox& box = *gui.dialogueBoxScript;
+        gui.ShowDialogueBox();
+        runFrames(30);
+        gc->cinematics->cinematicPlayer = player;
+        player->controllerType = edition == Edition::Phone ? "Gamepad" : "Keyboard";
+        box.SetupInstructionText();
+        runFrames(2);
+        const Label& hint = *box.instructionText1;
+        ASSERT_EQ(hint.align, engine::Align::TopRight) << "the words end at the right edge of their line";
+        const float end = hint.node()->get<RectNode>()->screenRect().max().x;
+        if (edition == Edition::Desktop) {
+            keyboardEnd = end;
+            continue;
+        }
+        EXPECT_EQ(hint.text, gc->nameDB->GetName("Press2Continue", "Interface"));
+        EXPECT_NEAR(end, keyboardEnd, 1);
     }
 }
 

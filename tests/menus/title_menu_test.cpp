@@ -79,6 +79,7 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
         EXPECT_EQ(caption(button), text) << button;
     }
     EXPECT_TRUE(menu().creditsTitle2->node()->activeInHierarchy());
+    EXPECT_TRUE(menu().brindleworkLogo->activeInHierarchy());
     // The title runs no game: its time goes on, and the players' buttons wait for the menu.
     EXPECT_FALSE(gc->sessionDataBig->startedGame);
     EXPECT_EQ(gc->mainTimeScale, 1);
@@ -399,6 +400,7 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     EXPECT_EQ(caption("ReadThisButton"), "Settings");
     EXPECT_FALSE(part("LogoBlocker")->activeSelf()) << "the pause plays no title intro";
     EXPECT_FALSE(menu().creditsTitle2->node()->activeInHierarchy()) << "the title's credits stay off the floor";
+    EXPECT_FALSE(menu().brindleworkLogo->activeInHierarchy()) << "and so does the publisher's name under them";
 
     tapEscape();
     EXPECT_FALSE(menu().onMenuReal);

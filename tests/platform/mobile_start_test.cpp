@@ -60,8 +60,16 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     EXPECT_TRUE(panel->_tip_text->enabled());
     runFor(2s);
     EXPECT_FALSE(mainSceneUp()) << "nobody has logged in";
+    const auto statusShown = [] {
+        return login()->text->node()->activeInHierarchy() && screen()->mainText->node()->activeInHierarchy();
+    };
+    EXPECT_EQ(login()->text->text, "正在登录");
+    EXPECT_FALSE(login()->text->node()->activeInHierarchy()) << "before the agreement no login is under way";
+    EXPECT_FALSE(screen()->mainText->node()->activeInHierarchy()) << "the screen asks for the agreement alone";
 
     panel->_toggle->setOn(true);
+    runFrames(1);
+    EXPECT_TRUE(statusShown()) << "once agreed, the loading and the login say where they are";
     EXPECT_TRUE(panel->_start_button->interactable);
     EXPECT_TRUE(panel->qelv_button->activeSelf());
     EXPECT_EQ(prefs::getInt("QelvAgreementToggle"), 1);

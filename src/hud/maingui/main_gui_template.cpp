@@ -383,9 +383,11 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     // edge lands on it, and with a pad the button's picture takes the room between the words and it.
     const Widget hint = box.group("InstructionText").size({0, 0});
     hint.at(Align::BottomRight, {-theme::kPadding - kHintWordsReach, theme::kGap + kHintHeight / 2});
+    // Right-aligned from the start: the phone's tap hint keeps this place as it stands.
     hint.label("InstructionText1")
         .size({kHintWidth, kHintHeight})
         .at(Align::Center, {kHintWordsReach - kHintWidth / 2, 0})
+        .align(Align::TopRight)
         .dim();
     // The pad button's picture shows only with a pad.
     hint.image("InstructionTextImage1", nullptr, {kHintHeight, kHintHeight})

@@ -36,6 +36,10 @@ constexpr int kScrollFrames = 10;
 constexpr int kSmoothScrollDelay = 5;
 constexpr Vec2 kLogSize{640, 300};
 constexpr float kInputHeight = 44;
+/// In a network game's character-select lobby the log stands in the lower right corner, under the big quest, where
+/// the lobby's panels leave it room and it covers none of a character's traits.
+constexpr Vec2 kLobbyLogSize{560, 172};
+constexpr Vec2 kLobbyOffset{-24, 16};
 /// The log's height on a console's screen.
 constexpr float kConsoleY = 30;
 constexpr float kOtherConsoleY = -40;
@@ -51,6 +55,25 @@ void setActive(Ref<Node> node, bool active) {
 }
 
 }  // namespace
+
+/// Sizes the big view, its text and scroll bar to a log of the given size.
+void sizeLog(Chatlog& log, Vec2 logSize) {
+    if (log.scrollView) {
+        Widget(log.scrollView).size(logSize);
+        if (const Ref<Node> back = log.scrollView->find("Back")) {
+            Widget(back).size(logSize);
+        }
+        if (const Ref<Node> content = log.scrollView->find("ChatlogContent")) {
+            Widget(content).size(logSize - Vec2(40, 16));
+        }
+    }
+    if (log.scrollBarGo) {
+        Widget(log.scrollBarGo).size({16, logSize.y});
+    }
+    if (log.inputFieldGo) {
+        Widget(log.inputFieldGo).size({logSize.x, kInputHeight});
+    }
+}
 
 void buildChatlog(Ref<Node> root) {
     Chatlog& log = *root->get<Chatlog>();
@@ -301,9 +324,33 @@ void Chatlog::SetAsLeft() {
     rect->setAnchoredPosition({width / 2, rect->anchoredPosition().y});
 }
 
+void Chatlog::placeForLobby(bool lobby) {
+    if (lobby == inLobbyPlace || !node()->get<RectNode>()) {
+        return;
+    }
+    inLobbyPlace = lobby;
+    const Ref<RectNode> rect = node()->get<RectNode>();
+    if (lobby) {
+        normalPlace = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
+                       rect->sizeDelta()};
+        Widget(node()).size({kLobbyLogSize.x, kLobbyLogSize.y + kInputHeight}).at(Align::BottomRight, kLobbyOffset);
+        sizeLog(*this, kLobbyLogSize);
+        return;
+    }
+    rect->setAnchors(normalPlace.anchorMin, normalPlace.anchorMax);
+    rect->setPivot(normalPlace.pivot);
+    rect->setSizeDelta(normalPlace.sizeDelta);
+    rect->setAnchoredPosition(normalPlace.anchoredPosition);
+    sizeLog(*this, kLogSize);
+}
+
 void Chatlog::onUpdate() {
     if (canvas && canvas->sortingOrder != kSortingOrder) {
         canvas->sortingOrder = kSortingOrder;
+    }
+    {
+        const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
+        placeForLobby(gc->multiplayerMode && first && first->openedCharacterSelect);
     }
     chatting = inputFieldGo && engine::UiEvents::selected() == inputFieldGo;
     const bool typing = inputField && inputField->isFocused();

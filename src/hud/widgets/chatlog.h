@@ -58,7 +58,21 @@ public:
     void SetAsCenter();
     void SetAsLeft();
 
+    /// Moves the log into the character-select lobby's corner, or back to where it stood.
+    void placeForLobby(bool lobby);
+
 private:
+    /// Where the log stands outside the lobby, kept while it stands in the lobby's corner.
+    struct Place {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 anchoredPosition;
+        Vec2 sizeDelta;
+    };
+    bool inLobbyPlace = false;
+    Place normalPlace;
+
     Routine RefreshChatlog(bool scrollToBottom);
     void refreshStep(bool scrollToBottom);
     void scrollToNewest();

@@ -120,6 +120,20 @@ constexpr GroupColours kGroupColours[] = {
     {.fill = Color::bytes(53, 38, 0, 192), .edges = Color::bytes(255, 195, 0, 255)},
 };
 
+/// Turns the point that a panel's text hangs from so that, where the layout has put it, the text's middle stands on
+/// its panel's: the one-player layouts give the texts of the offline and the online panels nearly the same place but
+/// different widths.
+void centreTextInPanel(const Ref<Node>& panel) {
+    const Ref<RectNode> frame = panel ? panel->get<RectNode>() : Ref<RectNode>();
+    const Ref<Node> text = panel ? panel->find("Text") : Ref<Node>();
+    const Ref<RectNode> rect = text ? text->get<RectNode>() : Ref<RectNode>();
+    if (!frame || !rect || rect->size().x <= 0) {
+        return;
+    }
+    const float panelMiddle = (0.5F - frame->pivot().x) * frame->size().x;
+    const float width = rect->size().x * text->localScale().x;
+    rect->setPivot({0.5F - (panelMiddle - text->localPosition().x) / width, rect->pivot().y});
+}
 }  // namespace
 
 void CharacterSelect::FakeStart() {
@@ -368,6 +382,8 @@ void CharacterSelect::layOutOnePlayer() {
         placeAt(description->find("Text"), {-372, y(description->find("Text"))});
         placeAt(quest->find("Text"), {-372, y(quest->find("Text"))});
     }
+    centreTextInPanel(description);
+    centreTextInPanel(quest);
     for (const auto& [panel, x] : {std::pair{"InstructionText", -112.0F},
                                    {"CharacterSelectBigSlot", 0.0F},
                                    {"CharacterSelectSelectables", -190.0F},

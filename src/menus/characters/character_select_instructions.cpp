@@ -64,9 +64,11 @@ struct Box {
         }
     }
 
+    /// Without a button's picture the place stays empty, where a bare image would draw a plain square.
     void picture(int index, const Sprite* sprite) {
         if (pictures[index]) {
             pictures[index]->sprite = sprite;
+            pictures[index]->color = sprite ? Color::white() : Color::clear();
         }
     }
 

@@ -12,6 +12,7 @@
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
 #include "progression/skin_quests.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -284,7 +285,8 @@ void CharacterSelectScrollView::InitSkin(std::string characterName) {
         skinNameTextUI1->text = skin.title;
     }
     if (titleTextUI) {
-        titleTextUI->text = skin.characterTitle;
+        // The catalogue's titles are the Chinese names of the characters; in English the name table has them.
+        titleTextUI->text = gc->chineseVersion ? skin.characterTitle : gc->nameDB->GetName(characterName, "Agent");
     }
 }
 

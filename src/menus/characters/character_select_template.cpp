@@ -203,7 +203,9 @@ void buildInstructions(const Widget& panel) {
         text.rect()->setPivot({0, 0.5F});
         text.node()->setLocalScale({kInstructionScale, kInstructionScale, 1});
         text.node()->setLocalPosition({kInstructionLineX, y, 0});
+        // Clear until the hints give it a button's picture.
         panel.image("InstructionTextImage" + std::to_string(line), nullptr, {26, 26})
+            .color(Color::clear())
             .passive()
             .node()
             ->setLocalPosition({kInstructionLineX - 24, y, 0});

@@ -20,6 +20,7 @@
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/chatlog.h"
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
@@ -451,6 +452,79 @@ TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
     for (const std::string& character : List<std::string>(select.slotAgentTypes)) {
         select.SetupSlotAgent(48, character, gc->playerAgent);
         expectReadableStats(select.characterSelectStatsText[0], character);
+    }
+}
+
+TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPicture) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const CharacterSelect& select = openAtHomeBase({.players = 2});
+    for (int p = 0; p < 4; ++p) {
+        for (const auto* pictures : {&select.instructionTextImage1, &select.instructionTextImage2,
+                                     &select.instructionTextImage3, &select.instructionTextImage4}) {
+            const Ref<Image>& picture = (*pictures)[p];
+            ASSERT_TRUE(picture);
+            if (!picture->sprite) {
+                EXPECT_EQ(picture->color.a, 0) << "player " << p + 1 << "'s " << picture->node()->name;
+            }
+        }
+    }
+    EXPECT_TRUE(select.instructionTextImage1[1]->sprite) << "the pad player's hints have their buttons";
+    EXPECT_EQ(select.instructionTextImage1[1]->color.a, 1);
+}
+
+TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBackAfterwards) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        CharacterSelect& select = openAtHomeBase({.edition = edition, .hostLan = 0});
+        const Ref<RectNode> chat = gc->chatLog->node()->get<RectNode>();
+        gc->chatLog->AddChatlogText_MulCheck("A line in the lobby", true);
+        runFrames(3);
+        ASSERT_TRUE(gc->chatLog->IsBigView()) << "the lobby shows the whole log";
+        const Rect shown = chat->screenRect();
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        const std::string where = edition == Edition::Phone ? "phone" : "desktop";
+        EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max() - Vec2(1, 1))) << where;
+        for (const std::string_view name : CharacterSelect::kPanels) {
+            const Ref<Node> panel = select.playerTr[0]->find(name);
+            if (panel && panel->activeInHierarchy()) {
+                EXPECT_FALSE(shown.overlaps(panel->get<RectNode>()->screenRect())) << name << ", " << where;
+            }
+        }
+        gc->mainGUI->HideCharacterSelect();
+        runFrames(2);
+        EXPECT_FALSE(chat->screenRect().overlaps(shown)) << "out of the lobby the log stands where it stood, " << where;
+    }
+}
+
+TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfTheEdition) {
+    for (const bool chinese : {false, true}) {
+        CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
+        select.SetupSlotAgent(0, "Hobo", gc->playerAgent);
+        runFrames(2);
+        const CharacterSelectScrollView& skins = *select.mobileScrollView;
+        ASSERT_TRUE(skins.title->activeSelf()) << "the drifter has a skin, so the picker's title shows";
+        EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent"));
+    }
+}
+
+TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPanelsOfflineAndOnline) {
+    for (const bool online : {false, true}) {
+        StartOptions options;
+        if (online) {
+            options.hostLan = 0;
+        }
+        const CharacterSelect& select = openAtHomeBase(options);
+        ASSERT_EQ(gc->multiplayerMode, online);
+        for (const Ref<Label>& text :
+             {select.characterSelectDescriptionText[0], select.characterSelectQuestBigText[0]}) {
+            const Rect box = text->node()->get<RectNode>()->screenRect();
+            const Rect panel = text->node()->parent()->get<RectNode>()->screenRect();
+            const std::string where = text->node()->parent()->name + (online ? " online" : " offline");
+            EXPECT_FALSE(text->text.empty()) << where;
+            EXPECT_TRUE(box.x >= panel.x && box.max().x <= panel.max().x && box.y >= panel.y &&
+                        box.max().y <= panel.max().y)
+                << where;
+        }
     }
 }
 

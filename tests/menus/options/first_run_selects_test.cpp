@@ -1,6 +1,7 @@
 // A new player's first start on a computer: the controller and screen selects, and the confirmation of the screen
 // size that takes itself back after ten seconds.
 #include "engine/io/files.h"
+#include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "menus/options/options_menu_test.h"
 #include "save/save_load.h"
@@ -58,6 +59,25 @@ TEST_F(FirstRunSelectsTest, WithoutAnAnswerTheScreenGoesBackToAWindowAndTheSelec
     EXPECT_FALSE(Screen::fullScreen);
     EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf()) << "another choice may be made";
     EXPECT_EQ(selected(), "DoneButtonGraphics");
+}
+
+TEST_F(FirstRunSelectsTest, TheScreenSelectIsTitledAndItsRowsStandRightBelowTheTitle) {
+    firstStart();
+    runFrames(2);
+    const Ref<Node> panel = menu().firstGraphicsSelect;
+    EXPECT_EQ(part(panel, "TitleText")->get<Label>()->text, "- Graphics -");
+    const Rect frame = panel->get<RectNode>()->screenRect();
+    const Rect title = part(panel, "TitleText")->get<RectNode>()->screenRect();
+    const float step = part(panel, "MonitorNumButton")->get<RectNode>()->screenRect().height;
+    float highest = frame.y;
+    for (const char* name :
+         {"MonitorNumButton", "FullScreenButton", "ResolutionButton", "ControlBindingsButton", "DoneButtonGraphics"}) {
+        const Rect row = part(panel, name)->get<RectNode>()->screenRect();
+        EXPECT_TRUE(row.y >= frame.y && row.max().y <= title.y && row.x >= frame.x && row.max().x <= frame.max().x)
+            << name << " stands inside the panel, below its title";
+        highest = std::max(highest, row.max().y);
+    }
+    EXPECT_LT(title.y - highest, step) << "no row's worth of the panel stands empty above the first row";
 }
 
 TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutorial) {
