@@ -1,5 +1,8 @@
 // The canvas: the ten layers of records behind the maps, building and clearing them, the picture of each record and
 // which layers show.
+#include <algorithm>
+#include <vector>
+
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
 #include "editor/level_editor_grid.h"
@@ -262,6 +265,16 @@ Vec2i levelEditorChunkTiles(int chunkShape) {
     return {kChunkTiles, kChunkTiles};
 }
 
+namespace {
+
+LevelEditor::TileList emptyListWithRoom(int count) {
+    std::vector<LevelEditor::Tile> room;
+    room.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    return LevelEditor::TileList(std::move(room));
+}
+
+}  // namespace
+
 LevelEditor::TileList* LevelEditor::layerTiles(std::string_view layer) {
     const LayerRow* row = layerNamed(layer);
     return row != nullptr ? &(this->*row->tiles) : nullptr;
@@ -272,6 +285,14 @@ void LevelEditor::CreateTiles() {
     for (const LayerRow& row : kLayers) {
         (this->*row.tiles).clear();
     }
+    // The lists get their room at once, since the level's records go into them by the hundred thousand.
+    int total = 0;
+    for (const LayerRow& row : kLayers) {
+        const Vec2i size = levelEditorLayerSize(row.name, levelMode, chunkShape);
+        (this->*row.tiles) = emptyListWithRoom(size.x * size.y);
+        total += size.x * size.y;
+    }
+    levelEditorTiles = emptyListWithRoom(total);
     for (const LayerRow& row : kLayers) {
         CreateTileLayer(std::string(row.name));
     }
@@ -292,22 +313,24 @@ void LevelEditor::CreateTileLayer(std::string tileLayerName) {
         return;
     }
     const Vec2i size = levelEditorLayerSize(tileLayerName, levelMode, chunkShape);
-    const std::string type = tileLayerName.starts_with("Floors") ? "Floors" : tileLayerName;
+    // The level's layers hold 614,500 records between them, so what is the same for all of a layer's is found once.
+    const TileText type = tileLayerName.starts_with("Floors") ? "Floors" : tileLayerName;
+    const TileText specific = tileLayerName;
     TileList& list = this->*row->tiles;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Tile tile = makeShared<LevelEditorTile>();
+            Tile tile = makeShared<LevelEditorTile>();
             if (row->map != nullptr) {
                 tile->tileMap = this->*row->map;
                 tile->spriteCollectionData = this->*row->sprites;
             }
             tile->tileType = type;
-            tile->tileTypeSpecific = tileLayerName;
+            tile->tileTypeSpecific = specific;
             tile->totalNum = y * size.x + x;
             tile->posX = static_cast<float>(x);
             tile->posY = static_cast<float>(y);
             levelEditorTiles.add(tile);
-            list.add(tile);
+            list.add(std::move(tile));
         }
     }
 }

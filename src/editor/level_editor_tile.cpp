@@ -1,14 +1,20 @@
 #include "editor/level_editor_tile.h"
 
-#include <set>
+#include <map>
+#include <vector>
 
 namespace gorvanth {
 namespace {
 
-/// Every text that a cell has held. Its entries never move or go.
-std::set<std::string, std::less<>>& pool() {
-    static std::set<std::string, std::less<>> texts;
-    return texts;
+/// Every text that a cell has held, found by its text and by its number. Its entries never move or go.
+struct Pool {
+    std::map<std::string, std::uint32_t, std::less<>> numbers;
+    std::vector<const std::string*> byNumber;
+};
+
+Pool& pool() {
+    static Pool made;
+    return made;
 }
 
 const std::string& noText() {
@@ -22,15 +28,18 @@ TileText::TileText(std::string_view text) {
     if (text.empty()) {
         return;
     }
-    auto found = pool().find(text);
-    if (found == pool().end()) {
-        found = pool().emplace(text).first;
+    Pool& texts = pool();
+    auto found = texts.numbers.find(text);
+    if (found == texts.numbers.end()) {
+        // The texts are the names of elements, layers and settings, and what a player typed: never 4 billion.
+        found = texts.numbers.emplace(std::string(text), static_cast<std::uint32_t>(texts.byNumber.size()) + 1).first;
+        texts.byNumber.push_back(&found->first);
     }
-    text_ = &*found;
+    entry_ = found->second;
 }
 
 const std::string& TileText::str() const {
-    return text_ != nullptr ? *text_ : noText();
+    return entry_ != kNoEntry ? *pool().byNumber[entry_ - 1] : noText();
 }
 
 }  // namespace gorvanth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -21,9 +22,10 @@ inline bool isPlaceholderChunk(std::string_view name) {
     return std::ranges::find(kPlaceholderChunks, name) != std::end(kPlaceholderChunks);
 }
 
-/// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is one pointer into a
-/// pool of the texts in use: the same text is one entry, and equal texts are equal pointers. The pool lives as long as
-/// the program, so a text never dangles.
+/// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is the number of its
+/// entry in a pool of the texts in use: the same text is one entry, and equal texts are equal numbers. A number takes
+/// half the room of a pointer, which the level's records, made afresh whenever the editor enters its level mode, are
+/// the smaller and the quicker for. The pool lives as long as the program, so a text never dangles.
 class TileText {
 public:
     TileText() = default;
@@ -33,16 +35,18 @@ public:
 
     const std::string& str() const;
     operator const std::string&() const { return str(); }
-    bool empty() const { return text_ == nullptr; }
-    void clear() { text_ = nullptr; }
+    bool empty() const { return entry_ == kNoEntry; }
+    void clear() { entry_ = kNoEntry; }
 
-    bool operator==(const TileText& other) const { return text_ == other.text_; }
+    bool operator==(const TileText& other) const { return entry_ == other.entry_; }
     bool operator==(const std::string& other) const { return str() == other; }
     bool operator==(std::string_view other) const { return str() == other; }
     bool operator==(const char* other) const { return str() == other; }
 
 private:
-    const std::string* text_ = nullptr;
+    static constexpr std::uint32_t kNoEntry = 0;
+    /// The pool's entries count from 1.
+    std::uint32_t entry_ = kNoEntry;
 };
 
 /// What one cell of one editor layer holds: the element drawn there and every property it is saved with. On the

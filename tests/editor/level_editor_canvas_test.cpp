@@ -1,6 +1,7 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor_grid.h"
+#include "editor/level_editor_tile.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -146,6 +147,61 @@ TEST_F(LevelEditorTest, ALevelStartsAsBorderWallWithItsEntranceAndExitPlaced) {
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 0, 0), "NewWallsBorder/1");
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 159, 159), "NewWallsBorder/1");
     EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.1F);
+}
+
+TEST_F(LevelEditorTest, EachLevelRecordKnowsItsLayerAndPlaceAndTheChunksComeBackWhole) {
+    enterLevelMode();
+    struct Layer {
+        const LevelEditor::TileList& tiles;
+        std::string_view type;
+        std::string_view specific;
+        int columns;
+    };
+    const Layer layers[] = {
+        {editor->wallTiles, "Walls", "Walls", 160},      {editor->floorTiles2, "Floors", "Floors2", 160},
+        {editor->floorTiles3, "Floors", "Floors3", 160}, {editor->itemTiles, "Items", "Items", 320},
+        {editor->chunkTiles, "Level", "Level", 10},
+    };
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.specific);
+        ASSERT_EQ(layer.tiles.size(), layer.columns * layer.columns);
+        for (const int index : {0, layer.columns + 3, layer.tiles.size() - 1}) {
+            const LevelEditorTile& tile = *layer.tiles[index];
+            EXPECT_EQ(tile.tileType, layer.type);
+            EXPECT_EQ(tile.tileTypeSpecific, layer.specific);
+            EXPECT_EQ(tile.totalNum, index);
+            EXPECT_EQ(tile.posX, static_cast<float>(index % layer.columns));
+            EXPECT_EQ(tile.posY, static_cast<float>(index / layer.columns));
+        }
+    }
+    // Back to a chunk and into the level again: one canvas of records, never two.
+    editor->PressedChunksButton();
+    editor->PressedYesButton();
+    editor->PressedInitialSelectionOKButton("0");
+    runFrames(2);
+    EXPECT_EQ(editor->wallTiles.size(), 16 * 16);
+    enterLevelMode();
+    EXPECT_EQ(editor->levelEditorTiles.size(), 614'500);
+    EXPECT_EQ(editor->levelEditorTiles.last(), editor->chunkTiles.last());
+}
+
+TEST(TileText, EqualTextsAreOneEntryAndEachGivesItsTextBack) {
+    const TileText none;
+    const TileText wall("WallNormal");
+    const TileText again(std::string("WallNormal"));
+    const TileText other(std::string_view("WallWood"));
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.str(), "");
+    EXPECT_TRUE(TileText("").empty());
+    EXPECT_EQ(wall, again);
+    EXPECT_FALSE(wall == other);
+    EXPECT_EQ(wall.str(), "WallNormal");
+    EXPECT_EQ(other.str(), "WallWood");
+    EXPECT_EQ(&wall.str(), &again.str());
+    TileText cleared = wall;
+    cleared.clear();
+    EXPECT_EQ(cleared, none);
+    EXPECT_EQ(wall, "WallNormal");
 }
 
 TEST_F(LevelEditorTest, ATwoByTwoChunkOverTheCornerOfAnotherRemovesItWhole) {
