@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
@@ -71,6 +72,20 @@ Json slots() {
     return list;
 }
 
+/// The looks that a player's body shows on this peer, as names, and whether its facial hair wears the hair's colour.
+Json looks(const Agent& agent) {
+    if (!agent.agentHitboxScript) {
+        return nullptr;
+    }
+    const AgentHitbox& body = *agent.agentHitboxScript;
+    return {{"hairType", body.hairType},
+            {"hairColor", body.hairColorName},
+            {"facialHairType", body.facialHairType},
+            {"facialHairColor", body.facialHairColorName},
+            {"facialHairInHairColor", body.facialHairColor == body.hairColor},
+            {"skinColor", body.skinColorName}};
+}
+
 Json playerAgents() {
     Json list = Json::array();
     if (!gc) {
@@ -87,6 +102,7 @@ Json playerAgents() {
                             {"playerUniqueID", agent->playerUniqueID()},
                             {"realName", agent->agentRealName},
                             {"strength", agent->strengthStatMod},
+                            {"looks", looks(*agent)},
                             {"verified", agent->verifiedAgent},
                             {"position", {position.x, position.y}}});
         }

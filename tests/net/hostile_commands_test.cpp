@@ -14,6 +14,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/combat/combat_online_fixture.h"
+#include "net/multi_play_manager.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_session.h"
@@ -196,6 +197,41 @@ TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine)
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdPlayAudioPlayer(int,uint)", argumentsOf(clip, 0U));
         EXPECT_TRUE(loggedWith(fmt::format("CmdPlayAudioPlayer names clip {}, which is not one", clip)));
     }
+}
+
+TEST_F(HostileCommandsTest, OnlyTheRoomOwnersProvenLoginNamesTheOwnerOrSetsTheChallenges) {
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    const std::uint64_t ownerBefore = rooms.HostUserID;
+    rooms.HostUserID = 0;
+    other->verifiedAgent = true;
+    other->steamID = 42;
+    const auto nameOwner = [&] {
+        command(*other->objectMult, "ObjectMult.CmdTellEveryoneHostID(ulong)", argumentsOf(std::uint64_t{42}));
+        runFrames(2);
+    };
+    const auto addChallenge = [&] {
+        command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+                argumentsOf(std::string("AddedChallenge"), std::string("NoGuns"), std::string(), 0));
+        runFrames(2);
+    };
+
+    nameOwner();
+    EXPECT_EQ(rooms.HostUserID, 0U) << "a claimed id alone names no owner";
+    rooms.HostUserID = 42;
+    addChallenge();
+    EXPECT_FALSE(gc->challenges->contains("NoGuns")) << "nor does it give the owner's say";
+    EXPECT_TRUE(loggedWith("Announcement AddedChallenge from connection 42 is dropped"));
+
+    guest->provenUserId = 42;
+    addChallenge();
+    EXPECT_TRUE(gc->challenges->contains("NoGuns"));
+    rooms.HostUserID = 0;
+    nameOwner();
+    EXPECT_EQ(rooms.HostUserID, 42U);
+
+    gc->challenges->remove("NoGuns");
+    gc->originalChallenges->remove("NoGuns");
+    rooms.HostUserID = ownerBefore;
 }
 
 }  // namespace

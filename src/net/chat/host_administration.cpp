@@ -159,13 +159,14 @@ void ObjectMult::TellEveryoneHostID(std::uint64_t hostId) {
 }
 
 void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) {
-    // A client may name itself as the owner, and only of a room that has none yet or was made for it.
+    // A client may name itself as the owner, by its proven login, and only of a room that has none yet or was made
+    // for it.
     const Shared<NetworkConnection> from = currentSender();
     if (from && !from->isLocal()) {
         const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
         const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
         const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
-        const bool itself = player && player->verifiedAgent && player->steamID == hostId;
+        const bool itself = player && player->verifiedAgent && hostId != 0 && from->provenUserId == hostId;
         if (!itself || (owner != 0 && owner != hostId)) {
             logWarning(
                 "Command CmdTellEveryoneHostID from connection {} is dropped: a client may only name itself "

@@ -16,7 +16,8 @@ bool senderIsRoomOwner() {
     const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
     const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
     const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
-    return player && player->verifiedAgent && owner != 0 && player->steamID == owner;
+    // The login that the services vouched for, never the id that the client only claims.
+    return player && player->verifiedAgent && owner != 0 && from->provenUserId == owner;
 }
 
 }  // namespace gorvanth

@@ -3,8 +3,8 @@
 
 namespace gorvanth {
 
-/// True outside a command from a remote client, for the host's own client, and for a verified player whose platform
-/// user id is the room owner's.
+/// True outside a command from a remote client, for the host's own client, and for a verified player whose proven
+/// platform login is the room owner's.
 bool senderIsRoomOwner();
 
 }  // namespace gorvanth

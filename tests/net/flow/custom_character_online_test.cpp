@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "menus/characters/save_character_data.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -35,7 +37,8 @@ TEST_F(CustomCharacterOnline, AGuestsCharacterOverTheLimitReachesTheHostWithItsL
     record->bodyType = "Normal";
     record->hairType = "Mohawk";
     record->hairColorName = "Red";
-    record->skinColorName = "Pale";
+    record->facialHair = "Beard";
+    record->skinColorName = "PaleSkin";
     record->strength = 4;
     record->endurance = 3;
     record->accuracy = 2;
@@ -49,6 +52,9 @@ TEST_F(CustomCharacterOnline, AGuestsCharacterOverTheLimitReachesTheHostWithItsL
     ASSERT_TRUE(gc->dailyRunText);
     EXPECT_TRUE(contains(gc->dailyRunText->text, gc->nameDB->GetName("CharacterExceeded", "Interface")))
         << gc->dailyRunText->text;
+    // A look that changes in play reaches the host by the text channel.
+    me->agentHitboxScript->hairColorName = "Blue";
+    runFramesUntil([&] { return me->oma->hairColor() == ObjectMultAgent::convertColorToInt("Blue"); }, 5s);
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
     const nlohmann::json host = games.report("host");
     EXPECT_EQ(host["shared"]["charactersExceed"], true);
@@ -62,6 +68,14 @@ TEST_F(CustomCharacterOnline, AGuestsCharacterOverTheLimitReachesTheHostWithItsL
     EXPECT_EQ(guest["realName"], "Zed");
     EXPECT_EQ(guest["strength"], 4);
     EXPECT_EQ(guest["name"], "Custom");
+    // The beard wears the hair's colour, the new one too.
+    const nlohmann::json& looks = guest["looks"];
+    EXPECT_EQ(looks["hairType"], "Mohawk") << looks;
+    EXPECT_EQ(looks["hairColor"], "Blue");
+    EXPECT_EQ(looks["skinColor"], "PaleSkin");
+    EXPECT_EQ(looks["facialHairType"], "Beard");
+    EXPECT_EQ(looks["facialHairColor"], "Blue");
+    EXPECT_EQ(looks["facialHairInHairColor"], true);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/combat.h"
 #include "core/session_data.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -190,6 +192,68 @@ TEST_F(HubTest, AClientTakesOverOnlyTheFightThatTheServerHandedToItsPlayersColou
     hub().UpdateObjectMult();
     EXPECT_FALSE(cop->opponent) << "taken back";
     gc->serverPlayer = true;
+}
+
+TEST_F(HubTest, AFightHandedToAClientStaysWithItForTheFirstSecondsOfDeath) {
+    const Ref<Agent> other = spawnAgent("Hobo", at(0, 1));
+    other->isPlayer = 2;
+    other->oma->setPlayerColor(2);
+    cop->inventory->EquipWeapon(cop->inventory->fist, false);
+    const auto fight = [&](goalType goal) {
+        cop->opponent = other;
+        cop->mostRecentGoalCode = goal;
+        cop->combat->onSearch = false;
+        hub().UpdateObjectMult();
+    };
+    hub().NetworkmultPos(cop->tr->position().xy());
+    fight(goalType::Battle);
+    EXPECT_EQ(cop->oma->combatMeleeOpponentNum(), 2);
+    EXPECT_TRUE(hub().givingClientControl || hub().clientHasControl);
+    runFrames(1);
+    fight(goalType::Battle);
+    ASSERT_TRUE(hub().clientHasControl);
+
+    cop->oma->setDead(true);
+    cop->deadTime = 1.4f;
+    fight(goalType::Wander);
+    EXPECT_TRUE(hub().clientHasControl) << "the client sees the death through";
+    cop->deadTime = 1.5f;
+    fight(goalType::Wander);
+    EXPECT_FALSE(hub().clientHasControl) << "taken back";
+}
+
+TEST_F(HubTest, ABanKeepsOneEntryWithTheNewestNameAndEveryListReplacesTheLast) {
+    const Ref<Agent> other = spawnAgent("Hobo", at(0, 1));
+    other->isPlayer = 2;
+    other->oma->setPlayerColor(2);
+    other->steamID = 77;
+    other->objectMult->NetworkplayerUniqueID("Newer");
+    gc->playerAgentList.add(other);
+    ObjectMult& own = *player->objectMult;
+    Map<std::uint64_t, std::string>& bans = gc->sessionDataBig->banDictionary;
+    bans.set(77, "Older");
+
+    own.OnRpcKickPlayerUID(999, true);
+    gc->serverPlayer = false;
+    own.OnRpcKickPlayerUID(77, true);
+    gc->serverPlayer = true;
+    EXPECT_FALSE(other->clientQuitting) << "an id that nobody has, or a plain client, changes nothing";
+
+    own.KickPlayerUID(77, true);
+    runFrames(2);
+    EXPECT_TRUE(other->clientQuitting);
+    EXPECT_TRUE(other->clientBeingBanned);
+    EXPECT_FALSE(other->clientBeingKicked);
+    ASSERT_EQ(bans.size(), 1);
+    EXPECT_EQ(bans[77], "Newer");
+
+    own.UnbanPlayerUID(78);
+    own.UnbanPlayerUID(77);
+    runFrames(2);
+    EXPECT_TRUE(bans.empty());
+    bans.set(5, "Left over");
+    own.OnRpcTellEveryoneBanList({});
+    EXPECT_TRUE(bans.empty()) << "an empty list empties the copy";
 }
 
 TEST_F(HubTest, APingResetsThePlayersSilenceAndANoticeAboutAnotherPlayerIsIgnored) {
