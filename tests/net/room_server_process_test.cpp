@@ -125,8 +125,10 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
             return menu() && menu()->titleScreen && menu()->multiplayerJoin && menu()->multiplayerJoin->activeSelf();
         },
         wallClockLimit(20s)));
+    // Its word that it leaves reaches the server, which lets its seat go without waiting for it to come back.
     ASSERT_TRUE(
-        runFramesUntil([&] { return serverLog().find("left the game") != std::string::npos; }, wallClockLimit(10s)));
+        runFramesUntil([&] { return serverLog().find("CmdQuitToMainMenu") != std::string::npos; }, wallClockLimit(3s)))
+        << serverLog();
     // The server tells the lobby at once, not with its next beat, two seconds on: whoever lists the rooms now no
     // longer finds the seat taken.
     const auto told = std::chrono::steady_clock::now();
