@@ -27,9 +27,16 @@ struct Outgoing {
     WireWriter packet;
 };
 
+/// How long a client's device that has said goodbye is kept, at most, in seconds.
+constexpr float kGoodbyeTime = 1;
+
 struct Session {
     std::unique_ptr<Transport> server;
     std::unique_ptr<Transport> client;
+    /// The device of a client that has stopped. A server that hears a goodbye drops unread whatever came with it, so
+    /// the device stays until the server has taken all it sent and let it go, or until `leavingUntil` (real seconds).
+    std::unique_ptr<Transport> leavingClient;
+    float leavingUntil = 0;
     Shared<NetworkConnection> clientConnection;
     /// A host's messages between its own server and client, in send order.
     List<Queued> loopback;
@@ -177,10 +184,24 @@ void pollDevices() {
     }
 }
 
+void pumpLeavingClient() {
+    if (!session.leavingClient) {
+        return;
+    }
+    bool gone = Time::realTime() >= session.leavingUntil;
+    for (const TransportEvent& event : session.leavingClient->poll()) {
+        gone = gone || event.kind == TransportEvent::Kind::Disconnected;
+    }
+    if (gone) {
+        session.leavingClient.reset();
+    }
+}
+
 const PhaseHook kPump(Phase::Input, netSession::pump);
 const PhaseHook kForget(Phase::Reset, [] {
     netSession::stopClient();
     netSession::stopServer();
+    session.leavingClient.reset();
 });
 
 }  // namespace
@@ -233,10 +254,16 @@ void stopServer() {
 
 void stopClient() {
     if (session.client) {
+        // What was said last, as a player's word that it leaves, goes out before the goodbye.
+        flush(session.toServer, session.client.get());
         session.client->disconnect(1, 0);
         session.client->poll();
     }
     keepTraffic(session.client);
+    if (session.client) {
+        session.leavingClient = std::move(session.client);
+        session.leavingUntil = Time::realTime() + kGoodbyeTime;
+    }
     session.client.reset();
     session.toServer.clear();
     session.clientConnection = {};
@@ -320,6 +347,7 @@ void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::st
 }
 
 void pump() {
+    pumpLeavingClient();
     if (!session.server && !session.client && session.loopback.empty()) {
         return;
     }

@@ -105,9 +105,11 @@ void RelayTransport::heardServer() {
 }
 
 Routine RelayTransport::KeepRoomListed(std::string roomId) {
+    const auto playerCount = [] { return gc->networkManagerB ? gc->networkManagerB->FindNumPlayers() : 0; };
     while (roomData && roomData->uuid == roomId) {
+        int players = -1;
         if (NetworkServer::active) {
-            const int players = gc->networkManagerB ? gc->networkManagerB->FindNumPlayers() : 0;
+            players = playerCount();
             nlohmann::json body = {{"address", fmt::format("127.0.0.1:{}", netSession::serverPort())},
                                    {"playerCount", players}};
             const bool withProperties = std::exchange(roomPropertiesDirty, false);
@@ -129,7 +131,12 @@ Routine RelayTransport::KeepRoomListed(std::string roomId) {
                 lastBeatTaken = Time::realTime();
             }
         }
-        co_await realSeconds(kBeatInterval);
+        // A player who comes or goes is told at once, as a relay that sees its connections would: a player who has
+        // just left the room's only seat must not find it in the list as still taken.
+        const float sentAt = Time::realTime();
+        co_await until([&] {
+            return Time::realTime() - sentAt >= kBeatInterval || (NetworkServer::active && playerCount() != players);
+        });
     }
 }
 

@@ -104,6 +104,15 @@ std::uint64_t hostIdOf(const RelayRoom& room) {
     return value;
 }
 
+/// What a room's name holds in place of its password.
+constexpr std::string_view kPasswordMark = "x";
+
+/// The password of a found room: its name holds only a mark, so the friend's message gives the password itself.
+std::string passwordOf(const RelayRoom& room, const std::string& sentPassword) {
+    const std::string field = roomField(room, 4);
+    return field == kPasswordMark ? sentPassword : field;
+}
+
 void joinRoom(const RelayRoom& room, std::string password) {
     if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
         rooms->WaitUntilCanjoin(room, std::move(password), roomField(room, 3), "", roomField(room, 2), hostIdOf(room),
@@ -350,7 +359,9 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
         case BizMessageCode::ResponseJoin: {
             const gorvanth::ResponseJoinMessage response(parameters, msgRaw);
             if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
-                rooms->Try2JoinFriendMatch(response.RoomId, [](const RelayRoom& room) { JoinFoundRoom(room); });
+                rooms->Try2JoinFriendMatch(response.RoomId, [password = response.PassWord](const RelayRoom& room) {
+                    JoinFoundRoom(room, password);
+                });
             }
             if (const Ref<UIComponent> ui = CoreEntry::UI) {
                 for (const UIWindowId window :
@@ -367,14 +378,30 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
     }
 }
 
-void BizMessageManager::JoinFoundRoom(const RelayRoom& room) {
-    const std::string password = roomField(room, 4);
+std::string BizMessageManager::CurrentRoomPassword() {
+    if (!gc || !gc->menuGUI) {
+        return "";
+    }
+    const MenuGUI& menu = *gc->menuGUI;
+    return menu.myCurrentPassword == kPasswordMark ? menu.myRealPassword : menu.myCurrentPassword;
+}
+
+void BizMessageManager::JoinInvitedRoom(const RelayRoom& room, const std::string& invitedPassword) {
+    const std::string password = passwordOf(room, invitedPassword);
+    if (gc && gc->menuGUI) {
+        gc->menuGUI->myRealPassword = password;
+    }
+    joinRoom(room, password);
+}
+
+void BizMessageManager::JoinFoundRoom(const RelayRoom& room, const std::string& answeredPassword) {
+    const std::string password = passwordOf(room, answeredPassword);
     TargetPassword = password;
     if (password.empty()) {
         joinRoom(room, "");
         return;
     }
-    if (gc && gc->menuGUI && password == gc->menuGUI->myCurrentPassword) {
+    if (password == CurrentRoomPassword()) {
         joinRoom(room, password);
         return;
     }
@@ -420,9 +447,9 @@ void BizMessageManager::answerJoinRequest() {
         return;
     }
     const MenuGUI* menu = gc->menuGUI ? gc->menuGUI.get() : nullptr;
-    const auto response = makeShared<gorvanth::ResponseJoinMessage>(
-        myId(), myName(), menu ? menu->myCurrentLobbyID : "", menu ? menu->myCurrentPassword : "", unixSecondsNow(),
-        request->SenderPersonaId);
+    const auto response =
+        makeShared<gorvanth::ResponseJoinMessage>(myId(), myName(), menu ? menu->myCurrentLobbyID : "",
+                                                  CurrentRoomPassword(), unixSecondsNow(), request->SenderPersonaId);
     ResponseJoinMessage(request->SenderPersonaId, response,
                         [](bool sent) { logInfo(sent ? "回应加入消息成功" : "回应加入消息失败"); });
 }

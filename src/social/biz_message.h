@@ -151,8 +151,13 @@ public:
     static std::string GetBizMessageShowString(std::string_view message);
     void Clear();
 
-    /// What the network session calls with the room that a join answer named.
-    static void JoinFoundRoom(const RelayRoom& room);
+    /// The password of the room this player is in, as a friend needs it to come in. A room's name holds only a mark
+    /// for its password, so this is the password that this player came in with.
+    static std::string CurrentRoomPassword();
+    /// What the network session calls with the room that a join answer named, and the password that came with it.
+    static void JoinFoundRoom(const RelayRoom& room, const std::string& answeredPassword);
+    /// What the network session calls with the room of an accepted invitation, and the password that came with it.
+    static void JoinInvitedRoom(const RelayRoom& room, const std::string& invitedPassword);
 
 private:
     void send(std::string uid, const BizMessage& message, std::function<void(bool)> callback);

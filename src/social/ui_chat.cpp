@@ -211,11 +211,11 @@ std::string UIChatViewModel::GetMessageShowString(std::string_view message) {
 
 void UIChatViewModel::AcceptInvite(const SendInviteMessage& sendInviteMessage) {
     acceptInvitation(sendInviteMessage.SenderPersonaId, sendInviteMessage.SenderName, sendInviteMessage.RoomId,
-                     sendInviteMessage.Version, {}, {}, true);
+                     sendInviteMessage.RoomPassword, sendInviteMessage.Version, {}, {}, true);
 }
 
 void acceptInvitation(const std::string& senderUid, const std::string& senderName, const std::string& roomUid,
-                      const std::string& version, std::function<void()> openWaiting,
+                      const std::string& roomPassword, const std::string& version, std::function<void()> openWaiting,
                       std::function<void(bool)> sentHandler, bool fromBubble) {
     logInfo("接受邀请！senderUid=" + senderUid + " senderName=" + senderName + " roomUid=" + roomUid +
             " version=" + version);
@@ -234,12 +234,8 @@ void acceptInvitation(const std::string& senderUid, const std::string& senderNam
             std::move(sentHandler));
     }
     if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
-        rooms->Try2JoinFriendMatch(roomUid, [](const RelayRoom& room) {
-            BizMessageManager::JoinFoundRoom(room);
-            if (gc && gc->menuGUI) {
-                gc->menuGUI->myRealPassword = BizMessageManager::TargetPassword;
-            }
-        });
+        rooms->Try2JoinFriendMatch(
+            roomUid, [roomPassword](const RelayRoom& room) { BizMessageManager::JoinInvitedRoom(room, roomPassword); });
     }
     if (const Ref<UIComponent> ui = CoreEntry::UI) {
         for (const UIWindowId window :
@@ -759,7 +755,7 @@ UIAcceptInviteViewModel::UIAcceptInviteViewModel(const UIAcceptInviteWindowData&
 void UIAcceptInviteViewModel::AcceptInvite() {
     const Weak<UIAcceptInviteViewModel> weak(this);
     acceptInvitation(
-        senderUid, senderNickName, roomUuid, version,
+        senderUid, senderNickName, roomUuid, roomPwd, version,
         [weak] {
             if (const Shared<UIAcceptInviteViewModel> model = weak.lock()) {
                 model->OpenWaitingCmd();

@@ -61,7 +61,7 @@ std::string blockQuestion(const std::string& name);
 
 /// What accepting an invitation does, from a bubble or from the accept window.
 void acceptInvitation(const std::string& senderUid, const std::string& senderName, const std::string& roomUid,
-                      const std::string& version, std::function<void()> openWaiting,
+                      const std::string& roomPassword, const std::string& version, std::function<void()> openWaiting,
                       std::function<void(bool)> sentHandler, bool fromBubble);
 
 class UIChatWindow : public UIWindowBase {

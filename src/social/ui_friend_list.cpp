@@ -310,7 +310,7 @@ std::string UIFriendListViewModel::GetRoomUid() {
 }
 
 std::string UIFriendListViewModel::GetRoomPassword() {
-    return gc && gc->menuGUI ? gc->menuGUI->myCurrentPassword : std::string();
+    return BizMessageManager::CurrentRoomPassword();
 }
 
 void UIFriendListViewModel::Clear() {

@@ -6,8 +6,14 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "menus/menu_gui.h"
+#include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
 #include "net/network_manager_b.h"
 #include "net/room_server.h"
@@ -16,6 +22,7 @@
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -50,6 +57,22 @@ protected:
         return readFile(rooms + "/" + listFolders(rooms).first() + "/gorvanth.log");
     }
 
+    /// The player count of the room of that title as the lobby lists it; -1 when it lists none.
+    static int listedPlayers(std::string_view title) {
+        const Shared<HttpExchange> exchange =
+            Http::send(lobby::request("GET", "/lobby/api/rooms?" + lobby::listQuery(0, 50, "Ready", title)));
+        if (!runFramesUntil([&] { return exchange->finished(); })) {
+            return -1;
+        }
+        const std::optional<lobby::RoomPage> page = lobby::readRooms(exchange->response.body);
+        for (const RelayRoom& room : page ? page->rooms : List<RelayRoom>()) {
+            if (room.name.starts_with(std::string(title) + "^")) {
+                return static_cast<int>(room.playerCount);
+            }
+        }
+        return -1;
+    }
+
     std::optional<ServicesProcess> services;
 };
 
@@ -81,6 +104,48 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
     EXPECT_FALSE(server->dead());
     EXPECT_FALSE(gc->playerAgent->disappeared()) << "the guest itself plays";
     EXPECT_TRUE(gc->playerAgent->agentSpriteContainer->activeSelf());
+}
+
+TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {
+    services.emplace(dataFolder() + "/services");
+    ServicesLink::useAddress(services->address());
+    startOnTitle();
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    ASSERT_EQ(listedPlayers("Den"), 2) << "the server's own player and its guest";
+
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(1);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    // The one who ordered the room is a guest of its server, so Escape leads back to the rooms.
+    const auto menu = [] { return gc->menuGUI; };
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            return menu() && menu()->titleScreen && menu()->multiplayerJoin && menu()->multiplayerJoin->activeSelf();
+        },
+        wallClockLimit(20s)));
+    // Its word that it leaves reaches the server, which lets its seat go without waiting for it to come back.
+    ASSERT_TRUE(
+        runFramesUntil([&] { return serverLog().find("CmdQuitToMainMenu") != std::string::npos; }, wallClockLimit(3s)))
+        << serverLog();
+    // The server tells the lobby at once, not with its next beat, two seconds on: whoever lists the rooms now no
+    // longer finds the seat taken.
+    const auto told = std::chrono::steady_clock::now();
+    int players = listedPlayers("Den");
+    while (players != 1 && std::chrono::steady_clock::now() - told < wallClockLimit(500ms)) {
+        players = listedPlayers("Den");
+    }
+    EXPECT_EQ(players, 1) << "half a second after the guest left";
+
+    menu()->PressedRefreshMatches();
+    const std::string searching = gc->nameDB->GetName("SearchingForGames", "Interface");
+    ASSERT_TRUE(runFramesUntil([&] { return menu()->gameBrowserMessage->text != searching; }, wallClockLimit(10s)));
+    int shown = 0;
+    for (const Ref<Node> row : menu()->matchesGo) {
+        shown += row && row->activeInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
 }
 
 }  // namespace

@@ -163,17 +163,50 @@ TEST_F(BizMessageManagerTest, AJoinAnswersRoomWithAnotherPasswordOpensThePasswor
     };
     BizMessageManager::NoPasswordFromJoinMessage = false;
     for (const std::string password : {"", "ours"}) {
-        BizMessageManager::JoinFoundRoom(roomWith(password));
+        BizMessageManager::JoinFoundRoom(roomWith(password), password);
         EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage) << "joins at once: '" << password << "'";
         EXPECT_EQ(BizMessageManager::TargetPassword, password);
     }
-    BizMessageManager::JoinFoundRoom(roomWith("theirs"));
+    BizMessageManager::JoinFoundRoom(roomWith("theirs"), "theirs");
     EXPECT_TRUE(BizMessageManager::NoPasswordFromJoinMessage);
     EXPECT_EQ(BizMessageManager::TargetPassword, "theirs");
     ASSERT_TRUE(BizMessageManager::OnClickButtonTrigger);
     BizMessageManager::OnClickButtonTrigger(false);
     EXPECT_FALSE(gc->menuGUI->node()->activeSelf()) << "a wrong password puts the menu away again";
     BizMessageManager::NoPasswordFromJoinMessage = false;
+}
+
+TEST_F(BizMessageManagerTest, ARoomWhoseNameHoldsOnlyThePasswordsMarkIsJoinedWithThePasswordTheFriendSent) {
+    const RelayRoom room{.name = "Den^Ann^L-9^1.0^x^812345678901234"};
+    MenuGUI& menu = *gc->menuGUI;
+
+    // In such a room, the friend is given the password this player came in with, never the mark.
+    menu.myCurrentPassword = "x";
+    menu.myRealPassword = "4711";
+    EXPECT_EQ(BizMessageManager::CurrentRoomPassword(), "4711");
+    gc->multiplayerMode = true;
+    biz().OnReceiveBizMessage(BizMessageCode::Join, {"pal", "5", "me"}, from("pal"));
+    biz().OnUpdate();
+    ASSERT_EQ(said("【Biz】发送业务消息=>ResponseJoin"), 1);
+    menu.myCurrentPassword = "";
+    EXPECT_EQ(BizMessageManager::CurrentRoomPassword(), "") << "an open room has no password to give";
+
+    // An accepted invitation joins with the invitation's password and asks for none.
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+    menu.myRealPassword.clear();
+    BizMessageManager::JoinInvitedRoom(room, "4711");
+    EXPECT_EQ(menu.myRealPassword, "4711");
+    EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage);
+
+    // A join answer's password is the one the entry expects, or joins at once when it is this player's own.
+    BizMessageManager::JoinFoundRoom(room, "4711");
+    EXPECT_TRUE(BizMessageManager::NoPasswordFromJoinMessage);
+    EXPECT_EQ(BizMessageManager::TargetPassword, "4711");
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+    menu.myCurrentPassword = "4711";
+    BizMessageManager::JoinFoundRoom(room, "4711");
+    EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage);
+    EXPECT_EQ(said("4711"), 0) << "no password reaches the log";
 }
 
 }  // namespace
