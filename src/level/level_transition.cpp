@@ -12,6 +12,7 @@
 #include "input/player_control.h"
 #include "level/level_transition_steps.h"
 #include "level/load_level.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "weapons/fire.h"
 
@@ -117,6 +118,13 @@ void LevelTransition::ChangeLevel() {
 }
 
 Routine LevelTransition::DestroyStuffLate() {
+    // The fires left over from the floor that has gone, each with its network id. On a client the server's copies of
+    // the next floor's first fires may come in the two frames of the wait, perhaps in a pooled fire, and those stay.
+    List<std::pair<Ref<Fire>, std::uint32_t>> leftoverFires;
+    for (const Ref<Fire> fire : findAllOfType<Fire>()) {
+        const Ref<NetworkIdentity> identity = fire->get<NetworkIdentity>();
+        leftoverFires.add({fire, identity ? identity->netId : 0});
+    }
     co_await nextFrame();
     gc->levelJustTransitioned = false;
     DebugTestTime::Log("DestroyStuffLate： CurrentStateTransitioning：" + transitionFlags());
@@ -143,8 +151,11 @@ Routine LevelTransition::DestroyStuffLate() {
         }
     }
     co_await nextFrame();
-    for (const Ref<Fire> fire : findAllOfType<Fire>()) {
-        destroy(fire->node());
+    for (const auto& [fire, netId] : leftoverFires) {
+        const Ref<NetworkIdentity> identity = fire ? fire->get<NetworkIdentity>() : Ref<NetworkIdentity>();
+        if (fire && fire->node()->activeInHierarchy() && (identity ? identity->netId : 0) == netId) {
+            destroy(fire->node());
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "level/level_transition_steps.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "level/spawning/spawn_support.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 #include "weapons/fire.h"
@@ -135,6 +136,19 @@ TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsThe
 }
 
 // The first four hundred pieces of wreckage wait in their pool for the next floor, washed of their soot; the rest go.
+TEST_F(LevelTransitionTest, AFireThatCameAfterTheTeardownIsNotTakenForALeftoverOfTheFloorBefore) {
+    const Ref<Agent> player = startGame();
+    gc->spawnerMain->SpawnFire(player, Vec3(player->curPosition + Vec2(3, 0), 0));
+    runFrames(2);
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
+    // As a client takes the server's copy of one of the next floor's fires from its pool, right after its teardown.
+    const Ref<Node> copy = spawning::take(gc->spawnerMain->firePrefab, {.position = Vec3(10, 10, 0)});
+    runFrames(3);
+    EXPECT_TRUE(copy && copy->activeInHierarchy());
+    EXPECT_EQ(findAllOfType<Fire>(), List<Ref<Fire>>{copy->get<Fire>()});
+}
+
 TEST_F(LevelTransitionTest, FourHundredPiecesOfWreckageAreKeptForTheNextFloorAndTheRestDestroyed) {
     const Ref<Agent> player = startGame();
     List<Ref<SpriteRenderer>> pieces;
