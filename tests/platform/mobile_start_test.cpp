@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
 #include "engine/web/http.h"
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -264,6 +265,10 @@ TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlin
     EXPECT_TRUE(shown(notice, "QQ"));
     EXPECT_TRUE(shown(notice, "MultiplayerLANButton"));
     EXPECT_FALSE(DisableInputByNotice::ShouldDisableByNotice);
+    menu.curSelected = componentOf<Selectable>(findBelow(menu.multiplayerMenuContent, "MultiplayerLANButton"));
+    menu.SelectRight();
+    ASSERT_TRUE(menu.curSelected);
+    EXPECT_EQ(menu.curSelected->node(), notice->node()->find("Close")) << "a pad reaches the notice's close button";
     componentOf<Button>(notice->node()->find("Close"))->onClick();
     EXPECT_FALSE(notice->node()->activeInHierarchy());
 

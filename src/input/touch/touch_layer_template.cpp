@@ -26,6 +26,7 @@
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_template.h"
 #include "menus/widgets/mono_trigger.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "text/text_localization_helper.h"
@@ -580,19 +581,20 @@ void buildServerNotice(const Widget& canvas, MobileControllerManager& touch) {
         }
     };
     place(notice.button("QQ", "加入玩家群", [] { QuornelQELVSDK::JoinQQGroup(); }), 0);
-    place(notice.button("MultiplayerLANButton", "进入联机模式",
-                        [] {
-                            if (gc && gc->menuGUI) {
-                                gc->menuGUI->PressedMultiplayerLAN();
-                            }
-                        }),
+    // These two are the menu's own kind of button, which a pad reaches from the menu's way online.
+    place(menuButton(notice, "MultiplayerLANButton",
+                     [] {
+                         if (gc && gc->menuGUI) {
+                             gc->menuGUI->PressedMultiplayerLAN();
+                         }
+                     }),
           1);
-    place(notice.button("Close", "关闭",
-                        [shown] {
-                            if (shown) {
-                                shown->setActive(false);
-                            }
-                        }),
+    place(menuButton(notice, "Close",
+                     [shown] {
+                         if (shown) {
+                             shown->setActive(false);
+                         }
+                     }),
           2);
     shown->setActive(false);
     touch.fakeServerNotice = notice.get<Label>();
