@@ -321,7 +321,8 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (key == "newHostPlayer") {
         return "<color=#bfff3f>" + first + "</color><color=#00FFFF>" +
-               (cn ? std::string("已成为当前房间管理员！") : std::string(" now runs the room!")) + "</color>";
+               (gc->phoneVersion ? std::string("已成为当前房间管理员！") : std::string(" now runs the room!")) +
+               "</color>";
     }
     return line.fallback();
 }

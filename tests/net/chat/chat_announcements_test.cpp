@@ -25,6 +25,7 @@ protected:
     void TearDown() override {
         gc->serverPlayer = true;
         gc->chineseVersion = false;
+        gc->phoneVersion = false;
     }
 
     ObjectMult& hub() const { return *player->objectMult; }
@@ -90,6 +91,12 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     EXPECT_FALSE(contains(line, "["));
     EXPECT_EQ(announce("ChangedPVPMode", "关"), T("MultMsg_ChangedPVP_off"));
     EXPECT_FALSE(gc->pvp);
+
+    // The new owner's line is one in both forms: the phone's own words, and ours on the desktop.
+    const std::string owner = "<color=#bfff3f>Bo</color><color=#00FFFF>";
+    EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + " now runs the room!</color>");
+    gc->phoneVersion = true;
+    EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + "已成为当前房间管理员！</color>");
 }
 
 TEST_F(ChatAnnouncementsTest, KeysChangeTheSharedSettingsOnlyAsTheyShould) {
