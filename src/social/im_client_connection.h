@@ -63,6 +63,8 @@ struct ImClient::Connection {
     Map<std::string, Contact> roster;
     Map<std::string, ImPendency> pendingIn;
     List<std::string> blocked;
+    /// The profiles read in this session, by user: the server answers no query about a user whom this one blocked.
+    Map<std::string, ImUserProfile> knownProfiles;
     ImUserProfile ownProfile;
     int ownProfileVersion = 0;
     ImUserStatus ownStatus;

@@ -85,9 +85,13 @@ void ImClient::Connection::fetchProfiles(List<std::string> users,
                     xmpp_stanza_t* profile = item ? xmpp_stanza_get_child_by_name(item, "profile") : nullptr;
                     if (profile) {
                         gathering->profiles[index] = profileOf(user, profile);
+                        knownProfiles.set(user, *gathering->profiles[index]);
                     } else if (user == userId) {
                         // A user who has never been named has no profile yet.
                         gathering->profiles[index] = ImUserProfile{.userId = user};
+                    } else if (blocked.contains(user)) {
+                        // A blocked user stays on the black list with the profile last read, or at least the id.
+                        gathering->profiles[index] = knownProfiles.getOr(user, ImUserProfile{.userId = user});
                     }
                     if (--gathering->waiting == 0) {
                         gathering->done(gathering->profiles);
@@ -165,7 +169,24 @@ int answerFromState(ImClient::Connection* connection, ImClient::Done<Data> done,
 }  // namespace
 
 int ImClient::addToBlackList(List<std::string> userIds, Plain done) {
-    return changeBlocks(connection_.get(), userIds, "block", std::move(done));
+    const int accepted = changeBlocks(connection_.get(), userIds, "block", std::move(done));
+    if (accepted != 0) {
+        return accepted;
+    }
+    // A blocked user is no friend any more: the friendship ends on both sides, after the block, so that the lists
+    // that its end refreshes already hold the block.
+    std::string items;
+    for (const std::string& user : userIds) {
+        if (connection_->roster.contains(user)) {
+            items += "<item jid=\"" + xmlEscape(connection_->jidOf(user)) + "\" subscription=\"remove\"/>";
+        }
+    }
+    if (!items.empty()) {
+        connection_->request(
+            "<iq type=\"set\" id=\"@ID@\"><query xmlns=\"jabber:iq:roster\">" + items + "</query></iq>",
+            plainAnswer({}));
+    }
+    return 0;
 }
 
 int ImClient::deleteFromBlackList(List<std::string> userIds, Plain done) {

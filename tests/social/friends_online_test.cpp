@@ -5,6 +5,7 @@
 
 #include "core/game_controller.h"
 #include "engine/io/files.h"
+#include "engine/ui/ui.h"
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
 #include "menus/menu_gui.h"
@@ -14,6 +15,7 @@
 #include "platform/services_link.h"
 #include "services/library/im_server.h"
 #include "social/biz_message.h"
+#include "social/chat_mgr.h"
 #include "social/chat_sdk_agent.h"
 #include "social/core_entry.h"
 #include "social/friend_mgr.h"
@@ -22,6 +24,8 @@
 #include "social/im_component.h"
 #include "social/manager_component.h"
 #include "social/sdk_agent_component.h"
+#include "social/ui_chat.h"
+#include "social/ui_component.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -231,6 +235,45 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
                                     .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession}}});
     EXPECT_EQ(other.status, 403);
     EXPECT_EQ(ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kGame)}).status, 401);
+}
+
+TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatThenShowsTheNotAFriendNote) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+    Peer& pal = signIn(kFriend, "Bea");
+    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+
+    ChatMgr& chats = *CoreEntry::Manager->ChatMgr;
+    chats.GetOrCreateInfo(kFriend, friends().GetMyFriendInfos().first());
+    chats.SetCurrentChatInfo(kFriend);
+    CoreEntry::UI->OpenWindow(UIWindowId::UIChatWindow, {});
+    runFrames(1);
+    const Ref<UIChatWindow> window = CoreEntry::UI->GetWindow(UIWindowId::UIChatWindow).as<UIChatWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return window->InputField->node()->activeSelf(); })) << "a friend's chat takes input";
+
+    window->winViewModel->SendBlackTarget();
+    ASSERT_TRUE(waitFor([] {
+        return friends().GetMyFriendInfos().empty() && friends().GetBlackFriendsInfos().size() == 1;
+    })) << "the friend moves to the black list: friends "
+        << friends().GetMyFriendInfos().size() << ", blocked " << friends().GetBlackFriendsInfos().size();
+    EXPECT_EQ(friends().GetBlackFriendsInfos().first()->UID, kFriend);
+    EXPECT_EQ(friends().GetBlackFriendsInfos().first()->Name, "Bea") << "the name read before the block";
+    EXPECT_TRUE(waitFor([&] { return window->TextInvalid->node()->activeSelf(); }));
+    EXPECT_FALSE(window->InputField->node()->activeSelf());
+    EXPECT_FALSE(window->BtnBlack->node()->activeSelf());
+
+    // On the other side the friendship has ended too.
+    std::optional<int> palsFriends;
+    pal.client.getFriendList(
+        [&](int, const std::string&, const List<ImFriendProfile>& list) { palsFriends = list.size(); });
+    ASSERT_TRUE(waitFor([&] { return palsFriends.has_value(); }));
+    EXPECT_EQ(*palsFriends, 0);
 }
 
 }  // namespace
