@@ -18,6 +18,11 @@ namespace gorvanth {
 
 namespace {
 
+/// A character of the start panel by the name that the game gives it, not by its key.
+std::string shownCharacter(const std::string& key) {
+    return gc->nameDB->GetName(key, "Agent");
+}
+
 void playMenuSound(std::string sound) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
 }
@@ -142,9 +147,9 @@ void MenuGUI::OpenCharSelect(std::string menuType, Shared<CampaignData> myCampai
     if (!characterSelectText1 || !characterSelectText2) {
         logError("Character select lacks its texts");
     } else {
-        characterSelectText1->text = newCharacter;
+        characterSelectText1->text = shownCharacter(newCharacter);
         characterSelectText2->text =
-            player2Controller != "None" ? newCharacter2 : gc->nameDB->GetName("None", "Interface");
+            player2Controller != "None" ? shownCharacter(newCharacter2) : gc->nameDB->GetName("None", "Interface");
         clearHover(curSelected);
         setCurrentSelect(componentOf<Selectable>(findBelow(characterSelect, "StartButton")));
     }
@@ -175,7 +180,7 @@ void MenuGUI::CloseCharSelect() {
 void MenuGUI::PressedCharSelected(std::string charName) {
     newCharacter = std::move(charName);
     if (characterSelectText1) {
-        characterSelectText1->text = newCharacter;
+        characterSelectText1->text = shownCharacter(newCharacter);
     }
 }
 
@@ -185,7 +190,7 @@ void MenuGUI::PressedCharSelected2(std::string charName) {
     }
     newCharacter2 = std::move(charName);
     if (characterSelectText2) {
-        characterSelectText2->text = newCharacter2;
+        characterSelectText2->text = shownCharacter(newCharacter2);
     }
 }
 

@@ -820,6 +820,10 @@ void MenuGUI::SetupMenuText2() {
         setChildText(firstSaveNotification, "Text1", gc->nameDB->GetName("FirstSaveNotification", "Interface"));
         setChildText(firstControllerSelect, "Text1", gc->nameDB->GetName("FirstControllerSelect", "Interface"));
         setChildText(firstLanguageSelect, "Text1", gc->nameDB->GetName("FirstLanguageSelect", "Interface"));
+        // The start panel names its two lines by player and itself by what it asks for.
+        titleOf(characterSelect, "NumPlayersHeading");
+        setChildText(characterSelect, "Body/ControllerSelect1/Text", gc->nameDB->GetName("Player1", "Interface"));
+        setChildText(characterSelect, "Body/ControllerSelect2/Text", gc->nameDB->GetName("Player2", "Interface"));
         setChildText(soundtrackButton, "Text", gc->nameDB->GetName("GetSoundtrack", "Interface"));
         if (pressInteractConsoleText) {
             pressInteractConsoleText->text = gc->nameDB->GetName("StatsInstr1", "Interface");

@@ -312,11 +312,14 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
         const float down = 160 * static_cast<float>(player - 1);
         body.group(fmt::format("ControllerSelect{}", player))
             .size({600, 40})
-            .at(Align::Top, {0, 40 - down})
-            .label("Text");
+            .at(Align::Top, {0, -down})
+            .label("Text")
+            .fill()
+            .align(Align::Center)
+            .dim();
         body.label(fmt::format("CharacterSelectText{}", player))
             .size({600, 50})
-            .at(Align::Top, {0, -10 - down})
+            .at(Align::Top, {0, -45 - down})
             .align(Align::Center)
             .fontSize(32);
     }

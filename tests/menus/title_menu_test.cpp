@@ -25,6 +25,7 @@
 #include "save/save_game.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -356,10 +357,10 @@ TEST_F(TitleMenuTest, TheStartPanelsPlayerLinesStandInItsFrameInOrderAboveTheBut
     startOnTitle();
     menu().OpenCharSelect("Quick");
     runFrames(2);
-    const Rect panel = part("CharacterSelect")->get<RectNode>()->screenRect();
     const Rect buttons = part("StartButtons")->get<RectNode>()->screenRect();
     const char* lines[] = {"ControllerSelect1", "CharacterSelectText1", "ControllerSelect2", "CharacterSelectText2"};
-    float above = panel.max().y;
+    // Below the panel's title.
+    float above = part("CharacterSelect")->find("TitleText")->get<RectNode>()->screenRect().y;
     for (const char* name : lines) {
         const Rect line = part(name)->get<RectNode>()->screenRect();
         // The screen counts up from its bottom: each line stands below the one before.
@@ -367,6 +368,23 @@ TEST_F(TitleMenuTest, TheStartPanelsPlayerLinesStandInItsFrameInOrderAboveTheBut
         EXPECT_GE(line.y, buttons.max().y) << name << " stays above the start buttons";
         above = line.y;
     }
+}
+
+TEST_F(TitleMenuTest, TheStartPanelNamesItsPlayersAndTheirCharactersAsTheGameCallsThem) {
+    startOnTitle();
+    menu().player2Controller = "Gamepad";
+    menu().OpenCharSelect("Quick");
+    runFrames(2);
+    const auto text = [](std::string_view path) { return part("CharacterSelect")->find(path)->get<Label>()->text; };
+    EXPECT_EQ(text("TitleText"), "- " + gc->nameDB->GetName("NumPlayersHeading", "Interface") + " -");
+    EXPECT_EQ(text("Body/ControllerSelect1/Text"), gc->nameDB->GetName("Player1", "Interface"));
+    EXPECT_EQ(text("Body/ControllerSelect2/Text"), gc->nameDB->GetName("Player2", "Interface"));
+    EXPECT_EQ(text("Body/CharacterSelectText1"), gc->nameDB->GetName(menu().newCharacter, "Agent"));
+    EXPECT_NE(text("Body/CharacterSelectText1"), menu().newCharacter) << "the key is not what the player reads";
+    menu().PressedCharSelected2("Soldier");
+    EXPECT_EQ(menu().newCharacter2, "Soldier");
+    EXPECT_EQ(text("Body/CharacterSelectText2"), gc->nameDB->GetName("Soldier", "Agent"));
+    menu().player2Controller = "None";
 }
 
 TEST_F(TitleMenuTest, ASplitScreenThatTheWindowCannotShowIsAskedAboutAndYesPlaysOnOneScreen) {

@@ -7,6 +7,7 @@
 #include "core/scene_lookup.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/menu_gui.h"
@@ -24,6 +25,8 @@ constexpr float kValueTextInset = -20;
 constexpr Vec2 kNoteTextSize{300, 24};
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
+/// The instruction line's bottom edge over the panel's, inside the room under the list.
+constexpr float kHintLineLift = 36;
 
 void clearHover(Ref<Selectable> selection) {
     if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
@@ -135,6 +138,19 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
                                       ((*menu).*press)();
                                   }
                               }).at(Align::Top, {0, y});
+        // The row's hint stands in the panel's instruction line while the pointer is over the row.
+        const Ref<MenuButtonHelper> helper = button.get<MenuButtonHelper>();
+        const Ref<PointerSignals> pointer = button.add<PointerSignals>();
+        pointer->onEnter.add([helper] {
+            if (helper) {
+                helper->TriggerInstructions();
+            }
+        });
+        pointer->onExit.add([menu] {
+            if (menu) {
+                menu->MousedOffInstructionText();
+            }
+        });
         if (row.hasValue) {
             button["Text"].fill(kCaptionBesideValue).align(Align::Left);
             button.label(row.valueChild)
@@ -153,6 +169,9 @@ void buildSettingsRows(const Widget& menu) {
     for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
                               "SettingsLanguages", "SettingsTwitch", "ControlSetup"}) {
         menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
+        // The hints of the rows stand in the room that the list leaves at the bottom of the panel, which reaches too
+        // near the bottom of the screen for a line under it to be seen.
+        menu[std::string(panel) + "/InstructionText"].at(Align::Bottom, {0, options::kHintLineLift});
     }
     options::buildHubRows(menu, gui);
     options::buildGraphicsRows(menu, gui);

@@ -7,6 +7,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
@@ -17,6 +19,7 @@
 #include "progression/unlocks.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -31,6 +34,23 @@ protected:
         ASSERT_TRUE(menu().settingsGameplay->activeSelf());
     }
 };
+
+TEST_F(SettingsGameplayTest, TheRowUnderThePointerTellsWhatItDoesInALineInsideThePanel) {
+    startOnTitle();
+    openGameplay();
+    runFrames(2);
+    const Ref<Node> row = part(menu().settingsGameplay, "ScreenShakeButton");
+    engine::UiEvents::sendEnter(row);
+    const Ref<Node> line = part(menu().settingsGameplay, "InstructionText");
+    EXPECT_EQ(line->get<Label>()->text, gc->nameDB->GetName("ScreenShakeButton_Instr", "Interface"));
+    const Rect shown = line->get<RectNode>()->screenRect();
+    const Rect panel = menu().settingsGameplay->get<RectNode>()->screenRect();
+    const Rect list = part(menu().settingsGameplay, "ScrollView")->get<RectNode>()->screenRect();
+    EXPECT_TRUE(shown.y >= panel.y && shown.max().y <= list.y) << "under the list, inside the panel";
+    EXPECT_GE(shown.y, 0) << "on the screen";
+    engine::UiEvents::sendExit(row);
+    EXPECT_TRUE(line->get<Label>()->text.empty()) << "a keyboard player's line empties as the pointer leaves";
+}
 
 TEST_F(SettingsGameplayTest, ScreenShakeCyclesBothWaysAndEveryRowShowsItsValue) {
     startOnTitle();
