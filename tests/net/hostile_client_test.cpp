@@ -49,6 +49,13 @@ constexpr float kHideoutDistance = 5.0F;
 /// How far another player's body may drift while one command's forms go out, in units: the bodies jostle a little,
 /// while a forged hit or place carries them off.
 constexpr float kLargestNudge = 3.0F;
+/// What the texts in the arrays of one form may take together, in bytes. Arrays of texts at their caps with the
+/// longest texts would make forms of hundreds of megabytes, which the transport refuses to send; building them held
+/// this process, and so the host, for seconds under load.
+constexpr int kArrayTextBudget = kLargestPacket / 2;
+/// A form this large, in bytes, is followed by a frame, so that the host and the client take it in pieces as a game
+/// would.
+constexpr std::size_t kLargeForm = 64 * 1024;
 
 /// How a command's arguments are filled.
 enum class Fill {
@@ -101,11 +108,21 @@ struct Victim {
     Vec2 position;
 };
 
-std::string longText() {
-    return std::string(kLongestWireText, 'x');
+/// The longest text that an element of an array of texts gets: the longest that the wire takes, unless the form's
+/// arrays of texts at their caps would then outgrow their budget.
+int longestElementText(const List<Parameter>& parameters) {
+    int texts = 0;
+    for (const Parameter& parameter : parameters) {
+        if (parameter.array && (parameter.type == "string" || parameter.type == "BannedPlayerInfo")) {
+            texts += parameter.cap;
+        }
+    }
+    return texts == 0 ? kLongestWireText : std::min(kLongestWireText, kArrayTextBudget / texts);
 }
 
-void writeScalar(WireWriter& writer, const std::string& type, Fill fill, const Victim& victim) {
+void writeScalar(WireWriter& writer, const std::string& type, Fill fill, const Victim& victim,
+                 int longest = kLongestWireText) {
+    const std::string longText(static_cast<std::size_t>(longest), 'x');
     const bool low = fill == Fill::Lowest;
     const bool plausible = fill == Fill::Plausible;
     constexpr float kHuge = std::numeric_limits<float>::max();
@@ -135,10 +152,10 @@ void writeScalar(WireWriter& writer, const std::string& type, Fill fill, const V
             writer.f32(part);
         }
     } else if (type == "string") {
-        writer.text(plausible ? victim.name : low ? longText() : "<color=red><size=400>" + victim.name + "</size>");
+        writer.text(plausible ? victim.name : low ? longText : "<color=red><size=400>" + victim.name + "</size>");
     } else if (type == "BannedPlayerInfo") {
         writer.u64(victim.userId);
-        writer.text(plausible ? victim.name : longText());
+        writer.text(plausible ? victim.name : longText);
     } else if (type == "byte[]") {
         const int length = plausible ? 4 : 4096;
         writer.i32(length + 1);
@@ -149,6 +166,7 @@ void writeScalar(WireWriter& writer, const std::string& type, Fill fill, const V
 }
 
 std::string argumentsOf(const List<Parameter>& parameters, Fill fill, const Victim& victim) {
+    const int elementText = longestElementText(parameters);
     WireWriter writer;
     for (const Parameter& parameter : parameters) {
         if (!parameter.array) {
@@ -166,7 +184,7 @@ std::string argumentsOf(const List<Parameter>& parameters, Fill fill, const Vict
         const int count = fill == Fill::Plausible ? 1 : parameter.cap;
         writer.count(count);
         for (int index = 0; index < count; ++index) {
-            writeScalar(writer, parameter.type, fill, victim);
+            writeScalar(writer, parameter.type, fill, victim, elementText);
         }
     }
     if (fill == Fill::Oversized) {
@@ -258,9 +276,14 @@ protected:
         WireWriter call;
         writeCallHeader(call, component.netId(), networkComponentIndex(component), row.id);
         call.raw(arguments);
+        // A form that no packet carries would never reach the host, and its command would go untried.
+        if (call.size() + kMessageHeaderBytes > kLargestPacket) {
+            ADD_FAILURE() << "a form of " << row.name << " of " << call.size() << " bytes, which no packet carries";
+            return;
+        }
         sendMessage(MessageKind::Call, call.bytes());
         ++sent_;
-        if (++sentSinceFrame_ >= kCallsPerFrame) {
+        if (++sentSinceFrame_ >= kCallsPerFrame || arguments.size() >= kLargeForm) {
             sentSinceFrame_ = 0;
             runFrames(1);
             pollDevice();

@@ -22,6 +22,7 @@
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
+#include "weapons/fire.h"
 #include "weapons/gas.h"
 
 namespace gorvanth {
@@ -140,6 +141,27 @@ TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFig
     hit();
     EXPECT_EQ(player->lastHitByAgent, other);
     EXPECT_NE(player->node()->position(), stands);
+}
+
+TEST_F(HostileCommandsTest, AGuestSetsAnotherPlayerAlightOnlyWhilePlayersMayFight) {
+    int fireNetID = 500;
+    const auto light = [&](const Ref<Agent>& burning) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnFire(Vector2,uint,bool,int,bool,bool)",
+                argumentsOf(burning->node()->position().xy(), burning->objectNetID, false, ++fireNetID, false, false));
+    };
+    const auto burns = [](const Ref<Agent>& agent) {
+        return gc->firesList.any([&](const Ref<Fire>& fire) { return fire && fire->burningObject == agent->node(); });
+    };
+    light(player);
+    EXPECT_FALSE(burns(player));
+    EXPECT_TRUE(loggedWith("Command CmdSpawnFire from connection 42 hits another player's agent"));
+
+    // A person of the level, and then the other player once players may fight, catch fire.
+    light(cop);
+    EXPECT_TRUE(burns(cop));
+    gc->pvp = true;
+    light(player);
+    EXPECT_TRUE(burns(player));
 }
 
 TEST_F(HostileCommandsTest, AGuestCanNeitherFreeNorRobAnotherPlayer) {

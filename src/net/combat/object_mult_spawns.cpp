@@ -390,6 +390,10 @@ void ObjectMult::OnCmdSpawnFire(Vec2 firePos, std::uint32_t burningObjectID, boo
         return;
     }
     const Ref<Node> burning = burningObjectID != 0 ? FindServerLocalObject(burningObjectID) : Ref<Node>();
+    // Setting a player alight is a hit on that player, which burns on its own game and is pushed off by the flames.
+    if (burning && !senderMayHit("CmdSpawnFire", burning->get<PlayfieldObject>())) {
+        return;
+    }
     gc->spawnerMain->SpawnFire(
         agent, burning, flat(firePos), noObject,
         {.spawnOnClients = true, .fireNetID = fireNetID, .oilFire = oilFire, .neverGoOut = neverGoOut});
