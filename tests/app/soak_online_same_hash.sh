@@ -5,7 +5,7 @@
 set -euo pipefail
 soak=$1
 summary() {
-    "$soak" --online 3 --seeds 1-1 --floors 1-1 --seconds 20 | tail -n 1 | sed 's/ peak_rss_mb=[0-9]*//'
+    "$soak" --online 3 --seeds 1-1 --floors 1-2 --seconds 20 | tail -n 1 | sed 's/ peak_rss_mb=[0-9]*//'
 }
 first=$(summary)
 second=$(summary)
