@@ -28,6 +28,8 @@ constexpr Vec3 kModeButtonFromLobby{0, 25, 0};
 constexpr Vec3 kModeButton{0, 0, 0};
 constexpr Vec3 kBackButtonFromLobby{0, -25, 0};
 constexpr Vec3 kBackButton{0, -50, 0};
+/// The lists mark the names of downloaded files so; the rows and the level loader take it off again.
+constexpr std::string_view kDownloadMark = "_xxD";
 
 void play(std::string clip) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(clip));
@@ -141,7 +143,7 @@ struct ListOpening {
                 toggles.add(toggle);
             }
             if (const Ref<MenuButtonHelper> helper = entry->get<MenuButtonHelper>()) {
-                describe(entry, names[index]);
+                describe(entry, helper, names[index]);
                 helpers.add(helper);
             }
         }
@@ -159,9 +161,13 @@ struct ListOpening {
         }
     }
 
-    /// A desktop row names its file and the version that the file holds.
-    void describe(const Ref<Node>& entry, const std::string& name) const {
+    /// A desktop row names its file and the version that the file holds. A downloaded file's row shows its plain
+    /// name and reads it from the downloads folder.
+    void describe(const Ref<Node>& entry, const Ref<MenuButtonHelper>& helper, const std::string& listed) const {
         const bool campaign = type == CustomGameType::CampaignData;
+        const bool downloaded = listed.ends_with(kDownloadMark);
+        const std::string name = downloaded ? listed.substr(0, listed.size() - kDownloadMark.size()) : listed;
+        helper->downloadsDir = downloaded;
         if (const Ref<Label> title = labelIn(entry, campaign ? "CampaignName" : "ChunkPackName")) {
             title->text = name;
         }
@@ -170,10 +176,10 @@ struct ListOpening {
             return;
         }
         if (campaign) {
-            const Shared<CampaignData> data = menu.LoadFileCampaign(name, false);
+            const Shared<CampaignData> data = menu.LoadFileCampaign(name, downloaded);
             version->text = data ? std::to_string(data->versionNum) : std::string();
         } else {
-            const Shared<ChunkPackData> data = menu.LoadFileChunkPack(name, false);
+            const Shared<ChunkPackData> data = menu.LoadFileChunkPack(name, downloaded);
             version->text = data ? std::to_string(data->versionNum) : std::string();
         }
     }

@@ -162,6 +162,21 @@ TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOn
     EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
 }
 
+TEST_F(CustomContentTest, ADownloadedPackShowsItsOwnNameAndCanBeChosen) {
+    openOnTitle();
+    const std::string path = *levelEditorFolderFilePath("/ChunkPackDownloads/", "Shared");
+    ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(writeContentFile(path, pack("Shared", 3), "Couldn't save chunk pack data: "));
+    menu().OpenChunkPackMenu();
+    ASSERT_EQ(menu().chunkPackHelpers.size(), 1);
+    const Ref<MenuButtonHelper> row = menu().chunkPackHelpers[0];
+    EXPECT_EQ(textOf(row->node(), "ChunkPackName"), "Shared");
+    EXPECT_EQ(textOf(row->node(), "VersionNum"), "3");
+    EXPECT_TRUE(row->downloadsDir);
+    row->PressedLoadChunkPack();
+    EXPECT_EQ(chosenNames(), List<std::string>({"Shared"}));
+}
+
 TEST_F(CustomContentTest, ThePadWalksThroughTheRowsOfTheChunkPackList) {
     openOnTitle();
     menu().OpenChunkPackMenu();

@@ -67,6 +67,15 @@ const Sprite* namedSprite(std::string_view path) {
     return engine::Sprites::collection(path.substr(0, slash))->find(path.substr(slash + 1));
 }
 
+/// The characters of a stretch of the text: the glyphs stand one to a character, not one to a byte.
+int characters(const std::string& text, std::size_t from, std::size_t to) {
+    int count = 0;
+    for (std::size_t at = from; at < to; ++at) {
+        count += (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
+
 bool isBlank(char32_t code) {
     return code == U' ' || code == U'\n';
 }
@@ -93,6 +102,8 @@ void TextWithImage::UpdateQuadImage() {
     int skipped = 0;
     std::size_t from = 0;
     int pictures = 0;
+    // Every place is counted in characters; what lies between the tags is counted once, as the walk passes it.
+    int characterAt = 0;
     for (auto match = std::sregex_iterator(stripped.begin(), stripped.end(), _regex_quad);
          match != std::sregex_iterator(); ++match) {
         const auto position = static_cast<std::size_t>(match->position(0));
@@ -100,7 +111,8 @@ void TextWithImage::UpdateQuadImage() {
         for (std::size_t at = from; at < position; ++at) {
             skipped += stripped[at] == ' ' || stripped[at] == '\n' ? 1 : 0;
         }
-        _images_vertex_index.add(kCornersPerGlyph * (static_cast<int>(position) - skipped) + 3);
+        characterAt += characters(stripped, from, position);
+        _images_vertex_index.add(kCornersPerGlyph * (characterAt - skipped) + 3);
         const std::string offsetPart = match->str(4);
         _images_offset.add(offsetPart.size() > kOffsetPrefix ? tagNumber(offsetPart.substr(kOffsetPrefix)).value_or(0)
                                                              : 0.0F);
@@ -115,7 +127,9 @@ void TextWithImage::UpdateQuadImage() {
         image->rectNode()->setSize(size && width ? Vec2{*size * *width, *size} : Vec2{});
         // A picture that the resources lack draws nothing, where an image without one would draw a plain box.
         image->setEnabled(image->sprite != nullptr);
-        skipped += static_cast<int>(length) - 1;
+        const int tagCharacters = characters(stripped, position, position + length);
+        skipped += tagCharacters - 1;
+        characterAt += tagCharacters;
         from = position + length;
     }
     for (int i = pictures; i < _images_pool.size(); ++i) {

@@ -56,6 +56,8 @@ TEST_F(EngineTest, EachPictureStandsOnItsOwnGlyphWithItsSizeAndLift) {
         {.text = "<color=yellow>ab</color><quad name=Icon/Coin size=10 width=1 />",
          .vertices = {11},
          .firstSize = {10, 10}},
+        // A glyph is a character however many bytes it takes.
+        {.text = "价格 <quad name=Icon/Coin size=10 width=1 />", .vertices = {11}, .firstSize = {10, 10}},
         {.text = "x\n<quad name=Icon/Coin size=8 width=1.5 offset=2.5 />",
          .vertices = {7},
          .firstSize = {12, 8},
