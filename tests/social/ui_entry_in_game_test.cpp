@@ -27,7 +27,8 @@ TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpens
     CoreEntry::IM->isFinishLoad = true;
     ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
     const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
-    entry->BtnFriendList->onClick();
+    // A finger on the button, as the player presses it, reaches it through whatever else the floor shows.
+    tap(middleOf(entry->BtnFriendList->node()));
     runFrames(1);
     EXPECT_TRUE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIFriendListWindow));
     const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";

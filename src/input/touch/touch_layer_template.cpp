@@ -561,9 +561,9 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
 /// that comes and goes with it, the player group, the way online while the servers are open, and a close button.
 /// It stands over the menus, and in the menus' margin, so that it hides none of their buttons.
 void buildServerNotice(const Widget& canvas, MobileControllerManager& touch) {
-    const Widget over = canvas.canvas(hud_order::kMenu);
-    over.rect()->setAnchors({0, 0}, {1, 1});
-    over.rect()->setSize({0, 0});
+    // A canvas of its own below the touch layer's: raising the layer's own would put its sticks over the windows of
+    // friends and chat, whose buttons would then take no touch.
+    const Widget over = canvas.group("ServerNotice").canvas(hud_order::kMenu);
     const Widget frame = over.panel("ServerNoticeFrame", kNoticeFrame).at(Align::Right, kNoticeAt);
     frame.node()->setActive(false);
     const Widget notice = over.label("FakeServerNotice").size(kNoticeText).at(Align::Right, kNoticeTextAt);
