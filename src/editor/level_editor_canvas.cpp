@@ -273,6 +273,37 @@ LevelEditor::TileList emptyListWithRoom(int count) {
     return LevelEditor::TileList(std::move(room));
 }
 
+/// Every record of the canvas emptied; a filled one is marked empty and its cell cleared in its map.
+void emptyEveryRecord(LevelEditor& editor) {
+    // By index, since a copy of each handle would cost two atomic counts for each of the level's 614,500 records.
+    const LevelEditor::TileList& tiles = editor.levelEditorTiles;
+    for (int index = 0; index < tiles.size(); ++index) {
+        const LevelEditor::Tile& tile = tiles[index];
+        emptyElement(*tile);
+        if (tile->tileFilled) {
+            guarded("ERR: " + tile->tileType.str(), [&] {
+                tile->tileFilled = false;
+                if (tile->tileMap) {
+                    tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));
+                }
+                editor.SetTileImage(tile);
+            });
+        }
+    }
+}
+
+/// The quests, the element maps and the level's chunk records emptied, the backdrop drawn and every map rebuilt.
+void clearMaps(LevelEditor& editor) {
+    editor.ClearQuests();
+    editor.drawBackdrop();
+    for (const Ref<TileMap> map : {editor.tilemapPatrolPoint, editor.tilemapItem, editor.tilemapLight,
+                                   editor.tilemapObject, editor.tilemapAgent, editor.tilemapSelectionBox}) {
+        map->clearLayer(0);
+    }
+    editor.chunkDataLevelList.clear();
+    editor.BuildAllMaps();
+}
+
 }  // namespace
 
 LevelEditor::TileList* LevelEditor::layerTiles(std::string_view layer) {
@@ -296,7 +327,9 @@ void LevelEditor::CreateTiles() {
     for (const LayerRow& row : kLayers) {
         CreateTileLayer(std::string(row.name));
     }
-    ClearAllTiles();
+    // What clearing every tile would do, but for the records: they are new, and so empty already, and a walk over
+    // the level's 614,500 of them would go through the whole canvas's memory once more for nothing.
+    clearMaps(*this);
     ShowAllLayers();
     if (levelMode) {
         EnterDrawMode();
@@ -336,26 +369,8 @@ void LevelEditor::CreateTileLayer(std::string tileLayerName) {
 }
 
 void LevelEditor::ClearAllTiles() {
-    for (const Tile& tile : levelEditorTiles) {
-        emptyElement(*tile);
-        if (tile->tileFilled) {
-            guarded("ERR: " + tile->tileType.str(), [&] {
-                tile->tileFilled = false;
-                if (tile->tileMap) {
-                    tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));
-                }
-                SetTileImage(tile);
-            });
-        }
-    }
-    ClearQuests();
-    drawBackdrop();
-    for (const Ref<TileMap> map :
-         {tilemapPatrolPoint, tilemapItem, tilemapLight, tilemapObject, tilemapAgent, tilemapSelectionBox}) {
-        map->clearLayer(0);
-    }
-    chunkDataLevelList.clear();
-    BuildAllMaps();
+    emptyEveryRecord(*this);
+    clearMaps(*this);
 }
 
 /// Inside the area that can be drawn on, the backdrop and the cell grid; outside it, plain grey. A new level is
