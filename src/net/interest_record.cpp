@@ -1,5 +1,7 @@
 #include "net/interest_record.h"
 
+#include <unordered_set>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/physics/collider.h"
@@ -11,6 +13,13 @@ namespace gorvanth {
 
 namespace {
 
+/// Ids to look up, so that a pass over a floor of many things stays linear.
+using IdSet = std::unordered_set<int>;
+
+IdSet idSet(const List<int>& ids) {
+    return {ids.items().begin(), ids.items().end()};
+}
+
 /// One kind of thing as counted at a pass.
 template <class Thing>
 struct Counted {
@@ -19,7 +28,7 @@ struct Counted {
 };
 
 template <class Thing>
-void enter(const Counted<Thing>& now, const List<int>& before, const Shared<NetworkConnection>& connection,
+void enter(const Counted<Thing>& now, const IdSet& before, const Shared<NetworkConnection>& connection,
            List<Ref<ObjectMultPlayfield>>& changed, bool (*counts)(const Thing&)) {
     for (int index = 0; index < now.things.size(); ++index) {
         const Ref<Thing>& thing = now.things[index];
@@ -33,7 +42,7 @@ void enter(const Counted<Thing>& now, const List<int>& before, const Shared<Netw
 }
 
 template <class Thing>
-void leave(const List<Ref<Thing>>& before, const List<int>& beforeIds, const List<int>& nowIds,
+void leave(const List<Ref<Thing>>& before, const List<int>& beforeIds, const IdSet& nowIds,
            const Shared<NetworkConnection>& connection, bool (*counts)(const Thing&)) {
     for (int index = 0; index < before.size(); ++index) {
         const Ref<Thing>& thing = before[index];
@@ -89,16 +98,16 @@ void InterestRecord::notePass() {
 void InterestRecord::rebuild(const Shared<NetworkConnection>& connection) {
     doRefresh = false;
     const auto objects = count<ObjectReal>(gc->objectRealListWithDestroyed, always<ObjectReal>);
-    enter<ObjectReal>(objects, currentObjectIDs, connection, changedObjects, always<ObjectReal>);
-    leave<ObjectReal>(currentObjects, currentObjectIDs, objects.ids, connection, always<ObjectReal>);
+    enter<ObjectReal>(objects, idSet(currentObjectIDs), connection, changedObjects, always<ObjectReal>);
+    leave<ObjectReal>(currentObjects, currentObjectIDs, idSet(objects.ids), connection, always<ObjectReal>);
 
     const auto agents = count<Agent>(gc->agentList, notAnObjectAgent);
-    enter<Agent>(agents, currentAgentIDs, connection, changedObjects, notAPlayerObject);
-    leave<Agent>(currentAgents, currentAgentIDs, agents.ids, connection, leavesAsNoPlayer);
+    enter<Agent>(agents, idSet(currentAgentIDs), connection, changedObjects, notAPlayerObject);
+    leave<Agent>(currentAgents, currentAgentIDs, idSet(agents.ids), connection, leavesAsNoPlayer);
 
     const auto items = count<Item>(gc->itemList, always<Item>);
-    enter<Item>(items, currentItemIDs, connection, changedObjects, always<Item>);
-    leave<Item>(currentItems, currentItemIDs, items.ids, connection, always<Item>);
+    enter<Item>(items, idSet(currentItemIDs), connection, changedObjects, always<Item>);
+    leave<Item>(currentItems, currentItemIDs, idSet(items.ids), connection, always<Item>);
 
     currentObjects = objects.things;
     currentObjectIDs = objects.ids;

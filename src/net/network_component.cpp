@@ -1,6 +1,7 @@
 #include "net/network_component.h"
 
 #include "net/network_identity.h"
+#include "net/network_server.h"
 
 namespace gorvanth {
 
@@ -17,6 +18,10 @@ bool NetworkComponent::isLocalPlayer() const {
 bool NetworkComponent::hasAuthority() const {
     const auto identity = get<NetworkIdentity>();
     return identity && identity->hasAuthority;
+}
+
+void NetworkComponent::noteWaiting() {
+    NetworkServer::noteChanged(Ref<NetworkComponent>(this));
 }
 
 std::uint32_t NetworkComponent::withFlag(std::uint32_t word, int bit, bool value) {

@@ -55,6 +55,9 @@ public:
 
     /// Real time of the last change set sent; the server's pass keeps it.
     double lastSyncTime = -1.0e9;
+    /// Set while the server's list of components with changes to send holds this one, so that its pass looks only
+    /// at those rather than at every spawned thing each frame.
+    bool waitingToSend = false;
 
     /// Its object has become this peer's own player.
     virtual void onStartLocalPlayer() {}
@@ -64,7 +67,12 @@ public:
     void registerField(int position, T* field);
 
 protected:
-    void markChanged(int position) { changeMask |= std::uint64_t{1} << position; }
+    void markChanged(int position) {
+        changeMask |= std::uint64_t{1} << position;
+        if (!waitingToSend) {
+            noteWaiting();
+        }
+    }
 
     template <class T>
     void store(T& field, T value, int position) {
@@ -89,6 +97,8 @@ private:
         const SyncedFieldCodec* codec = nullptr;
     };
 
+    /// Puts the component on the server's list of changes to send, when a server runs here.
+    void noteWaiting();
     void addSlot(int position, void* field, const SyncedFieldCodec* codec);
     /// Throws for a position that no field has taken, which would leave a gap in the wire order.
     const Slot& slotAt(int position) const;

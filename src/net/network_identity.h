@@ -28,6 +28,12 @@ public:
     /// The last position and rotation sent by its network transform.
     Vec3 sentPosition;
     float sentRotation = 0;
+    /// Its node has been active, so that its destruction will be heard of in onDestroy.
+    bool created = false;
+
+    void onCreate() override;
+    /// Tells the server, whose next pass then has the clients take their copies away.
+    void onDestroy() override;
 };
 
 }  // namespace gorvanth

@@ -1,5 +1,9 @@
 #include "net/network_server.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "engine/scene/time.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
@@ -14,6 +18,31 @@ namespace {
 
 /// What the server has spawned, by id in spawn order.
 Map<std::uint32_t, Ref<NetworkIdentity>> spawned;
+
+/// A spawned thing with a network transform: the only kind whose position the server sends.
+struct Moving {
+    Ref<NetworkIdentity> identity;
+    Ref<NetworkTransform> transform;
+};
+/// Those of the spawned things, by id in spawn order. A thing's template gives it its transform, so spawning finds it.
+Map<std::uint32_t, Moving> moving;
+
+/// The components with changes that may have to be sent, each once, in the order that their first change came. The
+/// pass looks only at these.
+List<Ref<NetworkComponent>> waiting;
+
+/// The ids of spawned things destroyed since the last pass, as their identities reported it.
+List<std::uint32_t> destroyedIds;
+/// The spawned things whose identity never stood on an active node: no destruction hook runs for those, so each pass
+/// looks at them itself.
+List<std::uint32_t> unhooked;
+
+/// A change set that is due, and where it stands in the order of sending: by id, then by component.
+struct DueChange {
+    std::uint32_t netId = 0;
+    int index = 0;
+    Ref<NetworkComponent> component;
+};
 std::uint32_t nextNetId = 1;
 double lastTransformSend = -1.0e9;
 
@@ -31,6 +60,16 @@ bool isSpawned(const NetworkIdentity& identity) {
 }
 
 std::int64_t changeBytes = 0;
+
+void forgetSpawned(std::uint32_t netId) {
+    spawned.remove(netId);
+    moving.remove(netId);
+}
+
+void noteWaiting(const Ref<NetworkComponent>& component) {
+    component->waitingToSend = true;
+    waiting.add(component);
+}
 
 std::string idMessage(std::uint32_t netId) {
     WireWriter body;
@@ -64,21 +103,45 @@ void takeOwnTransform(const Shared<NetworkConnection>& from, WireReader& body) {
     transform->receive(position, rotation);
 }
 
-void sendChangesOf(const NetworkIdentity& identity, double now) {
-    for (int index = 0; index < identity.networkComponents.size(); ++index) {
-        const Ref<NetworkComponent>& component = identity.networkComponents[index];
-        if (!component || component->changeMask == 0 || now - component->lastSyncTime < component->syncInterval) {
+void sendChange(const DueChange& due, double now, WireWriter& body) {
+    NetworkComponent& component = *due.component;
+    body.clear();
+    body.u32(due.netId);
+    body.u8(static_cast<std::uint8_t>(due.index));
+    component.SerializeSynchronizedFields(body, false);
+    changeBytes += body.size() + kMessageHeaderBytes;
+    netSession::sendToReadyClients(Channel::Reliable, MessageKind::State, body.bytes(), false);
+    component.changeMask = 0;
+    component.lastSyncTime = now;
+}
+
+/// Sorts the waiting components into those whose change set is due now, those that wait for their interval, and
+/// those with nothing to send here: sent already, not spawned, or not among their object's network components. A
+/// component of the last kind is put back on the list by its next change or by its object's next spawn.
+void takeDueChanges(double now, std::vector<DueChange>& due) {
+    // Kept from pass to pass, as the list it is swapped with.
+    static List<Ref<NetworkComponent>> stillWaiting;
+    stillWaiting.clear();
+    for (const Ref<NetworkComponent>& component : waiting.items()) {
+        if (!component) {
             continue;
         }
-        WireWriter body;
-        body.u32(identity.netId);
-        body.u8(static_cast<std::uint8_t>(index));
-        component->SerializeSynchronizedFields(body, false);
-        changeBytes += body.size() + kMessageHeaderBytes;
-        netSession::sendToReadyClients(Channel::Reliable, MessageKind::State, body.bytes(), false);
-        component->changeMask = 0;
-        component->lastSyncTime = now;
+        // The interval is read first: a component that changes every frame waits several passes, and those need not
+        // look for its object.
+        if (component->changeMask != 0 && now - component->lastSyncTime < component->syncInterval) {
+            stillWaiting.add(component);
+            continue;
+        }
+        component->waitingToSend = false;
+        const Ref<NetworkIdentity> identity =
+            component->changeMask != 0 ? component->get<NetworkIdentity>() : Ref<NetworkIdentity>();
+        const int index = identity && isSpawned(*identity) ? identity->networkComponents.indexOf(component) : -1;
+        if (index >= 0) {
+            due.push_back({.netId = identity->netId, .index = index, .component = component});
+        }
     }
+    waiting.items().swap(stillWaiting.items());
+    stillWaiting.clear();
 }
 
 }  // namespace
@@ -102,6 +165,18 @@ void NetworkServer::Spawn(Ref<Node> object) {
         }
     }
     spawned.set(identity->netId, identity);
+    if (!identity->created) {
+        unhooked.add(identity->netId);
+    }
+    if (const Ref<NetworkTransform> transform = identity->get<NetworkTransform>()) {
+        moving.set(identity->netId, {.identity = identity, .transform = transform});
+    }
+    // A change made before the spawn still goes out as a change set after it.
+    for (const Ref<NetworkComponent> component : identity->networkComponents) {
+        if (component && component->changeMask != 0 && !component->waitingToSend) {
+            noteWaiting(component);
+        }
+    }
     netSession::sendToReadyClients(Channel::Reliable, MessageKind::Spawn, spawnMessage(*identity), false);
 }
 
@@ -110,14 +185,14 @@ void NetworkServer::UnSpawn(Ref<Node> object) {
     if (!active || !identity || !isSpawned(*identity)) {
         return;
     }
-    spawned.remove(identity->netId);
+    forgetSpawned(identity->netId);
     netSession::sendToReadyClients(Channel::Reliable, MessageKind::Unspawn, idMessage(identity->netId), false);
 }
 
 void NetworkServer::Destroy(Ref<Node> object) {
     const Ref<NetworkIdentity> identity = object ? object->get<NetworkIdentity>() : Ref<NetworkIdentity>();
     if (active && identity && isSpawned(*identity)) {
-        spawned.remove(identity->netId);
+        forgetSpawned(identity->netId);
         netSession::sendToReadyClients(Channel::Reliable, MessageKind::Destroy, idMessage(identity->netId), false);
     }
     if (object) {
@@ -211,8 +286,29 @@ int NetworkServer::spawnBurstBytes() {
     return bytes;
 }
 
+void NetworkServer::noteDestroyed(std::uint32_t netId) {
+    if (active) {
+        destroyedIds.add(netId);
+    }
+}
+
+void NetworkServer::noteChanged(Ref<NetworkComponent> component) {
+    if (active && component && !component->waitingToSend) {
+        noteWaiting(component);
+    }
+}
+
 void NetworkServer::reset() {
     spawned.clear();
+    moving.clear();
+    for (const Ref<NetworkComponent>& component : waiting.items()) {
+        if (component) {
+            component->waitingToSend = false;
+        }
+    }
+    waiting.clear();
+    destroyedIds.clear();
+    unhooked.clear();
     nextNetId = 1;
 }
 
@@ -267,14 +363,39 @@ void serverReceive(const Shared<NetworkConnection>& from, MessageKind kind, Wire
 /// An object that went without the server's Destroy, as one that a floor's build or a hazard destroys directly, goes
 /// from the clients too: their copies would otherwise stay for the rest of the floor.
 void forgetDestroyed() {
-    List<std::uint32_t> gone;
-    for (const auto [netId, identity] : spawned) {
-        if (!identity) {
-            gone.add(netId);
+    if (destroyedIds.empty() && unhooked.empty()) {
+        return;
+    }
+    const auto gone = [](std::uint32_t netId) {
+        const Ref<NetworkIdentity>* entry = spawned.find(netId);
+        return entry != nullptr && !*entry;
+    };
+    List<std::uint32_t> found;
+    for (const std::uint32_t netId : destroyedIds.items()) {
+        if (gone(netId)) {
+            found.add(netId);
         }
     }
-    for (const std::uint32_t netId : gone) {
-        spawned.remove(netId);
+    destroyedIds.clear();
+    for (int index = 0; index < unhooked.size();) {
+        const std::uint32_t netId = unhooked[index];
+        const Ref<NetworkIdentity>* entry = spawned.find(netId);
+        if (gone(netId)) {
+            found.add(netId);
+        }
+        // Once its node has been active, its destruction is reported like any other.
+        if (entry == nullptr || !*entry || (*entry)->created) {
+            unhooked.removeAt(index);
+        } else {
+            ++index;
+        }
+    }
+    // In spawn order, each once.
+    std::ranges::sort(found.items());
+    const auto [last, end] = std::ranges::unique(found.items());
+    found.items().erase(last, end);
+    for (const std::uint32_t netId : found.items()) {
+        forgetSpawned(netId);
         sendToReadyClients(Channel::Reliable, MessageKind::Destroy, idMessage(netId), false);
     }
 }
@@ -282,11 +403,16 @@ void forgetDestroyed() {
 void sendChanges() {
     forgetDestroyed();
     const double now = Time::realTime();
-    for (const auto [netId, identity] : spawned) {
-        if (identity) {
-            sendChangesOf(*identity, now);
-        }
+    // Kept from pass to pass, so that a pass allocates nothing once the floor has settled.
+    static std::vector<DueChange> due;
+    static WireWriter body;
+    due.clear();
+    takeDueChanges(now, due);
+    std::ranges::sort(due, {}, [](const DueChange& change) { return std::tuple(change.netId, change.index); });
+    for (const DueChange& change : due) {
+        sendChange(change, now, body);
     }
+    due.clear();
 }
 
 void sendTransforms() {
@@ -295,13 +421,15 @@ void sendTransforms() {
         return;
     }
     lastTransformSend = now;
-    for (const auto [netId, identity] : spawned) {
-        if (!identity) {
+    static WireWriter body;
+    for (int entry = 0; entry < moving.size(); ++entry) {
+        const std::uint32_t netId = moving.keyAt(entry);
+        const auto& [identity, transform] = moving.valueAt(entry);
+        if (!identity || !transform || !transform->enabled()) {
             continue;
         }
-        const Ref<NetworkTransform> transform = identity->get<NetworkTransform>();
         const Ref<Node> node = identity->node();
-        if (!transform || !transform->enabled() || !node->activeInHierarchy()) {
+        if (!node->activeInHierarchy()) {
             continue;
         }
         const Vec3 position = node->position();
@@ -311,7 +439,7 @@ void sendTransforms() {
         }
         identity->sentPosition = position;
         identity->sentRotation = rotation;
-        WireWriter body;
+        body.clear();
         body.u32(netId);
         body.vec3(position);
         body.f32(rotation);

@@ -36,6 +36,11 @@ public:
     /// The change sets that each ready client has been sent so far, in bytes.
     static std::int64_t changeSetBytes();
 
+    /// The spawned thing of that id is being destroyed. Nothing while no server runs.
+    static void noteDestroyed(std::uint32_t netId);
+    /// The component has a change that the server's next pass may have to send. Nothing while no server runs.
+    static void noteChanged(Ref<NetworkComponent> component);
+
     /// Forgets the spawned objects and starts the ids again at 1.
     static void reset();
 };

@@ -11,6 +11,7 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult_item.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 
@@ -55,6 +56,27 @@ protected:
             limit);
     }
 
+    /// Runs frames until a change set for the thing's component at that index carries every field of the mask.
+    bool heardChanges(std::uint32_t netId, int index, std::uint64_t fields, std::chrono::seconds limit) {
+        std::uint64_t heardFields = 0;
+        return runFramesUntil(
+            [&] {
+                const List<TransportEvent> events = wire->poll();
+                for (const TransportEvent& event : events.items()) {
+                    WireReader packet(event.bytes);
+                    while (event.kind == TransportEvent::Kind::Received && packet.left() >= kMessageHeaderBytes) {
+                        const auto kind = static_cast<MessageKind>(packet.u8());
+                        WireReader body = packet.sized();
+                        if (kind == MessageKind::State && body.u32() == netId && body.u8() == index) {
+                            heardFields |= body.u64();
+                        }
+                    }
+                }
+                return (heardFields & fields) == fields;
+            },
+            limit);
+    }
+
     std::unique_ptr<Transport> wire;
 };
 
@@ -71,6 +93,31 @@ TEST_F(SpawnedObjectsTest, AnObjectDestroyedWithoutTheServersWordStillGoesFromTh
     destroy(identity->node());
     EXPECT_TRUE(heard(MessageKind::Destroy, netId, 5s));
     EXPECT_FALSE(NetworkServer::FindLocalObject(netId));
+}
+
+TEST_F(SpawnedObjectsTest, ChangesGoOutWhetherMadeBeforeTheSpawnOrSoonAfterTheLastChangeSet) {
+    const Ref<Item> knife = spawnItem("Knife", at(2));
+    const Ref<ObjectMultItem> state = knife->objectMultItem;
+    ASSERT_TRUE(state);
+    constexpr std::uint64_t kShaking = std::uint64_t{1} << 8;
+    constexpr std::uint64_t kFlashing = std::uint64_t{1} << 7;
+    constexpr std::uint64_t kDangerous = std::uint64_t{1} << 6;
+
+    // The server's pass comes once between this change and the spawn, and finds nothing spawned to send it for.
+    state->Networkshaking(!state->shaking());
+    runFrames(1);
+    NetworkServer::Spawn(knife->node());
+    const std::uint32_t netId = knife->networkIdentity->netId;
+    const int index = knife->networkIdentity->networkComponents.indexOf(Ref<NetworkComponent>(state));
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(heard(MessageKind::Spawn, netId, 5s));
+    EXPECT_TRUE(heardChanges(netId, index, kShaking, 5s));
+
+    // Well inside the component's interval after that change set: these wait for it, and are not lost.
+    state->NetworkflashingRepeatedly(!state->flashingRepeatedly());
+    runFrames(1);
+    state->Networkdangerous(!state->dangerous());
+    EXPECT_TRUE(heardChanges(netId, index, kFlashing | kDangerous, 5s));
 }
 
 TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpawnedAfresh) {

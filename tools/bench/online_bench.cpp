@@ -1,6 +1,7 @@
 // A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
-// frame against the same floor offline, measured in this one run, what a client sends and takes each second while
-// the floor's people fight the players, what a join is sent and how long it takes, and the memory it all holds.
+// frame against the same floor offline, measured in this one run, first with the guests standing in the floor and
+// then while the floor's people fight them, what a client sends and takes each second in that fight, what a join is
+// sent and how long it takes, and the memory it all holds.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "agents/agent.h"
@@ -49,21 +51,34 @@ struct Frames {
     double mean = 0;
     double p50 = 0;
     double p99 = 0;
+    /// The processor time of this thread per frame: on a busy machine the wall clock also counts the time that the
+    /// thread waited for a core.
+    double processorMean = 0;
 };
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 /// Times each of the frames, run at the game's own pace, since the other games keep the wall clock's time.
 Frames timeFrames(int count) {
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(count));
+    double processor = 0;
     auto due = Clock::now();
     for (int frame = 0; frame < count; ++frame) {
         const Clock::time_point start = Clock::now();
+        const double startProcessor = threadSeconds();
         runFrame();
+        processor += threadSeconds() - startProcessor;
         frames.push_back(secondsSince(start));
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
         std::this_thread::sleep_until(due);
     }
     Frames result;
+    result.processorMean = processor / count;
     for (const double frame : frames) {
         result.mean += frame / static_cast<double>(frames.size());
     }
@@ -135,8 +150,10 @@ bool inFloor(const Shared<NetworkConnection>& connection) {
     return false;
 }
 
-/// The floor's people near the guests' players hate them, so that the clients are in a fight.
-void startFight() {
+/// The floor's people near the guests' players hate them, so that the clients are in a fight. Gives how many people
+/// turned on a guest, each counted once.
+int startFight() {
+    List<Ref<Agent>> fighters;
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (!player || player->localPlayer) {
             continue;
@@ -145,9 +162,11 @@ void startFight() {
             if (agent && agent->isPlayer == 0 && !agent->dead() &&
                 distance(agent->curPosition, player->curPosition) < kFightRange) {
                 agent->relationships->SetRel(player, "Hateful");
+                fighters.addOnce(agent);
             }
         }
     }
+    return fighters.size();
 }
 
 double peakMegabytes() {
@@ -204,7 +223,19 @@ void OnlineFloorFrame(benchmark::State& state) {
         if (joined < kClients) {
             state.SkipWithError("the clients did not all come in");
         } else {
-            startFight();
+            timeFrames(kSettleFrames);
+            const netSession::Traffic quietBefore = netSession::traffic();
+            const Clock::time_point quietStart = Clock::now();
+            const Frames quiet = timeFrames(kMeasuredFrames);
+            const double quietSeconds = secondsSince(quietStart);
+            state.counters["quiet_mean_ms"] = quiet.mean * 1000;
+            state.counters["quiet_p50_ms"] = quiet.p50 * 1000;
+            state.counters["ratio_quiet_mean"] = quiet.mean / offline.mean;
+            state.counters["ratio_quiet_p50"] = quiet.p50 / offline.p50;
+            state.counters["ratio_quiet_cpu"] = quiet.processorMean / offline.processorMean;
+            state.counters["client_in_quiet_kBps"] =
+                static_cast<double>(netSession::traffic().sent - quietBefore.sent) / 1000.0 / quietSeconds / kClients;
+            state.counters["fighters"] = startFight();
             timeFrames(kSettleFrames);
             const netSession::Traffic before = netSession::traffic();
             const Clock::time_point start = Clock::now();
@@ -213,11 +244,13 @@ void OnlineFloorFrame(benchmark::State& state) {
             const netSession::Traffic after = netSession::traffic();
             state.counters["offline_mean_ms"] = offline.mean * 1000;
             state.counters["offline_p50_ms"] = offline.p50 * 1000;
-            state.counters["online_mean_ms"] = online.mean * 1000;
-            state.counters["online_p50_ms"] = online.p50 * 1000;
-            state.counters["online_p99_ms"] = online.p99 * 1000;
-            state.counters["ratio_mean"] = online.mean / offline.mean;
-            state.counters["ratio_p50"] = online.p50 / offline.p50;
+            state.counters["fight_mean_ms"] = online.mean * 1000;
+            state.counters["fight_p50_ms"] = online.p50 * 1000;
+            state.counters["fight_p99_ms"] = online.p99 * 1000;
+            state.counters["ratio_fight_mean"] = online.mean / offline.mean;
+            state.counters["ratio_fight_p50"] = online.p50 / offline.p50;
+            state.counters["offline_cpu_ms"] = offline.processorMean * 1000;
+            state.counters["ratio_fight_cpu"] = online.processorMean / offline.processorMean;
             // What the host sent, each client took, and the other way round; shared evenly among the clients.
             state.counters["client_in_kBps"] =
                 static_cast<double>(after.sent - before.sent) / 1000.0 / seconds / kClients;
