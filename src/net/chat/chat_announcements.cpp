@@ -190,6 +190,11 @@ std::string challengeName(const std::string& key) {
     return gc->unlocks->GetChallengeName(key);
 }
 
+/// A text that the phone shows in its own words, and the desktop in ours.
+std::string phoneOrOurs(std::string_view phone, std::string_view desktop) {
+    return std::string(gc->phoneVersion ? phone : desktop);
+}
+
 bool pvpOff(const std::string& first) {
     return first == "Off" || first == "关";
 }
@@ -275,7 +280,8 @@ std::string buildLine(const Line& line, bool cn) {
         return cn ? line.chinese({{"[lv]", first}}) : line.shapeB(first);
     }
     if (key == "LoadedNewChallenges") {
-        return cn ? line.chinese({{"[challenge]", first.empty() ? std::string("配置存档") : challengeName(first)}})
+        return cn ? line.chinese({{"[challenge]", first.empty() ? phoneOrOurs("配置存档", "saved configuration")
+                                                                : challengeName(first)}})
                   : line.shapeA();
     }
     if (key == "RemovedSeed") {
@@ -315,14 +321,13 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (key == "WantsToGo") {
         if (cn) {
-            return line.chinese({{"[map]", first.empty() ? std::string("城镇") : T(first + "Name")}});
+            return line.chinese({{"[map]", first.empty() ? phoneOrOurs("城镇", "town") : T(first + "Name")}});
         }
         return line.shapeA() + (first.empty() ? "" : " (" + T(first + "Name") + ")");
     }
     if (key == "newHostPlayer") {
         return "<color=#bfff3f>" + first + "</color><color=#00FFFF>" +
-               (gc->phoneVersion ? std::string("已成为当前房间管理员！") : std::string(" now runs the room!")) +
-               "</color>";
+               phoneOrOurs("已成为当前房间管理员！", " now runs the room!") + "</color>";
     }
     return line.fallback();
 }

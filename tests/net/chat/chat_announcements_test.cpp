@@ -92,11 +92,20 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     EXPECT_EQ(announce("ChangedPVPMode", "关"), T("MultMsg_ChangedPVP_off"));
     EXPECT_FALSE(gc->pvp);
 
-    // The new owner's line is one in both forms: the phone's own words, and ours on the desktop.
+    // Words that the lines give themselves are the phone's own there, and ours on the desktop.
+    const auto filled = [](std::string_view key, std::string_view placeholder, std::string_view value) {
+        return replaceAll(replaceAll(replaceAll(T(key), placeholder, value), "[color]", "#00ffff"), "[agent1]",
+                          "Hostess");
+    };
     const std::string owner = "<color=#bfff3f>Bo</color><color=#00FFFF>";
     EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + " now runs the room!</color>");
+    EXPECT_EQ(announce("LoadedNewChallenges"),
+              filled("MultMsg_LoadedNewChallenges_cn", "[challenge]", "saved configuration"));
+    EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "town"));
     gc->phoneVersion = true;
     EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + "已成为当前房间管理员！</color>");
+    EXPECT_EQ(announce("LoadedNewChallenges"), filled("MultMsg_LoadedNewChallenges_cn", "[challenge]", "配置存档"));
+    EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "城镇"));
 }
 
 TEST_F(ChatAnnouncementsTest, KeysChangeTheSharedSettingsOnlyAsTheyShould) {
