@@ -233,7 +233,13 @@ void buildLayerButtons(Widget typeButtons, Ref<LevelEditor> editor) {
 void buildModeButtons(Widget typeButtons, Ref<LevelEditor> editor) {
     const Widget level = buttonColumn(typeButtons, "LevelEditingButtons", editor).hidden();
     const Widget levelColumn = level.column("Column", theme::kGap / 2).padding({theme::kGap}).align(Align::Top);
-    levelColumn.label("LevelTitleCaption", "EnterLevelTitle").fontSize(kSmallText).bestFit();
+    // As wide as the field under it, so that the caption stands over the field and inside the column.
+    levelColumn.label("LevelTitleCaption", "EnterLevelTitle")
+        .width(kLayerButton.x)
+        .fontSize(kSmallText)
+        .align(Align::Left)
+        .noWrap()
+        .bestFit();
     const Widget title = levelColumn.inputField("LevelTitle").size({kLayerButton.x, kRowHeight});
     title.get<InputField>()->onEndEdit.add([editor](const std::string&) { editor->SetLevelTitle(); });
     for (const auto& [name, key, action] : {

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
@@ -66,6 +67,12 @@ TEST_F(LevelEditorTest, OnlyChunkModeShowsTheChunksOwnButtons) {
     enterLevelMode();
     EXPECT_EQ(chunkButtons(), std::tuple(false, false, false)) << "level mode";
     EXPECT_FALSE(shown("ChunkDescriptionRow", "ChunkDescription")) << "nor does a level";
+    runFrames(2);
+    const Rect column = findBelow(editor->node(), "LevelEditingButtons")->get<RectNode>()->screenRect();
+    for (const char* name : {"LevelTitleCaption", "LevelTitle"}) {
+        const Rect box = findBelow(editor->node(), name)->get<RectNode>()->screenRect();
+        EXPECT_TRUE(box.x >= column.x && box.max().x <= column.max().x) << name << " stands inside the level's column";
+    }
 }
 
 TEST_F(LevelEditorTest, TheFileMenuHangsOverTheCampaignsBackgroundAndTakesClicks) {

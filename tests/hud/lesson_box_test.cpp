@@ -1,4 +1,4 @@
-// The tutorial's lesson box, low on the screen beside the toolbar, in both editions.
+// The tutorial's lesson box beside the toolbar, in both editions, and on the phone clear of the touch controls.
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "engine/render/renderer.h"
@@ -7,6 +7,8 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "input/touch/mobile_joystick_controller.h"
+#include "input/touch/touch_controls.h"
 #include "level/load_level.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
@@ -18,7 +20,7 @@ constexpr int kTutorialLevel = 101;
 
 class LessonBoxTest : public GameTest, public testing::WithParamInterface<Edition> {};
 
-TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotInView) {
+TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView) {
     startGame({.character = "Soldier", .floor = kHomeBaseFloor, .edition = GetParam()});
     gc->loadLevel->RestartGame(kTutorialLevel);
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
@@ -48,6 +50,17 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotInView) {
         }
     }
     EXPECT_EQ(slots, 5);
+    // On the phone the lesson's touch buttons and sticks stand beside it, none under it.
+    int touchControls = 0;
+    for (const Ref<TouchButton> button : findAllOfType<TouchButton>()) {
+        ++touchControls;
+        EXPECT_FALSE(button->node()->get<RectNode>()->screenRect().overlaps(lesson)) << button->node()->name;
+    }
+    for (const Ref<MobileJoystickController> stick : findAllOfType<MobileJoystickController>()) {
+        ++touchControls;
+        EXPECT_FALSE(stick->node()->get<RectNode>()->screenRect().overlaps(lesson)) << stick->node()->name;
+    }
+    EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),

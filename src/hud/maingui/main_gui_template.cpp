@@ -62,6 +62,8 @@ constexpr Vec2 kSmallDialogueBox{1100, 250};
 constexpr float kTutorialBoxLeft = 300 + 32 + 210 + kCornerMargin;
 /// The share of its size that the box keeps in the tutorial when its right edge has room.
 constexpr float kTutorialBoxScale = 0.9F;
+/// How far down from the top of the screen the row of the money and the hands reaches.
+constexpr float kTopRowDepth = 170;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
 /// point, reach this far right of it.
 constexpr float kHintWidth = 600;
@@ -352,17 +354,20 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
 }
 
 /// The lesson box leaves the toolbar in view: it begins right of it and ends no further right than the tutorial's
-/// box in the middle of the screen would, so that on the phone it covers no more of the right stick.
-void placeForTutorial(DialogueBoxHider& hider, Vec2 size) {
+/// box in the middle of the screen would. The phone's box stands as far in, but high, under the row of the money and
+/// the hands, since the touch buttons of the lessons fill the lower right of the screen.
+void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons) {
     const float middle = engine::kReferenceCanvasSize.x / 2;
     const float right = middle + size.x * kTutorialBoxScale / 2;
     const float scale = std::min(kTutorialBoxScale, (right - kTutorialBoxLeft) / size.x);
     hider._scale_Tutorial = {scale, scale, 0};
-    hider._pos_Tutorial = {kTutorialBoxLeft + size.x * scale / 2 - middle, kCornerMargin};
+    const float bottom =
+        clearOfTouchButtons ? engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale : kCornerMargin;
+    hider._pos_Tutorial = {kTutorialBoxLeft + size.x * scale / 2 - middle, bottom};
 }
 
 /// A line typed out beside the speaker, at the bottom of the screen.
-void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
+void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool clearOfTouchButtons = false) {
     const Widget box = Widget(node);
     place(box, {0.5F, 0}, {0.5F, 0}, size, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
@@ -398,7 +403,7 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
     hider->_pos_normal = {0, kCornerMargin};
     hider->_pos_hide = {0, -size.y - kCornerMargin};
-    placeForTutorial(*hider, size);
+    placeForTutorial(*hider, size, clearOfTouchButtons);
     node->setLocalScale(kPopHidden);
     node->setActive(true);
 }
@@ -488,7 +493,7 @@ void buildMainGUI(Ref<Node> root) {
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);
-    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kDialogueBox);
+    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kDialogueBox, true);
     buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox);
     buildBigPressStart(screen);
     buildScreenCovers(screen);

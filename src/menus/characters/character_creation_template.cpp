@@ -369,7 +369,8 @@ void buildOverlays(const Widget& root) {
 void buildCharacterCreation(Ref<Node> node) {
     const Widget root = Widget(node).fill();
     makeClosed(root.canvas(hud_order::kOverPanels));
-    root.frame(FrameStyle::None).color(theme::kInk.withAlpha(0.97f));
+    // Opaque: the character select under it would show through as ghosts of its texts.
+    root.frame(FrameStyle::None).color(theme::kInk);
     const Widget title = root.heading("CharacterCreationTitle").floating().dock(Align::Top, 60, {40, 8, 40, 0});
     title.align(Align::Center).fontSize(theme::kHeadingSize * 1.4f);
     buildTabBar(root);
