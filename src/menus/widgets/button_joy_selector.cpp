@@ -28,16 +28,14 @@ Routine MoveScrollRectVertical(Ref<ScrollView> view, float lerpSpeed, float maxT
     }
     view->stopMovement();
     const float target = view->verticalPosition() + normalizedMove;
+    // The first step is taken at once, as the move starts.
     float left = maxTime;
-    while (left > 0) {
-        co_await nextFrame();
-        if (!view) {
-            co_return;
-        }
+    while (left > 0 && view) {
         const float step = Time::unscaledDeltaTime();
         left -= step;
         const float now = view->verticalPosition();
         view->setVerticalPosition(now + (target - now) * std::clamp(step * lerpSpeed, 0.0F, 1.0F));
+        co_await nextFrame();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/yes_no_popup.h"
@@ -124,6 +125,26 @@ TEST_F(EngineTest, NeighboursLinkBothWaysAndTheFrameFollowsTheSelection) {
     side->node()->setActive(false);
     box->SetCurrentSelector(side, true);
     EXPECT_EQ(box->currentSelect, bottom);
+}
+
+TEST_F(EngineTest, ASelectorBelowItsListScrollsTheListAtOnceAndOnlyWhileItsTimeLasts) {
+    const Ref<Node> panel = Node::create("Panel");
+    const Widget list = Widget(panel).scrollView("List", {200, 200});
+    Ref<Node> last;
+    for (int row = 0; row < 12; ++row) {
+        last = list.content().button(fmt::format("Row{}", row), "").node();
+    }
+    runFrames(2);
+    const Ref<ScrollView> view = list.get<ScrollView>();
+    view->setVerticalPosition(1);
+    const Ref<ButtonJoySelector> selector = last->add<ButtonJoySelector>();
+    selector->SetScrollRect(view);
+    selector->CheckScrollRect(5, 0.3F);
+    EXPECT_LT(view->verticalPosition(), 1) << "the first step is taken as the move starts";
+    runFor(0.5s);
+    const float settled = view->verticalPosition();
+    runFor(0.5s);
+    EXPECT_EQ(view->verticalPosition(), settled) << "the move ends with its time";
 }
 
 }  // namespace
