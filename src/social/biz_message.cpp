@@ -358,6 +358,12 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
         }
         case BizMessageCode::ResponseJoin: {
             const gorvanth::ResponseJoinMessage response(parameters, msgRaw);
+            // An answer takes this player into the room it names without asking: only a friend's own answer to
+            // this player counts.
+            if (!FromFriend(response.SenderPersonaId, msgRaw) || response.TargetPersonId != myId()) {
+                logWarning("【Biz】丢弃非好友的加入回应");
+                return;
+            }
             if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
                 rooms->Try2JoinFriendMatch(response.RoomId, [password = response.PassWord](const RelayRoom& room) {
                     JoinFoundRoom(room, password);

@@ -9,6 +9,7 @@
 #include "social/im_component.h"
 #include "social/im_user_info.h"
 #include "social/manager_component.h"
+#include "social/ui_component.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -154,6 +155,21 @@ TEST_F(BizMessageManagerTest, OnlyAFriendAskingForThemselvesOfThisPlayerInAGameG
                               from("pal"));
     EXPECT_TRUE(biz().HasInviteMessage());
     EXPECT_EQ(said("Zq9RoomPass"), 0) << "no password reaches the log";
+}
+
+TEST_F(BizMessageManagerTest, OnlyAFriendsOwnJoinAnswerToThisPlayerTakesItIntoTheRoom) {
+    const auto answer = [&](std::string claimed, std::string target, std::string realSender) {
+        CoreEntry::UI->OpenWindow(UIWindowId::UIFriendListWindow);
+        runFrames(1);
+        biz().OnReceiveBizMessage(BizMessageCode::ResponseJoin, {claimed, "Pal", "L-9", "", "5", target, "xxxx", ""},
+                                  from(realSender));
+        // The windows close as the room search starts.
+        return !CoreEntry::UI->GetWindowVisible(UIWindowId::UIFriendListWindow);
+    };
+    EXPECT_FALSE(answer("stranger", "me", "stranger")) << "no friend";
+    EXPECT_FALSE(answer("pal", "me", "stranger")) << "a stranger writing a friend's id";
+    EXPECT_FALSE(answer("pal", "someone", "pal")) << "an answer to someone else";
+    EXPECT_TRUE(answer("pal", "me", "pal"));
 }
 
 TEST_F(BizMessageManagerTest, AJoinAnswersRoomWithAnotherPasswordOpensThePasswordEntryFirst) {
