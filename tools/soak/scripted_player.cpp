@@ -99,6 +99,8 @@ void ScriptedPlayer::act() {
     }
     const Ref<Agent> self = agent();
     if (!self || self->dead()) {
+        // Death closes the panels, and on the death screen a panel's key may be the one that leaves the game.
+        panelOpen_ = false;
         walk({});
         return;
     }
@@ -128,10 +130,12 @@ void ScriptedPlayer::release() {
         Input::post(engine::PadControlEvent{.padId = padId(), .control = *padHeld_, .value = 0});
         padHeld_.reset();
     }
-    if (panelOpen_) {
+    const Ref<Agent> self = agent();
+    if (panelOpen_ && self && !self->dead()) {
         togglePanel();
         liftFinger();
     }
+    panelOpen_ = false;
 }
 
 void ScriptedPlayer::choosePlan(const Agent& self) {
