@@ -56,9 +56,13 @@ void keepTraffic(const std::unique_ptr<Transport>& device) {
     }
 }
 
-void append(List<Outgoing>& packets, Transport& device, int peer, Channel channel, std::string_view message) {
-    if (message.size() > kLargestPacket) {
-        logError("a message of {} bytes is over the largest packet and is not sent", message.size());
+/// Frames the message into the packet gathered for that peer and channel, which goes first when it would grow too
+/// large. Nothing is built beside the packet.
+void append(List<Outgoing>& packets, Transport& device, int peer, Channel channel, MessageKind kind,
+            std::string_view body) {
+    const std::size_t size = kMessageHeaderBytes + body.size();
+    if (size > kLargestPacket) {
+        logError("a message of {} bytes is over the largest packet and is not sent", size);
         return;
     }
     Outgoing* open = nullptr;
@@ -67,7 +71,7 @@ void append(List<Outgoing>& packets, Transport& device, int peer, Channel channe
             open = &packet;
         }
     }
-    if (open != nullptr && open->packet.size() + static_cast<int>(message.size()) > kLargestPacket) {
+    if (open != nullptr && open->packet.size() + static_cast<int>(size) > kLargestPacket) {
         device.send(peer, channel, open->packet.bytes());
         open->packet.clear();
     }
@@ -75,7 +79,9 @@ void append(List<Outgoing>& packets, Transport& device, int peer, Channel channe
         packets.add({.peer = peer, .channel = channel});
         open = &packets.items().back();
     }
-    open->packet.raw(message);
+    open->packet.u8(static_cast<std::uint8_t>(kind));
+    open->packet.u32(static_cast<std::uint32_t>(body.size()));
+    open->packet.raw(body);
 }
 
 std::string frame(MessageKind kind, std::string_view body) {
@@ -296,7 +302,7 @@ void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, 
     if (connection->isLocal()) {
         session.loopback.add({.connection = connection, .channel = channel, .bytes = frame(kind, body)});
     } else if (session.server) {
-        append(session.toClients, *session.server, connection->connectionId, channel, frame(kind, body));
+        append(session.toClients, *session.server, connection->connectionId, channel, kind, body);
     }
 }
 
@@ -312,7 +318,7 @@ void sendToServer(Channel channel, MessageKind kind, std::string_view body) {
     if (session.clientConnection && session.clientConnection->isLocal()) {
         session.loopback.add({.channel = channel, .bytes = frame(kind, body)});
     } else if (session.client) {
-        append(session.toServer, *session.client, 1, channel, frame(kind, body));
+        append(session.toServer, *session.client, 1, channel, kind, body);
     }
 }
 
