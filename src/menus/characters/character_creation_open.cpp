@@ -80,16 +80,10 @@ void CharacterCreation::OpenCharacterCreation(bool resetting) {
     }
     setSortButtonsFor(selectedSpace, true);
     show(clearCharacterButton, true);
-    if (agent && !isKeyboard(agent) && agent->mainGUI) {
-        if (const std::optional<ChoiceList> list = choiceList(selectedSpace)) {
-            *list->remembered = agent->mainGUI->curSelected;
-        } else if (selectedSpace == "BasicDetails") {
-            curSelectedBasicDetails = agent->mainGUI->curSelected;
-        } else if (selectedSpace == "Appearance") {
-            curSelectedAppearance = agent->mainGUI->curSelected;
-        } else if (selectedSpace == "Attributes") {
-            curSelectedAttributes = agent->mainGUI->curSelected;
-        }
+    // A pad's selection goes to where the section in front left it; the section's memory is not overwritten.
+    if (agent && !isKeyboard(agent) && agent->mainGUI && isTab(selectedSpace)) {
+        const auto tab = std::ranges::find(kTabs, selectedSpace);
+        agent->mainGUI->curSelected = *rememberedSelection(static_cast<int>(tab - std::begin(kTabs)));
     }
     SetFixedLabels();
     RefreshText();

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -295,6 +296,17 @@ TEST_F(CharacterCreationTest, PadShouldersStepTheRingAndPageJumpsEndOnTheRowPast
     EXPECT_EQ(tally(), before);
     EXPECT_TRUE(e.traitsChosen.empty());
     EXPECT_EQ(e.curSelectedButton, previous);
+}
+
+TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
+    CharacterCreation& e = openNew("Gamepad");
+    e.SelectMenuSelector(0);
+    const Ref<Selectable> bodyType = e.bodyTypeButton->get<Selectable>();
+    ASSERT_TRUE(bodyType);
+    ASSERT_EQ(e.curSelectedAppearance, bodyType);
+    gc->mainGUI->curSelected = e.enduranceButton->get<Selectable>();
+    e.OpenCharacterCreation(true);
+    EXPECT_EQ(e.curSelectedAppearance, bodyType) << "the section's own memory stays";
 }
 
 TEST_F(CharacterCreationTest, HoveringAnAttributeShowsItsNameAndHelp) {
