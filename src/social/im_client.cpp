@@ -469,7 +469,13 @@ void ImClient::Connection::loadPrivateState() {
                 for (xmpp_stanza_t* item = state ? xmpp_stanza_get_children(state) : nullptr; item;
                      item = xmpp_stanza_get_next(item)) {
                     const std::string user = attribute(item, "user");
-                    if (!user.empty()) {
+                    const char* kind = xmpp_stanza_get_name(item);
+                    if (user.empty() || kind == nullptr) {
+                        continue;
+                    }
+                    if (std::string_view(kind) == "blocked") {
+                        blockedNicknames.set(user, attribute(item, "nick"));
+                    } else {
                         deletedConvs.set(user, std::atoll(attribute(item, "at").c_str()));
                     }
                 }
@@ -481,6 +487,9 @@ void ImClient::Connection::savePrivateState() {
                       kStateNs + "\">";
     for (const auto& [user, at] : deletedConvs) {
         xml += "<deleted user=\"" + xmlEscape(user) + "\" at=\"" + std::to_string(at) + "\"/>";
+    }
+    for (const auto& [user, nickname] : blockedNicknames) {
+        xml += "<blocked user=\"" + xmlEscape(user) + "\" nick=\"" + xmlEscape(nickname) + "\"/>";
     }
     request(xml + "</state></query></iq>", [](xmpp_stanza_t*) {});
 }

@@ -65,6 +65,8 @@ struct ImClient::Connection {
     List<std::string> blocked;
     /// The profiles read in this session, by user: the server answers no query about a user whom this one blocked.
     Map<std::string, ImUserProfile> knownProfiles;
+    /// The nicknames of the blocked users as they were when blocked, kept in the private storage for later sessions.
+    Map<std::string, std::string> blockedNicknames;
     ImUserProfile ownProfile;
     int ownProfileVersion = 0;
     ImUserStatus ownStatus;

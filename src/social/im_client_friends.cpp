@@ -91,7 +91,8 @@ void ImClient::Connection::fetchProfiles(List<std::string> users,
                         gathering->profiles[index] = ImUserProfile{.userId = user};
                     } else if (blocked.contains(user)) {
                         // A blocked user stays on the black list with the profile last read, or at least the id.
-                        gathering->profiles[index] = knownProfiles.getOr(user, ImUserProfile{.userId = user});
+                        gathering->profiles[index] = knownProfiles.getOr(
+                            user, ImUserProfile{.userId = user, .nickname = blockedNicknames.getOr(user)});
                     }
                     if (--gathering->waiting == 0) {
                         gathering->done(gathering->profiles);
@@ -177,6 +178,9 @@ int ImClient::addToBlackList(List<std::string> userIds, Plain done) {
     // that its end refreshes already hold the block.
     std::string items;
     for (const std::string& user : userIds) {
+        if (const ImUserProfile* known = connection_->knownProfiles.find(user)) {
+            connection_->blockedNicknames.set(user, known->nickname);
+        }
         if (connection_->roster.contains(user)) {
             items += "<item jid=\"" + xmlEscape(connection_->jidOf(user)) + "\" subscription=\"remove\"/>";
         }
@@ -186,11 +190,19 @@ int ImClient::addToBlackList(List<std::string> userIds, Plain done) {
             "<iq type=\"set\" id=\"@ID@\"><query xmlns=\"jabber:iq:roster\">" + items + "</query></iq>",
             plainAnswer({}));
     }
+    connection_->savePrivateState();
     return 0;
 }
 
 int ImClient::deleteFromBlackList(List<std::string> userIds, Plain done) {
-    return changeBlocks(connection_.get(), userIds, "unblock", std::move(done));
+    const int accepted = changeBlocks(connection_.get(), userIds, "unblock", std::move(done));
+    if (accepted == 0) {
+        for (const std::string& user : userIds) {
+            connection_->blockedNicknames.remove(user);
+        }
+        connection_->savePrivateState();
+    }
+    return accepted;
 }
 
 int ImClient::getFriendList(Done<List<ImFriendProfile>> done) {

@@ -276,6 +276,50 @@ TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatT
     EXPECT_EQ(*palsFriends, 0);
 }
 
+TEST_F(FriendsOnlineTest, ABlockedUserKeepsTheNameLastReadOnTheBlackListOfALaterSession) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    Peer& pal = signIn(kFriend, "Bea");
+    signIn(kStranger, "Cal");
+    const auto nameOf = [&](ImClient& client, const std::string& user) {
+        std::optional<std::string> name;
+        client.getUserProfiles({user}, [&](int, const std::string&, const std::optional<List<ImUserProfile>>& list) {
+            name = list && !list->empty() ? list->first().nickname : std::string();
+        });
+        EXPECT_TRUE(waitFor([&] {
+            client.pump();
+            return name.has_value();
+        }));
+        return name.value_or("");
+    };
+    ASSERT_EQ(nameOf(pal.client, kStranger), "Cal");
+    bool blocked = false;
+    pal.client.addToBlackList({kStranger}, [&](int code, const std::string&) { blocked = code == 0; });
+    ASSERT_TRUE(waitFor([&] { return blocked; }));
+    EXPECT_EQ(nameOf(pal.client, kStranger), "Cal") << "the server answers nothing about a blocked user";
+    runFor(1s);
+
+    // The same player on another device, later.
+    ImClient later;
+    later.init(1, dataFolder() + "/later-config", dataFolder() + "/later-log");
+    bool loggedIn = false;
+    later.login(kFriend, pal.signature, [&](int code, const std::string&) { loggedIn = code == 0; });
+    ASSERT_TRUE(waitFor([&] {
+        later.pump();
+        return loggedIn;
+    }));
+    runFor(1s);
+    std::optional<List<ImFriendProfile>> blackList;
+    later.getBlackList([&](int, const std::string&, const List<ImFriendProfile>& list) { blackList = list; });
+    ASSERT_TRUE(waitFor([&] {
+        later.pump();
+        return blackList.has_value();
+    }));
+    ASSERT_EQ(blackList->size(), 1);
+    EXPECT_EQ(blackList->first().userId, kStranger);
+    EXPECT_EQ(nameOf(later, kStranger), "Cal");
+    later.uninit();
+}
+
 }  // namespace
 }  // namespace gorvanth
 

@@ -55,13 +55,18 @@ int characterCount(std::string_view text) {
 }
 
 /// The join panel's phone name field.
+/// The join panel's name row: the phone's own, or on the desktop, which builds no such row, its "Your Name" row.
 Ref<InputField> joinNameField(const MenuGUI& menu) {
     Ref<Node> node = menu.multiplayerJoin;
     for (const std::string_view step :
          {"ScrollView", "Content", "MobileSwitch", "HostPlayerNameButton", "HostPlayerNameField"}) {
         node = findBelow(node, step);
     }
-    return componentOf<InputField>(node);
+    if (const Ref<InputField> phone = componentOf<InputField>(node); phone || gc->phoneVersion) {
+        return phone;
+    }
+    return componentOf<InputField>(
+        findBelow(findBelow(menu.multiplayerJoinContent, "ClientPlayerNameButton"), "ClientPlayerNameField"));
 }
 
 Ref<InputField> passwordField(const MenuGUI& menu) {

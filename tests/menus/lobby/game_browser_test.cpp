@@ -12,6 +12,7 @@
 #include "engine/net/transport.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
@@ -74,11 +75,41 @@ protected:
         return shown;
     }
 
+    /// The name row that the browser shows: the phone's own row, or the desktop's "Your Name".
+    static Ref<InputField> shownNameField() {
+        const Ref<Node> row = gc->phoneVersion ? findBelow(findBelow(menu().multiplayerJoinContent, "MobileSwitch"),
+                                                           "HostPlayerNameButton")
+                                               : findBelow(menu().multiplayerJoinContent, "ClientPlayerNameButton");
+        return componentOf<InputField>(
+            findBelow(row, gc->phoneVersion ? "HostPlayerNameField" : "ClientPlayerNameField"));
+    }
+
+    /// A join goes by the name typed in the shown row, and the room server's own join shows the host's name there.
+    void checkTheJoinGoesByTheShownName() {
+        const Ref<InputField> field = shownNameField();
+        ASSERT_TRUE(field && field->node()->activeInHierarchy());
+        field->setText("Bob");
+        menu().PressedJoinMatch("", "", "");
+        EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Bob");
+        menu().SetClientPlayerName("Ann");
+        EXPECT_EQ(field->text(), "Ann");
+    }
+
     static std::string notification() {
         const Ref<Node> notice = findBelow(menu().node(), "Notification");
         return notice->activeInHierarchy() ? notice->find("Text")->get<Label>()->text : std::string();
     }
 };
+
+TEST_F(GameBrowserTest, OnTheDesktopAJoinGoesByTheNameTypedInYourName) {
+    openBrowser();
+    checkTheJoinGoesByTheShownName();
+}
+
+TEST_F(GameBrowserTest, OnThePhoneAJoinGoesByTheNameTypedInItsNameRow) {
+    openBrowser(Edition::Phone);
+    checkTheJoinGoesByTheShownName();
+}
 
 TEST_F(GameBrowserTest, ThePhonePagesThroughTwentyRoomsFifteenAtATime) {
     openBrowser(Edition::Phone);
