@@ -1,7 +1,9 @@
 // The tutorial's lesson box beside the toolbar, in both editions, and on the phone clear of the touch controls.
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -10,6 +12,7 @@
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
 
@@ -61,6 +64,16 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
         EXPECT_FALSE(stick->node()->get<RectNode>()->screenRect().overlaps(lesson)) << stick->node()->name;
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
+    // Paused, the lesson stays clear of the letters of the title's logo above the pause menu.
+    gc->menuGUI->OpenMainMenu();
+    runFrames(3);
+    const Ref<Node> logo = findBelow(gc->menuGUI->node(), "GameLogo/LogoSprite");
+    ASSERT_TRUE(logo);
+    const Rect logoBox = logo->get<RectNode>()->screenRect();
+    const float scale = logoBox.height / logo->get<RectNode>()->size().y;
+    const float lettersBottom = logoBox.center().y - logo->get<Label>()->shownSize().y * scale / 2;
+    const Rect shown = box->node()->get<RectNode>()->screenRect();
+    EXPECT_LE(shown.max().y, lettersBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),

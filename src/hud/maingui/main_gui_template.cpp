@@ -62,8 +62,9 @@ constexpr Vec2 kSmallDialogueBox{1100, 250};
 constexpr float kTutorialBoxLeft = 300 + 32 + 210 + kCornerMargin;
 /// The share of its size that the box keeps in the tutorial when its right edge has room.
 constexpr float kTutorialBoxScale = 0.9F;
-/// How far down from the top of the screen the row of the money and the hands reaches.
-constexpr float kTopRowDepth = 170;
+/// How far down from the top of the screen the row of the money and the hands reaches, and the letters of the title's
+/// logo over a paused tutorial.
+constexpr float kTopRowDepth = 250;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
 /// point, reach this far right of it.
 constexpr float kHintWidth = 600;
