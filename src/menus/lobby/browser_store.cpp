@@ -27,6 +27,40 @@ namespace {
 /// Where the first row of the older listing form stands on the desktop.
 constexpr int kOlderListingOffset = -40;
 
+/// The start of a listing of the older form: its offset on the desktop, and the browser's line for an empty list.
+/// False when there is nothing to list.
+bool startOlderListing(MenuGUI& menu, bool empty) {
+    logInfo("Listing Matches...");
+    if (!gc->phoneVersion) {
+        menu.matchListingYOffset = kOlderListingOffset;
+    }
+    if (menu.gameBrowserMessage) {
+        menu.gameBrowserMessage->text = empty ? interfaceText("NoGamesFound") : std::string();
+    }
+    return !empty;
+}
+
+/// The phone's order of a listing: each pair of rows is exchanged where `ShouldExchangeMatch` says of their listings.
+template <class Row, class ListingOf>
+void orderForThePhone(List<Row>& rows, ListingOf listingOf) {
+    for (int at = 0; at < rows.size(); ++at) {
+        for (int later = at + 1; later < rows.size(); ++later) {
+            if (MenuGUI::ShouldExchangeMatch(listingOf(rows[at]), listingOf(rows[later]))) {
+                std::swap(rows[at], rows[later]);
+            }
+        }
+    }
+}
+
+/// The end of a listing of the older form: every row shows, and the list scrolls.
+void finishOlderListing(MenuGUI& menu) {
+    for (const Ref<GameListing> row : menu.matchListingArray) {
+        row->node()->setActive(true);
+    }
+    menu.start(menu.SetGameListingScrolling(true));
+    menu.pressedQuickJoin = false;
+}
+
 Ref<Node> joinControl(const MenuGUI& menu, std::string_view name) {
     return findBelow(menu.multiplayerJoinContent, name);
 }
@@ -253,73 +287,32 @@ void MenuGUI::ListMatches() {
 }
 
 void MenuGUI::ListMatches(List<MatchmakerListing> matches) {
-    logInfo("Listing Matches...");
-    if (!gc->phoneVersion) {
-        matchListingYOffset = kOlderListingOffset;
-    }
-    if (matches.empty()) {
-        if (gameBrowserMessage) {
-            gameBrowserMessage->text = interfaceText("NoGamesFound");
-        }
+    if (!startOlderListing(*this, matches.empty())) {
         return;
     }
-    if (gameBrowserMessage) {
-        gameBrowserMessage->text.clear();
-    }
     if (gc->phoneVersion) {
-        for (int at = 0; at < matches.size(); ++at) {
-            for (int later = at + 1; later < matches.size(); ++later) {
-                if (ShouldExchangeMatch(matches[at], matches[later])) {
-                    std::swap(matches[at], matches[later]);
-                }
-            }
-        }
+        orderForThePhone(matches, [](const MatchmakerListing& match) { return match; });
     }
-    for (const Ref<GameListing> row : matchListingArray) {
-        row->node()->setActive(true);
-    }
-    start(SetGameListingScrolling(true));
-    pressedQuickJoin = false;
+    finishOlderListing(*this);
 }
 
 void MenuGUI::ListMatches(List<RelayRoom> rooms) {
-    logInfo("Listing Matches...");
-    if (!gc->phoneVersion) {
-        matchListingYOffset = kOlderListingOffset;
-    }
-    if (rooms.empty()) {
-        if (gameBrowserMessage) {
-            gameBrowserMessage->text = interfaceText("NoGamesFound");
-        }
+    if (!startOlderListing(*this, rooms.empty())) {
         return;
-    }
-    if (gameBrowserMessage) {
-        gameBrowserMessage->text.clear();
     }
     // The phone orders these as it orders every listing of this form; the rooms carry what their rows show.
     if (gc->phoneVersion) {
-        const auto listingOf = [](const RelayRoom& room) {
+        orderForThePhone(rooms, [](const RelayRoom& room) {
             return MatchmakerListing{.isPrivate = room.visibility == RoomVisibility::Private,
                                      .currentSize = static_cast<int>(room.playerCount),
                                      .maxSize = static_cast<int>(room.maxPlayers)};
-        };
-        for (int at = 0; at < rooms.size(); ++at) {
-            for (int later = at + 1; later < rooms.size(); ++later) {
-                if (ShouldExchangeMatch(listingOf(rooms[at]), listingOf(rooms[later]))) {
-                    std::swap(rooms[at], rooms[later]);
-                }
-            }
-        }
+        });
     }
     matchListingArray.clear();
     for (int index = 0; index < rooms.size(); ++index) {
         ListIndividualMatchUnet(rooms[index], index);
     }
-    for (const Ref<GameListing> row : matchListingArray) {
-        row->node()->setActive(true);
-    }
-    start(SetGameListingScrolling(true));
-    pressedQuickJoin = false;
+    finishOlderListing(*this);
 }
 
 bool MenuGUI::ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second) {
