@@ -19,6 +19,7 @@
 #include "agents/relationships/relationships.h"
 #include "app/start.h"
 #include "bench_start.h"
+#include "client_games.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -88,57 +89,6 @@ Frames timeFrames(int count) {
     return result;
 }
 
-/// A client game: the program beside this one, joining with a data folder of its own, playing until told to stop.
-struct ClientGame {
-    pid_t pid = 0;
-    std::string folder;
-    double peakMegabytes = 0;
-};
-
-ClientGame startClient(int port, int number) {
-    ClientGame client;
-    client.folder = fmt::format("{}/client{}", dataFolder(), number);
-    makeFolder(client.folder);
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
-    std::vector<std::string> arguments{program,         "--headless",
-                                       "--data-dir",    client.folder,
-                                       "--join-lan",    fmt::format("127.0.0.1:{}", port),
-                                       "--player-name", fmt::format("Bench{}", number),
-                                       "--log-level",   "off"};
-    std::fflush(nullptr);
-    client.pid = fork();
-    if (client.pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return client;
-}
-
-/// Ends the client by its pid and keeps what memory it held at most.
-void endClient(ClientGame& client) {
-    if (client.pid <= 0) {
-        return;
-    }
-    kill(client.pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    for (int wait = 0; wait < 500 && wait4(client.pid, &status, WNOHANG, &usage) != client.pid; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (wait == 499) {
-            kill(client.pid, SIGKILL);
-            wait4(client.pid, &status, 0, &usage);
-        }
-    }
-    client.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    client.pid = 0;
-    removeFolder(client.folder);
-}
-
 /// Whether a client's player stands in the floor, as the host sees it.
 bool inFloor(const Shared<NetworkConnection>& connection) {
     for (const Ref<Agent> player : gc->playerAgentList) {
@@ -193,9 +143,9 @@ void OnlineFloorFrame(benchmark::State& state) {
             state.SkipWithError("the host's floor did not finish loading");
             return;
         }
-        std::vector<ClientGame> clients;
+        std::vector<bench::ClientGame> clients;
         for (int number = 1; number <= kClients; ++number) {
-            clients.push_back(startClient(netSession::serverPort(), number));
+            clients.push_back(bench::startClientGame(netSession::serverPort(), "Bench", number));
         }
         // Each join from the connection's arrival to its player standing in the floor.
         std::vector<std::pair<Shared<NetworkConnection>, Clock::time_point>> knocked;
@@ -262,8 +212,8 @@ void OnlineFloorFrame(benchmark::State& state) {
         state.counters["errors"] = guardsTripped();
         resetEngine();
         double clientPeak = 0;
-        for (ClientGame& client : clients) {
-            endClient(client);
+        for (bench::ClientGame& client : clients) {
+            bench::endClientGame(client);
             clientPeak = std::max(clientPeak, client.peakMegabytes);
         }
         state.counters["host_peak_mb"] = peakMegabytes();

@@ -18,6 +18,7 @@
 #include "agents/agent.h"
 #include "app/start.h"
 #include "bench_start.h"
+#include "client_games.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/io/files.h"
@@ -39,37 +40,11 @@ constexpr int kRuns = 3;
 /// Real seconds that the clients may take to come into a floor after the host has built it.
 constexpr int kLongestFloorJoin = 120;
 
-/// A client game beside this one, joined to the host's port, playing until it is ended.
+/// A client game and what it held after each run.
 struct MemoryClient {
-    pid_t pid = 0;
-    std::string folder;
+    bench::ClientGame game;
     std::vector<double> afterRun;
-    double peakMegabytes = 0;
 };
-
-MemoryClient startMemoryClient(int port, int number) {
-    MemoryClient client;
-    client.folder = fmt::format("{}/client{}", dataFolder(), number);
-    makeFolder(client.folder);
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
-    std::vector<std::string> arguments{program,         "--headless",
-                                       "--data-dir",    client.folder,
-                                       "--join-lan",    fmt::format("127.0.0.1:{}", port),
-                                       "--player-name", fmt::format("Memory{}", number),
-                                       "--log-level",   "off"};
-    std::fflush(nullptr);
-    client.pid = fork();
-    if (client.pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return client;
-}
 
 /// What the process holds now, in megabytes, from the kernel's count of its resident pages; 0 once it is gone.
 double residentMegabytesOf(pid_t pid) {
@@ -83,27 +58,6 @@ double residentMegabytesOf(pid_t pid) {
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// Ends the client by its pid and keeps the most memory it ever held.
-void endMemoryClient(MemoryClient& client) {
-    if (client.pid <= 0) {
-        return;
-    }
-    kill(client.pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    for (int wait = 0; wait4(client.pid, &status, WNOHANG, &usage) != client.pid; ++wait) {
-        if (wait == 500) {
-            kill(client.pid, SIGKILL);
-            wait4(client.pid, &status, 0, &usage);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    client.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    client.pid = 0;
-    removeFolder(client.folder);
 }
 
 /// Whether each of the clients has its player standing in the host's floor.
@@ -175,7 +129,7 @@ void OnlineMemory(benchmark::State& state) {
         }
         std::vector<MemoryClient> clients;
         for (int number = 1; number <= kClients; ++number) {
-            clients.push_back(startMemoryClient(netSession::serverPort(), number));
+            clients.push_back({.game = bench::startClientGame(netSession::serverPort(), "Memory", number)});
         }
         std::vector<double> hostAfterRun;
         bool ok = untilAllInFloor();
@@ -183,7 +137,7 @@ void OnlineMemory(benchmark::State& state) {
             if (built % kLastFloor == 0) {
                 hostAfterRun.push_back(residentMegabytesOf(0));
                 for (MemoryClient& client : clients) {
-                    client.afterRun.push_back(residentMegabytesOf(client.pid));
+                    client.afterRun.push_back(residentMegabytesOf(client.game.pid));
                 }
                 if (built == kRuns * kLastFloor) {
                     break;
@@ -223,8 +177,8 @@ void OnlineMemory(benchmark::State& state) {
             state.counters["client_growth_most"] = growth(mostGrown->afterRun);
         }
         for (MemoryClient& client : clients) {
-            endMemoryClient(client);
-            clientPeak = std::max(clientPeak, client.peakMegabytes);
+            bench::endClientGame(client.game);
+            clientPeak = std::max(clientPeak, client.game.peakMegabytes);
         }
         state.counters["client_peak_mb"] = clientPeak;
     }

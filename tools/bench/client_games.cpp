@@ -1,0 +1,63 @@
+#include "client_games.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/files.h"
+
+namespace gorvanth::bench {
+
+ClientGame startClientGame(int port, const std::string& namePrefix, int number) {
+    ClientGame client;
+    client.folder = fmt::format("{}/client{}", engine::dataFolder(), number);
+    engine::makeFolder(client.folder);
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
+    std::vector<std::string> arguments{program,         "--headless",
+                                       "--data-dir",    client.folder,
+                                       "--join-lan",    fmt::format("127.0.0.1:{}", port),
+                                       "--player-name", fmt::format("{}{}", namePrefix, number),
+                                       "--log-level",   "off"};
+    std::fflush(nullptr);
+    client.pid = fork();
+    if (client.pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return client;
+}
+
+void endClientGame(ClientGame& client) {
+    if (client.pid <= 0) {
+        return;
+    }
+    kill(client.pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    for (int wait = 0; wait4(client.pid, &status, WNOHANG, &usage) != client.pid; ++wait) {
+        if (wait == 500) {
+            kill(client.pid, SIGKILL);
+            wait4(client.pid, &status, 0, &usage);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    client.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    client.pid = 0;
+    engine::removeFolder(client.folder);
+}
+
+}  // namespace gorvanth::bench

@@ -1,0 +1,24 @@
+// Client games for the online benchmarks: the program beside the benchmark, each joined to this host's port with a
+// data folder of its own, playing until it is ended by its pid.
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace gorvanth::bench {
+
+/// One client game and what it held at most, once it has been ended.
+struct ClientGame {
+    pid_t pid = 0;
+    std::string folder;
+    double peakMegabytes = 0;
+};
+
+/// Starts a headless client that joins 127.0.0.1:`port` as "`namePrefix``number`", its log silent.
+ClientGame startClientGame(int port, const std::string& namePrefix, int number);
+
+/// Ends the client by its pid (by force after ten seconds), keeps the most memory it held and removes its folder.
+void endClientGame(ClientGame& client);
+
+}  // namespace gorvanth::bench
