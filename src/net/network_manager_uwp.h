@@ -93,6 +93,10 @@ public:
     void OnRelayMatchList(std::optional<List<RelayRoom>> rooms);
     void SetLobbyData(std::string myKey, std::string myVal);
     void CreatedRelayLobby();
+    /// The floor and the first three challenges as the room's properties.
+    void SetLobbyFloorData();
+    /// The store's and the consoles' lobbies follow the players that come and go; a relay room counts its own.
+    void SetStoreLobbyPlayerCount();
     /// The room shim, made where an operation needs one.
     Ref<NetworkMatch> MatchMaker();
 

@@ -250,6 +250,9 @@ void NetworkManagerUWP::makeHostPlayer(const Shared<NetworkConnection>& connecti
         }
     }
     gc->findFloorName();
+    if (gc->sessionDataBig->usingSteam || gc->consoleVersion) {
+        SetLobbyFloorData();
+    }
 }
 
 /// Hands the host's new agent to the network once a second until it has started as the local player.
@@ -376,6 +379,7 @@ Routine NetworkManagerUWP::WaitUntilLoadComplete(Shared<NetworkConnection> conne
     if (verifyPlayer) {
         agent->dontRetrieveSessionData = true;
     }
+    SetStoreLobbyPlayerCount();
     oma->CheckTimeSinceLastPing();
 }
 

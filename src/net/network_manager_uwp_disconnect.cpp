@@ -215,6 +215,7 @@ Routine NetworkManagerUWP::DisconnectWait(Shared<NetworkConnection> connection) 
     }
     nmB->dontDisconnectIDs.remove(id);
     nmB->disconnectingIDs.remove(id);
+    SetStoreLobbyPlayerCount();
 }
 
 void NetworkManagerUWP::DisconnectReal(Shared<NetworkConnection> connection) {
@@ -328,6 +329,10 @@ void NetworkManagerUWP::releaseSlotStepByStep(int slot) {
         nmB->colorsAvailable[slot] = true;
     }
     logInfo("Remove Null");
+    if (!step(nmB->agentListSolid, "agentList")) {
+        logInfo("{} - Disconnected on Catch", slot + 1);
+        return;
+    }
     if (!agent) {
         for (int index = nmB->agentList.size() - 1; index >= 0; --index) {
             if (!nmB->agentList[index]) {

@@ -222,12 +222,22 @@ void NetworkManagerUWP::CreatedRelayLobby() {
         password = "x";
     }
     SetLobbyData("password", password);
+    SetLobbyFloorData();
+    if (const std::string content = CustomContentText(); !content.empty()) {
+        SetLobbyData("customContent", content);
+    }
+}
+
+void NetworkManagerUWP::SetLobbyFloorData() {
     SetLobbyData("levelName", gc->floorNameNum);
     SetLobbyData("mutator1", challengeAt(0));
     SetLobbyData("mutator2", challengeAt(1));
     SetLobbyData("mutator3", challengeAt(2));
-    if (const std::string content = CustomContentText(); !content.empty()) {
-        SetLobbyData("customContent", content);
+}
+
+void NetworkManagerUWP::SetStoreLobbyPlayerCount() {
+    if (gc->sessionDataBig->usingSteam || gc->consoleVersion) {
+        SetLobbyData("curPlayers", std::to_string(FindNumPlayers()));
     }
 }
 

@@ -1,0 +1,92 @@
+// The server's release of a player's slot: the step-by-step release of a slot that the tables do not hold, and the
+// player count that the store's lobby is told once a dropped connection has been waited for.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "net/network_connection.h"
+#include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
+#include "platform/steam_gog.h"
+#include "platform/store_service.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every line logged while it lives, errors and the rest.
+class LoggedLines {
+public:
+    LoggedLines()
+        : listener_(
+              addLogListener([this](LogLevel /*level*/, std::string_view text) { lines.add(std::string(text)); })) {}
+    ~LoggedLines() { removeLogListener(listener_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    List<std::string> lines;
+
+private:
+    int listener_;
+};
+
+class SlotReleaseTest : public GameTest {
+protected:
+    /// The desktop store's lobby 12 stands for the room, its players' count stale.
+    StandInStore& useStoreLobby() {
+        auto installed = std::make_unique<StandInStore>(dataFolder() + "/Store");
+        StandInStore& store = *installed;
+        StoreService::install(std::move(installed));
+        gc->sessionDataBig->usingSteam = true;
+        gc->usingLegacyMatchmaking = false;
+        gc->networkManagerB->usingNATTraversal = false;
+        gc->networkManagerB->myLobby = 12;
+        store.setLobbyData(12, "curPlayers", "4");
+        return store;
+    }
+};
+
+TEST_F(SlotReleaseTest, ASlotBeyondTheTablesLogsEveryStepThatCannotBeDoneAndEndsOnTheCatchLine) {
+    startGame({.hostLan = 0});
+    const int beyond = gc->networkManagerB->networkConnectionList.size() + 5;
+    const LoggedLines logged;
+    gc->networkManagerUWP->DisconnectReal(beyond);
+    const std::string slot = std::to_string(beyond);
+    for (const char* table : {"networkConnectionList", "agentListSolid", "verifiedList", "timeSinceLastPing",
+                              "colorsAvailable", "agentList"}) {
+        EXPECT_TRUE(logged.lines.contains(std::string(table) + " error: " + slot)) << table;
+    }
+    EXPECT_EQ(logged.lines.last(), std::to_string(beyond + 1) + " - Disconnected on Catch");
+}
+
+TEST_F(SlotReleaseTest, TheStoreLobbyHearsHowManyPlayersAreLeftOnceADroppedConnectionHasBeenWaitedFor) {
+    startGame({.hostLan = 0});
+    StandInStore& store = useStoreLobby();
+    NetworkManagerB& session = *gc->networkManagerB;
+    auto guest = makeShared<NetworkConnection>();
+    guest->connectionId = 3;
+    session.networkConnectionList[1] = guest;
+    auto gone = makeShared<NetworkConnection>();
+    gone->connectionId = 4;
+    gc->networkManagerUWP->start(gc->networkManagerUWP->DisconnectWait(gone));
+    runFor(11s);
+    EXPECT_EQ(store.lobbyData(12, "curPlayers"), "2") << "the host and the guest whose connection stayed";
+}
+
+TEST_F(SlotReleaseTest, TheStoreLobbyShowsEachNewFloorOnceTheHostsPlayerIsMadeForIt) {
+    startGame({.hostLan = 0});
+    StandInStore& store = useStoreLobby();
+    gc->challenges->add("QuickGame");
+    goToNextFloor();
+    EXPECT_EQ(store.lobbyData(12, "levelName"), gc->floorNameNum);
+    EXPECT_NE(gc->floorNameNum, "");
+    EXPECT_EQ(store.lobbyData(12, "mutator1"), "QuickGame");
+    EXPECT_EQ(store.lobbyData(12, "mutator2"), "");
+}
+
+}  // namespace
+}  // namespace gorvanth
