@@ -120,6 +120,16 @@ void joinRoom(const RelayRoom& room, std::string password) {
     }
 }
 
+/// An answer to an invitation speaks for the player it names only when that player sent it; anyone could write
+/// another's id and name into the text.
+bool sentBy(std::string_view senderPersonaId, const Shared<ImMessage>& msgRaw) {
+    if (msgRaw && msgRaw->sender == senderPersonaId) {
+        return true;
+    }
+    logWarning("【Biz】丢弃冒名的邀请回应");
+    return false;
+}
+
 /// A message read off the wire keeps the raw message and its fields, padded or cut to the count its code has.
 List<std::string> takeFields(BizMessage& message, List<std::string> fields, int count, Shared<ImMessage> raw) {
     message.MsgRaw = std::move(raw);
@@ -332,6 +342,9 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
         }
         case BizMessageCode::RejectInvite: {
             const RejectInviteMessage refusal(parameters, msgRaw);
+            if (!sentBy(refusal.SenderPersonaId, msgRaw)) {
+                return;
+            }
             MarkBizMessageReaded(refusal);
             sendOutInviteMessages.removeIf([&](const Shared<gorvanth::SendInviteMessage>& sent) {
                 return sent->TargetPersonId == refusal.SenderPersonaId;
@@ -341,6 +354,9 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
         }
         case BizMessageCode::AcceptInvite: {
             const AcceptInviteMessage acceptance(parameters, msgRaw);
+            if (!sentBy(acceptance.SenderPersonaId, msgRaw)) {
+                return;
+            }
             MarkBizMessageReaded(acceptance);
             sendOutInviteMessages.removeIf([&](const Shared<gorvanth::SendInviteMessage>& sent) {
                 return sent->TargetPersonId == acceptance.SenderPersonaId;

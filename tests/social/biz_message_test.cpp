@@ -130,6 +130,16 @@ TEST_F(BizMessageManagerTest, AnInvitationStaysPendingForTwentySecondsAndThenLap
     biz().OnReceiveBizMessage(BizMessageCode::AcceptInvite, {"Pal", "pal"}, from("pal"));
     EXPECT_FALSE(biz().IsInSendOutInviteMessages("pal"));
     EXPECT_TRUE(biz().IsInSendOutInviteMessages("x"));
+
+    // An answer in another's name ends nothing and shows nothing.
+    for (const BizMessageCode answer : {BizMessageCode::AcceptInvite, BizMessageCode::RejectInvite}) {
+        biz().OnReceiveBizMessage(answer, {"X", "x"}, from("stranger"));
+        EXPECT_TRUE(biz().IsInSendOutInviteMessages("x")) << bizMessageCodeName(answer);
+    }
+    EXPECT_EQ(said("拒绝了你的组队邀请！"), 0);
+    biz().OnReceiveBizMessage(BizMessageCode::RejectInvite, {"X", "x"}, from("x"));
+    EXPECT_FALSE(biz().IsInSendOutInviteMessages("x"));
+    EXPECT_EQ(said("toast: X拒绝了你的组队邀请！"), 1);
 }
 
 TEST_F(BizMessageManagerTest, OnlyAFriendAskingForThemselvesOfThisPlayerInAGameGetsTheRoom) {
