@@ -385,10 +385,15 @@ void Agent::StartReal() {
     }
 }
 
+// Runs on the controller, which outlives the agent: it ends once the agent is destroyed.
 Routine Agent::StartReal2() {
+    const Ref<Agent> self = this;
     agentSpriteContainer->setActive(false);
     while (agentName().empty() && !isLocalPlayer(*this)) {
         co_await nextFrame();
+        if (!self) {
+            co_return;
+        }
     }
     if (didStartReal) {
         if (gc->multiplayerMode && !gc->serverPlayer) {

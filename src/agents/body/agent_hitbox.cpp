@@ -333,7 +333,8 @@ void AgentHitbox::ChangeHitBox(std::string myHitboxType) {
     hitBoxType = std::move(myHitboxType);
 }
 
-// The set-up's routines run on the controller, so that they go on while the agent is inactive.
+// The set-up's routines run on the controller, so that they go on while the agent is inactive. The controller
+// outlives the body, so each of them ends at its next wake once the body has been destroyed, before it reads it.
 void AgentHitbox::Start2() {
     if (!didSetup && agent->node()->activeSelf()) {
         gc->start(StartSetup());
@@ -341,8 +342,12 @@ void AgentHitbox::Start2() {
 }
 
 Routine AgentHitbox::StartSetup() {
+    const Ref<AgentHitbox> self = this;
     while (!gc->rnd->loadedRandomness || (!agent->setupStats && !gc->loadComplete)) {
         co_await nextFrame();
+        if (!self) {
+            co_return;
+        }
     }
     if (!didSetup) {
         StartSetup2();
@@ -370,7 +375,11 @@ void AgentHitbox::StartSetup2() {
 }
 
 Routine AgentHitbox::SpawnMaterialsLate() {
+    const Ref<AgentHitbox> self = this;
     co_await until([] { return gc->loadComplete; });
+    if (!self) {
+        co_return;
+    }
     if (!std::exchange(didSpawnMaterials, true)) {
         for (const BodyLayer& layer : kLayers) {
             agentSpriteList.add(this->*layer.sprite);
@@ -383,6 +392,9 @@ Routine AgentHitbox::SpawnMaterialsLate() {
         MustRefresh();
     }
     co_await nextFrame();
+    if (!self) {
+        co_return;
+    }
 
     if (agent->objectAgent) {
         for (const Ref<Node> part : {go, agent->agentMouseBoxTr, shadowGO}) {

@@ -310,9 +310,14 @@ void AgentHitbox::SetCantShowHairUnderHeadPiece() {
     gc->start(SetCantShowHairUnderHeadPiece2());
 }
 
+// Waits on the controller, and ends once the body is destroyed.
 Routine AgentHitbox::SetCantShowHairUnderHeadPiece2() {
+    const Ref<AgentHitbox> self = this;
     while (!gc->randomSelection->loadedRandomness) {
         co_await nextFrame();
+        if (!self) {
+            co_return;
+        }
     }
     const std::string subject = describe(agent) + " - " + (agent->localPlayer ? "True" : "False");
     guarded("Error in SetCantShowHairUnderHeadPiece for ", subject, [&] {

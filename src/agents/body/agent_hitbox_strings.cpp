@@ -149,22 +149,37 @@ void AgentHitbox::SetupBodyStrings() {
     }
 }
 
+// Like the set-up that starts them, these wait on the controller and end once the body is destroyed.
 Routine AgentHitbox::SetupStringsLate() {
+    const Ref<AgentHitbox> self = this;
     const auto hasNoCharacter = [](Ref<Agent> player) { return player && player->agentName() == "Playerr"; };
     while (hasNoCharacter(gc->playerAgent)) {
         co_await nextFrame();
+        if (!self) {
+            co_return;
+        }
     }
     if (agent->isPlayer == 2 || (gc->fourPlayerMode && oneOf(agent->isPlayer, {3, 4}))) {
         while (hasNoCharacter(agent)) {
             co_await nextFrame();
+            if (!self) {
+                co_return;
+            }
         }
     }
     co_await seconds(1);
+    if (!self) {
+        co_return;
+    }
     SetupBodyStrings();
 }
 
 Routine AgentHitbox::DelayUpDateStrings() {
+    const Ref<AgentHitbox> self = this;
     co_await seconds(0.3F);
+    if (!self) {
+        co_return;
+    }
     // The skin may have been taken off in the meantime, and the lists rebuilt for the bare head.
     if (!skinHasOwnHead(*agent)) {
         co_return;
