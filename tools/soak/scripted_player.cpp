@@ -131,7 +131,7 @@ void ScriptedPlayer::release() {
         padHeld_.reset();
     }
     const Ref<Agent> self = agent();
-    if (panelOpen_ && self && !self->dead()) {
+    if (panelOpen_ && self && !self->dead() && !self->ghost) {
         togglePanel();
         liftFinger();
     }
@@ -179,6 +179,10 @@ void ScriptedPlayer::choosePlan(const Agent& self) {
         }
     }
     if (plan_ != Plan::Wander && plan_ != Plan::Item && plan_ != Plan::Panel && !target_) {
+        plan_ = Plan::Wander;
+    }
+    // A ghost counts as dead on the screen that the floor's end brings, where a panel's key may leave the game.
+    if (plan_ == Plan::Panel && self.ghost && !panelOpen_) {
         plan_ = Plan::Wander;
     }
     if (plan_ == Plan::Item) {
