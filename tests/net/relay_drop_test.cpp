@@ -1,5 +1,6 @@
 // When the link through the relay drops, the chat log tells the player what that means: a host that it may go on
-// alone, a guest that it has to leave and join again. Outside a room nothing is said.
+// alone, a guest that it has to leave and join again. Outside a room nothing is said. Every room asks the same code
+// of a joining game.
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
@@ -7,6 +8,7 @@
 #include "hud/widgets/chatlog.h"
 #include "net/network_manager_uwp.h"
 #include "net/relay_transport.h"
+#include "platform/deployment_settings.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -71,6 +73,12 @@ TEST_F(RelayDropTest, NothingIsSaidOutsideARoomNorByAManagerThatHasGone) {
     runFrames(2);
     RelayTransport::reportDisconnected();
     EXPECT_EQ(chat(), before) << "the manager that listened is gone";
+}
+
+TEST_F(RelayDropTest, EveryRoomAsksAJoiningGameForTheSameCode) {
+    RelayTransport::roomData = RelayRoom{.uuid = "room-1", .name = "Tower^Ana^1234567"};
+    RelayTransport::SetJoinCode(DeploymentSettings::get("rooms.joinCode"));
+    EXPECT_EQ(RelayTransport::sessionJoinCode(), 708291U);
 }
 
 }  // namespace
