@@ -7,6 +7,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/network_transform.h"
+#include "net/relay_transport.h"
 
 namespace gorvanth {
 
@@ -305,6 +306,7 @@ void clientDisconnected(std::uint32_t reason) {
     if (const std::function<void()> listener = NetworkClient::onDisconnectedFromServer) {
         listener();
     }
+    RelayTransport::reportDisconnected();
 }
 
 void clientReceive(MessageKind kind, WireReader& body) {

@@ -16,6 +16,8 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "net/relay_transport.h"
+#include "platform/console_functions.h"
 #include "platform/steam_gog.h"
 
 namespace gorvanth {
@@ -78,12 +80,14 @@ void NetworkManagerUWP::RealAwake() {
             destroy(node());
         }
         awoken = true;
+        RelayTransport::disconnectListeners.add(Ref<NetworkManagerUWP>(this));
         return;
     }
     awoken = true;
     if (!destroyed && session.usingSteam) {
         lobbyIDS.clear();
     }
+    RelayTransport::disconnectListeners.add(Ref<NetworkManagerUWP>(this));
 }
 
 void NetworkManagerUWP::FitSlotTables() {
@@ -174,7 +178,10 @@ void NetworkManagerUWP::StopClientingExtra() {
     StopClient();
     RenewMatchMaker();
     guarded("Error leaving the lobby: ", [&] {
-        if (gc->sessionDataBig->usingSteam && gc->steamGog->Initialized()) {
+        if (gc->consoleVersion) {
+            gc->consoleFunctions->LeaveLobby();
+        } else if (gc->sessionDataBig->usingSteam && gc->steamGog->Initialized()) {
+            gc->steamGog->LeaveLobby(nmB->myLobby);
             nmB->myLobby = 0;
         }
     });
@@ -191,7 +198,11 @@ void NetworkManagerUWP::StopClientingExtra() {
 
 void NetworkManagerUWP::DestroyNetworkManager(bool managerIsHost) {
     logInfo("DestroyNetworkManager");
-    if (gc->sessionDataBig->usingSteam && managerIsHost) {
+    if (gc->consoleVersion) {
+        guarded("Error leaving the lobby: ", [] { gc->consoleFunctions->LeaveLobby(); });
+        gc->consoleFunctions->UnregisterLobby();
+    } else if (gc->sessionDataBig->usingSteam && managerIsHost && gc->steamGog->Initialized()) {
+        guarded("Error leaving the lobby: ", [&] { gc->steamGog->LeaveLobby(nmB->myLobby); });
         nmB->myLobby = 0;
     }
     dontDestroyOnLoad = false;
@@ -199,6 +210,7 @@ void NetworkManagerUWP::DestroyNetworkManager(bool managerIsHost) {
         networkManagerUWP = {};
     }
     destroy(node());
+    RelayTransport::disconnectListeners.remove(Ref<NetworkManagerUWP>(this));
 }
 
 void NetworkManagerUWP::DestroyMatch() {

@@ -18,6 +18,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "platform/platform_texts.h"
 #include "progression/unlocks.h"
 
 namespace gorvanth {
@@ -144,14 +145,14 @@ void NetworkManagerUWP::ShowDisconnectedChatLogs() {
 }
 
 std::string NetworkManagerUWP::GetDisconnectedChatLogs() const {
-    if (gc->serverPlayer) {
-        return "<color=#32cd32>系统：</"
-               "color><color=red>由于您当前网络不稳定，已经与服务器断开连接！房间已从服务器列表中"
-               "移除！但由于您是房主，您还可以继续单人进行游戏。</color>";
-    }
-    return "<color=#32cd32>系统：</"
-           "color><color=red>由于您当前网络不稳定，已经与服务器断开连接！您无法继续正常游戏！请退"
-           "出后检查网络，然后重新加入房间。</color>";
+    const std::string what =
+        gc->serverPlayer ? platformNotice("RelayLostHost",
+                                          "由于您当前网络不稳定，已经与服务器断开连接！房间已从服务器列表中移除！"
+                                          "但由于您是房主，您还可以继续单人进行游戏。")
+                         : platformNotice("RelayLostGuest",
+                                          "由于您当前网络不稳定，已经与服务器断开连接！您无法继续正常游戏！请退"
+                                          "出后检查网络，然后重新加入房间。");
+    return "<color=#32cd32>" + platformNotice("RelayLostSpeaker", "系统：") + "</color><color=red>" + what + "</color>";
 }
 
 Routine NetworkManagerUWP::DisconnectWait(Shared<NetworkConnection> connection) {

@@ -22,6 +22,8 @@ namespace {
 constexpr float kBeatInterval = 2;
 /// The acknowledgement of a loading game's heartbeat is told at most this often, in seconds.
 constexpr float kAcknowledgeInterval = 1;
+/// How long the lobby keeps listing a room without a beat, in seconds.
+constexpr float kRoomListedWithoutBeat = 15;
 
 const PhaseHook kForget(Phase::Reset, RelayTransport::forget);
 
@@ -93,6 +95,17 @@ std::optional<std::pair<std::string, int>> RelayTransport::serverAddress() {
     return std::pair(roomData->data.substr(0, colon), *port);
 }
 
+void RelayTransport::reportDisconnected() {
+    if (!roomData) {
+        return;
+    }
+    for (const Ref<NetworkManagerUWP> listener : List<Ref<NetworkManagerUWP>>(disconnectListeners)) {
+        if (listener) {
+            listener->ShowDisconnectedChatLogs();
+        }
+    }
+}
+
 void RelayTransport::heardServer() {
     if (!acknowledged_) {
         return;
@@ -106,6 +119,7 @@ void RelayTransport::heardServer() {
 
 Routine RelayTransport::KeepRoomListed(std::string roomId) {
     const auto playerCount = [] { return gc->networkManagerB ? gc->networkManagerB->FindNumPlayers() : 0; };
+    bool roomDropped = false;
     while (roomData && roomData->uuid == roomId) {
         int players = -1;
         if (NetworkServer::active) {
@@ -127,8 +141,14 @@ Routine RelayTransport::KeepRoomListed(std::string roomId) {
                 logWarning("The lobby did not take the room's beat: {} {}", exchange->response.status,
                            exchange->response.error);
                 roomPropertiesDirty = roomPropertiesDirty || withProperties;
+                // Once the lobby has gone too long without a beat the room is off its list, and the host is told once.
+                if (!roomDropped && lastBeatTaken >= 0 && Time::realTime() - lastBeatTaken > kRoomListedWithoutBeat) {
+                    roomDropped = true;
+                    reportDisconnected();
+                }
             } else {
                 lastBeatTaken = Time::realTime();
+                roomDropped = false;
             }
         }
         // A player who comes or goes is told at once, as a relay that sees its connections would: a player who has

@@ -32,6 +32,9 @@ public:
     static inline std::string playerName;
     /// When the lobby last took this server's beat, in real seconds; -1 before it did.
     static inline float lastBeatTaken = -1;
+    /// The managers told when this process's link through the relay drops: a guest's link to its room's server, or a
+    /// server's room that the lobby has stopped listing.
+    static inline List<Ref<NetworkManagerUWP>> disconnectListeners;
 
     /// Whether online play goes through the relay: always, once the network manager is up.
     static bool isActive();
@@ -52,6 +55,8 @@ public:
     static std::optional<std::pair<std::string, int>> serverAddress();
     /// The client heard from its server.
     static void heardServer();
+    /// The link through the relay dropped; nothing is told outside a room.
+    static void reportDisconnected();
     /// While this process serves the room: its address, player count and changed properties, every two seconds.
     static Routine KeepRoomListed(std::string roomId);
     /// Back to a new process's state.

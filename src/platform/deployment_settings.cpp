@@ -92,7 +92,7 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "rooms.deploymentId", .fixed = "gv-rooms-7d31"},
     {.key = "rooms.createSignHead", .fixed = "Wq4tNc8LzR2vKp6YhB0sXe3J"},
     {.key = "rooms.createSignTail", .fixed = "mG5uD9aQ1fT7iL3oZr8Vy2Hk4E"},
-    {.key = "rooms.joinCode", .fixed = "350417"},
+    {.key = "rooms.joinCode", .fixed = "708291"},
     // The notice service and its signing text in four parts, and the page whose fetch times the network.
     {.key = "notice.url"},
     {.key = "notice.signLabel1", .fixed = "gvNoticeTs=:"},

@@ -88,5 +88,16 @@ TEST_F(SlotReleaseTest, TheStoreLobbyShowsEachNewFloorOnceTheHostsPlayerIsMadeFo
     EXPECT_EQ(store.lobbyData(12, "mutator2"), "");
 }
 
+TEST_F(SlotReleaseTest, AHostThatEndsItsGameLeavesTheStoreLobby) {
+    startGame({.hostLan = 0});
+    useStoreLobby();
+    gc->steamGog->RequestLobbyList();
+    runFrames(3);
+    ASSERT_EQ(gc->steamGog->GetLobbyByIndex(0), 12U);
+    gc->networkManagerUWP->DestroyNetworkManager(true);
+    EXPECT_EQ(gc->steamGog->GetLobbyByIndex(0), 0U) << "the lobby was left";
+    EXPECT_EQ(gc->networkManagerB->myLobby, 0U);
+}
+
 }  // namespace
 }  // namespace gorvanth
