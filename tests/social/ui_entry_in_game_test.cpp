@@ -6,6 +6,8 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/window/screen.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
 #include "platform/services_link.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
@@ -50,6 +52,19 @@ TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonShowsWholeClearOfTheHealthAndE
         const Rect area = hud->find(panel)->get<RectNode>()->screenRect();
         EXPECT_FALSE(button.overlaps(area)) << panel;
     }
+}
+
+TEST_F(UIEntryInGameTest, AtTheHomeBaseTheFriendsButtonComesOnceLoadedAndGoesUnderTheCharacterSelect) {
+    startGame({.floor = kHomeBaseFloor, .edition = Edition::Phone});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    runFrames(5);
+    EXPECT_FALSE(gc->minimap->node()->activeInHierarchy()) << "the home base hides the HUD's map";
+    EXPECT_TRUE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow));
+    // The character select covers the screen, map and all.
+    gc->mainGUI->ShowCharacterSelect();
+    EXPECT_TRUE(runFramesUntil([] { return !CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
 }
 
 }  // namespace

@@ -285,10 +285,6 @@ void MobileControllerManager::onUpdate() {
     if (!gc || !_main_gui) {
         return;
     }
-    // The friends button stands while the map does.
-    if (!mapGameObject && gc->minimap) {
-        mapGameObject = gc->minimap->node();
-    }
     placeFriendsButton(*this);
     keepClearOfTheRightSeats(*this);
     const bool holding = stickTouched(_right_stick_controller) || _holding_skill_stick;
@@ -312,6 +308,7 @@ void MobileControllerManager::onUpdate() {
     _is_loading = curtainsClosed(*_main_gui) || _pro_tip_on || _intro_text_on;
     updateInterfaceShown(screens);
     updateFullScreen();
+    showSmallMap();
     if (isEditing()) {
         setAllActive(_ui_gameplay_areas, false);
         closeFriendsEntry();
@@ -364,6 +361,20 @@ void MobileControllerManager::updateFullScreen() {
     } else {
         (void)start(delayDisplayFullScreenUI(Ref<MobileControllerManager>(this), kShowDelay),
                     "DelayDisplayFullScreenUI");
+    }
+}
+
+/// The friends button stands while the map does. On a floor that is the HUD's small map; the home base hides the HUD,
+/// and there the map stands while the hall's controls do: not behind a full-screen interface, a loading screen or a
+/// cut scene.
+void MobileControllerManager::showSmallMap() {
+    if (!mapGameObject) {
+        return;
+    }
+    const bool floorMap = gc->minimap && gc->minimap->node()->activeInHierarchy();
+    const bool hallMap = _is_home_base && !_main_fullscreen_interface && !_is_loading && !gc->cinematic;
+    if (mapGameObject->activeSelf() != (floorMap || hallMap)) {
+        mapGameObject->setActive(floorMap || hallMap);
     }
 }
 

@@ -167,6 +167,8 @@ public:
     void setProTipOn(bool on) { _pro_tip_on = on; }
     bool IntroOn() const { return _intro_text_on; }
     bool IsLoading() const { return _is_loading; }
+    /// Shows the map object wherever the phone shows a map, and hides it elsewhere.
+    void showSmallMap();
     bool EnabledAutoAiming() const { return _enabled_auto_aiming; }
     void setEnabledAutoAiming(bool value);
 

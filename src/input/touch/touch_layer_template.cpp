@@ -381,6 +381,13 @@ void buildFriendPlaces(const Widget& layer, MobileControllerManager& touch) {
         place.rect()->setAnchoredPosition({40, y});
         touch.friendUIRect.add(place.rect());
     }
+    // The friends button stands while this does: the corner of the small map, which the manager shows wherever the
+    // phone shows a map, the home base's plan included, and hides with the map.
+    const Widget map = layer.group("SmallMapPlace");
+    map.rect()->setAnchors({1, 1}, {1, 1});
+    map.rect()->setSize({0, 0});
+    map.node()->setActive(false);
+    touch.mapGameObject = map.node();
 }
 
 /// The home base's area: a menu button in the top right corner, below the small map.
