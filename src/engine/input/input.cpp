@@ -135,7 +135,7 @@ float withoutDeadZone(const std::array<float, kPadControlCount>& raw, PadControl
 }
 
 std::function<std::string()> readSystemClipboard;
-std::function<void(const std::string&)> writeSystemClipboard;
+std::function<bool(const std::string&)> writeSystemClipboard;
 
 }  // namespace
 
@@ -515,11 +515,10 @@ std::string Input::clipboard() {
     return readSystemClipboard ? readSystemClipboard() : state.clipboard;
 }
 
-void Input::setClipboard(std::string text) {
-    if (writeSystemClipboard) {
-        writeSystemClipboard(text);
-    }
+bool Input::setClipboard(std::string text) {
+    const bool written = !writeSystemClipboard || writeSystemClipboard(text);
     state.clipboard = std::move(text);
+    return written;
 }
 
 const std::vector<std::shared_ptr<Pad>>& Input::pads() {
@@ -551,7 +550,7 @@ void Input::beginFrame() {
     InputMapper::update(state.idle());
 }
 
-void Input::setSystemClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set) {
+void Input::setSystemClipboard(std::function<std::string()> get, std::function<bool(const std::string&)> set) {
     readSystemClipboard = std::move(get);
     writeSystemClipboard = std::move(set);
 }

@@ -97,7 +97,8 @@ public:
     static bool textEntry();
     /// The system's clipboard when there is a window, and a private one otherwise.
     static std::string clipboard();
-    static void setClipboard(std::string text);
+    /// False when the system's clipboard would not take the text.
+    static bool setClipboard(std::string text);
 
     // Pads.
     /// In the order they were plugged in.
@@ -114,7 +115,8 @@ public:
     /// Applies the posted events and updates the input players. A second change of one button waits for the next
     /// frame, with all that follows it, so that even the shortest tap is held for a frame.
     static void beginFrame();
-    static void setSystemClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set);
+    /// The setter answers whether the system took the text.
+    static void setSystemClipboard(std::function<std::string()> get, std::function<bool(const std::string&)> set);
     /// Forgets all devices, events, listeners and input players' settings.
     static void reset();
 };

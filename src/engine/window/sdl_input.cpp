@@ -116,7 +116,8 @@ SdlInput::SdlInput() {
         logWarning("Pads cannot be used: {}", SDL_GetError());
     }
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        Input::setSystemClipboard(readClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        Input::setSystemClipboard(readClipboard,
+                                  [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     }
 }
 

@@ -127,8 +127,7 @@ std::string CharacterCreation::shareCode() {
 
 void CharacterCreation::GetShareCode() {
     try {
-        Input::setClipboard(shareCode());
-        toast(kCopied);
+        toast(Input::setClipboard(shareCode()) ? kCopied : kCopyFailed);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't copy the share code: ") + error.what());
         toast(kCopyFailed);

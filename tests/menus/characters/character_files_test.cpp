@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/toast.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "menus/characters/character_creation.h"
@@ -404,6 +405,20 @@ TEST_F(CharacterFilesTest, AShareCodeCarriesTheLooksAttributesAndChoicesBothWays
     EXPECT_EQ(e.descriptionChosen, "Mine");
     e.GetShareCode();
     EXPECT_EQ(Input::clipboard(), kCopCode);
+}
+
+TEST_F(CharacterFilesTest, AClipboardThatRefusesTheCodeSaysSoRatherThanCopied) {
+    CharacterCreation& e = openAs("Rex");
+    bool accepts = false;
+    Input::setSystemClipboard({}, [&](const std::string&) { return accepts; });
+    e.GetShareCode();
+    accepts = true;
+    e.GetShareCode();
+    Input::setSystemClipboard({}, {});
+    const List<std::string> shown = engine::Toast::pending();
+    const int refused = shown.indexOf("Couldn't copy the share code");
+    ASSERT_GE(refused, 0);
+    EXPECT_GT(shown.indexOf("Share code copied"), refused);
 }
 
 TEST_F(CharacterFilesTest, AShareCodeThatCannotBeReadChangesNothing) {
