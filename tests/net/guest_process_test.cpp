@@ -87,7 +87,16 @@ TEST(GuestProcesses, ARoomOfSixPlaysTheFirstFloorForAMinuteWithoutAnError) {
         }
         ASSERT_TRUE(contains(games.log(name), "LoadLevel.Fade")) << name << "\n" << games.log(name);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(60));
+    // A minute of play is 3,600 frames, which a busy machine draws in more than a minute of the clock.
+    List<std::string> room = guests;
+    room.add("host");
+    for (const std::string& name : room) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (std::chrono::steady_clock::now() < until && !contains(games.log(name), "Played 3600 frames")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        ASSERT_TRUE(contains(games.log(name), "Played 3600 frames")) << name;
+    }
 
     writeFile(doneFile("host"), "done\n");
     ASSERT_TRUE(games.wait("host", 60s));
@@ -331,8 +340,13 @@ TEST_F(HostHereTest, AGuestWhoseHostDiesWhileItLoadsAsksAgainAndThenLeavesForThe
         }
         wentToTitle = wentToTitle || (leftAfter && line == "QuitToMainMenu");
     });
-    EXPECT_ANY_THROW(startOnline({.joinLan = joining(port), .playerName = "Ana"}, 15s));
+    // The guest's waits go by frames, which a busy machine draws slowly: it is given until it has gone to the title,
+    // and its floor must never have become playable.
+    launch({.joinLan = joining(port), .playerName = "Ana"});
+    const bool ended = runFramesUntil([&] { return wentToTitle || levelIsPlayable(); }, wallClockLimit(120s));
     removeLogListener(listener);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(levelIsPlayable());
     ASSERT_TRUE(killed) << "the guest asked for the fourth part";
     ASSERT_TRUE(resentAfter);
     ASSERT_TRUE(leftAfter);

@@ -40,7 +40,7 @@ protected:
                 ADD_FAILURE() << code << " " << message;
                 found->emplace();
             });
-        EXPECT_TRUE(runFramesUntil([&] { return found->has_value(); }));
+        EXPECT_TRUE(runFramesUntil([&] { return found->has_value(); }, wallClockLimit(20s)));
         return found->value_or(List<CloudArchiveData>());
     }
     static std::optional<CloudArchiveData> archive(int id) {
@@ -66,7 +66,7 @@ protected:
     void switchArchives(std::string_view mode) {
         const Shared<HttpExchange> exchange = Http::send(
             {.method = "POST", .url = ServicesLink::url(fmt::format("/control?service=archives&mode={}", mode))});
-        EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }));
+        EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }, wallClockLimit(20s)));
         EXPECT_TRUE(exchange->response.succeeded());
     }
     void startInPhoneArena() {
@@ -84,13 +84,13 @@ protected:
     void waitFor(const std::function<void(CloudArchiveManager::OnText)>& change) {
         const auto answered = std::make_shared<bool>(false);
         change([answered](std::string) { *answered = true; });
-        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+        EXPECT_TRUE(runFramesUntil([answered] { return *answered; }, wallClockLimit(20s)));
     }
     void forgetUnlockArchive() {
         const auto answered = std::make_shared<bool>(false);
         CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"},
                                                          [answered](int, std::string) { *answered = true; });
-        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+        EXPECT_TRUE(runFramesUntil([answered] { return *answered; }, wallClockLimit(20s)));
     }
     static Shared<UnlockSaveData> unlockRecord(int unlocked) {
         const auto data = makeShared<UnlockSaveData>();
@@ -160,6 +160,11 @@ TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnl
         cloud()._cloud_unlocks = row.cloudCount;
         cloud().Upload(1, unlockRecord(row.localCount), "GameUnlocks");
         runFor(5s);
+        // An upload that set off within those seconds lands when the services program answers, in real time.
+        if (row.uploaded) {
+            EXPECT_TRUE(runFramesUntil([] { return archive(QelvArchivesMono::kUnlockArchive).has_value(); },
+                                       wallClockLimit(20s)));
+        }
         const std::optional<CloudArchiveData> uploaded = archive(QelvArchivesMono::kUnlockArchive);
         EXPECT_EQ(uploaded.has_value(), row.uploaded) << row.sinceLastOperation << " " << row.cloudCount;
         if (uploaded) {
@@ -184,7 +189,9 @@ TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
         }
         cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
         cloud().TryLoadCloudUnlocks();
-        runFor(4s);
+        // The list comes from the services program, in real time: a busy machine answers after many frames.
+        EXPECT_TRUE(runFramesUntil([] { return cloud().CloudUnlocks() != QelvArchivesMono::kNotLearned; },
+                                   wallClockLimit(20s)));
         EXPECT_EQ(cloud().CloudUnlocks(), row.count) << row.title.value_or("no archive");
     }
 }

@@ -82,8 +82,10 @@ protected:
     /// Settings that the next start finds in the data folder, for what the game takes from them only as it starts.
     std::function<void(SettingsSaveData&)> startSettings;
 
-private:
+    /// Starts the game as the options say, and returns at once, with its first frames still to come.
     void launch(StartOptions options);
+
+private:
     Ref<Agent> waitForLevel();
 
     template <class T>

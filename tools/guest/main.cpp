@@ -64,6 +64,9 @@ constexpr int kBadUsage = 2;
 constexpr int kLongestLoad = 3600;
 /// How often the guest looks for the file that tells it to leave, in frames.
 constexpr int kFramesBetweenLooks = 6;
+/// How often a guest logs how many frames it has played, so that whoever watches it can wait for a given amount of
+/// play: on a busy machine the frames fall behind the clock.
+constexpr int kFramesBetweenPlayedLines = 600;
 constexpr int kGridTiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -387,6 +390,9 @@ int run(List<std::string> arguments) {
             fadeTime = Clock::now();
         }
         ++(fadedIn ? played : loading);
+        if (fadedIn && played % kFramesBetweenPlayedLines == 0) {
+            logInfo("Played {} frames", played);
+        }
         if ((line.frames && played >= *line.frames) || (!fadedIn && loading >= kLongestLoad)) {
             break;
         }

@@ -117,9 +117,15 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     ASSERT_TRUE(ends("Ana"));
     EXPECT_EQ(games.report("Ana")["quitReason"], "Banned");
 
+    // The host refuses the rejoin once the guest has said who it is, and drops its player when the line goes quiet.
+    const auto refusals = [this] {
+        return logged.count([](const std::string& line) { return contains(line, "Ban Disconnect"); });
+    };
+    const int refusedBefore = refusals();
     join("Ana", "600");
+    ASSERT_TRUE(runFramesUntil([&] { return refusals() > refusedBefore; }, 120s)) << "the banned player is refused";
     ASSERT_TRUE(ends("Ana"));
-    EXPECT_FALSE(playerOfColour(2));
+    EXPECT_TRUE(leaves(2)) << "the refused guest leaves no player behind";
     EXPECT_EQ(games.report("Ana")["clientVerified"], false) << "the banned player's rejoin is refused";
 
     // The other guest read both departures and took the host's ban list.
