@@ -1,5 +1,6 @@
 // Fires, gas, holes and items on a host's floor, as a guest in a process of its own receives them.
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,23 @@ protected:
             objects[record.netId] = {record.assetId, record.digest};
         }
         return objects;
+    }
+
+    /// Lets a guest in its own process join this host and play its frames, and gives the net ids of its copies.
+    std::set<std::uint32_t> guestCopies() {
+        GameProcesses games;
+        games.start("guest",
+                    {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
+        const std::string guestReport = games.folder("guest") + "/report.json";
+        EXPECT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+        EXPECT_TRUE(games.wait("guest", 30s));
+        const nlohmann::json report = games.report("guest");
+        EXPECT_EQ(report["errors"], 0);
+        std::set<std::uint32_t> copies;
+        for (const auto& object : report["spawned"]) {
+            copies.insert(object["netId"].get<std::uint32_t>());
+        }
+        return copies;
     }
 };
 
@@ -125,18 +143,7 @@ TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubeAndPipe) {
         ASSERT_TRUE(NetworkServer::FindLocalObject(netId)) << type << " went on the host";
     }
 
-    GameProcesses games;
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
-    const std::string guestReport = games.folder("guest") + "/report.json";
-    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
-    ASSERT_TRUE(games.wait("guest", 30s));
-
-    const nlohmann::json report = games.report("guest");
-    EXPECT_EQ(report["errors"], 0);
-    std::map<std::uint32_t, std::string> copied;
-    for (const auto& object : report["spawned"]) {
-        copied[object["netId"].get<std::uint32_t>()] = object["assetId"];
-    }
+    const std::set<std::uint32_t> copied = guestCopies();
     for (const auto& [type, netId] : placed) {
         EXPECT_TRUE(copied.contains(netId)) << "the guest has no " << type;
     }
@@ -167,19 +174,7 @@ TEST_F(FloorThingsOnlineTest, AGuestKeepsATrashCanThatSomethingCameToStandBeside
     const std::uint32_t netId = can->get<NetworkIdentity>()->netId;
     ASSERT_TRUE(NetworkServer::FindLocalObject(netId));
 
-    GameProcesses games;
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "420"});
-    const std::string guestReport = games.folder("guest") + "/report.json";
-    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
-    ASSERT_TRUE(games.wait("guest", 30s));
-
-    const nlohmann::json report = games.report("guest");
-    EXPECT_EQ(report["errors"], 0);
-    bool held = false;
-    for (const auto& object : report["spawned"]) {
-        held = held || object["netId"].get<std::uint32_t>() == netId;
-    }
-    EXPECT_TRUE(held) << "the guest has no copy of the host's trash can";
+    EXPECT_TRUE(guestCopies().contains(netId)) << "the guest has no copy of the host's trash can";
 }
 
 }  // namespace

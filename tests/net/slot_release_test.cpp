@@ -12,36 +12,19 @@
 #include "platform/steam_gog.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "support/stand_in_store.h"
 
 namespace gorvanth {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// Every line logged while it lives, errors and the rest.
-class LoggedLines {
-public:
-    LoggedLines()
-        : listener_(
-              addLogListener([this](LogLevel /*level*/, std::string_view text) { lines.add(std::string(text)); })) {}
-    ~LoggedLines() { removeLogListener(listener_); }
-    LoggedLines(const LoggedLines&) = delete;
-    LoggedLines& operator=(const LoggedLines&) = delete;
-
-    List<std::string> lines;
-
-private:
-    int listener_;
-};
-
 class SlotReleaseTest : public GameTest {
 protected:
     /// The desktop store's lobby 12 stands for the room, its players' count stale.
     StandInStore& useStoreLobby() {
-        auto installed = std::make_unique<StandInStore>(dataFolder() + "/Store");
-        StandInStore& store = *installed;
-        StoreService::install(std::move(installed));
-        gc->sessionDataBig->usingSteam = true;
+        StandInStore& store = installStandInStore(dataFolder() + "/Store");
         gc->usingLegacyMatchmaking = false;
         gc->networkManagerB->usingNATTraversal = false;
         gc->networkManagerB->myLobby = 12;

@@ -36,8 +36,9 @@ protected:
         NetworkServer::SetClientReady(NetworkServer::connections.items().back());
     }
 
-    /// Runs frames while the bare end reads what comes, until a message of that kind names the net id.
-    bool heard(MessageKind wanted, std::uint32_t netId, std::chrono::seconds limit) {
+    /// Runs frames while the bare end reads each message that comes, by kind and body, until `done` holds.
+    template <typename Read, typename Done>
+    bool readUntil(Read read, Done done, std::chrono::seconds limit) {
         return runFramesUntil(
             [&] {
                 const List<TransportEvent> events = wire->poll();
@@ -46,35 +47,34 @@ protected:
                     while (event.kind == TransportEvent::Kind::Received && packet.left() >= kMessageHeaderBytes) {
                         const auto kind = static_cast<MessageKind>(packet.u8());
                         WireReader body = packet.sized();
-                        if (kind == wanted && body.left() >= 4 && body.u32() == netId) {
-                            return true;
-                        }
+                        read(kind, body);
                     }
                 }
-                return false;
+                return done();
             },
             limit);
+    }
+
+    /// Runs frames until a message of that kind names the net id.
+    bool heard(MessageKind wanted, std::uint32_t netId, std::chrono::seconds limit) {
+        bool named = false;
+        return readUntil(
+            [&](MessageKind kind, WireReader& body) {
+                named = named || (kind == wanted && body.left() >= 4 && body.u32() == netId);
+            },
+            [&] { return named; }, limit);
     }
 
     /// Runs frames until a change set for the thing's component at that index carries every field of the mask.
     bool heardChanges(std::uint32_t netId, int index, std::uint64_t fields, std::chrono::seconds limit) {
         std::uint64_t heardFields = 0;
-        return runFramesUntil(
-            [&] {
-                const List<TransportEvent> events = wire->poll();
-                for (const TransportEvent& event : events.items()) {
-                    WireReader packet(event.bytes);
-                    while (event.kind == TransportEvent::Kind::Received && packet.left() >= kMessageHeaderBytes) {
-                        const auto kind = static_cast<MessageKind>(packet.u8());
-                        WireReader body = packet.sized();
-                        if (kind == MessageKind::State && body.u32() == netId && body.u8() == index) {
-                            heardFields |= body.u64();
-                        }
-                    }
+        return readUntil(
+            [&](MessageKind kind, WireReader& body) {
+                if (kind == MessageKind::State && body.u32() == netId && body.u8() == index) {
+                    heardFields |= body.u64();
                 }
-                return (heardFields & fields) == fields;
             },
-            limit);
+            [&] { return (heardFields & fields) == fields; }, limit);
     }
 
     std::unique_ptr<Transport> wire;

@@ -5,6 +5,7 @@
 #include "platform/quornel_qelv_sdk.h"
 #include "save/cloud_archive_manager.h"
 #include "support/engine_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -110,21 +111,6 @@ protected:
         EXPECT_TRUE(heard->has_value());
         return heard->value_or(Found{});
     }
-};
-
-/// Every line logged while it lives.
-class LoggedLines {
-public:
-    LoggedLines()
-        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
-    ~LoggedLines() { removeLogListener(listener_); }
-    LoggedLines(const LoggedLines&) = delete;
-    LoggedLines& operator=(const LoggedLines&) = delete;
-
-    List<std::string> lines;
-
-private:
-    int listener_;
 };
 
 TEST_F(ArchiveLookupTest, EachWayALookupEndsSaysWhy) {

@@ -18,30 +18,12 @@
 #include "platform/services_link.h"
 #include "save/cloud_archive_manager.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
-
-/// Every line logged while it lives.
-class LoggedLines {
-public:
-    LoggedLines()
-        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
-    ~LoggedLines() { removeLogListener(listener_); }
-    LoggedLines(const LoggedLines&) = delete;
-    LoggedLines& operator=(const LoggedLines&) = delete;
-
-    bool anyHolds(std::string_view piece) const {
-        return !piece.empty() &&
-               lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
-    }
-    List<std::string> lines;
-
-private:
-    int listener_;
-};
 
 class PlatformLoginTest : public GameTest {
 protected:

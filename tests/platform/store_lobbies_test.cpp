@@ -14,6 +14,7 @@
 #include "platform/steam_gog.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
+#include "support/stand_in_store.h"
 
 namespace gorvanth {
 namespace {
@@ -22,10 +23,7 @@ class StoreLobbiesTest : public GameTest {
 protected:
     StandInStore& useStore() {
         startOnTitle();
-        auto installed = std::make_unique<StandInStore>(dataFolder() + "/Store");
-        StandInStore& store = *installed;
-        StoreService::install(std::move(installed));
-        gc->sessionDataBig->usingSteam = true;
+        StandInStore& store = installStandInStore(dataFolder() + "/Store");
         gc->usingLegacyMatchmaking = false;
         gc->steamGog->RegisterLobbyCallbacks();
         return store;

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "platform/steam_gog.h"
 #include "platform/store_service.h"
+#include "support/stand_in_store.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -17,10 +18,7 @@ protected:
     StandInStore& standIn() {
         folder_ = dataFolder() + "/StoreStandIn";
         makeFolder(folder_);
-        auto store = std::make_unique<StandInStore>(folder_);
-        StandInStore& kept = *store;
-        StoreService::install(std::move(store));
-        gc->sessionDataBig->usingSteam = true;
+        StandInStore& kept = installStandInStore(folder_);
         gc->sessionDataBig->usingSteamReal = true;
         return kept;
     }

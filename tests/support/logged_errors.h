@@ -1,4 +1,4 @@
-// For tests of what the game reports: the errors logged while one of these lives.
+// For tests of what the game reports: the errors, or all the lines, logged while one of these lives.
 #pragma once
 
 #include <string>
@@ -24,6 +24,31 @@ public:
     LoggedErrors& operator=(const LoggedErrors&) = delete;
 
     List<std::string> errors;
+
+private:
+    int listener_;
+};
+
+/// Collects every line logged while it lives, errors and the rest.
+class LoggedLines {
+public:
+    LoggedLines()
+        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+    ~LoggedLines() { removeLogListener(listener_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    /// Whether a line begins with `start`.
+    bool has(std::string_view start) const {
+        return lines.any([&](const std::string& line) { return line.starts_with(start); });
+    }
+    /// Whether a line holds `piece` anywhere.
+    bool anyHolds(std::string_view piece) const {
+        return !piece.empty() &&
+               lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    }
+
+    List<std::string> lines;
 
 private:
     int listener_;

@@ -18,6 +18,7 @@
 #include "platform/store_service.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
+#include "support/stand_in_store.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -35,10 +36,7 @@ protected:
         runFrames(5);
         folder_ = gc->MyDataPath() + "/StoreStandIn";
         engine::makeFolder(folder_);
-        auto store = std::make_unique<StandInStore>(folder_);
-        store_ = store.get();
-        StoreService::install(std::move(store));
-        gc->sessionDataBig->usingSteam = true;
+        store_ = &installStandInStore(folder_);
         gc->sessionDataBig->usingSteamReal = true;
     }
     static CharacterCreation& editor() { return *gc->mainGUI->characterCreationScript; }

@@ -12,6 +12,7 @@
 #include "net/game_listing.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
+#include "support/stand_in_store.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -23,10 +24,7 @@ protected:
 
     StandInStore& openStoreBrowser() {
         startOnTitle();
-        auto installed = std::make_unique<StandInStore>(dataFolder() + "/Store");
-        StandInStore& store = *installed;
-        StoreService::install(std::move(installed));
-        gc->sessionDataBig->usingSteam = true;
+        StandInStore& store = installStandInStore(dataFolder() + "/Store");
         gc->usingLegacyMatchmaking = false;
         menu().OpenGameStartMenu();
         menu().OpenMultiplayerMenu();

@@ -11,6 +11,7 @@
 #include "menus/menu_gui.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
+#include "support/stand_in_store.h"
 
 namespace gorvanth {
 namespace {
@@ -36,10 +37,7 @@ protected:
 
 TEST_F(TextEntryTest, TheStoresOverlayEditsAFieldAndTheMenuTakesInputAgainAFrameLater) {
     openHostPanel(Edition::Desktop);
-    auto installed = std::make_unique<StandInStore>(dataFolder() + "/Store");
-    StandInStore& store = *installed;
-    StoreService::install(std::move(installed));
-    gc->sessionDataBig->usingSteam = true;
+    StandInStore& store = installStandInStore(dataFolder() + "/Store");
     menu().ListenToOverlayKeyboard();
     field("HostNameField")->setText("Old");
 

@@ -17,31 +17,12 @@
 #include "net/object_mult.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "weapons/bullet.h"
 #include "weapons/fire.h"
 
 namespace gorvanth {
 namespace {
-
-/// The info and warning lines logged while one lives.
-class LoggedLines {
-public:
-    LoggedLines()
-        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
-    ~LoggedLines() { removeLogListener(listener_); }
-    bool has(std::string_view start) const {
-        for (const std::string& line : lines) {
-            if (line.starts_with(start)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    List<std::string> lines;
-
-private:
-    int listener_;
-};
 
 class HitCallsTest : public CombatOnlineTest {
 protected:
