@@ -65,7 +65,7 @@ void MailScript::Setup() {
 std::string MailScript::getCaptcha(int passLength) {
     std::string captcha;
     for (int i = 0; i < passLength; ++i) {
-        const int position = engine::rng::range(1, static_cast<int>(kCaptchaLetters.size()) - 1);
+        const int position = engine::rng::range(1, static_cast<int>(kCaptchaLetters.size()));
         captcha.push_back(kCaptchaLetters[static_cast<std::size_t>(position)]);
     }
     return captcha;

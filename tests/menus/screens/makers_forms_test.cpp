@@ -115,6 +115,20 @@ TEST(MailUtilsTest, DigestsFollowTheStandardVectorsAndAddressesNeedADomainWithAL
     }
 }
 
+TEST(MailScriptTest, TheCaptchaDrawsEveryCharacterButTheFirstA) {
+    std::string seen;
+    for (int i = 0; i < 300; ++i) {
+        const std::string captcha = MailScript::getCaptcha(5);
+        ASSERT_EQ(captcha.size(), 5U);
+        seen += captcha;
+    }
+    EXPECT_EQ(seen.find('A'), std::string::npos);
+    EXPECT_EQ(seen.find('I'), std::string::npos);
+    for (const char wanted : std::string_view("BCDEFGHJKLMNOPQRSTUVWXYZ0123456789")) {
+        EXPECT_NE(seen.find(wanted), std::string::npos) << wanted;
+    }
+}
+
 TEST_F(MakersFormsTest, FeedbackCarriesTheMessageAndTheGameStateAndComesBackSent) {
     startGame({.character = "Soldier", .seed = "lift", .floor = 3});
     FeedbackForm& form = openFeedback();
