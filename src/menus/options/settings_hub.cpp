@@ -59,10 +59,11 @@ void options::buildHubRows(const Widget& menu, Ref<MenuGUI> gui) {
 
 void MenuGUI::PressedSettings() {
     options::playMenuSound("OpenMenu");
-    if (gc->demoMode) {
-        PressedPlayerLeave();
-    } else if (titleScreen) {
+    // The demo's title opens nothing here: the hub's opener starts its two-pad game instead.
+    if (titleScreen) {
         OpenSettings();
+    } else if (gc->demoMode) {
+        PressedPlayerLeave();
     } else {
         yesNoType = quitQuestion();
         OpenYesNoScreen();

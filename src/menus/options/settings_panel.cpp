@@ -94,7 +94,9 @@ void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const Panel
     clearHover(menu.curSelected);
     menu.setCurrentSelect(firstRow(content, opening.firstRow));
     takeInstructionLine(menu, panel, true);
-    menu.curNumChoices = opening.numChoices;
+    if (opening.numChoices) {
+        menu.curNumChoices = *opening.numChoices;
+    }
     if (opening.contentHeight) {
         setContentHeight(content, *opening.contentHeight);
     }

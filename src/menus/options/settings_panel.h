@@ -14,11 +14,11 @@ class MenuGUI;
 
 namespace options {
 
-/// The look of a sub-panel as it opens: the row selected first, the rows that pad scrolling counts and, where the
-/// panel sets one, the height of its content.
+/// The look of a sub-panel as it opens: the row selected first and, where the panel sets them, the rows that pad
+/// scrolling counts and the height of its content.
 struct PanelOpening {
     std::string_view firstRow;
-    float numChoices = 0;
+    std::optional<float> numChoices;
     std::optional<float> contentHeight;
 };
 

@@ -134,6 +134,25 @@ TEST_F(SettingsAudioTest, ThePauseMenuReachesTheHubThroughItsSettingsButtonAndAs
     EXPECT_EQ(selected(), "ReadThisButton");
 }
 
+TEST_F(SettingsAudioTest, InTheDemoTheTitleSettingsButtonStartsTwoPadPlayersAndThePauseMenuAsksWhoLeaves) {
+    startOnTitle();
+    gc->demoMode = true;
+    session().player1Controller = "Keyboard";
+    menu().PressedSettings();
+    EXPECT_NE(menu().yesNoType, "PlayerLeave");
+    EXPECT_FALSE(menu().settings->activeSelf()) << "the demo has no hub";
+    EXPECT_EQ(session().player1Controller, "Gamepad");
+    EXPECT_EQ(session().player2Controller, "Gamepad");
+
+    gc->demoMode = false;
+    startInArena();
+    gc->demoMode = true;
+    menu().OpenMainMenu();
+    menu().PressedSettings();
+    EXPECT_EQ(menu().yesNoType, "PlayerLeave");
+    gc->demoMode = false;
+}
+
 TEST_F(SettingsAudioTest, EscapeWalksBackThroughTheSettingsToThePauseMenuAndThenToPlay) {
     startInArena();
     tap(Key::Escape);

@@ -204,6 +204,7 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     press("OperationButton");
     ASSERT_TRUE(menu().settingsOpration->activeSelf());
     EXPECT_EQ(selected(), "MoveInertia");
+    EXPECT_EQ(menu().curNumChoices, 25) << "the operation panel keeps the row count it finds";
     EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
     EXPECT_EQ(valueOf("MoveInertia"), "On");
     press("MoveInertia");
