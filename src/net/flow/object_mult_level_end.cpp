@@ -90,11 +90,11 @@ bool disconnectNotReady(std::string_view failure, bool skipColourless) {
 
 /// A player left behind vanishes at the exit with the rest.
 void vanishAtExit(Ref<Agent> player) {
-    if (!player->fakeDead) {
+    if (!player->disappeared()) {
         gc->spawnerMain->SpawnParticleEffect("Spawn", player->node()->position(), 0);
         gc->audioHandler->Play(player, "Spawn");
     }
-    player->objectMult->SpawnStateIndicator("NoAnim");
+    gc->spawnerMain->SpawnStateIndicator(player, "NoAnim");
     const bool local = player == gc->playerAgent;
     if (local && gc->exitPoint) {
         const Vec3 from = player->node()->position();
@@ -392,11 +392,15 @@ void ObjectMult::DoResetLevelStatsRealMult(std::string floorName, bool finishedL
     agent->finishedLevelRealMult = finishedLevel;
     agent->finishedLevelImmediateMult = finishedLevelImmediate;
     if (gc->chineseVersion && (gc->sessionDataBig->multGameType == "LAN" || agent->steamID != kHiddenPlatformUser)) {
-        gc->chatLog->AddChatlogText_MulCheck("<color=" + GetChatPlayerColor(agent->playerColor()) + ">" +
-                                                 agent->playerUniqueID() +
-                                                 "</color><color=yellow>已完成关卡</color><color=white>《" + floorName +
-                                                 "》</color><color=yellow>的加载！</color>",
-                                             true);
+        // The desktop edition says it in words of its own.
+        const std::string loaded = gc->phoneVersion
+                                       ? "</color><color=yellow>已完成关卡</color><color=white>《" + floorName +
+                                             "》</color><color=yellow>的加载！</color>"
+                                       : "</color><color=yellow> " +
+                                             gc->nameDB->GetName("MultMsg_FinishedLoadingFloor", "Interface") +
+                                             " </color><color=white>" + floorName + "</color>";
+        gc->chatLog->AddChatlogText_MulCheck(
+            "<color=" + GetChatPlayerColor(agent->playerColor()) + ">" + agent->playerUniqueID() + loaded, true);
     }
     if (gc->phoneVersion && MultiplayerAgentsGUI::instance) {
         MultiplayerAgentsGUI::instance->DelayRefreashAgents();

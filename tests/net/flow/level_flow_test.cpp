@@ -2,10 +2,14 @@
 // server's watch over the deaths of all players. For a client's side the host stops counting as the server.
 #include <gtest/gtest.h>
 
+#include "audio/sound_helper.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
+#include "hud/widgets/chatlog.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
 #include "net/network_connection.h"
@@ -144,6 +148,55 @@ TEST_F(LevelFlowTest, WhenTheOnlyPlayerFinishesTheServerEndsTheFloorForAllOnce) 
     EXPECT_TRUE(hub().finishedLevelAll);
     EXPECT_TRUE(player->finishedLevelImmediateMult);
     EXPECT_EQ(loggedWith("not sent"), 0);
+}
+
+TEST_F(LevelFlowTest, APlayerLeftBehindVanishesAtTheExitWithAFlashOnlyIfStillInSight) {
+    player->finishedLevel = true;
+    player->finishedLevelImmediate = true;
+    const auto sounding = [](std::string_view clip) {
+        return gc->soundHelperList.any(
+            [&](const Ref<SoundHelper>& helper) { return helper && helper->clipName == clip; });
+    };
+    struct Row {
+        bool disappeared;
+        bool fakeDead;
+        bool flashes;
+    };
+    for (const Row row : {Row{true, false, false}, Row{false, true, true}}) {
+        SCOPED_TRACE(row.disappeared ? "gone from sight already" : "out of play but in sight");
+        const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
+        guest->isPlayer = 2;
+        guest->setPlayerColor(2);
+        gc->playerAgentList.add(guest);
+        runFor(3s);
+        ASSERT_FALSE(sounding("Spawn"));
+        guest->setDisappeared(row.disappeared);
+        guest->fakeDead = row.fakeDead;
+
+        hub().OnRpcFinishLevelAll();
+        runFrames(2);
+        EXPECT_EQ(sounding("Spawn"), row.flashes);
+        EXPECT_TRUE(guest->stopTime);
+        gc->playerAgentList.remove(guest);
+        hub().finishedLevelAll = false;
+        runFor(3s);
+    }
+}
+
+TEST_F(LevelFlowTest, TheLineThatAPlayerHasLoadedTheFloorIsInTheEditionsOwnWords) {
+    gc->chineseVersion = true;
+    gc->sessionDataBig->multGameType = "LAN";
+    const std::string& chat = gc->chatLog->chatlogText->text;
+    hub().DoResetLevelStatsRealMult("Slums 2", true, false);
+    EXPECT_TRUE(contains(chat, "has finished loading")) << chat;
+    EXPECT_TRUE(contains(chat, "Slums 2"));
+    EXPECT_FALSE(contains(chat, "已完成关卡"));
+
+    gc->phoneVersion = true;
+    hub().DoResetLevelStatsRealMult("Slums 3", true, false);
+    EXPECT_TRUE(contains(chat, "已完成关卡</color><color=white>《Slums 3》"));
+    gc->phoneVersion = false;
+    gc->chineseVersion = false;
 }
 
 TEST_F(LevelFlowTest, AClientAtTheArcadeEndEndsTheRunOnTheServerOnlyOnce) {
