@@ -74,6 +74,8 @@ struct RecordClass {
     std::function<Shared<Record>()> make;
     std::vector<RecordField> fields;
     std::vector<std::string> formerNames;  // names that files of earlier builds gave the class; read, never written
+    /// A member that the stream lacks reads as zero, false, empty or none rather than as the class's own default.
+    bool absentMembersZero = false;
 };
 
 /// The record classes that a stream may hold, and the enumerations that their members use.
@@ -345,6 +347,13 @@ public:
                     static_cast<C&>(record).*member = restore(stored);
                 },
         });
+        return *this;
+    }
+
+    /// The stream alone gives the record its values: what it lacks is zero, false, empty or none, whatever the
+    /// class's defaults are.
+    RecordFields& absentMembersZero() {
+        class_.absentMembersZero = true;
         return *this;
     }
 

@@ -494,11 +494,15 @@ private:
         records_[id] = record;  // before its members, so that a loop of references closes
         for (const RecordField& field : recordClass->fields) {
             const ClassShape& shape = *parsed.shape;
-            for (std::size_t i = 0; i < shape.members.size(); ++i) {
+            bool held = false;
+            for (std::size_t i = 0; i < shape.members.size() && !held; ++i) {
                 if (shape.members[i] == field.name) {
                     field.set(*record, value(parsed.slots[i], field.type(), depth + 1));
-                    break;
+                    held = true;
                 }
+            }
+            if (!held && recordClass->absentMembersZero) {
+                field.set(*record, WireValue{.null = true});
             }
         }
         return record;

@@ -219,5 +219,35 @@ TEST_F(LevelEditorFiles, ChunkModeLearnsTheCustomCharactersOnceEach) {
     EXPECT_FALSE(levelEditorFolderFilePath("/ChunkPacks/", ".."));
 }
 
+/// Renames one member of a stream, so that the stream lacks it as the file of another build would.
+std::string withoutMember(std::string stream, std::string_view member) {
+    const std::string named = static_cast<char>(member.size()) + std::string(member);
+    const std::size_t at = stream.find(named);
+    EXPECT_NE(at, std::string::npos) << member;
+    if (at != std::string::npos) {
+        stream[at + member.size()] = '_';
+    }
+    return stream;
+}
+
+TEST(LevelContentFiles, WhatAChunkFileLacksReadsAsZeroNotAsANewElementsDefault) {
+    const Shared<ChunkData> chunk = makeShared<ChunkData>();
+    chunk->chunkName = "Old";
+    chunk->spawnerList.add(makeShared<SpawnerBasic>());
+    chunk->spawnerList[0]->spawnerName = "Crate";
+    std::string stream = writeRecordStream(chunk);
+    stream = withoutMember(stream, "spawnChance");
+    stream = withoutMember(stream, "itemCount");
+    const Shared<ChunkData> read = readRecordStream(stream).as<ChunkData>();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->spawnerList.size(), 1);
+    EXPECT_EQ(read->spawnerList[0]->spawnerName, "Crate");
+    EXPECT_EQ(read->spawnerList[0]->spawnChance, 0);
+    EXPECT_EQ(read->spawnerList[0]->itemCount, 0);
+    const Shared<ChunkData> whole = readRecordStream(writeRecordStream(chunk)).as<ChunkData>();
+    EXPECT_EQ(whole->spawnerList[0]->spawnChance, 100);
+    EXPECT_EQ(whole->spawnerList[0]->itemCount, 1);
+}
+
 }  // namespace
 }  // namespace gorvanth

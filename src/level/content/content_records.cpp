@@ -42,9 +42,12 @@ struct WireCodec<WorkshopFileId> {
 };
 
 void enterLevelContentRecords(RecordRegistry& registry) {
+    // A content file gives each record all its values: a member that an older or foreign file lacks is zero, not the
+    // default that the editor gives a new element (a spawner's chance of 100, its count of 1).
     // A value class of one member is accepted in a stream like an enumeration.
     registry.addEnum(typeid(WorkshopFileId), "Steamworks.PublishedFileId_t");
     RecordFields<SpawnerBasic>("SpawnerBasic")
+        .absentMembersZero()
         .add("spawnerName", &SpawnerBasic::spawnerName)
         .add("spawnerType", &SpawnerBasic::spawnerType)
         .add("spawnerID", &SpawnerBasic::spawnerID)
@@ -112,6 +115,7 @@ void enterLevelContentRecords(RecordRegistry& registry) {
         .add("pointNum", &SpawnerBasic::pointNum)
         .enter(registry);
     RecordFields<ChunkData>("ChunkData")
+        .absentMembersZero()
         .add("chunkName", &ChunkData::chunkName)
         .add("shape", &ChunkData::shape)
         .add("description", &ChunkData::description)
@@ -121,6 +125,7 @@ void enterLevelContentRecords(RecordRegistry& registry) {
         .add("userCreated", &ChunkData::userCreated)
         .enter(registry);
     RecordFields<ChunkPackData>("ChunkPackData")
+        .absentMembersZero()
         .add("chunkPackName", &ChunkPackData::chunkPackName)
         .add("chunkPackDescription", &ChunkPackData::chunkPackDescription)
         .add("chunkList", &ChunkPackData::chunkList)
@@ -129,6 +134,7 @@ void enterLevelContentRecords(RecordRegistry& registry) {
         .add("versionNum", &ChunkPackData::versionNum)
         .enter(registry);
     RecordFields<LevelEditorTileChunk>("LevelEditorTileChunk")
+        .absentMembersZero()
         .add("tileFilled", &LevelEditorTileChunk::tileFilled)
         .add("posX", &LevelEditorTileChunk::posX)
         .add("posY", &LevelEditorTileChunk::posY)
@@ -143,6 +149,7 @@ void enterLevelContentRecords(RecordRegistry& registry) {
         .add("specificQuest", &LevelEditorTileChunk::specificQuest)
         .enter(registry);
     RecordFields<LevelData>("LevelData")
+        .absentMembersZero()
         .add("levelName", &LevelData::levelName)
         .add("levelTitle", &LevelData::levelTitle)
         .add("chunkList", &LevelData::chunkList)
@@ -158,6 +165,7 @@ void enterLevelContentRecords(RecordRegistry& registry) {
         .add("levelTheme", &LevelData::levelTheme)
         .enter(registry);
     RecordFields<CampaignData>("CampaignData")
+        .absentMembersZero()
         .add("campaignName", &CampaignData::campaignName)
         .add("campaignDescription", &CampaignData::campaignDescription)
         .add("numLevels", &CampaignData::numLevels)
