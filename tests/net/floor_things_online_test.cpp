@@ -123,15 +123,16 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
     }
 }
 
-TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubeAndPipe) {
-    // The guest's copies start before it has taken the floor's theme, which these two check as they start.
+TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubePipeAndSawBlade) {
+    // The guest's copies start before it has taken the floor's theme, which these check as they start; the saw also
+    // looks for the wall at the end of its track, which the guest lays only after its object set-up has begun.
     const Ref<Agent> host = startGame({.seed = "factory", .floor = 4, .hostLan = 0});
     ASSERT_EQ(gc->levelTheme, 1);
     const Vec2 there = host->node()->position().xy();
     const struct {
         const char* type;
         Vec2 offset;
-    } kinds[] = {{"Tube", {-1.28f, 1.28f}}, {"Pipe", {1.28f, 1.28f}}};
+    } kinds[] = {{"Tube", {-1.28f, 1.28f}}, {"Pipe", {1.28f, 1.28f}}, {"SawBlade", {0, -1.28f}}};
     List<std::pair<std::string, std::uint32_t>> placed;
     for (const auto& kind : kinds) {
         const Ref<ObjectReal> object = spawnObject(kind.type, there + kind.offset, "E");

@@ -120,8 +120,11 @@ Routine ObjectMult::PlayerReadyWait() {
     agent->justSpawnedMult = false;
 }
 
-/// The equipped weapon goes out again with what is loaded into it; a client's send is refused.
+/// The server sends a player's equipped weapon again with what is loaded into it.
 void ObjectMult::LoadEquippedWeaponContent() {
+    if (!gc->serverPlayer || !gc->playerAgentList.contains(agent)) {
+        return;
+    }
     const Shared<InvItem> weapon = agent->inventory->equippedWeapon;
     if (!weapon || weapon->contents.empty()) {
         return;

@@ -82,5 +82,23 @@ TEST_F(EquipmentOnlineTest, TheOwnerIgnoresItsOwnEquipAndAClientsWeaponUnequipSe
     EXPECT_EQ(sent(), (List<std::string>{"CmdUnequipArmor", "CmdUnequipArmorHead"}));
 }
 
+TEST_F(EquipmentOnlineTest, OnlyTheServerSendsAPlayersLoadedWeaponAgain) {
+    const Shared<InvItem> gun = InvItem::Create("Pistol", 1);
+    gun->contents = {"AmmoCapacityMod"};
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    runFrames(2);
+    for (const Ref<Agent>& holder : {player, cop}) {
+        holder->inventory->equippedWeapon = gun;
+    }
+    forgetSent();
+
+    asClient([&] { player->objectMult->LoadEquippedWeaponContent(); });
+    cop->objectMult->LoadEquippedWeaponContent();
+    EXPECT_TRUE(sent().empty()) << "a client, and an agent that is no player, send nothing";
+
+    player->objectMult->LoadEquippedWeaponContent();
+    EXPECT_EQ(sent(), List<std::string>{"RpcEquipItemWithContent"});
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/item.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
 #include "world/objects/hazards/hazard_common.h"
@@ -125,7 +126,9 @@ void SawBlade::onStart() {
     if (gc->serverPlayer) {
         setLimit1(kNoUpperLimit);
     }
-    if (gc->levelTheme != kIndustrialTheme) {
+    // As with tubes, a client's copy starts before the floor's theme has come from the server, and is there only
+    // because the server's saw stayed: the server alone removes a saw that is out of place.
+    if (gc->serverPlayer && gc->levelTheme != kIndustrialTheme) {
         setObjectName("SawBlade");
         RemoveMe();
         return;
@@ -135,6 +138,11 @@ void SawBlade::onStart() {
 
 Routine SawBlade::StartLate() {
     co_await machines::WaitForSetupMore(this);
+    // A client lays its walls after its object set-up has begun, and a copy that the server sends on joining can
+    // start before that: the track search needs the walls.
+    if (!gc->serverPlayer && !gc->streamingWorld) {
+        co_await until([] { return gc->loadLevel->setupInitialWalls; });
+    }
     startedLate = true;
     if (gc->serverPlayer) {
         setOriginalPosition(tr->position());
