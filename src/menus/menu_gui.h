@@ -260,6 +260,8 @@ public:
     std::string myCurrentLobbyID;
     std::string myRealPassword;
     std::optional<RelayRoom> _lastLobbyRoom;
+    /// The title's pieces that a join's popup put away while it stood alone over a floor in play.
+    List<Ref<Node>> hiddenBehindJoinPopup;
     std::uint64_t myCurrentMatchSteam = 0;
     int myCurrentMatchConsole = 0;
     int tryAnotherRegion = 0;

@@ -316,7 +316,7 @@ Routine MenuGUI::PressedStartLANHostButton2(std::string myHostPlayerName, std::s
             cover->blocksRaycasts = true;
         }
         session.generatingFloorText.clear();
-        if (gc->consoleVersion || gc->usingUWP || gc->xboxVersion) {
+        if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
             co_await until([] { return gc->saveGame->loadedGame; });
         }
         gc->saveGame->loadedGame = false;

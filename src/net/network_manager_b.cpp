@@ -86,4 +86,8 @@ void NetworkManagerB::JoinMatch(RelayRoom room, std::string xID) {
     gc->networkManagerUWP->JoinMatch(std::move(room), std::move(xID));
 }
 
+void NetworkManagerB::JoinMatchSteam(std::uint64_t lobby, std::string xID) {
+    gc->networkManagerUWP->JoinMatchSteam(lobby, std::move(xID));
+}
+
 }  // namespace gorvanth

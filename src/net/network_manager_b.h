@@ -49,6 +49,7 @@ public:
     void CreateMatchSteam(std::string matchName, std::string hostName, int matchSize, std::string matchPassword);
     void ListMatches();
     void JoinMatch(RelayRoom room, std::string xID);
+    void JoinMatchSteam(std::uint64_t lobby, std::string xID);
     void StopHostingExtra();
     void StopClientingExtra();
     void DestroyNetworkManager(bool managerIsHost);

@@ -18,7 +18,9 @@
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/room_server.h"
+#include "platform/console_functions.h"
 #include "platform/device_info.h"
+#include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
 #include "platform/steam_gog.h"
 #include "save/save_game.h"
@@ -133,6 +135,17 @@ Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::strin
         gc->loadLevel->IncreaseLevel();
     }
 
+    // Consoles and the store and Xbox builds host under the name their account gives the player.
+    if (gc->consoleVersion) {
+        if (gc->consoleFunctions) {
+            myHostPlayerName = gc->consoleFunctions->GetUserName();
+        }
+    } else if (gc->usingUWP || gc->usingGDK) {
+        const Ref<XboxServicesWrapper> account = gc->gdkFunctions ? gc->gdkFunctions->xboxSdk : nullptr;
+        myHostPlayerName = account ? account->gamerTag : std::string();
+    } else if (session.usingSteam && gc->steamGog) {
+        myHostPlayerName = gc->steamGog->GetPersonaName();
+    }
     session.multPlayerName = myHostPlayerName;
     session.multGameType = "Internet";
     session.passwordProtection = !myHostPassword.empty();

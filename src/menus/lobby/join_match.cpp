@@ -13,13 +13,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
+#include "menus/lobby/lobby_panels.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "net/lobby_client.h"
 #include "net/network_manager_b.h"
+#include "platform/console_functions.h"
 #include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
+#include "platform/steam_gog.h"
 #include "social/biz_message.h"
 #include "text/name_db.h"
 
@@ -165,6 +168,31 @@ void submitForFriend(MenuGUI& menu) {
     YesNoPopupOneBtn::ShowPopup(platformNotice("FriendPasswordWrong", "抱歉，密码错误"));
 }
 
+/// Consoles and the store and Xbox builds join under the name their account gives the player; the Xbox builds show
+/// it in the browser's name row too.
+void takePlatformName(const MenuGUI& menu, std::string& name) {
+    if (gc->consoleVersion) {
+        if (gc->consoleFunctions) {
+            name = gc->consoleFunctions->GetUserName();
+        }
+        return;
+    }
+    const bool xbox = gc->usingUWP || gc->usingUWPFake || gc->usingGDK;
+    if (!gc->sessionDataBig->usingSteam && !xbox) {
+        return;
+    }
+    if (gc->steamGog) {
+        name = gc->steamGog->GetPersonaName();
+    }
+    if (xbox) {
+        name = QelvConfig::userNick();
+        if (const Ref<InputField> field = componentOf<InputField>(
+                findBelow(findBelow(menu.multiplayerJoinContent, "ClientPlayerNameButton"), "ClientPlayerNameField"))) {
+            field->setText(name);
+        }
+    }
+}
+
 }  // namespace
 
 void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
@@ -227,6 +255,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
         }
     }
     play("OpenMenu");
+    takePlatformName(*this, name);
 
     SessionDataBig& session = *gc->sessionDataBig;
     session.multPlayerName = name;
@@ -260,7 +289,7 @@ void MenuGUI::PressedJoinMatch2(std::string /*unused*/) {
         return;
     }
     if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
-        PressedJoinMatchSteam(myCurrentMatchSteam, myRealPassword, "", "");
+        network.JoinMatchSteam(myCurrentMatchSteam, myRealPassword);
         return;
     }
     std::uint64_t lobby = 0;
@@ -286,6 +315,7 @@ void MenuGUI::OpenPasswordEntry() {
         return;
     }
     passwordEntry->setActive(true);
+    lobby::showAloneOverPlay(*this, passwordEntry);
     clearHoverMark(curSelected);
     if (const Ref<Label> text = componentOf<Label>(passwordEntry->find("Text"))) {
         text->text = gc->nameDB->GetName("EnterPassword", "Interface");
@@ -327,6 +357,7 @@ void MenuGUI::ClosePasswordEntry() {
         passwordEntry->setActive(false);
         clearHoverMarks(passwordEntry);
     }
+    lobby::showTitleAgain(*this);
     setCurrentSelect(previousCurSelected);
     gc->sessionDataBig->quitToMainMenuReason.clear();
     if (BizMessageManager::NoPasswordFromJoinMessage) {
@@ -336,15 +367,11 @@ void MenuGUI::ClosePasswordEntry() {
 }
 
 void MenuGUI::JoinMatchFailed(std::string failReason) {
-    if (const Ref<InputField> field =
-            componentOf<InputField>(findBelow(findBelow(node(), "PasswordEntry"), "PasswordEntryField"))) {
-        field->setText("");
-    }
-    myRealPassword.clear();
-    gc->sessionDataBig->multPassword.clear();
     logInfo("JoinMatchFailed {}", failReason);
     const bool retries = gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingGDK || gc->usingLegacyMatchmaking ||
                          gc->consoleVersion;
+    // A retry goes out with the password of the attempt it repeats; the player's entry is forgotten only once the
+    // join is given up.
     if (tryAnotherRegion < kJoinRetries && retries) {
         ++tryAnotherRegion;
         static constexpr Array<std::string_view, kJoinRetries> kRegions = {{"us", "eu", "ap"}};
@@ -352,10 +379,16 @@ void MenuGUI::JoinMatchFailed(std::string failReason) {
         if (gc->usingLegacyMatchmaking && myCurrentMatch) {
             gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
         } else if (gc->sessionDataBig->usingSteam && !gc->consoleVersion) {
-            PressedJoinMatchSteam(myCurrentMatchSteam, myRealPassword, "", "");
+            gc->networkManagerB->JoinMatchSteam(myCurrentMatchSteam, myRealPassword);
         }
         return;
     }
+    if (const Ref<InputField> field =
+            componentOf<InputField>(findBelow(findBelow(node(), "PasswordEntry"), "PasswordEntryField"))) {
+        field->setText("");
+    }
+    myRealPassword.clear();
+    gc->sessionDataBig->multPassword.clear();
     play("CantDo");
     CloseConnecting();
     if (checkForInternetConnectCoroutine) {

@@ -107,6 +107,7 @@ void MenuGUI::OpenConnecting() {
         return;
     }
     connecting->setActive(true);
+    showAloneOverPlay(*this, connecting);
     // The row that was lit goes dark: the selected one, and on the desktop the one under the pointer, which the
     // popup now covers.
     for (const Ref<MenuButtonHelper> helper : node()->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
@@ -129,6 +130,7 @@ void MenuGUI::CloseConnecting() {
     if (connecting) {
         closePanel(*this, connecting, connecting, {}, "");
     }
+    showTitleAgain(*this);
     setCurrentSelect(previousCurSelected);
 }
 

@@ -88,6 +88,27 @@ void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> fro
     }
 }
 
+void showAloneOverPlay(MenuGUI& menu, const Ref<Node>& popup) {
+    if (menu.onMenu || !popup) {
+        return;
+    }
+    for (const Ref<Node> piece : menu.node()->children()) {
+        if (piece != popup && piece != menu.blackScreen && piece->activeSelf()) {
+            piece->setActive(false);
+            menu.hiddenBehindJoinPopup.add(piece);
+        }
+    }
+}
+
+void showTitleAgain(MenuGUI& menu) {
+    for (const Ref<Node> piece : menu.hiddenBehindJoinPopup) {
+        if (piece) {
+            piece->setActive(true);
+        }
+    }
+    menu.hiddenBehindJoinPopup.clear();
+}
+
 bool blank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }

@@ -37,6 +37,12 @@ void sortMatchRows(MenuGUI& menu);
 /// Asks the console account services for the multiplayer privilege, then runs `granted`; a refusal is shown.
 Routine askMultiplayerPrivilege(Ref<MenuGUI> menu, std::string logLine, std::function<void()> granted);
 
+/// A join's popup that comes up over a floor in play stands alone: the title's pieces of the menu go while it shows.
+/// On the title or in the pause menu it stands over them as usual.
+void showAloneOverPlay(MenuGUI& menu, const Ref<Node>& popup);
+/// Brings back what `showAloneOverPlay` put away.
+void showTitleAgain(MenuGUI& menu);
+
 /// Only spaces, or nothing.
 bool blank(std::string_view text);
 

@@ -417,7 +417,7 @@ void MenuGUI::AfterInputHostName() {
 }
 
 void MenuGUI::CheckWordsAfterInputNick(std::string nick) {
-    if (nick.empty()) {
+    if (blank(nick)) {
         setFieldText(*this, "HostPlayerNameField", QelvConfig::userNick());
         return;
     }
@@ -426,7 +426,7 @@ void MenuGUI::CheckWordsAfterInputNick(std::string nick) {
 }
 
 void MenuGUI::CheckWordsAfterInputNickLan(std::string nick) {
-    if (nick.empty()) {
+    if (blank(nick)) {
         setFieldText(*this, "LANPlayerNameField", QelvConfig::userNick());
         return;
     }
@@ -435,7 +435,7 @@ void MenuGUI::CheckWordsAfterInputNickLan(std::string nick) {
 }
 
 void MenuGUI::CheckWordsAfterInputHost(std::string host) {
-    if (host.empty()) {
+    if (blank(host)) {
         setFieldText(*this, "HostNameField", QelvConfig::lastUsedRoom());
         return;
     }

@@ -15,6 +15,7 @@
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "save/save_game.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 
@@ -128,6 +129,22 @@ TEST_F(LanPanelTest, HostingFromThePanelStartsTheServerAndTheFloorWithTheTypedVa
     EXPECT_EQ(session.multHostPort, "0");
     EXPECT_TRUE(gc->multiplayerMode);
     EXPECT_TRUE(gc->serverPlayer);
+}
+
+TEST_F(LanPanelTest, AnXboxBuildResumingAHostedGameWaitsForItsSaveServicesToLoadTheRun) {
+    openLanPanel();
+    gc->usingGDK = true;
+    type("LANPlayerNameField", "Ana");
+    type("LANHostPortField", "0");
+    menu().PressedResumeLANHostButton();
+    runFor(1s);
+    EXPECT_FALSE(NetworkServer::active) << "the run has not come from the save services yet";
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+    gc->saveGame->loadedGame = true;
+    runFor(2s);
+    EXPECT_TRUE(NetworkServer::active);
+    EXPECT_FALSE(gc->saveGame->loadedGame);
+    EXPECT_EQ(gc->sessionDataBig->multGameType, "LAN");
 }
 
 TEST_F(LanPanelTest, JoiningFromThePanelConnectsToTheHostAtTheTypedAddressAndGoesIntoTheGame) {

@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/calendar.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
@@ -18,6 +19,7 @@
 #include "menus/widgets/yes_no_popup.h"
 #include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
+#include "platform/store_service.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -227,6 +229,10 @@ TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBa
     menu().CheckWordsAfterInputNick("Ana");
     menu().PressedMultiplayerHost();
     EXPECT_EQ(field("HostPlayerNameField"), "Ana");
+    // An answer of blanks is no name: the field offers the platform's nickname, and the accepted name stays.
+    menu().CheckWordsAfterInputNick("   ");
+    EXPECT_EQ(field("HostPlayerNameField"), QelvConfig::userNick());
+    EXPECT_EQ(QelvConfig::lastUsedNick(), "Ana");
     EXPECT_EQ(field("HostPasswordField"), "");
     EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
 }
@@ -249,6 +255,17 @@ TEST_F(LobbyMenusTest, TheLanPanelsNickFieldFallsBackWhenBlankAndKeepsWhatTheChe
     EXPECT_EQ(field("LANPlayerNameField"), "Bo∧b");
     // A field that has gone is left alone.
     menu().AfterInputNickLan(nullptr);
+}
+
+TEST_F(LobbyMenusTest, AStoreBuildThatServesARoomItselfHostsUnderTheNameOfTheStoresAccount) {
+    openHostPanel();
+    StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
+    gc->sessionDataBig->usingSteam = true;
+    gc->usingLegacyMatchmaking = false;
+    menu().start(menu().PressedStartHostMatch2("Ana", "Den", ""));
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->startingGame; }, 10s));
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Stand-in Player");
+    EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
 }
 
 TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHostPanelOpen) {

@@ -1,0 +1,135 @@
+// Joining a room from the browser: the name that a store or Xbox account joins under, the store's own join, the
+// retries of a refused join, and the password entry that a friend's room brings up over a floor in play.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "menus/menu_gui.h"
+#include "net/relay_room.h"
+#include "platform/qelv_config.h"
+#include "platform/store_service.h"
+#include "social/biz_message.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class JoinMatchTest : public GameTest {
+protected:
+    void TearDown() override {
+        removeLogListener(listener);
+        GameTest::TearDown();
+    }
+
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static Ref<InputField> clientName() {
+        return part("ClientPlayerNameButton")->find("ClientPlayerNameField")->get<InputField>();
+    }
+
+    void openBrowser() {
+        menu().OpenGameStartMenu();
+        menu().OpenMultiplayerMenu();
+        menu().OpenMultiplayerJoin();
+    }
+
+    int logged(std::string_view text) const {
+        return lines.count([&](const std::string& line) { return line == text; });
+    }
+
+    void listen() {
+        listener = addLogListener([this](LogLevel, std::string_view line) { lines.add(std::string(line)); });
+    }
+
+    List<std::string> lines;
+    int listener = 0;
+};
+
+TEST_F(JoinMatchTest, AStoreBuildJoinsItsLobbyOnceUnderTheNameOfTheStoresAccount) {
+    startOnTitle();
+    StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
+    gc->sessionDataBig->usingSteam = true;
+    gc->usingLegacyMatchmaking = false;
+    openBrowser();
+    clientName()->setText("Typed");
+    listen();
+
+    menu().PressedJoinMatchSteam(7, "", "8", "");
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Stand-in Player");
+    EXPECT_EQ(menu().myCurrentMatchSteam, 7U);
+    EXPECT_EQ(logged("JoinMatchSteam"), 1) << "the join goes to the store once, and is not taken again from the top";
+    EXPECT_TRUE(part("Connecting")->activeSelf());
+}
+
+TEST_F(JoinMatchTest, AnXboxBuildJoinsUnderThePlatformsNicknameAndShowsItInTheNameRow) {
+    startOnTitle();
+    gc->usingUWP = true;
+    openBrowser();
+    clientName()->setText("Typed");
+    menu().PressedJoinMatchUnet(RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^^5^1^^^^"}, "", "8", "", "12", 5);
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, QelvConfig::userNick());
+    EXPECT_EQ(clientName()->text(), QelvConfig::userNick());
+}
+
+TEST_F(JoinMatchTest, ARefusedJoinIsTriedAgainWithItsPasswordWhichIsForgottenOnlyWhenTheJoinIsGivenUp) {
+    startOnTitle();
+    openBrowser();
+    menu().myCurrentMatch = RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^x^5^1^^^^"};
+    menu().myRealPassword = "4711";
+    gc->sessionDataBig->multPassword = "4711";
+    part("PasswordEntryField")->get<InputField>()->setText("4711");
+    menu().OpenConnecting();
+
+    for (int retry = 1; retry <= 3; ++retry) {
+        menu().JoinMatchFailed("relay says no");
+        EXPECT_EQ(menu().tryAnotherRegion, retry);
+        EXPECT_EQ(gc->xID, "4711") << "retry " << retry << " goes out with the password";
+        EXPECT_TRUE(part("Connecting")->activeSelf());
+    }
+    menu().JoinMatchFailed("relay says no");
+    EXPECT_EQ(menu().notificationType, "JoinMatchFailed");
+    EXPECT_EQ(menu().tryAnotherRegion, 0);
+    EXPECT_EQ(menu().myRealPassword, "");
+    EXPECT_EQ(gc->sessionDataBig->multPassword, "");
+    EXPECT_EQ(part("PasswordEntryField")->get<InputField>()->text(), "");
+    EXPECT_FALSE(part("Connecting")->activeSelf());
+}
+
+TEST_F(JoinMatchTest, AFriendsPasswordEntryOverAFloorStandsAloneAndThePauseMenuIsWholeAgainAfterwards) {
+    startGame({.floor = 0, .edition = Edition::Phone});
+    menu().myCurrentPassword.clear();
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+    BizMessageManager::JoinFoundRoom(RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^x^5^1^^^^"}, "4711");
+    runFrames(2);
+    ASSERT_TRUE(menu().passwordEntry->activeInHierarchy());
+    for (const char* piece : {"GameLogo", "ResumeGame", "StartNewGame", "SettingsButton", "Credits"}) {
+        EXPECT_FALSE(part(piece)->activeInHierarchy()) << piece << " stands behind the entry over the floor";
+    }
+
+    part("PasswordEntryField")->get<InputField>()->setText("1");
+    menu().PressedSubmitPasswordButtonA();
+    runFrames(2);
+    EXPECT_FALSE(menu().node()->activeSelf()) << "a wrong password puts the menu away";
+    menu().OpenMainMenu();
+    runFrames(2);
+    EXPECT_FALSE(menu().passwordEntry->activeInHierarchy());
+    for (const char* piece : {"ResumeGame", "StartNewGame", "SettingsButton"}) {
+        EXPECT_TRUE(part(piece)->activeInHierarchy()) << piece << " is back in the pause menu";
+    }
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+}
+
+}  // namespace
+}  // namespace gorvanth
