@@ -79,6 +79,27 @@ TEST_F(SettingsGameplayTest, TheWheelAndTheBarScrollTheListDownToItsLastRowWhole
         << "the bar brings the first row back to the top";
 }
 
+TEST_F(SettingsGameplayTest, TheArrowKeysScrollEachRowTheyStepToIntoView) {
+    startOnTitle();
+    press("SettingsButton");
+    press("GameplayButton");
+    const Rect list = part(menu().settingsGameplay, "ScrollView")->get<RectNode>()->screenRect();
+    const auto inView = [&] {
+        const Rect row = menu().curSelected->node()->get<RectNode>()->screenRect();
+        return row.y >= list.y - 1 && row.max().y <= list.max().y + 1;
+    };
+    for (int step = 0; step < 30 && selected() != "DoneButtonGameplay"; ++step) {
+        tap(Key::DownArrow);
+        EXPECT_TRUE(inView()) << selected();
+    }
+    ASSERT_EQ(selected(), "DoneButtonGameplay");
+    for (int step = 0; step < 30 && selected() != "ScreenShakeButton"; ++step) {
+        tap(Key::UpArrow);
+        EXPECT_TRUE(inView()) << selected();
+    }
+    EXPECT_EQ(selected(), "ScreenShakeButton");
+}
+
 TEST_F(SettingsGameplayTest, ScreenShakeCyclesBothWaysAndEveryRowShowsItsValue) {
     startOnTitle();
     openGameplay();
