@@ -9,6 +9,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/logo_menu.h"
@@ -86,6 +87,15 @@ Ref<Selectable> nearestInPanel(const MenuGUI& menu, Ref<Node> panel, const Ref<S
     return best;
 }
 
+/// A row stepped to below or above the view of its list scrolls into it.
+void bringIntoView(const Ref<Selectable>& selectable) {
+    const Ref<ScrollView> view = selectable->node()->getInParent<ScrollView>();
+    const Ref<RectNode> rect = selectable->node()->get<RectNode>();
+    if (view && rect) {
+        view->reveal(rect);
+    }
+}
+
 struct Step {
     engine::Key key;
     Vec2 direction;
@@ -123,6 +133,7 @@ void MenuGUI::keyboardNavigation() {
         const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
         if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {
             setCurrentSelect(next);
+            bringIntoView(next);
         }
         return;
     }

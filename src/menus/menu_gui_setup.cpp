@@ -15,6 +15,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
+#include "menus/options/settings_panel.h"
 #include "menus/screens/animated_logo.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/feedback_form.h"
@@ -568,8 +569,9 @@ struct Layout {
             }
         }
         relayout(menu.settingsContent, [](Ref<Node> row, float k) { placeLocal(row, {0, 240 - 80 * k, -100}); });
-        const int gameplayRows = relayout(menu.settingsGameplayContent,
-                                          [](Ref<Node> row, float k) { placeAnchored(row, {0, -40 - 80 * k}); });
+        const int gameplayRows = relayout(menu.settingsGameplayContent, [](Ref<Node> row, float k) {
+            placeAnchored(row, {0, options::rowTop(static_cast<int>(k))});
+        });
         if (const Ref<RectNode> content = componentOf<RectNode>(menu.settingsGameplayContent)) {
             content->setSizeDelta({100, 80.0F * static_cast<float>(gameplayRows)});
         }

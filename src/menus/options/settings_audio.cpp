@@ -59,7 +59,7 @@ void options::buildAudioRows(const Widget& menu, Ref<MenuGUI> gui) {
     // end up below the title, where the rows of the other panels stand.
     const float raised = options::phoneLayout() ? kPhoneRowsRaised : kComputerRowsRaised;
     menu["SettingsAudio/ScrollView"].fill(
-        {kListBelowTitle.left, kListBelowTitle.top + raised, kListBelowTitle.right, kListBelowTitle.bottom});
+        {kSettingsList.left, kSettingsList.top + raised, kSettingsList.right, kSettingsList.bottom});
     const Widget content = menu["SettingsAudio/ScrollView/Content"];
     placeSettingsRows(content, gui, kAudioRows);
     if (options::phoneLayout()) {

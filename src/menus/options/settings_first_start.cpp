@@ -97,7 +97,7 @@ void options::buildFirstStartRows(const Widget& menu, Ref<MenuGUI> gui) {
     console.label("PressInteractConsoleTextInstr").size({680, 60}).at(Align::Top, {0, -300}).align(Align::Center);
     placeChoices(console, gui, {{"GamepadButton", &MenuGUI::PressedFirstControllerSelectConsole}}, -400);
     const Widget graphics = panel("FirstGraphicsSelect");
-    graphics.group("Rows").fill(options::kListBelowTitle);
+    graphics.group("Rows").fill(options::kSettingsList);
     placeSettingsRows(graphics["Rows"], gui, kGraphicsSelectRows);
 }
 

@@ -78,6 +78,7 @@ void MenuGUI::OpenSettings() {
         return;
     }
     setActiveIfPresent(settings, true);
+    options::showBarWhereRowsScroll(settings);
     instructionText = componentOf<Label>(findBelow(settings, "InstructionText"));
     if (instructionText) {
         instructionText->text.clear();

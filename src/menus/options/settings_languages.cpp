@@ -73,7 +73,7 @@ void setChildText(Ref<Node> parent, std::string_view path, std::string text) {
 
 void options::buildLanguageRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget content = menu["SettingsLanguages/ScrollView/Content"];
-    float y = -kMenuRowStep / 2;
+    float y = rowTop(0);
     for (const LanguageRow& row : kLanguages) {
         const std::string code = row.code;
         menuButton(content, row.name, [gui, code] {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/menu_gui.h"
@@ -72,6 +73,14 @@ void setContentHeight(Ref<Node> content, float height) {
 
 }  // namespace
 
+void showBarWhereRowsScroll(Ref<Node> panel) {
+    const Ref<ScrollView> view = componentOf<ScrollView>(findBelow(panel, "ScrollView"));
+    const Ref<Node> bar = findBelow(panel, "Scrollbar");
+    if (view && bar) {
+        bar->setActive(view->range().y >= kMenuRowStep);
+    }
+}
+
 void playMenuSound(std::string sound) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
 }
@@ -101,6 +110,7 @@ void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const Panel
         setContentHeight(content, *opening.contentHeight);
     }
     scrollToTop(menu, panel);
+    showBarWhereRowsScroll(panel);
 }
 
 void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings) {
@@ -131,8 +141,12 @@ void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list
     }
 }
 
+float rowTop(int index) {
+    return -(kMenuRowStep - kMenuRowSize.y) / 2 - kMenuRowStep * static_cast<float>(index);
+}
+
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex) {
-    float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(firstIndex);
+    float y = rowTop(firstIndex);
     for (const SettingsRow& row : rows) {
         auto press = row.press;
         const Widget button = menuButton(content, row.name, [menu, press] {
@@ -170,7 +184,14 @@ void buildSettingsRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
                               "SettingsLanguages", "SettingsTwitch", "ControlSetup"}) {
-        menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
+        const Widget list = menu[std::string(panel) + "/ScrollView"];
+        list.fill(options::kSettingsList);
+        // The bar that the pad, the wheel and the pointer scroll the rows with, at the right edge of the list.
+        const Insets beside{0, options::kSettingsList.top, options::kSettingsList.right, options::kSettingsList.bottom};
+        list.get<ScrollView>()->attach(menu[panel]
+                                           .scrollBar("Scrollbar")
+                                           .dock(Align::Right, engine::theme::kScrollBarWidth, beside)
+                                           .get<ScrollBar>());
         // The hints of the rows stand in the room that the list leaves at the bottom of the panel, which reaches too
         // near the bottom of the screen for a line under it to be seen.
         menu[std::string(panel) + "/InstructionText"].at(Align::Bottom, {0, options::kHintLineLift});

@@ -26,6 +26,9 @@ struct PanelOpening {
 inline constexpr float kSettingsRowHeight = 80;
 /// The lists of the menu's panels start below the panel's title.
 inline constexpr Insets kListBelowTitle{20, 90, 20, 100};
+/// The lists of the settings panels begin under the title, so that a row scrolled up goes out of sight before it
+/// reaches the title, and end above the instruction line.
+inline constexpr Insets kSettingsList{20, 125, 20, 80};
 /// A row with a value keeps its caption to the left of the value.
 inline constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
 
@@ -38,6 +41,8 @@ std::string onOffText(bool on);
 /// Shows a sub-panel over the hub and selects its first row (the first shown row where an edition lacks it); the
 /// caller then writes the row texts.
 void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening);
+/// Shows the panel's scroll bar only when its rows do not all fit in view.
+void showBarWhereRowsScroll(Ref<Node> panel);
 /// Hides a sub-panel and gives the selection back to its hub row; panels that write settings request both files.
 void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings);
 
@@ -57,6 +62,10 @@ void addNoteText(const Widget& content, std::string_view row);
 
 /// The named rows of a panel's content, which the phone's layout leaves out.
 void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows);
+
+/// Where the row of that index stands in a panel's content: in the middle of its step, so that a content as high as
+/// its steps holds its last row whole.
+float rowTop(int index);
 
 /// Places the rows one below the other in the panel's content, the first at the given row.
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex = 0);

@@ -52,7 +52,7 @@ Ref<MobileConcrollerScaler> touchScaler() {
 }  // namespace
 
 void options::buildTouchSizeRow(const Widget& content, int index) {
-    const float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(index);
+    const float y = rowTop(index);
     const Widget size = menuButton(content, "MobileButtonsSize").at(Align::Top, {0, y});
     size["Text"].fill(kCaptionBesideBar).align(Align::Left);
     const Widget bar = size.slider("UI Scale Bar", 0, 1,

@@ -90,7 +90,7 @@ void clearHover(Ref<Selectable> selection) {
 void options::buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget content = menu["SettingsTwitch/ScrollView/Content"];
     placeSettingsRows(content, gui, kToggleRows);
-    float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(std::ssize(kToggleRows));
+    float y = rowTop(std::ssize(kToggleRows));
     for (const FieldRow& row : kFieldRows) {
         const Widget button = menuButton(content, row.row).at(Align::Top, {0, y});
         button["Text"].fill(kCaptionBesideValue).align(Align::Left);

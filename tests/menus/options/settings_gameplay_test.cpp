@@ -52,6 +52,54 @@ TEST_F(SettingsGameplayTest, TheRowUnderThePointerTellsWhatItDoesInALineInsideTh
     EXPECT_TRUE(line->get<Label>()->text.empty()) << "a keyboard player's line empties as the pointer leaves";
 }
 
+TEST_F(SettingsGameplayTest, TheWheelAndTheBarScrollTheListDownToItsLastRowWhole) {
+    startOnTitle();
+    press("SettingsButton");
+    EXPECT_FALSE(part(menu().settings, "Scrollbar")->activeSelf()) << "the hub's rows all fit";
+    press("GameplayButton");
+    ASSERT_TRUE(menu().curScrollBar);
+    EXPECT_TRUE(menu().curScrollBar->node()->activeInHierarchy());
+    EXPECT_EQ(menu().curScrollBar->value(), 1);
+    const Rect list = part(menu().settingsGameplay, "ScrollView")->get<RectNode>()->screenRect();
+    engine::Input::post(engine::MouseMoveEvent{.position = list.center()});
+    runFrames(3);
+    for (int notch = 0; notch < 30; ++notch) {
+        engine::Input::post(engine::MouseWheelEvent{.notches = -1});
+        runFrames(2);
+    }
+    EXPECT_EQ(menu().curScrollBar->value(), 0) << "the wheel reaches the bottom";
+    const Rect done = part(menu().settingsGameplay, "DoneButtonGameplay")->get<RectNode>()->screenRect();
+    EXPECT_TRUE(done.y >= list.y && done.max().y <= list.max().y) << "the last row shows whole";
+    const Rect title = part(menu().settingsGameplay, "TitleText")->get<RectNode>()->screenRect();
+    EXPECT_LE(list.max().y, title.y) << "rows scrolled up go out of sight under the title";
+    menu().curScrollBar->setValue(1);
+    runFrames(2);
+    EXPECT_NEAR(part(menu().settingsGameplay, "ScreenShakeButton")->get<RectNode>()->screenRect().max().y, list.max().y,
+                5)
+        << "the bar brings the first row back to the top";
+}
+
+TEST_F(SettingsGameplayTest, TheArrowKeysScrollEachRowTheyStepToIntoView) {
+    startOnTitle();
+    press("SettingsButton");
+    press("GameplayButton");
+    const Rect list = part(menu().settingsGameplay, "ScrollView")->get<RectNode>()->screenRect();
+    const auto inView = [&] {
+        const Rect row = menu().curSelected->node()->get<RectNode>()->screenRect();
+        return row.y >= list.y - 1 && row.max().y <= list.max().y + 1;
+    };
+    for (int step = 0; step < 30 && selected() != "DoneButtonGameplay"; ++step) {
+        tap(Key::DownArrow);
+        EXPECT_TRUE(inView()) << selected();
+    }
+    ASSERT_EQ(selected(), "DoneButtonGameplay");
+    for (int step = 0; step < 30 && selected() != "ScreenShakeButton"; ++step) {
+        tap(Key::UpArrow);
+        EXPECT_TRUE(inView()) << selected();
+    }
+    EXPECT_EQ(selected(), "ScreenShakeButton");
+}
+
 TEST_F(SettingsGameplayTest, ScreenShakeCyclesBothWaysAndEveryRowShowsItsValue) {
     startOnTitle();
     openGameplay();
