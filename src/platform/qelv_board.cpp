@@ -127,7 +127,7 @@ Routine Qelv_Board::TryOpenBillboardCoroutine() {
         co_await nextFrame();
     }
     if (VersionManager::Instance) {
-        if (VersionManager::Instance->CheckAndMarkFeature("open_billboard")) {
+        if (VersionManager::Instance->CheckAndMarkFeature(std::string(VersionManager::OPEN_BILLBOARD))) {
             OpenBillboard();
         }
     } else {

@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -18,7 +19,10 @@ TEST_F(GameTest, TheGiantBombsFlashEndsWithThePlayerDeadByTheBomb) {
     const Ref<Node> overlay = gc->mainGUI->node()->find("Fader2");
     ASSERT_TRUE(overlay);
     Fader& fader = *overlay->get<Fader>();
+    EXPECT_EQ(fader.myImage, overlay->get<Image>());
+    EXPECT_FALSE(overlay->get<Animator>()->enabled());
     fader.GiantExplosionFade();
+    EXPECT_TRUE(overlay->get<Animator>()->enabled());
     EXPECT_TRUE(overlay->get<Canvas>()->enabled());
     EXPECT_TRUE(overlay->get<Animator>()->isInState("GiantExplosionFade"));
     runFor(3s);

@@ -49,6 +49,16 @@ Ref<Fader> mainFader() {
 
 }  // namespace
 
+/// The second overlay stands still until the giant bomb's flash switches it on.
+void Fader::onCreate() {
+    myImage = get<Image>();
+    if (node()->name == "Fader2") {
+        if (const Ref<Animator> animator = get<Animator>()) {
+            animator->setEnabled(false);
+        }
+    }
+}
+
 void Fader::FadeIn() {
     if (const Ref<Animator> animator = switchOn(node())) {
         animator->speed = kCutSpeed;

@@ -40,6 +40,7 @@ public:
     Routine StopCurtainsAnimLate();
     /// The end of the giant bomb's flash: the player it went off on dies.
     void Exploded();
+    void onCreate() override;
     void onAnimationEvent(std::string_view event) override;
 
 private:

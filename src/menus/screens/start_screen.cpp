@@ -33,7 +33,7 @@ void StartScreen::onStart() {
     if (consoleVersion) {
         logInfo("Instantiate ConsoleFunctions (StartScreen)");
         consoleFunctions = findOrMake<ConsoleFunctions>("ConsoleFunctions");
-        consoleFunctions->RealAwake();
+        consoleFunctions->InitializeConsole();
     }
     if (loadText) {
         loadText->text = kDot;

@@ -706,7 +706,7 @@ struct Refresh {
         const bool endingRuns = gc->ending->endingState != 0;
         if (gc->customCampaign && campaign && campaign->levelList.size() == gc->sessionDataBig->curLevelEndless &&
             !endingRuns) {
-            gc->mainGUI->ShowBigMessage("CompletedCustomCampaign", "", "", {});
+            gc->mainGUI->ShowBigMessage(interfaceText("CompletedCustomCampaign"), "", "", {});
             if (gc->multiplayerMode && gc->mainGUI->bigMessageScript) {
                 const Ref<Label> prompt = gc->mainGUI->bigMessageScript->instructionText1;
                 write(prompt, interfaceText("PressEscMainMenu"));

@@ -22,8 +22,8 @@ constexpr float kPingLockTime = 10;
 constexpr int kGoodPing = 100;
 constexpr int kFairPing = 300;
 
-std::string featureKey(std::string_view versionCode, std::string_view featureName) {
-    return fmt::format("feature_{}_{}", versionCode, featureName);
+std::string featureKey(int versionCode, std::string_view featureName) {
+    return fmt::format(fmt::runtime(VersionManager::FEATURE_KEY_FORMAT), versionCode, featureName);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int VersionManager::GetPlatformVersionCode() const {
 }
 
 bool VersionManager::CheckAndMarkFeature(std::string featureName) {
-    const std::string key = featureKey(std::to_string(GetVersionCode()), featureName);
+    const std::string key = featureKey(GetVersionCode(), featureName);
     logInfo("CurrentKey{}", key);
     if (prefs::getInt(key, 0) == 1) {
         return false;
@@ -114,7 +114,7 @@ bool VersionManager::CheckAndMarkFeature(std::string featureName) {
 /// The key of the version code, the one that the check writes; a key named by the full version would match none.
 void VersionManager::ResetFeature(std::string featureName, Ref<VersionManager> manager) {
     const int code = manager ? manager->GetVersionCode() : 1;
-    prefs::remove(featureKey(std::to_string(code), featureName));
+    prefs::remove(featureKey(code, featureName));
     prefs::save();
 }
 

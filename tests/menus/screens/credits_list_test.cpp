@@ -146,6 +146,7 @@ TEST_F(CreditsListTest, TheTextRisesInRealTimeSixTimesFasterWhileInteractIsHeldA
     runFrames(3);
     ASSERT_TRUE(credits().rollingCredits);
     EXPECT_TRUE(credits().myText->text.starts_with("<color=#00ffff>- GORVANTH -</color>"));
+    EXPECT_EQ(credits().instructionText1->text, "E - Scroll faster") << "a keyboard player's prompt names the key";
     float before = textY();
     runFor(1s);
     EXPECT_NEAR(textY() - before, 60, 2) << "a stopped game does not stop the credits";

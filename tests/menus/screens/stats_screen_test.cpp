@@ -9,9 +9,12 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/skill_bar.h"
+#include "level/content/campaign_data.h"
+#include "level/content/level_data.h"
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/screens/big_message.h"
 #include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -127,6 +130,25 @@ TEST_F(GameTest, InCoopEachPlayerGoesOnFromTheirPanelAndTheFloorWaitsForBoth) {
     EXPECT_TRUE(two.dontChangeStats);
     leaveStatsScreens();
     ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
+}
+
+TEST_F(GameTest, TheLastFloorOfACustomCampaignSaysSoInWordsAndEarnsNothing) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    for (int floor = 0; floor < gc->sessionDataBig->curLevelEndless; ++floor) {
+        campaign->levelList.add(makeShared<LevelData>());
+    }
+    gc->customCampaign = true;
+    gc->loadLevel->customCampaign = campaign;
+    finishMissions(player);
+    runFor(3s);
+    const int points = gc->sessionData->skillPoints[1];
+    gc->exitPoint->TryToExit(player);
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen && gc->mainGUI->openedBigMessage; }, 30s));
+    runFor(1s);
+    EXPECT_TRUE(gc->finishedCustomCampaign);
+    EXPECT_EQ(gc->sessionData->skillPoints[1], points) << "the floor's awards are not given";
+    EXPECT_EQ(gc->mainGUI->bigMessageScript->myText->text, gc->nameDB->GetName("CompletedCustomCampaign", "Interface"));
 }
 
 TEST_F(GameTest, TheRunsEndShowsWhatKilledThePlayerAndWhoUnlessNoOneDid) {
