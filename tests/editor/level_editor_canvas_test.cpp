@@ -1,6 +1,7 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor_grid.h"
+#include "editor/level_editor_menus.h"
 #include "editor/level_editor_tile.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -343,6 +344,32 @@ TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
     for (const Ref<Label> label : editor->node()->getAllInChildren<Label>(Inactive::Include)) {
         EXPECT_FALSE(label->text.starts_with("E_")) << label->node()->name << ": " << label->text;
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorTest, TheCampaignPanelBesideTheEditorIsTheOneItsFieldsReport) {
+    const Ref<LevelEditorMenus> menus = editor->levelEditorMenus;
+    ASSERT_TRUE(menus);
+    ASSERT_TRUE(menus->numLevelsField);
+    EXPECT_EQ(menus->levelEditor, editor);
+    for (const auto& [typed, stored, shown] :
+         {std::tuple{"12", 12, "12"}, std::tuple{"", 0, "0"}, std::tuple{"many", 0, "0"}}) {
+        type(menus->numLevelsField, typed);
+        EXPECT_EQ(menus->numLevels, stored) << typed;
+        EXPECT_EQ(menus->numLevelsField->text(), shown) << typed;
+    }
+    menus->levelTheme = 5;
+    menus->PressedIncreaseLevelTheme();
+    EXPECT_EQ(menus->levelTheme, 0);
+    EXPECT_EQ(menus->levelThemeText->text, gc->nameDB->GetName("Floor1Name", "Interface"));
+    menus->PressedDecreaseLevelTheme();
+    EXPECT_EQ(menus->levelTheme, 5);
 }
 
 }  // namespace
