@@ -184,6 +184,8 @@ TEST_F(LevelEditorPanel, TheChunkHelpPageNamesTheKeys) {
     EXPECT_TRUE(page.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Chunks", "Interface") + "</color>"));
     EXPECT_NE(page.find("<color=yellow>A, S, D, W:</color> " + gc->nameDB->GetName("Help_ASDW", "Interface")),
               std::string::npos);
+    EXPECT_NE(page.find("<color=yellow>Space:</color> " + gc->nameDB->GetName("Help_Space", "Interface")),
+              std::string::npos);
     editor->OpenHelpScreen("Layer");
     EXPECT_TRUE(
         editor->helpScreenText->text.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Walls", "Interface")));
