@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
@@ -349,11 +350,10 @@ TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
 }  // namespace
 }  // namespace gorvanth
 
-
 namespace gorvanth {
 namespace {
 
-TEST_F(LevelEditorTest, TheCampaignPanelBesideTheEditorIsTheOneItsFieldsReport) {
+TEST_F(LevelEditorTest, TheHiddenCampaignPanelKeepsItsCountAndWrapsItsThemes) {
     const Ref<LevelEditorMenus> menus = editor->levelEditorMenus;
     ASSERT_TRUE(menus);
     ASSERT_TRUE(menus->numLevelsField);
@@ -364,8 +364,19 @@ TEST_F(LevelEditorTest, TheCampaignPanelBesideTheEditorIsTheOneItsFieldsReport) 
         EXPECT_EQ(menus->numLevels, stored) << typed;
         EXPECT_EQ(menus->numLevelsField->text(), shown) << typed;
     }
+    type(menus->campaignNameField, "Tour");
+    EXPECT_EQ(menus->campaignName, "Tour");
+    const auto click = [&](std::string_view holder, std::string_view button) {
+        findBelow(findBelow(editor->node(), holder), button)->get<engine::Button>()->onClick();
+    };
+    click("CampaignEditor", "CampaignEditorButton");
+    EXPECT_EQ(menus->campaignName, "");
+    EXPECT_EQ(menus->campaignNameField->text(), "");
+    EXPECT_EQ(menus->numLevelsField->text(), "0");
+    click("LevelRandomized", "DecreaseButton");
+    EXPECT_TRUE(menus->userCreated);
     menus->levelTheme = 5;
-    menus->PressedIncreaseLevelTheme();
+    click("LevelTheme", "IncreaseButton");
     EXPECT_EQ(menus->levelTheme, 0);
     EXPECT_EQ(menus->levelThemeText->text, gc->nameDB->GetName("Floor1Name", "Interface"));
     menus->PressedDecreaseLevelTheme();
