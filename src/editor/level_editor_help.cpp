@@ -26,6 +26,10 @@ constexpr Piece paragraph(std::string_view key) {
     return {.kind = K::Paragraph, .label = key};
 }
 
+/// The key that switches between drawing and selecting. The character select's text for its random-character key
+/// would name Delete here, which in the editor deletes the selection, so the editor names its own key.
+constexpr std::string_view kToolSwitchKey = "Space";
+
 constexpr Piece kTips{.kind = K::Tips};
 constexpr Piece kKeys{.kind = K::Keys};
 
@@ -104,7 +108,7 @@ std::string pieceText(const Piece& piece) {
         case K::Keys:
             return entryText("A, S, D, W", "Help_ASDW") +
                    entryText(interfaceText("StartingMouseWheel") + ", Z, X", "Help_Zoom") +
-                   entryText(interfaceText("CharacterSelectInstr9"), "Help_Space");
+                   entryText(kToolSwitchKey, "Help_Space");
         case K::LightSizes:
             return entryText(interfaceText("LightSizeMedX") + ", " + interfaceText("LightSizeMedY"),
                              "Help_LightSizeXY");

@@ -430,16 +430,14 @@ void readButtonsAndKeys(LevelEditor& editor) {
             editor.HeldMouseButton(button);
         }
     }
-    if (typing) {
-        return;
-    }
-    if (Input::keyDown(Key::Space)) {
+    if (!typing && Input::keyDown(Key::Space)) {
         editor.SwitchDrawSelect();
     }
-    if (Input::keyDown(Key::Delete) && !editor.campaignMode && !editor.chunkPacksMode) {
+    if (!typing && Input::keyDown(Key::Delete) && !editor.campaignMode && !editor.chunkPacksMode) {
         editor.DeleteSelections();
     }
-    if (Input::keyDown(Key::LeftShift)) {
+    // Letting go of the key brings every layer back even while a field is being typed in.
+    if (!typing && Input::keyDown(Key::LeftShift)) {
         editor.ShowOneLayer();
     } else if (Input::keyUp(Key::LeftShift)) {
         editor.ShowAllLayers();

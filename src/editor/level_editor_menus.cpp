@@ -20,20 +20,56 @@ Ref<T> partBelow(Ref<Node> parent, std::string_view name) {
     return componentOf<T>(findBelow(parent, name));
 }
 
+using Press = void (LevelEditorMenus::*)();
+
+std::function<void()> press(Ref<LevelEditorMenus> menus, Press action) {
+    return [menus, action] { ((*menus).*action)(); };
+}
+
+/// Buttons whose captions stay as they are: the panel is never shown.
+void buttons(const Widget& parent, Ref<LevelEditorMenus> menus,
+             std::initializer_list<std::pair<const char*, Press>> rows) {
+    for (const auto& [name, action] : rows) {
+        parent.button(name, "-", press(menus, action));
+    }
+}
+
 }  // namespace
 
 void buildLevelEditorMenusPanel(Ref<Node> screen) {
     const Widget unused = Widget(screen).group("Unused").hidden();
     const Ref<LevelEditorMenus> menus = screen->getOrAdd<LevelEditorMenus>();
     const Widget campaign = unused.column("CampaignEditor");
-    campaign.inputField("CampaignName");
-    campaign.inputField("CampaignDescription");
+    campaign.inputField("CampaignName").get<InputField>()->onEndEdit.add([menus](const std::string& text) {
+        menus->SetCampaignName(text);
+    });
+    campaign.inputField("CampaignDescription").get<InputField>()->onEndEdit.add([menus](const std::string& text) {
+        menus->SetCampaignDescription(text);
+    });
     const Ref<InputField> count = campaign.inputField("NumLevels").get<InputField>();
     count->onEndEdit.add([menus](const std::string&) { menus->EnteredNumLevels(); });
+    buttons(campaign, menus,
+            {{"CampaignEditorButton", &LevelEditorMenus::PressedCampaignEditorButton},
+             {"LevelListButton", &LevelEditorMenus::PressedLevelListButton},
+             {"CampaignSaveButton", &LevelEditorMenus::PressedCampaignSaveButton},
+             {"CampaignLoadButton", &LevelEditorMenus::PressedCampaignLoadButton},
+             {"ChunkEditorButton", &LevelEditorMenus::PressedChunkEditorButton},
+             {"LevelEditorButton", &LevelEditorMenus::PressedLevelEditorButton}});
     const Widget settings = unused.column("LevelSettings");
-    for (const char* name : {"LevelRandomized", "SelectUserLevel", "LevelTheme"}) {
-        settings.group(name).label("Text2", "-");
-    }
+    const Widget randomized = settings.group("LevelRandomized");
+    randomized.label("Text2", "-");
+    buttons(randomized, menus,
+            {{"IncreaseButton", &LevelEditorMenus::PressedIncreaseLevelRandomized},
+             {"DecreaseButton", &LevelEditorMenus::PressedDecreaseLevelRandomized}});
+    const Widget userLevel = settings.group("SelectUserLevel");
+    userLevel.label("Text2", "-");
+    buttons(userLevel, menus, {{"SelectButton", &LevelEditorMenus::PressedSelectUserLevel}});
+    const Widget theme = settings.group("LevelTheme");
+    theme.label("Text2", "-");
+    buttons(theme, menus,
+            {{"IncreaseButton", &LevelEditorMenus::PressedIncreaseLevelTheme},
+             {"DecreaseButton", &LevelEditorMenus::PressedDecreaseLevelTheme}});
+    buttons(settings, menus, {{"LevelSettingsOKButton", &LevelEditorMenus::PressedLevelSettingsOKButton}});
 }
 
 void LevelEditorMenus::onCreate() {

@@ -155,8 +155,10 @@ void showRow(Ref<InputField> field, bool shown) {
     }
 }
 
-/// Which of the object's extra fields its kind uses.
-void arrangeObjectFields(LevelEditor& editor, const std::string& name, const std::string& signText) {
+/// Which of the object's extra fields its kind uses. A sign's field holds the first sign's own words, while the long
+/// text and the mark beside the field follow the display text, blank when the signs differ.
+void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
+    const std::string& name = texts[0];
     const bool variants = oneOf(name, {"Door", "FlameGrate", "LaserEmitter", "Elevator"});
     const bool contents = oneOf(name, {"ChestBasic", "Safe"});
     const bool sign = name == "Sign";
@@ -165,22 +167,25 @@ void arrangeObjectFields(LevelEditor& editor, const std::string& name, const std
     showRow(editor.extraVarString2Object, contents);
     showRow(editor.extraVarString3Object, contents);
     if (sign) {
+        if (!editor.selectedTiles.empty()) {
+            setTextOf(editor.extraVarStringObject, editor.selectedTiles.first()->extraVarString);
+        }
+        const std::string& signText = texts[5];
         editor.curLongDescriptionText = signText;
-        const std::string hasText = signText.empty() ? "" : interfaceText("HasText");
-        editor.SetNameText(editor.extraVarStringObject, hasText.empty() ? "" : "HasText", "Interface");
+        editor.SetNameText(editor.extraVarStringObject, signText.empty() ? "" : "HasText", "Interface");
     }
 }
 
-/// An agent's item and talk fields show the first record's own texts; their labels follow the display texts.
+/// An agent's item and talk fields show the first record's own texts; their labels follow the display texts, which
+/// are the defaults when nothing is selected.
 void arrangeAgentFields(LevelEditor& editor, const List<std::string>& texts) {
-    if (editor.selectedTiles.empty()) {
-        return;
+    if (!editor.selectedTiles.empty()) {
+        const LevelEditorTile& first = *editor.selectedTiles.first();
+        setTextOf(editor.extraVarStringAgent, first.extraVarString);
+        setTextOf(editor.extraVarString2Agent, first.extraVarString2);
+        setTextOf(editor.extraVarString3Agent, first.extraVarString3);
+        setTextOf(editor.extraVarString4Agent, first.extraVarString4);
     }
-    const LevelEditorTile& first = *editor.selectedTiles.first();
-    setTextOf(editor.extraVarStringAgent, first.extraVarString);
-    setTextOf(editor.extraVarString2Agent, first.extraVarString2);
-    setTextOf(editor.extraVarString3Agent, first.extraVarString3);
-    setTextOf(editor.extraVarString4Agent, first.extraVarString4);
     const std::string& talk = texts[10];
     editor.curLongDescriptionText = talk;
     editor.SetNameText(editor.extraVarString4Agent, talk.empty() ? "" : "HasText", "Interface");
@@ -360,7 +365,7 @@ void LevelEditor::UpdateInterface(bool setDefaults) {
         if (panel.panel == "Floors") {
             showRow(directionFloor, texts[0] == "ConveyorBelt");
         } else if (panel.panel == "Objects") {
-            arrangeObjectFields(*this, texts[0], selectedTiles.empty() ? "" : selectedTiles.first()->extraVarString);
+            arrangeObjectFields(*this, texts);
         } else if (panel.panel == "Agents") {
             arrangeAgentFields(*this, texts);
         }

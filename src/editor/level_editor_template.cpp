@@ -312,7 +312,8 @@ void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
         const Widget box = field.toggle(
             "Checkbox", "", [editor, type = std::string(row.checkbox)](bool) { editor->CheckedCheckbox(type); });
         box.size({kFieldWidth, kRowHeight}).at(Align::Left);
-        box["Label"].get<Label>()->text = "-";
+        // The box speaks for itself: its own caption stays empty.
+        box["Label"].get<Label>()->text.clear();
         box.image("CheckedBox2", nullptr, {theme::kGap * 2, theme::kLine * 2}).color(theme::kAccent).passive().hidden();
         field["Text"].node()->setActive(false);
     }

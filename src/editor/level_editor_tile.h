@@ -53,12 +53,8 @@ private:
 /// "Level" layer a cell stands for a chunk placed on the level.
 class LevelEditorTile : public Record {
 public:
-    // Parts of a list cell that the canvas never sets
-    Ref<Image> icon;
-    Ref<Image> selectionBox;
-    Ref<Image> selectionIcon;
-    Ref<Label> text1;
-    Ref<Label> text2;
+    // A cell holds no image or text of its own: nothing would ever set them, and each of a level's 614,500 records
+    // would carry five empty handles, memory that entering level mode pays for page by page.
 
     // Where the cell is
     bool tileFilled = false;

@@ -1,11 +1,13 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor_grid.h"
+#include "editor/level_editor_menus.h"
 #include "editor/level_editor_tile.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
@@ -343,6 +345,42 @@ TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
     for (const Ref<Label> label : editor->node()->getAllInChildren<Label>(Inactive::Include)) {
         EXPECT_FALSE(label->text.starts_with("E_")) << label->node()->name << ": " << label->text;
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorTest, TheHiddenCampaignPanelKeepsItsCountAndWrapsItsThemes) {
+    const Ref<LevelEditorMenus> menus = editor->levelEditorMenus;
+    ASSERT_TRUE(menus);
+    ASSERT_TRUE(menus->numLevelsField);
+    EXPECT_EQ(menus->levelEditor, editor);
+    for (const auto& [typed, stored, shown] :
+         {std::tuple{"12", 12, "12"}, std::tuple{"", 0, "0"}, std::tuple{"many", 0, "0"}}) {
+        type(menus->numLevelsField, typed);
+        EXPECT_EQ(menus->numLevels, stored) << typed;
+        EXPECT_EQ(menus->numLevelsField->text(), shown) << typed;
+    }
+    type(menus->campaignNameField, "Tour");
+    EXPECT_EQ(menus->campaignName, "Tour");
+    const auto click = [&](std::string_view holder, std::string_view button) {
+        findBelow(findBelow(editor->node(), holder), button)->get<engine::Button>()->onClick();
+    };
+    click("CampaignEditor", "CampaignEditorButton");
+    EXPECT_EQ(menus->campaignName, "");
+    EXPECT_EQ(menus->campaignNameField->text(), "");
+    EXPECT_EQ(menus->numLevelsField->text(), "0");
+    click("LevelRandomized", "DecreaseButton");
+    EXPECT_TRUE(menus->userCreated);
+    menus->levelTheme = 5;
+    click("LevelTheme", "IncreaseButton");
+    EXPECT_EQ(menus->levelTheme, 0);
+    EXPECT_EQ(menus->levelThemeText->text, gc->nameDB->GetName("Floor1Name", "Interface"));
+    menus->PressedDecreaseLevelTheme();
+    EXPECT_EQ(menus->levelTheme, 5);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/scene_lookup.h"
 #include "editor/level_editor_paths.h"
 #include "editor/level_editor_rows.h"
 #include "engine/io/files.h"
@@ -270,6 +271,39 @@ TEST_F(LevelEditorContainers, BuiltInChunksForALevelCellComeAfterTheSixPlacehold
     runFrames(2);
     EXPECT_FALSE(editor->buttonsDataLoad.any(
         [](const Shared<ButtonData>& row) { return row->scrollingButtonType == "Empty11"; }));
+}
+
+TEST_F(LevelEditorContainers, ASelectedBuiltInChunkIsNamedByItsKindShapeAndPlace) {
+    enterLevelMode();
+    const auto label = [&] {
+        return componentOf<Label>(editor->tileNameChunkSelect->node()->parent()->find("NameText"))->text;
+    };
+    editor->EnterSelectMode();
+    editor->SelectTile(cell(editor->chunkTiles, 4, 1), true);
+    EXPECT_EQ(label(), gc->nameDB->GetName("LevelStart", "Interface"));
+
+    // The second single chunk of its kind among the built-in ones.
+    const List<Shared<ChunkData>>& library = gc->chunkLoadBasic->chunkListBasic;
+    Shared<ChunkData> second;
+    for (int index = 0; index < library.size() && !second; ++index) {
+        for (int earlier = 0; earlier < index; ++earlier) {
+            if (library[index]->shape == 0 && library[earlier]->shape == 0 &&
+                library[earlier]->description == library[index]->description) {
+                second = library[index];
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(second);
+    editor->PressedLoadChunksPrefab();
+    runFrames(2);
+    pick(second->chunkName);
+    editor->EnterDrawMode();
+    editor->LeftClickAction(cell(editor->chunkTiles, 2, 2));
+    editor->EnterSelectMode();
+    editor->SelectTile(cell(editor->chunkTiles, 2, 2), true);
+    EXPECT_EQ(textOf(editor->tileNameChunkSelect), second->chunkName);
+    EXPECT_EQ(label(), gc->nameDB->GetName(second->description, "Object") + "_1x1_2");
 }
 
 }  // namespace

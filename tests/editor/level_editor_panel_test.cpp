@@ -145,6 +145,19 @@ TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     runFrames(1);
     EXPECT_FALSE(editor->showingOneLayer);
     EXPECT_TRUE(editor->tilemapObjectRenderData->activeSelf());
+    // Typing keeps one layer from being chosen, but letting go of the key still brings every layer back.
+    key(engine::Key::LeftShift, true);
+    runFrames(1);
+    editor->tileNameWall->focus();
+    key(engine::Key::LeftShift, false);
+    runFrames(1);
+    EXPECT_FALSE(editor->showingOneLayer);
+    key(engine::Key::LeftShift, true);
+    runFrames(1);
+    EXPECT_FALSE(editor->showingOneLayer);
+    key(engine::Key::LeftShift, false);
+    editor->tileNameWall->unfocus();
+    runFrames(1);
 
     gc->cameraScript->zoomLevel = 0.45F;
     press(engine::Key::Z);
@@ -171,11 +184,52 @@ TEST_F(LevelEditorPanel, TheChunkHelpPageNamesTheKeys) {
     EXPECT_TRUE(page.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Chunks", "Interface") + "</color>"));
     EXPECT_NE(page.find("<color=yellow>A, S, D, W:</color> " + gc->nameDB->GetName("Help_ASDW", "Interface")),
               std::string::npos);
+    EXPECT_NE(page.find("<color=yellow>Space:</color> " + gc->nameDB->GetName("Help_Space", "Interface")),
+              std::string::npos);
     editor->OpenHelpScreen("Layer");
     EXPECT_TRUE(
         editor->helpScreenText->text.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Walls", "Interface")));
     editor->OpenHelpScreen("Play");
     EXPECT_NE(editor->helpScreenText->text.find(gc->nameDB->GetName("Help_Lighting", "Interface")), std::string::npos);
+}
+
+TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTheOneEdited) {
+    newChunk("0");
+    const auto label = [](const Ref<InputField>& field) {
+        return componentOf<Label>(field->node()->parent()->find("NameText"))->text;
+    };
+    const std::string hasText = gc->nameDB->GetName("HasText", "Interface");
+
+    editor->PressedObjectsButton();
+    for (const auto& [x, text] : {std::pair{2, "Keep out"}, std::pair{5, "Welcome"}}) {
+        const LevelEditor::Tile sign = cell(editor->objectTiles, x, 2);
+        sign->tileFilled = true;
+        sign->tileName = "Sign";
+        sign->extraVarString = text;
+    }
+    editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
+    EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
+    EXPECT_EQ(label(editor->extraVarStringObject), hasText);
+    EXPECT_EQ(editor->curLongDescriptionText, "Keep out");
+    // Two signs that say different things: the field holds the first one's words, and nothing is marked.
+    editor->SelectTile(cell(editor->objectTiles, 5, 2), true);
+    EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
+    EXPECT_EQ(label(editor->extraVarStringObject), "");
+    EXPECT_EQ(editor->curLongDescriptionText, "");
+
+    editor->PressedAgentsButton();
+    const LevelEditor::Tile talker = cell(editor->agentTiles, 3, 3);
+    talker->tileFilled = true;
+    talker->tileName = "Cop";
+    talker->extraVarString4 = "Move along";
+    editor->SelectTile(talker, true);
+    EXPECT_EQ(label(editor->extraVarString4Agent), hasText);
+    EXPECT_EQ(editor->curLongDescriptionText, "Move along");
+    // The layer's defaults carry no talk.
+    editor->PressedAgentsButton();
+    EXPECT_EQ(textOf(editor->extraVarString4Agent), "");
+    EXPECT_EQ(label(editor->extraVarString4Agent), "");
+    EXPECT_EQ(editor->curLongDescriptionText, "");
 }
 
 }  // namespace
