@@ -54,6 +54,8 @@ void ObjectMultPlayfield::pullToward(Vec2 target, float factor) {
     node()->setPosition(lerp(position, Vec3(target, position.z), factor));
 }
 
+// Only agents and floor items have this step; the frame loop's world-object pass therefore leaves it out, and a step
+// for world objects would have to be called from there again.
 void ObjectMultPlayfield::UpdateObjectMultPlayfield() {
     if (!gc->multiplayerMode || !(isAgent || isItem)) {
         return;
