@@ -276,13 +276,10 @@ Routine Updater::RemoveAgentLate(Ref<Agent> agent) {
 void Updater::UpdateObjectReals() {
     stepEach(gc->objectRealListUpdate,
              "Error in Update ObjectReals (1): ", [](ObjectReal& object) { object.ObjectUpdate(); });
-    if (gc->multiplayerMode) {
-        stepEach(gc->objectRealList, "Error in Update ObjectReals (2): ", [](ObjectReal& object) {
-            if (!object.notRealObject) {
-                object.objectMultPlayfield->UpdateObjectMultPlayfield();
-            }
-        });
-    }
+    // Online, every world object's network component would have its per-frame position step here too. That step
+    // moves only agents and floor items and returns at once for a world object, whose state travels in the slots of
+    // its ObjectMultObject instead, so the walk over all of them is left out: it only cost a visit to each one's
+    // memory every frame.
 }
 
 void Updater::UpdateItems() {

@@ -23,6 +23,8 @@
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "text/name_db.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 
@@ -38,6 +40,10 @@ constexpr float kGuestRowSpacing = 0.8F;
 constexpr float kGuestRowHeight = 1.28F;
 /// What a player number has that is neither the host's nor a previous slot's.
 constexpr int kNumberAfterHost = 3;
+/// Two players nearer than this would stand inside one another (a body is 0.24 across its middle), in units.
+constexpr float kPlayerClearance = 0.64F;
+/// The places on the ring around the level's start, one per colour.
+constexpr int kRingPlaces = 8;
 
 std::string connectionText(const Shared<NetworkConnection>& connection) {
     return connection ? fmt::format("connection {}", connection->connectionId) : "Null";
@@ -69,6 +75,49 @@ Vec3 homeBaseSpot(int playerNumber, Vec3 otherwise) {
         return {52.52F, 52.52F, 0};
     }
     return otherwise;
+}
+
+bool placeTaken(Vec2 place) {
+    return gc->playerAgentList.any([&](const Ref<Agent>& player) {
+        return player && distance(player->tr->position().xy(), place) < kPlayerClearance;
+    });
+}
+
+bool inWall(Vec2 place) {
+    return gc->tileInfo->GetTileData(place)->wallMaterial != wallMaterialType::None;
+}
+
+/// The host's player starts just where the ring has the place of colour 2, and every fresh guest in the home base is
+/// given the same seat. Such a guest stands at the first free place of the others instead, beside the one who is
+/// there; a place in a wall is passed over. With none free it keeps its own place.
+Vec3 besideOthers(Vec3 wanted, const List<Vec3>& others) {
+    if (!placeTaken(wanted.xy())) {
+        return wanted;
+    }
+    for (const Vec3 other : others) {
+        if (!placeTaken(other.xy()) && !inWall(other.xy())) {
+            return other;
+        }
+    }
+    return wanted;
+}
+
+/// The other places on the ring, going round from the colour's own toward the host's.
+List<Vec3> otherRingPlaces(Vec3 start, int color) {
+    List<Vec3> places;
+    for (int step = 1; step < kRingPlaces; ++step) {
+        const float angle = static_cast<float>(color - step) * kGuestRingStep;
+        places.add({start.x + std::cos(angle) * kGuestRingRadius, start.y + std::sin(angle) * kGuestRingRadius, 0});
+    }
+    return places;
+}
+
+List<Vec3> otherHomeBaseSeats(Vec3 otherwise) {
+    List<Vec3> seats;
+    for (int number = kNumberAfterHost; number <= kNumberAfterHost + 2; ++number) {
+        seats.add(homeBaseSpot(number, otherwise));
+    }
+    return seats;
 }
 
 /// The colour of a new connection and its slot, or 0 when every colour is taken.
@@ -282,7 +331,7 @@ Routine NetworkManagerUWP::WaitUntilLoadComplete(Shared<NetworkConnection> conne
     }
     if (gc->staticChunk.empty()) {
         if (gc->levelType == "HomeBase") {
-            position = homeBaseSpot(myPlayerNum, position);
+            position = besideOthers(homeBaseSpot(myPlayerNum, position), otherHomeBaseSeats(position));
         } else {
             co_await until([] { return static_cast<bool>(gc->startingPoint); });
             const Vec3 start = gc->startingPoint->node()->position();
@@ -335,7 +384,9 @@ Routine NetworkManagerUWP::WaitUntilLoadComplete(Shared<NetworkConnection> conne
         co_await until([] { return static_cast<bool>(gc->startingPoint); });
         const Vec3 start = gc->startingPoint->node()->position();
         const float angle = static_cast<float>(color) * kGuestRingStep;
-        position = {start.x + std::cos(angle) * kGuestRingRadius, start.y + std::sin(angle) * kGuestRingRadius, 0};
+        position = besideOthers(
+            {start.x + std::cos(angle) * kGuestRingRadius, start.y + std::sin(angle) * kGuestRingRadius, 0},
+            otherRingPlaces(start, color));
     }
     const int slot = color - 1;
     if (slot < 0 || slot >= nmB->agentListSolid.size()) {

@@ -54,6 +54,8 @@ void ObjectMultPlayfield::pullToward(Vec2 target, float factor) {
     node()->setPosition(lerp(position, Vec3(target, position.z), factor));
 }
 
+// Only agents and floor items have this step; the frame loop's world-object pass therefore leaves it out, and a step
+// for world objects would have to be called from there again.
 void ObjectMultPlayfield::UpdateObjectMultPlayfield() {
     if (!gc->multiplayerMode || !(isAgent || isItem)) {
         return;
@@ -85,9 +87,10 @@ bool ObjectMultPlayfield::wantsToPublish() const {
     return wish && !clientHasControl;
 }
 
+// Most things neither publish nor are driven by a client, so their position is read only when one of the two applies.
 void ObjectMultPlayfield::serverPositionStep() {
-    const Vec3 position = node()->position();
     if (wantsToPublish()) {
+        const Vec3 position = node()->position();
         if (isAgent) {
             oma->NetworkmultPos(position.xy());
         } else {
@@ -97,6 +100,7 @@ void ObjectMultPlayfield::serverPositionStep() {
     if (!clientHasControl || !isAgent) {
         return;
     }
+    const Vec3 position = node()->position();
     const float factor = agent->dead() || lerpingA <= 0 ? kServerPull : kServerPullWhileRamping;
     if (oma->mindControlled()) {
         agent->previousPositionMindControlled = position;

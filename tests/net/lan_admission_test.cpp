@@ -66,11 +66,12 @@ TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr
     ASSERT_FALSE(admitted.is_null());
     EXPECT_EQ(admitted["verified"], true);
     EXPECT_EQ(admitted["playerUniqueID"], QelvConfig::SafeName("Ana"));
-    // Colour 2 stands at 2 × 45 degrees on the ring around the start.
+    // Colour 2's place on the ring around the start, at 2 × 45 degrees, is where the host's player starts, so the
+    // guest takes the next place round, at 45 degrees.
     const float dx = admitted["position"][0].get<float>() - host["startingPoint"][0].get<float>();
     const float dy = admitted["position"][1].get<float>() - host["startingPoint"][1].get<float>();
     EXPECT_NEAR(std::hypot(dx, dy), 1.333F, 0.01F);
-    EXPECT_NEAR(std::atan2(dy, dx) * 180 / 3.14159265F, 90.0F, 0.5F);
+    EXPECT_NEAR(std::atan2(dy, dx) * 180 / 3.14159265F, 45.0F, 0.5F);
 
     EXPECT_EQ(guest["clientVerified"], true);
     const nlohmann::json own = playerOfColor(guest, 2);
@@ -78,6 +79,39 @@ TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr
     EXPECT_EQ(own["object"], "Playerr");
     EXPECT_EQ(own["playerUniqueID"], "Ana");
     EXPECT_EQ(own["localPlayer"], true);
+}
+
+/// The least distance between two player agents of a report.
+float nearestPlayers(const nlohmann::json& report) {
+    float nearest = 1e9F;
+    const nlohmann::json& players = report["playerAgents"];
+    for (std::size_t a = 0; a < players.size(); ++a) {
+        for (std::size_t b = a + 1; b < players.size(); ++b) {
+            nearest = std::min(
+                nearest, std::hypot(players[a]["position"][0].get<float>() - players[b]["position"][0].get<float>(),
+                                    players[a]["position"][1].get<float>() - players[b]["position"][1].get<float>()));
+        }
+    }
+    return nearest;
+}
+
+// On a floor the host stands on colour 2's place of the ring; in the home base every fresh guest is given one seat.
+TEST(LanAdmission, TwoGuestsStandBesideTheHostAndEachOtherNeverInside) {
+    for (const std::string floor : {"1", "0"}) {
+        SCOPED_TRACE("floor " + floor);
+        GameProcesses games;
+        const int port = games.startHost("host", hosting({"--frames", "900", "--seed", "admit", "--floor", floor}));
+        ASSERT_GT(port, 0);
+        // The guests outlast the host, so that its report still holds their players.
+        games.start("first", joining(port, {"--frames", "3000", "--player-name", "First"}));
+        games.start("second", joining(port, {"--frames", "3000", "--player-name", "Second"}));
+        ASSERT_TRUE(games.wait("host", 90s));
+        const nlohmann::json host = games.report("host");
+        ASSERT_EQ(host["playerAgents"].size(), 3U);
+        // Two bodies of 0.24 nearer than 0.48 stand inside one another.
+        EXPECT_GE(nearestPlayers(host), 0.6F);
+        EXPECT_EQ(host["errors"], 0);
+    }
 }
 
 TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks) {

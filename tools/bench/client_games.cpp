@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,19 +17,30 @@
 
 namespace gorvanth::bench {
 
-ClientGame startClientGame(int port, const std::string& namePrefix, int number) {
+ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options) {
     ClientGame client;
     client.folder = fmt::format("{}/client{}", engine::dataFolder(), number);
     engine::makeFolder(client.folder);
+    if (options.logged) {
+        client.logFile = client.folder + "/log.txt";
+    }
     const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
     std::vector<std::string> arguments{program,         "--headless",
                                        "--data-dir",    client.folder,
                                        "--join-lan",    fmt::format("127.0.0.1:{}", port),
                                        "--player-name", fmt::format("{}{}", namePrefix, number),
-                                       "--log-level",   "off"};
+                                       "--log-level",   options.logged ? "info" : "off"};
     std::fflush(nullptr);
     client.pid = fork();
     if (client.pid == 0) {
+        if (options.logged) {
+            const int log = open(client.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (log >= 0) {
+                dup2(log, STDOUT_FILENO);
+                dup2(log, STDERR_FILENO);
+                close(log);
+            }
+        }
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());

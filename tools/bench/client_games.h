@@ -12,11 +12,18 @@ namespace gorvanth::bench {
 struct ClientGame {
     pid_t pid = 0;
     std::string folder;
+    /// Where the client writes its log, when it was asked to; empty otherwise.
+    std::string logFile;
     double peakMegabytes = 0;
 };
 
-/// Starts a headless client that joins 127.0.0.1:`port` as "`namePrefix``number`", its log silent.
-ClientGame startClientGame(int port, const std::string& namePrefix, int number);
+struct ClientGameOptions {
+    /// The client's log at info level goes to a file in its folder, so that the benchmark can follow its steps.
+    bool logged = false;
+};
+
+/// Starts a headless client that joins 127.0.0.1:`port` as "`namePrefix``number`", its log silent unless asked for.
+ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options = {});
 
 /// Ends the client by its pid (by force after ten seconds), keeps the most memory it held and removes its folder.
 void endClientGame(ClientGame& client);

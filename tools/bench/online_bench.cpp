@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -119,6 +122,41 @@ int startFight() {
     return fighters.size();
 }
 
+/// Follows a client's log for the two steps of its join that only the client sees: its connection, and the whole
+/// floor's state having arrived (the line that the level loader writes once the server says the rebuild is complete).
+struct JoinSteps {
+    std::string file;
+    std::streamoff read = 0;
+    std::string pending;
+    std::optional<Clock::time_point> connected;
+    std::optional<Clock::time_point> fullState;
+
+    void poll() {
+        std::ifstream log(file, std::ios::binary);
+        if (!log) {
+            return;
+        }
+        log.seekg(read);
+        const std::string more{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+        read += static_cast<std::streamoff>(more.size());
+        pending += more;
+        const Clock::time_point now = Clock::now();
+        if (!connected && contains(pending, "Connected to the server")) {
+            connected = now;
+        }
+        if (connected && !fullState && contains(pending, "SETUPMORE4_12")) {
+            fullState = now;
+        }
+        // A line's start may still be unread; keep the last part, which may hold it.
+        constexpr std::size_t kKept = 64;
+        if (pending.size() > kKept) {
+            pending.erase(0, pending.size() - kKept);
+        }
+    }
+
+    double seconds() const { return std::chrono::duration<double>(*fullState - *connected).count(); }
+};
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -144,8 +182,10 @@ void OnlineFloorFrame(benchmark::State& state) {
             return;
         }
         std::vector<bench::ClientGame> clients;
+        std::vector<JoinSteps> steps;
         for (int number = 1; number <= kClients; ++number) {
-            clients.push_back(bench::startClientGame(netSession::serverPort(), "Bench", number));
+            clients.push_back(bench::startClientGame(netSession::serverPort(), "Bench", number, {.logged = true}));
+            steps.push_back({.file = clients.back().logFile});
         }
         // Each join from the connection's arrival to its player standing in the floor.
         std::vector<std::pair<Shared<NetworkConnection>, Clock::time_point>> knocked;
@@ -155,6 +195,9 @@ void OnlineFloorFrame(benchmark::State& state) {
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(kLongestJoin);
         while (joined < kClients && Clock::now() < limit) {
             timeFrames(1);
+            for (JoinSteps& client : steps) {
+                client.poll();
+            }
             for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
                 if (connection && !connection->isLocal() &&
                     std::ranges::find(knocked, connection, &decltype(knocked)::value_type::first) == knocked.end()) {
@@ -208,6 +251,11 @@ void OnlineFloorFrame(benchmark::State& state) {
                 static_cast<double>(after.received - before.received) / 1000.0 / seconds / kClients;
             state.counters["join_state_kB"] = stateBytes / 1000.0;
             state.counters["join_s_longest"] = longestJoin;
+            double longestFullState = 0;
+            for (const JoinSteps& client : steps) {
+                longestFullState = std::max(longestFullState, client.fullState ? client.seconds() : kLongestJoin);
+            }
+            state.counters["join_full_state_s_longest"] = longestFullState;
         }
         state.counters["errors"] = guardsTripped();
         resetEngine();

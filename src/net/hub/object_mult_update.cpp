@@ -195,9 +195,10 @@ struct Pass {
     void handOverCloseCombat() {
         Agent& self = *hub.agent;
         Packed& packed = *hub.oma;
-        const bool near = (hub.multPos() - self.tr->position().xy()).length() < kHandOverReach;
+        // Most agents are in no fight that could be handed over, so the distance is only measured when asked.
+        const auto near = [&] { return (hub.multPos() - self.tr->position().xy()).length() < kHandOverReach; };
         bool controlled = false;
-        if (packed.mindControlled() && self.mindControlAgent != gc->playerAgent && near) {
+        if (packed.mindControlled() && self.mindControlAgent != gc->playerAgent && near()) {
             if (!hub.clientHasControl && !hub.givingClientControl) {
                 hub.giveClientControlCoroutine =
                     hub.start(hub.GiveClientControl(self.mindControlAgent), "hub.GiveClientControl");
@@ -230,7 +231,7 @@ struct Pass {
                         stopHandOver();
                     }
                 } else if (!hub.givingClientControl && (battling || (packed.dead() && self.deadTime < kLongDead)) &&
-                           near) {
+                           near()) {
                     if (controller) {
                         hub.RpcSetMindControlOpponent(controller->objectNetID);
                         hub.mindControlOpponent = controller;
