@@ -199,6 +199,45 @@ TEST_F(LevelFlowTest, TheLineThatAPlayerHasLoadedTheFloorIsInTheEditionsOwnWords
     gc->chineseVersion = false;
 }
 
+TEST_F(LevelFlowTest, APlayerStillChoosingAtTheCountdownsEndIsWaitedForOnceThenLetGoAndTheNextFloorFollows) {
+    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
+    guest->isPlayer = 2;
+    guest->setPlayerColor(2);
+    gc->playerAgentList.add(guest);
+    guest->oma->setNotReadyToEnterLevel(true);
+    const auto nextFloor = [&] { return loggedWith("NextLevel---"); };
+    hub().LevelEndTimeout(true);
+    runFor(44s);
+    EXPECT_EQ(loggedWith("WaitingForCharacterSelections"), 0) << "the full countdown lasts 45 s";
+    runFor(2s);
+    EXPECT_EQ(loggedWith("WaitingForCharacterSelections"), 1);
+    EXPECT_EQ(loggedWith("DisconnectReal"), 0);
+    runFor(14s);
+    EXPECT_EQ(loggedWith("DisconnectReal"), 1) << "one more countdown of 15 s, then its slot is closed";
+    EXPECT_EQ(nextFloor(), 0);
+    runFor(4s);
+    EXPECT_EQ(nextFloor(), 0) << "5 s after the disconnection";
+    runFor(2s);
+    EXPECT_EQ(nextFloor(), 1);
+}
+
+TEST_F(LevelFlowTest, TheRunEndsForAllOnlyAfterEveryPlayerHasBeenDownForASecondWithoutHavingFinished) {
+    player->statusEffects->ChangeHealth(-500);
+    runFrames(2);
+    ASSERT_TRUE(player->dead());
+    player->finishedLevel = true;
+    hub().WaitForEveryoneToDie();
+    runFor(2s);
+    EXPECT_FALSE(hub().allDead) << "a player who finished and then died is not down";
+
+    player->finishedLevel = false;
+    player->finishedLevelImmediate = false;
+    runFor(0.8s);
+    EXPECT_FALSE(hub().allDead);
+    runFor(0.5s);
+    EXPECT_TRUE(hub().allDead);
+}
+
 TEST_F(LevelFlowTest, AClientAtTheArcadeEndEndsTheRunOnTheServerOnlyOnce) {
     ASSERT_FALSE(gc->menuGUI->endedGame);
     hub().OnCmdRunOver();
