@@ -583,10 +583,11 @@ void buildLoadWindow(Widget root, Ref<LevelEditor> editor) {
     controller->myScroller = list.get<RecyclingList>();
     controller->cellTemplate = &kScrollingMenuRow;
     controller->phoneCellTemplate = &kScrollingMenuRowPhone;
-    const Widget details = window.panel("Details", {620, 470}).at(Align::TopRight, {-theme::kGap, -80});
+    // The details stand above the chunk's map, and their lines start at the top however few they are.
+    const Widget details = window.panel("Details", {620, 420}).at(Align::TopRight, {-theme::kGap, -80});
     const Widget column = details.column("Column").padding({theme::kGap});
     column.heading("DetailsTitle");
-    column.label("DetailsText").fontSize(kSmallText).weight();
+    column.label("DetailsText").fontSize(kSmallText).weight().align(Align::TopLeft);
     details.image("DetailsImage", nullptr, {96, 96}).at(Align::TopRight, {-theme::kGap, -theme::kGap});
     details.image("ColorImage", nullptr, {32, 32}).at(Align::TopLeft, {theme::kGap, -theme::kGap});
     previewBox(window, {300, 300}).at(Align::BottomRight, {-170, 90});

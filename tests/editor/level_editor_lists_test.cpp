@@ -3,6 +3,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -155,6 +156,9 @@ TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
     hover("Shed");
     EXPECT_TRUE(editor->chunkPreviewImage->activeSelf());
     EXPECT_NE(editor->detailsTextDescriptionLoad->text.find("\n1x1"), std::string::npos);
+    const Rect map = componentOf<RectNode>(editor->chunkPreviewImage)->screenRect();
+    const Rect details = componentOf<RectNode>(findBelow(editor->loadMenu, "Details"))->screenRect();
+    EXPECT_FALSE(map.overlaps(details)) << "the chunk's map stands clear of the text above it";
 }
 
 TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtractedBackOut) {
