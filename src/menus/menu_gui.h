@@ -259,7 +259,7 @@ public:
     std::string myCurrentPassword;
     std::string myCurrentLobbyID;
     std::string myRealPassword;
-    std::optional<RelayRoom> _lastLobbyRoom;
+    std::optional<RelayRoom> lastLobbyRoom;
     /// The title's pieces that a join's popup put away while it stood alone over a floor in play.
     List<Ref<Node>> hiddenBehindJoinPopup;
     std::uint64_t myCurrentMatchSteam = 0;

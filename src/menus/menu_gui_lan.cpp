@@ -15,6 +15,7 @@
 #include "level/content/chunk_pack_data.h"
 #include "level/load_level.h"
 #include "level/streaming/path_streaming.h"
+#include "menus/lobby/lobby_panels.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_gui_resume.h"
 #include "menus/screens/pro_tip.h"
@@ -476,6 +477,7 @@ Routine MenuGUI::CheckForLANConnect() {
     while (true) {
         if (Time::realTime() > deadline) {
             setActiveIfPresent(connecting, false);
+            lobby::showTitleAgain(*this);
             notificationType = "WaitLanLone";
             OpenNotification();
             co_return;

@@ -495,7 +495,7 @@ void MenuGUI::Try2JoinLastMatch() {
         if (!self) {
             return;
         }
-        self->_lastLobbyRoom = std::move(room);
+        self->lastLobbyRoom = std::move(room);
         logWarning("The last game is still open; offering to rejoin it");
         self->yesNoType = "Try2JoinLastMatch";
         self->OpenYesNoScreen();
