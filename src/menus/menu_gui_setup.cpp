@@ -577,9 +577,9 @@ struct Layout {
         }
         relayout(menu.gameStartMenuContent, [](Ref<Node> row, float k) { placeAnchored(row, {0, -100 * k}); });
         relayout(menu.settingsContent, [](Ref<Node> row, float k) { placeAnchored(row, {0, -80 - 100 * k}); });
-        for (const Ref<Node> content : {menu.multiplayerMenuContent, menu.settingsAudioContent}) {
-            relayout(content, [](Ref<Node> row, float k) { placeAnchored(row, {0, 40 - 100 * k}); });
-        }
+        relayout(menu.multiplayerMenuContent, [](Ref<Node> row, float k) { placeAnchored(row, {0, 40 - 100 * k}); });
+        relayout(menu.settingsAudioContent,
+                 [](Ref<Node> row, float k) { placeAnchored(row, {0, options::rowTop(0) - 100 * k}); });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
 
@@ -40,9 +41,8 @@ void applySFXVolume(MenuGUI& menu) {
     menu.SetSFXVolText();
 }
 
-/// How far the computer and phone layouts raise the first row above where a settings row would stand.
+/// How far the computer's layout raises the volume rows, and then stacks the others under them.
 constexpr float kComputerRowsRaised = 40;
-constexpr float kPhoneRowsRaised = 80;
 
 constexpr options::SettingsRow kAudioRows[] = {
     {.name = "MusicVolumeButton", .press = &MenuGUI::PressedIncreaseMusicVolume},
@@ -55,14 +55,16 @@ constexpr options::SettingsRow kAudioRows[] = {
 }  // namespace
 
 void options::buildAudioRows(const Widget& menu, Ref<MenuGUI> gui) {
-    // The layout of the edition raises the volume rows afterwards: the list starts lower by as much, so that they
-    // end up below the title, where the rows of the other panels stand.
-    const float raised = options::phoneLayout() ? kPhoneRowsRaised : kComputerRowsRaised;
-    menu["SettingsAudio/ScrollView"].fill(
-        {kSettingsList.left, kSettingsList.top + raised, kSettingsList.right, kSettingsList.bottom});
     const Widget content = menu["SettingsAudio/ScrollView/Content"];
     placeSettingsRows(content, gui, kAudioRows);
-    if (options::phoneLayout()) {
+    if (!options::phoneLayout()) {
+        // The computer's layout raises the rows afterwards; they start lower by as much, so that they end up where
+        // the rows of the other panels stand, inside the list. The phone's lays them out afresh.
+        for (const options::SettingsRow& row : kAudioRows) {
+            const Ref<RectNode> rect = content[row.name].rect();
+            rect->setAnchoredPosition(rect->anchoredPosition() - Vec2{0, kComputerRowsRaised});
+        }
+    } else {
         // A phone's game is silent while another app is in front.
         hideOnPhone(content, gui, {"SoundWhenUnfocusedButton"});
     }

@@ -54,6 +54,7 @@ constexpr KeyRow kPadRows[] = {
 };
 
 constexpr Vec2 kArrowSize{40, 50};
+constexpr float kArrowGap = 6;
 
 /// The element names of the map in its order; none without the map.
 List<std::string> elementNames(int player, ControllerType type, std::string_view category = {}) {
@@ -118,9 +119,10 @@ void options::buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui) {
     for (const options::SettingsRow& row : kOldRows) {
         content.node()->find(row.name)->setActive(false);
     }
-    // The arrows at the sides of the controller row, which only player 1's kind has.
+    // The arrows at the sides of the controller row, which only player 1's kind has. They stand just outside the
+    // row, clear of its caption and its value.
     const Widget controller(content.node()->find("ControllerTypeButton"));
-    const auto arrow = [&](const char* name, const char* text, Align side) {
+    const auto arrow = [&](const char* name, const char* text, Align side, float outside) {
         controller
             .button(name, text,
                     [gui] {
@@ -129,10 +131,10 @@ void options::buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui) {
                         }
                     })
             .size(kArrowSize)
-            .at(side);
+            .at(side, {outside, 0});
     };
-    arrow("Button", "<", Align::Left);
-    arrow("Button2", ">", Align::Right);
+    arrow("Button", "<", Align::Left, -kArrowSize.x - kArrowGap);
+    arrow("Button2", ">", Align::Right, kArrowSize.x + kArrowGap);
     // The prompt for a new key stands on the blocker over the whole screen.
     if (const Ref<Node> blocker = findBelow(menu.node(), "ScreenBlocker")) {
         Widget(blocker).label("Text").size({900, 120}).at(Align::Center).align(Align::Center).fontSize(40).outlined();

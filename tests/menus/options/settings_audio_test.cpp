@@ -8,9 +8,11 @@
 #include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
 #include "save/save_load.h"
 
@@ -151,6 +153,45 @@ TEST_F(SettingsAudioTest, InTheDemoTheTitleSettingsButtonStartsTwoPadPlayersAndT
     menu().PressedSettings();
     EXPECT_EQ(menu().yesNoType, "PlayerLeave");
     gc->demoMode = false;
+}
+
+TEST_F(SettingsAudioTest, EachPanelOpensWithItsTopRowWholeInsideItsListInEveryEdition) {
+    for (const StartOptions& options :
+         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
+          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
+        startOnTitle(options);
+        const std::string edition =
+            std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
+        press("SettingsButton");
+        for (const auto& [opener, panel] : {std::pair{"GameplayButton", &MenuGUI::settingsGameplay},
+                                            std::pair{"AudioButton", &MenuGUI::settingsAudio},
+                                            std::pair{"GraphicsButton", &MenuGUI::settingsGraphics},
+                                            std::pair{"ControlSetupButton", &MenuGUI::controlSetup},
+                                            std::pair{"LanguagesButton", &MenuGUI::settingsLanguages},
+                                            std::pair{"TwitchButton", &MenuGUI::settingsTwitch},
+                                            std::pair{"OperationButton", &MenuGUI::settingsOpration}}) {
+            const Ref<Node> button = findBelow(menu().settingsContent, opener);
+            if (!button || !button->activeInHierarchy()) {
+                continue;
+            }
+            press(button);
+            runFrames(2);
+            const Ref<Node> shown = menu().*panel;
+            const Rect list = part(shown, "ScrollView")->get<RectNode>()->screenRect();
+            float top = -1;
+            for (const Ref<Node> row : part(shown, "ScrollView/Content")->children()) {
+                if (row->activeInHierarchy() && row->get<Selectable>()) {
+                    top = std::max(top, row->get<RectNode>()->screenRect().max().y);
+                }
+            }
+            EXPECT_LE(top, list.max().y + 1) << opener << ", " << edition;
+            EXPECT_GE(top, list.max().y - kMenuRowStep) << opener << ", " << edition << ": no empty row above";
+            // The back key leaves the phone's operation panel alone.
+            shown == menu().settingsOpration ? menu().CloseSettingsOperation() : menu().CloseCurrentMenu();
+            ASSERT_FALSE(shown->activeSelf()) << opener;
+            ASSERT_TRUE(menu().settings->activeSelf()) << opener;
+        }
+    }
 }
 
 TEST_F(SettingsAudioTest, EscapeWalksBackThroughTheSettingsToThePauseMenuAndThenToPlay) {

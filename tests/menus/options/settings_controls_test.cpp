@@ -7,6 +7,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_player.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
@@ -35,6 +36,24 @@ protected:
         return binding ? binding->element : std::string("(none)");
     }
 };
+
+TEST_F(SettingsControlsTest, TheControllerRowsArrowsLeaveItsCaptionAndValueReadable) {
+    startOnTitle();
+    openControls();
+    const Ref<Node> row = part("ControllerTypeButton");
+    for (const char* arrow : {"Button", "Button2"}) {
+        ASSERT_TRUE(row->find(arrow)->activeInHierarchy()) << arrow;
+        const Rect box = row->find(arrow)->get<RectNode>()->screenRect();
+        for (const char* text : {"Text", "Text2"}) {
+            const Rect shown = row->find(text)->get<RectNode>()->screenRect();
+            const float letters = row->find(text)->get<Label>()->shownSize().x * shown.height /
+                                  row->find(text)->get<RectNode>()->size().y;
+            // The letters stand at the left of the caption and at the right of the value.
+            const float from = std::string_view(text) == "Text" ? shown.x : shown.max().x - letters;
+            EXPECT_TRUE(box.max().x <= from || box.x >= from + letters) << arrow << " over " << text;
+        }
+    }
+}
 
 TEST_F(SettingsControlsTest, RowsCycleBothWaysAndAValueOutsideTheCycleStays) {
     startOnTitle();
