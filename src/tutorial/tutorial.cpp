@@ -19,7 +19,7 @@ namespace {
 
 /// Beyond this line, in two steps, the lasers' lesson puts the player and loose items back.
 constexpr float kLaserLine = 63.26F;
-/// How far the player walks before the move lesson counts it as a move, in each of x and y.
+/// How far the player walks, in x and y together, before the move lesson counts it as a move.
 constexpr float kFirstMoveDistance = 2.56F;
 
 bool inTutorialLevel() {
@@ -45,9 +45,8 @@ const WatchedStep kWatchedSteps[] = {
     {.step = "FirstMove",
      .reached =
          [](const Tutorial& t) {
-             const Vec2 moved = where(t.agent) - t.agentInitialPosition.xy();
              return t.agentInitialPosition != Vec3() &&
-                    (std::abs(moved.x) > kFirstMoveDistance || std::abs(moved.y) > kFirstMoveDistance);
+                    distance(where(t.agent), t.agentInitialPosition.xy()) > kFirstMoveDistance;
          },
      .handler = &Tutorial::FirstMove},
     {.step = "RetrieveFromChest",

@@ -134,11 +134,13 @@ TEST_F(TutorialTest, TheOpeningIsToldOnABlackScreenThenTheGuideTeachesTheFirstSt
     EXPECT_EQ(shownLine(), "Move with W, S, A, D ! Try a few steps.");
     EXPECT_EQ(gc->dialogueBox->node()->name, "DialogueBox2");
 
+    // The walk counts in x and y together: a diagonal step of 1.9 each way is a move, one of 1.8 is not.
     const Ref<Agent> player = gc->playerAgent;
-    place(player, player->tr->position().xy() + Vec2(0, -2.5F));
+    const Vec2 start = tutorial().agentInitialPosition.xy();
+    place(player, start + Vec2(1.8F, -1.8F));
     runFor(1s);
     EXPECT_EQ(tutorial().tutorialPart, "FirstMove") << "2.56 units is not yet a move";
-    place(player, player->tr->position().xy() + Vec2(0, -0.2F));
+    place(player, start + Vec2(1.9F, -1.9F));
     expectStep("InteractDoor");
     EXPECT_EQ(shownLine(), "A natural. Now go up to that door and open it with E");
     expectGuards(0);
