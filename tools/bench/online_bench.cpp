@@ -1,6 +1,6 @@
 // A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
 // frame against the same floor offline, measured in this one run, first with the guests standing in the floor and
-// then while the floor's people fight them, what a client sends and takes each second in that fight, what a join is
+// then while people set on them fight them, what a client sends and takes each second in that fight, what a join is
 // sent and how long it takes, and the memory it all holds.
 #include <algorithm>
 #include <chrono>
@@ -26,11 +26,13 @@
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "level/spawner_main.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -44,8 +46,13 @@ constexpr int kSettleFrames = 180;
 constexpr int kMeasuredFrames = 1800;
 /// Real seconds that the clients may take to come in.
 constexpr int kLongestJoin = 60;
-/// How near a player the floor's people are set against them, in world units.
-constexpr float kFightRange = 12;
+/// Who comes for each guest's player, how many, and how far from it they appear, in world units.
+constexpr const char* kFighterType = "Worker";
+constexpr int kFightersPerGuest = 2;
+constexpr float kFighterNear = 1.28F;
+constexpr float kFighterFar = 2.56F;
+constexpr int kFighterStartFrames = 20;
+constexpr int kHate = 10;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -103,23 +110,29 @@ bool inFloor(const Shared<NetworkConnection>& connection) {
     return false;
 }
 
-/// The floor's people near the guests' players hate them, so that the clients are in a fight. Gives how many people
-/// turned on a guest, each counted once.
+/// People come for each guest's player and hate it, so that the clients are in a fight: blows, damage and chases.
+/// Few people stand near the floor's start by themselves, and those few seldom fight. Gives how many people were set
+/// on the guests.
 int startFight() {
-    List<Ref<Agent>> fighters;
+    List<std::pair<Ref<Agent>, Ref<Agent>>> fights;
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (!player || player->localPlayer) {
             continue;
         }
-        for (const Ref<Agent> agent : gc->agentList) {
-            if (agent && agent->isPlayer == 0 && !agent->dead() &&
-                distance(agent->curPosition, player->curPosition) < kFightRange) {
-                agent->relationships->SetRel(player, "Hateful");
-                fighters.addOnce(agent);
+        for (int number = 0; number < kFightersPerGuest; ++number) {
+            Vec2 spot = gc->tileInfo->FindLocationNearLocation(player->curPosition, {}, kFighterNear, kFighterFar);
+            if (spot == Vec2()) {
+                spot = player->curPosition + Vec2(kFighterFar, 0);
             }
+            fights.add({gc->spawnerMain->SpawnAgent({spot, 0}, {}, kFighterType), player});
         }
     }
-    return fighters.size();
+    // A new person knows the others only once it has started.
+    timeFrames(kFighterStartFrames);
+    for (const auto& [fighter, player] : fights) {
+        fighter->relationships->SetRelHate(player, kHate);
+    }
+    return fights.size();
 }
 
 /// Follows a client's log for the two steps of its join that only the client sees: its connection, and the whole
