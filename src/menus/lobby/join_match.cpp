@@ -338,8 +338,14 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
         BizMessageManager::NoPasswordFromJoinMessage = false;
         return;
     }
-    if (myCurrentPassword == kPasswordMark && myCurrentMatch) {
-        gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
+    if (myCurrentPassword == kPasswordMark) {
+        // A store lobby carries only the mark too, and no lobby of ours can check the entry: the room's server does.
+        const bool storeLobby = gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking;
+        if (storeLobby || !myCurrentMatch) {
+            PressedJoinMatch2("");
+        } else {
+            gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
+        }
         return;
     }
     if (myRealPassword == myCurrentPassword) {

@@ -73,6 +73,23 @@ TEST_F(JoinMatchTest, AStoreBuildJoinsItsLobbyOnceUnderTheNameOfTheStoresAccount
     EXPECT_TRUE(part("Connecting")->activeSelf());
 }
 
+TEST_F(JoinMatchTest, AStoreLobbyWithAPasswordTakesTheEntryToItsServer) {
+    startOnTitle();
+    StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
+    gc->sessionDataBig->usingSteam = true;
+    gc->usingLegacyMatchmaking = false;
+    openBrowser();
+    // The lobby shows only that it has a password.
+    menu().PressedJoinMatchSteam(7, "x", "8", "");
+    ASSERT_TRUE(menu().passwordEntry->activeSelf());
+    part("PasswordEntryField")->get<InputField>()->setText("4711");
+    menu().PressedSubmitPasswordButtonA();
+    EXPECT_NE(menu().notificationType, "PasswordIncorrect");
+    EXPECT_FALSE(menu().passwordEntry->activeSelf());
+    EXPECT_TRUE(part("Connecting")->activeSelf());
+    EXPECT_EQ(gc->xID, "4711");
+}
+
 TEST_F(JoinMatchTest, AnXboxBuildJoinsUnderThePlatformsNicknameAndShowsItInTheNameRow) {
     startOnTitle();
     gc->usingUWP = true;
