@@ -209,7 +209,11 @@ Routine FakeServerNotice::TryToGetNotice(std::function<void(const JsonNotice&)> 
         co_return;
     }
     if (!answer.is_object()) {
-        lastNotice.reset();
+        // A body of "null" reads as no notice at all, and none is kept; any other value is no notice either, but what
+        // was kept from before stays.
+        if (answer.is_null()) {
+            lastNotice.reset();
+        }
         hand(unreadable("the body holds no notice", body));
         co_return;
     }
@@ -306,7 +310,11 @@ bool FakeServerNotice::VersionIsNewEnough(std::string_view verText, std::string_
     }
     const auto app = versionParts(appVersion);
     const auto entry = versionParts(verText);
-    const auto best = versionParts(mostNewVersion);
+    // The best version so far is read by its first three parts; it may have more.
+    const List<std::string> bestParts = split(mostNewVersion, '.');
+    const auto best = bestParts.size() < 3
+                          ? std::nullopt
+                          : versionParts(fmt::format("{}.{}.{}", bestParts[0], bestParts[1], bestParts[2]));
     if (!app || !entry || !best) {
         logError("版本号解析失败！ 本地版本：{} 比较版本：{}", appVersion, verText);
         return false;

@@ -307,6 +307,30 @@ TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerA
     EXPECT_FALSE(FakeServerNotice::lastNotice.has_value());
 }
 
+TEST_F(OnlineRoomsTest, ABodyThatIsNoNoticeKeepsTheNoticeFromBeforeUnlessItIsNull) {
+    const std::string noticeFile = dataFolder() + "/notice.json";
+    writeFile(noticeFile, R"({"allow_play":true,"notice":"Open"})");
+    useServices({"--notice-file", noticeFile});
+    startOnTitle({.edition = Edition::Phone});
+    const auto fetch = [] {
+        std::optional<JsonNotice> heard;
+        gc->start(FakeServerNotice::TryToGetNotice([&](const JsonNotice& notice) { heard = notice; }));
+        EXPECT_TRUE(runFramesUntil([&] { return heard.has_value(); }));
+        return heard.value_or(JsonNotice{});
+    };
+    EXPECT_EQ(fetch().notice, "Open");
+    ASSERT_TRUE(FakeServerNotice::lastNotice.has_value());
+    for (const char* body : {"[1, 2]", "7", R"("text")"}) {
+        writeFile(noticeFile, body);
+        EXPECT_EQ(fetch().code, 505) << body;
+        ASSERT_TRUE(FakeServerNotice::lastNotice.has_value()) << body;
+        EXPECT_EQ(FakeServerNotice::lastNotice->notice, "Open") << body;
+    }
+    writeFile(noticeFile, "null");
+    EXPECT_EQ(fetch().code, 505);
+    EXPECT_FALSE(FakeServerNotice::lastNotice.has_value());
+}
+
 TEST_F(OnlineRoomsTest, VersionsAreOrderedByTheirFirstDifferingPartAndTheLastGoodServerEntryWins) {
     startOnTitle();
     gc->version = "1.2.0";
@@ -315,9 +339,10 @@ TEST_F(OnlineRoomsTest, VersionsAreOrderedByTheirFirstDifferingPartAndTheLastGoo
         const char* best;
         bool newEnough;
     };
-    for (const Case& row : {Case{"1.2.0", "0.0.0", true}, Case{"1.1.5", "0.0.0", true}, Case{"1.3.0", "0.0.0", false},
-                            Case{"1.1.5", "1.2.0", false}, Case{"1.2", "0.0.0", false}, Case{"1.x.0", "0.0.0", false},
-                            Case{"1.0.0", "0.0", false}}) {
+    for (const Case& row :
+         {Case{"1.2.0", "0.0.0", true}, Case{"1.1.5", "0.0.0", true}, Case{"1.3.0", "0.0.0", false},
+          Case{"1.1.5", "1.2.0", false}, Case{"1.2", "0.0.0", false}, Case{"1.x.0", "0.0.0", false},
+          Case{"1.0.0", "0.0", false}, Case{"1.2.0", "0.0.0.9", true}, Case{"1.1.5", "1.2.0.0", false}}) {
         EXPECT_EQ(FakeServerNotice::VersionIsNewEnough(row.entry, row.best), row.newEnough)
             << row.entry << " against " << row.best;
     }

@@ -14,6 +14,7 @@
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
+#include "net/fake_server_notice.h"
 #include "platform/account_screens.h"
 #include "platform/mobile_start_screen.h"
 #include "platform/qelv_board.h"
@@ -262,6 +263,10 @@ TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlin
     EXPECT_FALSE(answered(notice)) << "the notice says it is loading until the server answers";
     ASSERT_TRUE(runFramesUntil([notice] { return answered(notice); }, wallClockLimit(10s)));
     EXPECT_TRUE(touch->FakeServerOpend());
+    // The panel shows the service's notice for the player, not the status word that comes beside it.
+    ASSERT_TRUE(FakeServerNotice::lastNotice.has_value());
+    EXPECT_EQ(notice->text, FakeServerNotice::lastNotice->notice);
+    EXPECT_NE(notice->text, FakeServerNotice::lastNotice->msg);
     EXPECT_TRUE(shown(notice, "QQ"));
     EXPECT_TRUE(shown(notice, "MultiplayerLANButton"));
     EXPECT_FALSE(DisableInputByNotice::ShouldDisableByNotice);

@@ -33,11 +33,21 @@ bool signedRightly(const httplib::Request& request) {
     return sameSignature(request.get_param_value("sign"), md5Hex(text));
 }
 
+/// What the notice panel shows while the servers are open; "msg" is the service's status, not meant for the player.
+constexpr const char* kOpenNotice = "联机服务已开放，欢迎与好友一起游戏！";
+
 Json usualNotice() {
-    return {{"code", 200},         {"allow_play", true}, {"allow_chat", true},
-            {"allow_liwu", false}, {"ip", ""},           {"ip_list", Json::array()},
-            {"version", 0},        {"notice", ""},       {"timestamp", nowMs()},
-            {"sign", ""},          {"msg", "ok"}};
+    return {{"code", 200},
+            {"allow_play", true},
+            {"allow_chat", true},
+            {"allow_liwu", false},
+            {"ip", ""},
+            {"ip_list", Json::array()},
+            {"version", 0},
+            {"notice", kOpenNotice},
+            {"timestamp", nowMs()},
+            {"sign", ""},
+            {"msg", "ok"}};
 }
 
 void notice(const ServicesContext& context, const httplib::Request& request, httplib::Response& response) {
