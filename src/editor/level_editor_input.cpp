@@ -393,9 +393,16 @@ void hidePlayer(LevelEditor& editor) {
     editor.usingSquare = false;
 }
 
-/// The topmost window goes first; with none open, the pause menu opens.
+bool anyTopMenuOpen(const LevelEditor& editor) {
+    return isOpen(editor.fileButtons) || isOpen(editor.playSettingsButtons) || isOpen(editor.modeButtons);
+}
+
+/// The topmost window goes first; with none open, the pause menu opens. A top menu's list, which drops over
+/// everything, is the topmost of all.
 void answerEscape(LevelEditor& editor) {
-    if (isOpen(editor.loadMenu)) {
+    if (anyTopMenuOpen(editor)) {
+        editor.HideTopMenus();
+    } else if (isOpen(editor.loadMenu)) {
         editor.PressedCancelLoad();
     } else if (isOpen(editor.notification)) {
         editor.CloseNotification();

@@ -1,5 +1,8 @@
 #include "editor/level_editor_pointer.h"
 
+#include <utility>
+
+#include "core/game_controller.h"
 #include "editor/level_editor.h"
 
 namespace gorvanth {
@@ -12,13 +15,21 @@ int buttonNumber(const engine::PointerEvent& event) {
 }  // namespace
 
 void LevelEditorPointer::onPointerEnter(const engine::PointerEvent& /*event*/) {
+    pointerOver_ = true;
     if (editor) {
         editor->PointerEnteredInterface();
     }
 }
 
 void LevelEditorPointer::onPointerExit(const engine::PointerEvent& /*event*/) {
+    pointerOver_ = false;
     if (editor) {
+        editor->PointerLeftInterface();
+    }
+}
+
+void LevelEditorPointer::onDisable() {
+    if (std::exchange(pointerOver_, false) && editor && gc) {
         editor->PointerLeftInterface();
     }
 }

@@ -13,8 +13,14 @@ public:
 
     void onPointerEnter(const engine::PointerEvent& event) override;
     void onPointerExit(const engine::PointerEvent& event) override;
+    /// A window that closes under the pointer hears of no exit, so it tells the editor itself.
+    void onDisable() override;
     void onPointerDown(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
+
+private:
+    /// Between an enter and its exit.
+    bool pointerOver_ = false;
 };
 
 }  // namespace gorvanth

@@ -3,11 +3,13 @@
 #include "editor/level_editor_grid.h"
 #include "editor/level_editor_menus.h"
 #include "editor/level_editor_tile.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/window/screen.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
@@ -233,6 +235,43 @@ TEST_F(LevelEditorTest, ATwoByTwoChunkOverTheCornerOfAnotherRemovesItWhole) {
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 35, 50), "NewWallsBorder/1");
     EXPECT_FALSE(cell(editor->floorTiles, 35, 50)->tileFilled);
     EXPECT_TRUE(cell(editor->floorTiles, 48, 64)->tileFilled);
+}
+
+TEST_F(LevelEditorTest, AQuickClickOnALevelCellPlacesItsChunkEvenWhereAWindowJustClosedUnderThePointer) {
+    enterLevelMode();
+    setTextOf(editor->tileNameChunk, "Empty11");
+    // The view glides to the level first.
+    runFor(2s);
+    // A chunk cell is 16 tiles of 0.64 units, counted from the middle of the first tile.
+    constexpr float kChunkUnits = 10.24F;
+    const auto centreOf = [&](int x, int y) {
+        return Vec2{(static_cast<float>(x) + 0.5F) * kChunkUnits - 0.32F,
+                    (static_cast<float>(y) + 0.5F) * kChunkUnits - 0.32F};
+    };
+    // Two cells in view, left of the middle of the screen, where the canvas is.
+    const Vec2 middle = gc->cameraScript->actualCamera->screenToWorld(engine::Screen::size() / 2);
+    const int x = toInt((middle.x + 0.32F) / kChunkUnits) - 1;
+    const int y = toInt((middle.y + 0.32F) / kChunkUnits);
+    // Pressed and let go between two frames, as a quick click comes in a slow frame.
+    const auto quickClick = [&](Vec2 at) {
+        pointAt(at);
+        runFrames(2);
+        mouseButton(0, true);
+        mouseButton(0, false);
+        runFrames(2);
+    };
+    quickClick(centreOf(x, y));
+    EXPECT_TRUE(cell(editor->chunkTiles, x, y)->tileFilled);
+
+    editor->PressedChunksButton();
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(editor->yesNoSelection)});
+    runFrames(2);
+    ASSERT_TRUE(editor->overInterface);
+    editor->PressedNoButton();
+    quickClick(centreOf(x - 1, y));
+    EXPECT_FALSE(editor->overInterface);
+    EXPECT_TRUE(cell(editor->chunkTiles, x - 1, y)->tileFilled);
 }
 
 TEST_F(LevelEditorTest, ChunkFramesStepTenPointTwoUnits) {

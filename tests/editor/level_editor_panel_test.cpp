@@ -2,6 +2,7 @@
 #include "core/scene_lookup.h"
 #include "engine/ui/label.h"
 #include "level_editor_test.h"
+#include "menus/menu_gui.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -175,6 +176,24 @@ TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     EXPECT_FALSE(editor->levelMode);
     press(engine::Key::Escape);
     EXPECT_FALSE(editor->helpScreen->activeSelf());
+}
+
+TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
+    newChunk("0");
+    const std::pair<void (LevelEditor::*)(), Ref<Node> LevelEditor::*> menus[] = {
+        {&LevelEditor::PressedFileButton, &LevelEditor::fileButtons},
+        {&LevelEditor::PressedPlaySettingsButton, &LevelEditor::playSettingsButtons},
+        {&LevelEditor::PressedModeButton, &LevelEditor::modeButtons},
+    };
+    for (const auto& [open, list] : menus) {
+        ((*editor).*open)();
+        ASSERT_TRUE(((*editor).*list)->activeSelf());
+        press(engine::Key::Escape);
+        EXPECT_FALSE(((*editor).*list)->activeSelf());
+        EXPECT_FALSE(gc->menuGUI->onMenuReal);
+    }
+    press(engine::Key::Escape);
+    EXPECT_TRUE(gc->menuGUI->onMenuReal);
 }
 
 TEST_F(LevelEditorPanel, TheChunkHelpPageNamesTheKeys) {
