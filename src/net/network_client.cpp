@@ -238,7 +238,9 @@ Ref<NetworkIdentity> NetworkClient::FindLocalObject(std::uint32_t netId) {
         return NetworkServer::FindLocalObject(netId);
     }
     const Ref<NetworkIdentity>* known = copies.find(netId);
-    return known != nullptr && *known ? *known : Ref<NetworkIdentity>();
+    // A copy that went back to its pool before the server's removal of it came may be out again for another object;
+    // it answers only to that one, so that the late removal or a late state of the old one passes it by.
+    return known != nullptr && *known && (*known)->netId == netId ? *known : Ref<NetworkIdentity>();
 }
 
 Shared<NetworkConnection> NetworkClient::connection() {

@@ -1,10 +1,12 @@
 // Fires, gas, holes and items on a host's floor, as a guest in a process of its own receives them.
 #include <map>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/io/files.h"
+#include "engine/scene/frame.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/network_connection.h"
@@ -147,6 +149,62 @@ TEST_F(FloorThingsOnlineTest, AGuestThatJoinsAFactoryFloorKeepsItsTubePipeAndSaw
     const std::set<std::uint32_t> copied = guestCopies();
     for (const auto& [type, netId] : placed) {
         EXPECT_TRUE(copied.contains(netId)) << "the guest has no " << type;
+    }
+}
+
+TEST_F(FloorThingsOnlineTest, AFireCopyBackInItsPoolAndOutAgainAnswersOnlyToItsNewFire) {
+    // A guest's copy of a fire that the host has set going out goes back to the guest's pool when its own fading is
+    // over, which may be before the host's removal of it arrives. The host's next fire takes that copy from the pool.
+    const Ref<Agent> host = startGame({.seed = "things", .hostLan = 0});
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "2400"});
+    ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
+    // The host keeps to real time here, as the guest does, so that the fading on both sides takes as long.
+    const auto playFor = [](std::chrono::seconds wait) {
+        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
+            runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    };
+    playFor(3s);
+    const Vec2 far = host->node()->position().xy() + Vec2{6.4f, 6.4f};
+    int placed = 0;
+    const auto fireAt = [&] {
+        ++placed;
+        const Vec2 spot = far + Vec2{0.64f * static_cast<float>(placed % 8), 0.64f * static_cast<float>(placed / 8)};
+        return gc->spawnerMain->SpawnFire({}, Vec3{spot, 0}, {.neverGoOut = true});
+    };
+    // Fires that burn on take whatever the guest's pool held, so that the copies below are the only ones in it.
+    for (int burning = 0; burning < 40; ++burning) {
+        ASSERT_TRUE(fireAt());
+    }
+    const Ref<Fire> goingOut = fireAt();
+    ASSERT_TRUE(goingOut);
+    playFor(2s);
+    goingOut->setDestroying(true);
+    playFor(3s);
+    const Ref<Fire> next = fireAt();
+    ASSERT_TRUE(next);
+    playFor(2s);
+    NetworkServer::UnSpawn(goingOut->node());
+    playFor(3s);
+    const Ref<Fire> last = fireAt();
+    ASSERT_TRUE(last);
+    playFor(2s);
+    const auto hostedNow = hosted();
+
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+    const nlohmann::json report = games.report("guest");
+    std::map<std::uint32_t, std::string> copied;
+    for (const auto& object : report["spawned"]) {
+        copied[object["netId"].get<std::uint32_t>()] = object["digest"].get<std::string>();
+    }
+    for (const Ref<Fire> fire : {next, last}) {
+        const std::uint32_t netId = fire->get<NetworkIdentity>()->netId;
+        ASSERT_TRUE(copied.contains(netId)) << "the guest lost the copy of fire " << netId;
+        EXPECT_EQ(copied.at(netId), fmt::format("{:08x}", hostedNow.at(netId).second));
     }
 }
 

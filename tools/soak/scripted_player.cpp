@@ -9,6 +9,7 @@
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/lists/button_helper.h"
+#include "menus/menu_gui.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth::soak {
@@ -49,10 +50,17 @@ constexpr PlanWeight kPlanWeights[] = {{0, 3}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {
 
 constexpr Key kItemKeys[] = {Key::Alpha1, Key::Alpha2, Key::Alpha3, Key::Alpha4, Key::Alpha5, Key::F};
 constexpr Key kPanelKeys[] = {Key::Q, Key::Tab, Key::R, Key::Escape};
+/// The panel key that opens the pause menu, and the frames that the menu may take to come up once it is pressed.
+constexpr int kMenuPanel = 3;
+constexpr int kMenuComingFrames = 30;
 constexpr PadControl kPadItemControls[] = {PadControl::RightShoulder, PadControl::LeftShoulder,
                                            PadControl::LeftTrigger};
 constexpr PadControl kPadPanelControls[] = {PadControl::X, PadControl::Y, PadControl::Back, PadControl::Start};
 constexpr const char* kTouchItemControls[] = {"ButtonSkill", "ButtonInventory"};
+
+bool pauseMenuIsUp() {
+    return gc && gc->menuGUI && gc->menuGUI->onMenuReal;
+}
 
 Vec2 positionOf(const Ref<Node>& node) {
     const Vec3 position = node->position();
@@ -97,6 +105,10 @@ void ScriptedPlayer::act() {
         Input::post(engine::PadControlEvent{.padId = padId(), .control = *padHeld_, .value = 0});
         padHeld_.reset();
     }
+    if (!keepPauseMenuInHand()) {
+        walk({});
+        return;
+    }
     const Ref<Agent> self = agent();
     if (!self || self->dead()) {
         // Death closes the panels, and on the death screen a panel's key may be the one that leaves the game.
@@ -111,6 +123,35 @@ void ScriptedPlayer::act() {
         choosePlan(*self);
     }
     follow(*self);
+}
+
+/// The pause menu is up only while a panel plan of this player holds it open, and is then only walked about with. The
+/// game closes it by itself as a floor ends, and the next press of the menu's key would then open it again, behind
+/// this player's back, where its clicks would press the menu's buttons, its way back to the title among them. So a
+/// menu that this player does not hold is closed first, and nothing else is done that frame. False then.
+bool ScriptedPlayer::keepPauseMenuInHand() {
+    const bool holding = panelOpen_ && panelKey_ == kMenuPanel;
+    if (holding && !pauseMenuIsUp() && frame_ - menuPressedFrame_ > kMenuComingFrames) {
+        panelOpen_ = false;
+    }
+    if (!pauseMenuIsUp() || holding) {
+        return true;
+    }
+    panelOpen_ = false;
+    if (frame_ - menuPressedFrame_ > kMenuComingFrames) {
+        menuPressedFrame_ = frame_;
+        switch (device_) {
+            case Device::Keyboard:
+            case Device::Touch:
+                tapKey(Key::Escape);
+                break;
+            case Device::Pad:
+                // The menu's back button: its Start would press the chosen button.
+                tapPad(PadControl::B);
+                break;
+        }
+    }
+    return false;
 }
 
 void ScriptedPlayer::release() {
@@ -389,6 +430,9 @@ void ScriptedPlayer::togglePanel() {
         panelKey_ = draw(4);
     }
     panelOpen_ = !panelOpen_;
+    if (panelKey_ == kMenuPanel) {
+        menuPressedFrame_ = frame_;
+    }
     switch (device_) {
         case Device::Keyboard:
             tapKey(kPanelKeys[panelKey_]);

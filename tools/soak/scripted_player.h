@@ -35,6 +35,7 @@ private:
     void choosePlan(const Agent& self);
     void follow(const Agent& self);
     void pressButtonInBubble();
+    bool keepPauseMenuInHand();
 
     // Devices
     void walk(Vec2 direction);
@@ -61,6 +62,8 @@ private:
     bool interacted_ = false;
     int panelKey_ = 0;
     bool panelOpen_ = false;
+    /// The frame in which the pause menu's key was last pressed.
+    int menuPressedFrame_ = -1000;
     Vec2 lastPosition_;
     int stuckFrames_ = 0;
 

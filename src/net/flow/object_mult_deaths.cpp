@@ -275,7 +275,9 @@ void ObjectMult::OnCmdQuitToMainMenu() {
     logInfo("CmdQuitToMainMenu: {} - {}", describe(agent), agent->playerUniqueID());
     agent->clientQuitting = true;
     NetworkManagerB& manager = *gc->networkManagerB;
-    const int slot = manager.agentList.indexOf(agent);
+    // The slot table, not the level's list of admitted players: once someone has left and another taken their
+    // colour, the two orders differ, and the list's index would drop a player who stays.
+    const int slot = manager.agentListSolid.indexOf(agent);
     if (slot >= 0) {
         manager.DisconnectReal(slot);
     }

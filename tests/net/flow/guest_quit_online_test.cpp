@@ -1,0 +1,80 @@
+// A guest that quits to the main menu, on a host in this process with guests in processes of their own: the host
+// drops that guest's player and nobody else's, also once someone has left and a newcomer has taken their colour.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "net/network_manager_b.h"
+#include "net/network_session.h"
+#include "net/object_mult.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GuestQuitOnline : public GameTest {
+protected:
+    void join(const std::string& player) {
+        games.start(player, {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "9000",
+                             "--character", "Soldier", "--player-name", player, "--log-level", "info"});
+    }
+
+    static Ref<Agent> playerOfColour(int colour) {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->playerColor() == colour) {
+                return player;
+            }
+        }
+        return {};
+    }
+
+    [[nodiscard]] bool arrives(int colour) {
+        return runFramesUntil(
+            [colour] {
+                const Ref<Agent> guest = playerOfColour(colour);
+                return guest && guest->verifiedAgent && guest->agentName() == "Soldier";
+            },
+            wallClockLimit(90s));
+    }
+
+    [[nodiscard]] bool leaves(int colour) {
+        return runFramesUntil([colour] { return !playerOfColour(colour); }, wallClockLimit(30s));
+    }
+
+    GameProcesses games;
+};
+
+TEST_F(GuestQuitOnline, AQuittingGuestTakesOnlyItsOwnPlayerAlongAfterANewcomerTookALostPlayersColour) {
+    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "quits", .hostLan = 0, .playerName = "Hostess"}));
+    join("Ana");
+    ASSERT_TRUE(arrives(2));
+    join("Bo");
+    ASSERT_TRUE(arrives(3));
+    // Ana's game dies; Cy comes in after the wait for her return and takes her colour, so that the level's list of
+    // admitted players (host, Bo, Cy) no longer runs in the order of the slots (host, Cy, Bo).
+    games.killNow("Ana");
+    ASSERT_TRUE(leaves(2));
+    join("Cy");
+    ASSERT_TRUE(arrives(2));
+    const Ref<Agent> cy = playerOfColour(2);
+    const Ref<Agent> bo = playerOfColour(3);
+    ASSERT_NE(gc->networkManagerB->agentList.indexOf(bo), gc->networkManagerB->agentListSolid.indexOf(bo));
+
+    // Bo quits to the main menu: the host runs his call as it comes.
+    bo->objectMult->OnCmdQuitToMainMenu();
+    EXPECT_TRUE(leaves(3));
+    runFor(2s);
+    EXPECT_TRUE(cy) << "the newcomer plays on";
+    EXPECT_EQ(playerOfColour(2), cy);
+    EXPECT_EQ(gc->networkManagerB->agentListSolid[1], cy);
+    games.killNow("Bo");
+    games.killNow("Cy");
+}
+
+}  // namespace
+}  // namespace gorvanth
