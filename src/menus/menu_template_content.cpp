@@ -20,6 +20,11 @@ constexpr float kBrowserBottom = 190;
 constexpr Vec2 kScrollbarSize{24, 420};
 /// The chunk-pack menu's foot steps by 50, so its buttons are lower than a menu row.
 constexpr Vec2 kFootButtonSize{500, 46};
+constexpr Vec2 kChunkPackFootSize{700, 150};
+/// The line under a list that names the folders it is read from: the two folders of a long data path take up to four
+/// lines, which stand whole above the panel's lower edge.
+constexpr Vec2 kFolderLineSize{720, 110};
+constexpr float kFolderLineLift = 16;
 
 std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)()) {
     return [menu, action] {
@@ -126,8 +131,8 @@ void buildCustomContentRows(const Widget& menu) {
                 {{"StartCampaignGame", &MenuGUI::PressedStartSelectedCampaignMenu},
                  {"GoBackCampaignMenu", &MenuGUI::PressedCloseCampaignMenu}});
     campaignPanel.label("CampaignMenuInstructions")
-        .size({720, 50})
-        .at(Align::Bottom, {0, 10})
+        .size(kFolderLineSize)
+        .at(Align::Bottom, {0, kFolderLineLift})
         .align(Align::Center)
         .dim();
 
@@ -135,8 +140,10 @@ void buildCustomContentRows(const Widget& menu) {
     const Widget packs = panelContent(packPanel);
     shapeBrowser(packs, "ChunkPackBrowser", "ChunkPackBrowserMessage");
     // The mode button and the way back stand about the middle of the foot, where the menu moves them up by half a
-    // row when it was opened from the lobby.
-    const Widget foot = packs.group("ChunkPackFoot").size({700, 150}).at(Align::Bottom, {0, 100});
+    // row when it was opened from the lobby. The menu places them from the foot's own point, which is therefore its
+    // middle, where the mode button stands.
+    const Widget foot = packs.group("ChunkPackFoot").size(kChunkPackFootSize).at(Align::Bottom, {0, 100});
+    foot.get<RectNode>()->setPivot({0.5F, 0.5F});
     menuButton(foot, "StartChunkPackGame", onMenu(gui, &MenuGUI::PressedStartChunkPackGame))
         .size(kFootButtonSize)
         .at(Align::Center, {0, 50});
@@ -147,7 +154,11 @@ void buildCustomContentRows(const Widget& menu) {
     menuButton(foot, "GoBackChunkPackMenu", onMenu(gui, &MenuGUI::PressedCloseChunkPackMenu))
         .size(kFootButtonSize)
         .at(Align::Center, {0, -50});
-    packPanel.label("ChunkPackMenuInstructions").size({720, 50}).at(Align::Bottom, {0, 10}).align(Align::Center).dim();
+    packPanel.label("ChunkPackMenuInstructions")
+        .size(kFolderLineSize)
+        .at(Align::Bottom, {0, kFolderLineLift})
+        .align(Align::Center)
+        .dim();
 }
 
 }  // namespace gorvanth

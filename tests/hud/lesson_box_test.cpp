@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
@@ -54,14 +55,25 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     }
     EXPECT_EQ(slots, 5);
     // On the phone the lesson's touch buttons and sticks stand beside it, none under it.
+    // The first tutorial on a device also shows the panel of the controls, beside the lesson and on the screen.
+    const Ref<Node> help = findInScene("TutorialPanel");
+    ASSERT_TRUE(help && help->activeInHierarchy());
+    const Rect panel = help->get<RectNode>()->screenRect();
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    EXPECT_TRUE(screen.contains(panel.min()) && screen.contains(panel.max() - Vec2(1, 1)));
+    EXPECT_FALSE(panel.overlaps(lesson)) << "the controls panel under the lesson";
     int touchControls = 0;
-    for (const Ref<TouchButton> button : findAllOfType<TouchButton>()) {
+    const auto clearOfLessonAndPanel = [&](const Ref<Node>& control) {
         ++touchControls;
-        EXPECT_FALSE(button->node()->get<RectNode>()->screenRect().overlaps(lesson)) << button->node()->name;
+        const Rect shape = control->get<RectNode>()->screenRect();
+        EXPECT_FALSE(shape.overlaps(lesson)) << control->name;
+        EXPECT_FALSE(shape.overlaps(panel)) << control->name << " under the controls panel";
+    };
+    for (const Ref<TouchButton> button : findAllOfType<TouchButton>()) {
+        clearOfLessonAndPanel(button->node());
     }
     for (const Ref<MobileJoystickController> stick : findAllOfType<MobileJoystickController>()) {
-        ++touchControls;
-        EXPECT_FALSE(stick->node()->get<RectNode>()->screenRect().overlaps(lesson)) << stick->node()->name;
+        clearOfLessonAndPanel(stick->node());
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
     // Paused, the lesson stays clear of the letters of the title's logo above the pause menu.

@@ -7,6 +7,7 @@
 #include "editor/level_editor_paths.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/selectable.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -88,6 +89,46 @@ TEST_F(CustomContentTest, EmptyListsSayThereIsNothingAndSelectTheWayBack) {
     EXPECT_EQ(selected(), "LoadChunkPackButton");
     menu().PressedCloseCustomContentMenu();
     EXPECT_EQ(selected(), "CustomContentMenuButton");
+}
+
+TEST_F(CustomContentTest, TheFoldersOfEachListShowWholeInsideTheirPanel) {
+    openOnTitle();
+    menu().PressedCustomContentMenu();
+    for (const auto& [open, panel, line] :
+         {std::tuple{&MenuGUI::PressedLoadCampaign, &MenuGUI::campaignMenu, "CampaignMenuInstructions"},
+          std::tuple{&MenuGUI::PressedLoadChunkPack, &MenuGUI::chunkPackMenu, "ChunkPackMenuInstructions"}}) {
+        (menu().*open)();
+        runFrames(1);
+        const Ref<Node> label = findBelow(menu().*panel, line);
+        const Rect box = label->get<RectNode>()->screenRect();
+        const float scale = box.height / label->get<RectNode>()->size().y;
+        EXPECT_LE(label->get<Label>()->shownSize().y * scale, box.height) << line << " runs out of its box";
+        const Rect frame = (menu().*panel)->get<RectNode>()->screenRect();
+        EXPECT_TRUE(box.y >= frame.y && box.max().y <= frame.max().y) << line << " stands outside its panel";
+        (menu().*panel)->setActive(false);
+    }
+}
+
+TEST_F(CustomContentTest, TheChunkPackButtonsStandInEvenStepsAboutTheMiddleOfTheirFoot) {
+    openOnTitle();
+    const auto middleOf = [](std::string_view name) {
+        return findBelow(menu().chunkPackMenuContent, name)->get<RectNode>()->screenRect().center().y;
+    };
+    menu().OpenChunkPackMenu();
+    runFrames(1);
+    const float start = middleOf("StartChunkPackGame");
+    const float mode = middleOf("ChunkPackModeButton");
+    const float back = middleOf("GoBackChunkPackMenu");
+    EXPECT_GT(start, mode);
+    EXPECT_GT(mode, back);
+    EXPECT_NEAR(start - mode, mode - back, 1) << "the start stands as far above the switch as the way back below it";
+    menu().CloseChunkPackMenu();
+
+    // Over the lobby there is no start, and the two left stand about the same middle.
+    menu().customContentFromMultiplayer = true;
+    menu().OpenChunkPackMenu();
+    runFrames(1);
+    EXPECT_NEAR((middleOf("ChunkPackModeButton") + middleOf("GoBackChunkPackMenu")) / 2, (start + back) / 2, 1);
 }
 
 TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {

@@ -304,14 +304,19 @@ TEST_F(TitleMenuTest, EveryPanelsRowsStandClearBelowItsTitleInEveryEdition) {
             const Rect frame = panel->get<RectNode>()->screenRect();
             const bool scrolls = panel->find("ScrollView/Content")->get<RectNode>()->height() >
                                  panel->find("ScrollView")->get<RectNode>()->height();
+            // The list shows only what lies inside it, and stands scrolled to its top.
+            const Rect list = panel->find("ScrollView")->get<RectNode>()->screenRect();
+            constexpr float kSlack = 0.5F;
             for (const Ref<Node> row : panel->find("ScrollView/Content")->children()) {
                 if (row->activeInHierarchy() && row->get<MenuButtonHelper>()) {
                     const Rect box = row->get<RectNode>()->screenRect();
-                    // A clear line of at least a few pixels under the title, and the whole row inside the panel
-                    // unless its list scrolls.
+                    // A clear line of at least a few pixels under the title, no row cut off by the top of the list,
+                    // and the whole row inside the panel and the list unless its list scrolls.
                     EXPECT_GE(lettersBottom - box.max().y, 10) << row->name << " of " << name << ", " << edition;
+                    EXPECT_LE(box.max().y, list.max().y + kSlack) << row->name << " of " << name << ", " << edition;
                     if (!scrolls) {
                         EXPECT_GE(box.y, frame.y) << row->name << " of " << name << ", " << edition;
+                        EXPECT_GE(box.y, list.y - kSlack) << row->name << " of " << name << ", " << edition;
                     }
                 }
             }

@@ -1,5 +1,7 @@
 // The friends button in a phone game: it comes once the messaging session has loaded, reports its press and opens
 // the friend list.
+#include "agents/agent.h"
+#include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/io/files.h"
 #include "engine/ui/rect_node.h"
@@ -15,6 +17,7 @@
 #include "social/ui_entry_window.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 namespace {
@@ -52,6 +55,21 @@ TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonShowsWholeClearOfTheHealthAndE
         const Rect area = hud->find(panel)->get<RectNode>()->screenRect();
         EXPECT_FALSE(button.overlaps(area)) << panel;
     }
+}
+
+TEST_F(UIEntryInGameTest, OnAFloorACutSceneTakesTheFriendsButtonAwayUntilItEnds) {
+    startGame({.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    // As in the tutorial's story on a black screen, which hides the rest of the touch layer too.
+    Cinematics& scene = *gc->cinematics;
+    scene.cinematicPlayer = gc->playerAgent;
+    scene.cameraFocus = gc->playerAgent->node();
+    scene.StartCinematic();
+    EXPECT_TRUE(runFramesUntil([] { return !CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    scene.EndCinematic();
+    EXPECT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
 }
 
 TEST_F(UIEntryInGameTest, AtTheHomeBaseTheFriendsButtonComesOnceLoadedAndGoesUnderTheCharacterSelect) {

@@ -65,6 +65,8 @@ constexpr float kTutorialBoxScale = 0.9F;
 /// How far down from the top of the screen the row of the money and the hands reaches, and the letters of the title's
 /// logo over a paused tutorial.
 constexpr float kTopRowDepth = 250;
+/// The phone's panel of the controls stands under the first lesson at this share of its size.
+constexpr float kPhoneTutorialPanelScale = 0.8F;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
 /// point, reach this far right of it.
 constexpr float kHintWidth = 600;
@@ -357,10 +359,14 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
 /// The lesson box leaves the toolbar in view: it begins right of it and ends no further right than the tutorial's
 /// box in the middle of the screen would. The phone's box stands as far in, but high, under the row of the money and
 /// the hands, since the touch buttons of the lessons fill the lower right of the screen.
+float tutorialBoxScale(Vec2 size) {
+    const float right = engine::kReferenceCanvasSize.x / 2 + size.x * kTutorialBoxScale / 2;
+    return std::min(kTutorialBoxScale, (right - kTutorialBoxLeft) / size.x);
+}
+
 void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons) {
     const float middle = engine::kReferenceCanvasSize.x / 2;
-    const float right = middle + size.x * kTutorialBoxScale / 2;
-    const float scale = std::min(kTutorialBoxScale, (right - kTutorialBoxLeft) / size.x);
+    const float scale = tutorialBoxScale(size);
     hider._scale_Tutorial = {scale, scale, 0};
     const float bottom =
         clearOfTouchButtons ? engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale : kCornerMargin;
@@ -434,6 +440,13 @@ void buildTutorialPanel(const Widget& root) {
     const bool phone = buildingForPhone();
     const Widget panel = root.panel("TutorialPanel", {phone ? 720.0F : 620.0F, 470})
                              .at(phone ? Align::Top : Align::TopRight, {phone ? 0 : -kCornerMargin, -kCornerMargin});
+    if (phone) {
+        // The phone's first lesson stands high, under the row of the money and the hands; the panel stands under
+        // it, small enough to end above the touch buttons of the lower half.
+        const float lessonBottom = kTopRowDepth + kDialogueBox.y * tutorialBoxScale(kDialogueBox);
+        panel.at(Align::Top, {0, -lessonBottom - kCornerMargin});
+        panel.node()->setLocalScale({kPhoneTutorialPanelScale, kPhoneTutorialPanelScale, 1});
+    }
     panel.canvas(hud_order::kOverPanels);
     const Widget lines =
         panel.column("Lines").padding({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding});

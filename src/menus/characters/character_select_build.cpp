@@ -348,10 +348,11 @@ void CharacterSelect::layOutOnePlayer() {
     const Ref<Node> stats = panelOf(group, "CharacterSelectStats");
     const Ref<Node> description = panelOf(group, "CharacterSelectDescription");
     const Ref<Node> quest = panelOf(group, "CharacterSelectQuestBig");
+    // The panel first: its frame and fill stretch with it, so sized before it they would grow by as much again.
+    setSize(stats, {375, 954.88F});
     setSize(stats->find("PanelEdges"), {375, 954.88F});
     setSize(stats->find("Image"), {375, 954.43F});
     setSize(stats->find("Text"), {680, 1845.7F});
-    setSize(stats, {375, 954.88F});
     for (const Ref<Node>& panel : {stats, description, quest}) {
         if (const Ref<Label> text = componentAt<Label>(panel, "Text")) {
             // Best fit shrinks from this size.

@@ -528,5 +528,37 @@ TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPa
     }
 }
 
+TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandOnTheScreenOfflineAndOnline) {
+    for (const bool online : {false, true}) {
+        StartOptions options;
+        if (online) {
+            options.hostLan = 0;
+        }
+        const CharacterSelect& select = openAtHomeBase(options);
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        constexpr float kSlack = 0.5F;
+        for (const std::string_view name : CharacterSelect::kPanels) {
+            const Ref<Node> panel = select.playerTr[0]->find(name);
+            if (!panel || !panel->activeInHierarchy()) {
+                continue;
+            }
+            const Rect outline = panel->get<RectNode>()->screenRect();
+            for (const std::string_view part : {"PanelEdges", "Image"}) {
+                const Ref<Node> shown = panel->find(part);
+                if (!shown || !shown->activeInHierarchy()) {
+                    continue;
+                }
+                const Rect box = shown->get<RectNode>()->screenRect();
+                const std::string where = std::string(name) + "/" + std::string(part) + (online ? " online" : "");
+                EXPECT_TRUE(box.x >= screen.x - kSlack && box.y >= screen.y - kSlack &&
+                            box.max().x <= screen.max().x + kSlack && box.max().y <= screen.max().y + kSlack)
+                    << where << " runs off the screen";
+                EXPECT_NEAR(box.width, outline.width, 1) << where;
+                EXPECT_NEAR(box.height, outline.height, 1) << where;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
