@@ -1,6 +1,7 @@
 // The arcade panel's part in the start of a level and in players leaving: where each panel sits, who is in play once
 // the level has loaded, and how a player is taken out of the game or offered a continue.
 #include "agents/agent.h"
+#include "agents/ai/danger.h"
 #include "audio/audio_handler.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
@@ -172,6 +173,10 @@ void ArcadeGUI::RemovePlayer() {
     session.fourPlayerActive[number - 1] = false;
     agent->SetInvisible(true);
     agent->statusEffects->Disappear({.noDead = true});
+    // Nobody need keep clear of a seat that is out of the game.
+    if (gc->serverPlayer && agent->danger) {
+        agent->danger->DestroyLate();
+    }
     agent->setDead(true);
     gc->playerAgentList.remove(agent);
     if (const Ref<Agent> other = CanGiveCamera(true)) {

@@ -1,5 +1,6 @@
 // The attract level: what the arcade cabinet shows by itself between runs, until somebody presses start.
 #include "agents/agent.h"
+#include "agents/ai/danger.h"
 #include "agents/body/agent_hitbox.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "menus/screens/pro_tip.h"
 #include "support/game_test.h"
 #include "tutorial/arcade_gui.h"
@@ -71,6 +73,19 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
     EXPECT_TRUE(gc->sessionDataBig->startedGame);
     ASSERT_TRUE(runUntil([] { return gc->levelType != "Attract" && levelIsPlayable(); }, 60s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+}
+
+TEST_F(AttractLevelTest, ASeatThatLeavesTakesItsDangerZoneAlong) {
+    startGame({.seed = "9", .floor = 1, .players = 4});
+    const Ref<Agent> leaving = gc->player(2);
+    const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(leaving, "MajorMinor", "Huge");
+    ASSERT_TRUE(zone);
+    ASSERT_EQ(leaving->danger, zone);
+    runFor(1s);
+    ASSERT_TRUE(zone->node()->activeInHierarchy());
+    gc->mainGUIOf(2)->arcadeGUIScript->TimedOut();
+    runFor(1s);
+    EXPECT_FALSE(zone->node()->activeInHierarchy()) << "the others no longer keep away from where the seat stood";
 }
 
 TEST_F(AttractLevelTest, AFloorThatEveryoneHasLeftGoesBackToTheAttractLevelOnce) {
