@@ -75,6 +75,44 @@ protected:
             wallClockLimit(limit));
     }
 
+    /// Fires one shot at the target from just west of it and waits until that bullet has flown and the host's
+    /// health for the target, as it reaches this guest, has come down to `lowest`. `lowest` is the lowest health
+    /// seen here, from this guest's own hits or from the host: the host's can only be at or below it. False when
+    /// the bullet never landed or the host never caught up.
+    bool shootOnceAt(const Ref<Agent>& target, const Shared<InvItem>& pistol, float& lowest) {
+        const auto watch = [&] {
+            lowest = std::min({lowest, target->health, static_cast<float>(target->currentHealth())});
+        };
+        place(me, target->curPosition - Vec2(1.1F, 0));
+        me->tr->setRotation(0);
+        me->gun->gunContainerTr->setRotation(0);
+        me->accuracyStatMod = 4;
+        me->weaponCooldown = 0;
+        pistol->invItemCount = 50;
+        const Ref<Bullet> before = lastBulletOf(me);
+        me->gun->CheckAttack(false);
+        const Ref<Bullet> bullet = lastBulletOf(me);
+        if (!bullet || bullet == before) {
+            // The gun did not fire this time; the caller tries again.
+            runFrames(1);
+            watch();
+            return true;
+        }
+        const int id = bullet->bulletNetID;
+        const bool landed = runFramesUntil(
+            [&] {
+                watch();
+                return !gc->bulletList.contains(bullet) || bullet->bulletNetID != id;
+            },
+            wallClockLimit(5s));
+        return landed && runFramesUntil(
+                             [&] {
+                                 watch();
+                                 return static_cast<float>(target->currentHealth()) <= lowest;
+                             },
+                             wallClockLimit(10s));
+    }
+
     static Ref<Bullet> lastBulletOf(const Ref<Agent>& shooter) {
         Ref<Bullet> last;
         for (const Ref<Bullet> bullet : gc->bulletList) {
@@ -121,7 +159,15 @@ TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {
     ASSERT_TRUE(target);
     const std::uint32_t targetId = target->objectNetID;
     const Shared<InvItem> pistol = armWithPistol(true);
-    ASSERT_TRUE(shootAt(target, pistol, [&] { return target->health <= 0; }, 20s)) << target->health;
+    // One shot at a time, and none once the health may be gone on the host: a knocked-out body that takes ten more
+    // points dies, rubber or not. This guest's own figure can lag behind the host's, and an answer of the host's
+    // that was on the way before a hit can put it back up for a moment.
+    float lowest = target->health;
+    const auto deadline = std::chrono::steady_clock::now() + wallClockLimit(20s);
+    while (lowest > 0 && !target->knockedOutLocal) {
+        ASSERT_TRUE(shootOnceAt(target, pistol, lowest)) << lowest;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << lowest;
+    }
     ASSERT_TRUE(runFramesUntil([&] { return target->KnockedOut(); }, wallClockLimit(5s)));
     runFor(1s);
     EXPECT_TRUE(target->KnockedOut());
@@ -130,6 +176,7 @@ TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {
     const Json there = agentOn(hostReport(), targetId);
     ASSERT_FALSE(there.is_null());
     EXPECT_TRUE(there["knockedOut"].get<bool>()) << there;
+    EXPECT_FLOAT_EQ(there["health"].get<float>(), 0) << "no bullet hit the body after the knock-out";
 }
 
 TEST_F(CombatProcess, ForgedHealthAndHitReportsChangeNothingOnTheHost) {
