@@ -224,11 +224,11 @@ Routine QelvArchivesMono::DelaySaveGamePlay(Shared<Record> dataObject, int saveS
     }
 }
 
-void QelvArchivesMono::TryLoadCloudUnlocks() {
+RoutineHandle QelvArchivesMono::TryLoadCloudUnlocks() {
     if (!phoneEdition()) {
-        return;
+        return {};
     }
-    start(DelayLoadCloudUnlocks(), "DelayLoadCloudUnlocks");
+    return start(DelayLoadCloudUnlocks(), "DelayLoadCloudUnlocks");
 }
 
 Routine QelvArchivesMono::DelayLoadCloudUnlocks() {

@@ -36,8 +36,9 @@ public:
     Routine DelaySaveData(Shared<Record> dataObject, int archivesId, std::string title, float delay);
     Routine DelaySaveGamePlay(Shared<Record> dataObject, int saveSlot, std::string title, float delay);
 
-    /// Starts learning how many unlocks the cloud copy of the unlock file holds.
-    void TryLoadCloudUnlocks();
+    /// Starts learning how many unlocks the cloud copy of the unlock file holds; the routine that learns it, or none
+    /// off the phone.
+    RoutineHandle TryLoadCloudUnlocks();
     Routine DelayLoadCloudUnlocks();
 
     int CloudUnlocks() const { return _cloud_unlocks; }

@@ -188,10 +188,12 @@ TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
             });
         }
         cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
-        cloud().TryLoadCloudUnlocks();
-        // The list comes from the services program, in real time: a busy machine answers after many frames.
-        EXPECT_TRUE(runFramesUntil([] { return cloud().CloudUnlocks() != QelvArchivesMono::kNotLearned; },
-                                   wallClockLimit(20s)));
+        // The list comes from the services program, in real time: a busy machine answers after many frames. An
+        // earlier look at the list may still be under way and end first with what it saw before this row's change,
+        // so the test waits for the end of its own look.
+        const RoutineHandle looking = cloud().TryLoadCloudUnlocks();
+        ASSERT_TRUE(looking);
+        EXPECT_TRUE(runFramesUntil([looking] { return !looking.running(); }, wallClockLimit(20s)));
         EXPECT_EQ(cloud().CloudUnlocks(), row.count) << row.title.value_or("no archive");
     }
 }
@@ -204,9 +206,9 @@ TEST_F(CloudArchiveTest, AListThatCannotBeReadLeavesTheCloudCountUnknownSoNoUplo
     switchArchives("down");
     cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
     logged.lines.clear();
-    cloud().TryLoadCloudUnlocks();
-    ASSERT_TRUE(runFramesUntil([&] { return logged.anyHolds("Read archive failed"); }, wallClockLimit(10s)));
-    runFrames(2);
+    const RoutineHandle looking = cloud().TryLoadCloudUnlocks();
+    ASSERT_TRUE(runFramesUntil([&] { return logged.anyHolds("Read archive failed") && !looking.running(); },
+                               wallClockLimit(10s)));
     EXPECT_EQ(cloud().CloudUnlocks(), QelvArchivesMono::kNotLearned) << "not taken for an empty cloud";
 
     switchArchives("up");

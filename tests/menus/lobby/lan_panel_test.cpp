@@ -18,6 +18,8 @@
 #include "save/save_game.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -156,10 +158,10 @@ TEST_F(LanPanelTest, JoiningFromThePanelConnectsToTheHostAtTheTypedAddressAndGoe
     type("LANClientAddressField", "127.0.0.1");
     type("LANClientPortField", std::to_string(port));
     press("StartLANClientButton");
-    runFrames(1);
+    // The popup stands from the press until the link is made; on loopback the host may answer within the next frame.
     EXPECT_TRUE(shown("Connecting"));
     EXPECT_EQ(selected(), "CancelConnectingButton");
-    runFor(4s);
+    EXPECT_TRUE(runFramesUntil([] { return NetworkClient::isConnected && !shown("Connecting"); }, wallClockLimit(20s)));
     EXPECT_TRUE(NetworkClient::isConnected);
     EXPECT_FALSE(shown("Connecting"));
     EXPECT_FALSE(shown("MultiplayerLAN"));
