@@ -176,7 +176,10 @@ TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {
     const Json there = agentOn(hostReport(), targetId);
     ASSERT_FALSE(there.is_null());
     EXPECT_TRUE(there["knockedOut"].get<bool>()) << there;
-    EXPECT_FLOAT_EQ(there["health"].get<float>(), 0) << "no bullet hit the body after the knock-out";
+    // The shot that knocks the person out may take the health below zero; a knocked-out body dies only at -10.
+    const float health = there["health"].get<float>();
+    EXPECT_LE(health, 0) << there;
+    EXPECT_GT(health, -10) << "a bullet finished the knocked-out body on the host";
 }
 
 TEST_F(CombatProcess, ForgedHealthAndHitReportsChangeNothingOnTheHost) {
