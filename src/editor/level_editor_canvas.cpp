@@ -267,12 +267,6 @@ Vec2i levelEditorChunkTiles(int chunkShape) {
 
 namespace {
 
-LevelEditor::TileList emptyListWithRoom(int count) {
-    std::vector<LevelEditor::Tile> room;
-    room.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    return LevelEditor::TileList(std::move(room));
-}
-
 /// Every record of the canvas emptied; a filled one is marked empty and its cell cleared in its map.
 void emptyEveryRecord(LevelEditor& editor) {
     // By index, since a copy of each handle would cost two atomic counts for each of the level's 614,500 records.
@@ -316,14 +310,16 @@ void LevelEditor::CreateTiles() {
     for (const LayerRow& row : kLayers) {
         (this->*row.tiles).clear();
     }
-    // The lists get their room at once, since the level's records go into them by the hundred thousand.
-    int total = 0;
+    // The lists get their room at once, since the level's records go into them by the hundred thousand. Emptied, they
+    // keep the room they had, so that entering level mode again finds it ready.
+    std::size_t total = 0;
     for (const LayerRow& row : kLayers) {
         const Vec2i size = levelEditorLayerSize(row.name, levelMode, chunkShape);
-        (this->*row.tiles) = emptyListWithRoom(size.x * size.y);
-        total += size.x * size.y;
+        const auto count = static_cast<std::size_t>(std::max(size.x * size.y, 0));
+        (this->*row.tiles).items().reserve(count);
+        total += count;
     }
-    levelEditorTiles = emptyListWithRoom(total);
+    levelEditorTiles.items().reserve(total);
     for (const LayerRow& row : kLayers) {
         CreateTileLayer(std::string(row.name));
     }
@@ -352,7 +348,9 @@ void LevelEditor::CreateTileLayer(std::string tileLayerName) {
     TileList& list = this->*row->tiles;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            Tile tile = makeShared<LevelEditorTile>();
+            // From the block store, which keeps the memory of the canvas before for the next: entering level mode
+            // again costs the system no fresh pages for the records.
+            Tile tile = makeSharedInBlocks<LevelEditorTile>();
             if (row->map != nullptr) {
                 tile->tileMap = this->*row->map;
                 tile->spriteCollectionData = this->*row->sprites;

@@ -301,6 +301,8 @@ void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
     }
     const Widget field = line.inputField(std::string(row.name)).width(kFieldWidth);
     field.fontSize(kSmallText);
+    // The typed value in the small type of the rest of the row, so that a chunk's name shows more than a word.
+    field["Text"].fontSize(kSmallText);
     const Ref<InputField> input = field.get<InputField>();
     editor.get()->*row.field = input;
     if (row.onEndEdit != nullptr) {

@@ -30,6 +30,7 @@
 #include "progression/unlocks.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
+#include "tutorial/tutorial.h"
 
 namespace gorvanth {
 
@@ -89,6 +90,11 @@ void fadeCoopOverlays(float alpha) {
 void fadeOverlays(float alpha) {
     GameController& game = *gc;
     fadeHud(nodeOfOrNone(game.nonClickableGUI), alpha);
+    // The first tutorial's panel of the controls stands over the HUD, where the menu's logo and frame would stand
+    // over it in turn.
+    if (game.tutorial && game.tutorial->TutorialPanel) {
+        fadeHud(game.tutorial->TutorialPanel, alpha);
+    }
     if (game.gameEventsStarted && game.mainGUI) {
         game.mainGUI->setToolbarAlpha(alpha);
         if (game.phoneVersion) {

@@ -1,5 +1,8 @@
 // The menu's one-time set-up: finding its panels by name, taking the session's choices and fitting the layout to the
 // edition. Also its life cycle and the reload of the current floor.
+#include <algorithm>
+#include <optional>
+
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -82,6 +85,30 @@ void moveButtonsFrom(Ref<Node> parent, float up, std::string_view from = {}) {
         reached = reached || child->name == from;
         if (reached && hasHelper(child)) {
             moveBy(child, up);
+        }
+    }
+}
+
+/// The editions' layouts move the settings hub's rows as if they stood in the middle of the panel, from which the
+/// rows that an edition hides leave a gap above them; here they hang from the top of their list, under the title, so
+/// they go up together until the first shown row stands where every panel's first row stands.
+void raiseRowsUnderTheTitle(Ref<Node> content) {
+    if (!content) {
+        return;
+    }
+    std::optional<float> highest;
+    for (const Ref<Node> row : content->children()) {
+        if (const Ref<RectNode> rect = row->get<RectNode>(); rect && row->activeSelf()) {
+            highest = std::max(highest.value_or(rect->anchoredPosition().y), rect->anchoredPosition().y);
+        }
+    }
+    if (!highest || *highest >= options::rowTop(0)) {
+        return;
+    }
+    const float up = options::rowTop(0) - *highest;
+    for (const Ref<Node> row : content->children()) {
+        if (const Ref<RectNode> rect = row->get<RectNode>()) {
+            rect->setAnchoredPosition(rect->anchoredPosition() + Vec2{0, up});
         }
     }
 }
@@ -654,6 +681,7 @@ void MenuGUI::RealAwake() {
     if (game.phoneVersion) {
         layout.phoneEdition();
     }
+    raiseRowsUnderTheTitle(settingsContent);
 }
 
 void MenuGUI::PressedReloadCurrentLevel() {

@@ -19,12 +19,20 @@ public:
     /// The platform user id that the services vouched for from the client's login; 0 until they have.
     std::uint64_t provenUserId = 0;
 
+    /// The server has asked the device to let this client go. The device still hands over what was on its way, and
+    /// none of it runs: a kicked, banned or refused client acts no more.
+    bool letGo = false;
+    /// The calls that arrived from this connection, run or dropped.
+    int callsReceived = 0;
+
     bool isLocal() const { return connectionId == 0; }
 
     /// The calls whose damaged arguments from this connection were logged already, so that each is logged once.
     List<std::uint32_t> reportedCalls;
     /// The calls refused before the client was verified, each logged once.
     List<std::uint32_t> refusedUnverified;
+    /// The calls refused after the client was let go, each logged once.
+    List<std::uint32_t> refusedLetGo;
 };
 
 }  // namespace gorvanth

@@ -324,6 +324,7 @@ void sendToServer(Channel channel, MessageKind kind, std::string_view body) {
 
 void disconnect(const Shared<NetworkConnection>& connection, std::uint32_t reason) {
     if (connection && !connection->isLocal() && session.server) {
+        connection->letGo = true;
         session.server->disconnect(connection->connectionId, reason);
     }
 }

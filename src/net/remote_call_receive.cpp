@@ -100,6 +100,20 @@ bool senderVerified(const CallRow& row, const Shared<NetworkConnection>& from, b
     return false;
 }
 
+/// A client that the server has let go may still have calls on the way, which the device hands over until the
+/// link is down; none of them runs.
+bool senderStillIn(const CallRow& row, const Shared<NetworkConnection>& from, bool onServer) {
+    if (!onServer || !from || !from->letGo) {
+        return true;
+    }
+    if (!from->refusedLetGo.contains(row.id)) {
+        from->refusedLetGo.add(row.id);
+        logWarning("Command {} from connection {}, which the host has let go, is dropped.", row.name,
+                   from->connectionId);
+    }
+    return false;
+}
+
 void reportMalformed(const CallRow& row, const Shared<NetworkConnection>& from, std::string_view why) {
     if (from && from->reportedCalls.contains(row.id)) {
         return;
@@ -192,14 +206,18 @@ void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServe
     const CallRow* row = findCall(callId);
     CallCounts& counts = callCounts();
     ++counts.received;
+    if (from) {
+        ++from->callsReceived;
+    }
     if (row == nullptr) {
         logWarning("A call of unknown id {:08x} for net id {} is dropped.", callId, netId);
         ++counts.dropped;
         return;
     }
-    const Ref<NetworkComponent> component = rightSide(*row, onServer) && senderVerified(*row, from, onServer)
-                                                ? addressed(*row, netId, index, onServer)
-                                                : Ref<NetworkComponent>();
+    const Ref<NetworkComponent> component =
+        rightSide(*row, onServer) && senderStillIn(*row, from, onServer) && senderVerified(*row, from, onServer)
+            ? addressed(*row, netId, index, onServer)
+            : Ref<NetworkComponent>();
     if (!component || (onServer && !senderMayRun(*row, *component, from, body.rest()))) {
         ++counts.dropped;
         return;

@@ -148,6 +148,11 @@ void Tutorial::onDisable() {
         showTouchButton(touch->backpackTouchBtn);
         showTouchButton(touch->skillpackTouchBtn);
     }
+    // The panel of the controls belongs to the tutorial's scene, though it stands in the player's interface, which
+    // outlives the floor: it goes with the tutorial, also when the tutorial is skipped before its button is pressed.
+    if (TutorialPanel) {
+        TutorialPanel->setActive(false);
+    }
 }
 
 void Tutorial::onUpdate() {

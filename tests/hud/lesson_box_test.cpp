@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
@@ -76,9 +77,15 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
         clearOfLessonAndPanel(stick->node());
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
-    // Paused, the lesson stays clear of the letters of the title's logo above the pause menu.
+    // Paused, the lesson stays clear of the letters of the title's logo above the pause menu, and the panel of the
+    // controls, which the menu's logo and frame would stand over, gives way until play goes on.
     gc->menuGUI->OpenMainMenu();
     runFrames(3);
+    const auto panelAlpha = [&] {
+        const Ref<CanvasGroup> group = help->get<CanvasGroup>();
+        return group ? group->alpha : 1.0F;
+    };
+    EXPECT_EQ(panelAlpha(), 0);
     const Ref<Node> logo = findBelow(gc->menuGUI->node(), "GameLogo/LogoSprite");
     ASSERT_TRUE(logo);
     const Rect logoBox = logo->get<RectNode>()->screenRect();
@@ -86,6 +93,9 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     const float lettersBottom = logoBox.center().y - logo->get<Label>()->shownSize().y * scale / 2;
     const Rect shown = box->node()->get<RectNode>()->screenRect();
     EXPECT_LE(shown.max().y, lettersBottom);
+    gc->menuGUI->CloseMainMenu();
+    runFrames(3);
+    EXPECT_EQ(panelAlpha(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),

@@ -13,6 +13,7 @@
 #include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
+#include "menus/menu_gui.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -190,6 +191,33 @@ TEST_F(HintsUnderASheetTest, TheKeysPanelUnderPlayerOnesInventory) {
 
 TEST_F(HintsUnderASheetTest, ThePadsPanelUnderPlayerTwosInventory) {
     openAndCloseOver(2, 2, "StartingInfo2");
+}
+
+// The settings opened from the pause menu are wider than the pause menu and would cut the lists beside the start
+// in two: the lists stay out of sight while the menu is open over the floor, and come back on resuming.
+TEST_F(GameTest, ThePanelsBesideTheStartStayOutOfSightUnderThePauseMenu) {
+    engine::Input::post(engine::PadConnectedEvent{.padId = 7});
+    startGame({.seed = "readme", .floor = 1, .players = 2});
+    runFor(0.5s);
+    const Ref<Node> zoom = findInScene("WorldSpaceGUIZoom");
+    const auto shown = [&](const char* name) { return Canvas::shows(zoom->find(name)->find("Back")); };
+    ASSERT_TRUE(shown("StartingInfo"));
+    ASSERT_TRUE(shown("StartingInfo2"));
+    const auto tapEscape = [&] {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+        runFrames(2);
+    };
+    tapEscape();
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    EXPECT_FALSE(shown("StartingInfo"));
+    EXPECT_FALSE(shown("StartingInfo2"));
+    tapEscape();
+    ASSERT_FALSE(gc->menuGUI->onMenuReal);
+    runFrames(2);
+    EXPECT_TRUE(shown("StartingInfo"));
+    EXPECT_TRUE(shown("StartingInfo2"));
 }
 
 TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {

@@ -1,5 +1,7 @@
 // The title and pause menu as a player meets it: what the title offers, the way into a run, the pause, the back key,
 // the questions and quitting.
+#include <optional>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
@@ -307,9 +309,11 @@ TEST_F(TitleMenuTest, EveryPanelsRowsStandClearBelowItsTitleInEveryEdition) {
             // The list shows only what lies inside it, and stands scrolled to its top.
             const Rect list = panel->find("ScrollView")->get<RectNode>()->screenRect();
             constexpr float kSlack = 0.5F;
+            std::optional<float> highest;
             for (const Ref<Node> row : panel->find("ScrollView/Content")->children()) {
                 if (row->activeInHierarchy() && row->get<MenuButtonHelper>()) {
                     const Rect box = row->get<RectNode>()->screenRect();
+                    highest = std::max(highest.value_or(box.max().y), box.max().y);
                     // A clear line of at least a few pixels under the title, no row cut off by the top of the list,
                     // and the whole row inside the panel and the list unless its list scrolls.
                     EXPECT_GE(lettersBottom - box.max().y, 10) << row->name << " of " << name << ", " << edition;
@@ -320,6 +324,10 @@ TEST_F(TitleMenuTest, EveryPanelsRowsStandClearBelowItsTitleInEveryEdition) {
                     }
                 }
             }
+            // Nor is the room of a row left empty between the title and the first row.
+            const float step = kMenuRowStep * list.height / panel->find("ScrollView")->get<RectNode>()->height();
+            ASSERT_TRUE(highest) << name << ", " << edition;
+            EXPECT_LT(lettersBottom - *highest, step) << "an empty row under the title of " << name << ", " << edition;
             panel->setActive(false);
         }
     }

@@ -110,6 +110,20 @@ TEST_F(CallDispatchTest, UntilAClientIsVerifiedItsCommandsAreDroppedOnceLoggedAn
     EXPECT_TRUE(cop->combat->clientSaysStop);
 }
 
+TEST_F(CallDispatchTest, OnceTheHostLetsAClientGoWhatStillArrivesFromItIsDroppedOnceLoggedAndNotRun) {
+    const Shared<NetworkConnection> owner = connection(45);
+    cop->objectMultPlayfield->networkIdentity->connectionToClient = owner;
+    cop->mostRecentGoal = "Battle";
+    const std::string stopCombat = message("ObjectMultPlayfield.CmdStopCombat(", copsId());
+
+    netSession::disconnect(owner, kDisconnectNoReason);
+    receive(owner, true, stopCombat);
+    receive(owner, true, stopCombat);
+    EXPECT_FALSE(cop->combat->clientSaysStop);
+    EXPECT_EQ(loggedWith("Command CmdStopCombat from connection 45, which the host has let go, is dropped."), 1);
+    EXPECT_EQ(owner->callsReceived, 2);
+}
+
 TEST_F(CallDispatchTest, ACallOnTheWrongSideIsRefusedWithItsName) {
     const Shared<NetworkConnection> local = NetworkClient::connection();
     receive(local, false, message("ObjectMultPlayfield.CmdStopCombat(", copsId()));

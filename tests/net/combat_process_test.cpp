@@ -163,7 +163,8 @@ TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {
     // points dies, rubber or not. This guest's own figure can lag behind the host's, and an answer of the host's
     // that was on the way before a hit can put it back up for a moment.
     float lowest = target->health;
-    const auto deadline = std::chrono::steady_clock::now() + wallClockLimit(20s);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallClockLimit(20s));
     while (lowest > 0 && !target->knockedOutLocal) {
         ASSERT_TRUE(shootOnceAt(target, pistol, lowest)) << lowest;
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << lowest;

@@ -356,7 +356,7 @@ protected:
     }
 
     bool stillPlaying(const Shared<NetworkConnection>& mine) const {
-        return !deviceDropped && NetworkServer::connections.contains(mine) && mine->identity &&
+        return !deviceDropped && !mine->letGo && NetworkServer::connections.contains(mine) && mine->identity &&
                mine->identity->get<Agent>() && mine->identity->get<Agent>()->node()->activeInHierarchy();
     }
 
@@ -526,11 +526,15 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
             continue;
         }
         commands.add(row.name);
-        const int arrivedBefore = callCounts().received;
+        const int arrivedBefore = mine->callsReceived;
         sent_ = 0;
         sendEveryForm(row, mine, others, random);
-        // Each command's forms are all taken before the next command's go, so that a change is the command's own.
-        runPollingUntil([&] { return callCounts().received >= arrivedBefore + sent_; }, 10s);
+        // Each command's forms are all taken before the next command's go, so that a change is the command's own,
+        // and so that a form that has the client let go is known to have done so before the next command goes out
+        // on a link that is closing. Only this client's own forms count: the other guest's calls arrive meanwhile.
+        // Once the client is let go, what is still on its way may never be taken.
+        runPollingUntil([&] { return mine->callsReceived >= arrivedBefore + sent_ || mine->letGo || deviceDropped; },
+                        10s);
         settle(others);
         if (takersOf(row).empty()) {
             untaken.add(row.signature);

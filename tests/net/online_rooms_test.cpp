@@ -17,6 +17,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "net/fake_server_notice.h"
+#include "net/heartbeat_instance.h"
 #include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
 #include "net/network_checker.h"
@@ -380,6 +381,38 @@ TEST_F(OnlineRoomsTest, TheProbeGradesResponseTimesAndOnlyATippedRefusalShowsIts
     EXPECT_FALSE(NetworkChecker::CanContinue(false));
     EXPECT_FALSE(YesNoPopupOneBtn::Instance && YesNoPopupOneBtn::Instance->node()->activeSelf());
     EXPECT_FALSE(NetworkChecker::CanContinue(true));
+}
+
+TEST_F(OnlineRoomsTest, ALoadingLevelSwitchesTheRelaysHeartbeatOnceAndOnlyWhileTheRelayIsConnected) {
+    startOnTitle();
+    struct Link {
+        Link() { gc->networkManagerB->usingNATTraversal = true; }
+        ~Link() {
+            connect(false);
+            gc->networkManagerB->usingNATTraversal = false;
+        }
+        static void connect(bool on) {
+            NetworkClient::active = on;
+            NetworkClient::isConnected = on;
+        }
+    } relay;
+    ASSERT_TRUE(RelayTransport::isActive());
+    Link::connect(false);
+    RelayTransport::heartbeat = 0;
+    HeartbeatInstance::setIsLoading(true);
+    EXPECT_TRUE(HeartbeatInstance::IsLoading());
+    EXPECT_EQ(RelayTransport::heartbeat, 0) << "without a connected relay only the flag changes";
+    HeartbeatInstance::setIsLoading(false);
+
+    Link::connect(true);
+    HeartbeatInstance::setIsLoading(true);
+    EXPECT_EQ(RelayTransport::heartbeat, 30);
+    RelayTransport::heartbeat = 0;
+    HeartbeatInstance::setIsLoading(true);
+    EXPECT_EQ(RelayTransport::heartbeat, 0) << "the same value again changes nothing";
+    HeartbeatInstance::setIsLoading(false);
+    EXPECT_FALSE(HeartbeatInstance::IsLoading());
+    EXPECT_EQ(RelayTransport::heartbeat, 30);
 }
 
 }  // namespace

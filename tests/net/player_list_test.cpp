@@ -129,6 +129,14 @@ TEST_F(PlayerListTest, AKickConfirmsWithTheRowsUserAndAKickAskedWhileTheWindowIs
     panel.TryToKick(5);
     EXPECT_FALSE(panel.okWindow->activeSelf());
     EXPECT_EQ(panel.kickUserId, kBeaId);
+
+    // Asked again while the window is open, the kick goes out at once, by the row's number: row 1 is colour 2.
+    panel.TryToKick(1);
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    gc->player(2)->setPlayerColor(2);
+    panel.TryToKick(1);
+    EXPECT_TRUE(gc->player(2)->clientBeingKicked);
+    EXPECT_FALSE(gc->player(2)->clientBeingBanned);
 }
 
 TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {

@@ -276,6 +276,11 @@ TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlin
     EXPECT_EQ(menu.curSelected->node(), notice->node()->find("Close")) << "a pad reaches the notice's close button";
     componentOf<Button>(notice->node()->find("Close"))->onClick();
     EXPECT_FALSE(notice->node()->activeInHierarchy());
+    // Shown again, it gives way to the wide room browser, which would cover half of it.
+    notice->node()->setActive(true);
+    menu.PressedMultiplayerJoin();
+    EXPECT_FALSE(notice->node()->activeInHierarchy());
+    menu.CloseMultiplayerJoin();
 
     // With the notice service down the servers count as closed: no way online, and no chat.
     const Shared<HttpExchange> down =

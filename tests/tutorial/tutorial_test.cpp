@@ -17,6 +17,7 @@
 #include "items/item.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "tutorial/cinematics.h"
@@ -144,6 +145,19 @@ TEST_F(TutorialTest, TheOpeningIsToldOnABlackScreenThenTheGuideTeachesTheFirstSt
     expectStep("InteractDoor");
     EXPECT_EQ(shownLine(), "A natural. Now go up to that door and open it with E");
     expectGuards(0);
+}
+
+TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsGoesWithTheTutorialWhenItIsSkipped) {
+    startTutorial();
+    const Ref<Node> panel = findInScene("TutorialPanel");
+    ASSERT_TRUE(panel && panel->activeSelf()) << "the first tutorial on a device shows the controls";
+    // Skipped from the pause menu before the panel's own button was pressed.
+    MenuGUI& menu = *gc->menuGUI;
+    menu.OpenMainMenu();
+    menu.yesNoType = "SkipTutorialPrompt";
+    menu.PressedYesButton();
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "HomeBase"; }, 30s));
+    EXPECT_FALSE(panel->activeSelf()) << "the panel stays behind at the home base";
 }
 
 TEST_F(TutorialTest, EveryStepFollowsTheLastToTheExit) {

@@ -6,10 +6,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/lists/button_helper.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/pro_tip.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth::soak {
@@ -58,6 +60,11 @@ constexpr PadControl kPadItemControls[] = {PadControl::RightShoulder, PadControl
 constexpr PadControl kPadPanelControls[] = {PadControl::X, PadControl::Y, PadControl::Back, PadControl::Start};
 constexpr const char* kTouchItemControls[] = {"ButtonSkill", "ButtonInventory"};
 
+/// Online, the loading screen that a floor's end brings takes Escape as the way out of the room.
+bool loadingScreenIsUp() {
+    return gc && gc->mainGUI && gc->mainGUI->proTip && gc->mainGUI->proTip->protipOnScreen;
+}
+
 bool pauseMenuIsUp() {
     return gc && gc->menuGUI && gc->menuGUI->onMenuReal;
 }
@@ -104,6 +111,12 @@ void ScriptedPlayer::act() {
     if (padHeld_) {
         Input::post(engine::PadControlEvent{.padId = padId(), .control = *padHeld_, .value = 0});
         padHeld_.reset();
+    }
+    if (loadingScreenIsUp()) {
+        // Nothing to play, and the game's panels close with the floor.
+        panelOpen_ = false;
+        walk({});
+        return;
     }
     if (!keepPauseMenuInHand()) {
         walk({});
@@ -172,7 +185,7 @@ void ScriptedPlayer::release() {
         padHeld_.reset();
     }
     const Ref<Agent> self = agent();
-    if (panelOpen_ && self && !self->dead() && !self->ghost) {
+    if (panelOpen_ && self && !self->dead() && !self->ghost && !loadingScreenIsUp()) {
         togglePanel();
         liftFinger();
     }

@@ -282,13 +282,15 @@ bool underASheet(const Ref<Node>& panel) {
 
 void WorldSpaceGUI::ShadeStartingInfoUnderSheets() {
     // The panels are the interface of the view that the players share; a split view draws only its own player's.
+    // The pause menu and its settings stand over the world, and the lists beside them would be cut by their frames.
     const bool sharedView = !gc->splitScreen;
+    const bool underTheMenu = gc->menuGUI && gc->menuGUI->onMenuReal;
     for (const Ref<Node>& panel : {startingInfo, startingInfo2}) {
         if (!panel || !panel->activeInHierarchy()) {
             continue;
         }
         if (const Ref<Canvas> canvas = panel->get<Canvas>()) {
-            canvas->setEnabled(sharedView && !underASheet(panel));
+            canvas->setEnabled(sharedView && !underTheMenu && !underASheet(panel));
         }
     }
 }

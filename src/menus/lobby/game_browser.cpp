@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/lobby/lobby_panels.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
@@ -237,6 +238,12 @@ void MenuGUI::OpenMultiplayerJoin() {
         return;
     }
     multiplayerJoin->setActive(true);
+    // The phone's server notice stands beside the online menu, where the wide browser would cover half of it: the
+    // browser puts it away as the LAN panel does, and the browser's close lets the next check leave it away.
+    if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+        gc->phoneVersion && touch && touch->fakeServerNotice) {
+        touch->fakeServerNotice->node()->setActive(false);
+    }
     instructionText = componentOf<Label>(findBelow(multiplayerJoin, "InstructionText"));
     if (instructionText) {
         instructionText->text.clear();
