@@ -1,6 +1,6 @@
 // The level editor's level mode: its 614,500 records made and emptied, the entrance and exit placed, and a frame of
-// the whole level drawn at the farthest zoom, in a real window (`xvfb-run -a gorvanth-bench
-// --benchmark_filter=Editor`). Reports the time of the switch, the memory it holds and the frame time.
+// the level drawn as level mode first shows it and then whole at the farthest zoom, in a real window (`xvfb-run -a
+// gorvanth-bench --benchmark_filter=Editor`). Reports the time of the switch, the memory it holds and the frame times.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +72,18 @@ bool openEditor(GameWindow& window) {
     return static_cast<bool>(gc->levelEditor);
 }
 
+/// The time of one frame once the view has had time to reach its place and zoom.
+double settledFrameSeconds(GameWindow& window) {
+    for (int frame = 0; frame < kZoomFrames; ++frame) {
+        window.pumpEvents();
+        runFrame();
+    }
+    const Clock::time_point start = Clock::now();
+    window.pumpEvents();
+    runFrame();
+    return secondsSince(start);
+}
+
 void EditorLevelMode(benchmark::State& state) {
     resetEngine();
     std::optional<GameWindow> window;
@@ -85,6 +97,7 @@ void EditorLevelMode(benchmark::State& state) {
         return;
     }
     double switchSeconds = 0;
+    double openingViewSeconds = 0;
     double frameSeconds = 0;
     for ([[maybe_unused]] auto round : state) {
         const double before = residentMegabytes();
@@ -92,20 +105,15 @@ void EditorLevelMode(benchmark::State& state) {
         gc->levelEditor->PressedLevelsButton2();
         switchSeconds = secondsSince(start);
         state.counters["switch_mb"] = residentMegabytes() - before;
+        // The view takes some frames to settle where level mode puts it, and again at each zoom.
+        openingViewSeconds = settledFrameSeconds(*window);
         gc->cameraScript->zoomLevel = kFarthestLevelZoom;
-        // The view takes some frames to reach the zoom.
-        for (int frame = 0; frame < kZoomFrames; ++frame) {
-            window->pumpEvents();
-            runFrame();
-        }
-        const Clock::time_point frameStart = Clock::now();
-        window->pumpEvents();
-        runFrame();
-        frameSeconds = secondsSince(frameStart);
+        frameSeconds = settledFrameSeconds(*window);
         state.counters["drawn_mb"] = residentMegabytes() - before;
         state.counters["block_pictures"] = engine::TileBlocks::picturesKept();
     }
     state.counters["switch_ms"] = switchSeconds * 1000;
+    state.counters["opening_view_frame_ms"] = openingViewSeconds * 1000;
     state.counters["frame_ms"] = frameSeconds * 1000;
     state.counters["resident_mb"] = residentMegabytes();
     state.counters["records"] = gc->levelEditor->levelEditorTiles.size();
