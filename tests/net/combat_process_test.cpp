@@ -131,21 +131,31 @@ TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBo
     const float before = target->health;
     const Shared<InvItem> pistol = armWithPistol(false);
     int bulletId = -1;
-    ASSERT_TRUE(shootAt(target, pistol, [&] {
-        if (const Ref<Bullet> bullet = lastBulletOf(me); bullet && bulletId < 0) {
-            bulletId = bullet->bulletNetID;
-        }
-        return bulletId >= 0;
-    }));
-    // The server's answer brings the copy's bar down.
+    ASSERT_TRUE(shootAt(
+        target, pistol,
+        [&] {
+            if (const Ref<Bullet> bullet = lastBulletOf(me); bullet && bulletId < 0) {
+                bulletId = bullet->bulletNetID;
+            }
+            return bulletId >= 0;
+        },
+        20s));
+    // The server's answer brings the copy's bar down. The fight has settled once no bullet of this guest's is in the
+    // air and the host's figure for the target, as it reaches this guest, is the one the bar shows.
     ASSERT_TRUE(runFramesUntil([&] { return target->health < before; }, wallClockLimit(5s)));
     runFor(1s);
-    const float seen = target->health;
+    ASSERT_TRUE(runFramesUntil(
+        [&] { return !lastBulletOf(me) && static_cast<float>(target->currentHealth()) == target->health; },
+        wallClockLimit(10s)))
+        << target->health << " here, " << target->currentHealth() << " from the host";
 
     const Json host = hostReport();
     const Json there = agentOn(host, targetId);
     ASSERT_FALSE(there.is_null());
-    EXPECT_FLOAT_EQ(there["health"].get<float>(), seen) << "the bar on both peers";
+    // A change that the host made just before it left is still on its way here.
+    const float last = there["health"].get<float>();
+    EXPECT_TRUE(runFramesUntil([&] { return target && target->health == last; }, wallClockLimit(10s)))
+        << target->health << " here, " << last << " on the host: the bar on both peers";
     EXPECT_FLOAT_EQ(there["healthMax"].get<float>(), target->healthMax);
     const std::string log = games.log("host");
     const std::string shot = "CmdAttackProjectileObject " + std::to_string(bulletId) + "\n";

@@ -4,7 +4,7 @@
 //   --play SEED    player 1 walks, fights, talks and uses things through the input devices, as in the soak
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
-//   --quit-when F  leave the game once the file F exists, as a test says when it has seen enough
+//   --quit-when F  leave the game a few frames after the file F exists, as a test says when it has seen enough
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
@@ -64,6 +64,9 @@ constexpr int kBadUsage = 2;
 constexpr int kLongestLoad = 3600;
 /// How often the guest looks for the file that tells it to leave, in frames.
 constexpr int kFramesBetweenLooks = 6;
+/// Frames played on after the file is found: what the peers sent before the test wrote it is in by the next frame,
+/// but some of it only takes effect a frame or two later (a relationship waits a frame for its agents).
+constexpr int kFramesToSettle = 6;
 /// How often a guest logs how many frames it has played, so that whoever watches it can wait for a given amount of
 /// play: on a busy machine the frames fall behind the clock.
 constexpr int kFramesBetweenPlayedLines = 600;
@@ -367,6 +370,7 @@ int run(List<std::string> arguments) {
     std::optional<Clock::time_point> fadeTime;
     bool steppedOut = false;
     std::string portFile = line.portFile;
+    std::optional<int> settling;
     auto due = Clock::now();
     while (interrupted == 0 && !quitRequested()) {
         if (player && levelIsPlayable()) {
@@ -400,8 +404,11 @@ int run(List<std::string> arguments) {
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
             break;
         }
-        if (!own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
+        if (settling && --*settling <= 0) {
             break;
+        }
+        if (!settling && !own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
+            settling = kFramesToSettle;
         }
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
         std::this_thread::sleep_until(due);
