@@ -1,10 +1,18 @@
 // The chat log: lines come in, the oldest go, the big view hides after a while, and the log can be cleared.
 #include "hud/widgets/chatlog.h"
 
+#include "agents/agent.h"
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/health_bar.h"
+#include "hud/widgets/skill_bar.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_joystick_controller.h"
+#include "input/touch/touch_controls.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -75,6 +83,40 @@ TEST_F(ChatlogTest, OnAConsoleTheLogStandsAtItsHeightAndItsScrollBarShowsNoHandl
     }
     gc->consoleVersion = false;
     gc->ps4Version = false;
+}
+
+// On the phone the opened log would hide the move stick in the lower left corner: it stands at the top, clear of every
+// stick and touch button, of the friends button's place and of the panels at the top left.
+TEST_F(GameTest, OnThePhoneTheOpenedLogCoversNoTouchControlNorThePanels) {
+    startGame({.character = "Soldier", .floor = 1, .edition = Edition::Phone});
+    runFor(0.5s);
+    Chatlog& log = *gc->chatLog;
+    log.AddChatlogText_MulCheck("Player joined the game.", true);
+    log.OpenedChatNoInput();
+    runFrames(2);
+    ASSERT_TRUE(log.IsBigView());
+    const Rect shown = log.node()->get<RectNode>()->screenRect();
+    int controls = 0;
+    for (const Ref<TouchButton> button : findAllOfType<TouchButton>()) {
+        ++controls;
+        EXPECT_FALSE(button->node()->get<RectNode>()->screenRect().overlaps(shown)) << button->node()->name;
+    }
+    for (const Ref<MobileJoystickController> stick : findAllOfType<MobileJoystickController>()) {
+        ++controls;
+        EXPECT_FALSE(stick->node()->get<RectNode>()->screenRect().overlaps(shown)) << stick->node()->name;
+    }
+    EXPECT_GT(controls, 0);
+    for (const Ref<RectNode> place : MobileControllerManager::Instance()->friendUIRect) {
+        EXPECT_FALSE(place->screenRect().overlaps(shown)) << place->node()->name;
+    }
+    const Agent& player = *gc->playerAgent;
+    for (Ref<Node> bar : {player.healthBar->node(), player.skillBar->node()}) {
+        while (bar && bar->name != "HealthBarArea" && bar->name != "SkillBarArea") {
+            bar = bar->parent();
+        }
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->get<RectNode>()->screenRect().overlaps(shown)) << bar->name;
+    }
 }
 
 }  // namespace

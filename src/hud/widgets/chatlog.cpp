@@ -40,9 +40,18 @@ constexpr float kInputHeight = 44;
 /// the lobby's panels leave it room and it covers none of a character's traits.
 constexpr Vec2 kLobbyLogSize{560, 172};
 constexpr Vec2 kLobbyOffset{-24, 16};
+/// On the phone the sticks fill the lower corners and the friends button stands below the panels at the top left, so
+/// the log stands at the top, right of the panels and left of the missions, and a little lower than elsewhere.
+constexpr Vec2 kPhoneLogSize{640, 240};
+constexpr Vec2 kPhoneOffset{500, -150};
 /// The log's height on a console's screen.
 constexpr float kConsoleY = 30;
 constexpr float kOtherConsoleY = -40;
+
+/// The size of the big view outside the lobby.
+Vec2 normalLogSize() {
+    return gc->phoneVersion ? kPhoneLogSize : kLogSize;
+}
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -98,6 +107,10 @@ void buildChatlog(Ref<Node> root) {
 }
 
 void Chatlog::onStart() {
+    if (gc->phoneVersion && !inLobbyPlace) {
+        Widget(node()).size({kPhoneLogSize.x, kPhoneLogSize.y + kInputHeight}).at(Align::TopLeft, kPhoneOffset);
+        sizeLog(*this, kPhoneLogSize);
+    }
     if (!gc->consoleVersion) {
         return;
     }
@@ -341,7 +354,7 @@ void Chatlog::placeForLobby(bool lobby) {
     rect->setPivot(normalPlace.pivot);
     rect->setSizeDelta(normalPlace.sizeDelta);
     rect->setAnchoredPosition(normalPlace.anchoredPosition);
-    sizeLog(*this, kLogSize);
+    sizeLog(*this, normalLogSize());
 }
 
 void Chatlog::onUpdate() {
