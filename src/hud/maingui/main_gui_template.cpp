@@ -446,9 +446,11 @@ void buildTutorialPanel(const Widget& root) {
                              .at(phone ? Align::Top : Align::TopRight, {phone ? 0 : -kCornerMargin, -kCornerMargin});
     if (phone) {
         // The phone's first lesson stands high, under the row of the money and the hands; the panel stands under
-        // it, small enough to end above the touch buttons of the lower half.
+        // it, small enough to end above the touch buttons of the lower half. Both count from the foot of the
+        // screen, so that the panel stays under the lesson on screens taller than wide ones.
         const float lessonBottom = kTopRowDepth + kDialogueBox.y * tutorialBoxScale(kDialogueBox);
-        panel.at(Align::Top, {0, -lessonBottom - kCornerMargin});
+        const Vec2 size = panel.rect()->size();
+        place(panel, {0.5F, 0}, {0.5F, 1}, size, {0, engine::kReferenceCanvasSize.y - lessonBottom - kCornerMargin});
         panel.node()->setLocalScale({kPhoneTutorialPanelScale, kPhoneTutorialPanelScale, 1});
     }
     panel.canvas(hud_order::kOverPanels);
