@@ -18,6 +18,7 @@
 #include "input/touch/touch_controls.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
 
@@ -123,7 +124,9 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
 
 // A spoken line stands in the middle of its player's part of a split screen.
 TEST_F(GameTest, ALineStandsInTheMiddleOfItsPlayersPartOfASplitScreen) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Split"; };
     const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    ASSERT_TRUE(gc->splitScreen);
     MainGUI& gui = *gc->mainGUI;
     gui.ShowDialogueBox();
     gui.start(gc->dialogueBox->ShowText(player, "Over here."));
