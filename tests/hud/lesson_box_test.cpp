@@ -6,7 +6,6 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
@@ -122,8 +121,9 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     EXPECT_EQ(panelAlpha(), 1);
 }
 
-// A spoken line stands in the middle of its player's part of a split screen.
-TEST_F(GameTest, ALineStandsInTheMiddleOfItsPlayersPartOfASplitScreen) {
+// In a split screen the first player's GUI, which holds the box, covers the whole screen, and a spoken line, which
+// both players read, stands in its middle, across the divider, and whole on the screen.
+TEST_F(GameTest, ALineStandsInTheMiddleOfASplitScreen) {
     startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Split"; };
     const Ref<Agent> player = startInArena("Soldier", {.players = 2});
     ASSERT_TRUE(gc->splitScreen);
@@ -131,12 +131,10 @@ TEST_F(GameTest, ALineStandsInTheMiddleOfItsPlayersPartOfASplitScreen) {
     gui.ShowDialogueBox();
     gui.start(gc->dialogueBox->ShowText(player, "Over here."));
     runFor(1s);
-    const Rect view = gui.get<Canvas>()->pixelRect();
-    ASSERT_LT(view.width, engine::Screen::size().x - 1) << "the first player has half of the screen";
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
     const Rect shown = gc->dialogueBox->node()->get<RectNode>()->screenRect();
-    EXPECT_NEAR(shown.center().x, view.center().x, 1);
-    EXPECT_GE(shown.min().x, view.min().x);
-    EXPECT_LE(shown.max().x, view.max().x);
+    EXPECT_NEAR(shown.center().x, screen.center().x, 1);
+    EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max() - Vec2(1, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),
