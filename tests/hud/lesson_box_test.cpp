@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
