@@ -1,4 +1,7 @@
 // The tutorial's lesson box beside the toolbar, in both editions, and on the phone clear of the touch controls.
+#include <fmt/format.h>
+
+#include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -15,6 +18,7 @@
 #include "input/touch/touch_controls.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
 
@@ -77,6 +81,27 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
         clearOfLessonAndPanel(stick->node());
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
+    // The lesson stands in the middle of the screen at every size the graphics settings offer, and at shapes
+    // narrower and wider than theirs, still clear of the toolbar and of the panel of the controls.
+    const engine::Resolution sizes[] = {{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}, {2560, 1080}};
+    for (const engine::Resolution& size : sizes) {
+        gc->menuGUI->SetResolution(size.width, size.height, false);
+        runFor(1s);
+        const Rect shown = box->node()->get<RectNode>()->screenRect();
+        const std::string name = fmt::format("{}x{}", size.width, size.height);
+        EXPECT_NEAR(shown.center().x, size.width / 2.0F, 1) << name;
+        EXPECT_GE(shown.min().x, 0) << name;
+        EXPECT_LE(shown.max().y, size.height) << name;
+        EXPECT_FALSE(shown.overlaps(help->get<RectNode>()->screenRect())) << name << ": the controls panel";
+        for (const Ref<InvSlot> slot : gc->mainGUI->invInterface->Slots) {
+            if (slot->slotType == "Toolbar" && slot->node()->activeInHierarchy()) {
+                EXPECT_FALSE(slot->node()->get<RectNode>()->screenRect().overlaps(shown))
+                    << name << " " << slot->node()->name;
+            }
+        }
+    }
+    gc->menuGUI->SetResolution(1280, 720, false);
+    runFor(1s);
     // Paused, the lesson stays clear of the letters of the title's logo above the pause menu, and the panel of the
     // controls, which the menu's logo and frame would stand over, gives way until play goes on.
     gc->menuGUI->OpenMainMenu();
@@ -91,11 +116,26 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     const Rect logoBox = logo->get<RectNode>()->screenRect();
     const float scale = logoBox.height / logo->get<RectNode>()->size().y;
     const float lettersBottom = logoBox.center().y - logo->get<Label>()->shownSize().y * scale / 2;
-    const Rect shown = box->node()->get<RectNode>()->screenRect();
-    EXPECT_LE(shown.max().y, lettersBottom);
+    EXPECT_LE(box->node()->get<RectNode>()->screenRect().max().y, lettersBottom);
     gc->menuGUI->CloseMainMenu();
     runFrames(3);
     EXPECT_EQ(panelAlpha(), 1);
+}
+
+// In a split screen the first player's GUI, which holds the box, covers the whole screen, and a spoken line, which
+// both players read, stands in its middle, across the divider, and whole on the screen.
+TEST_F(GameTest, ALineStandsInTheMiddleOfASplitScreen) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Split"; };
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    ASSERT_TRUE(gc->splitScreen);
+    MainGUI& gui = *gc->mainGUI;
+    gui.ShowDialogueBox();
+    gui.start(gc->dialogueBox->ShowText(player, "Over here."));
+    runFor(1s);
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    const Rect shown = gc->dialogueBox->node()->get<RectNode>()->screenRect();
+    EXPECT_NEAR(shown.center().x, screen.center().x, 1);
+    EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max() - Vec2(1, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LessonBoxTest, testing::Values(Edition::Desktop, Edition::Phone),

@@ -57,10 +57,14 @@ constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
 constexpr Vec2 kSmallDialogueBox{1100, 250};
-/// In the tutorial the box stands right of the toolbar, whose frame ends this far from the screen's left edge (its
-/// place, 300, and the right half of its frame, centred 32 further on), with the corner margin between them.
-constexpr float kTutorialBoxLeft = 300 + 32 + 210 + kCornerMargin;
-/// The share of its size that the box keeps in the tutorial when its right edge has room.
+/// The toolbar's frame ends this far from the screen's left edge (its place, 300, and the right half of its frame,
+/// centred 32 further on), and its slots reach this far up from the foot of the screen (their place, 60, and half their
+/// height, 50).
+constexpr float kToolbarRight = 300 + 32 + 210;
+constexpr float kToolbarTop = 60 + 50;
+/// The tutorial's box keeps at most this share of its size, and no more than the room between the toolbar and the
+/// right edge of such a box in the middle: small enough to leave the level in view and, on the phone, the panel of the
+/// controls room between it and the touch buttons.
 constexpr float kTutorialBoxScale = 0.9F;
 /// How far down from the top of the screen the row of the money and the hands reaches, and the letters of the title's
 /// logo over a paused tutorial.
@@ -356,21 +360,21 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
     Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
 }
 
-/// The lesson box leaves the toolbar in view: it begins right of it and ends no further right than the tutorial's
-/// box in the middle of the screen would. The phone's box stands as far in, but high, under the row of the money and
-/// the hands, since the touch buttons of the lessons fill the lower right of the screen.
+/// The lesson box stands in the middle of the screen, as every other line does, at every shape of screen and in each
+/// player's part of a split one; its offsets count from the middle of its foot. On the desktop it stands above the
+/// toolbar, which it would otherwise cover. The phone's box stands high, under the row of the money and the hands,
+/// since the touch buttons of the lessons fill the lower half of the screen.
 float tutorialBoxScale(Vec2 size) {
     const float right = engine::kReferenceCanvasSize.x / 2 + size.x * kTutorialBoxScale / 2;
-    return std::min(kTutorialBoxScale, (right - kTutorialBoxLeft) / size.x);
+    return std::min(kTutorialBoxScale, (right - kToolbarRight - kCornerMargin) / size.x);
 }
 
 void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons) {
-    const float middle = engine::kReferenceCanvasSize.x / 2;
     const float scale = tutorialBoxScale(size);
     hider._scale_Tutorial = {scale, scale, 0};
-    const float bottom =
-        clearOfTouchButtons ? engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale : kCornerMargin;
-    hider._pos_Tutorial = {kTutorialBoxLeft + size.x * scale / 2 - middle, bottom};
+    const float bottom = clearOfTouchButtons ? engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale
+                                             : kToolbarTop + kCornerMargin;
+    hider._pos_Tutorial = {0, bottom};
 }
 
 /// A line typed out beside the speaker, at the bottom of the screen.
@@ -442,9 +446,11 @@ void buildTutorialPanel(const Widget& root) {
                              .at(phone ? Align::Top : Align::TopRight, {phone ? 0 : -kCornerMargin, -kCornerMargin});
     if (phone) {
         // The phone's first lesson stands high, under the row of the money and the hands; the panel stands under
-        // it, small enough to end above the touch buttons of the lower half.
+        // it, small enough to end above the touch buttons of the lower half. Both count from the foot of the
+        // screen, so that the panel stays under the lesson on screens taller than wide ones.
         const float lessonBottom = kTopRowDepth + kDialogueBox.y * tutorialBoxScale(kDialogueBox);
-        panel.at(Align::Top, {0, -lessonBottom - kCornerMargin});
+        const Vec2 size = panel.rect()->size();
+        place(panel, {0.5F, 0}, {0.5F, 1}, size, {0, engine::kReferenceCanvasSize.y - lessonBottom - kCornerMargin});
         panel.node()->setLocalScale({kPhoneTutorialPanelScale, kPhoneTutorialPanelScale, 1});
     }
     panel.canvas(hud_order::kOverPanels);
