@@ -25,10 +25,6 @@ namespace {
 constexpr Vec3 kSmall{0.8f, 0.8f, 1};
 constexpr Vec3 kFace{0.9f, 0.9f, 1};
 constexpr Vec3 kWhole{1, 1, 1};
-/// How far the four-way layout moves each player's health bar. Every panel holds its portrait on the left, so the
-/// bars of the right corners stay where they are: moved right, they would run off the screen.
-constexpr float kFourWayBarShift[] = {-70, 0, -70, 0};
-
 /// The shrunken buff display stands so that its money counter keeps the place it has beside the health panel.
 Vec3 fourWayBuffPlace(const Ref<Node>& buffs, Vec3 normalPlace) {
     const Ref<Node> money = buffs->find("MoneySlot");
@@ -153,10 +149,10 @@ void CameraScript::ChangeInterfaceSizes() {
             scale(part, fourWay ? kSmall : kWhole);
         }
         if (fourWay) {
+            // The bar shrinks where it stands, beside the portrait that every seat's panel keeps on its left. A slide
+            // toward the screen's edge would only make room over a hidden portrait: here it would take the left
+            // corners' bars onto theirs and the right corners' off the screen.
             scale(bar, kSmall);
-            if (bar) {
-                bar->setLocalPosition(bar->localPosition() + Vec3(kFourWayBarShift[number - 1], 0, 0));
-            }
             if (buffs) {
                 buffs->setLocalPosition(fourWayBuffPlace(buffs, *buffPositions[number - 1]));
             }

@@ -865,10 +865,10 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverAnotherSeatsToolbar) {
 
 class HealthBarLineTest : public GameTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
 
-/// The health bar and its text stand inside their panel in every layout, and clear of the portrait in all but the
-/// four-way one of three and four players, whose fixed move to the left takes the bars of the left corners a few units
-/// over the portrait's edge; where the experience panel shows below, they line up with its bar and text, whether the
-/// player has the screen alone or a split view of it, where the camera gives the bar its resting size back.
+/// The health bar and its text stand clear of the portrait and inside their panel in every layout, and at the same
+/// place in every seat's panel, the left corners' as the right corners'; where the experience panel shows below, they
+/// line up with its bar and text, whether the player has the screen alone or a split view of it, where the camera gives
+/// the bar its resting size back.
 TEST_P(HealthBarLineTest, TheHealthBarStandsBesideThePortraitAndAsWideAsTheExperienceBar) {
     const auto [players, edition] = GetParam();
     startSettings = [](SettingsSaveData& settings) {
@@ -878,6 +878,8 @@ TEST_P(HealthBarLineTest, TheHealthBarStandsBesideThePortraitAndAsWideAsTheExper
     startGame({.character = "Soldier", .seed = "readme", .players = players, .edition = edition});
     runFor(0.5s);
     ASSERT_EQ(gc->splitScreen, players > 1);
+    // Where player 1's bar and text stand in the panel: their room from its left edge and to its right edge.
+    Map<std::string, Vec2> firstSeats;
     for (int seat = 1; seat <= players; ++seat) {
         const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
         const auto rectOf = [&](const char* name) { return hud->findDeep(name)->get<RectNode>()->screenRect(); };
@@ -885,10 +887,16 @@ TEST_P(HealthBarLineTest, TheHealthBarStandsBesideThePortraitAndAsWideAsTheExper
         const Rect face = rectOf("HealthBarFace");
         for (const char* part : {"HealthBar", "HealthBarText"}) {
             const Rect mine = rectOf(part);
-            if (players < 3) {
-                EXPECT_GT(mine.x, face.max().x) << "player " << seat << "'s " << part << " runs into the portrait";
-            }
+            EXPECT_GT(mine.x, face.max().x) << "player " << seat << "'s " << part << " runs into the portrait";
             EXPECT_LT(mine.max().x, panel.max().x) << "player " << seat << "'s " << part << " leaves its panel";
+            const Vec2 room{mine.x - panel.x, panel.max().x - mine.max().x};
+            if (seat == 1) {
+                firstSeats.set(part, room);
+                continue;
+            }
+            EXPECT_NEAR(room.x, firstSeats[part].x, 1) << "player " << seat << "'s " << part << " from the portrait";
+            EXPECT_NEAR(room.y, firstSeats[part].y, 1)
+                << "player " << seat << "'s " << part << " from the panel's edge";
         }
         if (!Canvas::seenOnScreen(hud->findDeep("SkillBarArea"))) {
             continue;
