@@ -3,13 +3,18 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/health_bar.h"
+#include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
+#include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
@@ -116,6 +121,32 @@ TEST_F(GameTest, OnThePhoneTheOpenedLogCoversNoTouchControlNorThePanels) {
         }
         ASSERT_TRUE(bar);
         EXPECT_FALSE(bar->get<RectNode>()->screenRect().overlaps(shown)) << bar->name;
+    }
+}
+
+// On a computer a network game's first lines open the log while the list of the controls stands beside the start:
+// the log covers neither that list nor the panels, the toolbar or the small map.
+TEST_F(GameTest, OnAComputerTheOpenedLogCoversNeitherTheListOfTheControlsNorThePanels) {
+    startGame({.character = "Soldier", .floor = 1});
+    runFor(0.5s);
+    Chatlog& log = *gc->chatLog;
+    log.AddChatlogText_MulCheck("Player joined the game.", true);
+    log.OpenedChatNoInput();
+    runFrames(2);
+    ASSERT_TRUE(log.IsBigView());
+    const Rect shown = log.node()->get<RectNode>()->screenRect();
+    EXPECT_GE(shown.x, 0);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.max().x, static_cast<float>(Screen::width())) << "the log shows whole";
+    EXPECT_LE(shown.max().y, static_cast<float>(Screen::height()));
+    const Ref<Node> controls = gc->worldSpaceGUI->startingInfo;
+    ASSERT_TRUE(controls->activeInHierarchy());
+    EXPECT_FALSE(controls->find("Back")->get<RectNode>()->screenRect(gc->cameraScript->actualCamera).overlaps(shown));
+    const Ref<Node> hud = findInScene("NonClickableGUI");
+    for (const Ref<Node> part :
+         {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack"),
+          gc->minimap->node()->find("MinimapImage")}) {
+        EXPECT_FALSE(part->get<RectNode>()->screenRect().overlaps(shown)) << part->name;
     }
 }
 

@@ -235,6 +235,7 @@ TEST_F(OnlineRoomsTest, APasswordRoomAsksForTheEntryWhichTheLobbyChecksAndMissin
     menu().CloseNotification();
 
     menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
+    ASSERT_TRUE(menu().passwordEntry->activeSelf()) << "a refused entry is asked for again, not joined with";
     type("4711");
     menu().PressedSubmitPasswordButtonA();
     ASSERT_TRUE(runFramesUntil([] { return gc->xID == "4711"; }));

@@ -281,6 +281,14 @@ TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlin
     menu.PressedMultiplayerJoin();
     EXPECT_FALSE(notice->node()->activeInHierarchy());
     menu.CloseMultiplayerJoin();
+    // Back from a join that failed, the online menu asks again and the browser opens before the answer comes: the
+    // answer leaves the notice away under the browser.
+    menu.PressedCloseMultiplayerMenu();
+    menu.PressedMultiplayerMenu();
+    menu.PressedMultiplayerJoin();
+    ASSERT_TRUE(runFramesUntil([notice] { return answered(notice); }, wallClockLimit(10s)));
+    EXPECT_FALSE(notice->node()->activeInHierarchy());
+    menu.CloseMultiplayerJoin();
 
     // With the notice service down the servers count as closed: no way online, and no chat.
     const Shared<HttpExchange> down =

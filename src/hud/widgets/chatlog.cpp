@@ -36,6 +36,10 @@ constexpr int kScrollFrames = 10;
 constexpr int kSmoothScrollDelay = 5;
 constexpr Vec2 kLogSize{640, 300};
 constexpr float kInputHeight = 44;
+/// On a computer's screen the log stands at the right edge under the small map: the lower left holds the toolbar, and
+/// at the start of a floor the list of the controls stands left of the players, where every join and choice of a
+/// network game's first moments would open the log over it.
+constexpr Vec2 kDesktopOffset{-24, -300};
 /// In a network game's character-select lobby the log stands in the lower right corner, under the big quest, where
 /// the lobby's panels leave it room and it covers none of a character's traits.
 constexpr Vec2 kLobbyLogSize{560, 172};
@@ -86,7 +90,8 @@ void sizeLog(Chatlog& log, Vec2 logSize) {
 
 void buildChatlog(Ref<Node> root) {
     Chatlog& log = *root->get<Chatlog>();
-    const Widget widget = Widget(root).size({kLogSize.x, kLogSize.y + kInputHeight}).at(Align::BottomLeft, {24, 230});
+    const Widget widget =
+        Widget(root).size({kLogSize.x, kLogSize.y + kInputHeight}).at(Align::TopRight, kDesktopOffset);
     widget.canvas(kSortingOrder);
     const Widget view = widget.group("ChatlogScrollView").size(kLogSize).at(Align::Top);
     view.image("Back", nullptr, kLogSize).frame(engine::FrameStyle::Panel).passive().alpha(0.85f);

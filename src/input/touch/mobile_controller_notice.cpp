@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "menus/menu_gui.h"
 #include "net/fake_server_notice.h"
 #include "text/name_db.h"
 
@@ -38,8 +39,12 @@ void MobileControllerManager::DealServerNotice(bool opened, bool allowChat, std:
     }
     fakeServerNotice->text = std::move(notice);
     const Ref<Node> panel = fakeServerNotice->node();
-    // A notice reused from before is not shown again.
-    panel->setActive(!doNotShow);
+    // A notice reused from before is not shown again, nor one that comes back after the player went on to the wide
+    // room browser or the LAN panel, which put it away.
+    const Ref<MenuGUI> menu = gc->menuGUI;
+    const auto shown = [](const Ref<Node>& node) { return node && node->activeInHierarchy(); };
+    const bool covered = menu && (shown(menu->multiplayerJoin) || shown(menu->multiplayerLAN));
+    panel->setActive(!doNotShow && !covered);
     if (const Ref<Node> group = panel->find("QQ")) {
         group->setActive(true);
     }

@@ -137,6 +137,9 @@ Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry) {
     const nlohmann::json answer = nlohmann::json::parse(exchange->response.body, nullptr, false);
     const bool refused = exchange->response.succeeded() && answer.is_object() && !answer.value("match", true);
     if (refused) {
+        // An entry the lobby has refused is no password given: the room's next press asks for it again, instead of
+        // joining with it and being turned away by the room's server.
+        menu->myRealPassword.clear();
         play("CantDo");
         menu->ClosePasswordEntry();
         menu->notificationType = "PasswordIncorrect";
