@@ -50,7 +50,38 @@ protected:
         return pistol;
     }
 
-    /// Stands just west of the target, facing it, and pulls the trigger every third frame until `done` or the limit.
+    /// Stands 1.1 units beside the target, on the first side (west, east, south, north) from which no wall stands
+    /// between the two, faces it and readies the pistol for one more shot. False when every side is walled off.
+    bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) {
+        constexpr float kApart = 1.1F;
+        constexpr float kStep = 0.1F;
+        for (const float angle : {0.0F, 180.0F, 90.0F, 270.0F}) {
+            const Vec2 toTarget = Vec2::fromAngle(angle);
+            const Vec2 spot = target->curPosition - toTarget * kApart;
+            bool clear = true;
+            for (float along = 0; along <= kApart && clear; along += kStep) {
+                const Shared<TileData> tile = gc->tileInfo->GetTileData(spot + toTarget * along);
+                clear = tile && (tile->wallMaterial == wallMaterialType::None || tile->destroyedWall);
+            }
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            if (!clear || ground->water || ground->hole) {
+                continue;
+            }
+            place(me, spot);
+            me->tr->setRotation(angle);
+            me->gun->gunContainerTr->setRotation(angle);
+            gc->playerControl->heldAxisX[0] = toTarget.x;
+            gc->playerControl->heldAxisY[0] = toTarget.y;
+            me->accuracyStatMod = 4;
+            me->weaponCooldown = 0;
+            pistol->invItemCount = 50;
+            return true;
+        }
+        return false;
+    }
+
+    /// Stands beside the target, facing it, and pulls the trigger every third frame until `done`, which is also
+    /// asked right after each pull, or the limit.
     bool shootAt(const Ref<Agent>& target, const Shared<InvItem>& pistol, const std::function<bool()>& done,
                  std::chrono::seconds limit = 10s) {
         int frame = 0;
@@ -59,38 +90,28 @@ protected:
                 if (done()) {
                     return true;
                 }
-                if (frame++ % 3 == 0) {
-                    place(me, target->curPosition - Vec2(1.1F, 0));
-                    me->tr->setRotation(0);
-                    me->gun->gunContainerTr->setRotation(0);
-                    me->accuracyStatMod = 4;
-                    me->weaponCooldown = 0;
-                    pistol->invItemCount = 50;
-                    gc->playerControl->heldAxisX[0] = 1;
-                    gc->playerControl->heldAxisY[0] = 0;
+                if (frame++ % 3 == 0 && standBeside(target, pistol)) {
                     me->gun->CheckAttack(false);
+                    // A bullet this close can land within the next frame, so `done` sees it as it leaves the gun.
+                    return done();
                 }
                 return false;
             },
             wallClockLimit(limit));
     }
 
-    /// Fires one shot at the target from just west of it and waits until that bullet has flown and the host's
-    /// health for the target, as it reaches this guest, has come down to `lowest`. `lowest` is the lowest health
-    /// seen here, from this guest's own hits or from the host: the host's can only be at or below it. False when
-    /// the bullet never landed or the host never caught up.
+    /// Fires one shot at the target from beside it and waits until that bullet has flown and the host's health for
+    /// the target, as it reaches this guest, has come down to `lowest`. `lowest` is the lowest health seen here, from
+    /// this guest's own hits or from the host: the host's can only be at or below it. False when the bullet never
+    /// landed or the host never caught up.
     bool shootOnceAt(const Ref<Agent>& target, const Shared<InvItem>& pistol, float& lowest) {
         const auto watch = [&] {
             lowest = std::min({lowest, target->health, static_cast<float>(target->currentHealth())});
         };
-        place(me, target->curPosition - Vec2(1.1F, 0));
-        me->tr->setRotation(0);
-        me->gun->gunContainerTr->setRotation(0);
-        me->accuracyStatMod = 4;
-        me->weaponCooldown = 0;
-        pistol->invItemCount = 50;
         const Ref<Bullet> before = lastBulletOf(me);
-        me->gun->CheckAttack(false);
+        if (standBeside(target, pistol)) {
+            me->gun->CheckAttack(false);
+        }
         const Ref<Bullet> bullet = lastBulletOf(me);
         if (!bullet || bullet == before) {
             // The gun did not fire this time; the caller tries again.
@@ -140,10 +161,12 @@ TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBo
             return bulletId >= 0;
         },
         20s));
-    // The server's answer brings the copy's bar down. The fight has settled once no bullet of this guest's is in the
-    // air and the host's figure for the target, as it reaches this guest, is the one the bar shows.
     ASSERT_TRUE(runFramesUntil([&] { return target->health < before; }, wallClockLimit(5s)));
-    runFor(1s);
+    // A person who was shot may punch back, and a fist that meets a drawn gun hurts its owner: this guest decides
+    // that blow and tells the host afterwards. With the gun put away, nothing more of the person's health is decided
+    // here, and the fight has settled once no bullet of this guest's is in the air and the host's figure for the
+    // target, as it reaches this guest, is the one the bar shows.
+    me->inventory->EquipWeapon(me->inventory->fist, false);
     ASSERT_TRUE(runFramesUntil(
         [&] { return !lastBulletOf(me) && static_cast<float>(target->currentHealth()) == target->health; },
         wallClockLimit(10s)))

@@ -76,8 +76,15 @@ void ObjectMult::OnCmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std:
     if (!deathMethod.empty()) {
         target->deathMethod = std::move(deathMethod);
     }
+    const float before = target->health;
     target->statusEffects->ChangeHealth(static_cast<float>(healthNum), nullptr, justHitByID,
                                         static_cast<float>(finalHealthNum), std::move(damagerObjectName), extraVar);
+    // The client took the change off its copy before it reported it. When this peer's rules refuse it (the agent is
+    // teleporting here, which no client is told), this figure does not move and the per-frame pass sends nothing,
+    // so the client's copy would keep the change for good: it is answered with this figure instead.
+    if (target->health == before) {
+        target->objectMult->ChangePlayerHealthBar();
+    }
 }
 
 void ObjectMult::OnRpcChangeHealth(float healthMax) {

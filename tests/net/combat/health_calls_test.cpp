@@ -1,5 +1,7 @@
 // The health calls where they arrive: amounts applied on the server as the client worked them out, absolute values
 // taken by the clients for everyone but their own player.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -62,6 +64,34 @@ TEST_F(HealthCallsTest, AnNpcsHitFromAClientRecordsTheHitterAndAZombieSpitRaises
     const float health = guarded->health;
     player->objectMult->OnCmdChangeHealthNPC(987654, -50, "", -50, 0, 0, "");
     EXPECT_FLOAT_EQ(guarded->health, health) << "an id that names nothing changes nothing";
+}
+
+// A client has already taken its hit off its copy of the person when it reports it. Where the server's rules refuse
+// the change (here the person is on its way through a teleporter, which no client is told), the server's figure
+// stays as it was, so the per-frame pass has nothing to send: the server answers with its figure instead. A hit it
+// applies needs no answer of its own, since the figure it moves is sent at the frame's end anyway.
+TEST_F(HealthCallsTest, AnNpcsHitThatTheServerRefusesIsAnsweredWithTheServersFigure) {
+    const auto barsSent = [&](std::uint32_t agentID, int healthNum) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        player->objectMult->OnCmdChangeHealthNPC(agentID, healthNum, "Bullet", healthNum, 0, player->objectNetID, "");
+        runFrames(2);
+        std::vector<float> bars;
+        for (int i = 0; i < calls.names.size(); ++i) {
+            if (calls.names[i] == "RpcChangePlayerHealthBar") {
+                WireReader reader(calls.arguments[i]);
+                bars.push_back(reader.f32());
+            }
+        }
+        calls = {};
+        return bars;
+    };
+    const float before = cop->health;
+    cop->teleporting = true;
+    EXPECT_EQ(barsSent(cop->objectNetID, -7), std::vector<float>{before});
+    EXPECT_FLOAT_EQ(cop->health, before);
+    cop->teleporting = false;
+    EXPECT_EQ(barsSent(cop->objectNetID, -7), std::vector<float>{before - 7}) << "one bar, from the frame's end";
 }
 
 TEST_F(HealthCallsTest, ARubberHitThatEmptiesAnNpcKnocksItOut) {
