@@ -40,7 +40,7 @@ void HeartbeatInstance::setIsLoading(bool value) {
             acknowledged = [tag] { logInfo("HeartBeat ===服务器收到消息+id{}", tag); };
         }
         RelayTransport::SetHeartbeat(kLoadingHeartbeat, std::move(acknowledged));
-        netSession::setServerTimeout(value ? kLoadingHeartbeat * 1000 : kDefaultPeerTimeout);
+        netSession::setServerTimeout(value ? PeerTimeout::exactly(kLoadingHeartbeat * 1000) : kDefaultPeerTimeout);
     }
 }
 

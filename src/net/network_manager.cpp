@@ -43,7 +43,7 @@ void NetworkManager::StartClient() {
         if (const auto server = RelayTransport::serverAddress()) {
             netSession::connect(server->first, server->second, RelayTransport::sessionJoinCode());
             if (RelayTransport::firstConnectionHeartbeat > 0) {
-                netSession::setServerTimeout(RelayTransport::firstConnectionHeartbeat * 1000);
+                netSession::setServerTimeout(PeerTimeout::exactly(RelayTransport::firstConnectionHeartbeat * 1000));
             }
         } else {
             netSession::connect(networkAddress, networkPort);

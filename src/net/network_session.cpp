@@ -333,9 +333,9 @@ float roundTripTime() {
     return session.client ? session.client->roundTripTime(1) : 0;
 }
 
-void setServerTimeout(int milliseconds) {
+void setServerTimeout(PeerTimeout timeout) {
     if (session.client) {
-        session.client->setPeerTimeout(1, milliseconds);
+        session.client->setPeerTimeout(1, timeout);
     }
 }
 

@@ -64,7 +64,7 @@ void sendToServer(Channel channel, MessageKind kind, std::string_view body);
 /// Drops the connection, giving the reason to its other end.
 void disconnect(const Shared<NetworkConnection>& connection, std::uint32_t reason);
 float roundTripTime();
-void setServerTimeout(int milliseconds);
+void setServerTimeout(PeerTimeout timeout);
 
 /// What the client's table holds for that id; on a host, the server's.
 Ref<NetworkIdentity> clientObject(std::uint32_t netId);

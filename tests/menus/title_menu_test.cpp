@@ -25,40 +25,18 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "save/save_game.h"
-#include "support/game_test.h"
 #include "support/logged_errors.h"
+#include "support/menu_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
 
-class TitleMenuTest : public GameTest {
+class TitleMenuTest : public MenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
     static std::string caption(std::string_view button) { return part(button)->find("Text")->get<Label>()->text; }
 
     static float captionAlpha(std::string_view button) { return part(button)->find("Text")->get<Label>()->color.a; }
-
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-
-    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
-
-    /// The back key, held for two frames as a player taps it.
-    void tapEscape() {
-        Input::post(KeyEvent{.key = Key::Escape, .down = true});
-        runFrames(2);
-        Input::post(KeyEvent{.key = Key::Escape, .down = false});
-        runFrames(2);
-    }
 };
 
 TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
@@ -422,7 +400,7 @@ TEST_F(TitleMenuTest, ASplitScreenThatTheWindowCannotShowIsAskedAboutAndYesPlays
 TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierScale) {
     startInArena();
     gc->mainTimeScale = 0.5F;
-    tapEscape();
+    tap(Key::Escape);
     ASSERT_TRUE(menu().onMenuReal);
     EXPECT_EQ(gc->mainTimeScale, 0);
     EXPECT_EQ(selected(), "ResumeGame");
@@ -433,7 +411,7 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     EXPECT_FALSE(menu().creditsTitle2->node()->activeInHierarchy()) << "the title's credits stay off the floor";
     EXPECT_FALSE(menu().brindleworkLogo->activeInHierarchy()) << "and so does the publisher's name under them";
 
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().onMenuReal);
     EXPECT_EQ(gc->mainTimeScale, 0.5F);
 }
@@ -466,13 +444,13 @@ TEST_F(TitleMenuTest, EachEscapeClosesOnlyTheTopPanelAndTheBareTitleStays) {
     press("StartNewGame");
     menu().yesNoType = "QuitGameDemo";
     menu().OpenYesNoScreen();
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
     EXPECT_TRUE(menu().gameStartMenu->activeSelf());
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().gameStartMenu->activeSelf());
     EXPECT_EQ(selected(), "StartNewGame");
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_TRUE(menu().onMenuReal) << "the title itself does not close";
 }
 

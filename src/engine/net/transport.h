@@ -19,8 +19,23 @@ enum class Channel : std::uint8_t {
 
 /// The largest packet that either end sends or takes.
 inline constexpr int kLargestPacket = 4 * 1024 * 1024;
-/// A peer that says nothing for this long is dropped, in milliseconds.
-inline constexpr int kDefaultPeerTimeout = 5000;
+/// How long a peer may answer nothing before it is dropped, in milliseconds. No peer is dropped before `minimum`; one
+/// silent that long is dropped once the device has also resent to it a few times, which on any but a very slow link
+/// has happened by then, and one silent for `maximum` is dropped whatever the link. The device only looks when a
+/// resend falls due, and it doubles its wait between resends, so a drop comes up to as late again as its limit.
+struct PeerTimeout {
+    int minimum = 0;
+    int maximum = 0;
+
+    /// One limit for both.
+    static constexpr PeerTimeout exactly(int milliseconds) {
+        return {.minimum = milliseconds, .maximum = milliseconds};
+    }
+};
+/// Every peer's, unless the game asks for another. The game's own longest stalls (a host building the next floor, a
+/// guest taking a floor over, on a heavily loaded machine) stay under a second, and a host has been seen to stall
+/// about 5 s; 8 s are kept. A peer that is really gone is dropped after 8 to 16 s.
+inline constexpr PeerTimeout kDefaultPeerTimeout{.minimum = 8000, .maximum = 12000};
 /// The reason a listener gives a game that connected without the code it asks for.
 inline constexpr std::uint32_t kWrongJoinCode = 2;
 
@@ -46,8 +61,8 @@ public:
     virtual List<TransportEvent> poll() = 0;
     /// The measured time for a packet there and back, in seconds; 0 before anything was measured.
     virtual float roundTripTime(int peer) const = 0;
-    /// How long a silent peer is kept, in milliseconds.
-    virtual void setPeerTimeout(int peer, int milliseconds) = 0;
+    /// How long a silent peer is kept.
+    virtual void setPeerTimeout(int peer, PeerTimeout timeout) = 0;
     /// The local port, which a listener started on port 0 chose.
     virtual int port() const = 0;
     /// The bytes that went out and came in on the device so far, headers included; 0 where nothing is counted.

@@ -57,7 +57,7 @@ public:
     }
 
     float roundTripTime(int peer) const override { return device_->roundTripTime(peer); }
-    void setPeerTimeout(int peer, int milliseconds) override { device_->setPeerTimeout(peer, milliseconds); }
+    void setPeerTimeout(int peer, PeerTimeout timeout) override { device_->setPeerTimeout(peer, timeout); }
     int port() const override { return device_->port(); }
     std::uint64_t bytesSent() const override { return device_->bytesSent(); }
     std::uint64_t bytesReceived() const override { return device_->bytesReceived(); }

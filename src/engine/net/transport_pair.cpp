@@ -67,7 +67,7 @@ public:
     }
 
     float roundTripTime(int /*peer*/) const override { return 0; }
-    void setPeerTimeout(int /*peer*/, int /*milliseconds*/) override {}
+    void setPeerTimeout(int /*peer*/, PeerTimeout /*timeout*/) override {}
     int port() const override { return 0; }
 
 private:

@@ -10,7 +10,9 @@ namespace gorvanth::engine {
 namespace {
 
 constexpr int kChannels = 2;
-constexpr enet_uint32 kTimeoutLimit = 32;
+/// How far the device's wait for an answer must have doubled (resent three times) before a peer silent for the
+/// shorter of its two limits is dropped; the library's own 32 left a peer on a slow link to the longer one.
+constexpr enet_uint32 kTimeoutLimit = 8;
 
 void startEnet() {
     static const bool started = [] {
@@ -77,10 +79,10 @@ public:
         return target != nullptr ? static_cast<float>(target->roundTripTime) / 1000 : 0;
     }
 
-    void setPeerTimeout(int peer, int milliseconds) override {
+    void setPeerTimeout(int peer, PeerTimeout timeout) override {
         if (ENetPeer* target = peerOf(peer)) {
-            const auto limit = static_cast<enet_uint32>(milliseconds);
-            enet_peer_timeout(target, kTimeoutLimit, limit, limit);
+            enet_peer_timeout(target, kTimeoutLimit, static_cast<enet_uint32>(timeout.minimum),
+                              static_cast<enet_uint32>(timeout.maximum));
         }
     }
 

@@ -13,26 +13,16 @@
 #include "platform/qelv_config.h"
 #include "platform/store_service.h"
 #include "social/biz_message.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
 
 namespace gorvanth {
 namespace {
 
-class JoinMatchTest : public GameTest {
+class JoinMatchTest : public MenuTest {
 protected:
     void TearDown() override {
         removeLogListener(listener);
         GameTest::TearDown();
-    }
-
-    static MenuGUI& menu() { return *gc->menuGUI; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
     }
 
     static Ref<InputField> clientName() {

@@ -17,7 +17,7 @@
 #include "net/network_session.h"
 #include "save/save_game.h"
 #include "support/game_processes.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -26,21 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LanPanelTest : public GameTest {
+class LanPanelTest : public MenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
-    static std::string field(std::string_view name) { return part(name)->get<InputField>()->text(); }
     static void type(std::string_view name, std::string text) {
         part(name)->get<InputField>()->setText(std::move(text));
     }
@@ -58,13 +45,6 @@ protected:
         press("MultiplayerLANButton");
         ASSERT_TRUE(shown("MultiplayerLAN"));
     }
-
-    void tapEscape() {
-        Input::post(KeyEvent{.key = Key::Escape, .down = true});
-        runFrames(2);
-        Input::post(KeyEvent{.key = Key::Escape, .down = false});
-        runFrames(2);
-    }
 };
 
 TEST_F(LanPanelTest, TheLanPanelOpensOnItsNameWithThePortsOfferedAndTheBackKeyWalksOutAgain) {
@@ -75,12 +55,12 @@ TEST_F(LanPanelTest, TheLanPanelOpensOnItsNameWithThePortsOfferedAndTheBackKeyWa
     EXPECT_EQ(field("LANClientAddressField"), gc->sessionDataBig->multIPAddress);
     EXPECT_EQ(part("LevelLANButton")->find("Text2")->get<Label>()->text, "1-1");
 
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(shown("MultiplayerLAN"));
     EXPECT_TRUE(shown("MultiplayerMenu"));
     EXPECT_EQ(selected(), "MultiplayerLANButton");
     gc->multiplayerMode = true;
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(shown("MultiplayerMenu"));
     EXPECT_FALSE(gc->multiplayerMode);
     EXPECT_EQ(selected(), "MultiplayerMenuButton");

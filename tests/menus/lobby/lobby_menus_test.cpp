@@ -20,7 +20,7 @@
 #include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
 #include "platform/store_service.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -28,26 +28,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LobbyMenusTest : public GameTest {
+class LobbyMenusTest : public MenuTest {
 protected:
     void TearDown() override {
         IgnoreTodayPopup::memoryOverrideMB.reset();
         GameTest::TearDown();
     }
 
-    static MenuGUI& menu() { return *gc->menuGUI; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
     static std::string value(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
-    static std::string field(std::string_view name) { return part(name)->get<InputField>()->text(); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
 
     void openHostPanel(int storedLimit = 0) {
         startOnTitle();

@@ -12,15 +12,14 @@
 #include "hud/widgets/chatlog.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
-#include "support/game_processes.h"
-#include "support/game_test.h"
+#include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
 
-class HostRightsOnline : public GameTest {
+class HostRightsOnline : public LanHostTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -42,29 +41,6 @@ protected:
                              "Soldier", "--player-name", player, "--log-level", "info"});
     }
 
-    static Ref<Agent> playerOfColour(int colour) {
-        for (const Ref<Agent> player : gc->playerAgentList) {
-            if (player && player->playerColor() == colour) {
-                return player;
-            }
-        }
-        return {};
-    }
-
-    /// The guest of that colour is in the game and has its character.
-    [[nodiscard]] bool arrives(int colour) {
-        return runFramesUntil(
-            [colour] {
-                const Ref<Agent> guest = playerOfColour(colour);
-                return guest && guest->verifiedAgent && guest->agentName() == "Soldier";
-            },
-            90s);
-    }
-
-    [[nodiscard]] bool leaves(int colour) {
-        return runFramesUntil([colour] { return !playerOfColour(colour); }, 30s);
-    }
-
     /// Types a line into the chat and sends it, as the host's player does.
     static void type(const std::string& line) {
         gc->chatLog->inputField->setText(line);
@@ -80,7 +56,6 @@ protected:
 
     Ref<Agent> host;
     int port = 0;
-    GameProcesses games;
     List<std::string> logged;
 
 private:

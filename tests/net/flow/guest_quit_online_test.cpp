@@ -7,8 +7,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
-#include "support/game_processes.h"
-#include "support/game_test.h"
+#include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -17,36 +16,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class GuestQuitOnline : public GameTest {
+class GuestQuitOnline : public LanHostTest {
 protected:
+    GuestQuitOnline() {
+        arrivalLimit = wallClockLimit(90s);
+        leavingLimit = wallClockLimit(30s);
+    }
+
     void join(const std::string& player) {
         games.start(player, {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "9000",
                              "--character", "Soldier", "--player-name", player, "--log-level", "info"});
     }
-
-    static Ref<Agent> playerOfColour(int colour) {
-        for (const Ref<Agent> player : gc->playerAgentList) {
-            if (player && player->playerColor() == colour) {
-                return player;
-            }
-        }
-        return {};
-    }
-
-    [[nodiscard]] bool arrives(int colour) {
-        return runFramesUntil(
-            [colour] {
-                const Ref<Agent> guest = playerOfColour(colour);
-                return guest && guest->verifiedAgent && guest->agentName() == "Soldier";
-            },
-            wallClockLimit(90s));
-    }
-
-    [[nodiscard]] bool leaves(int colour) {
-        return runFramesUntil([colour] { return !playerOfColour(colour); }, wallClockLimit(30s));
-    }
-
-    GameProcesses games;
 };
 
 TEST_F(GuestQuitOnline, AQuittingGuestTakesOnlyItsOwnPlayerAlongAfterANewcomerTookALostPlayersColour) {

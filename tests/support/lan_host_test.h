@@ -1,0 +1,33 @@
+// A host in this process, and guests that are the game in processes of their own joining it on 127.0.0.1: the host's
+// player of each colour, and waits in real time for a guest to come in and to go again.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "agents/agent.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+
+class LanHostTest : public GameTest {
+protected:
+    /// The player of that colour on this host; none when nobody has it.
+    static Ref<Agent> playerOfColour(int colour);
+
+    /// The guest of that colour is in the game, accepted, as `guestCharacter`.
+    [[nodiscard]] bool arrives(int colour);
+    /// Nobody has that colour any more.
+    [[nodiscard]] bool leaves(int colour);
+
+    /// Who the guests join as.
+    std::string guestCharacter = "Soldier";
+    /// How long, in real time, a guest may take to come in and to go.
+    std::chrono::duration<float> arrivalLimit = std::chrono::seconds(90);
+    std::chrono::duration<float> leavingLimit = std::chrono::seconds(30);
+
+    GameProcesses games;
+};
+
+}  // namespace gorvanth

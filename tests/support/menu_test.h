@@ -1,0 +1,34 @@
+// The game booted on its menus, with the lookups that the menus' tests share: a part of the menu by name, a press on
+// a button, the selected entry, a field's text and a key tapped through the real input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/input/input_event.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+
+class MenuTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    /// The part of that name below `below`; a failure when there is none.
+    static Ref<Node> part(Ref<Node> below, std::string_view name);
+    static Ref<Node> part(std::string_view name) { return part(menu().node(), name); }
+
+    static void press(Ref<Node> button);
+    static void press(std::string_view button) { press(part(button)); }
+    /// The name of the entry that the menus have selected; empty when none is.
+    static std::string selected();
+    /// The text of the input field of that name.
+    static std::string field(std::string_view name);
+
+    /// A key pressed and let go, with the frames between that the menus read it in.
+    void tap(Key key);
+    using GameTest::tap;
+};
+
+}  // namespace gorvanth
