@@ -1,5 +1,6 @@
 // The road from the start of the program to a floor that plays.
 #include <chrono>
+#include <ctime>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -15,19 +16,23 @@
 namespace gorvanth {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The processor time that this process has used so far, over all its threads. Unlike the wall clock, it does not
+/// count the time that other programs on a busy machine take.
+std::chrono::duration<float> processorTime() {
+    return std::chrono::duration<float>(static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC));
+}
 
 TEST_F(GameTest, TheArenaComesUpWithPlayerOneAsAgentSixteenWellWithinASecond) {
-    const Clock::time_point begun = Clock::now();
+    const std::chrono::duration<float> begun = processorTime();
     const Ref<Agent> player = startInArena("Soldier");
-    const std::chrono::duration<float> took = Clock::now() - begun;
+    const std::chrono::duration<float> took = processorTime() - begun;
 
     ASSERT_TRUE(player);
     EXPECT_EQ(player->node()->name, "Playerr");
     EXPECT_EQ(player->agentID, 16);
     EXPECT_EQ(player->isPlayer, 1);
     EXPECT_TRUE(gc->playerAgentList.contains(player));
-    EXPECT_LT(took.count(), wallClockLimit(1s).count()) << "took " << took.count() << " s";
+    EXPECT_LT(took.count(), wallClockLimit(1s).count()) << "took " << took.count() << " s of processor time";
 }
 
 TEST_F(GameTest, ASecondStartInTheSameProgramPlaysOnlyItsOwnMutators) {

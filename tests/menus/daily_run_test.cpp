@@ -11,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
-#include "engine/web/http.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "net/fake_server_notice.h"
@@ -19,6 +18,8 @@
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -63,10 +64,10 @@ protected:
 
     static void noticeServes() { FakeServerNotice::lastNotice = JsonNotice{.msg = "ok"}; }
 
-    /// Until the notice's request, which every opening and start makes, has ended.
-    void waitForTheNotice() {
-        runFrames(1);
-        ASSERT_TRUE(runUntil([] { return engine::Http::pending() == 0; }, 5s));
+    /// Until the opening or the start has ended, which first asks the notice service and waits for its answer in
+    /// real time. Other requests of the game may still be on their way, and a toast lasts only so many frames.
+    void waitForTheNotice(const RoutineHandle& routine) {
+        ASSERT_TRUE(runFramesUntil([routine] { return !routine.running(); }, wallClockLimit(20s)));
         runFrames(1);
     }
 
@@ -156,16 +157,14 @@ TEST_F(DailyRunTest, WithoutTheServersNoticeNeitherThePanelNorTheRunStarts) {
     startOnTitle();
     // Nothing listens there: the notice service cannot be reached.
     ServicesLink::useAddress("http://127.0.0.1:1");
-    menu().start(menu().IE_PressedDailyRunScreen());
-    waitForTheNotice();
+    waitForTheNotice(menu().start(menu().IE_PressedDailyRunScreen()));
     EXPECT_FALSE(menu().dailyRunScreen->activeSelf());
     ASSERT_FALSE(engine::Toast::pending().empty());
     EXPECT_EQ(engine::Toast::pending().last(),
               "The day's run could not be fetched. Check the system clock or the network.");
 
     FakeServerNotice::lastNotice = JsonNotice{.msg = "请校准时间"};
-    menu().start(menu().IE_PressedStartDailyRun());
-    waitForTheNotice();
+    waitForTheNotice(menu().start(menu().IE_PressedStartDailyRun()));
     EXPECT_FALSE(gc->sessionDataBig->dailyRun);
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 0);
 }
@@ -175,8 +174,7 @@ TEST_F(DailyRunTest, TheThirdStartOfALocalDayIsRefused) {
     noticeServes();
     menu().OpenDailyRunScreen();
     prefs::setInt(todayKey(), 2);
-    menu().start(menu().IE_PressedStartDailyRun());
-    waitForTheNotice();
+    waitForTheNotice(menu().start(menu().IE_PressedStartDailyRun()));
     EXPECT_EQ(engine::Toast::pending().last(), "今日挑战次数已用完，请明日再来！");
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 2);
     EXPECT_FALSE(gc->sessionDataBig->dailyRun);
@@ -188,8 +186,7 @@ TEST_F(DailyRunTest, AStartHandsTheDaysRunToTheSessionAndCountsIt) {
     engine::setCalendarNow(utcMoment(2025, 6, 1));
     menu().OpenDailyRunScreen();
     const DrawnRun run = drawn();
-    menu().start(menu().IE_PressedStartDailyRun());
-    waitForTheNotice();
+    waitForTheNotice(menu().start(menu().IE_PressedStartDailyRun()));
     EXPECT_EQ(engine::Toast::pending().last(), "Today's run, attempt 1");
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 1);
     const SessionDataBig& session = *gc->sessionDataBig;

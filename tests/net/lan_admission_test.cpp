@@ -36,18 +36,6 @@ nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
     return nullptr;
 }
 
-/// Waits until the game's log holds the text, or the limit has passed.
-bool logShows(const GameProcesses& games, const std::string& name, std::string_view text, std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (contains(games.log(name), text)) {
-            return true;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
 TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr) {
     GameProcesses games;
     const int port = games.startHost("host", hosting({"--frames", "700", "--seed", "admit"}));
@@ -142,18 +130,18 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     const int port = games.startHost("host", hosting({"--frames", "2400"}));
     ASSERT_GT(port, 0);
     games.start("first", joining(port, {"--player-name", "First"}));
-    ASSERT_TRUE(logShows(games, "first", "Did OnStartLocalPlayer", 60s));
-    ASSERT_TRUE(logShows(games, "host", "Tell IMID: Playerr", 30s));
+    ASSERT_TRUE(games.logShows("first", "Did OnStartLocalPlayer", 60s));
+    ASSERT_TRUE(games.logShows("host", "Tell IMID: Playerr", 30s));
     games.killNow("first");
 
-    ASSERT_TRUE(logShows(games, "host", "Disconnecting Agent: ", 20s));
+    ASSERT_TRUE(games.logShows("host", "Disconnecting Agent: ", 20s));
     const auto dropped = std::chrono::steady_clock::now();
-    EXPECT_TRUE(logShows(games, "host", "Disconnecting Agent (2): ", 10s));
-    ASSERT_TRUE(logShows(games, "host", "About to DisconnectReal: ", 20s));
+    EXPECT_TRUE(games.logShows("host", "Disconnecting Agent (2): ", 10s));
+    ASSERT_TRUE(games.logShows("host", "About to DisconnectReal: ", 20s));
     EXPECT_GE(std::chrono::steady_clock::now() - dropped, 9s);
     EXPECT_TRUE(contains(games.log("host"), "Player 1 = null"));
     // Its agent goes in order: announced as leaving, with no alarm and no second release of a slot it no longer has.
-    ASSERT_TRUE(logShows(games, "host", "LeftGame", 10s));
+    ASSERT_TRUE(games.logShows("host", "LeftGame", 10s));
     EXPECT_FALSE(contains(games.log("host"), "AgentDestory"));
     EXPECT_FALSE(contains(games.log("host"), "Disconnected on Catch"));
 
@@ -176,12 +164,12 @@ TEST(LanAdmission, AGuestBeyondTheRoomsFourPlayersIsToldTheServerIsFull) {
         games.start(guest, joining(port, {"--player-name", guest}));
     }
     for (const std::string guest : {"guest1", "guest2", "guest3"}) {
-        ASSERT_TRUE(logShows(games, guest, "Did OnStartLocalPlayer", 90s)) << guest;
+        ASSERT_TRUE(games.logShows(guest, "Did OnStartLocalPlayer", 90s)) << guest;
     }
     games.start("fifth", joining(port, {"--frames", "300"}));
-    ASSERT_TRUE(logShows(games, "fifth", "Connected to the server", 30s));
+    ASSERT_TRUE(games.logShows("fifth", "Connected to the server", 30s));
     const auto connected = std::chrono::steady_clock::now();
-    ASSERT_TRUE(logShows(games, "fifth", "The server is full", 10s));
+    ASSERT_TRUE(games.logShows("fifth", "The server is full", 10s));
     EXPECT_LE(std::chrono::steady_clock::now() - connected, 5s);
     ASSERT_TRUE(games.wait("fifth", 30s));
     EXPECT_EQ(games.report("fifth")["quitReason"], "ServerFull");
@@ -192,9 +180,9 @@ TEST(LanAdmission, AGuestWhoseHostIsGoneGoesBackToTheTitleWithoutAFault) {
     const int port = games.startHost("host", hosting({"--frames", "300"}));
     ASSERT_GT(port, 0);
     games.start("guest", joining(port, {"--player-name", "Guest"}));
-    ASSERT_TRUE(logShows(games, "guest", "Did OnStartLocalPlayer", 60s));
+    ASSERT_TRUE(games.logShows("guest", "Did OnStartLocalPlayer", 60s));
     ASSERT_TRUE(games.wait("host", 60s));
-    ASSERT_TRUE(logShows(games, "guest", "QuitToMainMenu", 30s));
+    ASSERT_TRUE(games.logShows("guest", "QuitToMainMenu", 30s));
     const auto scenes = [&] {
         const std::string log = games.log("guest");
         int count = 0;

@@ -18,11 +18,13 @@ std::map<int, std::pair<std::string, std::string>> objectsOf(const nlohmann::jso
 
 TEST(LanSession, AClientThatJoinsGetsEveryObjectOfTheHostWithItsIdsAndState) {
     GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "420", "--seed", "first"});
+    const int port = games.startHost("host", {"--seed", "first"});
     ASSERT_GT(port, 0);
-    games.start("client", {"--frames", "150", "--join-lan", "127.0.0.1:" + std::to_string(port)});
-    ASSERT_TRUE(games.wait("client", 30s));
-    ASSERT_TRUE(games.wait("host", 30s));
+    games.start("client", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--log-level", "info"});
+    // The client has all of the host's floor once its copy has faded in, however long a busy machine takes for it.
+    ASSERT_TRUE(games.logShows("client", "player 1 starts at", 60s)) << games.log("client");
+    ASSERT_TRUE(games.stop("client", 30s));
+    ASSERT_TRUE(games.stop("host", 30s));
 
     const nlohmann::json host = games.report("host");
     const nlohmann::json client = games.report("client");

@@ -120,6 +120,25 @@ bool GameProcesses::wait(const std::string& name, std::chrono::seconds limit) {
     return false;
 }
 
+bool GameProcesses::stop(const std::string& name, std::chrono::seconds limit) {
+    for (const Game& game : games_.items()) {
+        if (game.name == name && game.pid > 0) {
+            kill(game.pid, SIGTERM);
+        }
+    }
+    return wait(name, limit);
+}
+
+void GameProcesses::holdStill(const std::string& name, std::chrono::milliseconds duration) {
+    for (const Game& game : games_.items()) {
+        if (game.name == name && game.pid > 0) {
+            kill(game.pid, SIGSTOP);
+            std::this_thread::sleep_for(duration);
+            kill(game.pid, SIGCONT);
+        }
+    }
+}
+
 void GameProcesses::killNow(const std::string& name) {
     for (Game& game : games_.items()) {
         if (game.name == name && game.pid > 0) {
@@ -132,6 +151,17 @@ void GameProcesses::killNow(const std::string& name) {
 
 std::string GameProcesses::log(const std::string& name) const {
     return readWhole(folder(name) + "/log.txt");
+}
+
+bool GameProcesses::logShows(const std::string& name, std::string_view text, std::chrono::seconds limit) const {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!contains(log(name), text)) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 nlohmann::json GameProcesses::report(const std::string& name) const {

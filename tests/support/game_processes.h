@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 #include <sys/types.h>
@@ -30,8 +31,15 @@ public:
     int startGuestHost(const std::string& name, const List<std::string>& options);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
+    /// Asks the game to end, as an interrupt from the terminal does, and waits until it has written its report and
+    /// ended; false when it did not within the limit, after which it is ended.
+    bool stop(const std::string& name, std::chrono::seconds limit);
+    /// Holds the game still for that long, as a machine too busy to run it would, and then lets it go on.
+    void holdStill(const std::string& name, std::chrono::milliseconds duration);
     /// Ends the game at once, as a crash or a pulled cable would.
     void killNow(const std::string& name);
+    /// Waits until the game's log holds the text; false when it did not within the limit.
+    bool logShows(const std::string& name, std::string_view text, std::chrono::seconds limit) const;
     /// What the game wrote as it ended.
     nlohmann::json report(const std::string& name) const;
     /// What the game has logged so far.
