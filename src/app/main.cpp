@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -77,13 +78,20 @@ bool networkActive() {
     return NetworkServer::active || NetworkClient::active;
 }
 
+/// How far behind the wall clock a game that keeps real time may fall and still make it up. Beyond that, as in a
+/// window, the time is lost rather than raced through: a stalled host that caught up on its frames would end each of
+/// its real-time waits, such as a guest's time to say who it is, that much sooner by the clock on the wall.
+constexpr std::chrono::milliseconds kMostFramesMadeUp{100};
+
 /// A counted run goes as fast as it can, unless it is online; an open-ended one keeps real time.
 void runHeadless(FrameCounter& counter) {
-    auto due = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto due = Clock::now();
     do {
         runFrame();
         if (!counter.wanted || networkActive()) {
-            due += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(kStandardFrame));
+            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
+            due = std::max(due, Clock::now() - kMostFramesMadeUp);
             std::this_thread::sleep_until(due);
         }
     } while (counter.goOn() && !quitRequested());

@@ -2,6 +2,7 @@
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
+#include "engine/scene/scheduler.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toast.h"
@@ -50,6 +51,14 @@ protected:
         panel().ShowUp();
         // Behind any other cloud operation, three seconds apart.
         ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
+    }
+    /// Saves the run and waits until its copy has gone up to the cloud, which answers in real time. Once the copy is
+    /// there the game refreshes an open panel, and a refresh in the middle of a transfer would end the transfer.
+    void saveTheRun() {
+        gc->saveGame->Save();
+        runFor(5s);
+        ASSERT_TRUE(runFramesUntil([] { return engine::Scheduler::routineCount(*QelvArchivesMono::Instance()) == 0; },
+                                   wallClockLimit(20s)));
     }
     /// Confirms what the window asks.
     void confirm() {
@@ -103,8 +112,7 @@ TEST_F(ArchivesPanelTest, TheListingShowsTheUserSlotsInIdOrderAndWhatIsMissing) 
 
 TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
     gc->sessionData->continues = 2;
-    gc->saveGame->Save();
-    runFor(5s);
+    saveTheRun();
     openPanel();
     panel().RefreashUploadPage();
     runFrames(2);
@@ -125,8 +133,7 @@ TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
 
 TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPlayCopyAlone) {
     gc->sessionData->continues = 2;
-    gc->saveGame->Save();
-    runFor(5s);
+    saveTheRun();
     const std::string savedRun = readFile(file("/CloudData/SavedGame.dat"));
     const std::string lastPlay = readFile(file("/GamePlayLast.1.dat"));
     ASSERT_FALSE(savedRun.empty());

@@ -22,8 +22,8 @@ class HomeBaseTrip : public GameTest {};
 
 TEST_F(HomeBaseTrip, AGuestsFloorChoiceOpensEveryCharacterSelectAndTheRunStartsThereOnBoth) {
     GameProcesses games;
-    const int port = games.startHost(
-        "host", {"--floor", "0", "--frames", "3600", "--seed", "trip", "--character", "Hobo", "--log-level", "info"});
+    const int port =
+        games.startHost("host", {"--floor", "0", "--seed", "trip", "--character", "Hobo", "--log-level", "info"});
     ASSERT_GT(port, 0);
     const Ref<Agent> me =
         startOnline({.character = "Soldier", .joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Ana"});
@@ -42,7 +42,8 @@ TEST_F(HomeBaseTrip, AGuestsFloorChoiceOpensEveryCharacterSelectAndTheRunStartsT
         << "curLevel " << gc->sessionDataBig->curLevel;
     EXPECT_NE(gc->levelType, "HomeBase");
 
-    ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 120s));
+    // The guest came after the host onto the new floor; the host plays on until it is told to stop.
+    ASSERT_TRUE(games.stop("host", 60s));
     const nlohmann::json host = games.report("host");
     EXPECT_EQ(host["shared"]["curLevel"], 7);
     EXPECT_EQ(host["errors"], 0);
