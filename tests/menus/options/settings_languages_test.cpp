@@ -75,6 +75,10 @@ TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
     EXPECT_TRUE(menu().notification->activeSelf());
     EXPECT_EQ(menu().notificationType, "TakesEffectNextLevel");
     EXPECT_TRUE(session().newLanguageNextLevel);
+    // The captions go round the buttons that are shown: the phone's own buttons of the pause menu stay away.
+    for (const char* phoneOnly : {"ReadThisButton_IOS", "ReloadButton"}) {
+        EXPECT_FALSE(part(phoneOnly)->activeSelf()) << phoneOnly;
+    }
 }
 
 TEST_F(SettingsLanguagesTest, TheVotePanelStoresTheAccountInLowerCaseAndTheTokenAsTyped) {
