@@ -312,6 +312,34 @@ void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBou
     keepPlateClearOfTooltip(gui);
 }
 
+/// The lowest and highest world heights of a panel as it is drawn.
+std::pair<float, float> heightsOf(const RectNode& rect) {
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    float low = corners[0].y;
+    float high = corners[0].y;
+    for (const Vec3& corner : corners) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    return {low, high};
+}
+
+/// The name of what is worked on stays up while the bar runs, and both hang from one point: the bar goes down under
+/// the name's plate, where the buttons stood, a tenth of the plate's height below it, so that it covers no letter.
+void keepBarUnderName(WorldSpaceGUI& gui, OperatingBar& bar) {
+    const Ref<RectNode> plate = gui.objectNameDisplayBackgroundRect;
+    const Ref<RectNode> panel = bar.operatingBarStatic ? bar.operatingBarStatic->get<RectNode>() : Ref<RectNode>();
+    if (!nodeActive(gui.objectNameDisplay) || !plate || !panel) {
+        return;
+    }
+    const auto [plateLow, plateHigh] = heightsOf(*plate);
+    const float top = plateLow - (plateHigh - plateLow) * 0.1F;
+    const float over = heightsOf(*panel).second - top;
+    if (over > 0) {
+        bar.node()->setPosition(bar.node()->position() - Vec3(0, over, 0));
+    }
+}
+
 }  // namespace
 
 void WorldSpaceGUI::WorldSpaceGUILateUpdate() {
@@ -337,6 +365,7 @@ void WorldSpaceGUI::WorldSpaceGUILateUpdate() {
     if (agent->operatingBar && nodeActive(agent->operatingBar->node())) {
         const Ref<Node> bar = agent->operatingBar->node();
         bar->setPosition({anchor.x, anchor.y - kOperatingBarDrop, 0});
+        keepBarUnderName(*this, *agent->operatingBar);
         keepInView(bar, bounds);
     }
     if (gc->worldSpaceGUI == Ref<WorldSpaceGUI>(this)) {

@@ -21,6 +21,7 @@
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/objects/operating_bar.h"
 
 namespace gorvanth {
 namespace {
@@ -156,6 +157,36 @@ TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject)
     EXPECT_FALSE(gui().openedObjectNameDisplay);
     EXPECT_FALSE(gui().interactionObject);
     EXPECT_FALSE(player->interactionHelper->interactionObject);
+}
+
+// Working on a locked crate closes the buttons and keeps the crate's name over it; the bar stands under the name,
+// where the buttons were, and covers none of it, in either edition.
+TEST_F(GameTest, TheOperatingBarStandsUnderTheNameOfWhatIsWorkedOn) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
+        crate->setSupplyCrate("Scientist");
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+        give(player, "Crowbar", 45);
+        crate->Interact(player);
+        runFor(0.5s);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        const Rect firstButton = gui.ObjectButtonRealList[0]->node()->get<RectNode>()->screenRect();
+        crate->PressedButton("UseCrowbar", 0);
+        runFor(0.5s);
+        ASSERT_TRUE(player->isOperating());
+        ASSERT_TRUE(gui.openedObjectNameDisplay);
+        const Rect plate = gui.objectNameDisplayBackgroundRect->screenRect();
+        const Rect bar = player->operatingBar->operatingBarStatic->get<RectNode>()->screenRect();
+        const int shown = static_cast<int>(edition);
+        EXPECT_FALSE(bar.overlaps(plate)) << shown << ": the bar at y " << bar.y << " covers the plate at " << plate.y;
+        EXPECT_LT(bar.y, plate.y) << shown << ": the bar stands under the name";
+        EXPECT_TRUE(bar.overlaps(firstButton)) << shown << ": the bar takes the place of the buttons";
+        EXPECT_NEAR(bar.center().x, plate.center().x, 1) << shown;
+    }
 }
 
 TEST_F(WorldSpaceGUITest, WithOnePlayerOnTheDeviceTheBubbleJumpsToItsObjectOnlineToo) {

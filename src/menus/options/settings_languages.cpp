@@ -151,13 +151,15 @@ void MenuGUI::SetFanTranslationsOnText() {
     start(SetFanTranslationsOnText2());
 }
 
-/// Every menu button takes its caption again, in the language now chosen.
+/// Every menu button that is shown takes its caption again, in the language now chosen. Hidden ones are left alone:
+/// a caption can also show or hide its button, and the phone's own buttons of the pause menu would come out on the
+/// desktop's.
 Routine MenuGUI::SetFanTranslationsOnText2() {
     co_await nextFrame();
     options::setRowText(settingsLanguagesContent, "FanTranslationsOnButton",
                         options::onOffText(gc->sessionDataBig->fanTranslationsOn));
     SetupMenuText();
-    for (const Ref<MenuButtonHelper> helper : node()->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+    for (const Ref<MenuButtonHelper> helper : node()->getAllInChildren<MenuButtonHelper>(Inactive::Skip)) {
         helper->ChangeLanguage();
     }
 }

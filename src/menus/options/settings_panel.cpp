@@ -23,7 +23,12 @@ namespace {
 
 constexpr Vec2 kValueTextSize{180, 60};
 constexpr float kValueTextInset = -20;
-constexpr Vec2 kNoteTextSize{300, 24};
+/// A row's note: the height and letters of its line, and its room from the row's sides and bottom. The row's caption
+/// and value rise by the lift to make room for it.
+constexpr float kNoteHeight = 24;
+constexpr float kNoteFontSize = 16;
+constexpr float kNoteInset = 16;
+constexpr float kNoteLift = 12;
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
 /// The instruction line's bottom edge over the panel's, inside the room under the list.
@@ -132,7 +137,19 @@ void setRowText(Ref<Node> content, std::string_view row, std::string text, std::
 
 void addNoteText(const Widget& content, std::string_view row) {
     const Widget button(content.node()->find(row));
-    button.label("Text3").size(kNoteTextSize).at(Align::Bottom, {0, 4}).fontSize(16).dim().align(Align::Center);
+    // The caption and the value go up, and the note stands in one line across the row under them.
+    for (const Ref<Label> text : button.node()->getAllInChildren<Label>(Inactive::Include)) {
+        if (const Ref<RectNode> rect = text->node()->get<RectNode>()) {
+            rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(0, kNoteLift));
+        }
+    }
+    button.label("Text3")
+        .size({kMenuRowSize.x - 2 * kNoteInset, kNoteHeight})
+        .at(Align::Bottom, {0, kNoteInset / 4})
+        .fontSize(kNoteFontSize)
+        .noWrap()
+        .dim()
+        .align(Align::Center);
 }
 
 void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows) {

@@ -4,6 +4,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
@@ -75,6 +76,40 @@ TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
     EXPECT_TRUE(menu().notification->activeSelf());
     EXPECT_EQ(menu().notificationType, "TakesEffectNextLevel");
     EXPECT_TRUE(session().newLanguageNextLevel);
+    // The captions go round the buttons that are shown: the phone's own buttons of the pause menu stay away.
+    for (const char* phoneOnly : {"ReadThisButton_IOS", "ReloadButton"}) {
+        EXPECT_FALSE(part(phoneOnly)->activeSelf()) << phoneOnly;
+    }
+}
+
+// A row's note in brackets is one line under the caption, and clear of its letters, whether the row shows a value
+// beside its caption or not.
+TEST_F(SettingsLanguagesTest, ARowsNoteStandsInOneLineUnderItsCaption) {
+    startOnTitle();
+    struct Row {
+        const char* hubRow;
+        const char* row;
+    };
+    for (const Row row :
+         {Row{"LanguagesButton", "FanTranslationsOnButton"}, Row{"TwitchButton", "ResetDefaultsButtonTwitch"},
+          Row{"ControlSetupButton", "ControlSetup2Button"}}) {
+        openFromHub(row.hubRow);
+        runFrames(2);
+        const Ref<Node> button = part(row.row);
+        const Label& note = *button->find("Text3")->get<Label>();
+        const Label& caption = *button->find("Text")->get<Label>();
+        ASSERT_FALSE(note.text.empty()) << row.row;
+        EXPECT_EQ(note.lineCount(), 1) << row.row << ": " << note.text;
+        // The caption's letters stand in the middle of its rectangle; the screen's y grows upward.
+        const Rect captionBox = caption.node()->get<RectNode>()->screenRect();
+        const float pixels = captionBox.height / caption.node()->get<RectNode>()->height();
+        const float lettersBottom = captionBox.center().y - caption.shownSize().y * pixels / 2;
+        const Rect noteBox = note.node()->get<RectNode>()->screenRect();
+        const float noteTop = noteBox.center().y + note.shownSize().y * pixels / 2;
+        EXPECT_LE(noteTop, lettersBottom) << row.row << ": the note reaches into the caption";
+        menu().OpenMainMenu();
+        runFrames(2);
+    }
 }
 
 TEST_F(SettingsLanguagesTest, TheVotePanelStoresTheAccountInLowerCaseAndTheTokenAsTyped) {
