@@ -19,26 +19,23 @@ using engine::TileMapRenderer;
 
 class BrokenWallDrawingTest : public GameTest {
 protected:
-    /// A wall tile whose cell, and the cells round it, the main camera shows.
-    std::optional<Vec2i> wallInView(const Ref<Agent>& player) const {
+    /// The wall tile nearest the player that has floor on both sides, north and south.
+    static std::optional<Vec2i> wallNear(const Ref<Agent>& player) {
         const Ref<TileMap> walls = gc->tileInfo->tilemapWalls;
-        const Rect view = engine::Camera::main()->worldRect();
-        const Vec2i middle{static_cast<int>(player->curPosition.x / kTileSize),
-                           static_cast<int>(player->curPosition.y / kTileSize)};
-        for (int distance = 1; distance < 8; ++distance) {
-            for (int y = middle.y - distance; y <= middle.y + distance; ++y) {
-                for (int x = middle.x - distance; x <= middle.x + distance; ++x) {
-                    const Vec2 corner = walls->cellPosition(x, y).xy();
-                    const Rect around =
-                        Rect::between(corner - Vec2{kTileSize, kTileSize}, corner + Vec2{2 * kTileSize, 2 * kTileSize});
-                    if (walls->tile(x, y) != engine::kNoTile && view.contains(around.min()) &&
-                        view.contains(around.max())) {
-                        return Vec2i{x, y};
-                    }
+        const Ref<TileMap> floors = gc->tileInfo->tilemapFloors;
+        std::optional<Vec2i> nearest;
+        float nearestDistance = 0;
+        for (int y = 0; y < walls->height(); ++y) {
+            for (int x = 0; x < walls->width(); ++x) {
+                const float away = distance(walls->cellPosition(x, y).xy(), player->curPosition);
+                if (walls->tile(x, y) != engine::kNoTile && floors->tile(x, y - 1) != engine::kNoTile &&
+                    floors->tile(x, y + 1) != engine::kNoTile && (!nearest || away < nearestDistance)) {
+                    nearest = Vec2i{x, y};
+                    nearestDistance = away;
                 }
             }
         }
-        return std::nullopt;
+        return nearest;
     }
 
     /// Puts a new renderer in the place of each one that draws a tile map, as a renderer that has kept nothing yet.
@@ -64,12 +61,15 @@ protected:
 
 TEST_F(BrokenWallDrawingTest, AWallBrokenOnAFloorIsDrawnGoneInTheNextFrame) {
     const Ref<Agent> player = startGame();
-    const std::optional<Vec2i> wall = wallInView(player);
-    ASSERT_TRUE(wall) << "no wall near the start";
+    const std::optional<Vec2i> wall = wallNear(player);
+    ASSERT_TRUE(wall);
+    const Vec2 centre = gc->tileInfo->tilemapWalls->cellPosition(wall->x, wall->y).xy() + Vec2{0.5f, 0.5f} * kTileSize;
+    // Once the doors of the lift that the floor opens with have gone.
+    runFor(3s);
+    gc->cameraContainer->setPositionXY(centre);
     // Frames drawn before the wall breaks keep what they found.
     engine::Renderer::capture();
     const Texture before = engine::Renderer::capture();
-    const Vec2 centre = gc->tileInfo->tilemapWalls->cellPosition(wall->x, wall->y).xy() + Vec2{0.5f, 0.5f} * kTileSize;
     gc->tileInfo->DestroyWallTileAtPosition(centre.x, centre.y);
     ASSERT_EQ(gc->tileInfo->tilemapWalls->tile(wall->x, wall->y), engine::kNoTile);
 
