@@ -137,6 +137,7 @@ void TileBlocks::sync(const TileMap& map, int first, int end) {
     if (map.sheet != sheet_ || first != first_ || end != end_ || size != size_) {
         giveBackAll();
         blocks_.assign(static_cast<std::size_t>(size.x) * size.y, {});
+        mayHoldTiles_.assign(blocks_.size(), 1);
         sheet_ = map.sheet;
         first_ = first;
         end_ = end;
@@ -162,6 +163,7 @@ void TileBlocks::sync(const TileMap& map, int first, int end) {
             }
             block.edits = edits;
             block.stale = true;
+            mayHoldTiles_[y * size_.x + x] = 1;
             // Whether a block's picture stands for it depends on the blocks round it too.
             for (int around = 0; around < 9; ++around) {
                 unknown(x + around % 3 - 1, y + around / 3 - 1);
@@ -175,6 +177,7 @@ TileBlocks::Block& TileBlocks::at(const TileMap& map, Vec2i block) {
     if (found.stale) {
         read(found, map, block);
         found.stale = false;
+        mayHoldTiles_[block.y * size_.x + block.x] = found.empty ? 0 : 1;
     }
     found.lastUsed = Time::frameCount();
     return found;

@@ -81,6 +81,8 @@ public:
     static int picturesKept();
     /// How many times the blocks of all the maps have been read so far.
     static std::uint64_t readings();
+    /// False for a block known to hold no tile, which a view can then pass over without reading its record.
+    bool mayHoldTiles(Vec2i block) const { return mayHoldTiles_[block.y * size_.x + block.x] != 0; }
     /// The blocks across and up, as at the last `sync`.
     Vec2i size() const { return size_; }
 
@@ -94,6 +96,8 @@ private:
     Vec2i size_;
     /// Row after row of blocks.
     std::vector<Block> blocks_;
+    /// For each block, whether it is stale or holds a tile; kept apart from the records, which are large.
+    std::vector<std::uint8_t> mayHoldTiles_;
     /// The map's count of edits at the last `sync`.
     std::uint64_t synced_ = 0;
     bool everSynced_ = false;

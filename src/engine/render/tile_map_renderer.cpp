@@ -112,6 +112,9 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     for (int y = firstBlock.y; y <= lastBlock.y; ++y) {
         for (int x = firstBlock.x; x <= lastBlock.x; ++x) {
             const Vec2i block{x, y};
+            if (!blocks_->mayHoldTiles(block)) {
+                continue;
+            }
             TileBlocks::Block& cells = blocks_->at(*map, block);
             // A block without a tile has nothing to draw, and keeps no picture of nothing: most blocks of a large,
             // sparse map, such as an editor's layer of a whole level, are empty.
