@@ -104,7 +104,9 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     const int lastSheet = firstSheet >= 0 ? firstSheet + (endLayer - 1 - firstLayer) : -1;
 
     // Blocks whose pictures stand for their tiles draw from those; the rest tile by tile, from the top row down.
-    // The pictures lie on a few pages, and those of one page share a batch.
+    // The pictures lie on a few pages, and those of one page share a batch. Where quads meet, the one drawn last has
+    // the pixels on the edge, so within a page the blocks keep the order in which they have always been drawn: row
+    // after row from the bottom.
     const Vec2i firstBlock{first.x / kSide, first.y / kSide};
     const Vec2i lastBlock{last.x / kSide, last.y / kSide};
     std::vector<std::pair<TextureRegion, Vec2i>> toDraw;
@@ -130,8 +132,6 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     }
     std::ranges::stable_sort(toDraw, std::less<const Texture*>(),
                              [](const auto& entry) { return entry.first.texture; });
-    // Where quads meet, the one drawn last has the pixels on the edge, so the blocks keep the order in which they
-    // have always been drawn: row after row from the bottom, and those of one page together.
     std::ranges::stable_sort(byTiles, std::greater<int>(), &Vec2i::y);
     // Where one light falls on the whole of a block, or none, it draws its kept rectangles; elsewhere cell by cell.
     const float cellPixels = pixelsPerCell(*map);
@@ -150,6 +150,7 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
             Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}));
         return even ? std::optional<std::optional<Color>>(even) : std::nullopt;
     };
+    // For each block in one light, that light: none for a view without light, or the light where no lamp reaches.
     std::vector<std::optional<std::optional<Color>>> lights;
     lights.reserve(toDraw.size());
     for (const auto& [picture, block] : toDraw) {
