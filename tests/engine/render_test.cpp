@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -328,7 +330,7 @@ TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
 
     View view{.camera = &*camera, .area = camera->worldRect()};
     const std::array<TileMapRenderer*, 3> maps{&*floor->get<TileMapRenderer>(), &*topsDrawn, &*trimDrawn};
-    const TileCover cover(maps, view);
+    const TileCover cover(maps);
     const int floorSheet = cover.sheetOf(*maps[0], 0);
     EXPECT_TRUE(cover.hides(floorSheet, {11, 12}));
     EXPECT_TRUE(cover.hides(floorSheet, {10, 11})) << "glass over an opaque top hides nothing more";
@@ -343,13 +345,13 @@ TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
     EXPECT_FALSE(cover.hides(cover.sheetOf(*topsDrawn, 1), {10, 11})) << "nothing lies over the glass";
     const TileCover::Part box{view.area.min(), view.area.max()};
     float openArea = 0;
-    for (const auto& [low, high] : cover.openParts(box, 1)) {
+    for (const auto& [low, high] : cover.openParts(box, 1, view.area)) {
         EXPECT_TRUE(low.x >= box.low.x && low.y >= box.low.y && high.x <= box.high.x && high.y <= box.high.y);
         openArea += (high.x - low.x) * (high.y - low.y);
     }
     const float boxArea = view.area.width * view.area.height;
     EXPECT_NEAR(openArea, boxArea - 14 * 0.64f * 0.64f, 0.001f);
-    EXPECT_EQ(cover.openParts(box, 3).size(), 1U) << "with no map left to draw, nothing is hidden";
+    EXPECT_EQ(cover.openParts(box, 3, view.area).size(), 1U) << "with no map left to draw, nothing is hidden";
 
     // Made a shade less than opaque, the tops hide nothing, and every pixel must come out the same, but for the last
     // bit of rounding where the light is laid on in pieces.
@@ -421,6 +423,105 @@ TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {
     }
     EXPECT_EQ(farApart, 0);
     EXPECT_LE(apart, 0);
+}
+
+/// A small lit level: a floor, tops on three layers over part of it, and a trim on a grid three pixels to the right.
+struct SmallLevel {
+    Ref<TileMap> floor;
+    Ref<TileMap> tops;
+    Ref<TileMap> trim;
+};
+
+SmallLevel buildSmallLevel(const Ref<Node>& root) {
+    const auto addMap = [&](std::string_view name, Vec3 position, int layers, SortingLayer sorting) {
+        const Ref<TileMap> map = root->addChild(std::string(name), position)->add<TileMap>();
+        map->sheet = testSprites();
+        map->resize(24, 24, layers);
+        map->node()->add<TileMapRenderer>()->sortingLayer = sorting;
+        return map;
+    };
+    const SmallLevel level{addMap("Floor", {-7.68f, -7.68f}, 1, SortingLayer::Ground),
+                           addMap("Tops", {-7.68f, -7.68f}, 3, SortingLayer::Default),
+                           addMap("Trim", {-7.56f, -7.68f}, 1, SortingLayer::Default)};
+    level.trim->node()->get<TileMapRenderer>()->sortingOrder = 1;
+    for (int cell = 0; cell < 24 * 24; ++cell) {
+        level.floor->setTile(cell % 24, cell / 24, 0, cell % 7 == 0 ? 2 : 0);
+    }
+    for (int x = 9; x < 16; ++x) {
+        for (int y = 10; y < 14; ++y) {
+            level.tops->setTile(x, y, 0, x % 3 == 0 ? 3 : 1);
+        }
+    }
+    level.tops->setTile(10, 11, 1, 2);
+    level.tops->setTile(12, 12, 1, 4);
+    level.tops->setTile(17, 12, 1, 2);
+    level.trim->setTile(5, 10, 0, 1);
+    level.trim->setTile(6, 10, 0, 1);
+    return level;
+}
+
+TEST_F(RenderTest, AChangedTileLooksAsAFreshRendererDrawsTheChangedLevel) {
+    camera->lighting = true;
+    Lighting::overlay = Color::bytes(45, 42, 45);
+    const Ref<Light> light = Node::create("Lamp")->add<Light>();
+    light->node()->setPosition({0.5f, 0.3f});
+    light->radius = 2;
+    light->color = Color::hex(0xffe0a0);
+    // Off the grid, so that the view's edges cut blocks.
+    camera->node()->setPosition({0.317f, -0.211f});
+    camera->orthographicSize = 2.9f;
+    struct Change {
+        std::string_view what;
+        std::function<void(const SmallLevel&)> apply;
+        /// Whether the picture shows it.
+        bool shows;
+    };
+    const Change changes[] = {
+        {"an opaque top laid over the floor", [](const SmallLevel& level) { level.tops->setTile(4, 13, 0, 1); }, true},
+        {"a top taken away, so that the floor shows", [](const SmallLevel& level) { level.tops->clearTile(11, 12); },
+         true},
+        {"glass taken off a top", [](const SmallLevel& level) { level.tops->clearTile(10, 11, 1); }, true},
+        {"a floor tile in the middle of a block", [](const SmallLevel& level) { level.floor->setTile(6, 8, 0, 2); },
+         true},
+        {"a trim tile on the grid apart", [](const SmallLevel& level) { level.trim->setTile(7, 10, 0, 1); }, true},
+        {"a floor tile under the lamp", [](const SmallLevel& level) { level.floor->clearTile(13, 14); }, true},
+        {"a clear tile that reaches out of its cell", [](const SmallLevel& level) { level.tops->setTile(8, 8, 2, 5); },
+         false},
+        {"the whole floor emptied", [](const SmallLevel& level) { level.floor->clear(); }, true},
+    };
+    for (const Change& change : changes) {
+        const Ref<Node> kept = Node::create("Kept");
+        const SmallLevel level = buildSmallLevel(kept);
+        const Texture before = Renderer::capture();
+        // Drawn once more without a change, as in the frames between edits, then changed.
+        Renderer::capture();
+        change.apply(level);
+        const Texture after = Renderer::capture();
+        kept->setActive(false);
+
+        const Ref<Node> fresh = Node::create("Fresh");
+        change.apply(buildSmallLevel(fresh));
+        const Texture drawnAfresh = Renderer::capture();
+        fresh->setActive(false);
+
+        EXPECT_TRUE(std::ranges::equal(after.pixels(), drawnAfresh.pixels())) << change.what;
+        EXPECT_EQ(!std::ranges::equal(before.pixels(), after.pixels()), change.shows) << change.what;
+    }
+}
+
+TEST_F(RenderTest, AFrameWithoutAChangeReadsNoTileAndAnEditReadsOnlyItsBlock) {
+    const Ref<TileMap> floor = addFloor();
+    camera->lighting = true;
+    Renderer::capture();
+    const std::uint64_t drawnOnce = TileBlocks::readings();
+    Renderer::capture();
+    Renderer::capture();
+    EXPECT_EQ(TileBlocks::readings(), drawnOnce);
+    floor->setTile(12, 12, 0, 1);
+    floor->setTile(13, 13, 0, 1);
+    Renderer::capture();
+    EXPECT_EQ(TileBlocks::readings(), drawnOnce + 1) << "both cells lie in one block";
+    EXPECT_EQ(colorAt(floor->node()->position().xy() + Vec2{12.2f, 12.8f} * 0.64f), kRed);
 }
 
 TEST_F(RenderTest, ABlockWithoutATileKeepsNoPicture) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -106,13 +107,10 @@ void drawItems(Painter& painter, View view, std::span<const DrawItem> items, con
 /// Kept for each view from frame to frame.
 struct ViewState {
     LightMap light;
-    /// The hidden cells, and what they were found from: they stay the same while none of it changes.
-    std::optional<TileCover> cover;
-    std::vector<std::uint64_t> coverMadeFrom;
 };
 
-/// Everything that the hidden cells of a view depend on.
-std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps, Rect area) {
+/// Everything that the hidden cells of a list of maps depend on, but their tiles, which the cover follows itself.
+std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps) {
     std::vector<std::uint64_t> sources;
     const auto add = [&](auto value) {
         if constexpr (std::is_floating_point_v<decltype(value)>) {
@@ -131,19 +129,49 @@ std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps, 
         }
         add(reinterpret_cast<std::uintptr_t>(&*map));
         add(reinterpret_cast<std::uintptr_t>(map->sheet));
-        add(map->lastEdit());
         add(map->cellSize);
+        add(map->width());
+        add(map->height());
+        add(map->layerCount());
         const Node& node = *renderer->node();
         for (const float value : {node.position().x, node.position().y, node.worldScale().x, node.worldScale().y}) {
             add(value);
         }
-        for (const Vec2i cell : {map->cellAt(area.min()), map->cellAt(area.max())}) {
-            add(cell.x);
-            add(cell.y);
-        }
     }
     return sources;
 }
+
+/// The covers of the lists of maps that the views draw, kept while some view draws that list: views that draw the
+/// same maps, as split views mostly do, share one.
+class KeptCovers {
+public:
+    TileCover& coverOf(std::span<TileMapRenderer* const> maps) {
+        std::vector<std::uint64_t> sources = coverSources(maps);
+        auto found = std::ranges::find(covers_, sources, &Kept::sources);
+        if (found == covers_.end()) {
+            covers_.push_back({std::move(sources), std::make_unique<TileCover>(maps), 0});
+            found = covers_.end() - 1;
+        }
+        found->usedIn = draws_;
+        found->cover->refresh();
+        return *found->cover;
+    }
+
+    /// Lets go of the covers that no view drew with since the last call: their maps may be gone.
+    void forgetUnused() {
+        std::erase_if(covers_, [&](const Kept& kept) { return kept.usedIn != draws_; });
+        ++draws_;
+    }
+
+private:
+    struct Kept {
+        std::vector<std::uint64_t> sources;
+        std::unique_ptr<TileCover> cover;
+        int usedIn;
+    };
+    std::vector<Kept> covers_;
+    int draws_ = 0;
+};
 
 /// What the views of one frame share.
 struct FrameSources {
@@ -151,7 +179,8 @@ struct FrameSources {
     LightSources lights;
 };
 
-void drawView(Painter& painter, const Camera& camera, ViewState& state, const FrameSources& sources) {
+void drawView(Painter& painter, const Camera& camera, ViewState& state, const FrameSources& sources,
+              KeptCovers& covers) {
     LightMap& light = state.light;
     const Rect pixels = camera.pixelRect();
     const Vec2 worldOrigin = camera.worldToScreen({});
@@ -169,12 +198,7 @@ void drawView(Painter& painter, const Camera& camera, ViewState& state, const Fr
     View view{.camera = &camera, .area = grown(camera.worldRect(), 1 / camera.pixelsPerUnit())};
     const std::vector<DrawItem> items = itemsInView(view, sources.drawables);
     const std::vector<TileMapRenderer*> tileMaps = tileMapsAmong(items);
-    if (std::vector<std::uint64_t> sources = coverSources(tileMaps, view.area);
-        !state.cover || sources != state.coverMadeFrom) {
-        state.cover.emplace(tileMaps, view);
-        state.coverMadeFrom = std::move(sources);
-    }
-    const TileCover& cover = *state.cover;
+    const TileCover& cover = covers.coverOf(tileMaps);
     view.tileCover = &cover;
     if (!camera.lighting) {
         drawItems(painter, view, items, nullptr);
@@ -189,7 +213,7 @@ void drawView(Painter& painter, const Camera& camera, ViewState& state, const Fr
     if (standing != items.begin()) {
         drawItems(painter, view, {items.begin(), standing}, nullptr);
         const auto mapsBehind = static_cast<int>(tileMapsAmong({items.begin(), standing}).size());
-        light.multiplyOnto(painter, cover.openParts(light.area(), mapsBehind));
+        light.multiplyOnto(painter, cover.openParts(light.area(), mapsBehind, view.area));
     }
     drawItems(painter, view, {standing, items.end()}, &light);
 }
@@ -209,6 +233,7 @@ void Renderer::removeOverlay(int id) {
 
 void Renderer::drawFrame(RenderDevice& device) {
     static std::deque<ViewState> views;
+    static KeptCovers covers;
 
     device.clear();
     Painter painter(device);
@@ -216,9 +241,10 @@ void Renderer::drawFrame(RenderDevice& device) {
     views.resize(cameras.size());
     const FrameSources sources{gatherCandidates(), LightSources::gather()};
     for (int index = 0; index < cameras.size(); ++index) {
-        drawView(painter, *cameras[index], views[index], sources);
+        drawView(painter, *cameras[index], views[index], sources, covers);
         painter.reset();
     }
+    covers.forgetUnused();
     for (const Overlay& overlay : std::vector(overlays())) {
         guarded("Error in drawing an overlay", [&] { overlay.draw(painter); });
         painter.reset();

@@ -76,10 +76,6 @@ BlockPages& blockPages() {
     return pages;
 }
 
-std::int64_t keyOf(Vec2i block) {
-    return (static_cast<std::int64_t>(block.x) << 32) | static_cast<std::uint32_t>(block.y);
-}
-
 const Sprite* tileSprite(const TileMap& map, int x, int y, int layer) {
     const int tile = map.tile(x, y, layer);
     if (tile == kNoTile) {
@@ -125,43 +121,107 @@ Rgba over(Rgba under, Rgba top) {
 }  // namespace
 
 TileBlocks::~TileBlocks() {
-    forget([](const Block&) { return true; });
+    giveBackAll();
 }
 
-void TileBlocks::forget(auto&& which) {
-    std::erase_if(blocks_, [&](const auto& entry) {
-        const bool forgotten = which(entry.second);
-        if (forgotten && entry.second.slot >= 0) {
-            blockPages().giveBack(entry.second.slot);
+void TileBlocks::giveBackAll() {
+    for (Block& block : blocks_) {
+        if (block.slot >= 0) {
+            blockPages().giveBack(std::exchange(block.slot, -1));
         }
-        return forgotten;
-    });
+    }
 }
 
-TileBlocks::Block& TileBlocks::at(const TileMap& map, int first, int end, Vec2i block) {
-    if (map.sheet != sheet_ || first != first_ || end != end_) {
-        forget([](const Block&) { return true; });
+void TileBlocks::sync(const TileMap& map, int first, int end) {
+    const Vec2i size{(map.width() + kSide - 1) / kSide, (map.height() + kSide - 1) / kSide};
+    if (map.sheet != sheet_ || first != first_ || end != end_ || size != size_) {
+        giveBackAll();
+        blocks_.assign(static_cast<std::size_t>(size.x) * size.y, {});
+        mayHoldTiles_.assign(blocks_.size(), 1);
         sheet_ = map.sheet;
         first_ = first;
         end_ = end;
+        size_ = size;
+        everSynced_ = false;
     }
-    Block& found = blocks_[keyOf(block)];
-    if (const std::uint64_t edits = map.editsIn(block.x, block.y); found.edits != edits) {
-        read(found, map, first, end, block);
-        found.edits = edits;
+    if (everSynced_ && map.lastEdit() == synced_) {
+        return;
+    }
+    everSynced_ = true;
+    synced_ = map.lastEdit();
+    const auto unknown = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < size_.x && y < size_.y) {
+            blocks_[y * size_.x + x].picturedKnown = false;
+        }
+    };
+    for (int y = 0; y < size_.y; ++y) {
+        for (int x = 0; x < size_.x; ++x) {
+            Block& block = blocks_[y * size_.x + x];
+            const std::uint64_t edits = map.editsIn(x, y);
+            if (block.edits == edits && block.reading != 0) {
+                continue;
+            }
+            block.edits = edits;
+            block.stale = true;
+            mayHoldTiles_[y * size_.x + x] = 1;
+            // Whether a block's picture stands for it depends on the blocks round it too.
+            for (int around = 0; around < 9; ++around) {
+                unknown(x + around % 3 - 1, y + around / 3 - 1);
+            }
+        }
+    }
+}
+
+TileBlocks::Block& TileBlocks::at(const TileMap& map, Vec2i block) {
+    Block& found = blocks_[block.y * size_.x + block.x];
+    if (found.stale) {
+        read(found, map, block);
+        found.stale = false;
+        mayHoldTiles_[block.y * size_.x + block.x] = found.empty ? 0 : 1;
     }
     found.lastUsed = Time::frameCount();
     return found;
 }
 
-void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2i place) const {
+bool TileBlocks::pictured(const TileMap& map, Vec2i block) {
+    Block& found = at(map, block);
+    if (!found.picturedKnown) {
+        bool allClean = true;
+        for (int around = 0; around < 9 && allClean; ++around) {
+            const Vec2i next = block + Vec2i{around % 3 - 1, around / 3 - 1};
+            // Beyond the map there is no tile to reach in.
+            if (next.x >= 0 && next.y >= 0 && next.x < size_.x && next.y < size_.y) {
+                allClean = at(map, next).clean;
+            }
+        }
+        found.pictured = allClean;
+        found.picturedKnown = true;
+    }
+    return found.pictured;
+}
+
+namespace {
+
+std::uint64_t readingsSoFar = 0;
+
+}  // namespace
+
+std::uint64_t TileBlocks::readings() {
+    return readingsSoFar;
+}
+
+void TileBlocks::read(Block& block, const TileMap& map, Vec2i place) {
+    block.reading = ++readingsSoFar;
     block.clean = std::abs(map.cellSize / kUnitsPerSpritePixel - kTileCellPixels) < 1e-3f;
+    block.empty = true;
     block.filled.reset();
     block.mixed.reset();
     block.opaque.reset();
     if (block.slot >= 0) {
         blockPages().giveBack(std::exchange(block.slot, -1));
     }
+    const int first = first_;
+    const int end = end_;
     for (int cell = 0; cell < kCells; ++cell) {
         const int x = place.x * kSide + cell % kSide;
         const int y = place.y * kSide + cell / kSide;
@@ -171,6 +231,7 @@ void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2
             if (sprite == nullptr) {
                 continue;
             }
+            block.empty = false;
             const std::optional<Vec2i> inCell = placeInCell(sprite->image());
             const SpriteCut& cut = sprite->cut();
             if (!inCell) {
@@ -245,7 +306,11 @@ void TileBlocks::forgetUnused() {
         return;
     }
     lastSweep_ = now;
-    forget([&](const Block& block) { return now - block.lastUsed > kUnusedFrames; });
+    for (Block& block : blocks_) {
+        if (block.slot >= 0 && now - block.lastUsed > kUnusedFrames) {
+            blockPages().giveBack(std::exchange(block.slot, -1));
+        }
+    }
 }
 
 int TileBlocks::picturesKept() {

@@ -78,6 +78,7 @@ Ref<TileMap> TileMapRenderer::shownMap() const {
 }
 
 void TileMapRenderer::draw(Painter& painter, const View& view) {
+    constexpr int kSide = TileBlocks::kSide;
     const Ref<TileMap> map = shownMap();
     if (!map || map->sheet == nullptr) {
         return;
@@ -90,63 +91,92 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     if (first.x > last.x || first.y > last.y) {
         return;
     }
-    const float cellPixels = pixelsPerCell(*map);
-
-    // Blocks whose pictures stand for their tiles draw from those; the rest tile by tile.
     if (!blocks_) {
         blocks_ = std::make_unique<TileBlocks>();
     }
     const auto [firstLayer, endLayer] = layersOf(*this, *map);
-    const Vec2i firstBlock{first.x / TileBlocks::kSide, first.y / TileBlocks::kSide};
-    const Vec2i blocksAcross = Vec2i{last.x / TileBlocks::kSide, last.y / TileBlocks::kSide} - firstBlock + Vec2i{1, 1};
-    // Whether each block, and each one round them, is clean.
-    const Vec2i around = blocksAcross + Vec2i{2, 2};
-    std::vector<bool> clean(static_cast<std::size_t>(around.x * around.y), true);
-    for (int index = 0; index < around.x * around.y; ++index) {
-        const Vec2i block = firstBlock + Vec2i{index % around.x - 1, index / around.x - 1};
-        if (block.x >= 0 && block.y >= 0 && block.x * TileBlocks::kSide < map->width() &&
-            block.y * TileBlocks::kSide < map->height()) {
-            clean[index] = blocks_->at(*map, firstLayer, endLayer, block).clean;
-        }
+    blocks_->sync(*map, firstLayer, endLayer);
+    const Vec2i blocksAcross = blocks_->size();
+    if (std::ssize(kept_) != blocksAcross.x * blocksAcross.y) {
+        kept_.assign(static_cast<std::size_t>(blocksAcross.x) * blocksAcross.y, {});
     }
-    // The pictures lie on a few pages. Blocks do not overlap, so they may go in any order, and those of one page
-    // share a batch.
-    std::vector<bool> pictured(static_cast<std::size_t>(blocksAcross.x * blocksAcross.y));
+    const int firstSheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, firstLayer) : -1;
+    const int lastSheet = firstSheet >= 0 ? firstSheet + (endLayer - 1 - firstLayer) : -1;
+
+    // Blocks whose pictures stand for their tiles draw from those; the rest tile by tile, from the top row down.
+    // The pictures lie on a few pages, and those of one page share a batch. Where quads meet, the one drawn last has
+    // the pixels on the edge, so within a page the blocks keep the order in which they have always been drawn: row
+    // after row from the bottom.
+    const Vec2i firstBlock{first.x / kSide, first.y / kSide};
+    const Vec2i lastBlock{last.x / kSide, last.y / kSide};
     std::vector<std::pair<TextureRegion, Vec2i>> toDraw;
-    for (int index = 0; index < blocksAcross.x * blocksAcross.y; ++index) {
-        const Vec2i place{index % blocksAcross.x, index / blocksAcross.x};
-        bool allClean = true;
-        for (int next = 0; next < 9; ++next) {
-            allClean = allClean && clean[(place.y + next / 3) * around.x + place.x + next % 3];
-        }
-        if (allClean) {
-            const Vec2i block = firstBlock + place;
-            pictured[index] = true;
-            TileBlocks::Block& cells = blocks_->at(*map, firstLayer, endLayer, block);
+    std::vector<Vec2i> byTiles;
+    for (int y = firstBlock.y; y <= lastBlock.y; ++y) {
+        for (int x = firstBlock.x; x <= lastBlock.x; ++x) {
+            const Vec2i block{x, y};
+            if (!blocks_->mayHoldTiles(block)) {
+                continue;
+            }
+            TileBlocks::Block& cells = blocks_->at(*map, block);
             // A block without a tile has nothing to draw, and keeps no picture of nothing: most blocks of a large,
             // sparse map, such as an editor's layer of a whole level, are empty.
-            if (cells.filled.any()) {
+            if (cells.empty) {
+                continue;
+            }
+            if (!blocks_->pictured(*map, block)) {
+                byTiles.push_back(block);
+            } else if (cells.filled.any()) {
                 toDraw.emplace_back(blocks_->pictureOf(cells, *map, block), block);
             }
         }
     }
     std::ranges::stable_sort(toDraw, std::less<const Texture*>(),
                              [](const auto& entry) { return entry.first.texture; });
+    std::ranges::stable_sort(byTiles, std::greater<int>(), &Vec2i::y);
+    // Where one light falls on the whole of a block, or none, it draws its kept rectangles; elsewhere cell by cell.
+    const float cellPixels = pixelsPerCell(*map);
+    const Vec2 scale = rawNode().worldScale();
+    const Vec2 origin = rawNode().position();
+    const auto blockLight = [&](Vec2i block) -> std::optional<std::optional<Color>> {
+        if (view.light == nullptr) {
+            return std::optional<Color>();
+        }
+        const auto corner = [&](int x, int y) {
+            return origin + Vec2{x * cellPixels, y * cellPixels} * kUnitsPerSpritePixel * scale;
+        };
+        const Vec2 a = corner(block.x * kSide, block.y * kSide);
+        const Vec2 b = corner((block.x + 1) * kSide, (block.y + 1) * kSide);
+        const std::optional<Color> even = view.light->evenOver(
+            Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}));
+        return even ? std::optional<std::optional<Color>>(even) : std::nullopt;
+    };
+    // For each block in one light, that light: none for a view without light, or the light where no lamp reaches.
+    std::vector<std::optional<std::optional<Color>>> lights;
+    lights.reserve(toDraw.size());
+    for (const auto& [picture, block] : toDraw) {
+        lights.push_back(blockLight(block));
+        if (lights.back()) {
+            keptRects(view, *map, block, lastSheet, {first, last});
+        }
+    }
     // The opaque cells first, which a software renderer draws without reading what lies below, then the rest.
     std::vector<Vec2i> oneByOne;
     std::vector<std::bitset<TileBlocks::kCells>> drawn(toDraw.size());
-    if (color.a >= 1) {
-        painter.setBlend(Blend::Opaque);
+    for (const bool opaque : {true, false}) {
+        if (opaque && color.a < 1) {
+            continue;
+        }
+        painter.setBlend(opaque ? Blend::Opaque : Blend::Alpha);
         for (std::size_t index = 0; index < toDraw.size(); ++index) {
             const auto& [picture, block] = toDraw[index];
-            drawBlock(painter, view, *map, block, picture, {first, last}, drawn[index], true, oneByOne);
+            if (lights[index]) {
+                drawRects(painter, view, *map, block, picture, *lights[index], opaque);
+            } else {
+                drawBlock(painter, view, *map, block, picture, {first, last}, drawn[index], opaque, oneByOne);
+            }
         }
-        painter.setBlend(Blend::Alpha);
     }
-    for (std::size_t index = 0; index < toDraw.size(); ++index) {
-        const auto& [picture, block] = toDraw[index];
-        drawBlock(painter, view, *map, block, picture, {first, last}, drawn[index], false, oneByOne);
-    }
+    painter.setBlend(Blend::Alpha);
     // Cells do not overlap either, so these come after the rest, in one batch with the tiles below.
     for (const Vec2i cell : oneByOne) {
         for (int index = firstLayer; index < endLayer; ++index) {
@@ -156,35 +186,191 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
         }
     }
     blocks_->forgetUnused();
-    if (std::ranges::all_of(pictured, std::identity{})) {
+    if (byTiles.empty()) {
         return;
     }
 
-    for (int index = firstLayer; index < endLayer; ++index) {
-        if (map->layerUnused(index)) {
+    // Row by row, as always, but only through the blocks without a picture; a tile that a later one hides whole is
+    // left out already.
+    for (const Vec2i block : byTiles) {
+        keptTiles(view, *map, block, firstSheet);
+    }
+    for (int layer = firstLayer; layer < endLayer; ++layer) {
+        if (map->layerUnused(layer)) {
             continue;
         }
-        // A tile that a later one hides whole is left out, unless its picture reaches beyond its cell.
-        const int sheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, index) : -1;
-        const auto hidden = [&](int x, int y, const Sprite& sprite) {
-            return sheet >= 0 && view.tileCover->hides(sheet, {x, y}) && staysInCell(sprite, cellPixels);
-        };
-        // Row by row, as always, but only through the blocks without a picture.
-        for (int y = last.y; y >= first.y; --y) {
-            const int blockRow = y / TileBlocks::kSide - firstBlock.y;
-            for (int across = 0; across < blocksAcross.x; ++across) {
-                if (pictured[blockRow * blocksAcross.x + across]) {
-                    continue;
-                }
-                const int blockLeft = (firstBlock.x + across) * TileBlocks::kSide;
-                const int end = std::min(last.x, blockLeft + TileBlocks::kSide - 1);
-                for (int x = std::max(first.x, blockLeft); x <= end; ++x) {
-                    if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
-                        drawTile(painter, view, *map, {x, y}, *sprite);
+        for (auto group = byTiles.begin(); group != byTiles.end();) {
+            const auto groupEnd =
+                std::ranges::find_if(group, byTiles.end(), [&](const Vec2i block) { return block.y != group->y; });
+            const int bottom = std::max(first.y, group->y * kSide);
+            for (int y = std::min(last.y, group->y * kSide + kSide - 1); y >= bottom; --y) {
+                const int row = (layer - firstLayer) * kSide + y - group->y * kSide;
+                for (auto place = group; place != groupEnd; ++place) {
+                    const KeptBlock& kept = kept_[place->y * blocksAcross.x + place->x];
+                    for (int index = kept.rowStarts[row]; index < kept.rowStarts[row + 1]; ++index) {
+                        const KeptTile& tile = kept.tiles[index];
+                        if (tile.x >= first.x && tile.x <= last.x) {
+                            drawTile(painter, view, *map, {tile.x, y}, *tile.sprite);
+                        }
                     }
                 }
             }
+            group = groupEnd;
         }
+    }
+}
+
+TileMapRenderer::KeptBlock& TileMapRenderer::keptTiles(const View& view, const TileMap& map, Vec2i block,
+                                                       int firstSheet) {
+    constexpr int kSide = TileBlocks::kSide;
+    KeptBlock& kept = kept_[block.y * blocks_->size().x + block.x];
+    const TileBlocks::Block& cells = blocks_->at(map, block);
+    const std::uint64_t cover = firstSheet >= 0 ? view.tileCover->changeIn(firstSheet, block) : 0;
+    if (kept.tilesReading == cells.reading && kept.tilesCover == cover) {
+        return kept;
+    }
+    kept.tilesReading = cells.reading;
+    kept.tilesCover = cover;
+    kept.tiles.clear();
+    kept.rowStarts.clear();
+    const auto [firstLayer, endLayer] = layersOf(*this, map);
+    const float cellPixels = pixelsPerCell(map);
+    for (int layer = firstLayer; layer < endLayer; ++layer) {
+        const int sheet = firstSheet >= 0 ? firstSheet + layer - firstLayer : -1;
+        for (int row = 0; row < kSide; ++row) {
+            kept.rowStarts.push_back(static_cast<int>(kept.tiles.size()));
+            const int y = block.y * kSide + row;
+            for (int x = block.x * kSide; x < block.x * kSide + kSide; ++x) {
+                const Sprite* sprite = tileSprite(map, x, y, layer);
+                // A tile that a later one hides whole is left out, unless its picture reaches beyond its cell.
+                if (sprite != nullptr &&
+                    !(sheet >= 0 && view.tileCover->hides(sheet, {x, y}) && staysInCell(*sprite, cellPixels))) {
+                    kept.tiles.push_back({x, sprite});
+                }
+            }
+        }
+    }
+    kept.rowStarts.push_back(static_cast<int>(kept.tiles.size()));
+    return kept;
+}
+
+TileMapRenderer::KeptBlock& TileMapRenderer::keptRects(const View& view, const TileMap& map, Vec2i block, int lastSheet,
+                                                       std::pair<Vec2i, Vec2i> range) {
+    constexpr int kSide = TileBlocks::kSide;
+    KeptBlock& kept = kept_[block.y * blocks_->size().x + block.x];
+    const TileBlocks::Block& cells = blocks_->at(map, block);
+    const std::uint64_t cover = lastSheet >= 0 ? view.tileCover->changeIn(lastSheet, block) : 0;
+    const bool opaqueFirst = color.a >= 1;
+    // The cells of the block in view. Rectangles are joined within them only, so that the quads are those that the
+    // same cells would be drawn with afresh.
+    const int firstRow = std::max(range.first.y, block.y * kSide);
+    const int lastRow = std::min(range.second.y, block.y * kSide + kSide - 1);
+    const int firstColumn = std::max(range.first.x, block.x * kSide);
+    const int lastColumn = std::min(range.second.x, block.x * kSide + kSide - 1);
+    const std::pair<Vec2i, Vec2i> inView{{firstColumn, firstRow}, {lastColumn, lastRow}};
+    if (kept.rectsReading == cells.reading && kept.rectsCover == cover && kept.rectsOpaqueFirst == opaqueFirst &&
+        kept.rectsInView == inView) {
+        return kept;
+    }
+    kept.rectsReading = cells.reading;
+    kept.rectsCover = cover;
+    kept.rectsOpaqueFirst = opaqueFirst;
+    kept.rectsInView = inView;
+    kept.rects.clear();
+    const auto indexOf = [&](int x, int y) { return (y - block.y * kSide) * kSide + x - block.x * kSide; };
+    // A cell that tiles drawn later hide whole is left out; within the block the top layers hide the lower ones
+    // already.
+    const auto shows = [&](int x, int y, bool opaqueOnly) {
+        const int index = indexOf(x, y);
+        return cells.filled[index] && (!opaqueOnly || (cells.opaque[index] && !cells.mixed[index])) &&
+               !(lastSheet >= 0 && view.tileCover->hides(lastSheet, {x, y}));
+    };
+    const auto box = [&](int x, int y) -> const TileBlocks::CellBox& { return cells.boxes[indexOf(x, y)]; };
+    std::bitset<TileBlocks::kCells> drawn;
+    for (const bool opaqueOnly : {true, false}) {
+        if (opaqueOnly && !opaqueFirst) {
+            kept.opaqueRects = 0;
+            continue;
+        }
+        for (int y = lastRow; y >= firstRow; --y) {
+            for (int x = firstColumn; x <= lastColumn; ++x) {
+                if (drawn[indexOf(x, y)] || !shows(x, y, opaqueOnly)) {
+                    continue;
+                }
+                // A rectangle of cells is one quad: as wide as the row allows, then as many rows down as are whole
+                // over that width.
+                const auto joins = [&](int column, int row) {
+                    return !drawn[indexOf(column, row)] && shows(column, row, opaqueOnly);
+                };
+                int right = x;
+                while (right < lastColumn && joins(right + 1, y)) {
+                    ++right;
+                }
+                int low = y;
+                while (low > firstRow && std::ranges::all_of(std::views::iota(x, right + 1),
+                                                             [&](int column) { return joins(column, low - 1); })) {
+                    --low;
+                }
+                CellRect rect{.low = {x, low}, .high = {right, y}, .left = kTileCellPixels, .top = kTileCellPixels};
+                for (int row = low; row <= y; ++row) {
+                    for (int column = x; column <= right; ++column) {
+                        drawn.set(indexOf(column, row));
+                    }
+                    rect.left = std::min<int>(rect.left, box(x, row).left);
+                    rect.right = std::max<int>(rect.right, box(right, row).right);
+                }
+                for (int column = x; column <= right; ++column) {
+                    rect.top = std::min<int>(rect.top, box(column, y).top);
+                    rect.bottom = std::max<int>(rect.bottom, box(column, low).bottom);
+                }
+                kept.rects.push_back(rect);
+                x = right;
+            }
+        }
+        if (opaqueOnly) {
+            kept.opaqueRects = static_cast<int>(kept.rects.size());
+        }
+    }
+    return kept;
+}
+
+void TileMapRenderer::drawRects(Painter& painter, const View& view, const TileMap& map, Vec2i block,
+                                TextureRegion picture, const std::optional<Color>& light, bool opaque) {
+    const KeptBlock& kept = kept_[block.y * blocks_->size().x + block.x];
+    const Color tint = light ? color * *light : color;
+    const auto [from, to] =
+        opaque ? std::pair{0, kept.opaqueRects} : std::pair{kept.opaqueRects, static_cast<int>(kept.rects.size())};
+    for (int index = from; index < to; ++index) {
+        drawCells(painter, view, map, block, picture, kept.rects[index], tint, light.has_value());
+    }
+}
+
+void TileMapRenderer::drawCells(Painter& painter, const View& view, const TileMap& map, Vec2i block,
+                                TextureRegion picture, const CellRect& rect, Color tint, bool inEvenLight) {
+    constexpr int kSide = TileBlocks::kSide;
+    const Vec2 scale = rawNode().worldScale();
+    const Vec2 origin = rawNode().position();
+    const float cellPixels = pixelsPerCell(map);
+    // A point in a cell in pixels of the art from its top left corner, by the same arithmetic as a single tile, so
+    // that the edges fall exactly where the tiles' would.
+    const auto corner = [&](int x, int y, int across, int down) {
+        const Vec2 topLeft{(x + 0.5f) * cellPixels - kTileCellPixels / 2.0f,
+                           (y + 0.5f) * cellPixels + kTileCellPixels / 2.0f};
+        return origin + (topLeft + Vec2{across, -down}) * kUnitsPerSpritePixel * scale;
+    };
+    const auto [low, high, left, top, right, bottom] = rect;
+    const std::array corners{corner(low.x, low.y, left, bottom), corner(high.x, low.y, right, bottom),
+                             corner(high.x, high.y, right, top), corner(low.x, high.y, left, top)};
+    const int pictureLeft = picture.area.x + (low.x - block.x * kSide) * kTileCellPixels + left;
+    const int pictureRight = picture.area.x + (high.x - block.x * kSide) * kTileCellPixels + right;
+    const int pictureTop = picture.area.y + (kSide - 1 - (high.y - block.y * kSide)) * kTileCellPixels + top;
+    const int pictureBottom = picture.area.y + (kSide - 1 - (low.y - block.y * kSide)) * kTileCellPixels + bottom;
+    const Quad quad =
+        makeQuad({pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop}, corners, tint);
+    if (inEvenLight) {
+        painter.drawQuad(picture.texture, quad);
+    } else {
+        view.drawQuad(painter, picture.texture, quad);
     }
 }
 
@@ -216,7 +402,7 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
                                 std::bitset<TileBlocks::kCells>& drawn, bool opaqueOnly, std::vector<Vec2i>& oneByOne) {
     constexpr int kSide = TileBlocks::kSide;
     const auto [firstLayer, endLayer] = layersOf(*this, map);
-    const TileBlocks::Block& cells = blocks_->at(map, firstLayer, endLayer, block);
+    const TileBlocks::Block& cells = blocks_->at(map, block);
     const Vec2 scale = rawNode().worldScale();
     const Vec2 origin = rawNode().position();
     const float cellPixels = pixelsPerCell(map);
@@ -230,8 +416,6 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
                (!opaqueOnly || (cells.opaque[index] && !cells.mixed[index])) &&
                !(lastSheet >= 0 && view.tileCover->hides(lastSheet, {x, y}));
     };
-    // A point in a cell in pixels of the art from its top left corner, by the same arithmetic as a single tile, so
-    // that the edges fall exactly where the tiles' would.
     const auto corner = [&](int x, int y, int across, int down) {
         const Vec2 topLeft{(x + 0.5f) * cellPixels - kTileCellPixels / 2.0f,
                            (y + 0.5f) * cellPixels + kTileCellPixels / 2.0f};
@@ -247,7 +431,7 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
     const auto box = [&](int x, int y) -> const TileBlocks::CellBox& { return cells.boxes[indexOf(x, y)]; };
     // The cells from `low` to `high` as one quad. Its inner edges need not follow the boxes: what lies outside them
     // is clear.
-    const auto drawCells = [&](Vec2i low, Vec2i high, Color tint, bool inEvenLight) {
+    const auto drawRange = [&](Vec2i low, Vec2i high, Color tint, bool inEvenLight) {
         int top = kTileCellPixels;
         int bottom = 0;
         int left = kTileCellPixels;
@@ -260,19 +444,7 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
             left = std::min<int>(left, box(low.x, y).left);
             right = std::max<int>(right, box(high.x, y).right);
         }
-        const std::array corners{corner(low.x, low.y, left, bottom), corner(high.x, low.y, right, bottom),
-                                 corner(high.x, high.y, right, top), corner(low.x, high.y, left, top)};
-        const int pictureLeft = picture.area.x + (low.x - block.x * kSide) * kTileCellPixels + left;
-        const int pictureRight = picture.area.x + (high.x - block.x * kSide) * kTileCellPixels + right;
-        const int pictureTop = picture.area.y + (kSide - 1 - (high.y - block.y * kSide)) * kTileCellPixels + top;
-        const int pictureBottom = picture.area.y + (kSide - 1 - (low.y - block.y * kSide)) * kTileCellPixels + bottom;
-        const Quad quad =
-            makeQuad({pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop}, corners, tint);
-        if (inEvenLight) {
-            painter.drawQuad(picture.texture, quad);
-        } else {
-            view.drawQuad(painter, picture.texture, quad);
-        }
+        drawCells(painter, view, map, block, picture, {low, high, left, top, right, bottom}, tint, inEvenLight);
     };
     const int firstRow = std::max(range.first.y, block.y * kSide);
     const int lastRow = std::min(range.second.y, block.y * kSide + kSide - 1);
@@ -290,7 +462,8 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
                 if (cells.mixed[indexOf(x, y)]) {
                     oneByOne.push_back({x, y});
                 } else {
-                    drawCells({x, y}, {x, y}, color, false);
+                    drawRange({x, y}, {x, y}, color, false);
+                    drawn.set(indexOf(x, y));
                 }
                 continue;
             }
@@ -313,13 +486,23 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
                     drawn.set(indexOf(column, row));
                 }
             }
-            drawCells({x, low}, {right, y}, light ? color * *light : color, light.has_value());
+            drawRange({x, low}, {right, y}, light ? color * *light : color, light.has_value());
             x = right;
         }
     }
 }
 
-TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const View& view) {
+namespace {
+
+/// The most cells a side that a cover keeps, round the first map: beyond them nothing counts as hidden.
+constexpr int kMostCoverCells = 1024;
+/// When more of a map's blocks than this share changed at once, the cover is worked out again all over.
+constexpr int kMostBlocksAtOnce = 64;
+
+}  // namespace
+
+TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder) {
+    constexpr int kSide = TileBlocks::kSide;
     for (const TileMapRenderer* renderer : inDrawingOrder) {
         const Ref<TileMap> map = renderer->shownMap();
         if (!map || map->sheet == nullptr || std::abs(pixelsPerCell(*map) - kTileCellPixels) > kSameGrid) {
@@ -331,8 +514,6 @@ TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const Vie
             origin_ = origin;
             cellScale_ = scale;
             cellSide_ = map->cellSize;
-            low_ = map->cellAt(view.area.min());
-            size_ = map->cellAt(view.area.max()) - low_ + Vec2i{1, 1};
         }
         const Vec2 apart{(origin.x - origin_.x) / (kUnitsPerSpritePixel * cellScale_.x),
                          (origin.y - origin_.y) / (kUnitsPerSpritePixel * cellScale_.y)};
@@ -341,42 +522,136 @@ TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const Vie
                                        kSameGrid * kTileCellPixels) {
             continue;
         }
+        if (std::ranges::find(sources_, &*map, &Source::map) == sources_.end()) {
+            sources_.push_back({&*map, offset, map->lastEdit(), {}});
+            Source& source = sources_.back();
+            const int blocks = ((map->width() + kSide - 1) / kSide) * ((map->height() + kSide - 1) / kSide);
+            source.blockEdits.resize(blocks);
+            for (int block = 0; block < blocks; ++block) {
+                source.blockEdits[block] = map->editsIn(block % ((map->width() + kSide - 1) / kSide),
+                                                        block / ((map->width() + kSide - 1) / kSide));
+            }
+        }
+        const auto [low, high] = cellsUnder(offset, {0, 0}, {map->width() - 1, map->height() - 1});
         const auto [firstLayer, endLayer] = layersOf(*renderer, *map);
         for (int index = firstLayer; index < endLayer; ++index) {
-            sheets_.push_back({renderer, &*map, index, offset});
+            sheets_.push_back({renderer, &*map, index, offset, low, high});
         }
     }
     for (const TileMapRenderer* renderer : inDrawingOrder) {
         const auto found = std::ranges::find(sheets_, renderer, &Sheet::renderer);
         firstSheets_.push_back(found != sheets_.end() ? static_cast<int>(found - sheets_.begin()) : -1);
     }
-    if (sheets_.empty() || size_.x <= 0 || size_.y <= 0) {
+    if (sheets_.empty()) {
+        return;
+    }
+    // Every map's cells, as far as they stay near the first.
+    Vec2i low = sheets_.front().low;
+    Vec2i high = sheets_.front().high;
+    for (const Sheet& sheet : sheets_) {
+        low = {std::max(std::min(low.x, sheet.low.x), -kMostCoverCells / 2),
+               std::max(std::min(low.y, sheet.low.y), -kMostCoverCells / 2)};
+        high = {std::min(std::max(high.x, sheet.high.x), kMostCoverCells - 1),
+                std::min(std::max(high.y, sheet.high.y), kMostCoverCells - 1)};
+    }
+    low_ = low;
+    size_ = high - low + Vec2i{1, 1};
+    if (size_.x <= 0 || size_.y <= 0) {
         size_ = {};
         return;
     }
+    blocksAcross_ = {(size_.x + kSide - 1) / kSide, (size_.y + kSide - 1) / kSide};
+    blockChanges_.assign(static_cast<std::size_t>(blocksAcross_.x) * blocksAcross_.y, 0);
+    topSheet_.assign(static_cast<std::size_t>(size_.x) * size_.y, -1);
+    work(low_, low_ + size_ - Vec2i{1, 1}, true);
+}
 
+namespace {
+
+/// Counts the changes of every cover, so that no two changes anywhere share a number.
+std::uint64_t nextCoverChange() {
+    static std::uint64_t changes = 0;
+    return ++changes;
+}
+
+}  // namespace
+
+void TileCover::work(Vec2i low, Vec2i high, bool markAll) {
+    constexpr int kSide = TileBlocks::kSide;
+    low = {std::max(low.x, low_.x), std::max(low.y, low_.y)};
+    high = {std::min(high.x, low_.x + size_.x - 1), std::min(high.y, low_.y + size_.y - 1)};
+    if (low.x > high.x || low.y > high.y) {
+        return;
+    }
     // From the last sheet back, each cell gathers the opaque pixels laid over it, until they hide it whole.
     constexpr std::uint16_t kWholeRow = 0xffff;
-    std::vector<TilePixels> gathered(static_cast<std::size_t>(size_.x * size_.y));
-    topSheet_.assign(gathered.size(), -1);
+    const Vec2i size = high - low + Vec2i{1, 1};
+    std::vector<TilePixels> gathered(static_cast<std::size_t>(size.x) * size.y);
+    std::vector<int> top(gathered.size(), -1);
     for (int sheet = static_cast<int>(sheets_.size()) - 1; sheet >= 0; --sheet) {
         const Sheet& drawn = sheets_[sheet];
         if (drawn.map->layerUnused(drawn.layer) || drawn.renderer->color.a < 1) {
             continue;
         }
-        for (int cell = 0; cell < size_.x * size_.y; ++cell) {
-            if (topSheet_[cell] >= 0) {
-                continue;
+        const Vec2i from{std::max(low.x, drawn.low.x), std::max(low.y, drawn.low.y)};
+        const Vec2i to{std::min(high.x, drawn.high.x), std::min(high.y, drawn.high.y)};
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                const int cell = (y - low.y) * size.x + x - low.x;
+                if (top[cell] >= 0) {
+                    continue;
+                }
+                const TilePixels laid = opaqueIn(drawn, {x, y});
+                bool whole = true;
+                for (int row = 0; row < kTileCellPixels; ++row) {
+                    gathered[cell][row] |= laid[row];
+                    whole = whole && gathered[cell][row] == kWholeRow;
+                }
+                if (whole) {
+                    top[cell] = sheet;
+                }
             }
-            const TilePixels laid = opaqueIn(drawn, low_ + Vec2i{cell % size_.x, cell / size_.x});
-            bool whole = true;
-            for (int row = 0; row < kTileCellPixels; ++row) {
-                gathered[cell][row] |= laid[row];
-                whole = whole && gathered[cell][row] == kWholeRow;
+        }
+    }
+    const std::uint64_t change = nextCoverChange();
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            int& kept = topSheet_[(y - low_.y) * size_.x + x - low_.x];
+            const int found = top[(y - low.y) * size.x + x - low.x];
+            if (kept != found || markAll) {
+                kept = found;
+                blockChanges_[(y - low_.y) / kSide * blocksAcross_.x + (x - low_.x) / kSide] = change;
             }
-            if (whole) {
-                topSheet_[cell] = sheet;
+        }
+    }
+}
+
+void TileCover::refresh() {
+    constexpr int kSide = TileBlocks::kSide;
+    for (Source& source : sources_) {
+        const TileMap& map = *source.map;
+        if (map.lastEdit() == source.lastEdit) {
+            continue;
+        }
+        source.lastEdit = map.lastEdit();
+        const int across = (map.width() + kSide - 1) / kSide;
+        std::vector<Vec2i> changed;
+        for (int block = 0; block < std::ssize(source.blockEdits); ++block) {
+            const std::uint64_t edits = map.editsIn(block % across, block / across);
+            if (edits != source.blockEdits[block]) {
+                source.blockEdits[block] = edits;
+                changed.push_back({block % across, block / across});
             }
+        }
+        if (std::ssize(changed) > kMostBlocksAtOnce) {
+            work(low_, low_ + size_ - Vec2i{1, 1}, false);
+            continue;
+        }
+        // A cell of a map that lies apart from the first reaches into the first map's cells round it.
+        for (const Vec2i block : changed) {
+            const auto [low, high] = cellsUnder(source.offset, {block.x * kSide, block.y * kSide},
+                                                {block.x * kSide + kSide - 1, block.y * kSide + kSide - 1});
+            work(low, high, false);
         }
     }
 }
@@ -409,11 +684,11 @@ TilePixels TileCover::opaqueIn(const Sheet& sheet, Vec2i cell) {
     return pixels;
 }
 
-std::pair<Vec2i, Vec2i> TileCover::cellsUnder(const Sheet& sheet, Vec2i cell) const {
-    const Vec2i start = cellStart(cell) + sheet.offset;
+std::pair<Vec2i, Vec2i> TileCover::cellsUnder(Vec2i offset, Vec2i low, Vec2i high) {
+    const Vec2i start = cellStart(low) + offset;
+    const Vec2i end = cellStart(high) + offset + Vec2i{kTileCellPixels - 1, kTileCellPixels - 1};
     return {{floorDiv(start.x, kTileCellPixels), floorDiv(start.y, kTileCellPixels)},
-            {floorDiv(start.x + kTileCellPixels - 1, kTileCellPixels),
-             floorDiv(start.y + kTileCellPixels - 1, kTileCellPixels)}};
+            {floorDiv(end.x, kTileCellPixels), floorDiv(end.y, kTileCellPixels)}};
 }
 
 int TileCover::sheetOf(const TileMapRenderer& renderer, int layer) const {
@@ -423,7 +698,7 @@ int TileCover::sheetOf(const TileMapRenderer& renderer, int layer) const {
 }
 
 bool TileCover::hides(int sheet, Vec2i cell) const {
-    const auto [lowest, highest] = cellsUnder(sheets_[sheet], cell);
+    const auto [lowest, highest] = cellsUnder(sheets_[sheet].offset, cell, cell);
     for (int y = lowest.y; y <= highest.y; ++y) {
         for (int x = lowest.x; x <= highest.x; ++x) {
             const Vec2i place = Vec2i{x, y} - low_;
@@ -435,11 +710,33 @@ bool TileCover::hides(int sheet, Vec2i cell) const {
     }
     return true;
 }
+
+std::uint64_t TileCover::changeIn(int sheet, Vec2i block) const {
+    constexpr int kSide = TileBlocks::kSide;
+    if (sheet < 0 || blockChanges_.empty()) {
+        return 0;
+    }
+    const auto [low, high] = cellsUnder(sheets_[sheet].offset, {block.x * kSide, block.y * kSide},
+                                        {block.x * kSide + kSide - 1, block.y * kSide + kSide - 1});
+    // Outside the cells that the cover knows of nothing is hidden, however the tiles change; the blocks of those
+    // cells that the sheet's block overlaps say the rest.
+    const Vec2i first{std::max(floorDiv(low.x - low_.x, kSide), 0), std::max(floorDiv(low.y - low_.y, kSide), 0)};
+    const Vec2i last{std::min(floorDiv(high.x - low_.x, kSide), blocksAcross_.x - 1),
+                     std::min(floorDiv(high.y - low_.y, kSide), blocksAcross_.y - 1)};
+    std::uint64_t change = 0;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            change = std::max(change, blockChanges_[y * blocksAcross_.x + x]);
+        }
+    }
+    return change;
+}
+
 Vec2 TileCover::corner(int x, int y) const {
     return origin_ + Vec2{static_cast<float>(x), static_cast<float>(y)} * cellSide_ * cellScale_;
 }
 
-std::vector<TileCover::Part> TileCover::openParts(Part box, int firstMap) const {
+std::vector<TileCover::Part> TileCover::openParts(Part box, int firstMap, Rect view) const {
     int from = static_cast<int>(sheets_.size());
     for (int index = firstMap; index < static_cast<int>(firstSheets_.size()); ++index) {
         if (firstSheets_[index] >= 0) {
@@ -450,33 +747,46 @@ std::vector<TileCover::Part> TileCover::openParts(Part box, int firstMap) const 
     if (topSheet_.empty() || from == static_cast<int>(sheets_.size())) {
         return {box};
     }
-    // Whatever of the box lies around the grid's part of the view, then that part row by row.
-    const Vec2 gridLow = corner(low_.x, low_.y);
-    const Vec2 gridHigh = corner(low_.x + size_.x, low_.y + size_.y);
+    // Whatever of the box lies around the view's cells, then those cells row by row. The parts follow the view's
+    // cells rather than the cover's, so that the light is laid in the same pieces however far the cover reaches.
+    const TileMap& grid = *sheets_.front().map;
+    const Vec2i low = grid.cellAt(view.min());
+    const Vec2i size = grid.cellAt(view.max()) - low + Vec2i{1, 1};
+    if (size.x <= 0 || size.y <= 0) {
+        return {box};
+    }
+    const Vec2 gridLow = corner(low.x, low.y);
+    const Vec2 gridHigh = corner(low.x + size.x, low.y + size.y);
     std::vector<Part> parts;
-    const auto keep = [&](Vec2 low, Vec2 high) {
-        low = {std::max(low.x, box.low.x), std::max(low.y, box.low.y)};
-        high = {std::min(high.x, box.high.x), std::min(high.y, box.high.y)};
-        if (low.x < high.x && low.y < high.y) {
-            parts.push_back({low, high});
+    const auto keep = [&](Vec2 from, Vec2 to) {
+        from = {std::max(from.x, box.low.x), std::max(from.y, box.low.y)};
+        to = {std::min(to.x, box.high.x), std::min(to.y, box.high.y)};
+        if (from.x < to.x && from.y < to.y) {
+            parts.push_back({from, to});
         }
     };
     keep(box.low, {box.high.x, gridLow.y});
     keep({box.low.x, gridHigh.y}, box.high);
     keep({box.low.x, gridLow.y}, {gridLow.x, gridHigh.y});
     keep({gridHigh.x, gridLow.y}, {box.high.x, gridHigh.y});
-    for (int row = 0; row < size_.y; ++row) {
-        const auto open = [&](int column) { return topSheet_[row * size_.x + column] < from; };
-        for (int column = 0; column < size_.x;) {
+    const auto topSheetAt = [&](int x, int y) {
+        const Vec2i place = Vec2i{x, y} - low_;
+        return place.x >= 0 && place.y >= 0 && place.x < size_.x && place.y < size_.y
+                   ? topSheet_[place.y * size_.x + place.x]
+                   : -1;
+    };
+    for (int row = 0; row < size.y; ++row) {
+        const auto open = [&](int column) { return topSheetAt(low.x + column, low.y + row) < from; };
+        for (int column = 0; column < size.x;) {
             if (!open(column)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < size_.x && open(column)) {
+            while (column < size.x && open(column)) {
                 ++column;
             }
-            keep(corner(low_.x + first, low_.y + row), corner(low_.x + column, low_.y + row + 1));
+            keep(corner(low.x + first, low.y + row), corner(low.x + column, low.y + row + 1));
         }
     }
     return parts;
