@@ -155,6 +155,12 @@ void MenuGUI::PressedSettingsOperation() {
 
 void MenuGUI::OpenSettingsOperation() {
     setActiveIfPresent(settingsOpration, true);
+    // Titled, as every settings panel is, after the row of the settings that opens it.
+    const Ref<Label> caption = componentOf<Label>(findBelow(findBelow(settingsContent, "OperationButton"), "Text"));
+    const Ref<Label> title = componentOf<Label>(findBelow(settingsOpration, "TitleText"));
+    if (caption && title) {
+        title->text = "- " + caption->text + " -";
+    }
     // The layout editor is for play outside the home base.
     setActiveIfPresent(btnSettingBtn, !titleScreen && gc->levelType != "HomeBase");
     options::openSubPanel(*this, settingsOpration, settingsOprationContent,

@@ -252,6 +252,8 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     press("OperationButton");
     ASSERT_TRUE(menu().settingsOpration->activeSelf());
     EXPECT_EQ(selected(), "MoveInertia");
+    EXPECT_EQ(menu().settingsOpration->find("TitleText")->get<Label>()->text, "- 操作设置 -")
+        << "titled after the row that opens it";
     EXPECT_EQ(menu().curNumChoices, 25) << "the operation panel keeps the row count it finds";
     EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
     EXPECT_EQ(valueOf("MoveInertia"), "On");
