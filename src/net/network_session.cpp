@@ -27,7 +27,7 @@ struct Outgoing {
     WireWriter packet;
 };
 
-/// How long a client's device that has said goodbye is kept, at most, in seconds.
+/// How long a device that has said goodbye is kept, at most, in seconds.
 constexpr float kGoodbyeTime = 1;
 
 struct Session {
@@ -37,6 +37,11 @@ struct Session {
     /// the device stays until the server has taken all it sent and let it go, or until `leavingUntil` (real seconds).
     std::unique_ptr<Transport> leavingClient;
     float leavingUntil = 0;
+    /// The same for a server that has stopped: a guest that hears the goodbye drops unread the host's last words, such
+    /// as its word that it quits, so the device stays until every guest has gone or until `serverLeavingUntil`.
+    std::unique_ptr<Transport> leavingServer;
+    int guestsLeaving = 0;
+    float serverLeavingUntil = 0;
     Shared<NetworkConnection> clientConnection;
     /// A host's messages between its own server and client, in send order.
     List<Queued> loopback;
@@ -203,11 +208,24 @@ void pumpLeavingClient() {
     }
 }
 
+void pumpLeavingServer() {
+    if (!session.leavingServer) {
+        return;
+    }
+    for (const TransportEvent& event : session.leavingServer->poll()) {
+        session.guestsLeaving -= event.kind == TransportEvent::Kind::Disconnected ? 1 : 0;
+    }
+    if (session.guestsLeaving <= 0 || Time::realTime() >= session.serverLeavingUntil) {
+        session.leavingServer.reset();
+    }
+}
+
 const PhaseHook kPump(Phase::Input, netSession::pump);
 const PhaseHook kForget(Phase::Reset, [] {
     netSession::stopClient();
     netSession::stopServer();
     session.leavingClient.reset();
+    session.leavingServer.reset();
 });
 
 }  // namespace
@@ -215,6 +233,8 @@ const PhaseHook kForget(Phase::Reset, [] {
 namespace netSession {
 
 void listen(int port, int maxConnections, std::uint32_t joinCode) {
+    // A new game on the port of one that is still saying goodbye takes it over.
+    session.leavingServer.reset();
     // One more than the room holds, so that a full server can still answer the one who knocks.
     session.server = listenUdp(port, maxConnections + 1, joinCode);
     session.maxConnections = maxConnections;
@@ -241,15 +261,24 @@ void connect(const std::string& address, int port, std::uint32_t joinCode) {
 }
 
 void stopServer() {
+    int guests = 0;
     if (session.server) {
+        // What was said last, as the host's word that it quits, goes out before the goodbyes, which wait for it.
+        flush(session.toClients, session.server.get());
         for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
             if (connection && !connection->isLocal()) {
                 session.server->disconnect(connection->connectionId, 0);
+                ++guests;
             }
         }
         session.server->poll();
     }
     keepTraffic(session.server);
+    if (session.server && guests > 0) {
+        session.leavingServer = std::move(session.server);
+        session.guestsLeaving = guests;
+        session.serverLeavingUntil = Time::realTime() + kGoodbyeTime;
+    }
     session.server.reset();
     session.toClients.clear();
     session.loopback.clear();
@@ -355,6 +384,7 @@ void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::st
 
 void pump() {
     pumpLeavingClient();
+    pumpLeavingServer();
     if (!session.server && !session.client && session.loopback.empty()) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "input/touch/mobile_concroller_scaler.h"
@@ -41,6 +42,8 @@ constexpr options::SettingsRow kOperationRows[] = {
     {.name = "ControlPanel", .press = &MenuGUI::PressedButtonSetting, .hasValue = false},
     {.name = "DoneButtonOperation", .press = &MenuGUI::CloseSettingsOperation, .hasValue = false},
 };
+/// The rows above the way back while the layout editor's row shows.
+constexpr int kOperationRowsWithEditor = 3;
 
 /// The size bar of the touch controls, which the menu's row moves.
 Ref<MobileConcrollerScaler> touchScaler() {
@@ -155,8 +158,20 @@ void MenuGUI::PressedSettingsOperation() {
 
 void MenuGUI::OpenSettingsOperation() {
     setActiveIfPresent(settingsOpration, true);
-    // The layout editor is for play outside the home base.
-    setActiveIfPresent(btnSettingBtn, !titleScreen && gc->levelType != "HomeBase");
+    // Titled, as every settings panel is, after the row of the settings that opens it.
+    const Ref<Label> caption = componentOf<Label>(findBelow(findBelow(settingsContent, "OperationButton"), "Text"));
+    const Ref<Label> title = componentOf<Label>(findBelow(settingsOpration, "TitleText"));
+    if (caption && title) {
+        title->text = "- " + caption->text + " -";
+    }
+    // The layout editor is for play outside the home base; without its row the way back moves up into its place
+    // rather than leave an empty row above itself.
+    const bool editor = !titleScreen && gc->levelType != "HomeBase";
+    setActiveIfPresent(btnSettingBtn, editor);
+    if (const Ref<RectNode> done = componentOf<RectNode>(findBelow(settingsOprationContent, "DoneButtonOperation"))) {
+        const int row = editor ? kOperationRowsWithEditor : kOperationRowsWithEditor - 1;
+        done->setAnchoredPosition({done->anchoredPosition().x, options::rowTop(row)});
+    }
     options::openSubPanel(*this, settingsOpration, settingsOprationContent,
                           {.firstRow = "MoveInertia", .contentHeight = kOperationContentHeight});
     startingFontSelection = fontSelection;

@@ -18,6 +18,7 @@
 #include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "platform/gdk_functions.h"
 #include "platform/steam_gog.h"
 #include "platform/text_checker7152.h"
@@ -71,12 +72,19 @@ std::string kickList(const Ref<Agent>& self, std::string_view which, std::string
 std::string whoList() {
     std::string text;
     const List<Ref<Agent>>& players = gc->playerAgentList;
+    // A room server's own player, kept out of sight and under the name of the player who ordered the room, is no one
+    // to list: the entry after it heads the list in its place.
+    int head = 0;
     for (int index = 0; index < players.size(); ++index) {
         const Ref<Agent> player = players[index];
+        if (player && RoomServer::IsServerPlayer(*player)) {
+            head += index == head ? 1 : 0;
+            continue;
+        }
         if (!player) {
             continue;
         }
-        text += (index == 0 ? "" : "\n");
+        text += (index == head ? "" : "\n");
         text += "<color=" + ObjectMult::GetChatPlayerColor(player->playerColor()) + ">" + nameOf(*player) + "</color>" +
                 nameSuffix(*player);
     }

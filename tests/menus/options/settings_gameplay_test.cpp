@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/unlocks.h"
@@ -252,8 +253,15 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     press("OperationButton");
     ASSERT_TRUE(menu().settingsOpration->activeSelf());
     EXPECT_EQ(selected(), "MoveInertia");
+    EXPECT_EQ(menu().settingsOpration->find("TitleText")->get<Label>()->text, "- 操作设置 -")
+        << "titled after the row that opens it";
     EXPECT_EQ(menu().curNumChoices, 25) << "the operation panel keeps the row count it finds";
     EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
+    const auto rowY = [](const char* row) {
+        return findBelow(menu().settingsOprationContent, row)->get<RectNode>()->anchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(rowY("DoneButtonOperation"), rowY("DraggableLeftStick") - kMenuRowStep)
+        << "the way back stands right under the last row shown";
     EXPECT_EQ(valueOf("MoveInertia"), "On");
     press("MoveInertia");
     EXPECT_EQ(prefs::getInt("MoveInertia", 0), 1);

@@ -4,6 +4,7 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "level/load_level.h"
 #include "net/network_manager_b.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
@@ -54,6 +55,19 @@ TEST_F(GuestQuitOnline, AQuittingGuestTakesOnlyItsOwnPlayerAlongAfterANewcomerTo
     EXPECT_EQ(gc->networkManagerB->agentListSolid[1], cy);
     games.killNow("Bo");
     games.killNow("Cy");
+}
+
+// The host that leaves for the main menu tells its guests so as it goes: each goes back to its own menus with the
+// reason that the host quit, at once, rather than after a long wait for a host that has gone.
+TEST_F(GuestQuitOnline, AHostThatQuitsSendsItsGuestsBackWithTheReasonThatTheHostQuit) {
+    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "hostquits", .hostLan = 0, .playerName = "Hostess"}));
+    join("Ana");
+    ASSERT_TRUE(arrives(2));
+    gc->loadLevel->QuitToMainMenu("");
+    const auto quitAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("Ana").is_null(); }, wallClockLimit(60s)));
+    EXPECT_EQ(games.report("Ana")["quitReason"], "ServerQuit");
+    EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 8s) << "the guest heard it, and did not wait the host out";
 }
 
 }  // namespace
