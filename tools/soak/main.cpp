@@ -36,6 +36,7 @@ struct Options {
     int jobs = 1;
     /// Peers of an online game, the host among them; 0 plays offline.
     int online = 0;
+    std::string layouts;
 };
 
 /// "A-B" or a single number.
@@ -114,6 +115,9 @@ Options parse(int argc, char** argv) {
                    "Plays each run online: a host and N - 1 clients, each a process, over a poor loopback network")
         ->check(CLI::Range(2, 4))
         ->option_text("N");
+    app.add_option("--layouts", options.layouts,
+                   "Online, keeps in this folder what the host built on each floor and what went into it")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -157,7 +161,7 @@ List<OnlineRun> withPeers(const Options& options, const List<Run>& runs) {
     }
     List<OnlineRun> all;
     for (const Run& run : runs) {
-        all.add({.run = run, .peers = options.online});
+        all.add({.run = run, .peers = options.online, .layouts = options.layouts});
     }
     return all;
 }

@@ -19,6 +19,8 @@ struct OnlineRun {
     float unreliableLoss = 0.05f;
     int shortestDelay = 50;
     int longestDelay = 150;
+    /// A folder that keeps, for each floor, what the host built and what went into it; empty for none.
+    std::string layouts;
 };
 
 /// Plays the online run: starts its peers, leads them from floor to floor, compares their digests and ends them.

@@ -13,6 +13,10 @@
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/scene/frame.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/chunk.h"
 #include "level/load_level.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
@@ -101,18 +105,63 @@ int currentFloor() {
 
 /// The floor as its seed built it, before anyone has played on it: its number, seed and theme, and the place of each
 /// thing on it. The same command builds the same floors.
-std::uint64_t layoutHash() {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&](std::string_view text) {
-        for (const char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        }
-    };
-    add(fmt::format("floor {} seed {} theme {}\n", currentFloor(), gc->loadLevel->randomSeedNum, gc->levelTheme));
+std::string layoutText() {
+    std::string text =
+        fmt::format("floor {} seed {} theme {}\n", currentFloor(), gc->loadLevel->randomSeedNum, gc->levelTheme);
     for (const Ref<ObjectReal> object : gc->objectRealList) {
         if (object) {
-            add(fmt::format("{} {:.2f} {:.2f}\n", object->objectName(), object->curPosition.x, object->curPosition.y));
+            text +=
+                fmt::format("{} {:.2f} {:.2f}\n", object->objectName(), object->curPosition.x, object->curPosition.y);
         }
+    }
+    return text;
+}
+
+/// What went into the floor beside its layout, which the hash leaves out: the chunks, the people, the things lying
+/// about and what the players carry. Two runs that part are looked into with it.
+std::string ingredientsText() {
+    std::string text = "chunks\n";
+    for (const Ref<Chunk> chunk : gc->loadLevel->levelChunks) {
+        if (chunk) {
+            text +=
+                fmt::format("  {} shape {} at {} {}\n", chunk->description, chunk->shape, chunk->chunkX, chunk->chunkY);
+        }
+    }
+    text += "agents\n";
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent) {
+            text += fmt::format("  {} {} {:.2f} {:.2f}\n", agent->agentID, agent->agentName(), agent->curPosition.x,
+                                agent->curPosition.y);
+        }
+    }
+    text += "items\n";
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem) {
+            text += fmt::format("  {} {} {:.2f} {:.2f}\n", item->invItem->invItemName, item->invItem->invItemCount,
+                                item->curPosition.x, item->curPosition.y);
+        }
+    }
+    text += "players\n";
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (!player) {
+            continue;
+        }
+        text += fmt::format("  {} {} health {}\n", player->agentID, player->agentName(), player->health);
+        if (player->inventory) {
+            for (const Shared<InvItem>& item : player->inventory->InvItemList) {
+                if (!item->IsEmpty()) {
+                    text += fmt::format("    {} {}\n", item->invItemName, item->invItemCount);
+                }
+            }
+        }
+    }
+    return text;
+}
+
+std::uint64_t layoutHash(std::string_view layout) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : layout) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
     return hash;
 }
@@ -226,7 +275,9 @@ private:
         }
         pipes_.say(fmt::format("port {}", netSession::serverPort()));
         for (int floor = currentFloor();;) {
-            pipes_.say(fmt::format("ready {} {:016x}", floor, layoutHash()));
+            const std::string layout = layoutText();
+            writeFile(fmt::format("{}/layout-{}.txt", dataFolder(), floor), layout + "--\n" + ingredientsText());
+            pipes_.say(fmt::format("ready {} {:016x}", floor, layoutHash(layout)));
             // The clients come in while the floor waits.
             if (playUntilOrdered(false) != "play") {
                 return;

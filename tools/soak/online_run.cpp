@@ -290,6 +290,7 @@ private:
             await([&] { return all([&](const PeerProcess& peer) { return peer.readyFloor == floor_; }); },
                   kLongestStart, "a client did not come into the floor");
             addToHash(fmt::format("floor {} layout {:016x}\n", floor_, host().layout));
+            keepLayout();
             order(host(), "play");
             if (victim_ != 0 && !killed_ && (floor_ >= killFloor || floor_ >= online_.run.lastFloor)) {
                 killed_ = true;
@@ -310,6 +311,17 @@ private:
             host().readyFloor = -1;
             orderAll("go");
         }
+    }
+
+    /// Copies the host's account of the floor to the layouts folder, where two runs of one command are compared.
+    void keepLayout() {
+        if (online_.layouts.empty()) {
+            return;
+        }
+        const std::string file = fmt::format("{}/layout-{}.txt", host().folder, floor_);
+        makeFolder(online_.layouts);
+        writeFile(fmt::format("{}/seed-{}-floor-{:02}.txt", online_.layouts, online_.run.seed, floor_),
+                  fmt::format("layout {:016x}\n", host().layout) + (fileExists(file) ? readFile(file) : ""));
     }
 
     void settleAndCompare() {

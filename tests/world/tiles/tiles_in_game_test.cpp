@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tiles/tile_map.h"
 #include "items/item.h"
+#include "level/level_transition_steps.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
@@ -419,6 +420,25 @@ TEST_F(LockdownWallTest, OfTwoWallsPlacedOnOneSpotOnlyOneStands) {
         [](const Ref<LockdownWall>& wall) { return wall && wall->node()->activeInHierarchy() && !wall->destroying; });
     EXPECT_EQ(standing, 1);
     EXPECT_NE(first->node()->activeInHierarchy(), second->node()->activeInHierarchy());
+}
+
+TEST_F(LockdownWallTest, ARisenWallOfTheFloorThatHasGoneKeepsNoWallOfTheNextFloorOffItsSpot) {
+    startInArena();
+    const Vec2 spot = at(0, -5);
+    tileAt(spot).wallMaterial = wallMaterialType::LockdownWall;
+    // A column's wall, which covers its spot when it is up, where the next floor lays a row.
+    const Ref<ObjectReal> old = gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "E"});
+    runFrames(3);
+    old.as<LockdownWall>()->SetWallUpAnim();
+    runFor(0.2s);
+    // The floor's end frees its walls only at the end of the frame, and the next floor lays its own in that frame.
+    transition::removeObjects();
+    const Ref<ObjectReal> next = gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "N"});
+    runFrames(3);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->node()->activeInHierarchy());
+    EXPECT_TRUE(gc->objectRealList.contains(next));
 }
 
 TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
