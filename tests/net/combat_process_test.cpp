@@ -12,6 +12,7 @@
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
+#include "engine/physics/physics.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -46,25 +47,44 @@ protected:
             pistol->contents.add("RubberBulletsMod");
         }
         me->inventory->EquipWeapon(pistol, false);
+        // Aimed by hand: the shot flies where the player faces, not toward whoever stands nearest that line.
+        gc->sessionDataBig->autoAim = "Off";
         runFrames(2);
         return pistol;
     }
 
-    /// Stands 1.1 units beside the target, on the first side (west, east, south, north) from which no wall stands
-    /// between the two, faces it and readies the pistol for one more shot. False when every side is walled off.
+    /// Whether a bullet from `from` would fly to the target untouched: no wall, object, item or other person lies on
+    /// its way, along the middle and both edges of its path.
+    bool clearShot(const Ref<Agent>& target, Vec2 from) const {
+        constexpr float kPathHalfWidth = 0.12F;
+        const Vec2 to = target->tr->position().xy();
+        const Vec2 along = (to - from).normalized();
+        const Vec2 side(-along.y, along.x);
+        for (const float offset : {-kPathHalfWidth, 0.0F, kPathHalfWidth}) {
+            for (const RayHit& hit : physics::raycastAll(from + side * offset, along, distance(from, to))) {
+                const std::string& tag = hit.node->tag;
+                const bool person = tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
+                                    hit.node != me->agentColliderNormalGo;
+                if (person || oneOf(tag, {"Wall", "ObjectRealSprite", "ItemImage"})) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Stands 1.1 units from where the target stands now (its transform: `curPosition` is where its last thought saw
+    /// it), on the first of eight sides with a clear shot at it, faces it and readies the pistol for one more shot.
+    /// False when no side is clear.
     bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) {
         constexpr float kApart = 1.1F;
-        constexpr float kStep = 0.1F;
-        for (const float angle : {0.0F, 180.0F, 90.0F, 270.0F}) {
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * 45.0F;
             const Vec2 toTarget = Vec2::fromAngle(angle);
-            const Vec2 spot = target->curPosition - toTarget * kApart;
-            bool clear = true;
-            for (float along = 0; along <= kApart && clear; along += kStep) {
-                const Shared<TileData> tile = gc->tileInfo->GetTileData(spot + toTarget * along);
-                clear = tile && (tile->wallMaterial == wallMaterialType::None || tile->destroyedWall);
-            }
+            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
             const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (!clear || ground->water || ground->hole) {
+            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole ||
+                !clearShot(target, spot)) {
                 continue;
             }
             place(me, spot);
