@@ -127,7 +127,8 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
 
 TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsItsColour) {
     GameProcesses games;
-    const int port = games.startHost("host", hosting({"--frames", "2400"}));
+    // The host plays until it is stopped, however long a busy machine takes for the two guests.
+    const int port = games.startHost("host", hosting({}));
     ASSERT_GT(port, 0);
     games.start("first", joining(port, {"--player-name", "First"}));
     ASSERT_TRUE(games.logShows("first", "Did OnStartLocalPlayer", 60s));
@@ -145,9 +146,10 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     EXPECT_FALSE(contains(games.log("host"), "AgentDestory"));
     EXPECT_FALSE(contains(games.log("host"), "Disconnected on Catch"));
 
-    games.start("second", joining(port, {"--frames", "600", "--player-name", "Second"}));
-    ASSERT_TRUE(games.wait("second", 60s));
-    ASSERT_TRUE(games.wait("host", 90s));
+    games.start("second", joining(port, {"--player-name", "Second"}));
+    ASSERT_TRUE(games.logShows("second", "player 1 starts at", 60s)) << games.log("second");
+    ASSERT_TRUE(games.stop("second", 30s));
+    ASSERT_TRUE(games.stop("host", 30s));
     const nlohmann::json second = games.report("second");
     EXPECT_EQ(second["clientVerified"], true);
     const nlohmann::json own = playerOfColor(second, 2);
