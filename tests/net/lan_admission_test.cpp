@@ -142,7 +142,7 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     EXPECT_GE(std::chrono::steady_clock::now() - dropped, 9s);
     EXPECT_TRUE(contains(games.log("host"), "Player 1 = null"));
     // Its agent goes in order: announced as leaving, with no alarm and no second release of a slot it no longer has.
-    ASSERT_TRUE(games.logShows("host", "LeftGame", 10s));
+    ASSERT_TRUE(games.logShows("host", "LeftGame", 10s)) << games.log("host");
     EXPECT_FALSE(contains(games.log("host"), "AgentDestory"));
     EXPECT_FALSE(contains(games.log("host"), "Disconnected on Catch"));
 
