@@ -132,7 +132,9 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     ASSERT_GT(port, 0);
     games.start("first", joining(port, {"--player-name", "First"}));
     ASSERT_TRUE(games.logShows("first", "Did OnStartLocalPlayer", 60s));
-    ASSERT_TRUE(games.logShows("host", "Tell IMID: Playerr", 30s));
+    // The host's own player is "Playerr" there, and a guest's "PlayerrX": only the guest's line says that the host
+    // knows who the guest is, which it must before the guest's leaving is announced.
+    ASSERT_TRUE(games.logShows("host", "Tell IMID: PlayerrX", 30s));
     games.killNow("first");
 
     ASSERT_TRUE(games.logShows("host", "Disconnecting Agent: ", 20s));
