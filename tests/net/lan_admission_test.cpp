@@ -127,11 +127,14 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
 
 TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsItsColour) {
     GameProcesses games;
-    const int port = games.startHost("host", hosting({"--frames", "2400"}));
+    // The host plays until it is stopped, however long a busy machine takes for the two guests.
+    const int port = games.startHost("host", hosting({}));
     ASSERT_GT(port, 0);
     games.start("first", joining(port, {"--player-name", "First"}));
     ASSERT_TRUE(games.logShows("first", "Did OnStartLocalPlayer", 60s));
-    ASSERT_TRUE(games.logShows("host", "Tell IMID: Playerr", 30s));
+    // The host's own player is "Playerr" there, and a guest's "PlayerrX": only the guest's line says that the host
+    // knows who the guest is, which it must before the guest's leaving is announced.
+    ASSERT_TRUE(games.logShows("host", "Tell IMID: PlayerrX", 30s));
     games.killNow("first");
 
     ASSERT_TRUE(games.logShows("host", "Disconnecting Agent: ", 20s));
@@ -141,13 +144,14 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     EXPECT_GE(std::chrono::steady_clock::now() - dropped, 9s);
     EXPECT_TRUE(contains(games.log("host"), "Player 1 = null"));
     // Its agent goes in order: announced as leaving, with no alarm and no second release of a slot it no longer has.
-    ASSERT_TRUE(games.logShows("host", "LeftGame", 10s));
+    ASSERT_TRUE(games.logShows("host", "LeftGame", 10s)) << games.log("host");
     EXPECT_FALSE(contains(games.log("host"), "AgentDestory"));
     EXPECT_FALSE(contains(games.log("host"), "Disconnected on Catch"));
 
-    games.start("second", joining(port, {"--frames", "600", "--player-name", "Second"}));
-    ASSERT_TRUE(games.wait("second", 60s));
-    ASSERT_TRUE(games.wait("host", 90s));
+    games.start("second", joining(port, {"--player-name", "Second"}));
+    ASSERT_TRUE(games.logShows("second", "player 1 starts at", 60s)) << games.log("second");
+    ASSERT_TRUE(games.stop("second", 30s));
+    ASSERT_TRUE(games.stop("host", 30s));
     const nlohmann::json second = games.report("second");
     EXPECT_EQ(second["clientVerified"], true);
     const nlohmann::json own = playerOfColor(second, 2);

@@ -28,16 +28,24 @@ nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
     return nullptr;
 }
 
+/// What a game logs as its floor fades in; a guest's floor comes from the host.
+constexpr std::string_view kFadedIn = "player 1 starts at";
+
+/// Each reports as it ends. The guest goes first, so that its report still holds the host's players, and the host
+/// keeps a vanished guest's player for a while, so that its report still holds the guest's.
+void stopGuestThenHost(GameProcesses& games) {
+    ASSERT_TRUE(games.stop("guest", 60s));
+    ASSERT_TRUE(games.stop("host", 60s));
+}
+
 TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     GameProcesses games;
-    const int port =
-        games.startHost("host", {"--frames", "2400", "--seed", "picks", "--character", "Hobo", "--log-level", "info"});
+    const int port = games.startHost("host", {"--seed", "picks", "--character", "Hobo", "--log-level", "info"});
     ASSERT_GT(port, 0);
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "2400", "--character",
-                          "Soldier", "--player-name", "Ana", "--log-level", "info"});
-    // The host reports while the guest still plays.
-    ASSERT_TRUE(games.wait("host", 120s));
-    ASSERT_TRUE(games.wait("guest", 120s)) << "the guest's floor fades in and it plays its frames";
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--character", "Soldier", "--player-name",
+                          "Ana", "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("guest", kFadedIn, 120s)) << "the guest's floor fades in";
+    stopGuestThenHost(games);
 
     const nlohmann::json host = games.report("host");
     const nlohmann::json guest = games.report("guest");
@@ -57,13 +65,13 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
 
 TEST(OnlineCharacters, AJoiningGuestHoldsTheHostsDrawOfTheNextFloorsCharacters) {
     GameProcesses games;
-    const int port = games.startHost(
-        "host", {"--frames", "2400", "--seed", "draw", "--mutator", "NewCharacterEveryLevel", "--log-level", "info"});
+    const int port =
+        games.startHost("host", {"--seed", "draw", "--mutator", "NewCharacterEveryLevel", "--log-level", "info"});
     ASSERT_GT(port, 0);
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "600", "--player-name", "Ana",
-                          "--log-level", "info"});
-    ASSERT_TRUE(games.wait("host", 120s));
-    ASSERT_TRUE(games.wait("guest", 120s));
+    games.start("guest",
+                {"--join-lan", "127.0.0.1:" + std::to_string(port), "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("guest", kFadedIn, 120s)) << "the guest's floor fades in";
+    stopGuestThenHost(games);
     const nlohmann::json drawn = games.report("host")["shared"]["nextFloorCharacters"];
     ASSERT_EQ(drawn.size(), 4);
     EXPECT_NE(drawn[0], "") << "the host drew the characters";
