@@ -4,13 +4,14 @@
 #   tests/app/quiet_terminal_check.sh path/to/gorvanth
 set -euo pipefail
 game=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 if [[ -z ${QUIET_CHECK_INNER:-} ]]; then
     export QUIET_CHECK_INNER=1
     exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
 fi
+# Only the run inside the virtual display makes a folder: the one that hands over to it ends without a trap.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 unset GORVANTH_LOG
 
 play() {

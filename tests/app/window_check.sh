@@ -4,13 +4,14 @@
 #   tests/app/window_check.sh path/to/gorvanth
 set -euo pipefail
 game=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 if [[ -z ${WINDOW_CHECK_INNER:-} ]]; then
     export WINDOW_CHECK_INNER=1
     exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
 fi
+# Only the run inside the virtual display makes a folder: the one that hands over to it ends without a trap.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 export GORVANTH_LOG=1
 "$game" --seed window --data-dir "$work/data" --frames 100000 >"$work/out.txt" 2>&1 &

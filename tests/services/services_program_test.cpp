@@ -46,13 +46,17 @@ TEST_F(ServicesProgramTest, AKilledProgramKeepsWhatItCommitted) {
 TEST(ServicesDatabaseTest, ValuesAreBoundNotWrittenIntoTheStatement) {
     const std::string path = testing::TempDir() + "services-database-test.sqlite3";
     removeFile(path);
-    ServicesDatabase database(path);
-    database.execute("CREATE TABLE names (name TEXT)");
-    database.execute("INSERT INTO names VALUES (?)", {"x'); DROP TABLE names; --"});
-    const List<ServicesDatabase::Row> rows = database.rows("SELECT name FROM names WHERE name LIKE ?", {"x%"});
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first().first(), "x'); DROP TABLE names; --");
-    EXPECT_THROW(database.execute("SELECT * FROM nowhere"), Error);
+    {
+        ServicesDatabase database(path);
+        database.execute("CREATE TABLE names (name TEXT)");
+        database.execute("INSERT INTO names VALUES (?)", {"x'); DROP TABLE names; --"});
+        const List<ServicesDatabase::Row> rows = database.rows("SELECT name FROM names WHERE name LIKE ?", {"x%"});
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.first().first(), "x'); DROP TABLE names; --");
+        EXPECT_THROW(database.execute("SELECT * FROM nowhere"), Error);
+    }
+    // Closed, the database has put its journal back into the file.
+    removeFile(path);
 }
 
 }  // namespace

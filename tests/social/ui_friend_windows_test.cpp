@@ -1,10 +1,10 @@
 // The friend list, my card, the rename, chat and invitation windows and the developer scene's fixtures, on the
 // module's in-memory data; and a sweep that opens every window in both languages.
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include <httplib.h>
-#include <stdlib.h>
 
 #include "engine/input/input.h"
 #include "engine/io/files.h"
@@ -385,8 +385,8 @@ namespace {
 TEST_F(UIFriendWindowsTest, AnAvatarFromAnAddressShowsTheDownloadedPictureAndAFailureKeepsTheOldOne) {
     Texture picture(6, 4);
     picture.fill(toRgba(Color{1, 0, 0, 1}));
-    char pattern[] = "/tmp/avatar-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const std::string folder = dataFolder() + "/avatar";
+    std::filesystem::create_directories(folder);
     ASSERT_TRUE(picture.savePng(folder + "/face.png"));
     const std::string png = readFile(folder + "/face.png");
     httplib::Server server;

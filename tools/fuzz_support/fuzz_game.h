@@ -25,6 +25,8 @@ inline void startGameForFuzzing(const StartOptions& options) {
     if (mkdtemp(folder.data()) == nullptr) {
         std::abort();
     }
+    // The fuzzing engine ends a run that found nothing by exiting; one that found something keeps the folder.
+    std::atexit([] { removeFolder(folder); });
     setDataFolder(folder);
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Off);

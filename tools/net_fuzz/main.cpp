@@ -37,6 +37,8 @@ void hostTheArena() {
     if (mkdtemp(folder.data()) == nullptr) {
         std::abort();
     }
+    // The fuzzing engine ends a run that found nothing by exiting; one that found something keeps the folder.
+    std::atexit([] { removeFolder(folder); });
     setDataFolder(folder);
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Off);
