@@ -168,6 +168,18 @@ void showButtons(LevelEditor& editor) {
                interfaceText(holds(kDoneLists, editor.scrollingMenuType) ? "Done" : "Cancel"));
 }
 
+/// The lists of saved files, whose window is titled "Load"; every other list chooses a value, and says so.
+constexpr std::string_view kFileLists[] = {
+    "LoadFile",       "LoadChunksFile",         "LoadLevels", "LoadCampaigns", "LoadCampaignDownloads",
+    "LoadChunkPacks", "LoadChunkPackDownloads",
+};
+
+void showTitle(LevelEditor& editor) {
+    if (const Ref<Label> title = componentOf<Label>(editor.loadMenu ? editor.loadMenu->find("Title") : Ref<Node>())) {
+        title->text = interfaceText(holds(kFileLists, editor.scrollingMenuType) ? "LoadFile" : "LevelEditorChoose");
+    }
+}
+
 void showInstructions(LevelEditor& editor) {
     if (!editor.loadInstructions) {
         return;
@@ -241,6 +253,7 @@ List<std::string> levelFileNames() {
 void LevelEditor::ActivateLoadMenu() {
     clearDetails(*this);
     HideTopMenus();
+    showTitle(*this);
     showButtons(*this);
     showInstructions(*this);
     setShown(loadMenu, true);

@@ -228,6 +228,27 @@ TEST_F(LevelEditorContainers, TheChunkListNamesItsFolderAndShowsItsScrollBarPast
     EXPECT_TRUE(editor->scrollBarLoad->node()->activeSelf());
 }
 
+// The window over the canvas says what it is for: "Load" over saved files, "Choose" over the walls, the objects and
+// the other values that a list sets.
+TEST_F(LevelEditorContainers, TheListsWindowIsTitledLoadOverFilesAndChooseOverValues) {
+    newChunk("0");
+    writeChunk("Room1");
+    const auto title = [&] { return editor->loadMenu->find("Title")->get<Label>()->text; };
+    editor->PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(editor->scrollingMenuType, "LoadFile");
+    EXPECT_EQ(title(), "Load");
+    editor->DeactivateLoadMenu();
+    editor->PressedLoadWalls();
+    runFrames(2);
+    ASSERT_TRUE(editor->loadMenu->activeSelf());
+    EXPECT_EQ(title(), "Choose");
+    editor->DeactivateLoadMenu();
+    editor->PressedLoadItems();
+    runFrames(2);
+    EXPECT_EQ(title(), "Choose");
+}
+
 TEST_F(LevelEditorContainers, EachListRemembersWhereItWasScrolled) {
     EXPECT_EQ(editor->loadScrollbarPosAll.size(), 100);
     for (const auto& [menuType, slot] : {std::pair{"LoadCampaigns", 0}, std::pair{"LoadMusic", 17},

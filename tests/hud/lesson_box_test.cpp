@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -14,6 +15,7 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "hud/world_space_gui.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
 #include "level/load_level.h"
@@ -21,6 +23,8 @@
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -120,6 +124,22 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     gc->menuGUI->CloseMainMenu();
     runFrames(3);
     EXPECT_EQ(panelAlpha(), 1);
+    // While the player deals with something, the lesson makes way below the screen's edge, so that the buttons under
+    // the thing's name are seen, and it comes back once they close.
+    const Ref<Agent> player = gc->playerAgent;
+    const Ref<ObjectReal> machine = spawnObject("PawnShopMachine", player->node()->position().xy() + Vec2(0.9f, 0));
+    runFor(0.3s);
+    InteractionHelper& reach = *player->interactionHelper;
+    reach.TriggerList.addOnce(machine->objectSprite->go);
+    reach.interactionObject = machine->objectSprite->go;
+    machine->Interact(player);
+    reach.AfterInteract(machine->node());
+    runFor(1s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedObjectNameDisplay);
+    EXPECT_LE(box->node()->get<RectNode>()->screenRect().max().y, 1) << "the lesson stands over the buttons";
+    player->worldSpaceGUI->HideEverything();
+    runFor(1s);
+    EXPECT_GT(box->node()->get<RectNode>()->screenRect().min().y, 0) << "the lesson comes back";
 }
 
 // In a split screen the first player's GUI, which holds the box, covers the whole screen, and a spoken line, which

@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/target.h"
@@ -63,6 +64,25 @@ TEST_F(TargetModeTest, AnItemMarksWhatItCanBeUsedOnAndLeavingClearsTheMarks) {
     EXPECT_EQ(stranger->objectSprite->bigHighlight[0], "BigHighlightOff");
     EXPECT_TRUE(screen().justPressedAttackOnInterface);
     EXPECT_FLOAT_EQ(gc->mainTimeScale, gc->selectedTimeScale);
+}
+
+// What the aimed item does stands on its own plate by the pointer: the plate is drawn behind the words.
+TEST_F(TargetModeTest, TheAimedItemsVerbStandsOnItsPlate) {
+    const Shared<InvItem> hypnotizer = give(player, "Hypnotizer");
+    screen().ShowTarget(hypnotizer);
+    runFrames(3);
+    ASSERT_TRUE(screen().cursorTextCanvas3->enabled());
+    ASSERT_TRUE(screen().cursorTextBackgroundCanvas2->enabled());
+    const Label& verb = *screen().cursorTextString3;
+    const Rect box = verb.node()->get<RectNode>()->screenRect();
+    const float pixels = box.height / verb.node()->get<RectNode>()->height();
+    // The words hang from the top of the label's rectangle; the screen's y grows upward.
+    const Rect words{box.x, box.max().y - verb.shownSize().y * pixels, verb.shownSize().x * pixels,
+                     verb.shownSize().y * pixels};
+    const Rect plate = screen().cursorTextBackgroundRect2->screenRect();
+    EXPECT_TRUE(plate.contains(words.min()) && plate.contains(words.max() - Vec2(1, 1)))
+        << "the words at y " << words.y << " to " << words.max().y << ", the plate at " << plate.y << " to "
+        << plate.max().y;
 }
 
 TEST_F(TargetModeTest, AnItemThatLeavesTheInventoryWhileAimedEndsTheAimAtTheNextRefresh) {

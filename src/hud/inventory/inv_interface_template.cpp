@@ -157,6 +157,8 @@ void buildCursorTexts(const Widget& gui) {
         text.node()->setLocalScale({0.5F, 0.5F, 1});
         nestedCanvas(text.node(), false);
     }
+    // What an aimed item does stands a line above the others, on the second plate, which the update puts there.
+    holder.node()->find("CursorText3")->setLocalPosition({0, kCursorLinePitch, 0});
 }
 
 void buildItemButtons(const Widget& gui) {

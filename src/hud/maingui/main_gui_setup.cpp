@@ -496,8 +496,12 @@ void MainGUI::TakeDialogueBox() {
             canvas->setEnabled(false);
         }
     }
-    if (const Ref<DialogueBoxHider> hider = componentAt<DialogueBoxHider>(dialogueBox)) {
-        hider->_world_gui = agent ? agent->worldSpaceGUI : Ref<WorldSpaceGUI>();
+    // Each box makes way for the player's own panels, the tutorial's small lesson box too, which the tutorial's
+    // scenes take in turn with the large one.
+    for (const Ref<Node> box : {dialogueBox, node()->findDeep("DialogueBox2")}) {
+        if (const Ref<DialogueBoxHider> hider = componentAt<DialogueBoxHider>(box)) {
+            hider->_world_gui = agent ? agent->worldSpaceGUI : Ref<WorldSpaceGUI>();
+        }
     }
 }
 
