@@ -225,6 +225,15 @@ void joinInvitedRoom(MenuGUI& menu, bool galaxy) {
     }
 }
 
+/// Back to the room browser, with a fresh list, after an online game, or to the LAN panel after a game on the LAN.
+void backAfterALostLink(MenuGUI& menu) {
+    if (gc->sessionDataBig->multGameType == "Internet") {
+        browserWithFreshList(menu);
+    } else {
+        joinOrLan(menu);
+    }
+}
+
 // clang-format off
 const QuitReason kQuitReasons[] = {
     {"CancelFromCharacterSelect", [](MenuGUI& m) { m.OpenGameStartMenu(); }, ""},
@@ -245,9 +254,10 @@ const QuitReason kQuitReasons[] = {
     {"ChangeButtonImages", [](MenuGUI& m) { m.OpenSettings(); m.SaveSettings(); }, ""},
     {"ChangeLightingType", [](MenuGUI& m) { m.OpenSettings(); m.SaveSettings(); }, ""},
     {"ChangeFontSelection", [](MenuGUI& m) { m.OpenSettings(); m.SaveSettings(); }, ""},
-    {"Disconnected", [](MenuGUI& m) {
-        if (gc->sessionDataBig->multGameType == "Internet") { browserWithFreshList(m); } else { joinOrLan(m); } },
-     "Disconnected"},
+    {"Disconnected", backAfterALostLink, "Disconnected"},
+    // A guest whose host went quiet for good comes back as after any lost link, and is told which way it was lost.
+    {"NetErrotTimeOutG", backAfterALostLink, "NetErrotTimeOutG"},
+    {"NetErrotTimeOutH", backAfterALostLink, "NetErrotTimeOutH"},
     {"ServerQuit", joinOrLan, "ServerQuit"},
     {"Kicked", joinOrLan, "Kicked"},
     {"Banned", joinOrLan, "Banned"},

@@ -661,6 +661,22 @@ TEST_F(TitleMenuTest, AnUnknownQuitReasonOpensNothingAndIsCleared) {
     EXPECT_EQ(menu().notificationType, "NotEnoughChunkPack");
 }
 
+// A guest that lost its host, however it was lost, is back where it joined from and told why.
+TEST_F(TitleMenuTest, AGuestThatLostItsHostIsBackAtTheLanPanelAndToldWhy) {
+    startOnTitle();
+    for (const char* reason : {"Disconnected", "NetErrotTimeOutG", "NetErrotTimeOutH"}) {
+        menu().CloseMainMenu();
+        gc->sessionDataBig->multGameType = "LAN";
+        gc->sessionDataBig->quitToMainMenuReason = reason;
+        menu().OpenMainMenu();
+        EXPECT_TRUE(menu().multiplayerLAN->activeInHierarchy()) << reason;
+        EXPECT_TRUE(menu().notification->activeSelf()) << reason;
+        EXPECT_EQ(menu().notificationType, reason);
+        menu().CloseNotification();
+        menu().CloseMultiplayerLAN();
+    }
+}
+
 TEST_F(TitleMenuTest, ReloadingTheFirstFloorBuildsItAgain) {
     startGame({.floor = 1});
     menu().PressedReloadCurrentLevel();

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kLookRows[] = {"SelectableHairType", "SelectableHairColor", "SelectableFacialHairType",
                                           "SelectableSkinColor"};
 constexpr std::string_view kLookCaptions[] = {"HairType", "HairColor", "FacialHairType", "SkinColor"};
+/// How far the hints stand clear of the stats beside them, in the screen's units.
+constexpr float kGapBesideStats = 12;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
@@ -70,6 +72,27 @@ void placeAt(const Ref<Node>& node, Vec2 to) {
 void setSize(const Ref<Node>& node, Vec2 size) {
     if (const Ref<RectNode> rect = node ? node->get<RectNode>() : Ref<RectNode>()) {
         rect->setSize(size);
+    }
+}
+
+/// The left and right edges of a panel in its group: from its place, the point it hangs from and its width.
+std::pair<float, float> edgesOf(const Ref<Node>& panel, const Ref<RectNode>& rect) {
+    const float x = panel->localPosition().x;
+    const float width = rect->size().x * panel->localScale().x;
+    return {x - rect->pivot().x * width, x + (1 - rect->pivot().x) * width};
+}
+
+/// Moves the right-hand panel, with all it holds, right until it stands that far clear of the left-hand one.
+void standClearRightOf(const Ref<Node>& left, const Ref<Node>& right, float gap) {
+    const Ref<RectNode> leftRect = left ? left->get<RectNode>() : Ref<RectNode>();
+    const Ref<RectNode> rightRect = right ? right->get<RectNode>() : Ref<RectNode>();
+    if (!leftRect || !rightRect) {
+        return;
+    }
+    const float overlap = edgesOf(left, leftRect).second + gap - edgesOf(right, rightRect).first;
+    if (overlap > 0) {
+        const Vec3 at = right->localPosition();
+        right->setLocalPosition({at.x + overlap, at.y, at.z});
     }
 }
 
@@ -392,6 +415,9 @@ void CharacterSelect::layOutOnePlayer() {
         const Ref<Node> moved = panelOf(group, panel);
         placeAt(moved, {x, y(moved)});
     }
+    // Online the stats stand nearer the middle, where the box of the hints, which reaches further left than its
+    // lines to hold a pad's pictures, would lie over their frame: the hints move right, clear of it.
+    standClearRightOf(stats, panelOf(group, "InstructionText"), kGapBesideStats);
 }
 
 void CharacterSelect::createLookGrids() {

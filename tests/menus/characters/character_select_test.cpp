@@ -560,5 +560,33 @@ TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandOnTheS
     }
 }
 
+// A lone player's panels stand side by side, offline and online, where the online layout moves the stats nearer the
+// middle: neither the frame of the stats nor that of the hints under the grid lies over another panel's.
+TEST_F(CharacterSelectTest, AlonePlayersStatsAndHintsLieOverNoOtherPanelOfflineAndOnline) {
+    for (const bool online : {false, true}) {
+        StartOptions options;
+        if (online) {
+            options.hostLan = 0;
+        }
+        const CharacterSelect& select = openAtHomeBase(options);
+        const auto frameOf = [&](std::string_view name) -> std::optional<Rect> {
+            const Ref<Node> panel = select.playerTr[0]->find(name);
+            const Ref<Node> edges = panel ? panel->find("PanelEdges") : Ref<Node>();
+            if (!edges || !edges->activeInHierarchy()) {
+                return std::nullopt;
+            }
+            return edges->get<RectNode>()->screenRect();
+        };
+        for (const std::string_view mine : {"CharacterSelectStats", "InstructionText"}) {
+            const std::optional<Rect> own = frameOf(mine);
+            ASSERT_TRUE(own) << mine;
+            for (const std::string_view name : CharacterSelect::kPanels) {
+                const std::optional<Rect> other = name == mine ? std::nullopt : frameOf(name);
+                EXPECT_FALSE(other && own->overlaps(*other)) << mine << " and " << name << (online ? " online" : "");
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
