@@ -1,0 +1,116 @@
+// The Chinese column of the name tables: it is read in the Chinese edition, and a translated text carries every
+// marker of its English (colour tags, [name] slots, {} slots, escapes and the blanks at its ends) unchanged.
+#include <algorithm>
+#include <regex>
+#include <vector>
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "support/engine_test.h"
+#include "text/name_db.h"
+#include "text/text_table.h"
+
+namespace gorvanth {
+namespace {
+
+/// The markers of a text, sorted, with the blanks that open and close it.
+std::string markersOf(const std::string& text) {
+    static const std::regex marker(R"(<[^<>]*>|\[[^\[\]]*\]|\{[^{}]*\}|\\.)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
+    }
+    std::ranges::sort(found);
+    const auto lead = text.find_first_not_of(' ');
+    const auto trail = text.find_last_not_of(' ');
+    std::string all = fmt::format("lead={} trail={}", lead == std::string::npos ? text.size() : lead,
+                                  trail == std::string::npos ? 0 : text.size() - 1 - trail);
+    for (const std::string& each : found) {
+        all += " " + each;
+    }
+    return all;
+}
+
+bool hasChinese(std::string_view text) {
+    // Every CJK ideograph and CJK punctuation mark is three bytes in UTF-8, led by 0xE3 to 0xE9.
+    return std::ranges::any_of(text, [](char byte) {
+        const auto lead = static_cast<unsigned char>(byte);
+        return lead >= 0xE3 && lead <= 0xE9;
+    });
+}
+
+TEST(ChineseTexts, EveryTranslatedRowKeepsTheMarkersOfItsEnglish) {
+    int translated = 0;
+    for (const TextTable* table : nameTables().all()) {
+        for (const NameRow& row : table->Rows) {
+            if (row._Chinese.empty()) {
+                continue;
+            }
+            ++translated;
+            EXPECT_EQ(markersOf(row._Chinese), markersOf(row._English))
+                << table->className() << ": " << row._English << " / " << row._Chinese;
+            EXPECT_TRUE(hasChinese(row._Chinese)) << table->className() << ": " << row._Chinese;
+        }
+    }
+    EXPECT_GT(translated, 600);
+}
+
+TEST(ChineseTexts, MarkersOfAMistranslationAreToldApart) {
+    const std::pair<const char*, const char*> wrong[] = {
+        {"<color=yellow>Co-op is on. </color>", "<color=yellow>合作已开启。"},
+        {"[HP] HP for $[Money]", "[HP]点生命换$[money]"},
+        {"System: ", "系统："},
+        {"Today's run, attempt {}", "今日挑战，第{0}次"},
+    };
+    for (const auto& [english, chinese] : wrong) {
+        EXPECT_NE(markersOf(chinese), markersOf(english)) << english;
+    }
+    EXPECT_EQ(markersOf("[HP]点生命换$[Money]"), markersOf("[HP] HP for $[Money]"));
+}
+
+/// The lookup needs no more of the game than its settings, so the controller's node stays inactive.
+class ChineseEditionTest : public EngineTest {
+protected:
+    ChineseEditionTest() {
+        const auto dormant = Node::create("Controller");
+        dormant->setActive(false);
+        gc = dormant->add<GameController>();
+        gc->chineseVersion = true;
+        gc->sessionDataBig = dormant->add<SessionDataBig>();
+        gc->sessionDataBig->gameLanguage = "schinese";
+        names = gc->nameDB = Node::create("ScriptObject")->add<NameDB>();
+        names->RealAwake();
+    }
+
+    ~ChineseEditionTest() override { gc = {}; }
+
+    Ref<NameDB> names;
+};
+
+TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
+    const struct {
+        const char* key;
+        const char* chinese;
+    } interfaceRows[] = {
+        {"Health", "生命"},
+        {"SettingsButton", "设置"},
+        {"MultiplayerHostButton", "创建游戏"},
+        {"MusicVolumeButton", "音乐音量"},
+        {"QuitToMainMenuButton", "主菜单"},
+        {"MissionComplete", "任务完成"},
+        {"HostPasswordPlaceholder", "无密码"},
+        {"GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+    };
+    for (const auto& [key, chinese] : interfaceRows) {
+        EXPECT_EQ(names->GetName(key, "Interface"), chinese) << key;
+    }
+    // Switches of a fan translation and names of keys are not texts to read, and stay as the English has them.
+    for (const char* key : {"SpecialCharacterSizeFitting", "PolishCharacters", "CharacterSelectInstr11", "Esc"}) {
+        const NameRow* row = nameTables().InterfaceNames.findRow(key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(names->GetName(key, "Interface"), row->_English) << key;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
