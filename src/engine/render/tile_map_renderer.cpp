@@ -65,6 +65,22 @@ std::pair<int, int> layersOf(const TileMapRenderer& renderer, const TileMap& map
     return {renderer.layer, renderer.layer + 1};
 }
 
+/// The rectangle of cells that grows from the cell (x, y): as wide along its row as `joins` allows, then as many rows
+/// down as are whole over that width. Gives its right column and its lowest row.
+template <typename Joins>
+std::pair<int, int> growRectangle(int x, int y, int lastColumn, int firstRow, const Joins& joins) {
+    int right = x;
+    while (right < lastColumn && joins(right + 1, y)) {
+        ++right;
+    }
+    int low = y;
+    while (low > firstRow &&
+           std::ranges::all_of(std::views::iota(x, right + 1), [&](int column) { return joins(column, low - 1); })) {
+        --low;
+    }
+    return {right, low};
+}
+
 }  // namespace
 
 TileMapRenderer::TileMapRenderer() {
@@ -302,15 +318,7 @@ TileMapRenderer::KeptBlock& TileMapRenderer::keptRects(const View& view, const T
                 const auto joins = [&](int column, int row) {
                     return !drawn[indexOf(column, row)] && shows(column, row, opaqueOnly);
                 };
-                int right = x;
-                while (right < lastColumn && joins(right + 1, y)) {
-                    ++right;
-                }
-                int low = y;
-                while (low > firstRow && std::ranges::all_of(std::views::iota(x, right + 1),
-                                                             [&](int column) { return joins(column, low - 1); })) {
-                    --low;
-                }
+                const auto [right, low] = growRectangle(x, y, lastColumn, firstRow, joins);
                 CellRect rect{.low = {x, low}, .high = {right, y}, .left = kTileCellPixels, .top = kTileCellPixels};
                 for (int row = low; row <= y; ++row) {
                     for (int column = x; column <= right; ++column) {
@@ -472,15 +480,7 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
             const auto joins = [&](int column, int row) {
                 return !drawn[indexOf(column, row)] && shows(column, row) && (!light || evenLight(column, row));
             };
-            int right = x;
-            while (right < lastColumn && joins(right + 1, y)) {
-                ++right;
-            }
-            int low = y;
-            while (low > firstRow && std::ranges::all_of(std::views::iota(x, right + 1),
-                                                         [&](int column) { return joins(column, low - 1); })) {
-                --low;
-            }
+            const auto [right, low] = growRectangle(x, y, lastColumn, firstRow, joins);
             for (int row = low; row <= y; ++row) {
                 for (int column = x; column <= right; ++column) {
                     drawn.set(indexOf(column, row));
