@@ -89,20 +89,26 @@ protected:
 
 TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
     const struct {
+        const char* type;
         const char* key;
         const char* chinese;
-    } interfaceRows[] = {
-        {"Health", "生命"},
-        {"SettingsButton", "设置"},
-        {"MultiplayerHostButton", "创建游戏"},
-        {"MusicVolumeButton", "音乐音量"},
-        {"QuitToMainMenuButton", "主菜单"},
-        {"MissionComplete", "任务完成"},
-        {"HostPasswordPlaceholder", "无密码"},
-        {"GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+    } translatedRows[] = {
+        {"Interface", "Health", "生命"},
+        {"Interface", "SettingsButton", "设置"},
+        {"Interface", "MultiplayerHostButton", "创建游戏"},
+        {"Interface", "MusicVolumeButton", "音乐音量"},
+        {"Interface", "QuitToMainMenuButton", "主菜单"},
+        {"Interface", "MissionComplete", "任务完成"},
+        {"Interface", "HostPasswordPlaceholder", "无密码"},
+        {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+        {"StatusEffect", "Poisoned", "中毒"},
+        {"StatusEffect", "StrengthPlus1", "力量+1"},
+        {"StatusEffect", "Backstab", "背刺！"},
+        // The Chinese edition's own wording of a trait comes from its "_Chinese" row.
+        {"StatusEffect", "FleshFeast", "能量吸取"},
     };
-    for (const auto& [key, chinese] : interfaceRows) {
-        EXPECT_EQ(names->GetName(key, "Interface"), chinese) << key;
+    for (const auto& [type, key, chinese] : translatedRows) {
+        EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
     }
     // Switches of a fan translation and names of keys are not texts to read, and stay as the English has them.
     for (const char* key : {"SpecialCharacterSizeFitting", "PolishCharacters", "CharacterSelectInstr11", "Esc"}) {
