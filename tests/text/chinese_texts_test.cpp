@@ -105,7 +105,11 @@ TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
         {"StatusEffect", "StrengthPlus1", "力量+1"},
         {"StatusEffect", "Backstab", "背刺！"},
         // The Chinese edition's own wording of a trait comes from its "_Chinese" row.
-        {"StatusEffect", "FleshFeast", "能量吸取"},
+        {"StatusEffect", "FleshFeast", "吸走精力"},
+        {"Unlock", "NoGuns", "禁枪"},
+        {"Unlock", "UnlockFloor2", "解锁工厂区"},
+        {"Unlock", "CompleteLevel", "通过[level]"},
+        {"Unlock", "D_HighCost", "东西贵了40%。"},
     };
     for (const auto& [type, key, chinese] : translatedRows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
