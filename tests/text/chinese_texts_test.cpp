@@ -101,11 +101,16 @@ TEST_F(ChineseEditionTest, TheMenusTheHudAndTheNamesSpeakChinese) {
         {"Interface", "MissionComplete", "任务完成"},
         {"Interface", "HostPasswordPlaceholder", "无密码"},
         {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
-        // The people over heads; the Chinese edition's own wordings are read from their own rows.
+        // The people over heads and the things in hand; the Chinese edition's own wordings are read from their own
+        // rows.
         {"Agent", "Shopkeeper", "店主"},
         {"Agent", "Guard2", "资深打手"},
         {"Agent", "Cop", "治安官"},
         {"Agent", "Slavemaster", "招聘官"},
+        {"Item", "Pistol", "手枪"},
+        {"Item", "BaconCheeseburger", "培根芝士汉堡"},
+        {"Item", "PoliceBaton", "夜巡棍"},
+        {"Item", "Cigarettes", "线香"},
     };
     for (const auto& [type, key, chinese] : rows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
