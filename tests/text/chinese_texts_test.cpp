@@ -101,8 +101,8 @@ TEST_F(ChineseEditionTest, TheMenusTheHudAndTheNamesSpeakChinese) {
         {"Interface", "MissionComplete", "任务完成"},
         {"Interface", "HostPasswordPlaceholder", "无密码"},
         {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
-        // The people over heads and the things in hand; the Chinese edition's own wordings are read from their own
-        // rows.
+        // The people over heads, the things in hand and the things on the floor; the Chinese edition's own wordings are
+        // read from their own rows.
         {"Agent", "Shopkeeper", "店主"},
         {"Agent", "Guard2", "资深打手"},
         {"Agent", "Cop", "治安官"},
@@ -111,6 +111,9 @@ TEST_F(ChineseEditionTest, TheMenusTheHudAndTheNamesSpeakChinese) {
         {"Item", "BaconCheeseburger", "培根芝士汉堡"},
         {"Item", "PoliceBaton", "夜巡棍"},
         {"Item", "Cigarettes", "线香"},
+        {"Object", "Safe", "保险箱"},
+        {"Object", "DoorHardLocked", "（已锁，钢制）"},
+        {"Object", "PoliceStation", "治安官办公室"},
     };
     for (const auto& [type, key, chinese] : rows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
