@@ -89,26 +89,58 @@ protected:
 
 TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
     const struct {
+        const char* type;
         const char* key;
         const char* chinese;
-    } interfaceRows[] = {
-        {"Health", "生命"},
-        {"SettingsButton", "设置"},
-        {"MultiplayerHostButton", "创建游戏"},
-        {"MusicVolumeButton", "音乐音量"},
-        {"QuitToMainMenuButton", "主菜单"},
-        {"MissionComplete", "任务完成"},
-        {"HostPasswordPlaceholder", "无密码"},
-        {"GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+    } translatedRows[] = {
+        {"Interface", "Health", "生命"},
+        {"Interface", "SettingsButton", "设置"},
+        {"Interface", "MultiplayerHostButton", "创建游戏"},
+        {"Interface", "MusicVolumeButton", "音乐音量"},
+        {"Interface", "QuitToMainMenuButton", "主菜单"},
+        {"Interface", "MissionComplete", "任务完成"},
+        {"Interface", "HostPasswordPlaceholder", "无密码"},
+        {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+        {"StatusEffect", "Poisoned", "中毒"},
+        {"StatusEffect", "StrengthPlus1", "力量+1"},
+        {"StatusEffect", "Backstab", "背刺！"},
+        // The Chinese edition's own wording of a trait comes from its "_Chinese" row.
+        {"StatusEffect", "FleshFeast", "吸走精力"},
+        {"Unlock", "NoGuns", "禁枪"},
+        {"Unlock", "UnlockFloor2", "解锁工厂区"},
+        {"Unlock", "CompleteLevel", "通过[level]"},
+        {"Unlock", "D_HighCost", "东西贵了40%。"},
     };
-    for (const auto& [key, chinese] : interfaceRows) {
-        EXPECT_EQ(names->GetName(key, "Interface"), chinese) << key;
+    for (const auto& [type, key, chinese] : translatedRows) {
+        EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
     }
     // Switches of a fan translation and names of keys are not texts to read, and stay as the English has them.
     for (const char* key : {"SpecialCharacterSizeFitting", "PolishCharacters", "CharacterSelectInstr11", "Esc"}) {
         const NameRow* row = nameTables().InterfaceNames.findRow(key);
         ASSERT_NE(row, nullptr) << key;
         EXPECT_EQ(names->GetName(key, "Interface"), row->_English) << key;
+    }
+    // The people over heads, the things in hand and the things on the floor; the Chinese edition's own wordings
+    // are read from their own rows, and a door's suffix keeps its brackets.
+    const struct {
+        const char* type;
+        const char* key;
+        const char* chinese;
+    } nameRows[] = {
+        {"Agent", "Shopkeeper", "店主"},
+        {"Agent", "Guard2", "资深打手"},
+        {"Agent", "Cop", "治安官"},
+        {"Agent", "Slavemaster", "招聘官"},
+        {"Item", "Pistol", "手枪"},
+        {"Item", "BaconCheeseburger", "培根芝士汉堡"},
+        {"Item", "PoliceBaton", "夜巡棍"},
+        {"Item", "Cigarettes", "线香"},
+        {"Object", "Safe", "保险箱"},
+        {"Object", "DoorHardLocked", "（已锁，钢制）"},
+        {"Object", "PoliceStation", "治安官办公室"},
+    };
+    for (const auto& [type, key, chinese] : nameRows) {
+        EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
     }
 }
 

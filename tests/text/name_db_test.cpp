@@ -66,7 +66,8 @@ TEST_F(NameDBTest, EachLanguageReadsItsColumnAndFallsBackToEnglish) {
     for (const auto& [language, thief] : cases) {
         speak(language);
         EXPECT_EQ(names->GetName("Thief", "Agent"), thief) << language;
-        EXPECT_EQ(names->GetName("Cop", "Agent"), "Cop") << language;
+        EXPECT_EQ(names->GetName("Cop", "Agent"), std::string_view(language) == "schinese" ? "警察" : "Cop")
+            << language;
     }
 }
 
@@ -86,14 +87,14 @@ TEST_F(NameDBTest, UnknownKeysGiveMarkersAndOnlyUnexpectedDialogueIsLogged) {
 TEST_F(NameDBTest, OnlyTheChineseDesktopEditionUsesItsOwnWording) {
     clearChineseAgentNames();
     speak("schinese");
-    EXPECT_EQ(names->GetName("Cop", "Agent"), "Cop");
+    EXPECT_EQ(names->GetName("Cop", "Agent"), "警察");
     gc->chineseVersion = true;
-    EXPECT_EQ(names->GetName("Cop", "Agent"), "Sheriff");
-    EXPECT_EQ(names->GetName("CopBot", "Agent"), "Patrol Bot");
+    EXPECT_EQ(names->GetName("Cop", "Agent"), "治安官");
+    EXPECT_EQ(names->GetName("CopBot", "Agent"), "巡逻机器人");
     EXPECT_EQ(names->ChineseOnlyDescription("Cop"), "Cop_Chinese");
     EXPECT_EQ(names->ChineseOnlyItem("Cop"), "Cop");
     gc->phoneVersion = true;
-    EXPECT_EQ(names->GetName("Cop", "Agent"), "Cop");
+    EXPECT_EQ(names->GetName("Cop", "Agent"), "警察");
     EXPECT_EQ(names->ChineseOnlyAgent("Cop"), "Cop");
 }
 
@@ -111,9 +112,9 @@ TEST_F(NameDBTest, ArchiveTitlesNameAgentsByRow) {
     EXPECT_EQ(names->GetRowIndexAgent("Cop"), 13);
     EXPECT_EQ(names->GetRowIndexAgent("Boy"), 118);
     EXPECT_EQ(names->GetRowIndexAgent("Teapot"), -1);
-    EXPECT_EQ(names->GetNameAgent(13), "Cop");
-    agentRow("Cop")._Chinese = "警察";
     EXPECT_EQ(names->GetNameAgent(13), "警察");
+    agentRow("Cop")._Chinese.clear();
+    EXPECT_EQ(names->GetNameAgent(13), "Cop");
     EXPECT_EQ(names->GetNameAgent(-1), "玩家");
     EXPECT_EQ(names->GetNameAgent(9999), "玩家");
 }

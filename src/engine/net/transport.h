@@ -34,7 +34,8 @@ struct PeerTimeout {
 };
 /// Every peer's, unless the game asks for another. The game's own longest stalls (a host building the next floor, a
 /// guest taking a floor over, on a heavily loaded machine) stay under a second, and a host has been seen to stall
-/// about 5 s; 8 s are kept. A peer that is really gone is dropped after 8 to 16 s.
+/// about 5 s; 8 s are kept. A peer that is really gone is dropped after 8 to 16 s on a quick link, and 24 s at most
+/// on a very slow one.
 inline constexpr PeerTimeout kDefaultPeerTimeout{.minimum = 8000, .maximum = 12000};
 /// The reason a listener gives a game that connected without the code it asks for.
 inline constexpr std::uint32_t kWrongJoinCode = 2;
