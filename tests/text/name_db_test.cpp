@@ -37,14 +37,6 @@ protected:
         return nameTables().AgentNames.Rows[nameTables().AgentNames.rowId(key)];
     }
 
-    /// The tests of which row and which column a lookup takes set the texts they read, whatever our tables hold.
-    static void clearChineseAgentNames() {
-        List<NameRow>& rows = nameTables().AgentNames.Rows;
-        for (int index = 0; index < rows.size(); ++index) {
-            rows[index]._Chinese.clear();
-        }
-    }
-
     void loadFanFile(std::string_view table, std::string_view records) {
         writeFile(fmt::format("{}/Localization/QDX Names - {}NameDB.csv", dataFolder(), table),
                   fmt::format("STRING_ID,English,Translation\n{}", records));
@@ -58,7 +50,6 @@ protected:
 };
 
 TEST_F(NameDBTest, EachLanguageReadsItsColumnAndFallsBackToEnglish) {
-    clearChineseAgentNames();
     agentRow("Thief") = {"en", "draft", "es", "zh", "de", "pt", "fr", "ru", "ko"};
     const std::pair<const char*, const char*> cases[] = {
         {"", "en"},          {"english", "en"}, {"spanish", "es"}, {"schinese", "zh"}, {"german", "de"},
@@ -85,7 +76,6 @@ TEST_F(NameDBTest, UnknownKeysGiveMarkersAndOnlyUnexpectedDialogueIsLogged) {
 }
 
 TEST_F(NameDBTest, OnlyTheChineseDesktopEditionUsesItsOwnWording) {
-    clearChineseAgentNames();
     speak("schinese");
     EXPECT_EQ(names->GetName("Cop", "Agent"), "警察");
     gc->chineseVersion = true;
@@ -107,7 +97,6 @@ TEST_F(NameDBTest, TheQuietDialogueRowTellsWhyItHasNone) {
 }
 
 TEST_F(NameDBTest, ArchiveTitlesNameAgentsByRow) {
-    clearChineseAgentNames();
     EXPECT_EQ(names->GetRowIndexAgent("Playerr"), 0);
     EXPECT_EQ(names->GetRowIndexAgent("Cop"), 13);
     EXPECT_EQ(names->GetRowIndexAgent("Boy"), 118);
