@@ -1,7 +1,7 @@
 // A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
 // frame against the same floor offline, measured in this one run before and again after the online phases, first with
-// the guests standing in the floor and then while people set on them fight them, what a client sends and takes each second in that fight, what a join is
-// sent and how long it takes, and the memory it all holds.
+// the guests standing in the floor and then while people set on them fight them, what a client sends and takes each
+// second in that fight, what a join is sent and how long it takes, and the memory it all holds.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -213,7 +213,16 @@ void bracketWithOfflineAgain(benchmark::State& state, const Frames& before, cons
 
 void OnlineFloorFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        // The same floor offline first, in this run.
+        // The first floor that a process builds plays faster than those after it, and the host's floor is never the
+        // first: a floor is played once, untimed, so that the offline floor timed next is not the first either.
+        bench::prepareRun("online");
+        launchGame({.seed = kSeed, .floor = 1});
+        if (!bench::runUntil(levelIsPlayable)) {
+            state.SkipWithError("the first floor did not finish loading");
+            return;
+        }
+        timeFrames(kSettleFrames);
+        // The same floor offline, in this run.
         bench::prepareRun("online");
         launchGame({.seed = kSeed, .floor = 1});
         if (!bench::runUntil(levelIsPlayable)) {
