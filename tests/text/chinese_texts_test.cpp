@@ -49,7 +49,10 @@ TEST(ChineseTexts, EveryTranslatedRowKeepsTheMarkersOfItsEnglish) {
             ++translated;
             EXPECT_EQ(markersOf(row._Chinese), markersOf(row._English))
                 << table->className() << ": " << row._English << " / " << row._Chinese;
-            EXPECT_TRUE(hasChinese(row._Chinese)) << table->className() << ": " << row._Chinese;
+            // Interface texts are words of ours; another table may keep a name in Latin letters.
+            if (table == &nameTables().InterfaceNames) {
+                EXPECT_TRUE(hasChinese(row._Chinese)) << row._English << " / " << row._Chinese;
+            }
         }
     }
     EXPECT_GT(translated, 600);

@@ -1,17 +1,19 @@
 // A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
-// frame against the same floor offline, measured in this one run, first with the guests standing in the floor and
-// then while people set on them fight them, what a client sends and takes each second in that fight, what a join is
-// sent and how long it takes, and the memory it all holds.
+// frame against the same floor offline, measured in this one run before and again after the online phases, first with
+// the guests standing in the floor and then while people set on them fight them, what a client sends and takes each
+// second in that fight, what a join is sent and how long it takes, and the memory it all holds.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,6 +73,13 @@ double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Writes on the standard error when a measured phase begins or ends, in seconds of the steady clock (the system's
+/// monotonic clock), so that a profile recorded on that clock can be cut to each phase.
+void markPhase(std::string_view phase, std::string_view edge) {
+    const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    fmt::print(stderr, "phase {} {} {:.6f}\n", phase, edge, now);
 }
 
 /// Times each of the frames, run at the game's own pace, since the other games keep the wall clock's time.
@@ -176,9 +185,44 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+/// The machine's load drifts over the minutes of a run, and the offline frame alone can change by a third between two
+/// of its windows. The same floor offline is therefore timed once more after the online phases, and the online
+/// phases are also held against the mean of the two offline windows (`ratio_*_bracketed`), which cancels a steady
+/// drift.
+void bracketWithOfflineAgain(benchmark::State& state, const Frames& before, const Frames& quiet, const Frames& fight) {
+    bench::prepareRun("online");
+    launchGame({.seed = kSeed, .floor = 1});
+    if (!bench::runUntil(levelIsPlayable)) {
+        state.SkipWithError("the offline floor did not finish loading again");
+        return;
+    }
+    timeFrames(kSettleFrames);
+    markPhase("offline_again", "start");
+    const Frames again = timeFrames(kMeasuredFrames);
+    markPhase("offline_again", "end");
+    resetEngine();
+    const double mean = (before.mean + again.mean) / 2;
+    const double processor = (before.processorMean + again.processorMean) / 2;
+    state.counters["offline_again_mean_ms"] = again.mean * 1000;
+    state.counters["offline_again_cpu_ms"] = again.processorMean * 1000;
+    state.counters["ratio_quiet_mean_bracketed"] = quiet.mean / mean;
+    state.counters["ratio_quiet_cpu_bracketed"] = quiet.processorMean / processor;
+    state.counters["ratio_fight_mean_bracketed"] = fight.mean / mean;
+    state.counters["ratio_fight_cpu_bracketed"] = fight.processorMean / processor;
+}
+
 void OnlineFloorFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        // The same floor offline first, in this run.
+        // The first floor that a process builds plays faster than those after it, and the host's floor is never the
+        // first: a floor is played once, untimed, so that the offline floor timed next is not the first either.
+        bench::prepareRun("online");
+        launchGame({.seed = kSeed, .floor = 1});
+        if (!bench::runUntil(levelIsPlayable)) {
+            state.SkipWithError("the first floor did not finish loading");
+            return;
+        }
+        timeFrames(kSettleFrames);
+        // The same floor offline, in this run.
         bench::prepareRun("online");
         launchGame({.seed = kSeed, .floor = 1});
         if (!bench::runUntil(levelIsPlayable)) {
@@ -186,7 +230,9 @@ void OnlineFloorFrame(benchmark::State& state) {
             return;
         }
         timeFrames(kSettleFrames);
+        markPhase("offline", "start");
         const Frames offline = timeFrames(kMeasuredFrames);
+        markPhase("offline", "end");
 
         bench::prepareRun("online");
         launchGame({.seed = kSeed, .floor = 1, .hostLan = 0, .maxPlayers = kClients + 1});
@@ -226,13 +272,18 @@ void OnlineFloorFrame(benchmark::State& state) {
                 }
             }
         }
+        std::optional<Frames> quietFrames;
+        std::optional<Frames> fightFrames;
         if (joined < kClients) {
             state.SkipWithError("the clients did not all come in");
         } else {
             timeFrames(kSettleFrames);
             const netSession::Traffic quietBefore = netSession::traffic();
             const Clock::time_point quietStart = Clock::now();
+            markPhase("quiet", "start");
             const Frames quiet = timeFrames(kMeasuredFrames);
+            markPhase("quiet", "end");
+            quietFrames = quiet;
             const double quietSeconds = secondsSince(quietStart);
             state.counters["quiet_mean_ms"] = quiet.mean * 1000;
             state.counters["quiet_p50_ms"] = quiet.p50 * 1000;
@@ -245,7 +296,10 @@ void OnlineFloorFrame(benchmark::State& state) {
             timeFrames(kSettleFrames);
             const netSession::Traffic before = netSession::traffic();
             const Clock::time_point start = Clock::now();
+            markPhase("fight", "start");
             const Frames online = timeFrames(kMeasuredFrames);
+            markPhase("fight", "end");
+            fightFrames = online;
             const double seconds = secondsSince(start);
             const netSession::Traffic after = netSession::traffic();
             state.counters["offline_mean_ms"] = offline.mean * 1000;
@@ -279,6 +333,9 @@ void OnlineFloorFrame(benchmark::State& state) {
         }
         state.counters["host_peak_mb"] = peakMegabytes();
         state.counters["client_peak_mb"] = clientPeak;
+        if (quietFrames && fightFrames) {
+            bracketWithOfflineAgain(state, offline, *quietFrames, *fightFrames);
+        }
     }
 }
 BENCHMARK(OnlineFloorFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
