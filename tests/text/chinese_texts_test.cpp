@@ -90,7 +90,10 @@ protected:
     Ref<NameDB> names;
 };
 
-TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
+TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
+    // The menus, the settings and the HUD; the people over heads, the things in hand and the things on the floor.
+    // The Chinese edition's own wording of a trait or a name comes from its "_Chinese" row, and a door's suffix keeps
+    // its brackets.
     const struct {
         const char* type;
         const char* key;
@@ -107,29 +110,11 @@ TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
         {"StatusEffect", "Poisoned", "中毒"},
         {"StatusEffect", "StrengthPlus1", "力量+1"},
         {"StatusEffect", "Backstab", "背刺！"},
-        // The Chinese edition's own wording of a trait comes from its "_Chinese" row.
         {"StatusEffect", "FleshFeast", "吸走精力"},
         {"Unlock", "NoGuns", "禁枪"},
         {"Unlock", "UnlockFloor2", "解锁工厂区"},
         {"Unlock", "CompleteLevel", "通过[level]"},
         {"Unlock", "D_HighCost", "东西贵了40%。"},
-    };
-    for (const auto& [type, key, chinese] : translatedRows) {
-        EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
-    }
-    // Switches of a fan translation and names of keys are not texts to read, and stay as the English has them.
-    for (const char* key : {"SpecialCharacterSizeFitting", "PolishCharacters", "CharacterSelectInstr11", "Esc"}) {
-        const NameRow* row = nameTables().InterfaceNames.findRow(key);
-        ASSERT_NE(row, nullptr) << key;
-        EXPECT_EQ(names->GetName(key, "Interface"), row->_English) << key;
-    }
-    // The people over heads, the things in hand and the things on the floor; the Chinese edition's own wordings
-    // are read from their own rows, and a door's suffix keeps its brackets.
-    const struct {
-        const char* type;
-        const char* key;
-        const char* chinese;
-    } nameRows[] = {
         {"Agent", "Shopkeeper", "店主"},
         {"Agent", "Guard2", "资深打手"},
         {"Agent", "Cop", "治安官"},
@@ -142,8 +127,14 @@ TEST_F(ChineseEditionTest, TheMenusTheSettingsAndTheHudSpeakChinese) {
         {"Object", "DoorHardLocked", "（已锁，钢制）"},
         {"Object", "PoliceStation", "治安官办公室"},
     };
-    for (const auto& [type, key, chinese] : nameRows) {
+    for (const auto& [type, key, chinese] : translatedRows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
+    }
+    // Switches of a fan translation and names of keys are not texts to read, and stay as the English has them.
+    for (const char* key : {"SpecialCharacterSizeFitting", "PolishCharacters", "CharacterSelectInstr11", "Esc"}) {
+        const NameRow* row = nameTables().InterfaceNames.findRow(key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(names->GetName(key, "Interface"), row->_English) << key;
     }
 }
 
