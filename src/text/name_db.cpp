@@ -191,9 +191,12 @@ std::string NameDB::GetName(std::string_view myName, std::string_view type) cons
     if (source == std::end(kSources)) {
         return unknownText(myName);
     }
+    // A fan file may leave texts out, or be missing or refused whole; those texts stay readable in the game's own
+    // words, so that the switch that turns the fan texts off can still be found.
     if (gc->sessionDataBig && gc->sessionDataBig->fanTranslationsOn) {
-        const std::string* text = source->fanTexts->find(myName);
-        return text != nullptr ? *text : missingText(myName, type, false);
+        if (const std::string* text = source->fanTexts->find(myName)) {
+            return *text;
+        }
     }
     const bool chinese = language == "schinese";
     // Every object asks two names as it starts, so the key is looked up as given; only the Chinese edition's own

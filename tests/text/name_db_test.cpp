@@ -122,17 +122,33 @@ TEST_F(NameDBTest, FanFilesReplaceEveryText) {
     EXPECT_EQ(names->GetName("Rock", "Item"), "");
     EXPECT_EQ(names->GetName("Note", "Item"), "two\nlines");
     EXPECT_EQ(names->GetName("Key", "Item"), "Clef");
-    EXPECT_EQ(names->GetName("Axe", "Item"), "E_Axe");
-    EXPECT_EQ(names->GetName("NA_Ahem", "Dialogue"), "E_NoDialog");
+    EXPECT_EQ(names->GetName("Axe", "Item"), "Axe");
+    EXPECT_EQ(names->GetName("Teapot", "Item"), "E_Teapot");
+    EXPECT_EQ(names->GetName("NA_Ahem", "Dialogue"), "Ahem. Is this on?");
+    EXPECT_EQ(names->GetName("NA_Teapot", "Dialogue"), "E_NoDialog");
     settings->fanTranslationsOn = false;
     EXPECT_EQ(names->GetName("Banana", "Item"), "Banana");
+}
+
+TEST_F(NameDBTest, WithoutFanFilesTheFanSwitchLeavesEveryTextReadableAfterARestartToo) {
+    settings->fanTranslationsOn = true;
+    for (int start = 0; start < 2; ++start) {
+        NameDB::gotFanTranslations = false;
+        speak("english");
+        runFrames(2);
+        EXPECT_EQ(names->GetName("FanTranslationsOnButton", "Interface"), "Fan Translation") << start;
+        EXPECT_EQ(names->GetName("Cop", "Agent"), "Cop") << start;
+        EXPECT_EQ(names->GetName("Cop_DontNeedMoney", "Dialogue"), names->GetRowDialogue("Cop_DontNeedMoney")->_English)
+            << start;
+        EXPECT_FALSE(settings->specialCharacterSizeFitting) << start;
+    }
 }
 
 TEST_F(NameDBTest, AFanFileIsReadUpToItsFirstBadRecord) {
     for (const char* bad : {"Beer,Beer\n", "Banana,Banana,Again\n"}) {
         loadFanFile("Item", fmt::format("Banana,Banana,Banane\n{}Rock,Rock,Pierre\n", bad));
         EXPECT_EQ(names->GetName("Banana", "Item"), "Banane") << bad;
-        EXPECT_EQ(names->GetName("Rock", "Item"), "E_Rock") << bad;
+        EXPECT_EQ(names->GetName("Rock", "Item"), "Rock") << bad;
     }
 }
 
@@ -143,7 +159,7 @@ TEST_F(NameDBTest, AFanFileTooLargeOrNotUtf8IsRefusedWhole) {
         loadFanFile("Item", "Banana,Banana,Banane\n");
         ASSERT_EQ(names->GetName("Banana", "Item"), "Banane");
         loadFanFile("Item", "Banana,Banana,Banane\n" + spoiler);
-        EXPECT_EQ(names->GetName("Banana", "Item"), "E_Banana") << spoiler.size();
+        EXPECT_EQ(names->GetName("Banana", "Item"), "Banana") << spoiler.size();
     }
 }
 

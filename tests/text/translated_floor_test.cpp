@@ -32,8 +32,8 @@ TEST_F(TranslatedFloorTest, AFanTranslationRenamesTheFloorsTexts) {
     Ref<Agent> player = startInArena("Soldier");
     EXPECT_TRUE(healthCaption(player).starts_with("Vie: ")) << healthCaption(player);
     EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), "Soldat");
-    // The fan file is all there is: what it lacks is missing, not English.
-    EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "E_Cop");
+    // What the fan file lacks stays in the game's own words.
+    EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "Cop");
 }
 
 // Sprites share the player texts that they read while nothing that the reading depends on has changed.
