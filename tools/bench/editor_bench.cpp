@@ -82,6 +82,20 @@ bool openEditor(GameWindow& window) {
     return static_cast<bool>(gc->levelEditor);
 }
 
+/// A window without vertical sync, and the editor in it; on failure the benchmark is skipped with the reason.
+bool openEditorWindow(benchmark::State& state, std::optional<GameWindow>& window) {
+    Screen::vSync = false;
+    if (!guarded("The editor's benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
+        state.SkipWithError("no window");
+        return false;
+    }
+    if (!openEditor(*window)) {
+        state.SkipWithError("the editor did not come up");
+        return false;
+    }
+    return true;
+}
+
 /// The time of one frame once the view has had time to reach its place and zoom.
 double settledFrameSeconds(GameWindow& window) {
     for (int frame = 0; frame < kZoomFrames; ++frame) {
@@ -97,13 +111,7 @@ double settledFrameSeconds(GameWindow& window) {
 void EditorLevelMode(benchmark::State& state) {
     resetEngine();
     std::optional<GameWindow> window;
-    Screen::vSync = false;
-    if (!guarded("The editor's benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
-        state.SkipWithError("no window");
-        return;
-    }
-    if (!openEditor(*window)) {
-        state.SkipWithError("the editor did not come up");
+    if (!openEditorWindow(state, window)) {
         return;
     }
     double switchSeconds = 0;
@@ -182,13 +190,7 @@ std::pair<double, double> measure(GameWindow& window, const std::function<void(i
 void EditorBigLevelFrame(benchmark::State& state) {
     resetEngine();
     std::optional<GameWindow> window;
-    Screen::vSync = false;
-    if (!guarded("The editor's benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
-        state.SkipWithError("no window");
-        return;
-    }
-    if (!openEditor(*window)) {
-        state.SkipWithError("the editor did not come up");
+    if (!openEditorWindow(state, window)) {
         return;
     }
     gc->levelEditor->PressedLevelsButton2();
