@@ -112,6 +112,12 @@ Routine MenuGUI::OpenCreditsMenu2() {
         content->setSize(text->size() * 0.5F);
         text->node()->setLocalPosition({0, text->height() * 0.25F, 0});
     }
+    // The Chinese edition shows its own text, which could only be measured now that the page is open: the content
+    // takes its size again as the title's sizing gives it, or the view would not scroll.
+    const Ref<RectNode> chinese = componentOf<RectNode>(findBelow(creditsMenu, "CreditsText CH"));
+    if (gc->chineseVersion && chinese && content) {
+        content->setSize(chinese->size() + Vec2{0, 100});
+    }
     curScrollBar = componentOf<ScrollBar>(findBelow(creditsMenu, "Scrollbar"));
     for (int frame = 0; frame < 3; ++frame) {
         if (curScrollBar) {

@@ -346,15 +346,18 @@ void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget creditsPanel = menuPanel(menu, "CreditsMenu", kPanelSize);
     creditsPanel["ScrollView"].fill(kCreditsViewMargin);
     const Widget credits = panelContent(creditsPanel);
-    // The page's texts are laid out at twice their size and shown at half, and the page's opening places them by a
-    // quarter of that height above the top of the content: the pivot makes that their top edge.
-    for (const char* name : {"CreditsText", "CreditsText CH"}) {
-        const Widget text = credits.label(name).width(kCreditsPageWidth / kCreditsPageScale).fitHeight().at(Align::Top);
-        text.fontSize(theme::kTextSize / kCreditsPageScale).align(Align::Center);
-        text.rect()->setPivot({0.5F, 1.5F});
-        text.node()->setLocalScale({kCreditsPageScale, kCreditsPageScale, 1});
-    }
-    credits.node()->find("CreditsText CH")->setActive(false);
+    // The page's text is laid out at twice its size and shown at half, and the page's opening places it by a quarter
+    // of that height above the top of the content: the pivot makes that its top edge.
+    const Widget text =
+        credits.label("CreditsText").width(kCreditsPageWidth / kCreditsPageScale).fitHeight().at(Align::Top);
+    text.fontSize(theme::kTextSize / kCreditsPageScale).align(Align::Center);
+    text.rect()->setPivot({0.5F, 1.5F});
+    text.node()->setLocalScale({kCreditsPageScale, kCreditsPageScale, 1});
+    // The Chinese edition's text is neither moved nor scaled by the opening, which sizes the content by it as it
+    // stands: it hangs from the top of the content at the size it is shown.
+    const Widget chinese = credits.label("CreditsText CH").width(kCreditsPageWidth).fitHeight().at(Align::Top);
+    chinese.fontSize(theme::kTextSize).align(Align::Center);
+    chinese.node()->setActive(false);
     const Widget panel(menu.node()->find("CreditsMenu"));
     menuButton(panel, "GoBackButtonCredits", onMenu(gui, &MenuGUI::CloseCreditsMenu)).at(Align::Bottom, {0, 40});
     menuPanel(menu, "CustomContentMenu", kPanelSize);

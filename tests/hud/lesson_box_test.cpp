@@ -142,6 +142,22 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     EXPECT_GT(box->node()->get<RectNode>()->screenRect().min().y, 0) << "the lesson comes back";
 }
 
+// The panel of the controls speaks the edition's language: each of its lines, its title and its button.
+TEST_P(LessonBoxTest, TheChineseEditionsPanelOfTheControlsReadsChinese) {
+    startGame({.character = "Soldier", .edition = GetParam(), .chinese = true});
+    const Ref<Node> help = findInScene("TutorialPanel");
+    ASSERT_TRUE(help);
+    help->setActive(true);
+    runFrames(2);
+    int lines = 0;
+    for (const Ref<Label> label : help->getAllInChildren<Label>()) {
+        ++lines;
+        EXPECT_TRUE(std::ranges::any_of(label->text, [](char c) { return static_cast<unsigned char>(c) >= 0xE4; }))
+            << label->node()->name << ": " << label->text;
+    }
+    EXPECT_EQ(lines, 10) << "the title, eight lines and the button";
+}
+
 // In a split screen the first player's GUI, which holds the box, covers the whole screen, and a spoken line, which
 // both players read, stands in its middle, across the divider, and whole on the screen.
 TEST_F(GameTest, ALineStandsInTheMiddleOfASplitScreen) {

@@ -25,6 +25,7 @@
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "net/multiplayer_agents_gui.h"
+#include "text/text_localization_helper.h"
 #include "world/objects/furniture/curtains.h"
 
 namespace gorvanth {
@@ -428,13 +429,32 @@ Ref<Node> addSmallDialogueBox(const Widget& root) {
 }
 
 /// Which control does what, as the first tutorial on a device shows it: keys on the desktop, the touch controls on the
-/// phone.
-const char* const kKeyboardHelp[] = {"W, A, S, D - Walk", "Mouse - Aim",    "Left click - Attack", "E - Interact",
-                                     "Q - Inventory",     "Tab - Missions", "R - Character",       "F - Eat or heal"};
-const char* const kTouchHelp[] = {
-    "Left stick - Walk",        "Right stick - Aim and attack", "Interact - Use, talk, open",
-    "Inventory - The bag",      "Special Ability - Your trick", "Switch weapon - The next weapon",
-    "Mission lines - Missions", "Health bar - Character"};
+/// phone. Each line is a row of the "Interface" table, in English until the table has been read.
+struct HelpLine {
+    const char* key;
+    const char* english;
+};
+constexpr HelpLine kKeyboardHelp[] = {
+    {"TutorialHelpWalk", "W, A, S, D - Walk"},     {"TutorialHelpAim", "Mouse - Aim"},
+    {"TutorialHelpAttack", "Left click - Attack"}, {"TutorialHelpInteract", "E - Interact"},
+    {"TutorialHelpInventory", "Q - Inventory"},    {"TutorialHelpMissions", "Tab - Missions"},
+    {"TutorialHelpCharacter", "R - Character"},    {"TutorialHelpHeal", "F - Eat or heal"},
+};
+constexpr HelpLine kTouchHelp[] = {
+    {"TutorialHelpTouchWalk", "Left stick - Walk"},
+    {"TutorialHelpTouchAim", "Right stick - Aim and attack"},
+    {"TutorialHelpTouchInteract", "Interact - Use, talk, open"},
+    {"TutorialHelpTouchInventory", "Inventory - The bag"},
+    {"TutorialHelpTouchSpecial", "Special Ability - Your trick"},
+    {"TutorialHelpTouchSwitch", "Switch weapon - The next weapon"},
+    {"TutorialHelpTouchMissions", "Mission lines - Missions"},
+    {"TutorialHelpTouchHealth", "Health bar - Character"},
+};
+
+/// The label takes the row's text in the language of the moment each time it is shown.
+void localize(const Widget& label, const char* key) {
+    label.add<TextLocalizationHelper>()->textName = key;
+}
 
 /// The first tutorial on a device shows which control does what; its button puts it away.
 void buildTutorialPanel(const Widget& root) {
@@ -456,17 +476,18 @@ void buildTutorialPanel(const Widget& root) {
     panel.canvas(hud_order::kOverPanels);
     const Widget lines =
         panel.column("Lines").padding({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding});
-    lines.heading("Title", "Controls");
-    for (const char* line :
-         phone ? std::span<const char* const>(kTouchHelp) : std::span<const char* const>(kKeyboardHelp)) {
-        lines.label(line, line);
+    localize(lines.heading("Title", "Controls"), "ControlSetup");
+    for (const HelpLine& line :
+         phone ? std::span<const HelpLine>(kTouchHelp) : std::span<const HelpLine>(kKeyboardHelp)) {
+        localize(lines.label(line.english, line.english), line.key);
     }
     const Ref<Node> node = panel.node();
-    lines.button("Close", "OK", [node] {
+    const Widget close = lines.button("Close", "OK", [node] {
         if (node) {
             node->setActive(false);
         }
     });
+    localize(close["Text"], "OKButton");
     node->setActive(false);
 }
 

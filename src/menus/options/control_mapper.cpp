@@ -221,8 +221,14 @@ void ControlMapper::writeCaptions() {
             caption->text = text(fmt::format("Player{}", player + 1));
         }
     }
-    if (const Ref<Label> done = componentOf<Label>(findBelow(node()->findDeep("DoneButton"), "Text"))) {
-        done->text = text("Done");
+    const std::pair<const char*, const char*> buttons[] = {{"DoneButton", "Done"},
+                                                           {"AssignControllerButton", "AssignPadButton"},
+                                                           {"CalibrateButton", "DefaultPadButtons"},
+                                                           {"RemoveButton", "RemovePadButton"}};
+    for (const auto& [name, key] : buttons) {
+        if (const Ref<Label> caption = componentOf<Label>(findBelow(node()->findDeep(name), "Text"))) {
+            caption->text = text(key);
+        }
     }
 }
 

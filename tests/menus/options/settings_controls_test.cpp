@@ -223,6 +223,26 @@ TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndS
     ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
 }
 
+TEST_F(SettingsControlsTest, ThePadWindowNamesItsButtonsInTheEditionsLanguage) {
+    startOnTitle({.chinese = true});
+    openControls();
+    press("ControlSetup3Button");
+    ASSERT_TRUE(menu().controlMapper2Canvas->activeSelf());
+    const struct {
+        const char* button;
+        const char* key;
+        const char* english;
+    } rows[] = {{"AssignControllerButton", "AssignPadButton", "Assign Pad"},
+                {"CalibrateButton", "DefaultPadButtons", "Default Buttons"},
+                {"RemoveButton", "RemovePadButton", "Remove Pad"},
+                {"DoneButton", "Done", "Done"}};
+    for (const auto& row : rows) {
+        const std::string shown = componentOf<Label>(findBelow(part(menu().controlMapper2, row.button), "Text"))->text;
+        EXPECT_EQ(shown, text(row.key));
+        EXPECT_NE(shown, row.english) << row.key << " has its Chinese";
+    }
+}
+
 TEST_F(SettingsControlsTest, AGlyphChangeInThePauseMenuReloadsNothing) {
     startInArena();
     menu().OpenMainMenu();

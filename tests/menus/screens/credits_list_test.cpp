@@ -75,6 +75,23 @@ TEST_F(CreditsListTest, EveryKindOfRowHasItsOwnFormAndConsolesInOtherLanguagesSt
     EXPECT_EQ(page->text, game);
 }
 
+TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView) {
+    startOnTitle({.chinese = true});
+    gc->menuGUI->OpenCreditsMenu();
+    runFrames(5);
+    const Ref<Node> chinese = findBelow(gc->menuGUI->creditsMenu, "CreditsText CH");
+    ASSERT_TRUE(chinese);
+    EXPECT_TRUE(chinese->activeInHierarchy());
+    EXPECT_FALSE(findBelow(gc->menuGUI->creditsMenu, "CreditsText")->activeInHierarchy());
+    EXPECT_TRUE(componentOf<Label>(chinese)->text.starts_with("<color=#00ffff>- GORVANTH -</color>"));
+    const Rect view = findBelow(gc->menuGUI->creditsMenu, "ScrollView")->get<RectNode>()->screenRect();
+    const Rect text = chinese->get<RectNode>()->screenRect();
+    EXPECT_NEAR(text.max().y, view.max().y, 2) << "the first line stands at the top of the view";
+    EXPECT_LE(text.width, view.width) << "and the lines fit across it";
+    const Rect content = gc->menuGUI->creditsMenuContent->get<RectNode>()->screenRect();
+    EXPECT_GE(content.height, text.height) << "the view scrolls down to the last line";
+}
+
 TEST_F(CreditsListTest, TheCreditsNameEveryRoleInItsOrderWithItsPeopleAndTheFirmsBetween) {
     startOnTitle();
     const std::string text = credits().GetCreditsList();
