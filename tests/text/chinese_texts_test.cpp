@@ -130,6 +130,8 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Description", "Money", "能换商品、服务和判决。"},
         {"Description", "Pistol", "一次一发，颇有绅士风度。"},
         {"Description", "FastMelee2", "近战攻击快50%。"},
+        {"Description", "Safe", "把贵重物品锁起来。密码、合适的工具或足够的炸药都能打开。"},
+        {"Description", "Addict", "得定时吃甜的，否则血糖骤降。"},
     };
     for (const auto& [type, key, chinese] : translatedRows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
