@@ -91,7 +91,8 @@ protected:
 };
 
 TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
-    // The menus, the settings and the HUD; the people over heads, the things in hand and the things on the floor.
+    // The menus, the settings and the HUD; the people over heads, the things in hand and the things on the floor;
+    // the tooltips.
     // The Chinese edition's own wording of a trait or a name comes from its "_Chinese" row, and a door's suffix keeps
     // its brackets.
     const struct {
@@ -126,6 +127,11 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Object", "Safe", "保险箱"},
         {"Object", "DoorHardLocked", "（已锁，钢制）"},
         {"Object", "PoliceStation", "治安官办公室"},
+        {"Description", "Money", "能换商品、服务和判决。"},
+        {"Description", "Pistol", "一次一发，颇有绅士风度。"},
+        {"Description", "FastMelee2", "近战攻击快50%。"},
+        {"Description", "Safe", "把贵重物品锁起来。密码、合适的工具或足够的炸药都能打开。"},
+        {"Description", "Addict", "得定时吃甜的，否则血糖骤降。"},
     };
     for (const auto& [type, key, chinese] : translatedRows) {
         EXPECT_EQ(names->GetName(key, type), chinese) << type << " " << key;
