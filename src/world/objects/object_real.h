@@ -297,6 +297,10 @@ public:
     bool FindMustSpawnExplosionOnClients(Ref<PlayfieldObject> damagerObject);
     void RemoveMe();
     void RemoveMeLight();
+    /// Whether the object is one of this floor's and has not taken itself off it. What asks the world around it as
+    /// a floor is laid needs this: the floor before leaves its objects in the world until the end of the frame in
+    /// which the next one lays its walls, and online an object that takes itself off stays there until its frame ends.
+    bool standsOnThisFloor() const;
     virtual void StartFireInObject();
     virtual void StopFireInObject(Ref<Agent> myAgent);
 

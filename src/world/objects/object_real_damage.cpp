@@ -344,6 +344,11 @@ void ObjectReal::RemoveMe() {
     }
 }
 
+bool ObjectReal::standsOnThisFloor() const {
+    // The floor's end empties the list, and an object that takes itself off leaves it.
+    return gc->objectRealList.any([this](const Ref<ObjectReal>& object) { return object.get() == this; });
+}
+
 void ObjectReal::RemoveMeLight() {
     leaveListsOfStandingObjects(*this);
     applyIfItHasASize(graphUpdateScene);

@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "level/chunk.h"
@@ -9,6 +10,7 @@
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
+#include "world/tiles/tile_sites.h"
 
 namespace gorvanth {
 namespace {
@@ -75,8 +77,17 @@ constexpr NeighbourProbe kNeighbourProbes[] = {
     {{0, -0.64f}, {0.32f, 0}, {0, -0.88f}},
 };
 
+/// An object that has taken itself off the floor does not crowd its neighbours: online it stays in the world until
+/// the end of its frame, where offline it is gone at once.
 bool isOccupied(Vec2 point) {
-    return static_cast<bool>(gc->tileInfo->IsOverlapping(point, "ObjectReal"));
+    const auto crowds = [](const Collider& hit) {
+        if (hit.node()->tag != "ObjectReal") {
+            return false;
+        }
+        const Ref<ObjectReal> object = hit.node()->get<ObjectReal>();
+        return !object || object->standsOnThisFloor();
+    };
+    return static_cast<bool>(physics::firstOverlapCircle(point, 0, LayerMask::all(), kHitsAlloc, crowds));
 }
 
 bool hasNeighbourOutdoors(Vec2 position) {

@@ -97,12 +97,13 @@ void LockdownWall::onStart() {
     ObjectReal::onStart();
     const Vec2 position = node()->position().xy();
     gc->tileInfo->GetTileData(position)->wallSide = wallSideType::Bars;
-    // Only a wall of this floor counts. The floor before frees its walls at the end of the frame in which the next
-    // one lays its own, and a wall of it that was up at the end would keep a new one off its spot.
+    // Only a wall that stands on this floor counts. The floor before frees its walls at the end of the frame in which
+    // the next one lays its own, and a wall of it that was up at the end would keep a new one off its spot; online, a
+    // wall that gave way to another here stays in the world until the frame ends, and the other would give way to it.
     for (const Ref<Collider>& hit : physics::overlapPoint(position)) {
         const Ref<LockdownWall> other = hit->node()->get<LockdownWall>();
         if (other && other != this && hit->node()->tag == "ObjectReal" && other->objectName() == "LockdownWall" &&
-            gc->lockdownWallList.contains(other)) {
+            other->standsOnThisFloor()) {
             RemoveMe();
             return;
         }

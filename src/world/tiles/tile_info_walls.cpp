@@ -239,7 +239,8 @@ bool paintsInOnePass(const TileInfo& tiles, const PaintedWalls& pass) {
 }
 
 /// A door or window shades the wall west of it where an object on it faces east or west. One such object among the
-/// colliders there is enough, so the search ends at the first.
+/// colliders there is enough, so the search ends at the first. Only this floor's objects count: the floor before
+/// leaves its own in the world until the end of the frame in which the next one paints its walls.
 void shadeBesideSideDoors(TileInfo& tiles, int x, int y, Vec2 origin) {
     const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize + origin;
     const auto facesSideways = [](const Collider& hit) {
@@ -247,7 +248,7 @@ void shadeBesideSideDoors(TileInfo& tiles, int x, int y, Vec2 origin) {
             return false;
         }
         const Ref<ObjectReal> object = hit.node()->get<ObjectReal>();
-        return object && oneOf(object->direction(), {"W", "E"});
+        return object && oneOf(object->direction(), {"W", "E"}) && object->standsOnThisFloor();
     };
     if (physics::firstOverlapCircle(centre, 0, LayerMask::all(), kHitsAlloc, facesSideways)) {
         tiles.setShadow(x, y, kDoorShadow);

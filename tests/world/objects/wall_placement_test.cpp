@@ -2,6 +2,7 @@
 // sprites.
 #include "core/game_controller.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -171,6 +172,23 @@ TEST_F(WallPlacementTest, AWreckKeepsItsSpriteAndItsStartingSprite) {
     plant->SetObjectSprite("Clear");
     EXPECT_EQ(plant->spr->spriteName(), "Clear");
     EXPECT_EQ(plant->startingObjectSprite(), "Clear");
+}
+
+TEST_F(WallPlacementTest, OnlineAThingThatTookItselfOffTheFloorCrowdsNoTrashCanBesideIt) {
+    startInArena("Soldier", {.hostLan = 0});
+    ASSERT_TRUE(gc->multiplayerMode);
+    // A plant just east of each of two trash cans. Online a thing that takes itself off stays in the world until the
+    // end of its frame, and one plant does so in the frame in which its can looks around.
+    constexpr Vec2 kBeside{0.88F, 0};
+    spawnObject("Plant", at(-4, -4) + kBeside);
+    const Ref<ObjectReal> leaving = spawnObject("Plant", at(4, -4) + kBeside);
+    const Ref<ObjectReal> crowded = gc->spawnerMain->spawnObjectReal(at(-4, -4), {}, "TrashCan", {});
+    const Ref<ObjectReal> free = gc->spawnerMain->spawnObjectReal(at(4, -4), {}, "TrashCan", {});
+    runFrames(1);
+    leaving->RemoveMe();
+    runFrames(3);
+    EXPECT_FALSE(crowded && crowded->standsOnThisFloor());
+    EXPECT_TRUE(free && free->standsOnThisFloor());
 }
 
 TEST_F(WallPlacementTest, ATwoPartNameIsOneLineOnThePhoneAndTwoElsewhere) {

@@ -422,6 +422,21 @@ TEST_F(LockdownWallTest, OfTwoWallsPlacedOnOneSpotOnlyOneStands) {
     EXPECT_NE(first->node()->activeInHierarchy(), second->node()->activeInHierarchy());
 }
 
+TEST_F(LockdownWallTest, OnlineTooOfTwoWallsPlacedOnOneSpotOneStands) {
+    // Online the wall that gives way stays in the world until the end of the frame, while the other one looks.
+    startInArena("Soldier", {.hostLan = 0});
+    ASSERT_TRUE(gc->multiplayerMode);
+    const Vec2 spot = at(0, -5);
+    tileAt(spot).wallMaterial = wallMaterialType::LockdownWall;
+    gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "N"});
+    gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "N"});
+    runFrames(3);
+    const int standing = gc->lockdownWallList.count([](const Ref<LockdownWall>& wall) {
+        return wall && wall->node()->activeInHierarchy() && !wall->destroying && wall->standsOnThisFloor();
+    });
+    EXPECT_EQ(standing, 1);
+}
+
 TEST_F(LockdownWallTest, ARisenWallOfTheFloorThatHasGoneKeepsNoWallOfTheNextFloorOffItsSpot) {
     startInArena();
     const Vec2 spot = at(0, -5);
@@ -439,6 +454,32 @@ TEST_F(LockdownWallTest, ARisenWallOfTheFloorThatHasGoneKeepsNoWallOfTheNextFloo
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->node()->activeInHierarchy());
     EXPECT_TRUE(gc->objectRealList.contains(next));
+}
+
+TEST_F(TilesInGameTest, ADoorIsShadedBesideItByAnObjectOfItsOwnFloorOnly) {
+    startInArena();
+    // A chair that faces east on each of two tiles where a door is painted.
+    const auto chairedTile = [](Vec2 spot) {
+        const TileData& tile = tileAt(spot);
+        const Vec2 centre = Vec2(static_cast<float>(tile.posX), static_cast<float>(tile.posY)) * kTileSize;
+        const Ref<ObjectReal> chair = gc->spawnerMain->spawnObjectReal(centre, {}, "Chair", {.myDir = "E"});
+        return std::pair{chair, std::pair{tile.posX, tile.posY}};
+    };
+    const auto [ours, oursAt] = chairedTile(at(-4, -4));
+    const auto [theirs, theirsAt] = chairedTile(at(4, -4));
+    runFrames(3);
+    ASSERT_EQ(ours->direction(), "E");
+    ASSERT_EQ(theirs->direction(), "E");
+    const auto paintDoor = [](std::pair<int, int> xy) {
+        (*gc->tileInfo->tileArray)(xy.first, xy.second)->wallMaterial = wallMaterialType::Door;
+        gc->tileInfo->SetupWallTile(xy.first, xy.second, false);
+        return gc->tileInfo->tilemapShadows->tile(xy.first, xy.second);
+    };
+    constexpr int kShadeBesideDoor = 26;
+    EXPECT_EQ(paintDoor(oursAt), kShadeBesideDoor);
+    // The floor's end frees its objects only at the end of the frame, and the next floor paints its walls in it.
+    transition::removeObjects();
+    EXPECT_NE(paintDoor(theirsAt), kShadeBesideDoor);
 }
 
 TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
