@@ -254,6 +254,20 @@ Vec2i levelEditorLayerSize(std::string_view layer, bool levelMode, int chunkShap
     return half ? Vec2i{tiles.x * 2, tiles.y * 2} : tiles;
 }
 
+std::size_t levelEditorLevelCanvasBytes() {
+    // A record made in blocks has its two counts, their owner's table and the room of its allocator before it, and is
+    // rounded up to the alignment of new memory.
+    constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    constexpr std::size_t kRecordBytes =
+        (sizeof(LevelEditorTile) + 4 * sizeof(void*) + kAlignment - 1) / kAlignment * kAlignment;
+    std::size_t records = 0;
+    for (const LayerRow& row : kLayers) {
+        const Vec2i size = levelEditorLayerSize(row.name, true, 0);
+        records += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    }
+    return records * kRecordBytes;
+}
+
 Vec2i levelEditorChunkTiles(int chunkShape) {
     constexpr int kChunkTiles = 16;
     if (chunkShape == 5) {

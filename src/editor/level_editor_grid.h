@@ -2,6 +2,7 @@
 // placed on a level lies, and what a built-in chunk is called in the lists.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace gorvanth {
 
 /// Columns and rows of a layer: "Level" is 10 x 10, the others follow the mode and the chunk's shape.
 Vec2i levelEditorLayerSize(std::string_view layer, bool levelMode, int chunkShape);
+/// The memory that the records of a level's canvas take, all ten layers of it, in bytes.
+std::size_t levelEditorLevelCanvasBytes();
 /// Tiles of a chunk of that shape: 5 is one chunk wide and two tall, 6 two by two, any other one chunk.
 Vec2i levelEditorChunkTiles(int chunkShape);
 

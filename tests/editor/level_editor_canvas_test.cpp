@@ -1,8 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor_grid.h"
 #include "editor/level_editor_menus.h"
 #include "editor/level_editor_tile.h"
+#include "engine/base/block_store.h"
+#include "engine/base/block_store_ahead.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -194,6 +199,23 @@ TEST_F(LevelEditorTest, EachLevelRecordKnowsItsLayerAndPlaceAndTheChunksComeBack
     enterLevelMode();
     EXPECT_EQ(editor->levelEditorTiles.size(), 614'500);
     EXPECT_EQ(editor->levelEditorTiles.last(), editor->chunkTiles.last());
+}
+
+TEST_F(LevelEditorTest, LevelModeMakesItsRecordsInRoomMadeReadySinceTheEditorStarted) {
+    if constexpr (engine::blockStore::detail::kSanitized) {
+        GTEST_SKIP() << "under the address sanitizer every block comes from the general allocator";
+    }
+    // The room is made ready on a thread of its own while the editor stands in campaign mode.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!engine::blockStore::preparedAhead() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(engine::blockStore::preparedAhead());
+    const std::size_t before = engine::blockStore::freshBytes();
+    enterLevelMode();
+    ASSERT_EQ(editor->levelEditorTiles.size(), 614'500);
+    // What else the press makes may take a slab or two of fresh memory; the canvas itself takes none.
+    EXPECT_LT(engine::blockStore::freshBytes() - before, levelEditorLevelCanvasBytes() / 50);
 }
 
 TEST(TileText, EqualTextsAreOneEntryAndEachGivesItsTextBack) {
