@@ -33,9 +33,10 @@ constexpr float kLayerColumnWidth = 210;
 constexpr Vec2 kLayerButton{190, 48};
 constexpr float kPanelWidth = 500;
 constexpr float kRowHeight = 40;
-constexpr float kCaptionWidth = 180;
-constexpr float kFieldWidth = 120;
-constexpr float kNameWidth = 150;
+constexpr float kCaptionWidth = 150;
+/// Wide enough for a key of sixteen letters in the small type, such as "ElectronicPlates".
+constexpr float kFieldWidth = 184;
+constexpr float kNameWidth = 130;
 constexpr float kSmallText = 20;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;

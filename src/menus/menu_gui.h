@@ -713,6 +713,9 @@ public:
     void SelectDown();
     void SelectRight();
     void SelectLeft();
+    /// A sideways step on a value row of the settings or of the host panel changes its value, as the pad's does;
+    /// false on any other control, which the step leaves alone.
+    bool changeSelectedValue(bool right);
     void SelectButton();
 
     // The rows of the settings panels that the pad's tables reach

@@ -1,7 +1,7 @@
 // The keyboard on the menus. A pad has its own driver; a player on the keyboard steps with the arrow keys to the
 // nearest control in that direction and presses the selected one with Return, as the window's controls are used
-// everywhere else. The steps stay inside the panel of the selected control, or inside a question or notice that is
-// up.
+// everywhere else. On a value row Left and Right change the value instead, as a pad's do. The steps stay inside the
+// panel of the selected control, or inside a question or notice that is up.
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/input/input.h"
@@ -129,6 +129,9 @@ void MenuGUI::keyboardNavigation() {
     for (const Step& step : kSteps) {
         if (!Input::keyDown(step.key)) {
             continue;
+        }
+        if (step.direction.x != 0 && changeSelectedValue(step.direction.x > 0)) {
+            return;
         }
         const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
         if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {

@@ -390,4 +390,8 @@ void MenuGUI::SelectLeft() {
     }
 }
 
+bool MenuGUI::changeSelectedValue(bool right) {
+    return curSelected && SidewaysMove{*this, right}.setting();
+}
+
 }  // namespace gorvanth

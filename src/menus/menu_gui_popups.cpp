@@ -394,6 +394,9 @@ void MenuGUI::OpenYesNoScreen() {
         text = "确定要结束当前游戏吗？";
     } else if (yesNoType == "Logout" && phone) {
         text = "是否确认退出账号登录？\n（需要重启游戏）";
+    } else if (yesNoType == "QuitToMainMenu" && gc->levelType == "HomeBase") {
+        // The home base is no floor of a run: nothing of it resumes.
+        text = interfaceText("QuitToMainMenuHomeBase");
     }
     setText(yesNoScreen, std::move(text));
     curSelected = litDefault(selectableBelow(yesNoScreen, "NoButton"));

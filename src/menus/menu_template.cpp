@@ -34,6 +34,8 @@ constexpr Vec2 kMainButtonsFrame{500, 425};
 constexpr float kMainButtonsMiddle = kMainButtonsTop - 2.5F * kMainButtonStep;
 constexpr Vec2 kPanelSize{760, 820};
 constexpr Vec2 kSmallPanelSize{760, 420};
+/// The title, the five rows of the first start's screen select and the line under them.
+constexpr Vec2 kFirstGraphicsSelectSize{760, 620};
 constexpr Vec2 kPopupSize{820, 360};
 constexpr float kContentHeight = 640;
 /// Where the lines of the logo end, measured from the top of the screen.
@@ -398,9 +400,9 @@ void buildFirstStartScreens(const Widget& menu) {
                              "FirstControllerSelectConsole"}) {
         menuPanel(menu, name, kPanelSize, false).label("Text1").size({680, 120}).at(Align::Top, {0, -110});
     }
-    // The screen select is titled like the settings panels, with its rows under the title; it is as tall as the
-    // others so that the title's buttons stay hidden behind it.
-    menuPanel(menu, "FirstGraphicsSelect", kPanelSize, false);
+    // The screen select is titled like the settings panels, with its rows under the title. It is no taller than they
+    // need, and stands over the title's buttons, which wait behind it.
+    menuPanel(menu, "FirstGraphicsSelect", kFirstGraphicsSelectSize, false).at(Align::Center, {0, kMainButtonsMiddle});
 }
 
 void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {

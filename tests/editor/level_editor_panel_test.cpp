@@ -1,6 +1,7 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "level_editor_test.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
@@ -45,6 +46,24 @@ TEST_F(LevelEditorPanel, AChanceOnWhichTheSelectionDiffersShowsBlankAndIsKept) {
         EXPECT_EQ(chanceOf(3), row.stored) << row.typed;
         EXPECT_EQ(chanceOf(6), row.stored) << row.typed;
         EXPECT_EQ(textOf(editor->spawnChanceAgent), row.shown) << row.typed;
+    }
+}
+
+TEST_F(LevelEditorPanel, AFieldShowsTheNameItHoldsWholeAndItsRowStaysInsideThePanel) {
+    newChunk("0");
+    editor->PressedWallsButton();
+    const Ref<InputField> field = editor->tileNameWall;
+    const Ref<Label> text = field->node()->find("Text")->get<Label>();
+    for (const char* name : {"WallsNormal", "WallsHideout", "ElectronicPlates"}) {
+        field->setText(name);
+        runFrames(1);
+        EXPECT_LE(text->preferredWidth(), text->node()->get<RectNode>()->rect().width) << name;
+    }
+    const Rect panel = findBelow(editor->node(), "LevelEditorInterfaces")->get<RectNode>()->screenRect();
+    for (const Ref<RectNode> part : field->node()->parent()->getAllInChildren<RectNode>()) {
+        const Rect shown = part->screenRect();
+        EXPECT_GE(shown.x, panel.x) << part->node()->name;
+        EXPECT_LE(shown.x + shown.width, panel.x + panel.width) << part->node()->name;
     }
 }
 

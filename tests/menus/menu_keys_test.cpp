@@ -1,4 +1,5 @@
-// The keyboard on the pause menu: the arrow keys step through its rows and Return presses the selected one.
+// The keyboard on the menus: the arrow keys step through the rows, Return presses the selected one, and Left and Right
+// change the value of a value row.
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -46,6 +47,37 @@ TEST_F(MenuKeysTest, OnThePauseMenuTheArrowsStepThroughTheRowsAndReturnLeadsBack
     typeKey(engine::Key::Return);
     EXPECT_TRUE(runUntil([] { return gc->menuGUI && gc->menuGUI->titleScreen && gc->menuGUI->onMenu; }, 30s))
         << "back on the title";
+}
+
+TEST_F(MenuKeysTest, OnAValueRowLeftAndRightChangeTheValueAndKeepTheRowSelected) {
+    struct Row {
+        const char* name;
+        void (MenuGUI::*open)();
+        Ref<Node> MenuGUI::* content;
+        int MenuGUI::* value;
+    };
+    const Row rows[] = {
+        {"MusicVolumeButton", &MenuGUI::OpenSettingsAudio, &MenuGUI::settingsAudioContent, &MenuGUI::musicVol},
+        {"PlayerLimitButton", &MenuGUI::OpenMultiplayerHost, &MenuGUI::multiplayerHostContent,
+         &MenuGUI::playerLimitSetting},
+    };
+    startInArena();
+    typeKey(engine::Key::Escape);
+    ASSERT_TRUE(menu().onMenu);
+    for (const Row& row : rows) {
+        (menu().*row.open)();
+        const Ref<Node> content = menu().*row.content;
+        ASSERT_TRUE(content) << row.name;
+        menu().setCurrentSelect(content->findDeep(row.name)->get<Selectable>());
+        ASSERT_EQ(selected(), row.name);
+        const int before = menu().*row.value;
+        typeKey(engine::Key::LeftArrow);
+        EXPECT_NE(menu().*row.value, before) << row.name;
+        EXPECT_EQ(selected(), row.name);
+        typeKey(engine::Key::RightArrow);
+        EXPECT_EQ(menu().*row.value, before) << row.name;
+        EXPECT_EQ(selected(), row.name);
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(FirstRunSelectsTest, WithoutAnAnswerTheScreenGoesBackToAWindowAndTheSelec
     EXPECT_EQ(selected(), "DoneButtonGraphics");
 }
 
-TEST_F(FirstRunSelectsTest, TheScreenSelectIsTitledAndItsRowsStandRightBelowTheTitle) {
+TEST_F(FirstRunSelectsTest, TheScreenSelectIsTitledItsRowsFillItAndItHidesTheTitlesButtons) {
     firstStart();
     runFrames(2);
     const Ref<Node> panel = menu().firstGraphicsSelect;
@@ -70,14 +70,21 @@ TEST_F(FirstRunSelectsTest, TheScreenSelectIsTitledAndItsRowsStandRightBelowTheT
     const Rect title = part(panel, "TitleText")->get<RectNode>()->screenRect();
     const float step = part(panel, "MonitorNumButton")->get<RectNode>()->screenRect().height;
     float highest = frame.y;
+    float lowest = title.y;
     for (const char* name :
          {"MonitorNumButton", "FullScreenButton", "ResolutionButton", "ControlBindingsButton", "DoneButtonGraphics"}) {
         const Rect row = part(panel, name)->get<RectNode>()->screenRect();
         EXPECT_TRUE(row.y >= frame.y && row.max().y <= title.y && row.x >= frame.x && row.max().x <= frame.max().x)
             << name << " stands inside the panel, below its title";
         highest = std::max(highest, row.max().y);
+        lowest = std::min(lowest, row.y);
     }
     EXPECT_LT(title.y - highest, step) << "no row's worth of the panel stands empty above the first row";
+    EXPECT_LT(lowest - frame.y, 2 * step) << "below the last row only the line under the rows";
+    // The title's buttons wait behind the select; none of them shows beside it.
+    const Rect buttons = part(menu().node(), "MainButtons")->get<RectNode>()->screenRect();
+    EXPECT_TRUE(buttons.y >= frame.y && buttons.max().y <= frame.max().y && buttons.x >= frame.x &&
+                buttons.max().x <= frame.max().x);
 }
 
 TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutorial) {

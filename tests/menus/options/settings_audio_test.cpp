@@ -15,6 +15,7 @@
 #include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
 #include "save/save_load.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -134,6 +135,25 @@ TEST_F(SettingsAudioTest, ThePauseMenuReachesTheHubThroughItsSettingsButtonAndAs
     press("DoneButtonSettings");
     EXPECT_FALSE(menu().settings->activeSelf());
     EXPECT_EQ(selected(), "ReadThisButton");
+}
+
+TEST_F(SettingsAudioTest, ThePauseMenusQuitSpeaksOfAFloorOnlyOnAFloor) {
+    const auto question = [&] {
+        menu().OpenMainMenu();
+        press("SettingsButton");
+        EXPECT_EQ(menu().yesNoType, "QuitToMainMenu");
+        const std::string text = componentOf<Label>(findBelow(menu().yesNoScreen, "Text"))->text;
+        press("NoButton");
+        menu().CloseMainMenu();
+        return text;
+    };
+    startGame({.floor = 0});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    const std::string atHome = question();
+    EXPECT_EQ(atHome, gc->nameDB->GetName("QuitToMainMenuHomeBase", "Interface"));
+    EXPECT_FALSE(contains(atHome, "floor")) << atHome;
+    goToNextFloor();
+    EXPECT_EQ(question(), gc->nameDB->GetName("QuitToMainMenu", "Interface"));
 }
 
 TEST_F(SettingsAudioTest, InTheDemoTheTitleSettingsButtonStartsTwoPadPlayersAndThePauseMenuAsksWhoLeaves) {
