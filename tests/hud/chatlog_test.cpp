@@ -43,6 +43,42 @@ TEST_F(ChatlogTest, ALineIsAppendedAndShownAsTheNewestLine) {
     EXPECT_FALSE(log().IsBigView());
 }
 
+// During play a line that comes in shows alone in a strip at the top of the log's place, so that the others read who
+// reached the elevator or is ready; it gives way to the opened log and to the player's panels, and goes after 12 s.
+TEST_F(ChatlogTest, DuringPlayALineThatComesInShowsAloneForAWhileAndGivesWayToTheOpenedLogAndThePanels) {
+    const std::string line = "<color=#ff00ff>Bob </color><color=yellow>reached the elevator.</color>";
+    log().AddChatlogText_MulCheck("Ann chose \"Drifter\"", true);
+    log().AddChatlogText_MulCheck(line, true);
+    runFrames(2);
+    ASSERT_TRUE(log().chatlogTextOnce);
+    EXPECT_EQ(log().chatlogTextOnce->text, line);
+    EXPECT_FALSE(log().IsBigView());
+    ASSERT_TRUE(log().newestLineGo->activeInHierarchy());
+    const Rect strip = log().newestLineGo->get<RectNode>()->screenRect();
+    EXPECT_GE(strip.x, 0);
+    EXPECT_LE(strip.max().x, static_cast<float>(Screen::width()));
+    EXPECT_TRUE(log().node()->get<RectNode>()->screenRect().contains(strip.center())) << "it stands in the log's place";
+
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    EXPECT_FALSE(log().newestLineGo->activeInHierarchy()) << "under the missions sheet";
+    gc->mainGUI->HideQuestSheet();
+    runFrames(2);
+    EXPECT_TRUE(log().newestLineGo->activeInHierarchy());
+    log().OpenedChatNoInput();
+    runFrames(2);
+    EXPECT_FALSE(log().newestLineGo->activeInHierarchy()) << "the opened log shows it among the others";
+
+    log().AddChatlogText_MulCheck("Cy is ready for the next floor.", true);
+    runFor(13s);
+    EXPECT_FALSE(log().IsBigView());
+    EXPECT_FALSE(log().newestLineGo->activeInHierarchy()) << "gone after its time";
+    log().AddChatlogText_MulCheck("kept", true);
+    log().ResetChatlog();
+    runFrames(2);
+    EXPECT_FALSE(log().newestLineGo->activeInHierarchy());
+}
+
 TEST_F(ChatlogTest, TheOldestLineGoesOnceThereAreMoreThanFifty) {
     for (int i = 1; i <= 60; ++i) {
         log().AddChatlogText_MulCheck("line " + std::to_string(i), true);

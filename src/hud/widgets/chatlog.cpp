@@ -36,6 +36,9 @@ constexpr int kScrollFrames = 10;
 constexpr int kSmoothScrollDelay = 5;
 constexpr Vec2 kLogSize{640, 300};
 constexpr float kInputHeight = 44;
+/// During play the lines that come in show one at a time in a strip at the top of the log's place, so that players
+/// read who reached the elevator, who is ready and what was said without opening the chat.
+constexpr float kNewestLineHeight = 44;
 /// On a computer's screen the log stands at the right edge under the small map: the lower left holds the toolbar, and
 /// at the start of a floor the list of the controls stands left of the players, where every join and choice of a
 /// network game's first moments would open the log over it.
@@ -100,6 +103,14 @@ void buildChatlog(Ref<Node> root) {
     text.passive();
     const Widget bar = widget.scrollBar("ChatlogScrollbar").size({16, kLogSize.y}).at(Align::TopRight);
     const Widget input = widget.inputField("ChatlogInput").size({kLogSize.x, kInputHeight}).at(Align::Bottom);
+    const Widget newest = widget.group("ChatlogNewestLine").size({kLogSize.x, kNewestLineHeight}).at(Align::Top);
+    newest.image("Back", nullptr, {kLogSize.x, kNewestLineHeight})
+        .frame(engine::FrameStyle::Panel)
+        .passive()
+        .alpha(0.85f);
+    const Widget once = newest.group("ChatlogNewestContent").size({kLogSize.x - 24, kNewestLineHeight - 8}).masked();
+    const Widget onceText =
+        once.label("ChatlogTextOnce").fill().align(Align::Left).fontSize(theme::kSmallTextSize).passive();
     log.go = root;
     log.canvas = root->get<Canvas>();
     log.scrollView = view.node();
@@ -108,7 +119,10 @@ void buildChatlog(Ref<Node> root) {
     log.scrollBar = bar.get<ScrollBar>();
     log.inputFieldGo = input.node();
     log.inputField = input.get<InputField>();
+    log.chatlogTextOnce = onceText.get<Label>();
+    log.newestLineGo = newest.node();
     log.setIsBigView(false);
+    newest.node()->setActive(false);
 }
 
 void Chatlog::onStart() {
@@ -146,6 +160,7 @@ void Chatlog::AddChatlogText_MulCheck(std::string newText, bool scrollToBottom) 
 void Chatlog::AfterCheckCharlogText(std::string newText, bool scrollToBottom) {
     if (chatlogTextOnce) {
         chatlogTextOnce->text = newText;
+        newestLineTimeLeft = standardTimeUntilHide;
     }
     if (!chatlogText) {
         return;
@@ -307,6 +322,7 @@ void Chatlog::ResetChatlog() {
     if (chatlogTextOnce) {
         chatlogTextOnce->text.clear();
     }
+    newestLineTimeLeft = 0;
     chatting = false;
     numLines = 0;
     timeUntilHide = 0;
@@ -370,6 +386,7 @@ void Chatlog::onUpdate() {
         const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
         placeForLobby(gc->multiplayerMode && first && first->openedCharacterSelect);
     }
+    updateNewestLine();
     chatting = inputFieldGo && engine::UiEvents::selected() == inputFieldGo;
     const bool typing = inputField && inputField->isFocused();
     if (typing) {
@@ -403,6 +420,26 @@ void Chatlog::onUpdate() {
             setIsBigView(false);
         }
     }
+}
+
+bool Chatlog::NewestLineShown() const {
+    if (newestLineTimeLeft <= 0 || !chatlogTextOnce || chatlogTextOnce->text.empty() || IsBigView()) {
+        return false;
+    }
+    const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
+    return !first || !(first->openedInventory || first->openedQuestSheet || first->openedCharacterSheet ||
+                       first->openedScrollingMenu || first->openedScrollingMenuPersonal);
+}
+
+/// The newest line runs down on game time, as the big view does, whether or not something stands over it.
+void Chatlog::updateNewestLine() {
+    if (!newestLineGo) {
+        return;
+    }
+    if (newestLineTimeLeft > 0) {
+        newestLineTimeLeft -= Time::deltaTime();
+    }
+    newestLineGo->setActive(NewestLineShown());
 }
 
 }  // namespace gorvanth

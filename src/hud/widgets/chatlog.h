@@ -16,7 +16,9 @@ public:
     Ref<Node> go;
     Ref<Node> scrollView;  ///< the big view
     Ref<Label> chatlogText;
-    Ref<Label> chatlogTextOnce;  ///< only the newest line, when the layout has it
+    Ref<Label> chatlogTextOnce;    ///< only the newest line, when the layout has it
+    Ref<Node> newestLineGo;        ///< the strip that holds the newest line during play
+    float newestLineTimeLeft = 0;  ///< seconds of game time the newest line still shows
     Ref<Node> scrollBarGo;
     Ref<Node> inputFieldGo;
     Ref<Canvas> canvas;
@@ -61,6 +63,10 @@ public:
     /// Moves the log into the character-select lobby's corner, or back to where it stood.
     void placeForLobby(bool lobby);
 
+    /// Whether the newest line shows now: for a while after it came in, while the big view is closed and no panel
+    /// of the player's stands where it would.
+    bool NewestLineShown() const;
+
 private:
     /// Where the log stands outside the lobby, kept while it stands in the lobby's corner.
     struct Place {
@@ -78,6 +84,7 @@ private:
     void scrollToNewest();
     Routine SmoothScroll(Ref<ScrollBar> bar, bool copier);
     Routine HardScroll();
+    void updateNewestLine();
 };
 
 /// Lays out a chat log: the big view with its text and scroll bar, the input line and the newest line.
