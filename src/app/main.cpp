@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "agents/agent.h"
 #include "app/command_line.h"
@@ -12,6 +10,7 @@
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/real_time_frames.h"
 #include "engine/window/game_window.h"
 #include "net/network_client.h"
 #include "net/network_report.h"
@@ -78,21 +77,13 @@ bool networkActive() {
     return NetworkServer::active || NetworkClient::active;
 }
 
-/// How far behind the wall clock a game that keeps real time may fall and still make it up. Beyond that, as in a
-/// window, the time is lost rather than raced through: a stalled host that caught up on its frames would end each of
-/// its real-time waits, such as a guest's time to say who it is, that much sooner by the clock on the wall.
-constexpr std::chrono::milliseconds kMostFramesMadeUp{100};
-
 /// A counted run goes as fast as it can, unless it is online; an open-ended one keeps real time.
 void runHeadless(FrameCounter& counter) {
-    using Clock = std::chrono::steady_clock;
-    auto due = Clock::now();
+    RealTimeFrames pace;
     do {
         runFrame();
         if (!counter.wanted || networkActive()) {
-            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
-            due = std::max(due, Clock::now() - kMostFramesMadeUp);
-            std::this_thread::sleep_until(due);
+            pace.waitForNext();
         }
     } while (counter.goOn() && !quitRequested());
 }

@@ -126,17 +126,25 @@ TEST_F(ChatlogTest, OnAConsoleTheLogStandsAtItsHeightAndItsScrollBarShowsNoHandl
     gc->ps4Version = false;
 }
 
+// A floor whose log has opened on a network game's first line, as a player who joins sees it.
+class OpenedChatlogTest : public GameTest {
+protected:
+    /// Starts a floor in the edition, opens the log on its first line and gives where the log shows on the screen.
+    Rect openOnAFloor(Edition edition) {
+        startGame({.character = "Soldier", .floor = 1, .edition = edition});
+        runFor(0.5s);
+        gc->chatLog->AddChatlogText_MulCheck("Player joined the game.", true);
+        gc->chatLog->OpenedChatNoInput();
+        runFrames(2);
+        return gc->chatLog->node()->get<RectNode>()->screenRect();
+    }
+};
+
 // On the phone the opened log would hide the move stick in the lower left corner: it stands at the top, clear of every
 // stick and touch button, of the friends button's place and of the panels at the top left.
-TEST_F(GameTest, OnThePhoneTheOpenedLogCoversNoTouchControlNorThePanels) {
-    startGame({.character = "Soldier", .floor = 1, .edition = Edition::Phone});
-    runFor(0.5s);
-    Chatlog& log = *gc->chatLog;
-    log.AddChatlogText_MulCheck("Player joined the game.", true);
-    log.OpenedChatNoInput();
-    runFrames(2);
-    ASSERT_TRUE(log.IsBigView());
-    const Rect shown = log.node()->get<RectNode>()->screenRect();
+TEST_F(OpenedChatlogTest, OnThePhoneTheOpenedLogCoversNoTouchControlNorThePanels) {
+    const Rect shown = openOnAFloor(Edition::Phone);
+    ASSERT_TRUE(gc->chatLog->IsBigView());
     int controls = 0;
     for (const Ref<TouchButton> button : findAllOfType<TouchButton>()) {
         ++controls;
@@ -162,15 +170,9 @@ TEST_F(GameTest, OnThePhoneTheOpenedLogCoversNoTouchControlNorThePanels) {
 
 // On a computer a network game's first lines open the log while the list of the controls stands beside the start:
 // the log covers neither that list nor the panels, the toolbar or the small map.
-TEST_F(GameTest, OnAComputerTheOpenedLogCoversNeitherTheListOfTheControlsNorThePanels) {
-    startGame({.character = "Soldier", .floor = 1});
-    runFor(0.5s);
-    Chatlog& log = *gc->chatLog;
-    log.AddChatlogText_MulCheck("Player joined the game.", true);
-    log.OpenedChatNoInput();
-    runFrames(2);
-    ASSERT_TRUE(log.IsBigView());
-    const Rect shown = log.node()->get<RectNode>()->screenRect();
+TEST_F(OpenedChatlogTest, OnAComputerTheOpenedLogCoversNeitherTheListOfTheControlsNorThePanels) {
+    const Rect shown = openOnAFloor(Edition::Desktop);
+    ASSERT_TRUE(gc->chatLog->IsBigView());
     EXPECT_GE(shown.x, 0);
     EXPECT_GE(shown.y, 0);
     EXPECT_LE(shown.max().x, static_cast<float>(Screen::width())) << "the log shows whole";

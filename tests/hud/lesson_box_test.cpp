@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "agents/agent.h"
-#include "agents/interactions/interaction_helper.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -24,7 +23,6 @@
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
 #include "world/objects/object_real.h"
-#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -129,12 +127,7 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     const Ref<Agent> player = gc->playerAgent;
     const Ref<ObjectReal> machine = spawnObject("PawnShopMachine", player->node()->position().xy() + Vec2(0.9f, 0));
     runFor(0.3s);
-    InteractionHelper& reach = *player->interactionHelper;
-    reach.TriggerList.addOnce(machine->objectSprite->go);
-    reach.interactionObject = machine->objectSprite->go;
-    machine->Interact(player);
-    reach.AfterInteract(machine->node());
-    runFor(1s);
+    openInteraction(player, machine);
     ASSERT_TRUE(player->worldSpaceGUI->openedObjectNameDisplay);
     EXPECT_LE(box->node()->get<RectNode>()->screenRect().max().y, 1) << "the lesson stands over the buttons";
     player->worldSpaceGUI->HideEverything();

@@ -1,19 +1,27 @@
-// The mouse cursor's pictures, the hold-to-die bar and the on-screen log.
+// The mouse cursor's pictures, the hold-to-die bar, the on-screen log and the money and nugget counters.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/buff_display.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
+#include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/hold_to_suicide.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "hud/widgets/on_screen_log.h"
 #include "hud/widgets/status_text.h"
 #include "hud/widgets/talk_text.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/nugget_slot.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -212,6 +220,28 @@ TEST_F(GameTest, AStatusTextsWordsStandCentredOverItsOwner) {
         EXPECT_NEAR(middle, box.x + box.width / 2, 1);
         EXPECT_NEAR(label.node()->position().x, player->tr->position().x, 1e-3F);
     }
+}
+
+// The HUD's money counter and the pause menu's nugget counter each show their icon with the count beside it.
+TEST_F(GameTest, TheMoneyAndNuggetCountersShowTheirIconBesideWhatThePlayerHolds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    give(player, "Money", 123);
+    gc->sessionDataBig->nuggets = 42;
+    runFrames(3);
+    const MoneySlot& money = *player->inventory->buffDisplay->moneySlot;
+    EXPECT_EQ(money.moneyText->text, std::to_string(player->inventory->money->invItemCount));
+    EXPECT_EQ(money.itemImage->sprite, Sprites::collection("Icon")->find("Coin"));
+    EXPECT_EQ(money.itemImage->node()->name, "MoneyIcon");
+    gc->menuGUI->OpenMainMenu();
+    runFrames(3);
+    const NuggetSlot& nuggets = *gc->menuGUI->nuggetSlot->get<NuggetSlot>();
+    EXPECT_EQ(nuggets.nuggetText->text, "42");
+    EXPECT_EQ(nuggets.itemImage->sprite, Sprites::collection("Icon")->find("Nugget"));
+    EXPECT_EQ(nuggets.nuggetText->node()->name, "NuggetText");
+    EXPECT_GT(nuggets.nuggetText->node()->get<RectNode>()->screenRect().x,
+              nuggets.itemImage->node()->get<RectNode>()->screenRect().max().x)
+        << "the count stands right of its icon";
+    gc->menuGUI->CloseMainMenu();
 }
 
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {

@@ -76,13 +76,7 @@ TEST_F(GameTest, TheElevatorsWarningStandsInsideTheNamePlate) {
         gc->quests->floorComplete = true;
         place(player, exit->node()->position().xy() - Vec2(0, 0.9f));
         runFrames(3);
-        // As pressing the interact key opens it.
-        InteractionHelper& reach = *player->interactionHelper;
-        reach.TriggerList.addOnce(exit->objectSprite->go);
-        reach.interactionObject = exit->objectSprite->go;
-        exit->Interact(player);
-        reach.AfterInteract(exit->node());
-        runFor(1s);
+        openInteraction(player, exit);
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         const Label& text = *gui.objectNameDisplayText;
         ASSERT_EQ(text.lineCount(), 2) << text.text;
@@ -111,12 +105,7 @@ TEST_F(GameTest, ThePawnMachinesNameStandsClearOfThePhonesItemTooltip) {
         runFor(1s);
         const Ref<ObjectReal> machine = spawnObject("PawnShopMachine", player->node()->position().xy() + Vec2(0.9f, 0));
         runFor(0.3s);
-        InteractionHelper& reach = *player->interactionHelper;
-        reach.TriggerList.addOnce(machine->objectSprite->go);
-        reach.interactionObject = machine->objectSprite->go;
-        machine->Interact(player);
-        reach.AfterInteract(machine->node());
-        runFor(1s);
+        openInteraction(player, machine);
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_EQ(gui.objectNameDisplayText->text, machine->objectRealRealName);
         const Rect plate = gui.objectNameDisplayBackgroundRect->screenRect();

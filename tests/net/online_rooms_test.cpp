@@ -1,8 +1,6 @@
 // Online rooms against the real stand-in services in a process of their own: the host orders a room server, which
 // is the real game in a process of its own, finds its room and joins it; the browser's list; joining a room with a
 // password or with custom content; the failures of an order; and the notice before online play.
-#include <csignal>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -42,8 +40,8 @@ using Json = nlohmann::json;
 class OnlineRoomsTest : public GameTest {
 protected:
     void TearDown() override {
-        for (const int pid : roomServers()) {
-            ::kill(pid, SIGKILL);
+        if (services) {
+            services->killRoomServers();
         }
         ServicesLink::useAddress("");
         DeploymentSettings::useFile("");
@@ -53,19 +51,6 @@ protected:
     void useServices(List<std::string> options = {}) {
         services.emplace(dataFolder() + "/services", std::move(options));
         ServicesLink::useAddress(services->address());
-    }
-
-    /// The room servers that the services started, by the pid in each one's folder.
-    List<int> roomServers() const {
-        List<int> pids;
-        const std::string rooms = services ? services->folder() + "/rooms" : "";
-        for (const std::string& room :
-             rooms.empty() || !folderExists(rooms) ? List<std::string>() : listFolders(rooms)) {
-            if (const std::optional<int> pid = parseInt(readFile(rooms + "/" + room + "/pid"))) {
-                pids.add(*pid);
-            }
-        }
-        return pids;
     }
 
     static MenuGUI& menu() { return *gc->menuGUI; }
@@ -121,7 +106,7 @@ TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJo
     ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
     removeLogListener(listener);
     EXPECT_EQ(found, 2);
-    EXPECT_EQ(roomServers().size(), 1);
+    EXPECT_EQ(services->roomServers().size(), 1);
     EXPECT_EQ(MultiPlayManager::Instance()->HostUserID, QelvConfig::IntUserID());
     EXPECT_EQ(gc->xID, "4711");
 
@@ -170,7 +155,7 @@ TEST_F(OnlineRoomsTest, AnOrderWithATamperedConstantFailsAndTheWaitGivesUpWhenTh
     MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
     ASSERT_TRUE(runFramesUntil([] { return menu().notification->activeSelf(); }, wallClockLimit(10s)));
     EXPECT_EQ(notificationText(), "网络异常，请检查您的网络");
-    EXPECT_TRUE(roomServers().empty());
+    EXPECT_TRUE(services->roomServers().empty());
 
     services->kill();
     int looks = 0;

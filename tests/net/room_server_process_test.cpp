@@ -1,7 +1,5 @@
 // A room server that the stand-in services start, the real game in a process of its own, with a player in this
 // process who ordered the room and joined it.
-#include <csignal>
-
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -34,24 +32,12 @@ using namespace std::chrono_literals;
 class RoomServerProcess : public GameTest {
 protected:
     void TearDown() override {
-        for (const int pid : roomServers()) {
-            ::kill(pid, SIGKILL);
+        if (services) {
+            services->killRoomServers();
         }
         ServicesLink::useAddress("");
         DeploymentSettings::useFile("");
         GameTest::TearDown();
-    }
-
-    List<int> roomServers() const {
-        List<int> pids;
-        const std::string rooms = services ? services->folder() + "/rooms" : "";
-        for (const std::string& room :
-             rooms.empty() || !folderExists(rooms) ? List<std::string>() : listFolders(rooms)) {
-            if (const std::optional<int> pid = parseInt(readFile(rooms + "/" + room + "/pid"))) {
-                pids.add(*pid);
-            }
-        }
-        return pids;
     }
 
     std::string serverLog() const {

@@ -329,6 +329,15 @@ void GameTest::useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
     machine->Interact(agent);
 }
 
+void GameTest::openInteraction(Ref<Agent> player, Ref<ObjectReal> object) {
+    InteractionHelper& reach = *player->interactionHelper;
+    reach.TriggerList.addOnce(object->objectSprite->go);
+    reach.interactionObject = object->objectSprite->go;
+    object->Interact(player);
+    reach.AfterInteract(object->node());
+    runFor(1s);
+}
+
 void GameTest::openWares(Ref<Agent> player, Ref<Agent> seller) {
     player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
     seller->Interact(player);

@@ -58,6 +58,9 @@ protected:
     static int cash(Ref<Agent> agent);
     /// The agent walks up to the machine and uses it, as the interaction helper would let it.
     static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine);
+    /// The player presses the interact key at the object within its reach, and a second passes while the object's
+    /// name and buttons open.
+    void openInteraction(Ref<Agent> player, Ref<ObjectReal> object);
     /// The player walks up to the seller, talks and presses the first button, which opens the seller's wares.
     void openWares(Ref<Agent> player, Ref<Agent> seller);
     /// The line that the speaker says for that key: its own class's, else the common one.

@@ -74,6 +74,23 @@ void ServicesProcess::kill() {
     }
 }
 
+List<int> ServicesProcess::roomServers() const {
+    List<int> pids;
+    const std::string rooms = folder_ + "/rooms";
+    for (const std::string& room : folderExists(rooms) ? listFolders(rooms) : List<std::string>()) {
+        if (const std::optional<int> pid = parseInt(readFile(rooms + "/" + room + "/pid"))) {
+            pids.add(*pid);
+        }
+    }
+    return pids;
+}
+
+void ServicesProcess::killRoomServers() const {
+    for (const int pid : roomServers()) {
+        ::kill(pid, SIGKILL);
+    }
+}
+
 bool runFramesUntil(const std::function<bool()>& condition, std::chrono::duration<float> realLimit) {
     const auto due = std::chrono::steady_clock::now() + realLimit;
     while (!condition()) {

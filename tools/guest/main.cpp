@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +30,7 @@
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/real_time_frames.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -371,7 +371,7 @@ int run(List<std::string> arguments) {
     bool steppedOut = false;
     std::string portFile = line.portFile;
     std::optional<int> settling;
-    auto due = Clock::now();
+    RealTimeFrames pace;
     while (interrupted == 0 && !quitRequested()) {
         if (player && levelIsPlayable()) {
             player->act();
@@ -392,6 +392,7 @@ int run(List<std::string> arguments) {
         if (!fadedIn && levelIsPlayable()) {
             fadedIn = true;
             fadeTime = Clock::now();
+            logInfo("The floor faded in after {} frames of loading", loading);
         }
         ++(fadedIn ? played : loading);
         if (fadedIn && played % kFramesBetweenPlayedLines == 0) {
@@ -410,8 +411,7 @@ int run(List<std::string> arguments) {
         if (!settling && !own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
             settling = kFramesToSettle;
         }
-        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStandardFrame));
-        std::this_thread::sleep_until(due);
+        pace.waitForNext();
     }
     if (player) {
         player->release();

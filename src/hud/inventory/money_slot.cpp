@@ -16,26 +16,33 @@
 namespace gorvanth {
 namespace {
 
-constexpr Vec2 kCoinSize{36, 36};
+constexpr Vec2 kIconSize{36, 36};
 constexpr Vec2 kTextSize{140, 40};
+constexpr float kIconToText = 8;
 
 }  // namespace
 
+void layOutCounter(Ref<Node> counter, std::string_view part, std::string_view icon) {
+    if (counter->childCount() >= 2) {
+        return;
+    }
+    const engine::Widget slot(counter);
+    slot.image(std::string(part) + "Icon", Sprites::collection("Icon")->find(icon), kIconSize)
+        .at(engine::Align::Left)
+        .passive();
+    slot.label(std::string(part) + "Text", "0")
+        .size(kTextSize)
+        .at(engine::Align::Left, {kIconSize.x + kIconToText, 0})
+        .fontSize(engine::theme::kTextSize)
+        .bold()
+        .noWrap()
+        .outlined()
+        .passive();
+}
+
 void MoneySlot::onCreate() {
     go = node();
-    // A counter that was laid out without its two parts gets plain ones.
-    if (node()->childCount() < 2) {
-        const engine::Widget slot(node());
-        slot.image("MoneyIcon", Sprites::collection("Icon")->find("Coin"), kCoinSize).at(engine::Align::Left).passive();
-        slot.label("MoneyText", "0")
-            .size(kTextSize)
-            .at(engine::Align::Left, {kCoinSize.x + 8, 0})
-            .fontSize(engine::theme::kTextSize)
-            .bold()
-            .noWrap()
-            .outlined()
-            .passive();
-    }
+    layOutCounter(node(), "Money", "Coin");
     itemImage = node()->childAt(0)->get<Image>();
     moneyText = node()->childAt(1)->get<Label>();
 }

@@ -25,4 +25,8 @@ public:
     void LateUpdateMoneySlot();
 };
 
+/// Gives a counter that was laid out without its two parts plain ones: on the left the icon of that name among the
+/// "Icon" sprites, named `<part>Icon`, and beside it the count, `<part>Text`. The nugget counter is made the same way.
+void layOutCounter(Ref<Node> counter, std::string_view part, std::string_view icon);
+
 }  // namespace gorvanth

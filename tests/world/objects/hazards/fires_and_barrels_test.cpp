@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
+#include "explosion_count.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
 #include "progression/unlock.h"
@@ -22,14 +23,6 @@
 
 namespace gorvanth {
 namespace {
-
-int explosionsOfType(std::string_view type) {
-    int count = 0;
-    for (const Ref<Explosion>& explosion : gc->explosionList) {
-        count += explosion && explosion->explosionType == type ? 1 : 0;
-    }
-    return count;
-}
 
 TEST_F(GameTest, AFireplaceIsLitByFireAndPutOutByWaterAndOnlyOneInASouthWallStays) {
     const Ref<Agent> player = startInArena();

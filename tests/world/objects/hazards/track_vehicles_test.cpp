@@ -2,6 +2,7 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "explosion_count.h"
 #include "support/game_test.h"
 #include "weapons/explosion.h"
 #include "world/objects/hazards/mine_cart.h"
@@ -9,14 +10,6 @@
 
 namespace gorvanth {
 namespace {
-
-int explosionsOfType(std::string_view type) {
-    int count = 0;
-    for (const Ref<Explosion>& explosion : gc->explosionList) {
-        count += explosion && explosion->explosionType == type ? 1 : 0;
-    }
-    return count;
-}
 
 TEST_F(GameTest, AnEastboundTrainRunsFifteenUnitsASecondAndWrapsAroundInTheFrameItPassesTheEdge) {
     startInArena();
