@@ -116,6 +116,11 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Unlock", "UnlockFloor2", "解锁工厂区"},
         {"Unlock", "CompleteLevel", "通过[level]"},
         {"Unlock", "D_HighCost", "东西贵了40%。"},
+        // What people say over their heads, a lesson that keeps its item's slot, and a line of the edition's own.
+        {"Dialogue", "Shopkeeper_Bought", "概不退货。欢迎再来。"},
+        {"Dialogue", "Clerk_ElectionWinnerIs", "戈凡斯的市长是……"},
+        {"Dialogue", "Tut_M_PurchaseItemA", "给你点钱。去跟店主说话，买个[HackingTool]。"},
+        {"Dialogue", "NA_CantUseWalkieTalkie_Chinese", "范围内没有治安官。一如既往。"},
         {"Agent", "Shopkeeper", "店主"},
         {"Agent", "Guard2", "资深打手"},
         {"Agent", "Cop", "治安官"},
