@@ -262,7 +262,8 @@ const QuitReason kQuitReasons[] = {
     {"Kicked", joinOrLan, "Kicked"},
     {"Banned", joinOrLan, "Banned"},
     {"ServerFull", joinOrLan, "ServerFull"},
-    {"WrongPassword", browserWithFreshList, "WrongPassword"},
+    // A refused join goes back to where it was tried: the room browser online, the LAN panel on the LAN.
+    {"WrongPassword", backAfterALostLink, "WrongPassword"},
     {"WrongVersion", joinOrLan, "DifferentVersions"},
     {"WrongCustomContent", joinOrLan, "DifferentCustomContent"},
     {"NotEnoughChunkPack", [](MenuGUI& m) { m.OpenGameStartMenu(); }, "NotEnoughChunkPack"},

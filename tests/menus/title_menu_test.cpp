@@ -661,15 +661,17 @@ TEST_F(TitleMenuTest, AnUnknownQuitReasonOpensNothingAndIsCleared) {
     EXPECT_EQ(menu().notificationType, "NotEnoughChunkPack");
 }
 
-// A guest that lost its host, however it was lost, is back where it joined from and told why.
+// A guest that lost its host, however it was lost, or that the host refused, is back where it joined from and told
+// why: a refused LAN join is not sent to the online room browser.
 TEST_F(TitleMenuTest, AGuestThatLostItsHostIsBackAtTheLanPanelAndToldWhy) {
     startOnTitle();
-    for (const char* reason : {"Disconnected", "NetErrotTimeOutG", "NetErrotTimeOutH"}) {
+    for (const char* reason : {"Disconnected", "NetErrotTimeOutG", "NetErrotTimeOutH", "WrongPassword"}) {
         menu().CloseMainMenu();
         gc->sessionDataBig->multGameType = "LAN";
         gc->sessionDataBig->quitToMainMenuReason = reason;
         menu().OpenMainMenu();
         EXPECT_TRUE(menu().multiplayerLAN->activeInHierarchy()) << reason;
+        EXPECT_FALSE(menu().multiplayerJoin->activeInHierarchy()) << reason;
         EXPECT_TRUE(menu().notification->activeSelf()) << reason;
         EXPECT_EQ(menu().notificationType, reason);
         menu().CloseNotification();
