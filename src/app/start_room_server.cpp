@@ -22,9 +22,12 @@ void startRoomServer(const StartOptions& options) {
     session.multiplayerMode = true;
     gc->serverPlayer = true;
     makeNetworkManager("serve a room");
-    gc->start(RoomServer::Serve(), "ServeRoom");
+    // Both run on the network manager, which lasts the whole game: a change of floor ends the controller's
+    // routines, and a room server that stopped watching would never end, nor choose at a later character select.
+    NetworkManagerUWP& manager = *gc->networkManagerUWP;
+    RoomServer::watching = manager.start(RoomServer::Serve(), "ServeRoom");
     // Nobody sits at the server's own player, so its floor would wait at the character select for ever.
-    gc->start(chooseWhenAsked(options.character), "ChooseWhenAsked");
+    manager.start(chooseWhenAsked(options.character), "ChooseWhenAsked");
 }
 
 }  // namespace gorvanth

@@ -36,6 +36,8 @@ public:
 
     /// Set in a room server's process only.
     static inline std::optional<RoomServerRequest> request;
+    /// The running watch of `Serve`, from the room's start until the server ends.
+    static inline RoutineHandle watching;
 
     /// Hosts the room once the game has come up, then watches its players until it is time to end.
     static Routine Serve();

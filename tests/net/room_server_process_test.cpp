@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
@@ -146,6 +148,19 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
         shown += row && row->activeInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
+}
+
+// A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
+// have gone, and its choice at the character select go on through every floor.
+TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
+    launch({.floor = 1, .roomServer = RoomServerRequest{.roomName = "Den", .hostPlayer = "Ann", .playerCount = 2}});
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
+    ASSERT_TRUE(RoomServer::watching.running());
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runFramesUntil([] { return !levelIsPlayable(); }, wallClockLimit(30s)));
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
+    ASSERT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_TRUE(RoomServer::watching.running()) << "the room server still ends once its players have gone";
 }
 
 }  // namespace
