@@ -22,6 +22,7 @@
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
 #include "weapons/melee_hitbox.h"
@@ -362,7 +363,9 @@ void Agent::TeleportToOtherPlayer(Ref<Agent> specificPlayer) {
         const Vec2 here = tr->position().xy();
         const auto firstPlayer = [&](bool mustBeAlive) {
             for (const Ref<Agent>& player : gc->playerAgentList) {
-                if (player == Ref<Agent>(this) || distance(player->tr->position().xy(), here) >= 9999) {
+                // A room server's own player is never in play: nobody is brought beside where it was left.
+                if (player == Ref<Agent>(this) || distance(player->tr->position().xy(), here) >= 9999 ||
+                    RoomServer::IsServerPlayer(*player)) {
                     continue;
                 }
                 if (!mustBeAlive || (!player->dead() && !player->ghost)) {

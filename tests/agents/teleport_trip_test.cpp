@@ -6,6 +6,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -17,6 +18,23 @@ protected:
 
     float away(const Ref<Agent>& agent, Vec2 from) const { return distance(agent->tr->position().xy(), from); }
 };
+
+// A player brought beside the others, as a ghost at a floor's start is, goes to one who plays: never to a room
+// server's own player, which stays out of play wherever it was left, though it heads the list of players.
+TEST_F(GameTest, APlayerBroughtBesideTheOthersNeverGoesToARoomServersOwnPlayer) {
+    startInArena("Soldier", {.players = 3});
+    const Ref<Agent> server = gc->playerAgentList[0];
+    const Ref<Agent> partner = gc->playerAgentList[1];
+    const Ref<Agent> ghost = gc->playerAgentList[2];
+    server->steamID = RoomServer::kServerUserId;
+    server->setPlayerColor(1);
+    ASSERT_TRUE(RoomServer::IsServerPlayer(*server));
+    place(server, at(-5, -5));
+    place(partner, at(5, 5));
+    place(ghost, at(0, 0));
+    ghost->TeleportToOtherPlayer();
+    EXPECT_LT(distance(ghost->tr->position().xy(), at(5, 5)), 1.5F) << "beside the partner who plays";
+}
 
 TEST_F(TeleportTripTest, ATeleportIsRefusedWhileTeleportingOrAfterTheLevelEndedAndBreaksACourierPackage) {
     place(player, at(0));
