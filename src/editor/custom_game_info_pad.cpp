@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/menu_gui.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -268,7 +269,9 @@ void buildInfoPad(Ref<Node> root) {
     info->describeLabel = window.label("DescribeLabel").size({700, 160}).at(Align::Top, {0, -600}).get<Label>();
     const Widget buttons = window.row("Buttons").at(Align::Bottom, {0, 20});
     buttons.button("PreviousButton", "<", [info] { info->ChangeDataIndex(-1); });
-    buttons.button("StartButton", "Play", [info] { info->ClickStartGame(); });
+    buttons.button("StartButton", "Play", [info] { info->ClickStartGame(); })["Text"]
+        .add<TextLocalizationHelper>()
+        ->textName = "Play";
     buttons.button("NextButton", ">", [info] { info->ChangeDataIndex(1); });
 }
 

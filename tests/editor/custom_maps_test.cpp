@@ -124,6 +124,14 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
     EXPECT_EQ(pad->dataKey, "CountryRoads");
 }
 
+TEST_F(GameTest, TheChinesePadsStartButtonReadsChinese) {
+    startGame({.edition = Edition::Phone, .chinese = true});
+    const Ref<CustomGameInfoPad> pad = instantiate("CustomGameInfoPad")->get<CustomGameInfoPad>();
+    pad->SetInfo("NightShift", CustomGameType::CampaignData, 0);
+    runFrames(1);
+    EXPECT_EQ(pad->node()->findDeep("StartButton")->find("Text")->get<Label>()->text, "游玩");
+}
+
 }  // namespace
 }  // namespace gorvanth
 

@@ -145,6 +145,13 @@ void CharacterCreation::labelControls() {
     }
     setText(phoneAcceptButton, "Text", interfaceText("ScrollingInstr4"));
     setText(workshopSubmitButton, "Text", interfaceText("WorkshopSubmit"));
+    // The answers of the editor's own questions, as the menu's shared question words them.
+    for (const std::string_view prompt : {"SavePrompt", "ClearCharacterPrompt", "CancelPrompt", "DeletePrompt",
+                                          "WorkshopSubmitPrompt", "Notification"}) {
+        for (const std::string_view answer : {"YesButton", "NoButton", "OKButton"}) {
+            setText(node(), fmt::format("{}/Answers/{}/Text", prompt, answer), interfaceText(answer));
+        }
+    }
 }
 
 void CharacterCreation::showAttributeAmounts() {

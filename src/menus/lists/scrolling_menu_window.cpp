@@ -17,6 +17,7 @@
 #include "menus/lists/scrolling_menu.h"
 #include "menus/widgets/nugget_slot.h"
 #include "text/name_db.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 
@@ -215,6 +216,8 @@ void buildConfigButtons(const Widget& window, std::string_view name) {
     for (const auto& kind : kinds) {
         const Widget button = buttons.button(kind.name, kind.text, kind.press).width(kConfigButtonWidth);
         button.image("ButtonImage", nullptr, {24, 24}).at(Align::Left, {4, 0}).hidden().passive();
+        // Each button is worded by the "Interface" row of its own name whenever it is shown.
+        button["Text"].add<TextLocalizationHelper>()->textName = kind.name;
     }
     buttons["ReallySaveConfigButton"].hidden();
     buttons["ReallyDeleteConfigButton"].hidden();

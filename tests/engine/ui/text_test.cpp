@@ -65,6 +65,19 @@ TEST_F(UiTextTest, TextWrapsAtWordsAndBetweenChineseCharacters) {
     EXPECT_EQ(label->lineCount(), 2);
     label->text = "一二三。五六";
     EXPECT_EQ(label->caretRect(2).x, label->caretRect(0).x) << "a full stop must not start a line";
+    // No character stands alone on a paragraph's last line: it takes the one before it along.
+    for (const char* widowed : {"一二三四", "一二三四。", "一二三四 "}) {
+        label->text = widowed;
+        EXPECT_EQ(label->lineCount(), 2) << widowed;
+        EXPECT_EQ(label->caretRect(2).x, label->caretRect(0).x) << widowed;
+    }
+    label->text = "一二三四五";
+    EXPECT_GT(label->caretRect(2).x, label->caretRect(0).x) << "two on the last line are company";
+    label->text = "一二三\n四";
+    EXPECT_GT(label->caretRect(2).x, label->caretRect(0).x) << "a line break of the text's own stands";
+    label->text = "一二三four";
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_GT(label->caretRect(2).x, label->caretRect(0).x) << "a word is no widow";
 }
 
 /// The rightmost column of the screen with a lit pixel, or -1.

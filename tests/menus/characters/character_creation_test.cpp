@@ -370,6 +370,23 @@ TEST_F(CharacterCreationTest, EveryButtonOfTheBottomBarReadsItsCaptionFromTheSta
     }
 }
 
+TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
+    const Ref<Agent> player = startInArena("Soldier", {.chinese = true});
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    int answers = 0;
+    for (const std::string_view prompt : {"SavePrompt", "CancelPrompt", "Notification"}) {
+        for (const Ref<Node> answer : editor().node()->find(prompt)->find("Answers")->children()) {
+            ++answers;
+            const std::string shown = answer->find("Text")->get<Label>()->text;
+            EXPECT_EQ(shown, text(answer->name)) << prompt << "/" << answer->name;
+            EXPECT_TRUE(std::ranges::none_of(shown, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << prompt << "/" << answer->name << ": " << shown;
+        }
+    }
+    EXPECT_EQ(answers, 5) << "yes and no twice, and an OK";
+}
+
 TEST_F(CharacterCreationTest, APadsButtonGlyphsStandClearOfTheCaptions) {
     CharacterCreation& e = openNew("Gamepad");
     const auto clear = [](Ref<Node> button) {

@@ -422,6 +422,17 @@ TEST_F(ListPressesTest, AConfigurationIsSavedUnderACutNameAndDeletedInTwoPresses
     EXPECT_EQ(rowOf(shared(), "Mine"), -1);
 }
 
+TEST_F(ListPressesTest, TheConfigurationButtonsReadInTheEditionsLanguage) {
+    const Ref<Agent> player = startInArena("Soldier", {.chinese = true});
+    open("TraitConfigs", player);
+    for (const char* name : {"LoadConfigButton", "SaveConfigButton", "DeleteConfigButton"}) {
+        const Ref<Node> button = shared().configButtons->find(name);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << name;
+        EXPECT_EQ(button->find("Text")->get<Label>()->text, gc->nameDB->GetName(name, "Interface")) << name;
+    }
+    EXPECT_EQ(shared().configButtons->find("SaveConfigButton")->find("Text")->get<Label>()->text, "保存");
+}
+
 // A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
 TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
     const Ref<Agent> player = startInArena("Soldier");

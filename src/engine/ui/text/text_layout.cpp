@@ -85,10 +85,32 @@ private:
             width += layout_.characters[i].width;
             if (i > first && !isBlank(code) && width > format_.wrapWidth + kWrapTolerance) {
                 layout_.splitsWord |= lastChance == first;
-                return lastChance > first ? lastChance : i;
+                return lastChance > first ? withoutWidow(first, lastChance) : i;
             }
         }
         return characters_.size();
+    }
+
+    /// Chinese set with a single character alone on the last line of a paragraph reads badly: that character takes
+    /// the one before it along, where the line keeps two others and may be broken there.
+    std::size_t withoutWidow(std::size_t first, std::size_t end) const {
+        std::size_t rest = end;
+        while (rest < characters_.size() && isBlank(characters_[rest].code)) {
+            ++rest;
+        }
+        if (rest == characters_.size() || !isIdeographic(characters_[rest].code) ||
+            kNeverStartsLine.find(characters_[rest].code) != kNeverStartsLine.npos) {
+            return end;
+        }
+        for (std::size_t i = rest + 1; i < characters_.size() && characters_[i].code != U'\n'; ++i) {
+            const char32_t code = characters_[i].code;
+            if (!isBlank(code) && !isInvisible(code) && kNeverStartsLine.find(code) == kNeverStartsLine.npos) {
+                return end;
+            }
+        }
+        const std::size_t earlier = end - 1;
+        const bool keepsTwo = earlier >= first + 2 && !isBlank(characters_[earlier].code);
+        return keepsTwo && mayWrapBetween(characters_[earlier - 1].code, characters_[earlier].code) ? earlier : end;
     }
 
     void addLine(std::size_t first, std::size_t end) {
