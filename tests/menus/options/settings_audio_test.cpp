@@ -151,7 +151,7 @@ TEST_F(SettingsAudioTest, ThePauseMenusQuitSpeaksOfAFloorOnlyOnAFloor) {
     ASSERT_EQ(gc->levelType, "HomeBase");
     const std::string atHome = question();
     EXPECT_EQ(atHome, gc->nameDB->GetName("QuitToMainMenuHomeBase", "Interface"));
-    EXPECT_FALSE(contains(atHome, "floor")) << atHome;
+    EXPECT_FALSE(contains(atHome, "floor") || atHome.starts_with("E_")) << atHome;
     goToNextFloor();
     EXPECT_EQ(question(), gc->nameDB->GetName("QuitToMainMenu", "Interface"));
 }
