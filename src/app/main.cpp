@@ -11,12 +11,19 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/real_time_frames.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/window/game_window.h"
 #include "net/network_client.h"
 #include "net/network_report.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "platform/account_screens.h"
 #include "platform/deployment_settings.h"
+#include "platform/mobile_start_screen.h"
+#include "platform/qelv_login.h"
 #include "platform/qn/qn_client_local.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
@@ -39,6 +46,28 @@ void logPlayerPosition(std::string_view when) {
         const Vec3 position = gc->playerAgent->node()->position();
         logInfo("player 1 {} at ({:.2f}, {:.2f})", when, position.x, position.y);
     }
+}
+
+/// The phone's start screen, its advisory gone, shows the age rating and the start panel and waits for the player: for
+/// the tick of the agreement, or for a tap on the login once agreed. Nothing else happens until then, so that is what
+/// a run shows.
+bool startScreenWaitsForPlayer() {
+    const Ref<MobileStartScreen> screen = findOfType<MobileStartScreen>();
+    if (!screen || (screen->blackImage && screen->blackImage->node()->activeSelf())) {
+        return false;
+    }
+    const Ref<QelvLogin> login = findOfType<QelvLogin>();
+    if (!login || !login->ButtonParent || !login->ButtonParent->activeInHierarchy()) {
+        return false;
+    }
+    const Ref<QelvAgreement> agreement = findOfType<QelvAgreement>();
+    const bool tickAwaited = agreement && agreement->_tip_text && agreement->_tip_text->enabled();
+    const bool tapAwaited = login->qelvButton && login->qelvButton->node()->activeInHierarchy();
+    return tickAwaited || tapAwaited;
+}
+
+bool titleOrStartScreenIsShowing() {
+    return titleIsShowing() || startScreenWaitsForPlayer();
 }
 
 /// Counts the frames from the first fade-in on, of the floor or of the title, and says when there have been enough.
@@ -164,7 +193,7 @@ int play(const CommandLine& line) {
     }
     FrameCounter counter{.wanted = line.frames,
                          .shown = !line.scene.empty() ? developerSceneIsShowing
-                                  : line.title        ? titleIsShowing
+                                  : line.title        ? titleOrStartScreenIsShowing
                                                       : levelIsPlayable,
                          .fromStart = !line.start.joinLan.empty(),
                          .portFile = line.portFile};
