@@ -176,4 +176,9 @@ Shared<RandomList> RandomSelection::RandomSelectPartial(std::string_view rName, 
     return randomListTable[rName];
 }
 
+bool RandomSelection::staticListHolds(std::string_view rName, std::string_view name) const {
+    const Shared<RandomList> list = randomListTableStatic.getOr(rName);
+    return list && list->elementList.any([&](const Shared<RandomElement>& element) { return element->rName == name; });
+}
+
 }  // namespace gorvanth

@@ -53,6 +53,10 @@ public:
 
     /// The working list itself.
     Shared<RandomList> RandomSelectPartial(std::string_view rName, std::string_view rCategory);
+
+    /// Whether the list of that name holds the name, as its static copy, which has each member once in its bag, tells;
+    /// false when there is no such list. Drawing from the working list changes nothing here.
+    bool staticListHolds(std::string_view rName, std::string_view name) const;
 };
 
 }  // namespace gorvanth

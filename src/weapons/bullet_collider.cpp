@@ -2,6 +2,8 @@
 // Unlike the hitbox's own wall rule, fronts stop only fire here, and fire asks to burn the wall it meets.
 #include "weapons/bullet_collider.h"
 
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
@@ -43,6 +45,18 @@ bool BulletCollider::StopsLeafBlower(const ObjectReal& object) {
     return object.blocksView;
 }
 
+bool BulletCollider::Meets(const Bullet& bullet, const Node& wall,
+                           std::initializer_list<bulletStatus> stoppedByFronts) {
+    const bulletStatus kind = bullet.bulletType;
+    const bool wallTag = wall.tag == "Wall" && kind != bulletStatus::GhostBlaster;
+    const bool blowerObject = wall.tag == "ObjectRealSprite" && kind == bulletStatus::LeafBlower;
+    if (!wallTag && !blowerObject) {
+        return false;
+    }
+    const bool frontAbove = wall.name.find("Front") != std::string::npos && wall.position().y > bullet.tr->position().y;
+    return !frontAbove || std::ranges::find(stoppedByFronts, kind) != stoppedByFronts.end();
+}
+
 void BulletCollider::CollideWithWall(Ref<Collider> other) {
     if (!myBullet) {
         myBullet = node()->parent()->get<Bullet>();
@@ -52,18 +66,10 @@ void BulletCollider::CollideWithWall(Ref<Collider> other) {
         return;
     }
     const Ref<Node> wall = other->node();
-    const bulletStatus kind = bullet.bulletType;
-    const bool wallTag = wall->tag == "Wall" && kind != bulletStatus::GhostBlaster;
-    const bool blowerObject = wall->tag == "ObjectRealSprite" && kind == bulletStatus::LeafBlower;
-    if (!wallTag && !blowerObject) {
+    if (!Meets(bullet, *wall, {bulletStatus::Fire})) {
         return;
     }
-    const bool frontAbove =
-        wall->name.find("Front") != std::string::npos && wall->position().y > bullet.tr->position().y;
-    if (frontAbove && kind != bulletStatus::Fire) {
-        return;
-    }
-    if (blowerObject) {
+    if (wall->tag == "ObjectRealSprite") {
         const Ref<ObjectSprite> sprite = wall->get<ObjectSprite>();
         const Ref<ObjectReal> object = sprite ? sprite->objectReal : Ref<ObjectReal>();
         if (!object || !StopsLeafBlower(*object)) {
@@ -71,7 +77,7 @@ void BulletCollider::CollideWithWall(Ref<Collider> other) {
         }
     }
     bullet.BulletHitEffect(wall);
-    if (kind == bulletStatus::Fire) {
+    if (bullet.bulletType == bulletStatus::Fire) {
         const Shared<TileData> tile = gc->tileInfo->GetTileData(wall->position());
         const bool wooden = tile && tile->wallMaterial == wallMaterialType::Wood;
         const bool fiery = bullet.agent && bullet.agent->statusEffects->hasTrait("BulletsCauseFire");

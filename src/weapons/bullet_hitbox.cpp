@@ -236,19 +236,12 @@ void BulletHitbox::CollideWithWall(Ref<Collider> other) {
         return;
     }
     const Ref<Node> wall = other->node();
-    const bulletStatus kind = bullet.bulletType;
-    const bool wallTag = wall->tag == "Wall" && kind != bulletStatus::GhostBlaster;
-    const bool blowerObject = wall->tag == "ObjectRealSprite" && kind == bulletStatus::LeafBlower;
-    if (!wallTag && !blowerObject) {
-        return;
-    }
     using enum bulletStatus;
-    const bool frontAbove =
-        wall->name.find("Front") != std::string::npos && wall->position().y > bullet.tr->position().y;
-    if (frontAbove && !oneOf(kind, {Fire, Revolver, Laser})) {
+    if (!BulletCollider::Meets(bullet, *wall, {Fire, Revolver, Laser})) {
         return;
     }
-    if (blowerObject) {
+    const bulletStatus kind = bullet.bulletType;
+    if (wall->tag == "ObjectRealSprite") {
         const Ref<ObjectReal> object = objectOfSprite(wall);
         if (!object || !BulletCollider::StopsLeafBlower(*object)) {
             return;

@@ -40,6 +40,20 @@ TEST_F(RandomSelectionTest, AFreshBagGivesEveryNameByItsWeight) {
     }
 }
 
+// The looks ask a list as it was defined whether it holds a hair style, however much of its bag has been drawn.
+TEST_F(RandomSelectionTest, AListAsDefinedHoldsItsOwnNamesOnlyAndAMissingListNone) {
+    const RandomSelection& lists = *gc->rnd;
+    EXPECT_TRUE(lists.staticListHolds("CantShowUnderHeadPiece", "Ponytail"));
+    EXPECT_TRUE(lists.staticListHolds("NotHairStyles", "Hoodie"));
+    EXPECT_FALSE(lists.staticListHolds("CantShowUnderHeadPiece", "Bald"));
+    EXPECT_FALSE(lists.staticListHolds("CantShowUnderHeadPiece", ""));
+    EXPECT_FALSE(lists.staticListHolds("NoSuchList", "Ponytail"));
+    draw("VendingMachine", 33);
+    for (const char* machine : {"PawnShopMachine", "AmmoDispenser", "SlotMachine", "CloneMachine"}) {
+        EXPECT_TRUE(lists.staticListHolds("VendingMachine", machine)) << machine << " after the bag was emptied";
+    }
+}
+
 TEST_F(RandomSelectionTest, NestedListsResolveToPlainNamesAndUnknownListsGiveTheFallback) {
     for (const auto [name, count] : draw("ImportantObject", 15)) {
         EXPECT_TRUE(oneOf(name, {"ChestBasic", "Safe", "Generator", "Crate"})) << name;

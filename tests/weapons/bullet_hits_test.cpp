@@ -1,5 +1,5 @@
-// What a bullet does where it lands, by its kind: to a person it hits, to another bullet it meets in flight, and
-// where a spray or the ghost beam stops.
+// What a bullet does where it lands, by its kind: to a person it hits, to another bullet it meets in flight, at the
+// walls and objects its triggers touch, and where a spray or the ghost beam stops.
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
 #include "agents/relationships/relationship.h"
@@ -8,11 +8,13 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
+#include "weapons/bullet_collider.h"
 #include "weapons/bullet_hitbox.h"
 #include "weapons/fire.h"
 #include "world/objects/furniture/window.h"
@@ -56,6 +58,68 @@ TEST_F(GameTest, WaterMeetingFireInFlightPutsOutTheFireButTheCannonsStreamSpares
             bullet->DestroyMe(true);
         }
         runFrames(2);
+    }
+}
+
+// Either trigger of a bullet, its small wall trigger and its hitbox, meets a wall unless the shot is the ghost beam's,
+// and an object only with the leaf blower's blast, which the object stops while it blocks the view. The front of a
+// wall north of the bullet stops only fire at the wall trigger, and fire, revolver and laser shots at the hitbox.
+TEST_F(GameTest, ABulletsTwoTriggersStopItAtWallsFrontsAndObjectsByItsKind) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> plant = spawnObject("Plant", at(6, 6));
+    using enum bulletStatus;
+    enum class Met { Wall, FrontNorth, FrontSouth, ObjectInTheView, ObjectOutOfIt };
+    const struct {
+        bulletStatus kind;
+        Met met;
+        bool stoppedByTrigger;
+        bool stoppedByHitbox;
+    } rows[] = {
+        {Normal, Met::Wall, true, true},
+        {GhostBlaster, Met::Wall, false, false},
+        {LeafBlower, Met::Wall, true, true},
+        {Normal, Met::FrontNorth, false, false},
+        {Normal, Met::FrontSouth, true, true},
+        {Fire, Met::FrontNorth, true, true},
+        {Revolver, Met::FrontNorth, false, true},
+        {Laser, Met::FrontNorth, false, true},
+        {Normal, Met::ObjectInTheView, false, false},
+        {LeafBlower, Met::ObjectInTheView, true, true},
+        {LeafBlower, Met::ObjectOutOfIt, false, false},
+    };
+    const Vec2 here = at(0, 0);
+    const auto wallPiece = [&](const std::string& name, float north) {
+        const Ref<Node> piece = Node::create(name);
+        piece->tag = "Wall";
+        piece->setPosition({here.x, here.y + north, 0});
+        return piece->add<BoxCollider>();
+    };
+    const Ref<BoxCollider> wall = wallPiece("Wall", 0.3F);
+    const Ref<BoxCollider> frontNorth = wallPiece("WallFront", 0.3F);
+    const Ref<BoxCollider> frontSouth = wallPiece("WallFront", -0.3F);
+    const Ref<BoxCollider> object = plant->objectSprite->objectHitbox;
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->node()->tag, "ObjectRealSprite");
+    for (const auto& row : rows) {
+        const Ref<Collider> met = row.met == Met::Wall         ? Ref<Collider>(wall)
+                                  : row.met == Met::FrontNorth ? Ref<Collider>(frontNorth)
+                                  : row.met == Met::FrontSouth ? Ref<Collider>(frontSouth)
+                                                               : Ref<Collider>(object);
+        plant->blocksView = row.met == Met::ObjectInTheView;
+        for (const bool hitbox : {false, true}) {
+            const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({here, 0}, row.kind, player);
+            ASSERT_TRUE(bullet);
+            if (hitbox) {
+                bullet->bulletHitboxScript->CollideWithWall(met);
+            } else {
+                bullet->bulletCollider->CollideWithWall(met);
+            }
+            EXPECT_EQ(bullet->destroying, hitbox ? row.stoppedByHitbox : row.stoppedByTrigger)
+                << static_cast<int>(row.kind) << " meeting " << static_cast<int>(row.met) << " at the "
+                << (hitbox ? "hitbox" : "wall trigger");
+            bullet->DestroyMe(true);
+        }
+        runFrames(1);
     }
 }
 

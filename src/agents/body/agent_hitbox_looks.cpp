@@ -4,7 +4,6 @@
 #include "agents/body/body_layout.h"
 #include "agents/body/body_names.h"
 #include "core/game_controller.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "engine/render/sprite_renderer.h"
@@ -94,9 +93,7 @@ std::string drawSkinColor(Body& body, const std::string& agentName) {
 }
 
 bool hairIsIn(const Body& body, std::string_view listName) {
-    const auto& lists = body.rnd->randomListTableStatic;
-    const auto isHair = [&](const Shared<RandomElement>& element) { return element->rName == body.hairType; };
-    return lists.contains(listName) && lists[listName]->elementList.any(isHair);
+    return body.rnd->staticListHolds(listName, body.hairType);
 }
 
 /// A player who picks a look may wear a beard with any hair.

@@ -3,7 +3,6 @@
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -40,19 +39,6 @@ void fitToSprite(const Ref<Image>& image) {
             rect->setSize(image->sprite->bounds().size() * kPortraitScale);
         }
     }
-}
-
-bool hairHiddenUnderHeadPiece(std::string_view hairType) {
-    const Shared<RandomList> list = gc->randomSelection->randomListTableStatic.getOr("CantShowUnderHeadPiece");
-    if (!list) {
-        return false;
-    }
-    for (const Shared<RandomElement> element : list->elementListDefinition) {
-        if (element->rName == hairType) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// Whom portrait n shows: the first target, or for the second the one the mission leads to.
@@ -164,7 +150,7 @@ void QuestSlot::SetupSlotAgent(int n) {
     for (const std::string_view leg : {"Legs/Leg1", "Legs/Leg2"}) {
         tint(imageAt(figure, leg), who->pantsless ? looks.skinColor : looks.legsColor);
     }
-    const bool hairListed = hairHiddenUnderHeadPiece(looks.hairType);
+    const bool hairListed = gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", looks.hairType);
     if (const Ref<Image> hair = imageAt(figure, "Head/Hair")) {
         hair->node()->setActive(true);
     }

@@ -10,7 +10,6 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "engine/input/input_player.h"
@@ -610,14 +609,7 @@ void DialogueBox::ShowHeadPiece(const Ref<Agent>& myAgent) {
 }
 
 bool DialogueBox::HairHiddenUnderHeadPiece(std::string_view hairType) {
-    bool listed = false;
-    guarded("Error reading the list of hair under head pieces: ", [&] {
-        const Shared<RandomList> list = gc->randomSelection->randomListTableStatic["CantShowUnderHeadPiece"];
-        for (const Shared<RandomElement> element : list->elementListDefinition) {
-            listed = listed || element->rName == hairType;
-        }
-    });
-    return listed;
+    return gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", hairType);
 }
 
 void DialogueBoxHider::onLateUpdate() {

@@ -5,7 +5,6 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -167,16 +166,10 @@ void redrawPortrait(Ref<Agent> player) {
 /// Hoods and animal heads are drawn as hair, but bring their own colours.
 void untintHeadgearHair(Ref<Agent> player) {
     const Ref<AgentHitbox> body = player->agentHitboxScript;
-    if (!gc->rnd->randomListTableStatic.contains("NotHairStyles")) {
-        return;
-    }
-    for (const Shared<RandomElement> style : gc->rnd->randomListTableStatic["NotHairStyles"]->elementList) {
-        if (style->rName == body->hairType) {
-            body->hairColor = AgentHitbox::white;
-            body->hairColorName = "White";
-            player->oma->setHairColor(ObjectMultAgent::convertColorToInt("White"));
-            return;
-        }
+    if (gc->rnd->staticListHolds("NotHairStyles", body->hairType)) {
+        body->hairColor = AgentHitbox::white;
+        body->hairColorName = "White";
+        player->oma->setHairColor(ObjectMultAgent::convertColorToInt("White"));
     }
 }
 

@@ -528,7 +528,8 @@ public:
         int* position;
         Ref<Label> text;
     };
-    /// In the order of the tab's rows, which is also the order of a random draw.
+    /// In the order of the tab's rows, which is also the order of a random draw and of a share code's bytes: a share
+    /// code stores each look as its position in its list, so neither this order nor a list's may change.
     List<AppearanceRow> appearanceRows();
 
     /// The list that pad pages and the wheel move: a choice list or the load list.
@@ -569,7 +570,6 @@ private:
     static void clearHoverUnder(const Ref<Node>& panel);
     void nameCheckFailed();
     void showNameAndDescription();
-    List<AppearanceRow> shareCodeRows();
     void checkLookPositions(const std::string& bytes);
     void applyShareCode(const List<std::string>& fields);
     void descriptionCheckFailed();

@@ -5,7 +5,6 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -39,18 +38,6 @@ void playMust(std::string clip) {
 /// A look that its table lacks draws blank, and says so once.
 const Sprite* spriteOf(const Map<std::string, const Sprite*>& table, const std::string& key) {
     return CharacterFigure::picture(table, key);
-}
-
-bool inStaticList(std::string_view listName, const std::string& member) {
-    const auto& lists = gc->randomSelection->randomListTableStatic;
-    if (!lists.contains(listName)) {
-        return false;
-    }
-    return lists[listName]->elementListDefinition.any([&](const Shared<RandomElement>& element) {
-        return element->rName == member;
-    }) || lists[listName]->elementList.any([&](const Shared<RandomElement>& element) {
-        return element->rName == member;
-    });
 }
 
 /// The images of one figure, by their paths below it; a part that the figure lacks is left out.
@@ -224,7 +211,8 @@ void CharacterCreation::ShowSlotAgent() {
         dummyAgent->agentHitboxScript->facialHairColorName = hairColor;
         dummyAgent->agentHitboxScript->facialHairColor = hair;
     }
-    const bool wholeHead = inStaticList("NotHairStyles", hairType) && !among(hairType, kShowsHeadUnder);
+    const bool wholeHead =
+        gc->randomSelection->staticListHolds("NotHairStyles", hairType) && !among(hairType, kShowsHeadUnder);
     const Sprite* hairSprite = spriteOf(gr.hairDic, hairType + "S");
     const std::string shownFacialHair = CanHaveFacialHair() ? facialHair : "None";
     const bool noFacialHair = shownFacialHair.empty() || shownFacialHair == "None";
@@ -276,7 +264,7 @@ void CharacterCreation::dressHeadPiece(Ref<Node> first, Ref<Node> second, bool w
     const InvItem& piece = *inventory.defaultArmorHead;
     const GameResources& gr = *gc->gameResources;
     const Sprite* pieceSprite = spriteOf(gr.headPiecesDic, piece.invItemName + "S");
-    const bool underHeadPiece = inStaticList("CantShowUnderHeadPiece", hairType);
+    const bool underHeadPiece = gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", hairType);
     const bool inFront = !piece.behindHair || wholeHead;
     const std::string_view inFrontOrder[] = {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"};
     const std::string_view behindHairOrder[] = {"Head", "Eyes", "HeadPiece", "Hair", "FacialHair"};

@@ -110,7 +110,7 @@ void CharacterCreation::ShareCodePannel_OnClick() {
 
 std::string CharacterCreation::shareCode() {
     std::string bytes;
-    for (const AppearanceRow& row : shareCodeRows()) {
+    for (const AppearanceRow& row : appearanceRows()) {
         bytes += static_cast<char>(*row.position & 0xFF);
     }
     for (const int level : {endurance, speed, strength, accuracy}) {
@@ -149,25 +149,9 @@ void CharacterCreation::SetShareCode(std::string baseString) {
     }
 }
 
-/// The ten looks in the order of the code's bytes, which is not the order of the tab's rows.
-List<CharacterCreation::AppearanceRow> CharacterCreation::shareCodeRows() {
-    return {
-        {"BodyType", &bodyTypes, &bodyType, &IntbodyType, bodyTypeText},
-        {"BodyColor", &bodyColors, &bodyColor, &IntbodyColor, bodyColorText},
-        {"HairType", &hairTypes, &hairType, &InthairType, hairTypeText},
-        {"HairColor", &hairColors, &hairColor, &InthairColor, hairColorText},
-        {"FacialHair", &facialHairTypes, &facialHair, &IntfacialHair, facialHairText},
-        {"SkinColor", &skinColors, &skinColor, &IntskinColor, skinColorText},
-        {"LegsColor", &legsColors, &legsColor, &IntlegsColor, legsColorText},
-        {"EyesType", &eyesTypes, &eyesType, &InteyesType, eyesTypeText},
-        {"EyesColor", &eyesColors, &eyesColor, &InteyesColor, eyesColorText},
-        {"StartingHeadPiece", &startingHeadPieces, &startingHeadPiece, &IntstartingHeadPiece, startingHeadPieceText},
-    };
-}
-
 /// A code that fails at a look changes nothing, so every position is checked before any is taken.
 void CharacterCreation::checkLookPositions(const std::string& bytes) {
-    const List<AppearanceRow> rows = shareCodeRows();
+    const List<AppearanceRow> rows = appearanceRows();
     for (int i = 0; i < kLookBytes; ++i) {
         if (byteAt(bytes, i) >= rows[i].choices->size()) {
             throw std::runtime_error("the share code names a look past the end of " + std::string(rows[i].name));
@@ -177,7 +161,7 @@ void CharacterCreation::checkLookPositions(const std::string& bytes) {
 
 void CharacterCreation::applyShareCode(const List<std::string>& fields) {
     const std::string& bytes = fields[0];
-    const List<AppearanceRow> rows = shareCodeRows();
+    const List<AppearanceRow> rows = appearanceRows();
     for (int i = 0; i < kLookBytes; ++i) {
         *rows[i].position = byteAt(bytes, i);
         *rows[i].value = (*rows[i].choices)[byteAt(bytes, i)];

@@ -6,7 +6,6 @@
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -34,22 +33,9 @@ using SpriteTable = Map<std::string, const Sprite*>;
 constexpr Vec2 kHandSize{16, 16};
 constexpr Vec2 kBigAbilityHandSize{64, 64};
 
-bool listed(std::string_view listName, std::string_view name) {
-    const Shared<RandomList> list = gc->randomSelection->randomListTableStatic.getOr(listName);
-    if (!list) {
-        return false;
-    }
-    for (const Shared<RandomElement>& element : list->elementListDefinition) {
-        if (element->rName == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Masks and whole heads, which are drawn in place of hair.
 bool notHair(std::string_view hairType) {
-    return listed("NotHairStyles", hairType);
+    return gc->randomSelection->staticListHolds("NotHairStyles", hairType);
 }
 
 /// A mask or creature head hides the face, except a hood and the two masks that leave the eyes free.
@@ -225,7 +211,7 @@ struct Dresser {
         const Ref<Image> hair = partOf(figure, "Head/Hair");
         if (hat.item->cantShowHairAtAll) {
             hair->sprite = gr.gui[0];
-        } else if (listed("CantShowUnderHeadPiece", hairType) && hat.item->cantShowHair) {
+        } else if (gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", hairType) && hat.item->cantShowHair) {
             hair->sprite = picture(gr.hairDic, hairType + "S_U");
         }
     }

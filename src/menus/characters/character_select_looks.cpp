@@ -5,7 +5,6 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
-#include "core/random_list.h"
 #include "core/random_selection.h"
 #include "effects/status_effects.h"
 #include "engine/math/random.h"
@@ -73,19 +72,6 @@ bool lookFixed(std::string_view character, std::string_view bodyPart) {
     }
     if (oneOf(character, {"Assassin", "Slavemaster"})) {
         return oneOf(bodyPart, {"HairType", "HairColor", "FacialHairType"});
-    }
-    return false;
-}
-
-bool listed(std::string_view listName, std::string_view name) {
-    const Shared<RandomList> list = gc->randomSelection->randomListTableStatic.getOr(listName);
-    if (!list) {
-        return false;
-    }
-    for (const Shared<RandomElement>& element : list->elementListDefinition) {
-        if (element->rName == name) {
-            return true;
-        }
     }
     return false;
 }
@@ -226,7 +212,7 @@ void CharacterSelect::dressHairStyle(const Ref<Node>& figure, const std::string&
     }
     if (hat->cantShowHairAtAll) {
         hair->sprite = gr.gui[0];
-    } else if (hat->cantShowHair && listed("CantShowUnderHeadPiece", style)) {
+    } else if (hat->cantShowHair && gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", style)) {
         hair->sprite = picture(gr.hairDic, style + "S_U");
     }
 }
@@ -239,7 +225,7 @@ void CharacterSelect::dressHairColor(const Ref<Node>& figure, int p, int col, co
     facialHairColor32(p, col) = color;
     const Ref<Image> hair = partOf(figure, "Head/Hair");
     const std::string& style = hairType(p, col);
-    if (listed("NotHairStyles", style)) {
+    if (gc->randomSelection->staticListHolds("NotHairStyles", style)) {
         hair->color = AgentHitbox::white;
         hairColor32(p, col) = AgentHitbox::white;
         if (dummyAgent->agentName() == "Custom") {

@@ -6,6 +6,8 @@
 #include "app/start.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
+#include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
@@ -172,6 +174,29 @@ TEST_F(CharacterSelectTest, TheLookRowsStepThroughTheirListsAndAGorillasLooksSta
     select.ChangeHairType("Down", player);
     EXPECT_EQ(select.hairType(0, gorilla), before);
     EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+}
+
+// Under a hat that shows no long hair, the hair of the styles that cannot show under one takes its short form; a
+// mask is no hair and keeps its own colours.
+TEST_F(CharacterSelectTest, UnderTheCopsHatALongStyleShowsItsShortFormAndAMaskKeepsItsColours) {
+    CharacterSelect& select = openAtHomeBase({.character = "Cop"});
+    ASSERT_EQ(select.curSelected[0], "Cop");
+    const int cop = select.slotAgentTypes.indexOf("Cop");
+    const Ref<Image> hair = CharacterFigure::part(select.slotAgent[cop], "Head/Hair");
+    const Map<std::string, const Sprite*>& pictures = gc->gameResources->hairDic;
+    select.hairType(0, cop) = "Afro";
+    select.ChangeHairType("Up", gc->playerAgent);
+    ASSERT_EQ(select.hairType(0, cop), "Wave");
+    EXPECT_EQ(hair->sprite, pictures["WaveS_U"]);
+    select.hairType(0, cop) = "Mohawk";
+    select.ChangeHairType("Down", gc->playerAgent);
+    const std::string shortStyle = select.hairType(0, cop);
+    ASSERT_FALSE(gc->randomSelection->staticListHolds("CantShowUnderHeadPiece", shortStyle)) << shortStyle;
+    EXPECT_EQ(hair->sprite, pictures[shortStyle + "S"]) << shortStyle;
+    select.hairType(0, cop) = "Hoodie";
+    select.hairColor(0, cop) = "Black";
+    select.ChangeHairColor("Down", gc->playerAgent);
+    EXPECT_EQ(select.hairColor32(0, cop), AgentHitbox::white) << "a hood keeps its own colours";
 }
 
 TEST_F(CharacterSelectTest, TheChosenHairGoesWithTheCharacterOntoTheFirstFloor) {
