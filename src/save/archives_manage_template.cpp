@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "hud/maingui/hud_layout.h"
 #include "menus/screens/loading_mask.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
@@ -94,6 +95,9 @@ Ref<Node> loadingCover(const Widget& root) {
 }
 
 void buildArchivesManage(Ref<Node> root) {
+    // The panel takes the title menu's place, and stands as high: over the phone's touch controls, which come back
+    // when the menu is put away and would otherwise cover its buttons.
+    Widget(root).canvas(hud_order::kMenu);
     const Widget screen = Widget(root).panel("Frame", kPanelSize).at(Align::Center);
     const Ref<ArchivesManage> panel = root->add<ArchivesManage>();
     panel->canvasGroup = root->add<CanvasGroup>();

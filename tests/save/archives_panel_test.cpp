@@ -3,10 +3,12 @@
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/web/http.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
@@ -68,6 +70,16 @@ protected:
         ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     }
 };
+
+TEST_F(ArchivesPanelTest, ThePanelStandsOverTheTouchControls) {
+    openPanel();
+    const Ref<Canvas> own = panel().node()->get<Canvas>();
+    ASSERT_TRUE(own && own->overrideSorting);
+    const Ref<MobileControllerManager> touch = findAllOfType<MobileControllerManager>()[0];
+    const Ref<Canvas> controls = Canvas::rootOf(touch->node());
+    ASSERT_TRUE(Canvas::shows(touch->node()));
+    EXPECT_GT(own->sortingOrder, controls->sortingOrder) << "the touch buttons would cover the panel's Close";
+}
 
 TEST_F(ArchivesPanelTest, ARunsTitleShowsItsCharacterFloorAndDate) {
     // 2024-03-05 14:07 as seconds since the first day of year 1

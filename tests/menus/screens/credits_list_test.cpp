@@ -83,7 +83,11 @@ TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView
     ASSERT_TRUE(chinese);
     EXPECT_TRUE(chinese->activeInHierarchy());
     EXPECT_FALSE(findBelow(gc->menuGUI->creditsMenu, "CreditsText")->activeInHierarchy());
-    EXPECT_TRUE(componentOf<Label>(chinese)->text.starts_with("<color=#00ffff>- GORVANTH -</color>"));
+    const std::string shown = componentOf<Label>(chinese)->text;
+    EXPECT_TRUE(shown.starts_with("<color=#00ffff>- GORVANTH -</color>"));
+    for (const std::string_view firm : {CreditsList::Publisher(), CreditsList::PortingFirm()}) {
+        EXPECT_NE(shown.find("- " + std::string(firm) + " -"), std::string::npos) << "credited as in every edition";
+    }
     const Rect view = findBelow(gc->menuGUI->creditsMenu, "ScrollView")->get<RectNode>()->screenRect();
     const Rect text = chinese->get<RectNode>()->screenRect();
     EXPECT_NEAR(text.max().y, view.max().y, 2) << "the first line stands at the top of the view";
