@@ -10,6 +10,7 @@
 #include "core/layers.h"
 #include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
@@ -20,6 +21,7 @@
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
+#include "world/tiles/tile_sites.h"
 
 namespace gorvanth {
 namespace {
@@ -184,6 +186,24 @@ void FireSpewer::StartSetupDanger() {
     }
 }
 
+namespace {
+
+/// The sprite of a thing on the spewer's line ends its run. Online a thing that has taken itself off the floor stays
+/// in the world until the end of its frame, where offline it is gone at once, so it ends nothing.
+Ref<Node> standingSpriteAt(Vec2 point) {
+    const Ref<Collider> hit =
+        physics::firstOverlapCircle(point, 0, LayerMask::all(), kHitsAlloc, [](const Collider& c) {
+            if (c.node()->tag != "ObjectRealSprite") {
+                return false;
+            }
+            const Ref<ObjectSprite> sprite = c.node()->get<ObjectSprite>();
+            return !sprite || !sprite->objectReal || sprite->objectReal->standsOnThisFloor();
+        });
+    return hit ? hit->node() : Ref<Node>();
+}
+
+}  // namespace
+
 void FireSpewer::FindSlideLimits() {
     const std::string& facing = direction();
     const Vec2 origin = originalPosition.xy();
@@ -194,7 +214,7 @@ void FireSpewer::FindSlideLimits() {
             const Vec2 probe = origin + axis * (sign * static_cast<float>(k) * kTile);
             found = gc->tileInfo->IsOverlapping(probe, "Wall");
             if (!found) {
-                found = gc->tileInfo->IsOverlapping(probe, "ObjectRealSprite");
+                found = standingSpriteAt(probe);
             }
             if (found) {
                 const float at = alongWall(facing, found->position().xy()) - sign * kTile;

@@ -156,6 +156,29 @@ TEST_F(FireTrapsTest, ASpewerSetOffAfterItHasBurnedSlidesBetweenTheEndsOfItsWall
     expectGuards(0);
 }
 
+TEST_F(FireTrapsTest, OnlineAThingThatTookItselfOffTheFloorEndsNoSpewersRun) {
+    const Ref<Agent> player = startInArena("Soldier", {.hostLan = 0});
+    ASSERT_TRUE(gc->multiplayerMode);
+    // Two spewers on lines of their own, each with a plant three tiles up its line. Online a thing that takes itself
+    // off stays in the world until the end of its frame, and one plant does so in the frame in which its spewer is
+    // set off and measures its run.
+    const Ref<FireSpewer> blocked = spawnObject("FireSpewer", at(-10, -8), "E").as<FireSpewer>();
+    const Ref<FireSpewer> free = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
+    ASSERT_TRUE(runUntil(
+        [&] { return blocked->particleStoppingPoint != Vec3{} && free->particleStoppingPoint != Vec3{}; }, 8s));
+    const Ref<ObjectReal> standing = spawnObject("Plant", {blocked->originalPosition.x, at(0, -5).y});
+    const Ref<ObjectReal> leaving = spawnObject("Plant", {free->originalPosition.x, at(0, 6).y});
+    runFrames(2);
+    leaving->RemoveMe();
+    blocked->Trap(player);
+    free->Trap(player);
+    EXPECT_LT(blocked->limit1(), standing->tr->position().y);
+    EXPECT_GT(blocked->limit1(), blocked->originalPosition.y);
+    EXPECT_GT(free->limit1(), at(0, 6).y);
+    EXPECT_LT(free->limit1(), at(0, kArenaRadius + 2).y);
+    expectGuards(0);
+}
+
 TEST_F(FireTrapsTest, DamageToASpewerAddsUpToFifteen) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
