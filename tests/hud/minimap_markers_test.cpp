@@ -41,6 +41,28 @@ TEST_F(GameTest, TheSmallMapOpensWithThePlayersMarkerWhereThePlayerStands) {
     EXPECT_NEAR(map.startingChunk->rectNode()->anchoredPosition().x, start.x / 0.64f * 1.5f, 1e-3);
 }
 
+TEST_F(GameTest, AnOnlineHostsMapShowsNoMarkerForAPlayerWhoIsNotThere) {
+    const Ref<Agent> player = startOnline({.seed = "minimap", .hostLan = 0});
+    ASSERT_TRUE(player);
+    runFor(0.5s);
+    for (const Ref<Minimap> map : {gc->minimap, gc->minimapBig}) {
+        SCOPED_TRACE(map->node()->name);
+        ASSERT_EQ(map->playerMarkers.size(), 4);
+        EXPECT_TRUE(map->playerMarkers[0]->node()->activeSelf());
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_FALSE(map->playerMarkers[i]->node()->activeSelf()) << i;
+        }
+    }
+    // A guest's marker shows when the guest comes, where the guest stands.
+    const Ref<Agent> guest = spawnAgent("Soldier", player->node()->position() + Vec3(3, 0, 0));
+    Minimap& map = *gc->minimap;
+    map.SetPlayerMarkerActive(guest, 3);
+    runFrames(2);
+    EXPECT_TRUE(map.playerMarkers[2]->node()->activeSelf());
+    EXPECT_NEAR(map.playerMarkers[2]->anchoredPosition().x, guest->node()->position().x / 0.64f * 1.5f, 1e-2);
+    EXPECT_FALSE(map.playerMarkers[3]->node()->activeSelf());
+}
+
 TEST_F(GameTest, TwoPlayersMapKeptOpenByTheOptionWaitsOutACutScene) {
     const Ref<Agent> player = startGame({.seed = "minimap", .players = 2});
     Minimap& map = *gc->minimap;

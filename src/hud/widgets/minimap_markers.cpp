@@ -400,6 +400,10 @@ void buildMinimapMarkers(Minimap& map, Ref<Node> picture, bool big) {
     const int sprites[] = {1, 10, 2, 3};
     for (int i = 0; i < 4; ++i) {
         map.playerMarkers.add(addMarker(names[i], pictures[sprites[i]])->rectNode());
+        // A marker of a player who is not there would stand at the map's corner: each shows once its player comes.
+        if (i >= 1) {
+            map.playerMarkers[i]->node()->setActive(false);
+        }
     }
 }
 
