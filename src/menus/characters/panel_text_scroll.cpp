@@ -14,8 +14,8 @@ namespace {
 constexpr float kRestAtEnds = 3;
 /// After the player has scrolled, the text stays where it was put for this long.
 constexpr float kRestAfterPlayer = 8;
-/// Running on by itself, in the text's own units a second: some two lines of the stats.
-constexpr float kRunSpeed = 90;
+/// Running on by itself, in the text's own units a second: about a line of the stats.
+constexpr float kRunSpeed = 60;
 /// A notch of the wheel, in the text's own units: some three lines.
 constexpr float kWheelStep = 130;
 
