@@ -22,6 +22,7 @@
 #include "menus/characters/character_figure.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/character_select_scroll_view.h"
+#include "menus/characters/panel_text_scroll.h"
 
 namespace gorvanth {
 namespace {
@@ -149,17 +150,29 @@ void buildTextPanel(const Widget& panel, float textPivotX = 0.5F) {
     panelText(panel, "Text", Align::TopLeft, textPivotX).bestFit(20).get<Label>()->truncates = true;
 }
 
+/// Lets the stats that their panel has no room for scroll inside it: the panel clips them, they pass under its frame,
+/// and its fill takes the wheel and the drags that move them.
+void scrollsInside(const Widget& panel, const Widget& text) {
+    panel.masked();
+    panel.node()->find("PanelEdges")->setAsLastSibling();
+    panel.node()->find("Image")->get<Image>()->raycastTarget = true;
+    text.get<Label>()->truncates = false;
+    panel.add<PanelTextScroll>()->text = text.get<Label>();
+}
+
 /// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
 void buildStats(const Widget& panel) {
     backing(panel);
     const Widget text = panelText(panel, "Text", Align::TopLeft, 0.5F, kStatsPadding).bestFit(kStatsSmallestText);
     text.get<Label>()->lineSpacing = kStatsLineSpacing;
-    text.get<Label>()->truncates = true;
+    scrollsInside(panel, text);
     const Widget scrolling = panel.group("Scrolling").hidden();
     backing(scrolling);
     const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
     mask.masked();
-    mask.label("Text").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+    const Widget phoneText = mask.label("Text").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
+    scrolling.add<PanelTextScroll>()->text = phoneText.get<Label>();
 }
 
 void buildBigSlot(const Widget& panel) {

@@ -30,6 +30,7 @@
 #include "menus/characters/character_figure.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/character_select_scroll_view.h"
+#include "menus/characters/panel_text_scroll.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "platform/ro_zarudire.h"
@@ -352,14 +353,109 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
-TEST_F(CharacterSelectTest, InTheChineseEditionTheStatsKeepTheirSizeAndStayInsideTheirPanel) {
-    CharacterSelect& select = openAtHomeBase({.players = 4, .chinese = true});
+/// The stats of whoever player `p` looks at: their panel clips them, and the panel's scroll shows their end.
+struct StatsView {
+    Ref<Label> text;
+    Ref<PanelTextScroll> scroll;
+};
+
+StatsView statsOf(const CharacterSelect& select, int p) {
+    const Ref<Label> text = select.characterSelectStatsText[p];
+    Ref<Node> holder = text->node()->parent();
+    while (holder && !holder->get<PanelTextScroll>()) {
+        holder = holder->parent();
+    }
+    return {text, holder ? holder->get<PanelTextScroll>() : Ref<PanelTextScroll>()};
+}
+
+/// Every line of the stats can be brought into their panel, on the screen.
+void expectWholeStatsReadable(const StatsView& stats, const std::string& whose) {
+    const Ref<RectNode> rect = stats.text->node()->get<RectNode>();
+    ASSERT_TRUE(stats.scroll) << whose;
+    ASSERT_FALSE(stats.text->text.empty()) << whose;
+    EXPECT_FALSE(stats.text->truncates) << whose << ": no line may be left out";
+    stats.scroll->scrollToEnd();
+    EXPECT_LE(stats.text->shownSize().y - stats.text->scroll.y, rect->size().y + 0.5F) << whose << ": the end shows";
+    const Rect box = rect->screenRect();
+    const Rect panel = stats.scroll->node()->get<RectNode>()->screenRect();
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    constexpr float kSlack = 1;
+    EXPECT_TRUE(box.x >= panel.x - kSlack && box.y >= panel.y - kSlack && box.max().x <= panel.max().x + kSlack &&
+                box.max().y <= panel.max().y + kSlack)
+        << whose << ": the text lies inside its panel";
+    EXPECT_TRUE(panel.x >= screen.x - kSlack && panel.y >= screen.y - kSlack &&
+                panel.max().x <= screen.max().x + kSlack && panel.max().y <= screen.max().y + kSlack)
+        << whose << ": the panel stands on the screen";
+}
+
+// The Chinese layout keeps the stats at their size, and the characters with the most traits then need more room than
+// their panel has: the stats scroll in it instead of losing their end. English goes first, as the edition's language
+// stays in the settings for the next start.
+TEST_F(CharacterSelectTest, EveryCharactersWholeStatsCanBeReadInEveryLayoutAndEdition) {
+    struct Row {
+        const char* name;
+        StartOptions options;
+        std::pair<int, int> resolution = {1280, 720};
+    };
+    const Row rows[] = {
+        {"desktop", {}},
+        {"desktop, 4:3", {}, {1024, 768}},
+        {"desktop, two players", {.players = 2}},
+        {"desktop, four players", {.players = 4}},
+        {"phone", {.edition = Edition::Phone}},
+        {"desktop in Chinese", {.chinese = true}},
+        {"desktop in Chinese, 16:10", {.chinese = true}, {1920, 1200}},
+        {"desktop in Chinese, two players", {.players = 2, .chinese = true}},
+        {"desktop in Chinese, four players", {.players = 4, .chinese = true}},
+        {"phone in Chinese", {.edition = Edition::Phone, .chinese = true}},
+    };
+    for (const Row& row : rows) {
+        engine::Screen::setResolution(row.resolution.first, row.resolution.second, false);
+        CharacterSelect& select = openAtHomeBase(row.options);
+        const int players = row.options.players;
+        for (const std::string& character : List<std::string>(select.slotAgentTypes)) {
+            for (int p = 0; p < players; ++p) {
+                select.SetupSlotAgent(48, character, gc->player(p + 1));
+            }
+            runFrames(1);
+            for (int p = 0; p < players; ++p) {
+                expectWholeStatsReadable(statsOf(select, p),
+                                         fmt::format("{} of player {}, {}", character, p + 1, row.name));
+            }
+        }
+    }
+    engine::Screen::setResolution(1280, 720, false);
+}
+
+TEST_F(CharacterSelectTest, InTheChineseEditionTheLongestStatsKeepTheirSizeAndScrollByWheelAndByThemselves) {
+    CharacterSelect& select = openAtHomeBase({.chinese = true});
     select.SetupSlotAgent(48, "Gorilla", gc->playerAgent);
-    const Ref<Label> stats = select.characterSelectStatsText[0];
-    EXPECT_FALSE(stats->bestFit);
-    EXPECT_EQ(stats->shownFontSize(), stats->fontSize);
-    EXPECT_GT(stats->shownSize().y, stats->node()->get<RectNode>()->size().y) << "the longest stats do not fit so";
-    EXPECT_TRUE(stats->truncates) << "the lines past the panel are left out, not drawn over the panels below";
+    runFrames(1);
+    const StatsView stats = statsOf(select, 0);
+    EXPECT_FALSE(stats.text->bestFit);
+    EXPECT_EQ(stats.text->shownFontSize(), stats.text->fontSize);
+    const float end = stats.scroll->overflow();
+    ASSERT_GT(end, 0) << "the gorilla's stats do not fit at that size";
+    EXPECT_EQ(stats.text->scroll.y, 0) << "a new character's stats start at their top";
+
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(stats.scroll->node())});
+    runFrames(2);
+    for (int notch = 0; notch < 30; ++notch) {
+        engine::Input::post(engine::MouseWheelEvent{.notches = -1});
+        runFrames(1);
+    }
+    EXPECT_FLOAT_EQ(stats.text->scroll.y, end) << "the wheel over the panel goes down to the end and no further";
+    engine::Input::post(engine::MouseWheelEvent{.notches = 30});
+    runFrames(1);
+    EXPECT_EQ(stats.text->scroll.y, 0);
+
+    // A pad player has no wheel: left alone, the stats run down to their end and then start again from the top.
+    select.SetupSlotAgent(48, "Zombie", gc->playerAgent);
+    EXPECT_TRUE(runUntil([&] { return stats.text->scroll.y >= stats.scroll->overflow(); }, 60s));
+    EXPECT_TRUE(runUntil([&] { return stats.text->scroll.y == 0; }, 10s));
+    select.SetupSlotAgent(48, "Hobo", gc->playerAgent);
+    runFor(20s);
+    EXPECT_EQ(stats.text->scroll.y, 0) << "stats that fit stand still";
 }
 
 TEST_F(CharacterSelectTest, OnThePhoneThePresetCharactersTakeTheirSlotsOnceTheCustomSlotsAreRead) {
