@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -91,7 +92,14 @@ void prepareAhead(std::size_t bytes) {
     aheadTaken = static_cast<char*>(mapped);
     aheadTouched.store(aheadTaken, std::memory_order_relaxed);
     // Left to run on its own: it touches nothing but the room, and a program that ends first simply drops it.
-    std::thread(touchAhead, aheadTaken, bytes).detach();
+    try {
+        std::thread(touchAhead, aheadTaken, bytes).detach();
+    } catch (const std::system_error&) {
+        // With no thread to spare nothing is made ready, and the blocks come from fresh slabs as they did.
+        aheadTaken = nullptr;
+        aheadTouched.store(nullptr, std::memory_order_relaxed);
+        munmap(mapped, bytes);
+    }
 }
 
 bool preparedAhead() {
