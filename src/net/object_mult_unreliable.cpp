@@ -31,6 +31,16 @@ void ObjectMultUnreliable::onCreate() {
     syncInterval = kStreamInterval;
 }
 
+// The base component is made with its network transform in use, and no operation takes it out of use; the stream
+// then has nothing to do in any frame, so it leaves the frame's steps for good instead of being visited in each. Its
+// synchronized fields and its command do not depend on that, and travel as before.
+void ObjectMultUnreliable::onStart() {
+    if (objectMultPlayfield &&
+        (objectMultPlayfield->usingNetworkTransform || objectMultPlayfield->usingNetworkTransformMod)) {
+        setEnabled(false);
+    }
+}
+
 bool ObjectMultUnreliable::streaming() const {
     return gc->multiplayerMode && objectMultPlayfield && !objectMultPlayfield->usingNetworkTransform &&
            !objectMultPlayfield->usingNetworkTransformMod;

@@ -25,6 +25,7 @@ public:
     SYNCED_FIELD(1, Vec2, _lastPosition)
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onFixedUpdate() override;
 

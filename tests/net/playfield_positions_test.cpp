@@ -3,6 +3,7 @@
 #include "net/network_transform.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
+#include "net/object_mult_unreliable.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -34,6 +35,19 @@ protected:
     Ref<ObjectMultPlayfield> base;
     Vec2 origin;
 };
+
+TEST_F(PlayfieldPositionsTest, AnAgentsOwnPositionStreamStaysOutOfTheFramesYetTakesItsCommand) {
+    online(true);
+    runFrames(2);
+    for (const Ref<Agent> agent : {cop, gc->playerAgent}) {
+        SCOPED_TRACE(agent->node()->name);
+        ASSERT_TRUE(agent->objectMultPlayfield->usingNetworkTransform);
+        const Ref<ObjectMultUnreliable> stream = agent->objectMultUnreliable;
+        EXPECT_FALSE(stream->enabled());
+        stream->OnCmdSendPosition({1.5F, 2.5F, 0});
+        EXPECT_EQ(stream->_lastPosition(), Vec2(1.5F, 2.5F));
+    }
+}
 
 TEST_F(PlayfieldPositionsTest, AClientEasesTowardThePublishedPositionAndGivesUpFarFromIt) {
     online(false);
