@@ -66,48 +66,53 @@ TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArri
 }
 
 /// A host and five guests, each its own process with a scripted player, play the first floor for a minute. The
-/// guests come in one after another, as a busy machine lets each say who it is in time, and all report while all
-/// are still in the room.
+/// guests come in one after another, as a busy machine lets each say who it is in time. All report while all are
+/// still in the room, and only then do they leave: the guests first, and the host once they have gone.
 TEST(GuestProcesses, ARoomOfSixPlaysTheFirstFloorForAMinuteWithoutAnError) {
     constexpr int kGuests = 5;
     GameProcesses games;
     const auto doneFile = [&](const std::string& game) { return games.folder(game) + "/done"; };
-    const int port = games.startGuestHost("host", {"--frames", "72000", "--quit-when", doneFile("host"), "--seed",
-                                                   "six", "--max-players", "6", "--play", "1", "--log-level", "info"});
+    const auto reportNowFile = [&](const std::string& game) { return games.folder(game) + "/report-now"; };
+    const int port = games.startGuestHost(
+        "host", {"--frames", "72000", "--quit-when", doneFile("host"), "--report-when", reportNowFile("host"), "--seed",
+                 "six", "--max-players", "6", "--play", "1", "--log-level", "info"});
     ASSERT_GT(port, 0);
     List<std::string> guests;
     for (int guest = 1; guest <= kGuests; ++guest) {
         const std::string name = "guest" + std::to_string(guest);
         guests.add(name);
         games.startGuest(name, {"--join-lan", joining(port), "--frames", "72000", "--quit-when", doneFile(name),
-                                "--player-name", name, "--play", std::to_string(guest + 1), "--log-level", "info"});
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (std::chrono::steady_clock::now() < until && !contains(games.log(name), "LoadLevel.Fade")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_TRUE(contains(games.log(name), "LoadLevel.Fade")) << name << "\n" << games.log(name);
+                                "--report-when", reportNowFile(name), "--player-name", name, "--play",
+                                std::to_string(guest + 1), "--log-level", "info"});
+        ASSERT_TRUE(games.logShows(name, "LoadLevel.Fade", 90s)) << name << "\n" << games.log(name);
     }
     // A minute of play is 3,600 frames, which a busy machine draws in more than a minute of the clock.
     List<std::string> room = guests;
     room.add("host");
     for (const std::string& name : room) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-        while (std::chrono::steady_clock::now() < until && !contains(games.log(name), "Played 3600 frames")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
-        ASSERT_TRUE(contains(games.log(name), "Played 3600 frames")) << name;
+        ASSERT_TRUE(games.logShows(name, "Played 3600 frames", 240s)) << name;
     }
 
-    writeFile(doneFile("host"), "done\n");
-    ASSERT_TRUE(games.wait("host", 60s));
+    for (const std::string& name : room) {
+        writeFile(reportNowFile(name), "now\n");
+    }
+    List<Json> reports;
+    for (const std::string& name : room) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < until && games.report(name).is_null()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        reports.add(games.report(name));
+        ASSERT_FALSE(reports.items().back().is_null()) << name << " wrote no report while in the room";
+    }
     for (const std::string& name : guests) {
         writeFile(doneFile(name), "done\n");
-    }
-    for (const std::string& name : guests) {
         ASSERT_TRUE(games.wait(name, 60s)) << name;
     }
-    const Json host = games.report("host");
-    EXPECT_EQ(host["errors"], 0);
+    writeFile(doneFile("host"), "done\n");
+    ASSERT_TRUE(games.wait("host", 60s));
+
+    const Json& host = reports.items().back();
     EXPECT_GE(host["guest"]["played"], 3600);
     int verified = 0;
     for (const Json& slot : host["slots"]) {
@@ -115,12 +120,16 @@ TEST(GuestProcesses, ARoomOfSixPlaysTheFirstFloorForAMinuteWithoutAnError) {
     }
     EXPECT_EQ(verified, 1 + kGuests) << host["slots"];
     EXPECT_EQ(host["playerAgents"].size(), 1U + kGuests);
-    for (const std::string& name : guests) {
-        const Json report = games.report(name);
-        EXPECT_EQ(report["errors"], 0) << name;
+    for (int index = 0; index < guests.size(); ++index) {
+        const std::string& name = guests[index];
+        const Json& report = reports[index];
         EXPECT_GE(report["guest"]["played"], 3600) << name;
         EXPECT_EQ(report["quitReason"], "") << name;
         EXPECT_EQ(report["playerAgents"].size(), 1U + kGuests) << name;
+    }
+    // Nothing tripped a guard in the minute of play nor as the room broke up.
+    for (const std::string& name : room) {
+        EXPECT_EQ(games.report(name)["errors"], 0) << name;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +39,11 @@ GameProcesses::~GameProcesses() {
         if (game.pid > 0 && kill(game.pid, SIGKILL) == 0) {
             waitpid(game.pid, nullptr, 0);
         }
+    }
+    // A test that failed keeps its games' logs, reports and data folders to be read afterwards.
+    if (::testing::Test::HasFailure()) {
+        fmt::print(stderr, "The games' folders are kept in {}\n", root_);
+        return;
     }
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);

@@ -1,6 +1,6 @@
 // Real games in processes of their own, for tests of online play: each on 127.0.0.1 with a data folder of its own
 // under one fresh temporary folder, bounded by its frame count and a time limit, and ended by its pid if it outlives
-// the test.
+// the test. The folder of a test that failed is kept, and its place printed.
 #pragma once
 
 #include <chrono>

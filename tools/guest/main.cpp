@@ -1,10 +1,12 @@
 // gorvanth-guest: the real game, headless, hosting or joining a game on this machine, with a scripted player at its
 // controls. It takes the game's own options (--host-lan, --join-lan, --player-name, --character, --seed, --frames,
-// --report, --data-dir, ...) and three of its own:
+// --report, --data-dir, ...) and these of its own:
 //   --play SEED    player 1 walks, fights, talks and uses things through the input devices, as in the soak
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
 //   --quit-when F  leave the game a few frames after the file F exists, as a test says when it has seen enough
+//   --report-when F  write the report a few frames after the file F exists and play on, so that every game of a
+//                  room can report while all are still in it (the report is written again as the game ends)
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
@@ -78,8 +80,32 @@ struct GuestOptions {
     std::optional<std::uint32_t> playSeed;
     std::optional<float> quitAfter;
     std::string quitWhen;
+    std::string reportWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
+};
+
+/// A file that a test writes when it wants something done: looked for every few frames, and due a few frames after it
+/// has appeared.
+struct FileCue {
+    std::string path;
+    std::optional<int> settling;
+    bool done = false;
+
+    /// True once, on the frame on which the cue falls due.
+    bool due(int played) {
+        if (path.empty() || done) {
+            return false;
+        }
+        if (!settling) {
+            if (played % kFramesBetweenLooks == 0 && fileExists(path)) {
+                settling = kFramesToSettle;
+            }
+            return false;
+        }
+        done = --*settling <= 0;
+        return done;
+    }
 };
 
 /// Takes out the guest's own options and leaves the game's.
@@ -99,6 +125,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.toExit = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else if (argument == "--quit-when" && hasValue) {
             own.quitWhen = arguments[++index];
+        } else if (argument == "--report-when" && hasValue) {
+            own.reportWhen = arguments[++index];
         } else if (argument == "--quit-after" && hasValue) {
             own.quitAfter = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else {
@@ -370,7 +398,8 @@ int run(List<std::string> arguments) {
     std::optional<Clock::time_point> fadeTime;
     bool steppedOut = false;
     std::string portFile = line.portFile;
-    std::optional<int> settling;
+    FileCue quitCue{.path = own.quitWhen};
+    FileCue reportCue{.path = own.reportWhen};
     RealTimeFrames pace;
     while (interrupted == 0 && !quitRequested()) {
         if (player && levelIsPlayable()) {
@@ -405,11 +434,11 @@ int run(List<std::string> arguments) {
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
             break;
         }
-        if (settling && --*settling <= 0) {
-            break;
+        if (reportCue.due(played) && !line.reportFile.empty()) {
+            writeFile(line.reportFile, report(join, fades, played, fadedIn));
         }
-        if (!settling && !own.quitWhen.empty() && played % kFramesBetweenLooks == 0 && fileExists(own.quitWhen)) {
-            settling = kFramesToSettle;
+        if (quitCue.due(played)) {
+            break;
         }
         pace.waitForNext();
     }

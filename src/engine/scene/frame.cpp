@@ -18,6 +18,7 @@ constexpr double kStepTolerance = 1e-3;
 
 std::vector<std::function<void()>> frameEndCalls;
 bool quitting = false;
+bool resetting = false;
 
 std::vector<void (*)()>& hooksOf(Phase phase) {
     static Array<std::vector<void (*)()>, static_cast<int>(Phase::Reset) + 1> hooks;
@@ -103,6 +104,10 @@ bool quitRequested() {
 }
 
 void resetEngine() {
+    struct Resetting {
+        Resetting() { resetting = true; }
+        ~Resetting() { resetting = false; }
+    } const during;
     finishBackgroundJobs();
     SceneTree::reset();
     finishBackgroundJobs();
@@ -113,6 +118,10 @@ void resetEngine() {
     run(Phase::Reset);
     clocks = {};
     quitting = false;
+}
+
+bool resettingEngine() {
+    return resetting;
 }
 
 }  // namespace gorvanth::engine

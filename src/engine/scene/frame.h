@@ -48,5 +48,7 @@ bool quitRequested();
 
 /// Destroys and frees every object, waits for pending writes, and puts clocks and modules back to their start.
 void resetEngine();
+/// Whether resetEngine is under way: what is destroyed then goes because everything goes, as the game closes.
+bool resettingEngine();
 
 }  // namespace gorvanth::engine

@@ -11,6 +11,7 @@
 #include "effects/status_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/widgets/minimap.h"
 #include "input/player_control.h"
@@ -31,6 +32,12 @@ namespace {
 
 bool levelChanging() {
     return gc->loadLevel->switchingLevel || gc->loadLevel->restartingGame;
+}
+
+/// The whole game closes and takes every player's agent along: none of them left, so the host neither announces
+/// their departure nor releases their slots, which would tell each guest that it had left the game itself.
+bool gameClosing() {
+    return engine::resettingEngine();
 }
 
 /// A transition is under way, or ended this frame: players vanishing then have not left of their own accord.
@@ -158,7 +165,7 @@ void unloadNetworkedAgent(Agent& agent) {
     if (gc->serverPlayer && agent.isPlayer != 0) {
         agent.statusEffects->StopInteractionsDead();
     }
-    if (gc->serverPlayer && isRemotePlayer(agent) && !levelChanging()) {
+    if (gc->serverPlayer && isRemotePlayer(agent) && !levelChanging() && !gameClosing()) {
         announceDeparture(agent);
     }
     if (agent.isPlayer != 0) {
@@ -198,7 +205,7 @@ void unloadAgent(Agent& agent) {
     if (gc->multiplayerMode && (agent.isPlayer != 0 || !gc->serverPlayer)) {
         unloadNetworkedAgent(agent);
     }
-    if (gc->multiplayerMode && gc->serverPlayer && isRemotePlayer(agent)) {
+    if (gc->multiplayerMode && gc->serverPlayer && isRemotePlayer(agent) && !gameClosing()) {
         disconnectPlayer(agent);
     }
     if (agent.isPlayer != 0) {
@@ -265,7 +272,7 @@ void PlayfieldObject::onDestroy() {
         return;
     }
     if (const Ref<Agent> agent = playfieldObjectAgent; agent && gc->serverPlayer && isRemotePlayer(*agent) &&
-                                                       !levelChanging() && verified(*agent) &&
+                                                       !levelChanging() && !gameClosing() && verified(*agent) &&
                                                        !inOrJustAfterTransition() && holdsSlot(*agent)) {
         // Only a player destroyed while it still holds its slot vanished unexpectedly; one whose slot was released
         // is leaving in order.

@@ -1,13 +1,16 @@
 // A guest that quits to the main menu, on a host in this process with guests in processes of their own: the host
-// drops that guest's player and nobody else's, also once someone has left and a newcomer has taken their colour.
+// drops that guest's player and nobody else's, also once someone has left and a newcomer has taken their colour. A
+// host that quits or closes tells its guests that it went, and not that they did.
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/scene/frame.h"
 #include "level/load_level.h"
 #include "net/network_manager_b.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -68,6 +71,22 @@ TEST_F(GuestQuitOnline, AHostThatQuitsSendsItsGuestsBackWithTheReasonThatTheHost
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("Ana").is_null(); }, wallClockLimit(60s)));
     EXPECT_EQ(games.report("Ana")["quitReason"], "ServerQuit");
     EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 8s) << "the guest heard it, and did not wait the host out";
+}
+
+// A host whose game closes outright, as its window does, takes every player's agent down with it. None of its guests
+// left, so it tells none of them so, nor has any of them clear a player's data: a guest that heard it would leave
+// for its menus saying that it had been disconnected, instead of that its host had gone.
+TEST_F(GuestQuitOnline, AHostWhoseGameClosesTellsNoGuestThatTheGuestLeft) {
+    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "hostcloses", .hostLan = 0, .playerName = "Hostess"}));
+    join("Ana");
+    ASSERT_TRUE(arrives(2));
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    resetEngine();
+    const List<std::string> sent = calls.names;
+    calls = {};
+    EXPECT_FALSE(sent.contains("RpcSendChatAnnouncement")) << "the guests would read that Ana left the game";
+    EXPECT_FALSE(sent.contains("RpcClearPlayerData"));
 }
 
 }  // namespace
