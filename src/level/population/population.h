@@ -103,4 +103,7 @@ private:
     bool placedGangbangersB = false;
 };
 
+/// Beside a lake that is no factory's, a pump on a spot of its shore that nothing stands on.
+void placeWaterPump(const TileMap& shoreLayer, Ref<Water> lake);
+
 }  // namespace gorvanth

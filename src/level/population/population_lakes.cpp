@@ -4,6 +4,8 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/tiles/tile_map.h"
 #include "level/building/build_steps.h"
@@ -18,6 +20,7 @@
 #include "world/objects/hazards/water_pump.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
+#include "world/tiles/tile_sites.h"
 
 namespace gorvanth {
 namespace {
@@ -98,6 +101,21 @@ Ref<Water> fillWithWater(const LoadLevel& level, Rect area, Ref<Chunk> factory) 
     return water;
 }
 
+/// Online a pump taken off for an earlier lake stays in the world until the end of its frame, where offline it is
+/// gone at once, so it keeps no spot from the next.
+bool standingObjectAt(Vec2 spot) {
+    return static_cast<bool>(
+        physics::firstOverlapCircle(spot, 0, LayerMask::all(), kHitsAlloc, [](const Collider& hit) {
+            if (hit.node()->tag != "ObjectReal") {
+                return false;
+            }
+            const Ref<ObjectReal> object = hit.node()->get<ObjectReal>();
+            return !object || object->standsOnThisFloor();
+        }));
+}
+
+}  // namespace
+
 void placeWaterPump(const TileMap& shoreLayer, Ref<Water> lake) {
     List<Vec2i> shore;
     forEachTile(1, [&](int x, int y, const TileData&) {
@@ -114,7 +132,7 @@ void placeWaterPump(const TileMap& shoreLayer, Ref<Water> lake) {
     const Vec2i edge = shore[rng::range(0, shore.size())];
     const Vec2i land = edge + kShores[shoreLayer.tile(edge.x, edge.y)];
     const Vec2 spot = Vec2(land.x, land.y) * kTileSize;
-    if (gc->tileInfo->IsOverlapping(spot, "ObjectReal")) {
+    if (standingObjectAt(spot)) {
         return;
     }
     const auto pump = placeObject(spot, "WaterPump").as<WaterPump>();
@@ -130,8 +148,6 @@ void placeWaterPump(const TileMap& shoreLayer, Ref<Water> lake) {
     lake->waterPump = pump;
     lake->SpreadPoisonStart(Shared<InvItem>(), false);
 }
-
-}  // namespace
 
 /// The second floor of each district is frozen.
 bool LoadLevel::WaterToIce() const {

@@ -9,6 +9,7 @@
 #include "engine/tiles/tile_map.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
+#include "level/population/population.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/water_pump.h"
@@ -134,5 +135,28 @@ TEST_F(WaterTest, APumpDosesItsLakeWithWhatIsPutIntoIt) {
     EXPECT_EQ(idsOf(lake), range(776));
 }
 
+TEST_F(WaterTest, OnlineAPumpTakenOffTheShoreKeepsNoSpotFromTheNextLake) {
+    startInArena("Soldier", {.hostLan = 0});
+    ASSERT_TRUE(gc->multiplayerMode);
+    // A one-tile lake whose only piece of shore has its land to the east.
+    TileMap& shoreLayer = *gc->tileInfo->tilemapFloors4;
+    const Shared<TileData> edge = gc->tileInfo->GetTileData(at(0, 6));
+    shoreLayer.setTile(edge->posX, edge->posY, 0, 695);
+    const Ref<Water> lake = gc->spawnerMain->SpawnWater({}, Vec3(at(0, 6), 0), {1, 1, 1}, 0, false, {});
+    lake->lakeWTile = lake->lakeETile = edge->posX;
+    lake->lakeSTile = lake->lakeNTile = edge->posY;
+    const Vec2 spot = Vec2(static_cast<float>(edge->posX + 1), static_cast<float>(edge->posY)) * kTileSize;
+    const Ref<ObjectReal> earlier = spawnObject("WaterPump", spot);
+    runFrames(2);
+
+    placeWaterPump(shoreLayer, lake);
+    EXPECT_FALSE(lake->waterPump) << "a pump already stands there";
+    // Online a thing that takes itself off stays in the world until the end of its frame.
+    earlier->RemoveMe();
+    placeWaterPump(shoreLayer, lake);
+    ASSERT_TRUE(lake->waterPump);
+    EXPECT_NE(lake->waterPump.get(), earlier.get());
+    EXPECT_EQ(lake->waterPump->lake, lake);
+}
 }  // namespace
 }  // namespace gorvanth
