@@ -6,8 +6,10 @@
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
@@ -77,6 +79,29 @@ TEST_F(ChatlogTest, DuringPlayALineThatComesInShowsAloneForAWhileAndGivesWayToTh
     log().ResetChatlog();
     runFrames(2);
     EXPECT_FALSE(log().newestLineGo->activeInHierarchy());
+}
+
+// The lines carried from the lobby keep the log open into the floor's first seconds: the missions sheet opened then
+// is read whole, and the log is back when it closes, unless the player types into it.
+TEST_F(ChatlogTest, TheOpenedLogGivesWayToTheMissionsSheetUnlessThePlayerTypes) {
+    log().AddChatlogText_MulCheck("Ann joined the game.", true);
+    log().OpenedChatNoInput();
+    runFrames(2);
+    ASSERT_TRUE(log().canvas);
+    EXPECT_TRUE(log().canvas->enabled());
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    EXPECT_FALSE(log().canvas->enabled()) << "the sheet is read whole";
+    EXPECT_TRUE(log().IsBigView()) << "its time runs on";
+    log().SelectInput();
+    runFrames(2);
+    EXPECT_TRUE(log().canvas->enabled()) << "typed into, it shows";
+    engine::UiEvents::select({});
+    runFrames(2);
+    gc->mainGUI->HideQuestSheet();
+    runFrames(2);
+    EXPECT_TRUE(log().canvas->enabled());
+    EXPECT_TRUE(log().IsBigView());
 }
 
 TEST_F(ChatlogTest, TheOldestLineGoesOnceThereAreMoreThanFifty) {

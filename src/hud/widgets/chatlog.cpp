@@ -378,6 +378,18 @@ void Chatlog::placeForLobby(bool lobby) {
     sizeLog(*this, normalLogSize());
 }
 
+namespace {
+
+/// Whether one of the first player's panels that stand where the log does is open: the inventory, the missions
+/// sheet, the character sheet or a list menu.
+bool playerPanelOpen() {
+    const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
+    return first && (first->openedInventory || first->openedQuestSheet || first->openedCharacterSheet ||
+                     first->openedScrollingMenu || first->openedScrollingMenuPersonal);
+}
+
+}  // namespace
+
 void Chatlog::onUpdate() {
     if (canvas && canvas->sortingOrder != kSortingOrder) {
         canvas->sortingOrder = kSortingOrder;
@@ -389,6 +401,11 @@ void Chatlog::onUpdate() {
     updateNewestLine();
     chatting = inputFieldGo && engine::UiEvents::selected() == inputFieldGo;
     const bool typing = inputField && inputField->isFocused();
+    // The opened log that nobody types into gives way to the panel the player opened (the lines carried from the
+    // lobby stand open into the floor's first seconds), and comes back with its time still running when it closes.
+    if (canvas) {
+        canvas->setEnabled(typing || chatting || !playerPanelOpen());
+    }
     if (typing) {
         if (!inputFieldWasFocused) {
             SelectInput();
@@ -426,9 +443,7 @@ bool Chatlog::NewestLineShown() const {
     if (newestLineTimeLeft <= 0 || !chatlogTextOnce || chatlogTextOnce->text.empty() || IsBigView()) {
         return false;
     }
-    const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
-    return !first || !(first->openedInventory || first->openedQuestSheet || first->openedCharacterSheet ||
-                       first->openedScrollingMenu || first->openedScrollingMenuPersonal);
+    return !playerPanelOpen();
 }
 
 /// The newest line runs down on game time, as the big view does, whether or not something stands over it.
