@@ -95,6 +95,9 @@ Widget popupButton(const Widget& popup, std::string name, std::function<void()> 
 /// "ScrollView" with its "Content", which holds rows placed one by one rather than laid out.
 Widget scrollingList(const Widget& parent) {
     const Widget list = parent.group("ScrollView").masked();
+    // An unseen surface over the whole view takes the pointer, so that the wheel and a drag reach the view between
+    // its rows and over a page of plain text, which takes no pointer of its own.
+    list.node()->add<Image>()->color = Color::clear();
     const Ref<ScrollView> view = list.add<ScrollView>();
     view->viewport = list.rect();
     view->content = list.group("Content").dock(Align::Top, kContentHeight);

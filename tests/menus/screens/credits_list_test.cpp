@@ -96,6 +96,31 @@ TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView
     EXPECT_GE(content.height, text.height) << "the view scrolls down to the last line";
 }
 
+TEST_F(CreditsListTest, TheTitlesCreditsPageScrollsUnderTheWheelInBothEditions) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startOnTitle({.chinese = chinese});
+        gc->menuGUI->OpenCreditsMenu();
+        runFrames(5);
+        const Ref<RectNode> view = findBelow(gc->menuGUI->creditsMenu, "ScrollView")->get<RectNode>();
+        const Ref<RectNode> content = gc->menuGUI->creditsMenuContent->get<RectNode>();
+        const float top = content->screenRect().max().y;
+        // The pointer rests over the middle of the page, on plain text.
+        engine::Input::post(engine::MouseMoveEvent{view->localToScreen(view->rect().center())});
+        runFrames(1);
+        for (int notch = 0; notch < 3; ++notch) {
+            engine::Input::post(engine::MouseWheelEvent{-1});
+            runFrames(1);
+        }
+        runFrames(3);
+        const float down = content->screenRect().max().y;
+        EXPECT_GT(down, top + 100) << "turning the wheel towards oneself brings the later lines up";
+        engine::Input::post(engine::MouseWheelEvent{1});
+        runFrames(4);
+        EXPECT_LT(content->screenRect().max().y, down) << "and turning it back takes them down again";
+    }
+}
+
 TEST_F(CreditsListTest, TheCreditsNameEveryRoleInItsOrderWithItsPeopleAndTheFirmsBetween) {
     startOnTitle();
     const std::string text = credits().GetCreditsList();
