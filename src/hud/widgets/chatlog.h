@@ -16,7 +16,7 @@ public:
     Ref<Node> go;
     Ref<Node> scrollView;  ///< the big view
     Ref<Label> chatlogText;
-    Ref<Label> chatlogTextOnce;    ///< only the newest line, when the layout has it
+    Ref<Label> chatlogTextOnce;    ///< only the newest line, shown in its strip during play
     Ref<Node> newestLineGo;        ///< the strip that holds the newest line during play
     float newestLineTimeLeft = 0;  ///< seconds of game time the newest line still shows
     Ref<Node> scrollBarGo;
