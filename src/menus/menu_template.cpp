@@ -477,7 +477,11 @@ Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling
     const float drop = std::max(0.0F, kPanelTopBelowLogo - (kReferenceCanvasSize.y - size.y) / 2);
     const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -drop}).hidden();
     panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
-    panel.label("InstructionText").size({size.x - 40, 40}).at(Align::Bottom, {0, -50}).align(Align::Center).outlined();
+    panel.label("InstructionText")
+        .size({size.x - 40, options::kHintLineHeight})
+        .at(Align::Bottom, {0, options::kHintLineLift})
+        .align(Align::Center)
+        .outlined();
     if (scrolling) {
         scrollingList(panel).fill({20, 20, 20, 100});
     }

@@ -25,6 +25,8 @@ constexpr Vec2 kChunkPackFootSize{700, 150};
 /// lines, which stand whole above the panel's lower edge.
 constexpr Vec2 kFolderLineSize{720, 110};
 constexpr float kFolderLineLift = 16;
+/// The bottom edge of the hover help, a little over the folder line.
+constexpr float kHintOverFolderLine = kFolderLineLift + kFolderLineSize.y + 6;
 
 std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)()) {
     return [menu, action] {
@@ -135,6 +137,7 @@ void buildCustomContentRows(const Widget& menu) {
         .at(Align::Bottom, {0, kFolderLineLift})
         .align(Align::Center)
         .dim();
+    campaignPanel["InstructionText"].at(Align::Bottom, {0, kHintOverFolderLine});
 
     const Widget packPanel(menu.node()->find("ChunkPackMenu"));
     const Widget packs = panelContent(packPanel);
@@ -159,6 +162,7 @@ void buildCustomContentRows(const Widget& menu) {
         .at(Align::Bottom, {0, kFolderLineLift})
         .align(Align::Center)
         .dim();
+    packPanel["InstructionText"].at(Align::Bottom, {0, kHintOverFolderLine});
 }
 
 }  // namespace gorvanth

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -700,6 +701,60 @@ TEST_F(TitleMenuTest, TheCreditsScrollBetweenThePagesTitleAndItsBackButton) {
     EXPECT_FALSE(view.overlaps(rectOf("TitleText"))) << "the first credits stand under the page's title";
     EXPECT_FALSE(view.overlaps(rectOf("GoBackButtonCredits"))) << "the credits never run under the Back button";
     EXPECT_GT(view.height, rectOf("GoBackButtonCredits").height * 4) << "the page still shows a good part of them";
+}
+
+/// Every active text or button below `node` but outside the hover line, as it shows: a row of a list only where the
+/// list's view lets it be seen. A text counts empty too, as the panel's opening may fill it.
+void collectShownParts(Ref<Node> node, std::optional<Rect> view, List<std::pair<std::string, Rect>>& out) {
+    if (!node->activeInHierarchy() || node->name == "InstructionText") {
+        return;
+    }
+    if (const Ref<RectNode> rect = node->get<RectNode>()) {
+        if (node->get<Label>() || node->get<Button>()) {
+            Rect shown = rect->screenRect();
+            if (view) {
+                shown =
+                    Rect::between(Vec2{std::max(shown.x, view->x), std::max(shown.y, view->y)},
+                                  Vec2{std::min(shown.max().x, view->max().x), std::min(shown.max().y, view->max().y)});
+            }
+            if (shown.width > 0 && shown.height > 0) {
+                out.add({node->name, shown});
+            }
+        }
+        if (node->name == "ScrollView") {
+            view = rect->screenRect();
+        }
+    }
+    for (const Ref<Node>& child : node->children()) {
+        collectShownParts(child, view, out);
+    }
+}
+
+TEST_F(TitleMenuTest, TheTallPanelsHoverHelpStandsOnTheScreenClearOfThePanelsOwnParts) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startOnTitle({.edition = edition});
+        for (const char* name :
+             {"GameStartMenu", "CustomContentMenu", "CampaignMenu", "ChunkPackMenu", "DailyRunScreen",
+              "MultiplayerMenu", "MultiplayerHost", "MultiplayerJoin", "MultiplayerLAN", "SettingsGameplay"}) {
+            const Ref<Node> panel = part(name);
+            panel->setActive(true);
+            runFrames(2);
+            const Ref<Node> line = part(panel, "InstructionText");
+            line->get<Label>()->text = "Says what the control under the pointer does";
+            runFrames(1);
+            const Rect hint = line->get<RectNode>()->screenRect();
+            const Rect box = panel->get<RectNode>()->screenRect();
+            EXPECT_TRUE(hint.y >= 0 && hint.max().y <= engine::Screen::height()) << name << ": on the screen";
+            EXPECT_TRUE(hint.y >= box.y && hint.max().y <= box.max().y) << name << ": inside its panel";
+            List<std::pair<std::string, Rect>> parts;
+            collectShownParts(panel, std::nullopt, parts);
+            for (const auto& [other, rect] : parts) {
+                EXPECT_FALSE(hint.overlaps(rect)) << name << ": over " << other;
+            }
+            line->get<Label>()->text.clear();
+            panel->setActive(false);
+        }
+    }
 }
 
 }  // namespace

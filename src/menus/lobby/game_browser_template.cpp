@@ -25,6 +25,8 @@ constexpr Vec2 kBrowserPanelSize{1200, 1000};
 constexpr float kBrowserPanelBelowMiddle = 20;
 /// The panel's list area: below the title, down to the foot.
 constexpr Insets kBrowserPanelList{20, 80, 20, 30};
+/// The bottom edge of the hover help over the panel's, below the foot's buttons.
+constexpr float kHintUnderFoot = 2;
 constexpr float kBrowserContentHeight = 890;
 /// The opening places the controls at heights above this point, measured down from the top of the content: the
 /// highest of them then stands just below the panel's title.
@@ -271,6 +273,8 @@ void buildGameBrowserRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget panel = menu["MultiplayerJoin"];
     panel.size(kBrowserPanelSize).at(Align::Center, {0, -kBrowserPanelBelowMiddle});
     panel["ScrollView"].fill(kBrowserPanelList);
+    // The foot's buttons take the room over the panel's bottom edge, so the hover help stands under them.
+    panel["InstructionText"].at(Align::Bottom, {0, kHintUnderFoot});
     const Widget content = panelContent(panel);
     content.dock(Align::Top, kBrowserContentHeight);
     content.rect()->setPivot({0.5F, 1 - kControlsOriginBelowTop / kBrowserContentHeight});

@@ -31,6 +31,8 @@ constexpr Vec2 kFieldSize{240, 50};
 constexpr float kFieldInset = -20;
 constexpr Vec2 kValueSize{180, 60};
 constexpr Vec2 kNoteSize{700, 26};
+/// The bottom edge of the host panel's hover help, a little over the top of its first note.
+constexpr float kHintOverNotes = 55 + kNoteSize.y + 4;
 constexpr Vec2 kPopupSize{820, 400};
 constexpr Vec2 kPopupButtonSize{300, 70};
 
@@ -137,6 +139,8 @@ void buildHostPanel(const Widget& menu, Ref<MenuGUI> gui) {
     gui->mulPvpText1 = panel.label("MulPvpText1").size(kNoteSize).at(Align::Bottom, {0, 55}).fontSize(20).get<Label>();
     gui->mulPvpText2 =
         panel.label("MulPvpText2").size(kNoteSize).at(Align::Bottom, {0, 25}).fontSize(18).dim().get<Label>();
+    // The hover help stands over the notes, in the room that the rows leave above them.
+    panel["InstructionText"].at(Align::Bottom, {0, kHintOverNotes});
     const Ref<MenuGUI> menuRef = gui;
     const auto bind = [&](const char* field, void (MenuGUI::*ended)()) {
         below(content, field).get<InputField>()->onEndEdit.add([menuRef, ended](const std::string&) {

@@ -31,8 +31,6 @@ constexpr float kNoteInset = 16;
 constexpr float kNoteLift = 12;
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
-/// The instruction line's bottom edge over the panel's, inside the room under the list.
-constexpr float kHintLineLift = 36;
 
 void clearHover(Ref<Selectable> selection) {
     if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
@@ -209,9 +207,6 @@ void buildSettingsRows(const Widget& menu) {
                                            .scrollBar("Scrollbar")
                                            .dock(Align::Right, engine::theme::kScrollBarWidth, beside)
                                            .get<ScrollBar>());
-        // The hints of the rows stand in the room that the list leaves at the bottom of the panel, which reaches too
-        // near the bottom of the screen for a line under it to be seen.
-        menu[std::string(panel) + "/InstructionText"].at(Align::Bottom, {0, options::kHintLineLift});
     }
     options::buildHubRows(menu, gui);
     options::buildGraphicsRows(menu, gui);

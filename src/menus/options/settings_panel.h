@@ -29,6 +29,10 @@ inline constexpr Insets kListBelowTitle{20, 90, 20, 100};
 /// The lists of the settings panels begin under the title, so that a row scrolled up goes out of sight before it
 /// reaches the title, and end above the instruction line.
 inline constexpr Insets kSettingsList{20, 125, 20, 80};
+/// The instruction line's bottom edge over its panel's, inside the room under the list: a tall panel reaches too
+/// near the bottom of the screen for a line under it to be seen.
+inline constexpr float kHintLineLift = 20;
+inline constexpr float kHintLineHeight = 36;
 /// A row with a value keeps its caption to the left of the value.
 inline constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
 
