@@ -100,5 +100,28 @@ TEST_F(GameTest, TheFinalTallyOverTheDeadPlayerHidesTheirNameAtAStillPointer) {
     EXPECT_FALSE(plateShows(*inv));
 }
 
+// A thing's name gives way to the final tally in front of it as a player's does, in either language.
+TEST_F(GameTest, TheFinalTallyHidesTheNameOfAThingUnderAStillPointer) {
+    for (const bool chinese : {false, true}) {
+        const Ref<Agent> player = startGame({.character = "Soldier", .chinese = chinese});
+        const Ref<InvInterface> inv = player->mainGUI->invInterface;
+        const Ref<ObjectReal> shelf = spawnObject("Shelf", player->tr->position().xy() + Vec2(0.64F * 3, 0));
+        for (int frame = 0; frame < 10; ++frame) {
+            pointAt(shelf->tr->position().xy() + Vec2(0, frame % 2 == 0 ? 0.05F : 0.1F));
+            runFrames(1);
+        }
+        ASSERT_TRUE(nameShows(*inv)) << chinese;
+        player->statusEffects->ChangeHealth(-1000);
+        ASSERT_TRUE(runUntil([&] { return player->mainGUI->openedStatsScreen; }, 10s));
+        for (int frame = 0; frame < 60; ++frame) {
+            pointAt(shelf->tr->position().xy() + Vec2(0, frame % 2 == 0 ? 0.05F : 0.1F));
+            runFrames(1);
+        }
+        ASSERT_TRUE(engine::UiEvents::isPointerOverUi(engine::kMousePointer)) << chinese;
+        EXPECT_TRUE(player->mainGUI->overInterface) << chinese;
+        EXPECT_FALSE(nameShows(*inv)) << chinese << " " << inv->cursorTextString->text;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

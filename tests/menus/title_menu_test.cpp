@@ -703,6 +703,27 @@ TEST_F(TitleMenuTest, TheCreditsScrollBetweenThePagesTitleAndItsBackButton) {
     EXPECT_GT(view.height, rectOf("GoBackButtonCredits").height * 4) << "the page still shows a good part of them";
 }
 
+TEST_F(TitleMenuTest, TheWheelScrollsTheCreditsPage) {
+    for (const bool chinese : {false, true}) {
+        startOnTitle({.chinese = chinese});
+        press("ReadThisButton");
+        runFor(1s);
+        const Ref<Node> page = menu().creditsMenu;
+        ASSERT_TRUE(page && page->activeInHierarchy());
+        const Ref<Node> view = findBelow(page, "ScrollView");
+        const Ref<RectNode> content = findBelow(view, "Content")->get<RectNode>();
+        const float top = content->screenRect().max().y;
+        engine::Input::post(engine::MouseMoveEvent{.position = view->get<RectNode>()->screenRect().center()});
+        runFrames(3);
+        for (int notch = 0; notch < 5; ++notch) {
+            engine::Input::post(engine::MouseWheelEvent{.notches = -1});
+            runFrames(2);
+        }
+        runFor(0.5s);
+        EXPECT_GT(content->screenRect().max().y, top + 20) << chinese << ": the wheel moves the credits up";
+    }
+}
+
 /// Every active text or button below `node` but outside the hover line, as it shows: a row of a list only where the
 /// list's view lets it be seen. A text counts empty too, as the panel's opening may fill it.
 void collectShownParts(Ref<Node> node, std::optional<Rect> view, List<std::pair<std::string, Rect>>& out) {
