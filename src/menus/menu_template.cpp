@@ -43,7 +43,6 @@ constexpr float kPanelTopBelowLogo = 240;
 constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kClear{0, 0, 0, 0};
 constexpr Vec2 kCreditsAt{-940, -50};
 /// From its right edge, a logo as wide as the gap to the credits' left edge.
 constexpr Vec2 kPublisherLogoAt{-308, -362};
@@ -351,8 +350,6 @@ void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     // The credits scroll between the page's title and its Back button, and never under either.
     const Widget creditsPanel = menuPanel(menu, "CreditsMenu", kPanelSize);
     creditsPanel["ScrollView"].fill(kCreditsViewMargin);
-    // The page holds no control, so a clear backing takes the pointer for the view: the wheel scrolls it.
-    creditsPanel["ScrollView"].add<Image>()->color = kClear;
     const Widget credits = panelContent(creditsPanel);
     // The page's text is laid out at twice its size and shown at half, and the page's opening places it by a quarter
     // of that height above the top of the content: the pivot makes that its top edge.
