@@ -113,6 +113,67 @@ void raiseRowsUnderTheTitle(Ref<Node> content) {
     }
 }
 
+/// The height of a point of the node's frame (its bottom, or its top) over the bottom of the panel, in the panel's
+/// own units.
+float heightInPanel(Ref<Node> panel, Ref<Node> node, bool top) {
+    const Ref<RectNode> frame = componentOf<RectNode>(panel);
+    const Ref<RectNode> other = componentOf<RectNode>(node);
+    if (!frame || !other || frame->height() <= 0) {
+        return 0;
+    }
+    const auto corners = frame->worldCorners();
+    const float scale = (corners[1].y - corners[0].y) / frame->height();
+    const auto otherCorners = other->worldCorners();
+    return scale > 0 ? ((top ? otherCorners[1].y : otherCorners[0].y) - corners[0].y) / scale : 0;
+}
+
+/// How deep the panel's shown rows reach below the top of its content, which scrolls with them.
+float depthOfRows(Ref<Node> panel, Ref<Node> content) {
+    float deepest = 0;
+    if (content) {
+        const float contentTop = heightInPanel(panel, content, true);
+        for (const Ref<Node> row : content->children()) {
+            if (row->activeSelf() && row->get<RectNode>()) {
+                deepest = std::max(deepest, contentTop - heightInPanel(panel, row, false));
+            }
+        }
+    }
+    return deepest;
+}
+
+/// Makes a settings panel as tall as its title, its shown rows and its hint line, but no shorter than what it must hide
+/// and no taller than the tall panel, past which its rows scroll. Rows that all fit leave nothing to scroll.
+float fitPanel(Ref<Node> panel, Ref<Node> content, float least) {
+    const float rows = depthOfRows(panel, content);
+    const float margins = options::kSettingsList.top + options::kSettingsList.bottom;
+    const float height = std::clamp(rows + margins, least, kMenuPanelSize.y);
+    resizeMenuPanel(panel, height);
+    const Ref<RectNode> list = componentOf<RectNode>(content);
+    if (list && rows <= height - margins && list->sizeDelta().y > height - margins) {
+        list->setSizeDelta({list->sizeDelta().x, height - margins});
+    }
+    return height;
+}
+
+/// Each settings panel is as tall as its shown rows ask. A shorter panel still hides what stands behind it: the hub
+/// hides the title's (or the pause's) buttons, and a panel opened from the hub hides the hub, which stays open behind
+/// it.
+void fitSettingsPanels(MenuGUI& menu, Ref<Node> root) {
+    float buttons = 0;
+    if (const Ref<Node> frame = root->find("MainButtons/PanelEdges")) {
+        buttons = heightInPanel(menu.settings, menu.settings, true) - heightInPanel(menu.settings, frame, false);
+    }
+    const float hub = fitPanel(menu.settings, menu.settingsContent, std::min(buttons, kMenuPanelSize.y));
+    for (const auto& [panel, content] : {std::pair{menu.settingsGraphics, menu.settingsGraphicsContent},
+                                         std::pair{menu.settingsAudio, menu.settingsAudioContent},
+                                         std::pair{menu.settingsGameplay, menu.settingsGameplayContent},
+                                         std::pair{menu.settingsOpration, menu.settingsOprationContent},
+                                         std::pair{menu.settingsLanguages, menu.settingsLanguagesContent},
+                                         std::pair{menu.settingsTwitch, menu.settingsTwitchContent}}) {
+        fitPanel(panel, content, hub);
+    }
+}
+
 void hide(Ref<Node> parent, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         setActiveIfPresent(findBelow(parent, name), false);
@@ -682,6 +743,7 @@ void MenuGUI::RealAwake() {
         layout.phoneEdition();
     }
     raiseRowsUnderTheTitle(settingsContent);
+    fitSettingsPanels(*this, node());
 }
 
 void MenuGUI::PressedReloadCurrentLevel() {

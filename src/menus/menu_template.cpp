@@ -32,7 +32,7 @@ constexpr float kMainButtonsTop = 20;
 constexpr Vec2 kMainButtonsFrame{500, 425};
 /// The middle of the six rows, where the frame stands.
 constexpr float kMainButtonsMiddle = kMainButtonsTop - 2.5F * kMainButtonStep;
-constexpr Vec2 kPanelSize{760, 820};
+constexpr Vec2 kPanelSize = kMenuPanelSize;
 constexpr Vec2 kSmallPanelSize{760, 420};
 /// The title, the five rows of the first start's screen select and the line under them.
 constexpr Vec2 kFirstGraphicsSelectSize{760, 620};
@@ -472,10 +472,18 @@ Widget menuButton(const Widget& parent, std::string name, std::function<void()> 
     return button;
 }
 
+namespace {
+
+/// A tall panel stands lower than the middle, so that the logo above it stays whole.
+float dropBelowLogo(float height) {
+    return std::max(0.0F, kPanelTopBelowLogo - (kReferenceCanvasSize.y - height) / 2);
+}
+
+}  // namespace
+
 Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
-    // A tall panel stands lower than the middle, so that the logo above it stays whole.
-    const float drop = std::max(0.0F, kPanelTopBelowLogo - (kReferenceCanvasSize.y - size.y) / 2);
-    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -drop}).hidden();
+    const Widget panel =
+        menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -dropBelowLogo(size.y)}).hidden();
     panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
     panel.label("InstructionText")
         .size({size.x - 40, options::kHintLineHeight})
@@ -486,6 +494,13 @@ Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling
         scrollingList(panel).fill({20, 20, 20, 100});
     }
     return panel;
+}
+
+void resizeMenuPanel(Ref<Node> panel, float height) {
+    if (const Ref<RectNode> rect = panel ? panel->get<RectNode>() : Ref<RectNode>()) {
+        rect->setSize({rect->width(), height});
+        rect->setAnchoredPosition({rect->anchoredPosition().x, -dropBelowLogo(height)});
+    }
 }
 
 Widget panelContent(const Widget& panel) {

@@ -16,9 +16,15 @@ inline constexpr float kMainButtonStep = kMenuRowSize.y;
 /// A menu button: its caption comes from its name, through the button helper.
 Widget menuButton(const Widget& parent, std::string name, std::function<void()> onClick = {});
 
+/// The size of the menu's tall panels; the settings panels are made shorter where their rows leave room.
+inline constexpr Vec2 kMenuPanelSize{760, 820};
+
 /// A closed panel of the menu: its "TitleText", its "InstructionText" and, with `scrolling`, its
 /// "ScrollView"/"Content".
 Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling = true);
+
+/// Gives a panel of the menu a new height and stands it where a panel of that height stands.
+void resizeMenuPanel(Ref<Node> panel, float height);
 
 /// Where the rows of a panel go.
 Widget panelContent(const Widget& panel);

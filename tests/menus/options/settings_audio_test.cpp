@@ -1,5 +1,7 @@
 // The settings hub and its audio panel as a player meets them: from the title and from the pause menu, the volume
 // steps and their bounds, and what the settings file keeps of them.
+#include <cmath>
+
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -14,6 +16,7 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
+#include "menus/options/settings_panel.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
 
@@ -30,6 +33,25 @@ protected:
         ASSERT_TRUE(menu().settings->activeSelf());
         press("AudioButton");
         ASSERT_TRUE(menu().settingsAudio->activeSelf());
+    }
+
+    /// Whether the outer rect holds the inner one, to a pixel.
+    static bool holds(const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.max().x <= outer.max().x + 1 &&
+               inner.max().y <= outer.max().y + 1;
+    }
+
+    /// The room in a panel between the bottom of its lowest shown row and its own bottom, in layout units.
+    static float roomBelowRows(Ref<Node> panel) {
+        const Ref<RectNode> frame = panel->get<RectNode>();
+        const Rect shown = frame->screenRect();
+        float lowest = shown.max().y;
+        for (const Ref<Node> row : part(panel, "ScrollView/Content")->children()) {
+            if (row->activeInHierarchy() && row->get<Selectable>()) {
+                lowest = std::min(lowest, row->get<RectNode>()->screenRect().y);
+            }
+        }
+        return (lowest - shown.y) * frame->height() / shown.height;
     }
 };
 
@@ -211,6 +233,52 @@ TEST_F(SettingsAudioTest, EachPanelOpensWithItsTopRowWholeInsideItsListInEveryEd
             ASSERT_FALSE(shown->activeSelf()) << opener;
             ASSERT_TRUE(menu().settings->activeSelf()) << opener;
         }
+    }
+}
+
+TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatStandsBehindIt) {
+    for (const StartOptions& options :
+         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone}}) {
+        startOnTitle(options);
+        const std::string edition =
+            std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
+        press("SettingsButton");
+        runFrames(2);
+        const Ref<RectNode> hub = menu().settings->get<RectNode>();
+        const Rect buttons = part(menu().node(), "MainButtons/PanelEdges")->get<RectNode>()->screenRect();
+        EXPECT_TRUE(holds(hub->screenRect(), buttons)) << edition << ": the title's buttons wait behind the hub";
+        // The hub ends under its hint line, unless it must reach down to hide the buttons.
+        const bool hubDownToButtons = std::abs(hub->screenRect().y - buttons.y) <= 1;
+        EXPECT_TRUE(roomBelowRows(menu().settings) <= options::kSettingsList.bottom + 1 || hubDownToButtons)
+            << edition << ": the hub has " << roomBelowRows(menu().settings) << " empty below its rows";
+        for (const auto& [opener, panel] : {std::pair{"GameplayButton", &MenuGUI::settingsGameplay},
+                                            std::pair{"AudioButton", &MenuGUI::settingsAudio},
+                                            std::pair{"GraphicsButton", &MenuGUI::settingsGraphics},
+                                            std::pair{"LanguagesButton", &MenuGUI::settingsLanguages},
+                                            std::pair{"TwitchButton", &MenuGUI::settingsTwitch},
+                                            std::pair{"OperationButton", &MenuGUI::settingsOpration}}) {
+            const Ref<Node> button = findBelow(menu().settingsContent, opener);
+            if (!button || !button->activeInHierarchy()) {
+                continue;
+            }
+            press(button);
+            runFrames(2);
+            const Ref<Node> shown = menu().*panel;
+            const Ref<RectNode> frame = shown->get<RectNode>();
+            EXPECT_TRUE(holds(frame->screenRect(), hub->screenRect()))
+                << opener << ", " << edition << ": the hub stays open behind the panel, out of sight";
+            const bool scrolls = frame->height() >= kMenuPanelSize.y - 1;
+            const bool asTallAsHub = std::abs(frame->height() - hub->height()) <= 1;
+            EXPECT_TRUE(scrolls || asTallAsHub || roomBelowRows(shown) <= options::kSettingsList.bottom + 1)
+                << opener << ", " << edition << ": " << roomBelowRows(shown) << " empty below the rows";
+            if (!scrolls) {
+                EXPECT_FALSE(part(shown, "Scrollbar")->activeSelf()) << opener << ", " << edition;
+            }
+            shown == menu().settingsOpration ? menu().CloseSettingsOperation() : menu().CloseCurrentMenu();
+            ASSERT_FALSE(shown->activeSelf()) << opener;
+        }
+        EXPECT_LT(menu().settingsAudio->get<RectNode>()->height(), kMenuPanelSize.y)
+            << edition << ": the audio panel's few rows need no tall panel";
     }
 }
 
