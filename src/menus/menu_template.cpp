@@ -21,6 +21,7 @@
 #include "menus/widgets/mono_trigger.h"
 #include "menus/widgets/nugget_slot.h"
 #include "platform/qelv_board.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -241,7 +242,8 @@ void buildConsolePrompt(const Widget& menu) {
 
 /// The phone's announcement board: a button with an unread badge at the top left. It hides itself on the desktop.
 void buildBoardButton(const Widget& safe) {
-    const Widget board = safe.button("QelvBoardButton", "公告").size({180, 64}).at(Align::TopLeft, {30, -24});
+    const Widget board = safe.button("QelvBoardButton", "Notices").size({180, 64}).at(Align::TopLeft, {30, -24});
+    board["Text"].add<TextLocalizationHelper>()->textName = "QelvBoardButton";
     const Ref<Qelv_Board> component = board.add<Qelv_Board>();
     component->imageContent = board.image("Badge", nullptr, {20, 20}).at(Align::TopRight, {6, 6}).color(theme::kBad);
     board.get<Button>()->onClick.add([component] {

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "net/mobile_lan_host_info.h"
 #include "net/object_mult.h"
 #include "platform/platform_texts.h"
 #include "save/save_load.h"
@@ -252,8 +253,8 @@ void MultiplayerAgentsGUI::RefreashAgents() {
         setShown(quitRootMain, false);
         if (gc->isHostPlayer() && !agentGirdList.empty() && agentGirdList[0]->agentName) {
             const std::string welcome =
-                replaceAll(replaceAll(interfaceText("LANHostWelcome"), "[port]", gc->sessionDataBig->multHostPort),
-                           "[ip]", SaveLoad::FindIPAddress());
+                replaceAll(replaceAll(interfaceText("LANHostWelcome"), "[port]", lanHostPortShown()), "[ip]",
+                           SaveLoad::FindIPAddress());
             agentGirdList[0]->agentName->text += "\n" + welcome;
         }
         return;

@@ -30,5 +30,15 @@ TEST_F(MenuButtonCaptionTest, TheCustomContentEntryIsMarkedNewInTheEditionsOwnWo
     }
 }
 
+// The board's caption is the layout's own word, so each language shows it in its own.
+TEST_F(MenuButtonCaptionTest, ThePhonesNoticeBoardButtonIsCaptionedInTheGamesLanguage) {
+    for (const bool chinese : {false, true}) {
+        startOnTitle({.edition = Edition::Phone, .chinese = chinese});
+        const Ref<Node> board = findBelow(gc->menuGUI->node(), "QelvBoardButton");
+        ASSERT_TRUE(board && board->activeInHierarchy());
+        EXPECT_EQ(board->find("Text")->get<Label>()->text, chinese ? "公告" : "Notices");
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

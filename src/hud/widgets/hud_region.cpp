@@ -1,6 +1,8 @@
 // A player's HUD region: the parts over the playfield that clicks do not pass through. The health bar stands in its
 // top corner on the player's side of the screen, with the portrait beside it.
+#include "agents/agent.h"
 #include "app/bare_interface.h"
+#include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -9,9 +11,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "hud/main_gui.h"
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
+#include "input/touch/mobile_controller_manager.h"
 
 namespace gorvanth {
 
@@ -136,11 +141,32 @@ void buildSkillArea(const Widget& region, Ref<Node> barNode) {
     caption.node()->add<SkillBarDynamicText>();
 }
 
+/// The phone has no key for the character sheet, and a network game's player list comes with the sheet: a finger on
+/// the player's own health panel, portrait and all, opens it and closes it again. A player who is out of a network
+/// game's floor (dead or a ghost) gets it from the touch controls' button for that, since the sheet's own toggle
+/// refuses such a player.
+void toggleCharacterSheetFromPanel() {
+    if (!gc || !gc->mainGUI) {
+        return;
+    }
+    const Ref<Agent> player = gc->playerAgent;
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    if (gc->multiplayerMode && touch && player && (player->dead() || player->ghost)) {
+        touch->ServerCharacterSheet();
+        return;
+    }
+    gc->mainGUI->ToggleFromButton("CharacterSheet");
+}
+
 void buildHealthArea(const Widget& region, Ref<Node> barNode) {
     const Widget area = addCornerPanel(region, "HealthBarArea", kHealthPanel, 0);
     barNode->setParent(area.node(), Keep::Local);
     buildFace(area);
     buildHealthBar(barNode);
+    // The touch player is player 1; the others on a phone play with pads and have their keys for it.
+    if (buildingForPhone() && hudSeatOf(region.node()) == 1) {
+        area.add<engine::PointerSignals>()->onClick.add(toggleCharacterSheetFromPanel);
+    }
 }
 
 /// The lists of effects and traits hang from the seat's top corner, below the skill panel; their lines are 600 wide
