@@ -611,6 +611,17 @@ Ref<ListCell> UIChatMessageList::GetCellView(Ref<RecyclingList> listView, int da
     return cell;
 }
 
+namespace {
+
+/// Who a line is shown under: my own record for my own lines, since a history read back from the server names the
+/// partner as the speaker of every line, mine too; otherwise the speaker.
+Shared<IMUserInfo> writerOf(bool mine, const Shared<IMUserInfo>& speaker, const Shared<UIChatViewModel>& viewModel) {
+    const Shared<IMUserInfo> me = mine && viewModel ? viewModel->MyInfo() : nullptr;
+    return me ? me : speaker;
+}
+
+}  // namespace
+
 bool UIChatMessageItem::CheckRequire() {
     return allPresent({CheckNullReference(AvatarLoader, "AvatarLoader"), CheckNullReference(TextName, "TextName"),
                        CheckNullReference(ChatBg, "ChatBg"), CheckNullReference(TextMessage, "TextMessage")});
@@ -628,12 +639,11 @@ void UIChatMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    const Shared<IMUserInfo> me = chatViewModel ? chatViewModel->MyInfo() : nullptr;
-    const Shared<IMUserInfo> shown = isMe && me ? me : speakerInfo;
+    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
     if (shown) {
         AvatarLoader->SetIconByIndex(shown->AvatarIndex);
     }
-    TextName->text = speakerInfo ? speakerInfo->Name : std::string();
+    TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
     TextMessage->linkLabel->get<RectNode>()->setWidth(width);
@@ -676,10 +686,11 @@ void UIChatInviteMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    if (speakerInfo) {
-        AvatarLoader->SetIconByIndex(speakerInfo->AvatarIndex);
+    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
+    if (shown) {
+        AvatarLoader->SetIconByIndex(shown->AvatarIndex);
     }
-    TextName->text = speakerInfo ? speakerInfo->Name : std::string();
+    TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
     TextMessage->linkLabel->get<RectNode>()->setWidth(width);

@@ -279,6 +279,43 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
     EXPECT_GE(name.x, partners.max().x + 10);
 }
 
+TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture) {
+    data->SetMyInfo(fixtureUser("me", "Me", 3, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 5, State::Online)});
+    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    // A history from the server names the partner as the speaker of every line; the record tells who wrote it.
+    const auto archived = [&chat](std::string sender, std::string text, BizMessageCode code = BizMessageCode::None) {
+        const auto record = makeShared<ImMessage>();
+        record->sender = std::move(sender);
+        const auto message = makeShared<ChatMessageInfo>();
+        message->Message = std::move(text);
+        message->BizMessageCode = code;
+        message->SpeakerInfo = chat->TargetInfo;
+        message->MessageRaw = record;
+        chat->MessageInfos.add(message);
+    };
+    archived("me", "hello");
+    archived("b", "hi back");
+    archived("me", "<7152vexl>SendInvite|me|Me|L1||1|b|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageList> list = window->ChatMessageList;
+    ASSERT_EQ(list->GetNumberOfCells(list->Scroller), 3);
+    const auto nameIn = [&](int index) -> std::string {
+        const Ref<ListCell> cell = list->GetCellView(list->Scroller, index, 0);
+        if (const Ref<UIChatMessageItem> item = cell.as<UIChatMessageItem>()) {
+            return item->TextName->text;
+        }
+        return cell.as<UIChatInviteMessageItem>()->TextName->text;
+    };
+    EXPECT_EQ(nameIn(0), "Me");
+    EXPECT_EQ(nameIn(1), "B");
+    EXPECT_EQ(nameIn(2), "Me") << "an invitation I sent";
+    const Sprite* mine = list->GetCellView(list->Scroller, 0, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite;
+    EXPECT_NE(mine, list->GetCellView(list->Scroller, 1, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite);
+    EXPECT_EQ(mine, list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->AvatarLoader->icon->sprite);
+}
+
 TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst) {
     data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
     chats->GetOrCreateInfo("b", fixtureUser("b", "B", 0, State::Online));
