@@ -316,6 +316,28 @@ TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture
     EXPECT_EQ(mine, list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->AvatarLoader->icon->sprite);
 }
 
+TEST_F(UIFriendWindowsTest, TheChosenPartnerIsRingedInTheAccentColourRoundItsEntry) {
+    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online), fixtureUser("c", "C", 0, State::Online)});
+    chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    chats->GetOrCreateInfo("c", data->MyFriendCollection.Get("c"));
+    chats->SetCurrentChatInfo("c");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    ASSERT_EQ(window->chatTargetItems.size(), 2);
+    for (const Ref<UIChatTargetItem>& item : window->chatTargetItems) {
+        const bool chosen = item->targetInfo->UID == "c";
+        EXPECT_EQ(item->SelectBg->activeInHierarchy(), chosen) << item->targetInfo->UID;
+        // The entry's button, with its own frame, lies over the ring; the ring must stand out round it.
+        const Rect ring = item->SelectBg->get<RectNode>()->screenRect();
+        const Rect entry = item->BtnSelect->node()->get<RectNode>()->screenRect();
+        EXPECT_GE(entry.x - ring.x, 3);
+        EXPECT_GE(ring.max().x - entry.max().x, 3);
+        EXPECT_GE(entry.y - ring.y, 3);
+        EXPECT_GE(ring.max().y - entry.max().y, 3);
+        EXPECT_EQ(item->SelectBg->get<Image>()->color, theme::kAccent);
+    }
+}
+
 TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst) {
     data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
     chats->GetOrCreateInfo("b", fixtureUser("b", "B", 0, State::Online));
