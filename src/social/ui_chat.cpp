@@ -646,8 +646,10 @@ void UIChatMessageItem::RefreshCellView() {
     TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
-    TextMessage->linkLabel->get<RectNode>()->setWidth(width);
-    ChatBg->setSize({width + kBubbleMargin.x, TextMessage->linkLabel->preferredHeight(width) + kBubbleMargin.y});
+    const float height = TextMessage->linkLabel->preferredHeight(width);
+    // The text's own rectangle grows with its lines, downwards from the bubble's top, so none spills above it.
+    TextMessage->linkLabel->get<RectNode>()->setSize({width, height});
+    ChatBg->setSize({width + kBubbleMargin.x, height + kBubbleMargin.y});
 }
 
 bool UIChatInviteMessageItem::CheckRequire() {
@@ -693,8 +695,13 @@ void UIChatInviteMessageItem::RefreshCellView() {
     TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
-    TextMessage->linkLabel->get<RectNode>()->setWidth(width);
     ChatBg->setSize({width, kBubbleHeight});
+    // The sentence wraps inside the bubble's side margins and stands in its middle.
+    const float lineWidth = std::max(width - kTextMargin * 2, 0.0F);
+    const float height = std::min(TextMessage->linkLabel->preferredHeight(lineWidth), kBubbleHeight);
+    const Ref<RectNode> line = TextMessage->linkLabel->get<RectNode>();
+    line->setSize({lineWidth, height});
+    line->setAnchoredPosition({kTextMargin, -(kBubbleHeight - height) / 2});
 }
 
 // Quick messages

@@ -316,6 +316,45 @@ TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture
     EXPECT_EQ(mine, list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->AvatarLoader->icon->sprite);
 }
 
+TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble) {
+    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online)});
+    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    const auto say = [&chat](std::string text, BizMessageCode code = BizMessageCode::None) {
+        const auto message = makeShared<ChatMessageInfo>();
+        message->Message = std::move(text);
+        message->BizMessageCode = code;
+        message->SpeakerInfo = chat->TargetInfo;
+        chat->MessageInfos.add(message);
+    };
+    std::string longLine;
+    for (int word = 0; word < 30; ++word) {
+        longLine += "words ";
+    }
+    say("hi");
+    say(longLine);
+    say("<7152vexl>SendInvite|b|B|L1||1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageList> list = window->ChatMessageList;
+    for (int index = 0; index < 3; ++index) {
+        const Ref<ListCell> cell = list->GetCellView(list->Scroller, index, 0);
+        const Ref<UIChatMessageItem> plain = cell.as<UIChatMessageItem>();
+        const Ref<UIChatInviteMessageItem> invite = cell.as<UIChatInviteMessageItem>();
+        const Ref<LabelLink> text = plain ? plain->TextMessage : invite->TextMessage;
+        const Ref<RectNode> bubble = plain ? plain->ChatBg : invite->ChatBg;
+        runFrames(1);
+        const Rect area = text->node()->get<RectNode>()->screenRect();
+        const Rect outline = bubble->screenRect();
+        const float scale = area.width / text->node()->get<RectNode>()->size().x;
+        EXPECT_GE(area.height + 0.5F, text->linkLabel->preferredHeight() * scale) << "message " << index;
+        EXPECT_GE(area.x, outline.x) << "message " << index;
+        EXPECT_GE(area.y, outline.y) << "message " << index;
+        EXPECT_LE(area.max().x, outline.max().x + 0.5F) << "message " << index;
+        EXPECT_LE(area.max().y, outline.max().y + 0.5F) << "message " << index;
+    }
+}
+
 TEST_F(UIFriendWindowsTest, TheChosenPartnerIsRingedInTheAccentColourRoundItsEntry) {
     data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
     data->SetMyFriends({fixtureUser("b", "B", 0, State::Online), fixtureUser("c", "C", 0, State::Online)});
