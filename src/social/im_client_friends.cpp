@@ -31,6 +31,21 @@ ImUserProfile profileOf(std::string user, xmpp_stanza_t* profile) {
     return read;
 }
 
+/// The question for a user's profile, the newest item of their profile node; `to` is the escaped address.
+std::string profileQuery(const std::string& to) {
+    return "<iq type=\"get\" id=\"@ID@\" to=\"" + to +
+           "\"><pubsub xmlns=\"http://jabber.org/protocol/pubsub\"><items node=\"" + kProfileNode +
+           "\" max_items=\"1\"/></pubsub></iq>";
+}
+
+/// Whether the answer is the server's refusal to pass anything of ours on, as it answers for a user who has blocked
+/// us. A user without a profile yet answers that the item is not found, which is no refusal.
+bool refusesUs(xmpp_stanza_t* answer) {
+    xmpp_stanza_t* error =
+        attribute(answer, "type") == "error" ? xmpp_stanza_get_child_by_name(answer, "error") : nullptr;
+    return error && xmpp_stanza_get_child_by_name(error, "service-unavailable");
+}
+
 im::Relation relationOf(std::string_view subscription) {
     if (subscription == "both") {
         return im::Relation::Both;
@@ -73,31 +88,28 @@ void ImClient::Connection::fetchProfiles(List<std::string> users,
     }
     for (int index = 0; index < users.size(); ++index) {
         const std::string user = users[index];
-        request("<iq type=\"get\" id=\"@ID@\" to=\"" + xmlEscape(jidOf(user)) +
-                    "\"><pubsub xmlns=\"http://jabber.org/protocol/pubsub\"><items node=\"" + kProfileNode +
-                    "\" max_items=\"1\"/></pubsub></iq>",
-                [this, gathering, index, user](xmpp_stanza_t* answer) {
-                    xmpp_stanza_t* pubsub = answer && attribute(answer, "type") == "result"
-                                                ? xmpp_stanza_get_child_by_name(answer, "pubsub")
-                                                : nullptr;
-                    xmpp_stanza_t* items = pubsub ? xmpp_stanza_get_child_by_name(pubsub, "items") : nullptr;
-                    xmpp_stanza_t* item = items ? xmpp_stanza_get_child_by_name(items, "item") : nullptr;
-                    xmpp_stanza_t* profile = item ? xmpp_stanza_get_child_by_name(item, "profile") : nullptr;
-                    if (profile) {
-                        gathering->profiles[index] = profileOf(user, profile);
-                        knownProfiles.set(user, *gathering->profiles[index]);
-                    } else if (user == userId) {
-                        // A user who has never been named has no profile yet.
-                        gathering->profiles[index] = ImUserProfile{.userId = user};
-                    } else if (blocked.contains(user)) {
-                        // A blocked user stays on the black list with the profile last read, or at least the id.
-                        gathering->profiles[index] = knownProfiles.getOr(
-                            user, ImUserProfile{.userId = user, .nickname = blockedNicknames.getOr(user)});
-                    }
-                    if (--gathering->waiting == 0) {
-                        gathering->done(gathering->profiles);
-                    }
-                });
+        request(profileQuery(xmlEscape(jidOf(user))), [this, gathering, index, user](xmpp_stanza_t* answer) {
+            xmpp_stanza_t* pubsub = answer && attribute(answer, "type") == "result"
+                                        ? xmpp_stanza_get_child_by_name(answer, "pubsub")
+                                        : nullptr;
+            xmpp_stanza_t* items = pubsub ? xmpp_stanza_get_child_by_name(pubsub, "items") : nullptr;
+            xmpp_stanza_t* item = items ? xmpp_stanza_get_child_by_name(items, "item") : nullptr;
+            xmpp_stanza_t* profile = item ? xmpp_stanza_get_child_by_name(item, "profile") : nullptr;
+            if (profile) {
+                gathering->profiles[index] = profileOf(user, profile);
+                knownProfiles.set(user, *gathering->profiles[index]);
+            } else if (user == userId) {
+                // A user who has never been named has no profile yet.
+                gathering->profiles[index] = ImUserProfile{.userId = user};
+            } else if (blocked.contains(user)) {
+                // A blocked user stays on the black list with the profile last read, or at least the id.
+                gathering->profiles[index] =
+                    knownProfiles.getOr(user, ImUserProfile{.userId = user, .nickname = blockedNicknames.getOr(user)});
+            }
+            if (--gathering->waiting == 0) {
+                gathering->done(gathering->profiles);
+            }
+        });
     }
 }
 
@@ -109,12 +121,25 @@ int ImClient::addFriend(std::string userId, std::string addWording, Plain done) 
     if (userId.empty() || userId == connection.userId) {
         return im::kBadParameter;
     }
-    connection.sendXml("<presence type=\"subscribe\" to=\"" + xmlEscape(connection.jidOf(userId)) + "\"><status>" +
-                       xmlEscape(addWording) + "</status><nick xmlns=\"http://jabber.org/protocol/nick\">" +
-                       xmlEscape(connection.ownProfile.nickname) + "</nick></presence>");
-    if (done) {
-        connection.later([done] { done(0, ""); });
-    }
+    // The server drops, unseen, a request to a user who has blocked the sender, yet keeps it here as asked, so that
+    // the request could never be made again once the block is lifted. Such a user's server answers no question of
+    // the sender's, so the request goes out only once a look at their profile was answered.
+    const std::string to = xmlEscape(connection.jidOf(userId));
+    const std::string subscribe = "<presence type=\"subscribe\" to=\"" + to + "\"><status>" + xmlEscape(addWording) +
+                                  "</status><nick xmlns=\"http://jabber.org/protocol/nick\">" +
+                                  xmlEscape(connection.ownProfile.nickname) + "</nick></presence>";
+    connection.request(profileQuery(to), [&connection, subscribe, done](xmpp_stanza_t* answer) {
+        if (!answer || refusesUs(answer)) {
+            if (done) {
+                done(answer ? im::kCodeRefused : im::kCodeTimeout, answer ? "对方拒绝接收" : errorText(answer));
+            }
+            return;
+        }
+        connection.sendXml(subscribe);
+        if (done) {
+            done(0, "");
+        }
+    });
     return 0;
 }
 

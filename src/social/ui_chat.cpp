@@ -611,6 +611,17 @@ Ref<ListCell> UIChatMessageList::GetCellView(Ref<RecyclingList> listView, int da
     return cell;
 }
 
+namespace {
+
+/// Who a line is shown under: my own record for my own lines, since a history read back from the server names the
+/// partner as the speaker of every line, mine too; otherwise the speaker.
+Shared<IMUserInfo> writerOf(bool mine, const Shared<IMUserInfo>& speaker, const Shared<UIChatViewModel>& viewModel) {
+    const Shared<IMUserInfo> me = mine && viewModel ? viewModel->MyInfo() : nullptr;
+    return me ? me : speaker;
+}
+
+}  // namespace
+
 bool UIChatMessageItem::CheckRequire() {
     return allPresent({CheckNullReference(AvatarLoader, "AvatarLoader"), CheckNullReference(TextName, "TextName"),
                        CheckNullReference(ChatBg, "ChatBg"), CheckNullReference(TextMessage, "TextMessage")});
@@ -628,16 +639,17 @@ void UIChatMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    const Shared<IMUserInfo> me = chatViewModel ? chatViewModel->MyInfo() : nullptr;
-    const Shared<IMUserInfo> shown = isMe && me ? me : speakerInfo;
+    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
     if (shown) {
         AvatarLoader->SetIconByIndex(shown->AvatarIndex);
     }
-    TextName->text = speakerInfo ? speakerInfo->Name : std::string();
+    TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
-    TextMessage->linkLabel->get<RectNode>()->setWidth(width);
-    ChatBg->setSize({width + kBubbleMargin.x, TextMessage->linkLabel->preferredHeight(width) + kBubbleMargin.y});
+    const float height = TextMessage->linkLabel->preferredHeight(width);
+    // The text's own rectangle grows with its lines, downwards from the bubble's top, so none spills above it.
+    TextMessage->linkLabel->get<RectNode>()->setSize({width, height});
+    ChatBg->setSize({width + kBubbleMargin.x, height + kBubbleMargin.y});
 }
 
 bool UIChatInviteMessageItem::CheckRequire() {
@@ -676,14 +688,20 @@ void UIChatInviteMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    if (speakerInfo) {
-        AvatarLoader->SetIconByIndex(speakerInfo->AvatarIndex);
+    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
+    if (shown) {
+        AvatarLoader->SetIconByIndex(shown->AvatarIndex);
     }
-    TextName->text = speakerInfo ? speakerInfo->Name : std::string();
+    TextName->text = shown ? shown->Name : std::string();
     TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
-    TextMessage->linkLabel->get<RectNode>()->setWidth(width);
     ChatBg->setSize({width, kBubbleHeight});
+    // The sentence wraps inside the bubble's side margins and stands in its middle.
+    const float lineWidth = std::max(width - kTextMargin * 2, 0.0F);
+    const float height = std::min(TextMessage->linkLabel->preferredHeight(lineWidth), kBubbleHeight);
+    const Ref<RectNode> line = TextMessage->linkLabel->get<RectNode>();
+    line->setSize({lineWidth, height});
+    line->setAnchoredPosition({kTextMargin, -(kBubbleHeight - height) / 2});
 }
 
 // Quick messages

@@ -196,6 +196,8 @@ public:
 
     static constexpr float kMostBubbleWidth = 650;
     static constexpr float kBubbleHeight = 180;
+    /// Between the bubble's sides and its text.
+    static constexpr float kTextMargin = 25;
 
     bool CheckRequire() override;
     void AddEventListeners() override;

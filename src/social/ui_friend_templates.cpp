@@ -22,6 +22,7 @@ constexpr Vec2 kChatSize{1600, 940};
 constexpr float kPartnerColumnWidth = 420;
 constexpr Vec2 kTalkSize{1100, 820};
 constexpr Vec2 kPartnerSize{400, 108};
+constexpr Vec2 kSelectedRing{5, 5};
 constexpr float kMessageWidth = 1120;
 constexpr Vec2 kAcceptSize{760, 300};
 
@@ -285,7 +286,9 @@ const Template kRequests("UI/Theme1/UIFriendRequestWindow", [](Ref<Node> root) {
 const Template kPartner("UI/Theme1/Cells/UIChatTargetItem", [](Ref<Node> root) {
     const Widget entry = Widget(root).size(kPartnerSize);
     const Ref<UIChatTargetItem> item = root->add<UIChatTargetItem>();
-    item->SelectBg = entry.image("SelectBg", nullptr, kPartnerSize).color(theme::kRaised).passive().node();
+    // The chosen partner is ringed in the accent colour, round the entry's own frame.
+    item->SelectBg =
+        entry.image("SelectBg", nullptr, kPartnerSize + kSelectedRing * 2.0F).color(theme::kAccent).passive().node();
     const Widget select = entry.button("BtnSelect", "").fill().frame(FrameStyle::Panel);
     item->BtnSelect = select;
     item->AvatarLoader = avatar(select, {76, 76});

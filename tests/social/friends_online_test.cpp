@@ -276,6 +276,58 @@ TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatT
     EXPECT_EQ(*palsFriends, 0);
 }
 
+TEST_F(FriendsOnlineTest, ARequestToAPlayerWhoBlockedYouIsNotLeftPendingAndGoesThroughOnceUnblocked) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    Peer& pal = signIn(kFriend, "Bea");
+    Peer& cal = signIn(kStranger, "Cal");
+    const auto answered = [&](const std::function<int(ImClient::Plain)>& call) {
+        std::optional<int> code;
+        EXPECT_EQ(call([&](int result, const std::string&) { code = result; }), 0);
+        EXPECT_TRUE(waitFor([&] { return code.has_value(); }));
+        return code.value_or(-1);
+    };
+    const auto asked = [&] {
+        std::optional<List<ImPendency>> out;
+        cal.client.getPendencies(im::kPendencySendOut,
+                                 [&](int, const std::string&, const List<ImPendency>& list) { out = list; });
+        EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
+        return out.value_or(List<ImPendency>{}).size();
+    };
+    const auto friendsOfCal = [&] {
+        std::optional<int> count;
+        cal.client.getFriendList(
+            [&](int, const std::string&, const List<ImFriendProfile>& list) { count = list.size(); });
+        EXPECT_TRUE(waitFor([&] { return count.has_value(); }));
+        return count.value_or(-1);
+    };
+    // Friends first, as in the game: Cal asks, Bea agrees and asks back, Cal agrees.
+    ASSERT_EQ(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+    pal.client.handleFriendRequest(kStranger, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([&] { return !cal.requests.empty(); }));
+    cal.client.handleFriendRequest(kFriend, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([&] { return friendsOfCal() == 1; }));
+    pal.requests.clear();
+
+    ASSERT_EQ(answered([&](auto done) { return pal.client.addToBlackList({kStranger}, done); }), 0);
+    ASSERT_TRUE(waitFor([&] { return friendsOfCal() == 0; })) << "the block ends the friendship";
+    EXPECT_EQ(asked(), 0) << "nor is Bea left as asked";
+
+    EXPECT_NE(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0)
+        << "the player who blocked Cal never hears of the request, so it fails";
+    runFor(1s);
+    EXPECT_TRUE(pal.requests.empty());
+    EXPECT_EQ(asked(), 0) << "nothing stays pending that would stop Cal from asking again";
+
+    ASSERT_EQ(answered([&](auto done) { return pal.client.deleteFromBlackList({kStranger}, done); }), 0);
+    runFor(1s);
+    EXPECT_EQ(asked(), 0) << "after the unblock too";
+    EXPECT_EQ(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); })) << "once unblocked, the request arrives";
+    EXPECT_EQ(pal.requests.first().userId, kStranger);
+    EXPECT_EQ(asked(), 1);
+}
+
 TEST_F(FriendsOnlineTest, ABlockedUserKeepsTheNameLastReadOnTheBlackListOfALaterSession) {
     startInArena("Soldier", {.edition = Edition::Phone});
     Peer& pal = signIn(kFriend, "Bea");

@@ -279,6 +279,104 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
     EXPECT_GE(name.x, partners.max().x + 10);
 }
 
+TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture) {
+    data->SetMyInfo(fixtureUser("me", "Me", 3, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 5, State::Online)});
+    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    // A history from the server names the partner as the speaker of every line; the record tells who wrote it.
+    const auto archived = [&chat](std::string sender, std::string text, BizMessageCode code = BizMessageCode::None) {
+        const auto record = makeShared<ImMessage>();
+        record->sender = std::move(sender);
+        const auto message = makeShared<ChatMessageInfo>();
+        message->Message = std::move(text);
+        message->BizMessageCode = code;
+        message->SpeakerInfo = chat->TargetInfo;
+        message->MessageRaw = record;
+        chat->MessageInfos.add(message);
+    };
+    archived("me", "hello");
+    archived("b", "hi back");
+    archived("me", "<7152vexl>SendInvite|me|Me|L1||1|b|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageList> list = window->ChatMessageList;
+    ASSERT_EQ(list->GetNumberOfCells(list->Scroller), 3);
+    const auto nameIn = [&](int index) -> std::string {
+        const Ref<ListCell> cell = list->GetCellView(list->Scroller, index, 0);
+        if (const Ref<UIChatMessageItem> item = cell.as<UIChatMessageItem>()) {
+            return item->TextName->text;
+        }
+        return cell.as<UIChatInviteMessageItem>()->TextName->text;
+    };
+    EXPECT_EQ(nameIn(0), "Me");
+    EXPECT_EQ(nameIn(1), "B");
+    EXPECT_EQ(nameIn(2), "Me") << "an invitation I sent";
+    const Sprite* mine = list->GetCellView(list->Scroller, 0, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite;
+    EXPECT_NE(mine, list->GetCellView(list->Scroller, 1, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite);
+    EXPECT_EQ(mine, list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->AvatarLoader->icon->sprite);
+}
+
+TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble) {
+    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online)});
+    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    const auto say = [&chat](std::string text, BizMessageCode code = BizMessageCode::None) {
+        const auto message = makeShared<ChatMessageInfo>();
+        message->Message = std::move(text);
+        message->BizMessageCode = code;
+        message->SpeakerInfo = chat->TargetInfo;
+        chat->MessageInfos.add(message);
+    };
+    std::string longLine;
+    for (int word = 0; word < 30; ++word) {
+        longLine += "words ";
+    }
+    say("hi");
+    say(longLine);
+    say("<7152vexl>SendInvite|b|B|L1||1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageList> list = window->ChatMessageList;
+    for (int index = 0; index < 3; ++index) {
+        const Ref<ListCell> cell = list->GetCellView(list->Scroller, index, 0);
+        const Ref<UIChatMessageItem> plain = cell.as<UIChatMessageItem>();
+        const Ref<UIChatInviteMessageItem> invite = cell.as<UIChatInviteMessageItem>();
+        const Ref<LabelLink> text = plain ? plain->TextMessage : invite->TextMessage;
+        const Ref<RectNode> bubble = plain ? plain->ChatBg : invite->ChatBg;
+        runFrames(1);
+        const Rect area = text->node()->get<RectNode>()->screenRect();
+        const Rect outline = bubble->screenRect();
+        const float scale = area.width / text->node()->get<RectNode>()->size().x;
+        EXPECT_GE(area.height + 0.5F, text->linkLabel->preferredHeight() * scale) << "message " << index;
+        EXPECT_GE(area.x, outline.x) << "message " << index;
+        EXPECT_GE(area.y, outline.y) << "message " << index;
+        EXPECT_LE(area.max().x, outline.max().x + 0.5F) << "message " << index;
+        EXPECT_LE(area.max().y, outline.max().y + 0.5F) << "message " << index;
+    }
+}
+
+TEST_F(UIFriendWindowsTest, TheChosenPartnerIsRingedInTheAccentColourRoundItsEntry) {
+    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online), fixtureUser("c", "C", 0, State::Online)});
+    chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    chats->GetOrCreateInfo("c", data->MyFriendCollection.Get("c"));
+    chats->SetCurrentChatInfo("c");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    ASSERT_EQ(window->chatTargetItems.size(), 2);
+    for (const Ref<UIChatTargetItem>& item : window->chatTargetItems) {
+        const bool chosen = item->targetInfo->UID == "c";
+        EXPECT_EQ(item->SelectBg->activeInHierarchy(), chosen) << item->targetInfo->UID;
+        // The entry's button, with its own frame, lies over the ring; the ring must stand out round it.
+        const Rect ring = item->SelectBg->get<RectNode>()->screenRect();
+        const Rect entry = item->BtnSelect->node()->get<RectNode>()->screenRect();
+        EXPECT_GE(entry.x - ring.x, 3);
+        EXPECT_GE(ring.max().x - entry.max().x, 3);
+        EXPECT_GE(entry.y - ring.y, 3);
+        EXPECT_GE(ring.max().y - entry.max().y, 3);
+        EXPECT_EQ(item->SelectBg->get<Image>()->color, theme::kAccent);
+    }
+}
+
 TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst) {
     data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
     chats->GetOrCreateInfo("b", fixtureUser("b", "B", 0, State::Online));
