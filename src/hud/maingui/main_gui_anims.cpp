@@ -1,5 +1,6 @@
 // The slides and pops by which panels come and go. A task follows its panel's opened flag: it leaves its loop as soon
 // as the flag no longer points its way, so a hide started during a show ends the show, and the other way round.
+#include <algorithm>
 #include <numbers>
 
 #include "agents/agent.h"
@@ -48,6 +49,30 @@ float ease(float elapsed, float duration) {
 /// Real seconds that stand still while the game is stopped.
 float pausedAwareStep() {
     return Time::timeScale() != 0 ? Time::unscaledDeltaTime() : 0.0F;
+}
+
+/// A player's own list goes to that player's side or corner of the screen, where our window, larger than the place
+/// was laid out for, would reach past the screen's edge. At the scale it is shown at, it is held inside its parent,
+/// the whole screen, by the least move: it keeps its side, and covers a neighbour's corner rather than lose a row.
+void holdInsideParent(const Ref<Node>& panel, Vec3 shownScale) {
+    const Ref<RectNode> rect = panel->get<RectNode>();
+    const Ref<Node> parent = panel->parent();
+    const Ref<RectNode> room = parent ? parent->get<RectNode>() : Ref<RectNode>();
+    if (!rect || !room) {
+        return;
+    }
+    const Rect own = rect->rect();
+    const Rect area = room->rect();
+    const auto hold = [](float at, float ownMin, float ownMax, float areaMin, float areaMax) {
+        if (ownMax - ownMin > areaMax - areaMin) {
+            return at;
+        }
+        return std::clamp(at, areaMin - ownMin, areaMax - ownMax);
+    };
+    const Vec3 at = panel->localPosition();
+    const float x = hold(at.x, own.min().x * shownScale.x, own.max().x * shownScale.x, area.min().x, area.max().x);
+    const float y = hold(at.y, own.min().y * shownScale.y, own.max().y * shownScale.y, area.min().y, area.max().y);
+    panel->setLocalPosition({x, y, at.z});
 }
 
 bool isKeyboard(const Ref<Agent>& agent) {
@@ -466,6 +491,7 @@ Routine MainGUI::PopIn(std::string interfaceType, Ref<Node> panel, Ref<CanvasGro
     }
     if (personal) {
         target = gc->phoneVersion ? kPopShown : Vec3{0.75F, 0.75F, 1};
+        holdInsideParent(panel, target);
     }
     if (interfaceType == "Minimap") {
         if (const Ref<Canvas> canvas = panel->get<Canvas>()) {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "level/elevator.h"
 #include "menus/lists/button_data.h"
@@ -278,6 +279,32 @@ TEST_F(ScrollingMenuTest, EscapeClosesTheItemListButNotTheLevelUpOfferWhenTheFlo
     engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
     runFrames(2);
     EXPECT_FALSE(gui.openedScrollingMenu);
+}
+
+// In a game of two or four at one screen each player picks from a list of their own, in their own side or corner of
+// the screen. All of it stays on the screen, its top and its left side too, for each seat.
+TEST_F(GameTest, EachLocalPlayersOwnListStandsWholeOnTheScreenInItsPlayersSide) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        startInArena("Soldier", {.players = players});
+        const Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                          static_cast<float>(engine::Screen::height())};
+        for (int seat = 1; seat <= players; ++seat) {
+            SCOPED_TRACE(seat);
+            MainGUI& gui = *gc->mainGUIOf(seat);
+            gui.ShowScrollingMenuPersonal("FreeItems", {});
+            runFor(1s);
+            const Rect shown = gui.scrollingMenuPersonal->get<RectNode>()->screenRect();
+            EXPECT_GE(shown.min().x, screen.min().x - 1);
+            EXPECT_GE(shown.min().y, screen.min().y - 1);
+            EXPECT_LE(shown.max().x, screen.max().x + 1);
+            EXPECT_LE(shown.max().y, screen.max().y + 1);
+            const float middle = shown.center().x;
+            EXPECT_EQ(middle < screen.center().x, seat % 2 == 1) << "odd seats on the left, even ones on the right";
+            gui.HideScrollingMenuPersonal();
+            runFor(0.5s);
+        }
+    }
 }
 
 TEST(ButtonDataTest, RowsOrderByTheirLabels) {
