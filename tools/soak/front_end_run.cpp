@@ -4,14 +4,19 @@
 // answers until its way out is reached; one that input cannot leave in its time is reported as a hang.
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "app/start.h"
+#include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
@@ -69,6 +74,15 @@ constexpr int kTraitTries = 6;
 constexpr int kTraitsTab = 3;
 /// The custom character's name, typed into the editor.
 constexpr const char* kCharacterName = "Soakling";
+/// Player 2's pad, in a run of two.
+constexpr int kSecondPad = 2;
+/// Frames on the last floor before its picture, once it has faded in.
+constexpr int kFramesBeforeLastFloorPicture = 90;
+/// Frames between two pictures of the ending's scene while no line of the dialogue box waits to be read.
+constexpr int kFramesBetweenScenePictures = 300;
+/// How far the credits have rolled, from their first line's coming in to their last one's going, at each picture of
+/// them; the last picture is taken while the last lines still show.
+constexpr float kCreditsPictures[] = {0.05F, 0.5F, 0.93F};
 
 /// Presses what the screen shows: with the mouse and keys on the desktop, with a finger on the phone.
 class Hands {
@@ -212,6 +226,13 @@ std::string whatShows() {
         text += fmt::format(" select {} editor {} credits {} inventory {} target {}", main->openedCharacterSelect,
                             main->openedCharacterCreation, main->openedCreditsList, main->openedInventory,
                             main->invInterface && main->invInterface->showingTarget);
+        if (const Ref<CharacterSelect> select = main->characterSelectScript) {
+            text += fmt::format(" accepted {} {} players {}", select->choiceAccepted[0], select->choiceAccepted[1],
+                                gc->playerAgentList.size());
+            if (const Ref<Agent> second = gc->player(2); second && second->mainGUI) {
+                text += fmt::format(" second's cursor {}", static_cast<bool>(second->mainGUI->curSelected));
+            }
+        }
     }
     if (gc->ending) {
         text += fmt::format(" ending {}", gc->ending->endingState);
@@ -238,13 +259,24 @@ std::string whatShows() {
 class FrontEnd {
 public:
     FrontEnd(const Run& run, Outcome& outcome)
-        : run_(run), outcome_(outcome), hands_(run.edition), player_(1, playerDevice(run), run.seed * 31 + 1) {}
+        : run_(run),
+          outcome_(outcome),
+          hands_(run.edition),
+          player_(1, playerDevice(run), run.seed * 31 + 1),
+          player2_(2, ScriptedPlayer::Device::Pad, run.seed * 31 + 2) {}
 
     void play() {
-        openTitle({.edition = run_.edition});
+        openTitle({.edition = run_.edition, .chinese = run_.chinese});
         stage("the first start", &FrontEnd::reachedTutorial, &FrontEnd::answerFirstStart, 120);
         stage("the tutorial", atHomeBase, &FrontEnd::leaveTutorial, 120);
-        stage("the home base's elevator", selectIsOpen, &FrontEnd::rideElevator, 30);
+        if (run_.players == 2) {
+            // A second player plugs a pad in, and the two go back to the title for a quick start of two.
+            engine::Input::post(engine::PadConnectedEvent{.padId = kSecondPad});
+            stage("the pause menu's way to the title", titleIsShowing, &FrontEnd::leaveForTitle, 60);
+            stage("the title's quick start for two", selectIsOpen, &FrontEnd::startForTwo, 60);
+        } else {
+            stage("the home base's elevator", selectIsOpen, &FrontEnd::rideElevator, 30);
+        }
         stage("character select", editorIsOpen, &FrontEnd::openEditor, 30);
         stage("the character editor", characterIsSaved, &FrontEnd::makeCharacter, 60);
         stage("character select", homeBaseIsLeft, &FrontEnd::pickCharacter, 60);
@@ -290,14 +322,40 @@ private:
         if (std::getenv("GORVANTH_SOAK_TRACE") != nullptr) {
             fmt::print(stderr, "left {} after {} frames: {}\n", name, frame, whatShows());
         }
-        if (const char* folder = std::getenv("GORVANTH_SOAK_PICTURES")) {
-            engine::Renderer::saveScreenshot(
-                fmt::format("{}/{}-{:02}.png", folder, hands_.phone() ? "phone" : "desktop", ++stagesLeft_));
+        picture(fmt::format("left {}", name));
+    }
+
+    /// Keeps what the screen shows now, when the run keeps pictures, under a name that says what it is, and notes
+    /// it with the music that plays.
+    void picture(std::string_view what) {
+        if (run_.pictures.empty()) {
+            return;
+        }
+        std::string name(what);
+        std::ranges::replace(name, ' ', '-');
+        std::erase_if(name, [](char c) { return c == '\'' || c == ','; });
+        const std::string file =
+            fmt::format("{}/{}-{}-{}p-{:02}-{}.png", run_.pictures, hands_.phone() ? "phone" : "desktop",
+                        run_.chinese ? "zh" : "en", run_.players, ++pictures_, name);
+        const Ref<AudioSource> music = gc ? gc->musicPlayer : Ref<AudioSource>();
+        const std::string track =
+            music && music->clip != nullptr && music->isPlaying() ? music->clip->name : std::string("none");
+        fmt::print(stderr, "picture {} (music {})\n", file, track);
+        if (!takePicture(file)) {
+            outcome_.failures.add("cannot keep the picture " + file);
+            ++outcome_.errors;
         }
     }
 
     void nextFrame() {
         hands_.frame();
+        if (secondPadHeld_) {
+            Input::post(engine::PadControlEvent{.padId = kSecondPad, .control = *secondPadHeld_, .value = 0});
+            secondPadHeld_.reset();
+        }
+        if (run_.players == 2 && inRun_) {
+            player2_.act();
+        }
         if (hands_.phone() && !(gc && gc->didWaitForRealStart)) {
             std::this_thread::sleep_for(kStartUpFrameTime);
         }
@@ -354,9 +412,42 @@ private:
         }
     }
 
+    // The way to a run of two: the pause menu's "Main Menu", then the title's quick start for two players
+
+    void leaveForTitle() {
+        MenuGUI* const title = menu();
+        if (!title || title->titleScreen) {
+            return;
+        }
+        if (yesNoAsks("QuitToMainMenu")) {
+            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
+        } else if (const Ref<Node> mainMenu = menuButton("SettingsButton")) {
+            hands_.press(mainMenu);
+        } else if (hands_.phone()) {
+            hands_.touch("ButtonPause");
+        } else {
+            hands_.key(Key::Escape);
+        }
+    }
+
+    void startForTwo() {
+        for (const std::string_view name :
+             {"TwoPlayerStartButton", "StartButton2", "QuickStartButton", "StartNewGame"}) {
+            if (const Ref<Node> button = menuButton(name)) {
+                hands_.press(button);
+                return;
+            }
+        }
+    }
+
     // The home base
 
-    static bool selectIsOpen() { return gui() && gui()->openedCharacterSelect && slotNode(customSlot()); }
+    /// Open, with the cursor of a second player on its character.
+    static bool selectIsOpen() {
+        const Ref<Agent> second = gc ? gc->player(2) : Ref<Agent>();
+        const bool secondReady = !second || !second->mainGUI || second->mainGUI->curSelected;
+        return gui() && gui()->openedCharacterSelect && slotNode(customSlot()) && secondReady;
+    }
 
     /// The soak takes the player to the start elevator's door; the player presses interact there.
     void rideElevator() {
@@ -476,7 +567,18 @@ private:
 
     void pickCharacter() {
         const Ref<CharacterSelect> select = gui() ? gui()->characterSelectScript : Ref<CharacterSelect>();
-        if (!select || !gui()->openedCharacterSelect || select->choiceAccepted[0]) {
+        if (!select || !gui()->openedCharacterSelect) {
+            return;
+        }
+        if (select->choiceAccepted[0]) {
+            // Player 2 takes the character that its pad's cursor starts on.
+            if (run_.players == 2 && !select->choiceAccepted[1]) {
+                // A pad's cursor comes up on the grid at its first move.
+                const Ref<Agent> second = gc->player(2);
+                const bool onGrid = second && second->mainGUI && second->mainGUI->curSelected;
+                secondPadHeld_ = onGrid ? engine::PadControl::A : engine::PadControl::DPadRight;
+                Input::post(engine::PadControlEvent{.padId = kSecondPad, .control = *secondPadHeld_, .value = 1});
+            }
             return;
         }
         // The first press on a slot selects it; the second accepts, or on the phone the accept button beside the grid.
@@ -506,6 +608,7 @@ private:
             outcome_.failures.add(fmt::format("the custom character came without its trait {}", chosenTrait_));
             ++outcome_.errors;
         }
+        inRun_ = true;
         for (int floor = currentFloor(); !stopped(); floor = currentFloor()) {
             watchFloor(floor);
             playFloor();
@@ -519,7 +622,9 @@ private:
                 outcome_.failures.add(fmt::format("hang: floor {} did not come up after floor {}", next, floor));
             }
         }
+        inRun_ = false;
         player_.release();
+        player2_.release();
     }
 
     /// The player is kept out of harm's way: a death would end the run before its podium, and deaths and the
@@ -531,8 +636,12 @@ private:
             }
             player_.act();
             nextFrame();
+            if (frame == kFramesBeforeLastFloorPicture && currentFloor() == kLastFloor) {
+                picture("the last floor");
+            }
         }
         player_.release();
+        player2_.release();
     }
 
     bool moveOnTo(int floor) {
@@ -566,11 +675,19 @@ private:
             }
             takeToPodium(self, *podium);
             if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+                picture("the podium offers the speech");
                 pressObjectButton(podium, "MakeSpeech");
             } else {
                 hands_.interact();
             }
             return;
+        }
+        const Ref<DialogueBox> box = gc->dialogueBox;
+        if (box && gc->cinematic && box->IsShowing() && !box->writingText && !box->finished &&
+            !box->TextFully().empty()) {
+            picture(fmt::format("the ending line {}", ++endingLines_));
+        } else if (++sceneAnswers_ % (kFramesBetweenScenePictures / kFramesBetweenAnswers) == 0) {
+            picture("the ending scene");
         }
         readLine();
     }
@@ -650,6 +767,9 @@ private:
     void watchCredits() {
         const Ref<CreditsList> credits = gui() ? gui()->creditsListScript : Ref<CreditsList>();
         const bool rolling = credits && credits->rollingCredits;
+        if (rolling) {
+            pictureCredits(*credits);
+        }
         if (rolling == holding_) {
             return;
         }
@@ -661,13 +781,39 @@ private:
         }
     }
 
+    /// The credits at their start, their middle and their end, by how far the text has risen.
+    void pictureCredits(const CreditsList& credits) {
+        const bool chinesePhone = gc->phoneVersion && gc->chineseVersion;
+        const Ref<RectNode> rect = chinesePhone ? credits.textTrC1 : credits.textTr;
+        if (!rect || creditsPictures_ >= std::ssize(kCreditsPictures)) {
+            return;
+        }
+        // The text starts with its middle at the screen's bottom edge and is gone when its bottom passes the top.
+        constexpr float kScreenHalf = 540;
+        const float halfHeight = rect->height() * rect->node()->localScale().x;
+        const float risen = rect->anchoredPosition().y + kScreenHalf;
+        const float way = halfHeight + 2 * kScreenHalf;
+        if (risen >= kCreditsPictures[creditsPictures_] * way) {
+            picture(
+                fmt::format("the credits at {} percent", static_cast<int>(kCreditsPictures[creditsPictures_] * 100)));
+            ++creditsPictures_;
+        }
+    }
+
     const Run& run_;
     Outcome& outcome_;
     Hands hands_;
     ScriptedPlayer player_;
+    ScriptedPlayer player2_;
+    bool inRun_ = false;
+    /// Player 2's pad holds its button down for a frame.
+    std::optional<engine::PadControl> secondPadHeld_;
     bool holding_ = false;
     int traitTries_ = 0;
-    int stagesLeft_ = 0;
+    int pictures_ = 0;
+    int endingLines_ = 0;
+    int sceneAnswers_ = 0;
+    int creditsPictures_ = 0;
     std::string chosenTrait_;
 };
 
@@ -679,6 +825,7 @@ Outcome playFrontEnd(const Run& run, int report) {
     rng::fixFreshSeeds(run.seed);
     watchFrames(report);
     try {
+        openWindow(run);
         FrontEnd(run, outcome).play();
         outcome.hash = hashState();
     } catch (const std::exception& error) {
@@ -691,6 +838,7 @@ Outcome playFrontEnd(const Run& run, int report) {
     outcome.errors += guardsTripped();
     resetGuards();
     resetEngine();
+    closeWindow();
     removeFolder(folder);
     if (leftMemoryBehind()) {
         ++outcome.errors;

@@ -23,6 +23,9 @@ namespace {
 constexpr int kBadUsage = 2;
 /// Real seconds that a run may take for each floor before it is stopped as hung, on top of its game time.
 constexpr int kSlackPerFloor = 120;
+constexpr int kWindowSlackPerFloor = 360;
+/// Floors' worth of time for the front end's screens, the run's last floor and its ending.
+constexpr int kFrontEndFloors = 3;
 
 struct Options {
     std::string seeds = "1-1";
@@ -31,6 +34,9 @@ struct Options {
     std::string mutator;
     int players = 1;
     bool frontEnd = false;
+    bool chinese = false;
+    bool window = false;
+    std::string pictures;
     std::string edition = "desktop";
     int seconds = 60;
     int jobs = 1;
@@ -107,6 +113,12 @@ Options parse(int argc, char** argv) {
     app.add_flag("--front-end", options.frontEnd,
                  "Comes in through the front end: a first start at the title, a custom character, a won run and its "
                  "credits");
+    app.add_flag("--chinese", options.chinese, "Plays the Chinese edition's layout and texts");
+    app.add_flag("--window", options.window,
+                 "Shows each run in the game's window, on the display that DISPLAY names, instead of headless");
+    app.add_option("--pictures", options.pictures,
+                   "Through the front end, keeps in this folder a picture of each screen that the run passes")
+        ->option_text("DIR");
     app.add_option("--seconds", options.seconds, "Game time on each floor (60)")
         ->check(CLI::Range(1, 3600))
         ->option_text("N");
@@ -132,8 +144,11 @@ List<Run> plan(const Options& options) {
     if (firstFloor < kHomeBaseFloor || lastFloor > kLastFloor) {
         throw StartError(fmt::format("--floors lie within {}-{}", kHomeBaseFloor, kLastFloor));
     }
-    if (options.frontEnd && (firstFloor != 1 || options.players != 1)) {
-        throw StartError("a run through the front end starts on floor 1 with one player");
+    if (options.frontEnd && (firstFloor != 1 || options.players > 2)) {
+        throw StartError("a run through the front end starts on floor 1 with one player or two");
+    }
+    if (!options.pictures.empty() && !options.frontEnd) {
+        throw StartError("--pictures goes with --front-end");
     }
     List<Run> runs;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
@@ -147,7 +162,10 @@ List<Run> plan(const Options& options) {
                           .firstFloor = firstFloor,
                           .lastFloor = lastFloor,
                           .seconds = options.seconds,
-                          .frontEnd = options.frontEnd});
+                          .frontEnd = options.frontEnd,
+                          .chinese = options.chinese,
+                          .window = options.window,
+                          .pictures = options.pictures});
             }
         }
     }
@@ -255,12 +273,14 @@ Child launch(const List<OnlineRun>& runs, int index) {
     close(pipeEnds[1]);
     fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
     const Run& run = runs[index].run;
-    const int floors = run.lastFloor - run.firstFloor + 1;
-    return {
-        .pid = pid,
-        .report = pipeEnds[0],
-        .run = index,
-        .deadline = std::chrono::steady_clock::now() + std::chrono::seconds(floors * (run.seconds + kSlackPerFloor))};
+    // The front end's screens, its last floor and its ending take about as long as a few floors more, and a window's
+    // frames are drawn at its size.
+    const int floors = run.lastFloor - run.firstFloor + 1 + (run.frontEnd ? kFrontEndFloors : 0);
+    const int slack = run.window ? kWindowSlackPerFloor : kSlackPerFloor;
+    return {.pid = pid,
+            .report = pipeEnds[0],
+            .run = index,
+            .deadline = std::chrono::steady_clock::now() + std::chrono::seconds(floors * (run.seconds + slack))};
 }
 
 /// What a finished child has to say, with how it ended.

@@ -25,6 +25,13 @@ struct Run {
     /// Comes in through the front end as a new player does: from the title of a first start, through a custom
     /// character, to a won run's podium and credits and back to the home base.
     bool frontEnd = false;
+    /// The Chinese edition's layout and texts.
+    bool chinese = false;
+    /// Shows the run in the game's own window, on the display that DISPLAY names, and reads the game's input from it
+    /// besides the scripted players'.
+    bool window = false;
+    /// Where the run through the front end keeps a picture of each screen it passes; empty for none.
+    std::string pictures;
 };
 
 struct Outcome {
@@ -49,8 +56,14 @@ Outcome playFrontEnd(const Run& run, int report);
 std::string prepareFolder();
 /// Ends the process when the frame loop stops moving, after saying so on `report`.
 void watchFrames(int report);
-/// One frame of the game, which the watch counts.
+/// One frame of the game, which the watch counts. With a window, its events are read first.
 void countedFrame();
+/// Opens the game's window for a run that asks for one. Throws when no window can be opened.
+void openWindow(const Run& run);
+/// Closes it again, after the engine has been reset.
+void closeWindow();
+/// Saves what the window shows, or what it would show without one, to `file`. Tells whether it could.
+bool takePicture(const std::string& file);
 /// The floor that a hang is reported on.
 void watchFloor(int floor);
 int currentFloor();

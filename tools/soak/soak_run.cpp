@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -19,7 +20,9 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/window/game_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -47,7 +50,24 @@ constexpr int kStallSeconds = 60;
 std::atomic<long> framesDone{0};
 std::atomic<int> floorNow{0};
 
+/// The window of a run that is shown, while it runs.
+std::optional<engine::GameWindow> shownIn;
+
 }  // namespace
+
+void openWindow(const Run& run) {
+    if (run.window) {
+        shownIn.emplace(engine::WindowOptions{.title = "Gorvanth soak"});
+    }
+}
+
+void closeWindow() {
+    shownIn.reset();
+}
+
+bool takePicture(const std::string& file) {
+    return shownIn ? shownIn->capture().savePng(file) : engine::Renderer::saveScreenshot(file);
+}
 
 void watchFrames(int report) {
     std::thread([report] {
@@ -73,6 +93,10 @@ int currentFloor() {
 }
 
 void countedFrame() {
+    if (shownIn) {
+        // The window is shown as the frame's draw ends; closing it does not end the run.
+        shownIn->pumpEvents();
+    }
     runFrame();
     ++framesDone;
 }
@@ -117,8 +141,7 @@ public:
         for (const auto& player : players_) {
             player->act();
         }
-        runFrame();
-        ++framesDone;
+        countedFrame();
     }
 
     void release() {
@@ -246,11 +269,13 @@ Outcome play(const Run& run, int report) {
     };
 
     try {
+        openWindow(run);
         StartOptions options{.character = run.character,
                              .seed = "soak" + std::to_string(run.seed),
                              .floor = run.firstFloor,
                              .players = run.players,
-                             .edition = run.edition};
+                             .edition = run.edition,
+                             .chinese = run.chinese};
         if (!run.mutator.empty()) {
             options.mutators.add(run.mutator);
         }
@@ -296,6 +321,7 @@ Outcome play(const Run& run, int report) {
     }
     noteGuards();
     resetEngine();
+    closeWindow();
     removeFolder(folder);
     if (leftMemoryBehind()) {
         ++outcome.errors;
@@ -312,6 +338,15 @@ std::string repeatCommand(const Run& run) {
     }
     command += fmt::format(" --players {} --edition {} --seconds {}", run.players,
                            run.edition == Edition::Phone ? "phone" : "desktop", run.seconds);
+    if (run.chinese) {
+        command += " --chinese";
+    }
+    if (run.window) {
+        command += " --window";
+    }
+    if (!run.pictures.empty()) {
+        command += " --pictures " + run.pictures;
+    }
     return run.frontEnd ? command + " --front-end" : command;
 }
 

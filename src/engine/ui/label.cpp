@@ -268,17 +268,25 @@ struct Label::Kept {
         int timesSame = 0;
         /// Its quads cannot be laid into one picture.
         bool refused = false;
+        /// Every line of the text showed when its picture was made. Lines out of sight are not drawn, so the picture
+        /// of a text that was partly out of sight lacks them, and does not stand for the text once it has moved.
+        bool pictureWhole = false;
         int lastPaint = 0;
         KeptPicture picture;
     };
 
-    /// The one drawn in this look from about this place, or else the one drawn longest ago, made afresh.
-    Drawing& drawingOf(Look&& look, Vec2 origin) {
+    /// The one drawn in this look from about this place, or else the one drawn longest ago, made afresh. Only a text
+    /// of which every line shows, `allShown`, is drawn from a picture made elsewhere.
+    Drawing& drawingOf(Look&& look, Vec2 origin, bool allShown) {
         ++paints;
         const auto whole = [](float shift) { return std::abs(shift - std::round(shift)) < kWholeShift; };
+        const auto none = [](float shift) { return std::abs(shift) < kWholeShift; };
         Drawing* oldest = &drawings.front();
         for (Drawing& drawing : drawings) {
-            if (drawing.look == look && whole(origin.x - drawing.origin.x) && whole(origin.y - drawing.origin.y)) {
+            const Vec2 shift = origin - drawing.origin;
+            const bool mayMove = allShown && (drawing.picture.empty() || drawing.pictureWhole);
+            const bool near = mayMove ? whole(shift.x) && whole(shift.y) : none(shift.x) && none(shift.y);
+            if (drawing.look == look && near) {
                 ++drawing.timesSame;
                 drawing.origin = origin;
                 drawing.lastPaint = paints;
@@ -407,6 +415,10 @@ void Label::paint(Brush& brush, Rect area) const {
 bool Label::paintKept(Brush& brush, Rect area) const {
     Painter& painter = brush.painter();
     const Affine& toScreen = brush.toScreen();
+    const Typeset& set = typeset();
+    const LinePlaces places(*this, set.layout, area);
+    const bool allShown =
+        std::ranges::all_of(places.shown(), [&](const TextLine& line) { return brush.reaches(places.reach(line)); });
     Kept::Drawing& drawing = kept_->drawingOf({.text = text,
                                                .richText = richText,
                                                .font = font,
@@ -433,7 +445,7 @@ bool Label::paintKept(Brush& brush, Rect area) const {
                                                .clip = brush.clip(),
                                                .alpha = brush.alpha(),
                                                .screenSize = painter.screenSize()},
-                                              toScreen.origin);
+                                              toScreen.origin, allShown);
     if (drawing.picture.empty()) {
         if (drawing.refused || drawing.timesSame < kSteadyPaints) {
             return false;
@@ -450,6 +462,7 @@ bool Label::paintKept(Brush& brush, Rect area) const {
             return true;
         }
         drawing.pictureOrigin = drawing.origin;
+        drawing.pictureWhole = allShown;
     }
     const Vec2 shift = drawing.origin - drawing.pictureOrigin;
     drawing.picture.draw(painter, {roundToInt(shift.x), -roundToInt(shift.y)});

@@ -51,6 +51,7 @@ constexpr float kTextWidth = 1200;
 constexpr Vec2 kPanel{1200, 1000};
 constexpr Vec2 kColumn{700, 1080};
 constexpr Vec2 kPromptSize{420, 40};
+constexpr float kPlateAlpha = 0.95F;
 
 /// Who made the game, in the order that the credits name them.
 const List<CreditsRow> kRows = {
@@ -172,8 +173,9 @@ void padPrompt(CreditsList& credits) {
     });
     credits.instructionText1->text = interfaceText("ScrollFaster");
     setPromptX(credits.instructionText1, kPadPromptX);
+    // Without a picture of the button, as on a touch screen, the picture would be a blank square.
     if (credits.instructionTextImage1) {
-        credits.instructionTextImage1->node()->setActive(true);
+        credits.instructionTextImage1->node()->setActive(credits.instructionTextImage1->sprite != nullptr);
     }
 }
 
@@ -271,6 +273,10 @@ void CreditsList::RealStartB() {
 
 void CreditsList::RollCredits() {
     logInfo("Roll Credits");
+    // The text fades in once its roll has put it below the screen; until then the panel shows nothing of it.
+    if (creditsCanvasGroup) {
+        creditsCanvasGroup->alpha = 0;
+    }
     if (textTr) {
         const Vec3 place = textTr->node()->localPosition();
         textTr->node()->setLocalPosition({place.x, initialTextPos, place.z});
@@ -396,10 +402,15 @@ void buildCreditsList(Ref<Node> panel) {
     chinese->node()->setActive(false);
     const engine::Widget prompt = root.group("InstructionText").size({kPromptSize.x + 60, kPromptSize.y});
     prompt.rect()->setAnchoredPosition({kTextStart.x, -470});
+    // The names roll on behind the prompt: a plate across the column keeps them from showing through it.
+    prompt.image("Plate", nullptr, {kColumn.x, kPromptSize.y + 16}).color(Color(0, 0, 0, kPlateAlpha)).passive();
     prompt.label("InstructionText1").size(kPromptSize).fontSize(theme::kTextSize).align(Align::Center).outlined();
     prompt.image("InstructionTextImage1", nullptr, {36, 36}).at(Align::Left).passive().hidden();
-    // The panel is shown where it stands: it does not pop.
+    // The panel is shown where it stands: it does not pop. While the credits show, the ending's camera draws the
+    // scene aside to the right, so their column stands as far left of the middle as the text stands right of the
+    // panel's.
     panel->setLocalScale({1, 1, 1});
+    root.rect()->setAnchoredPosition({-2 * kTextStart.x, 0});
     credits->FindParts();
 }
 

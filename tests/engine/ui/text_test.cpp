@@ -251,6 +251,30 @@ TEST_F(UiTextTest, ATextDrawnTheSameWayForAWhileIsDrawnFromOnePictureThatLooksTh
     EXPECT_GT(largestDifference(moved.picture, changedFromPictures.picture), 100);
 }
 
+TEST_F(UiTextTest, ATallTextThatRisesByWholePixelsShowsTheLinesThatComeIntoView) {
+    // Rolling credits: a long text that starts with all but its first lines below the screen, and rises.
+    std::string lines;
+    for (int line = 0; line < 80; ++line) {
+        lines += fmt::format("{}Line number {}", line == 0 ? "" : "\n", line);
+    }
+    const Widget rolling = page.label("Rolling", lines).at(Align::Top, {0, -880}).fontSize(24);
+    const Ref<Label> text = rolling;
+    text->rectNode()->setSize({400, 2400});
+    runFrames(1);
+    for (int paint = 0; paint < 40; ++paint) {
+        drawn();
+    }
+    rolling.at(Align::Top, {0, -300});
+    runFrames(1);
+    const Drawn risen = drawn();
+    rolling.hidden();
+    const Widget twin = page.label("Twin", lines).at(Align::Top, {0, -300}).fontSize(24);
+    Ref<Label>(twin)->rectNode()->setSize({400, 2400});
+    runFrames(1);
+    EXPECT_LE(largestDifference(risen.picture, drawn().picture), 2)
+        << "the lines that were below the screen show once the text has risen";
+}
+
 TEST_F(UiTextTest, JumbledMarkupIsMeasuredAndDrawnHarmlessly) {
     const char* const pieces[] = {"<",
                                   ">",

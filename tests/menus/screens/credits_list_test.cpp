@@ -1,13 +1,19 @@
 // The credits: the text that their rows make, and its roll at the end of a run.
 #include "menus/screens/credits_list.h"
 
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -16,6 +22,7 @@
 #include "progression/skin_quests.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 namespace {
@@ -237,6 +244,73 @@ TEST_F(CreditsListTest, AtTheEndingTheRunGoesBackToTheHomeBaseASecondAfterTheLas
     EXPECT_TRUE(home) << "floor " << gc->sessionDataBig->curLevel;
     EXPECT_TRUE(SkinQuests::isEntered);
     SkinQuests::isEntered = false;
+}
+
+TEST_F(CreditsListTest, AtTheEndingTheCreditsRollBesideTheSceneThatTheCameraShowsNotOverIt) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .edition = edition});
+        // The ending's camera: on the winner, drawn aside while the credits show.
+        Cinematics& cinematics = *gc->cinematics;
+        cinematics.cinematicPlayer = player;
+        cinematics.StartCinematic();
+        cinematics.cameraFocus = player->node();
+        gc->mainGUI->ShowCreditsList();
+        runFor(3s);
+        ASSERT_TRUE(credits().rollingCredits);
+        const Rect column = credits().backgroundImage->rectNode()->screenRect();
+        const Vec2 winner = gc->cameraScript->actualCamera->worldToScreen(player->tr->position().xy());
+        const float width = static_cast<float>(engine::Screen::width());
+        EXPECT_GT(winner.x, 0);
+        EXPECT_LT(winner.x, width);
+        EXPECT_TRUE(winner.x < column.x || winner.x > column.x + column.width)
+            << "the winner at x " << winner.x << " stands behind the credits' column from " << column.x << " to "
+            << column.x + column.width << " of " << width;
+        cinematics.EndCinematic();
+    }
+}
+
+TEST_F(CreditsListTest, TheCreditsFadeInFromNothingAndTheNamesPassBehindTheirPromptUnseen) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        startGame({.character = "Soldier", .edition = edition});
+        // The ending shows the credits in the middle of a frame, which is drawn at its end.
+        gc->mainGUI->ShowCreditsList();
+        EXPECT_LT(credits().creditsCanvasGroup->alpha, 0.05F) << "nothing of the text shows before its roll starts";
+        runFor(2s);
+        ASSERT_TRUE(credits().rollingCredits);
+        const Ref<Image> picture = credits().instructionTextImage1;
+        EXPECT_FALSE(picture->node()->activeInHierarchy() && picture->sprite == nullptr)
+            << "a prompt with no button's picture shows no blank square";
+
+        // Lines of names stand behind the prompt one after another: the prompt looks the same as with none there.
+        const Rect prompt = credits().instructionText->get<RectNode>()->screenRect();
+        const auto promptPixels = [&] {
+            const Texture shot = engine::Renderer::capture();
+            std::vector<Rgba> pixels;
+            const int top = shot.height() - static_cast<int>(prompt.y + prompt.height);
+            for (int y = std::max(top, 0); y < std::min(top + static_cast<int>(prompt.height), shot.height()); ++y) {
+                for (int x = static_cast<int>(prompt.x); x < static_cast<int>(prompt.x + prompt.width); ++x) {
+                    pixels.push_back(shot.pixel(x, y));
+                }
+            }
+            return pixels;
+        };
+        credits().myText->node()->setActive(false);
+        const std::vector<Rgba> alone = promptPixels();
+        credits().myText->node()->setActive(true);
+        int largest = 0;
+        const float y = textY();
+        for (int step = 0; step < 12; ++step) {
+            credits().textTr->setAnchoredPosition({372, y + 10.0F * step});
+            const std::vector<Rgba> behind = promptPixels();
+            for (std::size_t index = 0; index < alone.size(); ++index) {
+                largest = std::max(
+                    {largest, std::abs(alone[index].r - behind[index].r), std::abs(alone[index].g - behind[index].g)});
+            }
+        }
+        EXPECT_LE(largest, 24) << "the names show through the prompt";
+    }
 }
 
 TEST_F(CreditsListTest, ARollCutShortByALevelChangeSendsNoConfirmation) {
