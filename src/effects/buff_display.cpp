@@ -23,6 +23,10 @@ constexpr float kSlotStep = 80;
 /// With other seats on the screen, two seats' rows run toward each other along the same edge: their slots stand
 /// closer, so that the gap between the rows stays wider than any gap within one.
 constexpr float kSharedSlotStep = 64;
+/// A slot's picture, inside its 72 by 72 frame, and how far inside the picture's right edge its count ends: the
+/// slots stand close enough that a count out to the edge would touch the next slot's picture.
+constexpr float kPictureSide = 64;
+constexpr float kCountInset = 8;
 /// The weapon slot's place that the row's numbers were laid out for, 80 × (i + 2) − 814 on the left and 253 − 80 ×
 /// (i + 1) on the right; the row stands there when the strip has no weapon slot.
 constexpr Vec2 kTemplateWeaponPlaceLeft{-734, 434};
@@ -36,13 +40,16 @@ constexpr Vec2 kLayoutSize{1280, 720};
 void dressSlot(const Ref<Node>& root, EquippedItemSlot& slot) {
     root->getOrAdd<RectNode>()->setSizeDelta({72, 72});
     const Ref<Node> picture = root->addChild("ItemImage");
-    picture->add<RectNode>()->setSizeDelta({64, 64});
+    picture->add<RectNode>()->setSizeDelta({kPictureSide, kPictureSide});
     slot.itemImage = picture->add<Image>();
     // An image without a sprite paints a plain block, so the picture stays hidden until the slot shows an item.
     picture->setActive(false);
-    // The count sits in the lower right corner, clear of most of the picture.
-    const Ref<Node> count = root->addChild("CountText", {0, -24});
-    count->add<RectNode>()->setSizeDelta({72, 24});
+    // The count sits in the lower right corner, clear of most of the picture, and ends inside the picture, so that it
+    // never reaches the next slot. It stands by its right edge: a low count, drawn larger, grows leftward.
+    const Ref<Node> count = root->addChild("CountText", {kPictureSide / 2 - kCountInset, -24});
+    const Ref<RectNode> countRect = count->add<RectNode>();
+    countRect->setSizeDelta({kPictureSide - 2 * kCountInset, 24});
+    countRect->setPivot({1, 0.5F});
     slot.countText = count->add<Label>();
     slot.countText->align = Align::Right;
 }

@@ -24,6 +24,7 @@
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
+#include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -238,6 +239,81 @@ TEST_P(SeatLayoutTest, TheLongestRowsOfSlotsKeepClearOfEachOther) {
                     std::max(theirs.extent.x - mine.extent.max().x, mine.extent.x - theirs.extent.max().x);
                 EXPECT_GT(between, 2 * std::max(mine.widestGap, theirs.widestGap))
                     << "players " << seat << " and " << other << "'s rows run together";
+            }
+        }
+    }
+}
+
+/// Where a text's letters stand on the screen: its lines' own width, set in its box by its alignment, and as high as
+/// its box.
+Rect lettersOf(const Label& text) {
+    const Rect box = text.node()->get<RectNode>()->screenRect();
+    const float perUnit = box.width / text.node()->get<RectNode>()->width();
+    const float width = std::min(box.width, text.shownSize().x * perUnit);
+    const float x = text.align == Align::Right || text.align == Align::BottomRight || text.align == Align::TopRight
+                        ? box.max().x - width
+                        : (text.align == Align::Left || text.align == Align::BottomLeft || text.align == Align::TopLeft
+                               ? box.x
+                               : box.x + (box.width - width) / 2);
+    return {x, box.y, width, box.height};
+}
+
+/// A picture or a shown count of a seat's strip, with the name of the slot that it belongs to.
+struct Mark {
+    std::string slot;
+    Rect rect;
+    bool count = false;
+};
+
+/// The pictures and the shown counts of a seat's strip: its weapon, armour and ability slots and its money counter.
+List<Mark> stripMarks(int seat) {
+    List<Mark> marks;
+    const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
+    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
+    for (const Ref<Node> slot : strip.myBuffs) {
+        row.add(slot->get<EquippedItemSlot>());
+    }
+    for (const Ref<EquippedItemSlot> slot : row) {
+        if (slot && slot->itemImage && Canvas::seenOnScreen(slot->itemImage->node())) {
+            marks.add({slot->node()->name, slot->itemImage->node()->get<RectNode>()->screenRect()});
+        }
+        if (slot && slot->countText && !slot->countText->text.empty() &&
+            Canvas::seenOnScreen(slot->countText->node())) {
+            marks.add({slot->node()->name, lettersOf(*slot->countText), true});
+        }
+    }
+    const Ref<Node> money = strip.moneySlot->node();
+    marks.add({"MoneySlot", money->childAt(0)->get<RectNode>()->screenRect()});
+    marks.add({"MoneySlot", lettersOf(*money->childAt(1)->get<Label>()), true});
+    return marks;
+}
+
+/// Every count of a seat's strip, a worn piece's and a gun's, a low one in red and large among them, and the money,
+/// stands clear of the other slots' pictures and counts, on each side of the screen. The pictures themselves stand
+/// close together by design.
+TEST_P(SeatLayoutTest, NoCountOfAStripTouchesTheNextSlotOrItsCount) {
+    const int players = GetParam();
+    startInArena("Soldier", {.players = players});
+    lengthenEveryRow(players);
+    for (int seat = 1; seat <= players; ++seat) {
+        const Ref<Agent> player = gc->player(seat);
+        player->inventory->EquipWeapon(give(player, "MachineGun", 200), false);
+        // A hard hat worn down to its last point shows its count in red, and larger.
+        player->inventory->equippedArmorHead->invItemCount = 1;
+        player->inventory->money->invItemCount = 20000;
+    }
+    runFor(0.5s);
+    // A few pixels of a 1280 by 720 screen.
+    const float gap = engine::Screen::size().x * 0.004F;
+    for (int seat = 1; seat <= players; ++seat) {
+        const List<Mark> marks = stripMarks(seat);
+        EXPECT_GE(marks.size(), 9) << "player " << seat << ": four pictures, three counts and the money";
+        for (int i = 0; i < marks.size(); ++i) {
+            for (int j = i + 1; j < marks.size(); ++j) {
+                if (marks[i].slot != marks[j].slot && (marks[i].count || marks[j].count)) {
+                    EXPECT_FALSE(crowds(marks[i].rect, marks[j].rect, gap))
+                        << "player " << seat << ": " << marks[i].slot << " on " << marks[j].slot;
+                }
             }
         }
     }
