@@ -63,8 +63,16 @@ struct Closing {
         }
     }
 
-    /// Whether the frames go on: until the quit has ended them, for a while at most.
-    bool takingLeave() const { return std::chrono::steady_clock::now() - *since < kLongestLeave; }
+    /// Whether the frames go on: until the quit has ended them, or for a while at most, after which the game quits
+    /// as it stands, and what is done as a game quits is done all the same.
+    bool takingLeave() const {
+        if (std::chrono::steady_clock::now() - *since < kLongestLeave) {
+            return true;
+        }
+        logWarning("The game's leave took too long; it closes without waiting for the rest");
+        requestQuit();
+        return false;
+    }
 };
 
 /// Where player 1 stands, for whoever reads the log of a run.

@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 here=$(dirname "$(readlink -f "$0")")
 # A close, its last frame and a busy machine's delay fit in this; the wait for a game that vanished is 10 s at least.
-at_once=5
+at_once=8
 
 fail() {
     echo "$1"

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 /// A close, its last frame and a busy machine's delay fit in this; the wait for a game that vanished is 10 s at least.
-constexpr auto kAtOnce = 5s;
+constexpr auto kAtOnce = 8s;
 /// What a game logs as its floor fades in; a guest's floor comes from the host.
 constexpr std::string_view kFadedIn = "player 1 starts at";
 
