@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/window/game_window.h"
+#include "menus/menu_gui.h"
 #include "net/network_client.h"
 #include "net/network_report.h"
 #include "net/network_server.h"
@@ -39,6 +40,40 @@ constexpr int kBadUsage = 2;
 constexpr std::chrono::seconds kLongestLoad{60};
 
 volatile std::sig_atomic_t interrupted = 0;
+
+/// The longest that a game which is asked to close takes its leave before it ends all the same: its quit needs a
+/// frame or two and a save, while a host on a lost network must not keep a closed window on the screen (seconds).
+constexpr std::chrono::seconds kLongestLeave{3};
+
+/// The window's close button and an interrupt or a termination from outside end the game the way its menu's quit
+/// does: the other players are told, and what that quit saves is saved. The quit ends the frames once it is done.
+struct Closing {
+    std::optional<std::chrono::steady_clock::time_point> since;
+
+    void begin() {
+        if (since) {
+            return;
+        }
+        since = std::chrono::steady_clock::now();
+        logInfo("The game is asked to close");
+        if (gc && gc->menuGUI) {
+            gc->menuGUI->QuitGameUnasked();
+        } else {
+            requestQuit();
+        }
+    }
+
+    /// Whether the frames go on: until the quit has ended them, or for a while at most, after which the game quits
+    /// as it stands, and what is done as a game quits is done all the same.
+    bool takingLeave() const {
+        if (std::chrono::steady_clock::now() - *since < kLongestLeave) {
+            return true;
+        }
+        logWarning("The game's leave took too long; it closes without waiting for the rest");
+        requestQuit();
+        return false;
+    }
+};
 
 /// Where player 1 stands, for whoever reads the log of a run.
 void logPlayerPosition(std::string_view when) {
@@ -81,6 +116,7 @@ struct FrameCounter {
     bool fadedIn = false;
     /// Where the port goes once the server listens.
     std::string portFile;
+    Closing closing;
 
     /// Asked after each frame.
     bool goOn() {
@@ -95,9 +131,14 @@ struct FrameCounter {
             fadedIn = true;
             logPlayerPosition("starts");
         }
-        return interrupted == 0 &&
-               (!wanted || (fadedIn || fromStart ? played < *wanted
-                                                 : std::chrono::steady_clock::now() - loadingSince < kLongestLoad));
+        if (interrupted != 0) {
+            closing.begin();
+        }
+        if (closing.since) {
+            return closing.takingLeave();
+        }
+        return !wanted || (fadedIn || fromStart ? played < *wanted
+                                                : std::chrono::steady_clock::now() - loadingSince < kLongestLoad);
     }
 };
 
@@ -198,7 +239,7 @@ int play(const CommandLine& line) {
                          .fromStart = !line.start.joinLan.empty(),
                          .portFile = line.portFile};
     if (window) {
-        window->run([&] { return counter.goOn(); });
+        window->run([&] { return counter.goOn(); }, [&] { counter.closing.begin(); });
     } else {
         runHeadless(counter);
     }

@@ -364,6 +364,9 @@ public:
     void PressedRestartGame();
     void PressedQuitGame();
     Routine QuitGame();
+    /// The quit without its question, for a window that is closed or a game that is told to end from outside: it
+    /// keeps what the question would and tells the other players, as the quit of this menu does.
+    void QuitGameUnasked();
     void WakeUPButtonReturnGame();
     void FindRandomMutators();
     void SetSplitScreen(bool split);

@@ -691,29 +691,50 @@ Routine MenuGUI::FadeIn2() {
     black.alpha = 0;
 }
 
-/// The desktop's quit asks first, in the words that fit where the player is; the phone has no quit of its own.
+namespace {
+
+/// The question of the quit, in the words that fit where the player is; the quit keeps what its question says.
+std::string quitQuestion(const MenuGUI& menu) {
+    const GameController& game = *gc;
+    if (menu.titleScreen) {
+        return "QuitGameDemo";
+    }
+    if (oneOf(game.levelType, {"HomeBase", "Tutorial"}) || game.levelEditing || game.wasLevelEditing) {
+        return "QuitGameNoSave";
+    }
+    return game.multiplayerMode && !game.serverPlayer ? "QuitGameClient" : "QuitGame";
+}
+
+}  // namespace
+
+/// The desktop's quit asks first; the phone has no quit of its own.
 void MenuGUI::PressedQuitGame() {
-    GameController& game = *gc;
-    if (game.phoneVersion) {
+    if (gc->phoneVersion) {
         return;
     }
     playOpenMenu();
-    if (titleScreen) {
-        yesNoType = "QuitGameDemo";
-    } else if (oneOf(game.levelType, {"HomeBase", "Tutorial"}) || game.levelEditing || game.wasLevelEditing) {
-        yesNoType = "QuitGameNoSave";
-    } else if (game.multiplayerMode && !game.serverPlayer) {
-        yesNoType = "QuitGameClient";
-    } else {
-        yesNoType = "QuitGame";
-    }
+    yesNoType = quitQuestion(*this);
     OpenYesNoScreen();
+}
+
+void MenuGUI::QuitGameUnasked() {
+    GameController& game = *gc;
+    yesNoType = quitQuestion(*this);
+    // A guest says that it leaves, as its quit to the main menu does, so that the host lets its seat go and every
+    // other player sees it leave at once rather than standing still until the host gives up on it.
+    if (game.multiplayerMode && !game.serverPlayer && game.playerAgent && game.playerAgent->objectMult) {
+        game.playerAgent->objectMult->QuitToMainMenu();
+    }
+    game.start(QuitGame(), "QuitGame");
 }
 
 Routine MenuGUI::QuitGame() {
     GameController& game = *gc;
     if (game.multiplayerMode && game.serverPlayer) {
-        game.playerAgent->objectMult->RpcServerQuit();
+        // A host still building its first floor may have no player of its own to speak through yet.
+        if (game.playerAgent && game.playerAgent->objectMult) {
+            game.playerAgent->objectMult->RpcServerQuit();
+        }
         co_await nextFrame();
     } else if (game.multiplayerMode && oneOf(yesNoType, {"QuitGame", "QuitGameClient"}) && game.loadComplete) {
         game.sessionData->Store(game.playerAgent->playerColor(), {}, false);

@@ -1,6 +1,8 @@
 #include "net/network_session.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/scene/frame.h"
 #include "net/network_client.h"
@@ -220,12 +222,27 @@ void pumpLeavingServer() {
     }
 }
 
+/// How often a closing game looks at the goodbyes it waits for.
+constexpr std::chrono::milliseconds kGoodbyePoll{5};
+
+/// As the game closes there are no frames any more: the devices that say goodbye are pumped here until the other
+/// ends have heard all and let go, for a while at most, so that a lost network never holds up the close.
+void seeGoodbyesOut() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(kGoodbyeTime);
+    while ((session.leavingClient || session.leavingServer) && std::chrono::steady_clock::now() < until) {
+        pumpLeavingClient();
+        pumpLeavingServer();
+        std::this_thread::sleep_for(kGoodbyePoll);
+    }
+    session.leavingClient.reset();
+    session.leavingServer.reset();
+}
+
 const PhaseHook kPump(Phase::Input, netSession::pump);
 const PhaseHook kForget(Phase::Reset, [] {
     netSession::stopClient();
     netSession::stopServer();
-    session.leavingClient.reset();
-    session.leavingServer.reset();
+    seeGoodbyesOut();
 });
 
 }  // namespace

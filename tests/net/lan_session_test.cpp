@@ -16,6 +16,16 @@ std::map<int, std::pair<std::string, std::string>> objectsOf(const nlohmann::jso
     return objects;
 }
 
+/// The net id of the player that a client's report calls its own.
+int ownPlayerOf(const nlohmann::json& report) {
+    for (const auto& player : report["playerAgents"]) {
+        if (player["object"] == "Playerr") {
+            return player["netId"].get<int>();
+        }
+    }
+    return 0;
+}
+
 TEST(LanSession, AClientThatJoinsGetsEveryObjectOfTheHostWithItsIdsAndState) {
     GameProcesses games;
     const int port = games.startHost("host", {"--seed", "first"});
@@ -33,9 +43,16 @@ TEST(LanSession, AClientThatJoinsGetsEveryObjectOfTheHostWithItsIdsAndState) {
     const auto hosted = objectsOf(host);
     const auto copied = objectsOf(client);
     ASSERT_GT(hosted.size(), 100U);
-    ASSERT_EQ(copied.size(), hosted.size());
+    // The client said that it left as it was stopped, and the host let its player go at once.
+    const int ownPlayer = ownPlayerOf(client);
+    ASSERT_TRUE(copied.contains(ownPlayer));
+    EXPECT_FALSE(hosted.contains(ownPlayer));
+    ASSERT_EQ(copied.size(), hosted.size() + 1);
     int sameState = 0;
     for (const auto& [netId, object] : copied) {
+        if (netId == ownPlayer) {
+            continue;
+        }
         ASSERT_TRUE(hosted.contains(netId)) << netId;
         EXPECT_EQ(object.first, hosted.at(netId).first) << netId;
         sameState += object.second == hosted.at(netId).second ? 1 : 0;

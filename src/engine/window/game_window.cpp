@@ -173,10 +173,16 @@ GameWindow::~GameWindow() {
     openWindow = nullptr;
 }
 
-void GameWindow::run(const std::function<bool()>& goOn) {
+void GameWindow::run(const std::function<bool()>& goOn, const std::function<void()>& onClose) {
     Clock::time_point lastStart = Clock::now();
     Clock::time_point due = lastStart;
-    while (pumpEvents() && !quitRequested()) {
+    while (!quitRequested()) {
+        if (!pumpEvents()) {
+            if (!onClose) {
+                return;
+            }
+            onClose();
+        }
         const float target = Screen::targetFrameRate > 0 ? 1.0f / Screen::targetFrameRate : 0;
         const Clock::time_point start = Clock::now();
         const float seconds = Seconds(start - std::exchange(lastStart, start)).count();

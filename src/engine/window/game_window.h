@@ -27,8 +27,9 @@ public:
     ~GameWindow();
 
     /// Runs frames in real time until the window is closed, `requestQuit` is called, or `goOn`, which is asked
-    /// after every frame, gives false.
-    void run(const std::function<bool()>& goOn = {});
+    /// after every frame, gives false. With `onClose`, the window's close button calls it instead of ending the run,
+    /// and the frames go on, so that the game can take its leave and then call `requestQuit`.
+    void run(const std::function<bool()>& goOn = {}, const std::function<void()>& onClose = {});
 
     // For a caller with a loop of its own: `pumpEvents`, then `runFrame`, which calls `present`.
     /// Posts what the devices reported to `Input`. False once the player has asked to close the window.

@@ -31,8 +31,8 @@ nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
 /// What a game logs as its floor fades in; a guest's floor comes from the host.
 constexpr std::string_view kFadedIn = "player 1 starts at";
 
-/// Each reports as it ends. The guest goes first, so that its report still holds the host's players, and the host
-/// keeps a vanished guest's player for a while, so that its report still holds the guest's.
+/// Each reports as it ends. The guest goes first, so that its report still holds the host's players; it says that it
+/// leaves as it goes, so the host's report no longer holds the guest's.
 void stopGuestThenHost(GameProcesses& games) {
     ASSERT_TRUE(games.stop("guest", 60s));
     ASSERT_TRUE(games.stop("host", 60s));
@@ -51,9 +51,9 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     const nlohmann::json guest = games.report("guest");
     EXPECT_EQ(host["errors"], 0);
     EXPECT_EQ(guest["errors"], 0);
-    const nlohmann::json guestOnHost = playerOfColor(host, 2);
-    ASSERT_FALSE(guestOnHost.is_null());
-    EXPECT_EQ(guestOnHost["name"], "Soldier") << "the host rebuilt the guest as its choice";
+    EXPECT_TRUE(contains(games.log("host"), "isPlayer:True   SetAgentName: Soldier"))
+        << "the host rebuilt the guest as its choice";
+    EXPECT_TRUE(playerOfColor(host, 2).is_null()) << "the guest's player left with the guest";
     const nlohmann::json own = playerOfColor(guest, 2);
     ASSERT_FALSE(own.is_null());
     EXPECT_EQ(own["name"], "Soldier");
