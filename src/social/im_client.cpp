@@ -381,13 +381,30 @@ void ImClient::Connection::onPresence(xmpp_stanza_t* stanza) {
     }
     const std::string type = attribute(stanza, "type");
     if (type == "subscribe") {
-        const ImPendency pendency{
+        ImPendency pendency{
             .userId = user, .nickname = childText(stanza, "nick"), .addWording = childText(stanza, "status")};
         pendingIn.set(user, pendency);
-        later([this, pendency] {
-            if (events->friendRequests) {
-                events->friendRequests({pendency});
+        const auto announce = [this](ImPendency request) {
+            later([this, request] {
+                if (events->friendRequests) {
+                    events->friendRequests({request});
+                }
+            });
+        };
+        if (!pendency.nickname.empty()) {
+            announce(pendency);
+            return;
+        }
+        // A request that the server asks again by itself, as when its sender signs in while it is still open, comes
+        // bare; the sender's name is then read from their profile.
+        fetchProfiles({user}, [this, pendency, announce](List<std::optional<ImUserProfile>> profiles) mutable {
+            if (!profiles.empty() && profiles.first()) {
+                pendency.nickname = profiles.first()->nickname;
             }
+            if (pendingIn.contains(pendency.userId)) {
+                pendingIn.set(pendency.userId, pendency);
+            }
+            announce(pendency);
         });
         return;
     }

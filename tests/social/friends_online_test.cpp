@@ -328,6 +328,38 @@ TEST_F(FriendsOnlineTest, ARequestToAPlayerWhoBlockedYouIsNotLeftPendingAndGoesT
     EXPECT_EQ(asked(), 1);
 }
 
+TEST_F(FriendsOnlineTest, ARequestTheServerHandsOnAgainStillNamesItsSender) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    Peer& pal = signIn(kFriend, "Bea");
+    Peer& cal = signIn(kStranger, "Cal");
+    std::optional<int> sent;
+    cal.client.addFriend(kFriend, kStranger, [&](int code, const std::string&) { sent = code; });
+    ASSERT_TRUE(waitFor([&] { return sent == 0 && !pal.requests.empty(); }));
+    EXPECT_EQ(pal.requests.first().nickname, "Cal");
+    pal.requests.clear();
+
+    // Bea blocks Cal before she answers, which drops the request on her side, and lifts the block later. When Cal
+    // comes back the server asks her again, in its own words.
+    const auto answered = [&](const std::function<int(ImClient::Plain)>& call) {
+        std::optional<int> code;
+        call([&](int result, const std::string&) { code = result; });
+        EXPECT_TRUE(waitFor([&] { return code.has_value(); }));
+        return code.value_or(-1);
+    };
+    ASSERT_EQ(answered([&](auto done) { return pal.client.addToBlackList({kStranger}, done); }), 0);
+    ASSERT_EQ(answered([&](auto done) { return pal.client.deleteFromBlackList({kStranger}, done); }), 0);
+    runFor(1s);
+    pal.requests.clear();
+    bool out = false;
+    cal.client.logout([&](int, const std::string&) { out = true; });
+    ASSERT_TRUE(waitFor([&] { return out; }));
+    bool back = false;
+    cal.client.login(kStranger, cal.signature, [&](int code, const std::string&) { back = code == 0; });
+    ASSERT_TRUE(waitFor([&] { return back && !pal.requests.empty(); })) << "the server hands the request on again";
+    EXPECT_EQ(pal.requests.first().userId, kStranger);
+    EXPECT_EQ(pal.requests.first().nickname, "Cal") << "the toast names who asked";
+}
+
 TEST_F(FriendsOnlineTest, ABlockedUserKeepsTheNameLastReadOnTheBlackListOfALaterSession) {
     startInArena("Soldier", {.edition = Edition::Phone});
     Peer& pal = signIn(kFriend, "Bea");

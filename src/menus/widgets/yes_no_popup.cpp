@@ -7,9 +7,11 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "menus/widgets/yes_no_window.h"
+#include "platform/platform_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -41,6 +43,25 @@ void answer(std::function<void(bool)>& callback, bool yes) {
     if (told) {
         told(yes);
     }
+}
+
+/// Above every screen of the game and the friends' windows; below the engine's toasts.
+constexpr int kOneButtonPopupOrder = 29000;
+constexpr Vec2 kOneButtonPopupSize{820, 400};
+constexpr Vec2 kOneButtonSize{300, 70};
+
+void buildOneButtonPopup(Ref<Node> root) {
+    const engine::Widget screen = engine::Widget(root).screenCanvas(kOneButtonPopupOrder);
+    // A veil over the rest, which takes the presses meant for what lies beneath while the message stands.
+    screen.image("Veil", nullptr, {}).fill().color({0, 0, 0, 0.45F});
+    const engine::Widget panel = screen.panel("Popup", kOneButtonPopupSize, FrameStyle::Window).at(Align::Center);
+    const engine::Widget yes = panel.button("PopupYesButton", "").size(kOneButtonSize).at(Align::Bottom, {0, 35});
+    const Ref<YesNoPopupOneBtn> popup = root->add<YesNoPopupOneBtn>();
+    popup->messageText = panel.label("Message").fill({40, 40, 40, 130}).align(Align::Center).get<Label>();
+    popup->yesButton = yes.get<Button>();
+    popup->yesButtonText = yes["Text"].get<Label>();
+    popup->defaultYesText = platformNotice("ConfirmButton", popup->defaultYesText);
+    // It hides itself and takes its button as it wakes, once this is built.
 }
 
 }  // namespace
@@ -119,6 +140,11 @@ void YesNoPopup::Close() {
 Ref<YesNoPopupOneBtn> YesNoPopupOneBtn::GetInstance() {
     if (!Instance) {
         Instance = firstInScene<YesNoPopupOneBtn>();
+    }
+    if (!Instance) {
+        // Its callers speak from a floor, the home base or the friends' windows as well as from the menus, so the
+        // popup has a screen of its own above all of them, made the first time it is wanted.
+        buildNode("YesNoPopupOneBtn", buildOneButtonPopup)->keepAcrossScenes();
     }
     return Instance;
 }
