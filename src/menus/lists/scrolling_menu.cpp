@@ -193,7 +193,8 @@ void ScrollingMenu::takeParts() {
     const List<Ref<Image>*> images = {&instructionTextImage1, &instructionTextImage2, &instructionTextImage3,
                                       &instructionTextImage4};
     for (int i = 0; i < labels.size(); i++) {
-        *labels[i] = partNamed<Label>(instructionText, fmt::format("InstructionText{}", i + 1));
+        *labels[i] =
+            partNamed<Label>(instructionText, fmt::format("InstructionTextPlace{0}/InstructionText{0}", i + 1));
     }
     for (int i = 0; i < images.size(); i++) {
         *images[i] = partNamed<Image>(instructionText, fmt::format("InstructionTextImage{}", i + 1));
