@@ -253,7 +253,7 @@ void ScrollingMenu::placePersonalWindow() {
         const Vec3 place = line->localPosition();
         line->setLocalPosition({keyboard ? 197.5f : 180.0f, place.y, place.z});
         const Ref<RectNode> rect = line->get<RectNode>();
-        rect->setSizeDelta({keyboard ? 1100.0f : 1040.0f, rect->sizeDelta().y});
+        rect->setWidth(keyboard ? 1100.0f : 1040.0f);
     }
 }
 

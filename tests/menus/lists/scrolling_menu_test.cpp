@@ -283,7 +283,8 @@ TEST_F(ScrollingMenuTest, EscapeClosesTheItemListButNotTheLevelUpOfferWhenTheFlo
 }
 
 // In a game of two or four at one screen each player picks from a list of their own, in their own side or corner of
-// the screen. All of it stays on the screen, its top and its left side too, for each seat.
+// the screen. All of it stays on the screen, its top and its left side too, for each seat, and so does its line of
+// instructions.
 TEST_F(GameTest, EachLocalPlayersOwnListStandsWholeOnTheScreenInItsPlayersSide) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(players);
@@ -302,6 +303,11 @@ TEST_F(GameTest, EachLocalPlayersOwnListStandsWholeOnTheScreenInItsPlayersSide) 
             EXPECT_LE(shown.max().y, screen.max().y + 1);
             const float middle = shown.center().x;
             EXPECT_EQ(middle < screen.center().x, seat % 2 == 1) << "odd seats on the left, even ones on the right";
+            // The line that says what the list is for starts inside the list, not out over the floor.
+            const Rect line =
+                gui.scrollingMenuPersonalScript->instructionTextMain->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(line.min().x, shown.min().x);
+            EXPECT_LT(line.min().x, shown.center().x);
             gui.HideScrollingMenuPersonal();
             runFor(0.5s);
         }
