@@ -58,6 +58,19 @@ TEST(ChineseTexts, EveryTranslatedRowKeepsTheMarkersOfItsEnglish) {
     EXPECT_GT(translated, 600);
 }
 
+// A sign's heading stands on a line of its own in either language: a translation breaks its lines where its English
+// does, rather than running the heading into the next sentence.
+TEST(ChineseTexts, ATranslationBreaksItsLinesWhereItsEnglishDoes) {
+    for (const TextTable* table : nameTables().all()) {
+        for (const NameRow& row : table->Rows) {
+            if (!row._Chinese.empty()) {
+                EXPECT_EQ(std::ranges::count(row._Chinese, '\n'), std::ranges::count(row._English, '\n'))
+                    << table->className() << ": " << row._English << " / " << row._Chinese;
+            }
+        }
+    }
+}
+
 TEST(ChineseTexts, MarkersOfAMistranslationAreToldApart) {
     const std::pair<const char*, const char*> wrong[] = {
         {"<color=yellow>Co-op is on. </color>", "<color=yellow>合作已开启。"},

@@ -2,7 +2,8 @@
 """Writes one language column of a name table from a file of translations.
 
 The translations file has one "KEY=text" a line; blank lines and lines that start with "#" are skipped, and the
-text is everything after the first "=", spaces included. Every other column, the row order and the line ends of the
+text is everything after the first "=", spaces included. A "\\n" in the text is a line break of the table's text, for
+a translation that breaks its lines where the English does. Every other column, the row order and the line ends of the
 table stay as they are. A key that the file does not list gets an empty field, so the game shows the English.
 
     tools/text/fill_column.py assets/text/InterfaceNameDB.csv tools/text/interface_schinese.txt --column Chinese
@@ -84,7 +85,7 @@ def read_translations(path):
             elif not text:
                 problems.append(f"{path}:{number}: {key} has no text")
             else:
-                translations[key] = text
+                translations[key] = text.replace("\\n", "\n")
     return translations, problems
 
 

@@ -193,7 +193,8 @@ void ScrollingMenu::takeParts() {
     const List<Ref<Image>*> images = {&instructionTextImage1, &instructionTextImage2, &instructionTextImage3,
                                       &instructionTextImage4};
     for (int i = 0; i < labels.size(); i++) {
-        *labels[i] = partNamed<Label>(instructionText, fmt::format("InstructionText{}", i + 1));
+        *labels[i] =
+            partNamed<Label>(instructionText, fmt::format("InstructionTextPlace{0}/InstructionText{0}", i + 1));
     }
     for (int i = 0; i < images.size(); i++) {
         *images[i] = partNamed<Image>(instructionText, fmt::format("InstructionTextImage{}", i + 1));
@@ -252,7 +253,7 @@ void ScrollingMenu::placePersonalWindow() {
         const Vec3 place = line->localPosition();
         line->setLocalPosition({keyboard ? 197.5f : 180.0f, place.y, place.z});
         const Ref<RectNode> rect = line->get<RectNode>();
-        rect->setSizeDelta({keyboard ? 1100.0f : 1040.0f, rect->sizeDelta().y});
+        rect->setWidth(keyboard ? 1100.0f : 1040.0f);
     }
 }
 

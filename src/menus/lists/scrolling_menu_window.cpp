@@ -34,6 +34,13 @@ constexpr Vec2 kPhoneButtonSize{230, 76};
 constexpr float kRowTextInset = 14;
 constexpr Insets kRowSlice{3, 3, 3, 3};
 constexpr Vec2 kSlotSize{200, 40};
+// A pad's hints under a list: a picture of the button, then its word. The second picture starts where a level-up's
+// list moves it, 180 left of the strip's middle.
+constexpr float kFirstHint = 40;
+constexpr float kHintStep = 200;
+constexpr float kHintImage = 32;
+constexpr float kHintGap = 4;
+constexpr float kHintWordWidth = 160;
 constexpr Vec2 kConfigSize{840, 44};
 constexpr float kFieldWidth = 300;
 constexpr float kConfigButtonWidth = 160;
@@ -118,15 +125,31 @@ void buildDetails(const Widget& window) {
 void buildInstructions(const Widget& window) {
     window.label("InstructionTextMain").floating().dock(Align::Bottom, 40, {30, 0, 30, 150}).dim();
     const Widget hints = window.group("InstructionText").floating().dock(Align::Bottom, 40, {30, 0, 30, 100});
+    // The hints are moved from the middle of their strip.
+    const Ref<RectNode> strip = hints.node()->get<RectNode>();
+    const Vec2 low = strip->offsetMin();
+    const Vec2 high = strip->offsetMax();
+    strip->setPivot({0.5F, 0.5F});
+    strip->setOffsets(low, high);
     for (int i = 1; i <= 4; i++) {
-        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {32, 32})
-            .at(Align::Left, {static_cast<float>(200 * (i - 1)), 0})
+        const float image = kFirstHint + kHintStep * static_cast<float>(i - 1);
+        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {kHintImage, kHintImage})
+            .at(Align::Left, {image, 0})
             .hidden();
-        hints.label(fmt::format("InstructionText{}", i))
-            .floating()
-            .width(160)
-            .at(Align::Left, {static_cast<float>(200 * (i - 1) + 36), 0})
-            .dim();
+        // The first three words are moved sideways as a whole when the list opens, by the same amount in every
+        // hint; each stands in a place of its own beside its picture, so that a move keeps it clear of the picture.
+        const float word = image + kHintImage + kHintGap;
+        if (i < 4) {
+            const Widget place =
+                hints.group(fmt::format("InstructionTextPlace{}", i)).size({0, 0}).at(Align::Left, {word, 0});
+            place.label(fmt::format("InstructionText{}", i)).floating().width(kHintWordWidth).at(Align::Left).dim();
+        } else {
+            hints.label(fmt::format("InstructionText{}", i))
+                .floating()
+                .width(kHintWordWidth)
+                .at(Align::Left, {word, 0})
+                .dim();
+        }
     }
     hints.image("InstructionTextImage5", nullptr, {32, 32}).at(Align::Right).hidden();
     // The first line tells the keyboard what a click does and stands where a pad's hints stand; the counts are under

@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -282,7 +283,8 @@ TEST_F(ScrollingMenuTest, EscapeClosesTheItemListButNotTheLevelUpOfferWhenTheFlo
 }
 
 // In a game of two or four at one screen each player picks from a list of their own, in their own side or corner of
-// the screen. All of it stays on the screen, its top and its left side too, for each seat.
+// the screen. All of it stays on the screen, its top and its left side too, for each seat, and so does its line of
+// instructions.
 TEST_F(GameTest, EachLocalPlayersOwnListStandsWholeOnTheScreenInItsPlayersSide) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(players);
@@ -301,9 +303,62 @@ TEST_F(GameTest, EachLocalPlayersOwnListStandsWholeOnTheScreenInItsPlayersSide) 
             EXPECT_LE(shown.max().y, screen.max().y + 1);
             const float middle = shown.center().x;
             EXPECT_EQ(middle < screen.center().x, seat % 2 == 1) << "odd seats on the left, even ones on the right";
+            // The line that says what the list is for starts inside the list, not out over the floor.
+            const Rect line =
+                gui.scrollingMenuPersonalScript->instructionTextMain->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(line.min().x, shown.min().x);
+            EXPECT_LT(line.min().x, shown.center().x);
             gui.HideScrollingMenuPersonal();
             runFor(0.5s);
         }
+    }
+}
+
+// A pad player's hints under their own list: each word stands just right of its button's picture, and no word covers
+// another word or a picture, when a level-up's list moves its one hint down and the wish list shows two.
+TEST_F(GameTest, APadPlayersOwnListShowsEachHintWordBesideItsButtonClearOfTheOthers) {
+    startInArena("Soldier", {.players = 2});
+    MainGUI& gui = *gc->mainGUIOf(2);
+    gui.agent->controllerType = "Gamepad";
+    gui.agent->controllerTypeSpecific = "Gamepad";
+    for (const char* type : {"FreeItems", "Traits"}) {
+        SCOPED_TRACE(type);
+        gui.ShowScrollingMenuPersonal(type, {});
+        runFor(1s);
+        const ScrollingMenu& list = *gui.scrollingMenuPersonalScript;
+        const Ref<Label> words[] = {list.instructionText1, list.instructionText2, list.instructionText3};
+        const Ref<Image> pictures[] = {list.instructionTextImage1, list.instructionTextImage2,
+                                       list.instructionTextImage3, list.instructionTextImage4};
+        List<Rect> shownWords;
+        List<Rect> shownPictures;
+        for (const Ref<Image>& picture : pictures) {
+            if (picture->node()->activeInHierarchy()) {
+                shownPictures.add(picture->node()->get<RectNode>()->screenRect());
+            }
+        }
+        for (int i = 0; i < 3; i++) {
+            if (words[i]->text.empty() || !words[i]->node()->activeInHierarchy()) {
+                continue;
+            }
+            ASSERT_TRUE(pictures[i]->node()->activeInHierarchy()) << words[i]->text;
+            const Rect word = words[i]->node()->get<RectNode>()->screenRect();
+            const Rect picture = pictures[i]->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(word.min().x, picture.max().x - 1) << words[i]->text;
+            EXPECT_LE(word.min().x, picture.max().x + picture.width) << words[i]->text << " stands beside its picture";
+            EXPECT_LT(std::abs(word.center().y - picture.center().y), picture.height) << words[i]->text;
+            shownWords.add(word);
+        }
+        EXPECT_FALSE(shownWords.empty());
+        for (int a = 0; a < shownWords.size(); a++) {
+            for (int b = a + 1; b < shownWords.size(); b++) {
+                EXPECT_FALSE(shownWords[a].overlaps(shownWords[b])) << a << " and " << b;
+            }
+            for (const Rect& picture : shownPictures) {
+                EXPECT_FALSE(shownWords[a].overlaps(picture)) << a;
+            }
+        }
+        gui.HideScrollingMenuPersonal();
+        runFor(0.5s);
     }
 }
 
