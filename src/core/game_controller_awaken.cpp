@@ -245,6 +245,21 @@ void numberReservedAgents() {
     }
 }
 
+/// The maps forget their players as each level wakes, and a network player's marker comes back as that player starts
+/// on the level. Online, a peer that is still loading may have started another player's agent already, before its
+/// own level woke: that player keeps a marker here, where it would otherwise have none for the whole level.
+void keepStartedPlayersMarkers() {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->playerColor() != 0 && player->didStartReal && player->node()->activeInHierarchy()) {
+            gc->minimap->SetPlayerMarkerActive(player, player->playerColor());
+            gc->minimapBig->SetPlayerMarkerActive(player, player->playerColor());
+        }
+    }
+}
+
 }  // namespace
 
 void GameController::AwakenObjects() {
@@ -259,6 +274,7 @@ void GameController::AwakenObjects() {
     minimap->SetMinimapPosition();
     minimap->SetupPlayerMarkers();
     minimapBig->SetupPlayerMarkers();
+    keepStartedPlayersMarkers();
 
     if (!agentPools || !spawnedDummyAndBackupAgents) {
         SpawnDummyAndBackupAgents();

@@ -359,16 +359,15 @@ void sendOwnTransform() {
     if (!transform || !transform->enabled() || !node->activeInHierarchy()) {
         return;
     }
-    if (node->position() == identity.sentPosition && node->rotation() == identity.sentRotation) {
+    const std::optional<Channel> channel = transformDue(identity, node->position(), node->rotation(), now);
+    if (!channel) {
         return;
     }
-    identity.sentPosition = node->position();
-    identity.sentRotation = node->rotation();
     WireWriter body;
     body.u32(identity.netId);
     body.vec3(identity.sentPosition);
     body.f32(identity.sentRotation);
-    sendToServer(Channel::Unreliable, MessageKind::Transform, body.bytes());
+    sendToServer(*channel, MessageKind::Transform, body.bytes());
 }
 
 }  // namespace netSession

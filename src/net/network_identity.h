@@ -25,9 +25,12 @@ public:
     /// On a client, each network component's full state as the server's messages have made it, which the digest is
     /// taken of: the client's own writes to its copy never reach it.
     List<std::string> receivedStates;
-    /// The last position and rotation sent by its network transform.
+    /// The last position and rotation sent by its network transform, when they went, and whether they have also gone
+    /// out reliably as where it rests.
     Vec3 sentPosition;
     float sentRotation = 0;
+    double sentAt = 0;
+    bool restSent = true;
     /// Its node has been active, so that its destruction will be heard of in onDestroy.
     bool created = false;
 

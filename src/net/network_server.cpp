@@ -432,24 +432,36 @@ void sendTransforms() {
         if (!node->activeInHierarchy()) {
             continue;
         }
-        const Vec3 position = node->position();
-        const float rotation = node->rotation();
-        if (position == identity->sentPosition && rotation == identity->sentRotation) {
+        const std::optional<Channel> channel = transformDue(*identity, node->position(), node->rotation(), now);
+        if (!channel) {
             continue;
         }
-        identity->sentPosition = position;
-        identity->sentRotation = rotation;
         body.clear();
         body.u32(netId);
-        body.vec3(position);
-        body.f32(rotation);
+        body.vec3(identity->sentPosition);
+        body.f32(identity->sentRotation);
         for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
             if (connection && connection->isReady && !connection->isLocal() &&
                 connection != identity->connectionToClient) {
-                sendToClient(connection, Channel::Unreliable, MessageKind::Transform, body.bytes());
+                sendToClient(connection, *channel, MessageKind::Transform, body.bytes());
             }
         }
     }
+}
+
+std::optional<Channel> transformDue(NetworkIdentity& identity, Vec3 position, float rotation, double now) {
+    if (position != identity.sentPosition || rotation != identity.sentRotation) {
+        identity.sentPosition = position;
+        identity.sentRotation = rotation;
+        identity.sentAt = now;
+        identity.restSent = false;
+        return Channel::Unreliable;
+    }
+    if (identity.restSent || now - identity.sentAt < kTransformRestDelay) {
+        return std::nullopt;
+    }
+    identity.restSent = true;
+    return Channel::Reliable;
 }
 
 }  // namespace netSession

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ enum class MessageKind : std::uint8_t {
     Destroy,      ///< net id
     State,        ///< net id, component index, change set
     Call,         ///< net id, component index, call id, arguments
-    Transform,    ///< net id, position, rotation; on the unreliable channel
+    Transform,    ///< net id, position, rotation; unreliable while it moves, reliable once where it rests
     SceneChange,  ///< scene name
 };
 
@@ -36,6 +37,11 @@ inline constexpr std::uint32_t kDisconnectNoReason = 0;
 inline constexpr std::uint32_t kDisconnectServerFull = 1;
 /// How often a network transform is sent, per second.
 inline constexpr float kTransformSendRate = 20;
+/// A thing that has stood still this long since its last position went out, in seconds, is sent where it rests once
+/// more, on the reliable channel: a moving position may be lost, and a peer that lost the last one would see the thing
+/// where it was until it moved again. The wait is longer than any moving position takes to arrive, so that none of
+/// them comes after it.
+inline constexpr double kTransformRestDelay = 0.5;
 
 namespace netSession {
 
@@ -99,6 +105,9 @@ void clientReceive(MessageKind kind, WireReader& body);
 void sendChanges();
 void sendTransforms();
 void sendOwnTransform();
+/// Whether the object's position goes out now, and on which channel: unreliably when it has moved since it last went,
+/// reliably once when it has then stood still for the rest delay. Notes what goes as sent.
+std::optional<Channel> transformDue(NetworkIdentity& identity, Vec3 position, float rotation, double now);
 void forgetClientObjects();
 
 }  // namespace netSession

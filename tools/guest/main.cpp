@@ -5,14 +5,20 @@
 //   --idle         player 1 keeps its hands off the controls (the default)
 //   --quit-after S leave the game S real seconds after the floor faded in, whatever --frames says
 //   --quit-when F  leave the game a few frames after the file F exists, as a test says when it has seen enough
+//   --leave-when F a few frames after the file F exists, leave for the main menu as the pause menu's Main Menu does,
+//                  so that the host is told at once, and end once the link to the host has gone
 //   --report-when F  write the report a few frames after the file F exists and play on, so that every game of a
 //                  room can report while all are still in it (the report is written again as the game ends)
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
+//   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
+//   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
+//                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
 // agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
 // what the chat shows. Tests of online play start several of these side by side.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "app/command_line.h"
 #include "core/consts.h"
@@ -31,13 +38,19 @@
 #include "effects/trait.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
+#include "engine/net/transport.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/real_time_frames.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/exit_point.h"
+#include "level/load_level.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "net/network_client.h"
@@ -80,9 +93,12 @@ struct GuestOptions {
     std::optional<std::uint32_t> playSeed;
     std::optional<float> quitAfter;
     std::string quitWhen;
+    std::string leaveWhen;
+    std::string exitWhen;
     std::string reportWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
+    float unreliableLoss = 0;
 };
 
 /// A file that a test writes when it wants something done: looked for every few frames, and due a few frames after it
@@ -125,6 +141,12 @@ GuestOptions takeOwnOptions(List<std::string>& arguments) {
             own.toExit = static_cast<float>(parseInt(arguments[++index]).value_or(0));
         } else if (argument == "--quit-when" && hasValue) {
             own.quitWhen = arguments[++index];
+        } else if (argument == "--unreliable-loss" && hasValue) {
+            own.unreliableLoss = std::clamp(parseFloat(arguments[++index]).value_or(0), 0.0F, 1.0F);
+        } else if (argument == "--exit-when" && hasValue) {
+            own.exitWhen = arguments[++index];
+        } else if (argument == "--leave-when" && hasValue) {
+            own.leaveWhen = arguments[++index];
         } else if (argument == "--report-when" && hasValue) {
             own.reportWhen = arguments[++index];
         } else if (argument == "--quit-after" && hasValue) {
@@ -215,6 +237,29 @@ void leaveStatsPanel() {
     }
 }
 
+/// Whether the agent's body is drawn: its object is out, it is not invisible and its body's picture is on.
+bool drawn(const Agent& agent) {
+    const Ref<SpriteRenderer> body = agent.agentHitboxScript ? agent.agentHitboxScript->body : Ref<SpriteRenderer>();
+    return agent.node()->activeInHierarchy() && !agent.invisible && body && body->enabled() &&
+           body->node()->activeInHierarchy();
+}
+
+/// The player's marker on this peer's small map: whether it shows, and where it stands on the map.
+Json marker(const Agent& agent) {
+    const Ref<Minimap> map = gc->minimap;
+    if (!map) {
+        return nullptr;
+    }
+    for (int index = 0; index < map->playerAgents.size() && index < map->playerMarkerImages.size(); ++index) {
+        const Ref<Image> picture = map->playerMarkerImages[index];
+        if (map->playerAgents[index].get() == &agent && picture) {
+            const Vec2 at = picture->rectNode()->anchoredPosition();
+            return {{"shown", picture->node()->activeInHierarchy()}, {"at", {at.x, at.y}}};
+        }
+    }
+    return nullptr;
+}
+
 Json agentState(const Agent& agent) {
     Json effects = Json::array();
     Json traits = Json::array();
@@ -245,6 +290,8 @@ Json agentState(const Agent& agent) {
             {"layer", agent.node()->layer()},
             {"active", agent.node()->activeInHierarchy()},
             {"position", {position.x, position.y}},
+            {"drawn", drawn(agent)},
+            {"marker", agent.playerColor() != 0 ? marker(agent) : Json()},
             {"biting", agent.bitingAgent ? agent.bitingAgent->objectNetID : 0},
             {"relToMe", agent.relationships && gc->playerAgent && gc->playerAgent.get() != &agent
                             ? agent.relationships->GetRel(gc->playerAgent)
@@ -382,6 +429,9 @@ int run(List<std::string> arguments) {
         ~Shutdown() { resetEngine(); }
     } const shutdown;
 
+    if (own.unreliableLoss > 0) {
+        setTransportFaults({.unreliableLoss = own.unreliableLoss});
+    }
     launchGame(line.start);
     if (own.endLevelTimer) {
         gc->sessionDataBig->endLevelTimer = true;
@@ -400,6 +450,9 @@ int run(List<std::string> arguments) {
     std::string portFile = line.portFile;
     FileCue quitCue{.path = own.quitWhen};
     FileCue reportCue{.path = own.reportWhen};
+    FileCue leaveCue{.path = own.leaveWhen};
+    FileCue exitCue{.path = own.exitWhen};
+    std::optional<int> leftAt;
     RealTimeFrames pace;
     while (interrupted == 0 && !quitRequested()) {
         if (player && levelIsPlayable()) {
@@ -438,6 +491,16 @@ int run(List<std::string> arguments) {
             writeFile(line.reportFile, report(join, fades, played, fadedIn));
         }
         if (quitCue.due(played)) {
+            break;
+        }
+        if (exitCue.due(played)) {
+            stepOntoExit();
+        }
+        if (leaveCue.due(played)) {
+            gc->loadLevel->QuitToMainMenu();
+            leftAt = played;
+        }
+        if (leftAt && ((!NetworkClient::active && !NetworkClient::isConnected) || played - *leftAt >= kLongestLoad)) {
             break;
         }
         pace.waitForNext();

@@ -1,0 +1,132 @@
+// A guest that leaves a run and comes back, each game a process of its own on 127.0.0.1: whatever the link lost
+// while the guest was loading, it sees the others where they really stand once they stand still.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/files.h"
+#include "support/game_processes.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+int countOf(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
+
+/// Waits until the game's log holds the text that many times.
+bool logShowsTimes(const GameProcesses& games, const std::string& name, const std::string& text, int times,
+                   std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (countOf(games.log(name), text) < times) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    return true;
+}
+
+Json reportNow(GameProcesses& games, const std::string& name) {
+    writeFile(games.folder(name) + "/report-now", "now\n");
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until && games.report(name).is_null()) {
+        std::this_thread::sleep_for(100ms);
+    }
+    return games.report(name);
+}
+
+Json playerOfColor(const Json& report, int color) {
+    for (const Json& agent : report["guest"]["agents"]) {
+        if (agent["color"] == color && agent["isPlayer"] != 0) {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+/// Bob leaves for the title as soon as Ann has reached the first floor's exit, and starts the game again at once: he
+/// comes back while her floor still ends, and goes up to the second floor with her. Ann stands still there from its
+/// start. Her game loses every unreliable packet it sends, as a guest that is busy loading loses the positions sent
+/// meanwhile: she moves twice as the floor begins, and not after that. Within the join's time, Bob's copy of Ann
+/// stands where she stands, drawn, with her marker where her own map puts it.
+TEST(RejoinProcesses, AGuestWhoComesBackAsTheFloorEndsSeesTheHostWhoStandsStillOnTheNextFloorWhereSheStands) {
+    GameProcesses games;
+    const auto cue = [&](const std::string& game, const std::string& what) { return games.folder(game) + "/" + what; };
+    const int port = games.startGuestHost("host", {"--seed",
+                                                   "rejoin",
+                                                   "--mutator",
+                                                   "Sandbox",
+                                                   "--character",
+                                                   "Soldier",
+                                                   "--player-name",
+                                                   "Ann",
+                                                   "--unreliable-loss",
+                                                   "1",
+                                                   "--frames",
+                                                   "72000",
+                                                   "--exit-when",
+                                                   cue("host", "exit"),
+                                                   "--report-when",
+                                                   cue("host", "report-now"),
+                                                   "--quit-when",
+                                                   cue("host", "done"),
+                                                   "--log-level",
+                                                   "info"});
+    ASSERT_GT(port, 0);
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    games.startGuest("bob", {"--join-lan", address, "--player-name", "Bob", "--frames", "72000", "--leave-when",
+                             cue("bob", "leave"), "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s)) << games.log("bob");
+
+    writeFile(cue("host", "exit"), "exit\n");
+    ASSERT_TRUE(games.logShows("host", "Ann </color><color=yellow>reached the elevator.", 60s)) << games.log("host");
+    writeFile(cue("bob", "leave"), "leave\n");
+    ASSERT_TRUE(games.wait("bob", 60s)) << games.log("bob");
+    EXPECT_TRUE(games.logShows("host", "Bob </color><color=yellow>left the game.", 10s));
+
+    games.startGuest("bob-back",
+                     {"--join-lan", address, "--player-name", "Bob", "--frames", "72000", "--report-when",
+                      cue("bob-back", "report-now"), "--quit-when", cue("bob-back", "done"), "--log-level", "info"});
+    ASSERT_TRUE(logShowsTimes(games, "host", "LoadLevel.Fade", 2, 180s)) << games.log("host");
+    ASSERT_TRUE(logShowsTimes(games, "bob-back", "LoadLevel.Fade", 2, 120s)) << games.log("bob-back");
+    // The join's time: a full state reaches a guest on this machine within 2 s.
+    std::this_thread::sleep_for(2s);
+
+    const Json back = reportNow(games, "bob-back");
+    const Json host = reportNow(games, "host");
+    ASSERT_FALSE(back.is_null());
+    ASSERT_FALSE(host.is_null());
+    ASSERT_EQ(host["guest"]["floor"], 2);
+    ASSERT_EQ(back["guest"]["floor"], 2);
+    const Json ann = playerOfColor(host, 1);
+    const Json annOnBob = playerOfColor(back, 1);
+    ASSERT_FALSE(ann.is_null()) << host["guest"]["agents"];
+    ASSERT_FALSE(annOnBob.is_null()) << back["guest"]["agents"];
+    for (const int axis : {0, 1}) {
+        EXPECT_NEAR(annOnBob["position"][axis].get<float>(), ann["position"][axis].get<float>(), 0.05F)
+            << "Ann stands at " << ann["position"] << ", Bob sees her at " << annOnBob["position"];
+    }
+    EXPECT_TRUE(annOnBob["drawn"].get<bool>()) << annOnBob;
+    ASSERT_TRUE(annOnBob["marker"].is_object()) << annOnBob;
+    EXPECT_TRUE(annOnBob["marker"]["shown"].get<bool>());
+    EXPECT_EQ(annOnBob["marker"]["at"], ann["marker"]["at"]) << "Bob's map and Ann's own put her in one place";
+
+    EXPECT_EQ(back["errors"], 0);
+    EXPECT_EQ(host["errors"], 0);
+    for (const char* game : {"bob-back", "host"}) {
+        writeFile(cue(game, "done"), "done\n");
+        EXPECT_TRUE(games.wait(game, 60s)) << game;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
