@@ -76,6 +76,8 @@ constexpr int kTraitsTab = 3;
 constexpr const char* kCharacterName = "Soakling";
 /// Player 2's pad, in a run of two.
 constexpr int kSecondPad = 2;
+/// Answers at the podium before the speech, while the camera comes after the player: two seconds.
+constexpr int kAnswersBeforeSpeech = 6;
 /// Frames on the last floor before its picture, once it has faded in.
 constexpr int kFramesBeforeLastFloorPicture = 90;
 /// Frames between two pictures of the ending's scene while no line of the dialogue box waits to be read.
@@ -673,7 +675,10 @@ private:
             if (closePanel()) {
                 return;
             }
-            takeToPodium(self, *podium);
+            // The camera is given time to follow the player to the podium, as it would on a walk there.
+            if (takeToPodium(self, *podium) || ++answersAtPodium_ < kAnswersBeforeSpeech) {
+                return;
+            }
             if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
                 picture("the podium offers the speech");
                 pressObjectButton(podium, "MakeSpeech");
@@ -742,7 +747,8 @@ private:
         return {};
     }
 
-    void takeToPodium(const Ref<Agent>& self, Podium& podium) {
+    /// Tells whether the player had to be moved there.
+    bool takeToPodium(const Ref<Agent>& self, Podium& podium) {
         if (!self->inventory->FindItem("MayorHat")) {
             for (const Ref<Agent> agent : gc->agentList) {
                 if (agent && agent->agentName() == "Mayor" && agent->inventory) {
@@ -760,7 +766,10 @@ private:
         if (distance(self->curPosition, spot) > kTileSize / 2) {
             self->node()->setPositionXY(spot);
             self->curPosition = spot;
+            answersAtPodium_ = 0;
+            return true;
         }
+        return false;
     }
 
     /// Interact hurries the credits along while it is held.
@@ -812,6 +821,7 @@ private:
     int traitTries_ = 0;
     int pictures_ = 0;
     int endingLines_ = 0;
+    int answersAtPodium_ = 0;
     int sceneAnswers_ = 0;
     int creditsPictures_ = 0;
     std::string chosenTrait_;
