@@ -76,6 +76,8 @@ constexpr int kTraitsTab = 3;
 constexpr const char* kCharacterName = "Soakling";
 /// Player 2's pad, in a run of two.
 constexpr int kSecondPad = 2;
+/// Pictures of the credits that two players see before they leave them.
+constexpr int kCreditsPicturesBeforeLeaving = 2;
 /// Answers at the podium before the speech, while the camera comes after the player: two seconds.
 constexpr int kAnswersBeforeSpeech = 6;
 /// Frames on the last floor before its picture, once it has faded in.
@@ -779,6 +781,20 @@ private:
         if (rolling) {
             pictureCredits(*credits);
         }
+        // Two players have seen enough halfway: they cut the credits short by the pause menu.
+        const bool leaving = run_.players == 2 && creditsPictures_ >= kCreditsPicturesBeforeLeaving;
+        if (leaving && !holding_ && rolling) {
+            leaveCredits();
+            return;
+        }
+        if ((rolling && !leaving) == holding_) {
+            return;
+        }
+        if (leaving) {
+            hands_.hold(Key::E, false);
+            holding_ = false;
+            return;
+        }
         if (rolling == holding_) {
             return;
         }
@@ -787,6 +803,23 @@ private:
         } else {
             holding_ = rolling;
             hands_.hold(Key::E, rolling);
+        }
+    }
+
+    /// Escape, the pause menu's end of the run, which asks whether to skip the ending, and yes.
+    void leaveCredits() {
+        MenuGUI* const title = menu();
+        if (!title) {
+            return;
+        }
+        if (yesNoAsks("SkipEndingPrompt")) {
+            picture("the pause menu asks to skip the ending");
+            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
+        } else if (const Ref<Node> endRun = menuButton("StartNewGame")) {
+            picture("the pause menu during the credits");
+            hands_.press(endRun);
+        } else {
+            hands_.key(Key::Escape);
         }
     }
 
