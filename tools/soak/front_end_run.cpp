@@ -40,6 +40,7 @@
 #include "menus/characters/character_select.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
+#include "menus/lists/scrolling_menu.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
@@ -76,6 +77,8 @@ constexpr int kTraitsTab = 3;
 constexpr const char* kCharacterName = "Soakling";
 /// Player 2's pad, in a run of two.
 constexpr int kSecondPad = 2;
+/// Answers while the list of mutators is looked at: a second.
+constexpr int kAnswersInList = 3;
 /// Pictures of the credits that two players see before they leave them.
 constexpr int kCreditsPicturesBeforeLeaving = 2;
 /// Answers at the podium before the speech, while the camera comes after the player: two seconds.
@@ -288,6 +291,9 @@ public:
         playRun();
         stage("the podium", creditsRoll, &FrontEnd::makeSpeech, 240);
         stage("the credits", atHomeBase, &FrontEnd::watchCredits, 300);
+        // The run's unlocks show at the home base: the hacker's list of mutators holds what the run won.
+        stage("the hacker at the home base", mutatorsShow, &FrontEnd::askForMutators, 30);
+        stage("the list of mutators", listClosed, &FrontEnd::closeMutators, 30);
         // The home base after a won run offers the next one: its elevator opens character select again, which the
         // player leaves.
         stage("the home base after the credits", selectIsOpen, &FrontEnd::rideElevator, 30);
@@ -473,7 +479,7 @@ private:
     }
 
     /// Presses the bubble's button for `name`, or its first one when `name` is empty.
-    void pressObjectButton(const Ref<ObjectReal>& object, std::string_view name) {
+    void pressObjectButton(const Ref<PlayfieldObject>& object, std::string_view name) {
         const Ref<WorldSpaceGUI> bubble = gc->worldSpaceGUI;
         int index = 0;
         if (object && !name.empty()) {
@@ -484,6 +490,60 @@ private:
         }
         if (const Ref<ButtonHelper> button = bubble->ObjectButtonRealList[index]) {
             hands_.press(button->node());
+        }
+    }
+
+    // The mutators at the home base
+
+    static bool mutatorsShow() {
+        const MainGUI* const main = gui();
+        return main && main->openedScrollingMenu && main->scrollingMenuScript &&
+               main->scrollingMenuScript->menuType == "Challenges";
+    }
+
+    static bool listClosed() { return gui() && !gui()->openedScrollingMenu; }
+
+    static Ref<Agent> homeBaseHacker() {
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->agentName() == "Hacker" && !agent->isPlayer) {
+                return agent;
+            }
+        }
+        return {};
+    }
+
+    /// The soak takes the player to the hacker; the player talks and asks for the mutators.
+    void askForMutators() {
+        const Ref<Agent> self = gc->playerAgent;
+        const Ref<Agent> hacker = homeBaseHacker();
+        if (!self || !hacker) {
+            return;
+        }
+        if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+            pressObjectButton(hacker, "Challenges");
+            return;
+        }
+        const Vec2 spot = hacker->curPosition - Vec2(0, kTileSize);
+        if (distance(self->curPosition, spot) > kTileSize / 2) {
+            self->node()->setPositionXY(spot);
+            self->curPosition = spot;
+            return;
+        }
+        hands_.interact();
+    }
+
+    /// Looked at for a second, and closed: by Escape on the desktop, by its button on the phone.
+    void closeMutators() {
+        if (++answersInList_ < kAnswersInList) {
+            return;
+        }
+        if (answersInList_ == kAnswersInList) {
+            picture("the mutators after the run");
+        }
+        if (hands_.phone()) {
+            hands_.press(findBelow(gui()->scrollingMenu, "CloseButton"));
+        } else {
+            hands_.key(Key::Escape);
         }
     }
 
@@ -855,6 +915,7 @@ private:
     int pictures_ = 0;
     int endingLines_ = 0;
     int answersAtPodium_ = 0;
+    int answersInList_ = 0;
     int sceneAnswers_ = 0;
     int creditsPictures_ = 0;
     std::string chosenTrait_;
