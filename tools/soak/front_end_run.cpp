@@ -495,13 +495,24 @@ private:
 
     // The mutators at the home base
 
-    static bool mutatorsShow() {
+    /// The list is the shared one alone, and player 1's own in a game of two.
+    static Ref<ScrollingMenu> mutatorList() {
         const MainGUI* const main = gui();
-        return main && main->openedScrollingMenu && main->scrollingMenuScript &&
-               main->scrollingMenuScript->menuType == "Challenges";
+        if (!main) {
+            return {};
+        }
+        if (main->openedScrollingMenu) {
+            return main->scrollingMenuScript;
+        }
+        return main->openedScrollingMenuPersonal ? main->scrollingMenuPersonalScript : Ref<ScrollingMenu>();
     }
 
-    static bool listClosed() { return gui() && !gui()->openedScrollingMenu; }
+    static bool mutatorsShow() {
+        const Ref<ScrollingMenu> list = mutatorList();
+        return list && list->menuType == "Challenges";
+    }
+
+    static bool listClosed() { return gui() && !mutatorList(); }
 
     static Ref<Agent> homeBaseHacker() {
         for (const Ref<Agent> agent : gc->agentList) {
@@ -541,7 +552,7 @@ private:
             picture("the mutators after the run");
         }
         if (hands_.phone()) {
-            hands_.press(findBelow(gui()->scrollingMenu, "CloseButton"));
+            hands_.press(findBelow(mutatorList()->node(), "CloseButton"));
         } else {
             hands_.key(Key::Escape);
         }
