@@ -124,7 +124,8 @@ TEST(SoundClipsTest, MusicPlaysForAMinuteOrMoreAtATempoOfItsOwnWithDrumsAndBass)
         SCOPED_TRACE(name);
         const synth::Track* track = SoundBook::standard().track(name);
         ASSERT_NE(track, nullptr);
-        EXPECT_GE(track->length(), 60);
+        // The ending waits for the speech's music to end before the credits, so that one is short.
+        EXPECT_GE(track->length(), name == "SpeechMain" ? 20 : 60);
         EXPECT_TRUE(!track->sections.empty() && !track->sections[0].kick.empty() && !track->sections[0].bass.empty());
         EXPECT_FALSE(tempos.contains(track->tempo));
         tempos.add(track->tempo);

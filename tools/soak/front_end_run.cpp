@@ -40,6 +40,7 @@
 #include "menus/characters/character_select.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
+#include "menus/lists/scrolling_menu.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
@@ -76,6 +77,12 @@ constexpr int kTraitsTab = 3;
 constexpr const char* kCharacterName = "Soakling";
 /// Player 2's pad, in a run of two.
 constexpr int kSecondPad = 2;
+/// Answers while the list of mutators is looked at: a second.
+constexpr int kAnswersInList = 3;
+/// Pictures of the credits that two players see before they leave them.
+constexpr int kCreditsPicturesBeforeLeaving = 2;
+/// Answers at the podium before the speech, while the camera comes after the player: two seconds.
+constexpr int kAnswersBeforeSpeech = 6;
 /// Frames on the last floor before its picture, once it has faded in.
 constexpr int kFramesBeforeLastFloorPicture = 90;
 /// Frames between two pictures of the ending's scene while no line of the dialogue box waits to be read.
@@ -284,6 +291,9 @@ public:
         playRun();
         stage("the podium", creditsRoll, &FrontEnd::makeSpeech, 240);
         stage("the credits", atHomeBase, &FrontEnd::watchCredits, 300);
+        // The run's unlocks show at the home base: the hacker's list of mutators holds what the run won.
+        stage("the hacker at the home base", mutatorsShow, &FrontEnd::askForMutators, 30);
+        stage("the list of mutators", listClosed, &FrontEnd::closeMutators, 30);
         // The home base after a won run offers the next one: its elevator opens character select again, which the
         // player leaves.
         stage("the home base after the credits", selectIsOpen, &FrontEnd::rideElevator, 30);
@@ -469,7 +479,7 @@ private:
     }
 
     /// Presses the bubble's button for `name`, or its first one when `name` is empty.
-    void pressObjectButton(const Ref<ObjectReal>& object, std::string_view name) {
+    void pressObjectButton(const Ref<PlayfieldObject>& object, std::string_view name) {
         const Ref<WorldSpaceGUI> bubble = gc->worldSpaceGUI;
         int index = 0;
         if (object && !name.empty()) {
@@ -480,6 +490,71 @@ private:
         }
         if (const Ref<ButtonHelper> button = bubble->ObjectButtonRealList[index]) {
             hands_.press(button->node());
+        }
+    }
+
+    // The mutators at the home base
+
+    /// The list is the shared one alone, and player 1's own in a game of two.
+    static Ref<ScrollingMenu> mutatorList() {
+        const MainGUI* const main = gui();
+        if (!main) {
+            return {};
+        }
+        if (main->openedScrollingMenu) {
+            return main->scrollingMenuScript;
+        }
+        return main->openedScrollingMenuPersonal ? main->scrollingMenuPersonalScript : Ref<ScrollingMenu>();
+    }
+
+    static bool mutatorsShow() {
+        const Ref<ScrollingMenu> list = mutatorList();
+        return list && list->menuType == "Challenges";
+    }
+
+    static bool listClosed() { return gui() && !mutatorList(); }
+
+    static Ref<Agent> homeBaseHacker() {
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->agentName() == "Hacker" && !agent->isPlayer) {
+                return agent;
+            }
+        }
+        return {};
+    }
+
+    /// The soak takes the player to the hacker; the player talks and asks for the mutators.
+    void askForMutators() {
+        const Ref<Agent> self = gc->playerAgent;
+        const Ref<Agent> hacker = homeBaseHacker();
+        if (!self || !hacker) {
+            return;
+        }
+        if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+            pressObjectButton(hacker, "Challenges");
+            return;
+        }
+        const Vec2 spot = hacker->curPosition - Vec2(0, kTileSize);
+        if (distance(self->curPosition, spot) > kTileSize / 2) {
+            self->node()->setPositionXY(spot);
+            self->curPosition = spot;
+            return;
+        }
+        hands_.interact();
+    }
+
+    /// Looked at for a second, and closed: by Escape on the desktop, by its button on the phone.
+    void closeMutators() {
+        if (++answersInList_ < kAnswersInList) {
+            return;
+        }
+        if (answersInList_ == kAnswersInList) {
+            picture("the mutators after the run");
+        }
+        if (hands_.phone()) {
+            hands_.press(findBelow(mutatorList()->node(), "CloseButton"));
+        } else {
+            hands_.key(Key::Escape);
         }
     }
 
@@ -673,7 +748,10 @@ private:
             if (closePanel()) {
                 return;
             }
-            takeToPodium(self, *podium);
+            // The camera is given time to follow the player to the podium, as it would on a walk there.
+            if (takeToPodium(self, *podium) || ++answersAtPodium_ < kAnswersBeforeSpeech) {
+                return;
+            }
             if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
                 picture("the podium offers the speech");
                 pressObjectButton(podium, "MakeSpeech");
@@ -742,7 +820,8 @@ private:
         return {};
     }
 
-    void takeToPodium(const Ref<Agent>& self, Podium& podium) {
+    /// Tells whether the player had to be moved there.
+    bool takeToPodium(const Ref<Agent>& self, Podium& podium) {
         if (!self->inventory->FindItem("MayorHat")) {
             for (const Ref<Agent> agent : gc->agentList) {
                 if (agent && agent->agentName() == "Mayor" && agent->inventory) {
@@ -760,7 +839,10 @@ private:
         if (distance(self->curPosition, spot) > kTileSize / 2) {
             self->node()->setPositionXY(spot);
             self->curPosition = spot;
+            answersAtPodium_ = 0;
+            return true;
         }
+        return false;
     }
 
     /// Interact hurries the credits along while it is held.
@@ -770,6 +852,20 @@ private:
         if (rolling) {
             pictureCredits(*credits);
         }
+        // Two players have seen enough halfway: they cut the credits short by the pause menu.
+        const bool leaving = run_.players == 2 && creditsPictures_ >= kCreditsPicturesBeforeLeaving;
+        if (leaving && !holding_ && rolling) {
+            leaveCredits();
+            return;
+        }
+        if ((rolling && !leaving) == holding_) {
+            return;
+        }
+        if (leaving) {
+            hands_.hold(Key::E, false);
+            holding_ = false;
+            return;
+        }
         if (rolling == holding_) {
             return;
         }
@@ -778,6 +874,23 @@ private:
         } else {
             holding_ = rolling;
             hands_.hold(Key::E, rolling);
+        }
+    }
+
+    /// Escape, the pause menu's end of the run, which asks whether to skip the ending, and yes.
+    void leaveCredits() {
+        MenuGUI* const title = menu();
+        if (!title) {
+            return;
+        }
+        if (yesNoAsks("SkipEndingPrompt")) {
+            picture("the pause menu asks to skip the ending");
+            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
+        } else if (const Ref<Node> endRun = menuButton("StartNewGame")) {
+            picture("the pause menu during the credits");
+            hands_.press(endRun);
+        } else {
+            hands_.key(Key::Escape);
         }
     }
 
@@ -812,6 +925,8 @@ private:
     int traitTries_ = 0;
     int pictures_ = 0;
     int endingLines_ = 0;
+    int answersAtPodium_ = 0;
+    int answersInList_ = 0;
     int sceneAnswers_ = 0;
     int creditsPictures_ = 0;
     std::string chosenTrait_;

@@ -3,6 +3,7 @@
 #include "app/start.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
@@ -61,11 +62,13 @@ TEST_F(WonRunTest, TheMayorsHatBearerSpeaksAtThePodiumAndTheNextRunStartsAtTheHo
 
     // Each line is read to its end and clicked on, as the player would, until the credits come.
     int lines = 0;
+    float lastLineAt = 0;
     const bool creditsCame = runUntil(
         [&] {
             const Ref<DialogueBox> box = gc->mainGUI->dialogueBoxScript;
             if (box && box->IsShowing() && !box->writingText && !box->finished && !box->TextFully().empty()) {
                 ++lines;
+                lastLineAt = engine::Time::time();
                 mouseButton(0, true);
                 runFrames(1);
                 mouseButton(0, false);
@@ -75,6 +78,9 @@ TEST_F(WonRunTest, TheMayorsHatBearerSpeaksAtThePodiumAndTheNextRunStartsAtTheHo
         180s);
     ASSERT_TRUE(creditsCame) << "the speech stalled after " << lines << " lines";
     EXPECT_GE(lines, 7);
+    // After the last line the speech's music plays to its end, the jingle sounds and the crowd dances a little: the
+    // player, who has nothing to do meanwhile, does not wait long.
+    EXPECT_LE(engine::Time::time() - lastLineAt, 30) << "seconds from the last line to the credits";
     EXPECT_TRUE(gc->mainGUI->openedCreditsList);
 
     // The player holds interact to hurry the long credits along, and lets go once they have rolled by.
