@@ -16,7 +16,13 @@ namespace {
 constexpr int kPlayerRows = 8;
 constexpr Vec2 kPanelSize{720, 520};
 constexpr float kRowHeight = 120;
-constexpr Vec2 kSmallButton{120, 50};
+/// Large enough for a finger at the scale at which the list stands.
+constexpr Vec2 kSmallButton{120, 64};
+constexpr Vec2 kRowButtons{250, 70};
+/// The list lies over the copy of the floor's statistics that stands beside the first player's character sheet: from
+/// the copy's top left corner and as wide as the copy, so that it hides none of the sheet's own text.
+constexpr Vec2 kOverStatsCopy{916, -86};
+constexpr float kStatsCopyWidth = 560;
 constexpr Vec2 kOkWindowSize{620, 300};
 
 void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) {
@@ -26,17 +32,23 @@ void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) 
                            .frame(FrameStyle::Row);
     const Ref<MultiplayerAgentsGUIGird> gird = row.add<MultiplayerAgentsGUIGird>();
     gird->agentName =
-        row.label("AgentName").size({420, 60}).at(Align::TopLeft, {20, -5}).align(Align::Left).get<Label>();
+        row.label("AgentName").size({390, 60}).at(Align::TopLeft, {20, -5}).align(Align::Left).get<Label>();
+    // The id and the role share the foot of the row, left of its buttons.
     gird->agentID = row.label("AgentID")
-                        .size({300, 30})
+                        .size({230, 30})
                         .at(Align::BottomLeft, {20, 5})
                         .align(Align::Left)
-                        .fontSize(18)
+                        .fontSize(22)
                         .get<Label>();
-    gird->playerType =
-        row.label("PlayerType").size({150, 30}).at(Align::BottomLeft, {330, 5}).align(Align::Left).dim().get<Label>();
+    gird->playerType = row.label("PlayerType")
+                           .size({160, 30})
+                           .at(Align::BottomLeft, {255, 5})
+                           .align(Align::Left)
+                           .fontSize(22)
+                           .dim()
+                           .get<Label>();
     const Ref<MultiplayerAgentsGUIGird> self = gird;
-    const Widget lan = row.group("LanRoot").size({260, 60}).at(Align::Right, {-10, 0});
+    const Widget lan = row.group("LanRoot").size(kRowButtons).at(Align::Right, {-10, 0});
     gird->lanRoot = lan.node();
     gird->AddFriendButton = lan.button("AddFriendButton", "+",
                                        [self] {
@@ -47,7 +59,7 @@ void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) 
                                 .size(kSmallButton)
                                 .at(Align::Right)
                                 .get<Button>();
-    const Widget host = row.group("HostRoot").size({260, 60}).at(Align::Right, {-10, 0}).hidden();
+    const Widget host = row.group("HostRoot").size(kRowButtons).at(Align::Right, {-10, 0}).hidden();
     gird->hostRoot = host.node();
     host.button("KickButton", "",
                 [self] {
@@ -91,8 +103,11 @@ const Template kBanUnit("BanUnit", buildBanUnit);
 }  // namespace
 
 void buildMultiplayerAgentsPanel(const Ref<Node>& parent) {
-    const Widget panel = Widget(parent).group("MultiplayerAgentsGUI").size(kPanelSize).at(Align::Left, {650, 0});
-    panel.rect()->setPivot({0, 0.5F});
+    const Widget panel =
+        Widget(parent).group("MultiplayerAgentsGUI").size(kPanelSize).at(Align::TopLeft, kOverStatsCopy);
+    panel.rect()->setPivot({0, 1});
+    const float scale = kStatsCopyWidth / kPanelSize.x;
+    panel.node()->setLocalScale({scale, scale, 1});
     const Ref<MultiplayerAgentsGUI> gui = panel.add<MultiplayerAgentsGUI>();
     gui->canvasGroup = panel.node()->getOrAdd<CanvasGroup>();
     gui->raycaster = gui->canvasGroup;

@@ -4,8 +4,11 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "menus/screens/character_sheet.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/network_session.h"
@@ -103,6 +106,49 @@ TEST_F(HealthPanelSheetTest, APhoneGuestsSheetListsTheRoomWithNoKickOrBanAndNoIn
         }
     }
     ASSERT_TRUE(games.stop("host", 60s));
+}
+
+// The list lies over the statistics beside the sheet, not over the sheet's own text, and in a row of the host's view
+// the name, id and role keep clear of the kick and ban buttons, which are large enough for a finger.
+TEST_F(HealthPanelSheetTest, TheListStandsOverTheStatisticsAndItsRowsKeepTheirTextsClearOfTheButtons) {
+    GameProcesses games;
+    startGame({.character = "Soldier", .edition = Edition::Phone, .hostLan = 0, .playerName = "Ann"});
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--character",
+                          "Soldier", "--player-name", "Bartholomew"});
+    ASSERT_TRUE(runFramesUntil(
+        [] {
+            return gc->playerAgentList.any([](Ref<Agent> player) {
+                return player && player->verifiedAgent && player->playerUniqueID() == "Bartholomew";
+            });
+        },
+        60s));
+    // The rows of a room online, where the host's view has the kick and ban.
+    gc->sessionDataBig->multGameType = "Internet";
+    tapPanel();
+    runFor(1s);
+    ASSERT_TRUE(listShown());
+    const auto rectOf = [](Ref<Node> node) { return node->get<RectNode>()->screenRect(); };
+    const MultiplayerAgentsGUI& list = *MultiplayerAgentsGUI::Instance();
+    const Rect page = rectOf(list.mainRect->node());
+    const Rect sheet = rectOf(gc->mainGUI->characterSheet);
+    const Rect stats = rectOf(gc->mainGUI->characterSheetScript->myStatsScreen);
+    EXPECT_GE(page.x, sheet.max().x) << "the sheet's text reads whole";
+    EXPECT_NEAR(page.x, stats.x, 2);
+    EXPECT_NEAR(page.width, stats.width, 2);
+    EXPECT_NEAR(page.max().y, stats.max().y, 2);
+
+    const MultiplayerAgentsGUIGird& guest = *list.agentGirdList[1];
+    ASSERT_TRUE(contains(guest.agentName->text, "Bartholomew")) << guest.agentName->text;
+    ASSERT_TRUE(guest.hostRoot->activeInHierarchy());
+    for (const char* button : {"KickButton", "BanButton"}) {
+        const Rect place = rectOf(guest.hostRoot->find(button));
+        EXPECT_GE(place.height, 30.0F) << button;
+        for (const Ref<Label> text : {guest.agentName, guest.agentID, guest.playerType}) {
+            EXPECT_FALSE(rectOf(text->node()).overlaps(place)) << text->node()->name << " under " << button;
+        }
+    }
+    EXPECT_FALSE(rectOf(guest.agentID->node()).overlaps(rectOf(guest.playerType->node())));
+    games.killNow("guest");
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ int colourNumber(const std::string& text) {
     return wholeNumber(text).value_or(0);
 }
 
+/// The colour of this peer's own player. The server takes a kicked, banned or leaving player's agent away before it
+/// says so, and its removal may come in a frame ahead of the saying: the agent then is destroyed here, but readable
+/// until the floor's reclaim, and its colour still names it.
+int ownPlayerColour() {
+    const auto* own = dynamic_cast<const Agent*>(gc->playerAgent.handle().find());
+    return own != nullptr ? own->playerColor() : 0;
+}
+
 bool restartRuns() {
     return gc->loadLevel && gc->loadLevel->restartingGame;
 }
@@ -395,7 +403,7 @@ void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string my
 
     const Ref<Agent> own = gc->playerAgent;
     const bool other = agent != own;
-    const bool ownColour = own && own->playerColor() == colourNumber(myMessage3);
+    const bool ownColour = ownPlayerColour() != 0 && ownPlayerColour() == colourNumber(myMessage3);
     bool sound = false;
     if (oneOf(key, {"AllQuestsComplete",
                     "ChoseDisaster",
