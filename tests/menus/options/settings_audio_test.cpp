@@ -238,7 +238,8 @@ TEST_F(SettingsAudioTest, EachPanelOpensWithItsTopRowWholeInsideItsListInEveryEd
 
 TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatStandsBehindIt) {
     for (const StartOptions& options :
-         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone}}) {
+         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
+          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
         startOnTitle(options);
         const std::string edition =
             std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
