@@ -77,7 +77,7 @@ constexpr int kTraitsTab = 3;
 constexpr const char* kCharacterName = "Soakling";
 /// Player 2's pad, in a run of two.
 constexpr int kSecondPad = 2;
-/// Answers while the list of mutators is looked at: a second.
+/// Answers while a list or screen is looked at before it is left: a second.
 constexpr int kAnswersInList = 3;
 /// Pictures of the credits that two players see before they leave them.
 constexpr int kCreditsPicturesBeforeLeaving = 2;
@@ -562,7 +562,11 @@ private:
 
     static bool selectIsClosed() { return atHomeBase() && gui() && !gui()->openedCharacterSelect; }
 
+    /// After a look at the screen, as a player who changed their mind.
     void leaveSelect() {
+        if (++answersInSelect_ < kAnswersInList) {
+            return;
+        }
         const Ref<CharacterSelect> select = gui()->characterSelectScript;
         const Ref<Node> exit =
             select && select->playerTr[0] ? select->playerTr[0]->findDeep("TouchButtonExit") : Ref<Node>();
@@ -927,6 +931,7 @@ private:
     int endingLines_ = 0;
     int answersAtPodium_ = 0;
     int answersInList_ = 0;
+    int answersInSelect_ = 0;
     int sceneAnswers_ = 0;
     int creditsPictures_ = 0;
     std::string chosenTrait_;

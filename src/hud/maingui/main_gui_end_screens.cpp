@@ -103,10 +103,10 @@ void MainGUI::HideCreditsList() {
     if (!creditsListScript) {
         return;
     }
-    // The credits fade out by themselves once they stop rolling, and then close.
+    // The credits fade out by themselves once they stop rolling, and then close. The handle of the roll stays, so
+    // that a panel still shown as it fades is not taken for one that was never rolled, and rolled again.
     if (creditsListScript->rollCreditsRoutine) {
         creditsListScript->stopRoutine(creditsListScript->rollCreditsRoutine);
-        creditsListScript->rollCreditsRoutine = {};
     }
     creditsListScript->rollingCredits = false;
 }

@@ -349,6 +349,11 @@ void CreditsList::TextResize() {
 
 void CreditsList::onUpdate() {
     const Ref<MainGUI> hud = firstHud();
+    // The credits roll on the first player's panels. The other players' HUDs have the panel too, never shown: those
+    // must not fade or close the first HUD's credits as if they were theirs.
+    if (hud && hud->creditsListScript != Ref<CreditsList>(this)) {
+        return;
+    }
     if (creditsCanvas && creditsCanvas->enabled() && !rollCreditsRoutine && gc->loadComplete && hud) {
         hud->ShowCreditsList();
     }

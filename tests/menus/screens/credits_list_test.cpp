@@ -313,6 +313,38 @@ TEST_F(CreditsListTest, TheCreditsFadeInFromNothingAndTheNamesPassBehindTheirPro
     }
 }
 
+TEST_F(CreditsListTest, TwoPlayersWhoEndTheCreditsByThePauseMenuLeaveThemBehindAtTheHomeBase) {
+    // Player 2's HUD holds a credits panel too, never shown.
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .players = 2});
+    SkinQuests::isEntered = false;
+    Cinematics& cinematics = *gc->cinematics;
+    cinematics.cinematicPlayer = player;
+    cinematics.StartCinematic();
+    cinematics.cameraFocus = player->node();
+    cinematics.currentCinematic = "Ending";
+    gc->ending->endingState = 2;
+    gc->mainGUI->ShowCreditsList();
+    runFor(2s);
+    ASSERT_TRUE(credits().rollingCredits);
+
+    holdInteract(false);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(1);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFrames(2);
+    ASSERT_TRUE(gc->menuGUI->onMenu) << "the pause menu opens over the credits";
+    gc->menuGUI->PressedRestartGame();
+    ASSERT_EQ(gc->menuGUI->yesNoType, "SkipEndingPrompt");
+    gc->menuGUI->PressedYesButton();
+    const bool home = runUntil([] { return gc->sessionDataBig->curLevel == kHomeBaseFloor && levelIsPlayable(); }, 30s);
+    ASSERT_TRUE(home) << "floor " << gc->sessionDataBig->curLevel;
+    runFor(2s);
+    EXPECT_FALSE(credits().rollingCredits) << "the credits of the run that was left roll on at the home base";
+    EXPECT_FALSE(gc->mainGUI->openedCreditsList);
+    EXPECT_FALSE(credits().creditsCanvas->enabled());
+    SkinQuests::isEntered = false;
+}
+
 TEST_F(CreditsListTest, ARollCutShortByALevelChangeSendsNoConfirmation) {
     startGame({.character = "Soldier", .floor = 2});
     SkinQuests::isEntered = false;
