@@ -139,6 +139,8 @@ TEST_F(UIFriendWindowsTest, RowsFollowTheFriendsStateAndTheNetwork) {
     EXPECT_FALSE(online->BtnJoin->node()->activeSelf());
     EXPECT_TRUE(gaming->BtnJoin->node()->activeSelf());
     EXPECT_TRUE(gaming->BtnJoin->interactable);
+    EXPECT_EQ(gaming->BtnJoin->node()->find("Text")->get<Label>()->text, "加入")
+        << "said in words, not a second + beside the one that adds a friend";
     EXPECT_FALSE(gaming->BtnInvite->node()->activeSelf());
     EXPECT_FALSE(offline->BtnInvite->interactable);
     EXPECT_EQ(offline->Grey, 1);
