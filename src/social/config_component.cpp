@@ -25,6 +25,7 @@ const List<LocalizeConfigItem> kTexts = {
     {.Key = "#B_ADD", .Chinese = "添加", .English = "Add"},
     {.Key = "#B_SEARCH", .Chinese = "搜索", .English = "Search"},
     {.Key = "#B_INVITE", .Chinese = "邀请", .English = "Invite"},
+    {.Key = "#B_JOIN", .Chinese = "加入", .English = "Join"},
     {.Key = "#B_SEND_MESSAGE", .Chinese = "发消息", .English = "Message"},
     {.Key = "#B_DELETE", .Chinese = "删除", .English = "Remove"},
     {.Key = "#B_FRIEND_ALL_ACCEPT", .Chinese = "全部同意", .English = "Accept all"},

@@ -579,6 +579,11 @@ float UIChatMessageList::GetCellViewSize(Ref<RecyclingList> /*listView*/, int da
     if (message.BizMessageCode == BizMessageCode::SendInvite) {
         return kInviteCellHeight;
     }
+    if (message.BizMessageCode != BizMessageCode::None) {
+        // The other game messages a history holds (join requests, their answers, accepted invitations) have hidden
+        // cells, which would otherwise stand as empty space in the talk.
+        return 0;
+    }
     TextTemplate->text = UIChatViewModel::GetMessageShowString(message.Message);
     return std::max(kCellPadding, TextTemplate->preferredHeight(kMeasureWidth) + kCellPadding);
 }

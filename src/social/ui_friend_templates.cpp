@@ -2,6 +2,7 @@
 // "UI/Theme1/", and the templates of their rows. The windows find their parts through the references set here.
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "social/social_extensions.h"
 #include "social/ui_chat.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_friend_add.h"
@@ -86,7 +87,10 @@ const Template kFriendRow("UI/Theme1/Cells/UIFriendListItem", [](Ref<Node> root)
     const Widget invite = row.button("BtnInvite", "").accent().size(kSmallButton).at(Align::Right, {-200, 0});
     item->BtnInvite = invite;
     item->TextBtnInvite = captionOf(invite);
-    item->BtnJoin = row.button("BtnJoin", "+").accent().size(kSmallButton).at(Align::Right, {-200, 0});
+    item->BtnJoin = row.button("BtnJoin", Extensions::ToLocalize("#B_JOIN"))
+                        .accent()
+                        .size(kSmallButton)
+                        .at(Align::Right, {-200, 0});
     item->BtnMenu = row.button("BtnMenu", "...").size({80, 60}).at(Align::Right, {-96, 0});
     item->PopupPoint = row.group("PopupPoint").size({1, 1}).at(Align::Right, {-60, -30}).node();
     const Widget remove = row.button("BtnDelete", "").size(kSmallButton).at(Align::Right, {-24, 0});

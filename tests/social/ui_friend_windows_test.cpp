@@ -139,6 +139,8 @@ TEST_F(UIFriendWindowsTest, RowsFollowTheFriendsStateAndTheNetwork) {
     EXPECT_FALSE(online->BtnJoin->node()->activeSelf());
     EXPECT_TRUE(gaming->BtnJoin->node()->activeSelf());
     EXPECT_TRUE(gaming->BtnJoin->interactable);
+    EXPECT_EQ(gaming->BtnJoin->node()->find("Text")->get<Label>()->text, "加入")
+        << "said in words, not a second + beside the one that adds a friend";
     EXPECT_FALSE(gaming->BtnInvite->node()->activeSelf());
     EXPECT_FALSE(offline->BtnInvite->interactable);
     EXPECT_EQ(offline->Grey, 1);
@@ -262,10 +264,16 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
     say("hi");
     say(std::string(400, 'w'));
     say("<7152vexl>SendInvite|b|B|L1|pw|1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    // The other game messages of a history are not shown, and leave no empty space in the talk.
+    say("<7152vexl>Join|me|1|b</7152vexl>", BizMessageCode::Join);
+    say("<7152vexl>AcceptInvite|Me|me</7152vexl>", BizMessageCode::AcceptInvite);
     chats->SetCurrentChatInfo("b");
     const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
     const Ref<UIChatMessageList> list = window->ChatMessageList;
-    ASSERT_EQ(list->GetNumberOfCells(list->Scroller), 3);
+    ASSERT_EQ(list->GetNumberOfCells(list->Scroller), 5);
+    EXPECT_EQ(list->GetCellViewSize(list->Scroller, 3), 0);
+    EXPECT_EQ(list->GetCellViewSize(list->Scroller, 4), 0);
+    EXPECT_FALSE(list->GetCellView(list->Scroller, 3, 0)->node()->activeSelf());
     const float one = list->GetCellViewSize(list->Scroller, 0);
     const float many = list->GetCellViewSize(list->Scroller, 1);
     EXPECT_GE(one, 80);
