@@ -33,6 +33,7 @@ std::size_t freshSlabBytes = 0;
 // that are ready.
 constexpr std::size_t kAheadPiece = 8 * 1024 * 1024;
 bool aheadAsked = false;
+std::size_t aheadBytes = 0;
 char* aheadTaken = nullptr;
 std::atomic<char*> aheadTouched = nullptr;
 std::atomic<bool> aheadDone = false;
@@ -91,6 +92,7 @@ void prepareAhead(std::size_t bytes) {
     madvise(mapped, bytes, MADV_HUGEPAGE);
     aheadTaken = static_cast<char*>(mapped);
     aheadTouched.store(aheadTaken, std::memory_order_relaxed);
+    aheadBytes = bytes;
     // Left to run on its own: it touches nothing but the room, and a program that ends first simply drops it.
     try {
         std::thread(touchAhead, aheadTaken, bytes).detach();
@@ -98,12 +100,17 @@ void prepareAhead(std::size_t bytes) {
         // With no thread to spare nothing is made ready, and the blocks come from fresh slabs as they did.
         aheadTaken = nullptr;
         aheadTouched.store(nullptr, std::memory_order_relaxed);
+        aheadBytes = 0;
         munmap(mapped, bytes);
     }
 }
 
 bool preparedAhead() {
     return aheadDone.load(std::memory_order_acquire);
+}
+
+std::size_t bytesAskedAhead() {
+    return aheadBytes;
 }
 
 std::size_t freshBytes() {
