@@ -41,6 +41,9 @@ using Clock = std::chrono::system_clock;
 constexpr const char* kSeed = "bench";
 constexpr int kClients = 3;
 constexpr int kRounds = 3;
+/// Frames that the host plays before the clients start. A host that players join has been up a while: in its first
+/// second of game time no interest pass is due yet, and a join then would wait for the pass's first second as well.
+constexpr int kHostFrames = 120;
 /// Real seconds that a round's clients may take to have the whole floor.
 constexpr int kLongestRound = 60;
 constexpr double kMillisecondsADay = 24.0 * 3600 * 1000;
@@ -218,13 +221,16 @@ std::optional<std::vector<Join>> joinRound() {
     if (!bench::runUntil([] { return levelIsPlayable() && netSession::serverPort() != 0; })) {
         return std::nullopt;
     }
+    auto due = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kHostFrames; ++frame) {
+        pacedFrame(due);
+    }
     std::vector<ClientSteps> clients(kClients);
     for (int number = 0; number < kClients; ++number) {
         clients[number].game = bench::startClientGame(netSession::serverPort(), "Join", number + 1, {.logged = true});
     }
     std::vector<HostSteps> hosts;
-    auto due = std::chrono::steady_clock::now();
-    const auto limit = due + std::chrono::seconds(kLongestRound);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(kLongestRound);
     while (std::chrono::steady_clock::now() < limit &&
            !std::ranges::all_of(clients, [](const ClientSteps& client) { return client.fullState.has_value(); })) {
         pacedFrame(due);
