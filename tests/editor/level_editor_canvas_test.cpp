@@ -1,8 +1,6 @@
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
@@ -211,26 +209,22 @@ TEST_F(LevelEditorTest, EachLevelRecordKnowsItsLayerAndPlaceAndTheChunksComeBack
     std::_Exit(code);
 }
 
-TEST_F(LevelEditorTest, TheLevelsQuestionMakesTheCanvasRoomReadyAndTheFirstYesTakesNoFreshMemory) {
+TEST_F(LevelEditorTest, TheLevelsQuestionMakesTheCanvasRoomReadyAndEvenAnAtOnceYesTakesNoFreshMemory) {
     if constexpr (engine::blockStore::detail::kSanitized) {
         GTEST_SKIP() << "under the address sanitizer every block comes from the general allocator";
     }
     // The room is for the first canvas of a process, before which no block of a level's records waits to be used
     // again; so this runs in a process of its own, the program started again alone, whatever ran before it here.
     // The editor holds no room until the levels question asks for it, and the yes then makes the canvas's records in
-    // it, without fresh memory.
+    // it, without fresh memory, even a yes that comes at once.
     const auto firstCanvas = [&] {
         runFrames(30);
         if (engine::blockStore::bytesAskedAhead() != 0) {
             endWith(1, "the editor holds the canvas's room before anyone asked for level mode");
         }
         editor->PressedLevelsButton();
-        // As long as a person takes to read the question, and on a busy machine longer.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (engine::blockStore::bytesAskedAhead() > 0 && !engine::blockStore::preparedAhead() &&
-               std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        // At once, before the room can be ready: what is not ready yet is cleared as the records come, but in the
+        // room, never in fresh memory beside it.
         const std::size_t before = engine::blockStore::freshBytes();
         editor->PressedYesButton();
         runFrames(2);
