@@ -2,9 +2,11 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor.h"
+#include "editor/level_editor_grid.h"
 #include "editor/level_editor_paths.h"
 #include "editor/level_editor_tile.h"
 #include "editor/level_editor_ui.h"
+#include "engine/base/block_store_ahead.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
@@ -184,6 +186,12 @@ bool answerYesSpecially(LevelEditor& editor, const std::string& type) {
 }  // namespace
 
 void LevelEditor::OpenYesNoSelection(std::string type, std::string info, Ref<ButtonHelper> buttonHelper) {
+    // A yes to these makes a level's canvas, hundreds of thousands of records at once. Their memory is made ready
+    // while the question is read, so that the yes does not wait for the system to clear it page by page, and an
+    // editor that never goes into level mode holds none of it.
+    if (!levelMode && oneOf(type, {"Levels", "NewLevel", "LoadLevels"})) {
+        engine::blockStore::prepareAhead(levelEditorLevelCanvasBytes());
+    }
     bool warn = false;
     yesNoText->text = questionText(*this, type, info, warn);
     yesNoWarningText->text = interfaceText("ChunkEdgeWarning");

@@ -3,10 +3,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "editor/level_editor.h"
-#include "editor/level_editor_grid.h"
 #include "editor/level_editor_menus.h"
 #include "editor/level_editor_sprites.h"
-#include "engine/base/block_store_ahead.h"
 #include "engine/tiles/tile_map.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -338,9 +336,6 @@ void LevelEditor::onStart() {
     if (!gc || !gc->levelEditing) {
         return;
     }
-    // Level mode makes its canvas's hundreds of thousands of records at a press; their memory is made ready meanwhile,
-    // so that the press does not wait for the system to clear it page by page.
-    engine::blockStore::prepareAhead(levelEditorLevelCanvasBytes());
     takeTileMaps(*this);
     customCharacterList.clear();
     curCustomCharacterData = {};

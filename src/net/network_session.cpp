@@ -238,7 +238,21 @@ void seeGoodbyesOut() {
     session.leavingServer.reset();
 }
 
+/// What the frame queued after the pump leaves as the frame ends, rather than with the next frame's pump: a call
+/// that a routine or a frame's step makes is on its way before the frame waits out the rest of its time. What comes in
+/// is still taken at the pump.
+void sendAtFrameEnd() {
+    flush(session.toClients, session.server.get());
+    flush(session.toServer, session.client.get());
+    for (Transport* device : {session.server.get(), session.client.get()}) {
+        if (device != nullptr) {
+            device->sendQueued();
+        }
+    }
+}
+
 const PhaseHook kPump(Phase::Input, netSession::pump);
+const PhaseHook kSendAtFrameEnd(Phase::FrameEnd, sendAtFrameEnd);
 const PhaseHook kForget(Phase::Reset, [] {
     netSession::stopClient();
     netSession::stopServer();

@@ -1,6 +1,7 @@
 // The network under the game's server and client: the devices, the messages between them and the loopback of a host,
-// pumped once a frame on the main thread before the agents' pass. Each message is a kind byte, a 32-bit length and a
-// body, and all the messages to one connection on one channel in one pump travel as one packet.
+// pumped once a frame on the main thread before the agents' pass; what the frame queues after the pump leaves as the
+// frame ends. Each message is a kind byte, a 32-bit length and a body, and all the messages to one connection on one
+// channel in one pump travel as one packet.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +63,7 @@ struct Traffic {
 };
 Traffic traffic();
 
-/// Queues a message for one connection; nothing is delivered before the next pump.
+/// Queues a message for one connection; it leaves with the next pump or at the end of the frame, whichever is first.
 void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
                   std::string_view body);
 void sendToReadyClients(Channel channel, MessageKind kind, std::string_view body, bool withLocal);

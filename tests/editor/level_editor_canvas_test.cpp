@@ -1,5 +1,6 @@
-#include <chrono>
-#include <thread>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
@@ -201,21 +202,44 @@ TEST_F(LevelEditorTest, EachLevelRecordKnowsItsLayerAndPlaceAndTheChunksComeBack
     EXPECT_EQ(editor->levelEditorTiles.last(), editor->chunkTiles.last());
 }
 
-TEST_F(LevelEditorTest, LevelModeMakesItsRecordsInRoomMadeReadySinceTheEditorStarted) {
+/// Ends the process with the code, after a line on what went wrong.
+[[noreturn]] void endWith(int code, const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+TEST_F(LevelEditorTest, TheLevelsQuestionMakesTheCanvasRoomReadyAndEvenAnAtOnceYesTakesNoFreshMemory) {
     if constexpr (engine::blockStore::detail::kSanitized) {
         GTEST_SKIP() << "under the address sanitizer every block comes from the general allocator";
     }
-    // The room is made ready on a thread of its own while the editor stands in campaign mode.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!engine::blockStore::preparedAhead() && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(engine::blockStore::preparedAhead());
-    const std::size_t before = engine::blockStore::freshBytes();
-    enterLevelMode();
-    ASSERT_EQ(editor->levelEditorTiles.size(), 614'500);
-    // What else the press makes may take a slab or two of fresh memory; the canvas itself takes none.
-    EXPECT_LT(engine::blockStore::freshBytes() - before, levelEditorLevelCanvasBytes() / 50);
+    // The room is for the first canvas of a process, before which no block of a level's records waits to be used
+    // again; so this runs in a process of its own, the program started again alone, whatever ran before it here.
+    // The editor holds no room until the levels question asks for it, and the yes then makes the canvas's records in
+    // it, without fresh memory, even a yes that comes at once.
+    const auto firstCanvas = [&] {
+        runFrames(30);
+        if (engine::blockStore::bytesAskedAhead() != 0) {
+            endWith(1, "the editor holds the canvas's room before anyone asked for level mode");
+        }
+        editor->PressedLevelsButton();
+        // At once, before the room can be ready: what is not ready yet is cleared as the records come, but in the
+        // room, never in fresh memory beside it.
+        const std::size_t before = engine::blockStore::freshBytes();
+        editor->PressedYesButton();
+        runFrames(2);
+        if (editor->levelEditorTiles.size() != 614'500) {
+            endWith(2, "the canvas holds " + std::to_string(editor->levelEditorTiles.size()) + " records");
+        }
+        // What else the yes makes may take a slab or two of fresh memory; the canvas itself takes none.
+        const std::size_t fresh = engine::blockStore::freshBytes() - before;
+        if (fresh >= levelEditorLevelCanvasBytes() / 50) {
+            endWith(3, "the canvas took " + std::to_string(fresh) + " bytes of fresh memory");
+        }
+        endWith(0, "");
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(firstCanvas(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TileText, EqualTextsAreOneEntryAndEachGivesItsTextBack) {

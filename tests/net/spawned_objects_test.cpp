@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_controller.h"
 #include "engine/net/transport.h"
 #include "items/item.h"
 #include "net/network_connection.h"
@@ -79,6 +80,35 @@ protected:
 
     std::unique_ptr<Transport> wire;
 };
+
+/// Sends the bare end a message from the middle of the next frame, as the hub's calls go out of routines.
+Routine sendNextFrame(Shared<NetworkConnection> connection, std::string body) {
+    co_await nextFrame();
+    netSession::sendToClient(connection, Channel::Reliable, MessageKind::SceneChange, body);
+}
+
+TEST_F(SpawnedObjectsTest, WhatAFrameSendsAfterItsPumpLeavesBeforeTheNextFrame) {
+    const Shared<NetworkConnection> bare = NetworkServer::connections.items().back();
+    runFrames(2);
+    gc->start(sendNextFrame(bare, "sent in a frame"), "sendNextFrame");
+    runFrames(1);
+    // No frame runs from here on, so only what left in that one can come.
+    bool arrived = false;
+    const auto limit = std::chrono::steady_clock::now() + 2s;
+    while (!arrived && std::chrono::steady_clock::now() < limit) {
+        const List<TransportEvent> events = wire->poll();
+        for (const TransportEvent& event : events.items()) {
+            WireReader packet(event.bytes);
+            while (event.kind == TransportEvent::Kind::Received && packet.left() >= kMessageHeaderBytes) {
+                const auto kind = static_cast<MessageKind>(packet.u8());
+                const WireReader body = packet.sized();
+                arrived = arrived || (kind == MessageKind::SceneChange && body.rest() == "sent in a frame");
+            }
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(arrived);
+}
 
 TEST_F(SpawnedObjectsTest, AnObjectDestroyedWithoutTheServersWordStillGoesFromTheClients) {
     // This host went online after its floor was built, so what it places now it spawns by itself.

@@ -381,6 +381,38 @@ void FloorMemory(benchmark::State& state) {
 }
 BENCHMARK(FloorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The floor with the most world objects of the run that the benchmarks play.
+constexpr int kLargeFloor = 14;
+
+/// Whether an object stands on this floor, which the floor's start asks of what lies under each new wall and object
+/// and a fire spewer of what lies on its line: asked of each of a large floor's objects in turn, the time of one
+/// question.
+void StandsOnThisFloor(benchmark::State& state) {
+    if (!startOn(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the floor did not finish loading");
+        return;
+    }
+    const List<Ref<ObjectReal>> objects = gc->objectRealList;
+    int standing = 0;
+    double seconds = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const Clock::time_point start = Clock::now();
+        for (int index = 0; index < objects.size(); ++index) {
+            const bool stands = objects[index]->standsOnThisFloor();
+            benchmark::DoNotOptimize(stands);
+            standing += stands ? 1 : 0;
+        }
+        seconds += secondsSince(start);
+    }
+    const double questions = static_cast<double>(state.iterations()) * objects.size();
+    state.counters["objects"] = objects.size();
+    state.counters["ns_per_question"] = seconds * 1e9 / questions;
+    state.counters["standing_share"] = standing / questions;
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(StandsOnThisFloor)->Arg(kLargeFloor)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// From nothing to the first playable frame of floor 1: the scene, the files, the pools and the floor itself.
 void StartToFirstFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {

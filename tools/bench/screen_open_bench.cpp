@@ -24,6 +24,7 @@
 #include "bench_start.h"
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
+#include "engine/base/block_store_ahead.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -337,24 +338,82 @@ void SettingsOpens(benchmark::State& state) {
 }
 BENCHMARK(SettingsOpens)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// In the editor as `--editor` opens it, the levels button and then yes to leaving the chunk.
-void EditorLevelModeOpens(benchmark::State& state) {
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// What the editor held and waited for on the way to its levels question, at the first of the openings.
+struct EditorQuestion {
+    double editorMb = -1;
+    double questionMb = -1;
+    double readyMs = -1;
+};
+
+/// The editor as `--editor` opens it, the memory it holds, and the levels button; with `reading`, the frames go on
+/// at the game's pace, as a person reads the question, until the room for the level's records is ready.
+bool reachLevelsQuestion(GameWindow* window, bool reading, EditorQuestion& question) {
+    launchGame({.seed = "bench", .editor = true});
+    if (!reachUntil(levelIsPlayable, window) || !gc->levelEditor) {
+        return false;
+    }
+    const bool first = question.editorMb < 0;
+    if (first) {
+        question.editorMb = residentMegabytes();
+    }
+    const Clock::time_point asked = Clock::now();
+    gc->levelEditor->PressedLevelsButton();
+    if (!reachUntil([] { return true; }, window)) {
+        return false;
+    }
+    if (reading && !pacedUntil([] { return engine::blockStore::preparedAhead(); }, window)) {
+        return false;
+    }
+    if (first) {
+        question.readyMs = engine::blockStore::preparedAhead() ? millisecondsSince(asked) : -1;
+        question.questionMb = residentMegabytes();
+    }
+    return true;
+}
+
+void measureLevelModeOpenings(benchmark::State& state, bool reading, const std::string& name) {
+    EditorQuestion question;
     const ScreenPress screen{
-        .reach =
-            [](GameWindow* window) {
-                launchGame({.seed = "bench", .editor = true});
-                if (!reachUntil(levelIsPlayable, window) || !gc->levelEditor) {
-                    return false;
-                }
-                gc->levelEditor->PressedLevelsButton();
-                return reachUntil([] { return true; }, window);
-            },
+        .reach = [&](GameWindow* window) { return reachLevelsQuestion(window, reading, question); },
         .press = [] { gc->levelEditor->PressedYesButton(); },
         .shown = [] { return gc->levelEditor->levelMode; },
     };
-    measureOpenings(state, screen, "editor-level-mode-opens");
+    measureOpenings(state, screen, name);
+    state.counters["editor_mb"] = question.editorMb;
+    state.counters["question_mb"] = question.questionMb;
+    state.counters["room_ready_ms"] = question.readyMs;
+    state.counters["peak_mb"] = peakMegabytes();
+}
+
+/// In the editor as `--editor` opens it, the levels button and, a frame later, yes to leaving the chunk.
+void EditorLevelModeOpens(benchmark::State& state) {
+    measureLevelModeOpenings(state, false, "editor-level-mode-opens");
 }
 BENCHMARK(EditorLevelModeOpens)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same, with the yes once the question has been read: when the room for the records is ready.
+void EditorLevelModeOpensOnceRead(benchmark::State& state) {
+    measureLevelModeOpenings(state, true, "editor-level-mode-opens-read");
+}
+BENCHMARK(EditorLevelModeOpensOnceRead)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gorvanth

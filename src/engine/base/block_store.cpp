@@ -27,22 +27,37 @@ char* slabNext = nullptr;
 char* slabEnd = nullptr;
 std::size_t freshSlabBytes = 0;
 
-// The room made ready ahead, mapped on the main thread and touched on a thread of its own a piece at a time. The
-// thread moves `aheadTouched` up through the room as it goes and never looks back; the main thread cuts slabs from
-// what lies between `aheadTaken` and it, so a burst that comes before the thread is through still finds the pieces
-// that are ready.
+// The room made ready ahead, mapped on the main thread and made ready on a thread of its own a piece at a time. The
+// thread moves `aheadTouched` up through the room as it goes and never looks back. Where the system can fault pages in
+// without writing to them, the thread never changes what the room holds, and the main thread may cut its slabs from
+// the whole room at once: a burst that comes before the thread is through clears the pages that are not ready yet
+// itself, but still in the room, never in fresh slabs beside it. Otherwise the thread writes to each page, and the
+// main thread cuts only from what lies between `aheadTaken` and `aheadTouched`.
 constexpr std::size_t kAheadPiece = 8 * 1024 * 1024;
 bool aheadAsked = false;
+std::size_t aheadBytes = 0;
 char* aheadTaken = nullptr;
+char* aheadEnd = nullptr;
+bool aheadWholeRoomUsable = false;
 std::atomic<char*> aheadTouched = nullptr;
 std::atomic<bool> aheadDone = false;
 
-void touchAhead(char* room, std::size_t bytes) {
+/// Faults the pages in as a write would, without writing; false where the system cannot.
+bool populate(char* start, std::size_t bytes) {
+    return madvise(start, bytes, MADV_POPULATE_WRITE) == 0;
+}
+
+void touchAhead(char* room, std::size_t bytes, bool populating) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     for (std::size_t piece = 0; piece < bytes; piece += kAheadPiece) {
         const std::size_t end = std::min(piece + kAheadPiece, bytes);
-        for (std::size_t offset = piece; offset < end; offset += page) {
-            *static_cast<volatile char*>(room + offset) = 0;
+        if (populating) {
+            // A piece that the system could not fault in is left to its first write, as fresh memory is.
+            populate(room + piece, end - piece);
+        } else {
+            for (std::size_t offset = piece; offset < end; offset += page) {
+                *static_cast<volatile char*>(room + offset) = 0;
+            }
         }
         aheadTouched.store(room + end, std::memory_order_release);
     }
@@ -52,10 +67,10 @@ void touchAhead(char* room, std::size_t bytes) {
 void* cut(std::size_t bytes) {
     if (static_cast<std::size_t>(slabEnd - slabNext) < bytes) {
         // The rest of the old slab is too small for this block and is lost; it is never more than kLargest.
-        char* const touched = aheadTouched.load(std::memory_order_acquire);
-        if (static_cast<std::size_t>(touched - aheadTaken) >= bytes) {
-            slabNext = std::exchange(aheadTaken, touched);
-            slabEnd = touched;
+        char* const usable = aheadWholeRoomUsable ? aheadEnd : aheadTouched.load(std::memory_order_acquire);
+        if (static_cast<std::size_t>(usable - aheadTaken) >= bytes) {
+            slabNext = std::exchange(aheadTaken, usable);
+            slabEnd = usable;
         } else {
             slabNext = static_cast<char*>(::operator new(kSlabBytes));
             slabEnd = slabNext + kSlabBytes;
@@ -90,20 +105,31 @@ void prepareAhead(std::size_t bytes) {
     // Large pages, where the system offers them, are fewer to clear and to look up.
     madvise(mapped, bytes, MADV_HUGEPAGE);
     aheadTaken = static_cast<char*>(mapped);
+    aheadEnd = aheadTaken + bytes;
     aheadTouched.store(aheadTaken, std::memory_order_relaxed);
+    aheadBytes = bytes;
+    // One page tells whether the system can fault pages in without writing to them.
+    const bool populating = populate(aheadTaken, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
     // Left to run on its own: it touches nothing but the room, and a program that ends first simply drops it.
     try {
-        std::thread(touchAhead, aheadTaken, bytes).detach();
+        std::thread(touchAhead, aheadTaken, bytes, populating).detach();
+        aheadWholeRoomUsable = populating;
     } catch (const std::system_error&) {
         // With no thread to spare nothing is made ready, and the blocks come from fresh slabs as they did.
         aheadTaken = nullptr;
+        aheadEnd = nullptr;
         aheadTouched.store(nullptr, std::memory_order_relaxed);
+        aheadBytes = 0;
         munmap(mapped, bytes);
     }
 }
 
 bool preparedAhead() {
     return aheadDone.load(std::memory_order_acquire);
+}
+
+std::size_t bytesAskedAhead() {
+    return aheadBytes;
 }
 
 std::size_t freshBytes() {

@@ -12,6 +12,8 @@ namespace gorvanth::engine::blockStore {
 void prepareAhead(std::size_t bytes);
 /// Whether the room asked for ahead is ready, or in use already.
 bool preparedAhead();
+/// The bytes of the room asked for ahead; 0 until it is asked for, and where nothing is made ready.
+std::size_t bytesAskedAhead();
 /// The bytes of the slabs that blocks have been cut from so far, the room made ready ahead left out.
 std::size_t freshBytes();
 

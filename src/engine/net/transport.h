@@ -60,6 +60,8 @@ public:
     virtual void disconnect(int peer, std::uint32_t reason) = 0;
     /// Sends what is queued and takes what has arrived, in arrival order.
     virtual List<TransportEvent> poll() = 0;
+    /// Sends what is queued and takes nothing; a device that cannot leaves it for the next poll.
+    virtual void sendQueued() {}
     /// The measured time for a packet there and back, in seconds; 0 before anything was measured.
     virtual float roundTripTime(int peer) const = 0;
     /// How long a silent peer is kept.

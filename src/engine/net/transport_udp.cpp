@@ -71,6 +71,8 @@ public:
         return events;
     }
 
+    void sendQueued() override { enet_host_flush(host_); }
+
     std::uint64_t bytesSent() const override { return host_->totalSentData; }
     std::uint64_t bytesReceived() const override { return host_->totalReceivedData; }
 
