@@ -19,6 +19,8 @@ constexpr float kRowHeight = 120;
 /// Large enough for a finger at the scale at which the list stands.
 constexpr Vec2 kSmallButton{120, 64};
 constexpr Vec2 kRowButtons{250, 70};
+/// The id and the role share the foot of a row, left of its buttons; a platform id has up to twenty digits.
+constexpr float kFootTextSize = 20;
 /// The list lies over the copy of the floor's statistics that stands beside the first player's character sheet: from
 /// the copy's top left corner and as wide as the copy, so that it hides none of the sheet's own text.
 constexpr Vec2 kOverStatsCopy{916, -86};
@@ -33,18 +35,19 @@ void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) 
     const Ref<MultiplayerAgentsGUIGird> gird = row.add<MultiplayerAgentsGUIGird>();
     gird->agentName =
         row.label("AgentName").size({390, 60}).at(Align::TopLeft, {20, -5}).align(Align::Left).get<Label>();
-    // The id and the role share the foot of the row, left of its buttons.
     gird->agentID = row.label("AgentID")
-                        .size({230, 30})
+                        .size({280, 30})
                         .at(Align::BottomLeft, {20, 5})
                         .align(Align::Left)
-                        .fontSize(22)
+                        .fontSize(kFootTextSize)
+                        .noWrap()
                         .get<Label>();
     gird->playerType = row.label("PlayerType")
-                           .size({160, 30})
-                           .at(Align::BottomLeft, {255, 5})
+                           .size({105, 30})
+                           .at(Align::BottomLeft, {310, 5})
                            .align(Align::Left)
-                           .fontSize(22)
+                           .fontSize(kFootTextSize)
+                           .noWrap()
                            .dim()
                            .get<Label>();
     const Ref<MultiplayerAgentsGUIGird> self = gird;

@@ -18,6 +18,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "platform/device_id.h"
@@ -258,6 +259,11 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
         if (player && player->steamID != 0) {
             player->oma->RpcSetSteamID(player->steamID, usingGDK);
         }
+    }
+    // A room server names the room's owner to everyone as each player comes in, so that every guest's list of the
+    // room knows the owner's row, and the owner knows it owns the room.
+    if (!rejected && !host && gc->hostUserID() != 0 && gc->playerAgent && gc->playerAgent->objectMult) {
+        gc->playerAgent->objectMult->TellEveryoneHostID(gc->hostUserID());
     }
 }
 

@@ -148,6 +148,11 @@ TEST_F(HealthPanelSheetTest, TheListStandsOverTheStatisticsAndItsRowsKeepTheirTe
         }
     }
     EXPECT_FALSE(rectOf(guest.agentID->node()).overlaps(rectOf(guest.playerType->node())));
+    // The longest ids a platform gives, and the roles, keep to their places on one line.
+    guest.agentID->text = "<color=#bfbfbf>UID </color>18446744073709551615";
+    for (const Ref<Label> text : {guest.agentID, guest.playerType}) {
+        EXPECT_LE(text->preferredWidth(), text->node()->get<RectNode>()->size().x) << text->text;
+    }
     games.killNow("guest");
 }
 

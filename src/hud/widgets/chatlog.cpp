@@ -119,6 +119,13 @@ void buildChatlog(Ref<Node> root) {
     log.scrollBar = bar.get<ScrollBar>();
     log.inputFieldGo = input.node();
     log.inputField = input.get<InputField>();
+    // The phone sends the line when its keyboard's return is pressed; the desktop's input code sends on Return.
+    const Ref<Chatlog> self(&log);
+    log.inputField->onSubmitted.add([self](const std::string& /*typed*/) {
+        if (self && gc && gc->phoneVersion) {
+            self->AfterInputChat();
+        }
+    });
     log.chatlogTextOnce = onceText.get<Label>();
     log.newestLineGo = newest.node();
     log.setIsBigView(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/maingui/hud_layout.h"
+#include "hud/widgets/chatlog.h"
 #include "input/touch/mobile_concroller_scaler.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
@@ -302,6 +303,29 @@ void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandl
     touch._ui_button_hand_aim = handAim;
 }
 
+/// The chat of a network game: the phone has no key for it, so a button beside the aim buttons opens the log with its
+/// input. It stands only in network games, and goes with the right hand's controls when a panel covers them.
+constexpr Vec2 kChatButton{-138, -125};
+
+void buildChatButton(const Widget& right) {
+    const Widget holder = right.group("ChatNest").fill();
+    const Widget chat = buildTapButton(holder, "ButtonChat", "Chat", 30, kPauseTint, [] {
+        // The input takes the keyboard only once it is shown.
+        if (gc && gc->multiplayerMode && gc->chatLog && gc->chatLog->inputFieldGo) {
+            gc->chatLog->inputFieldGo->setActive(true);
+            gc->chatLog->SelectInput();
+        }
+    });
+    chat.rect()->setAnchors({1, 1}, {1, 1});
+    chat.rect()->setAnchoredPosition(kChatButton);
+    const Ref<Node> face = chat.node();
+    holder.add<MonoTrigger>()->_on_enabled.add([face] {
+        if (face) {
+            face->setActive(gc && gc->multiplayerMode);
+        }
+    });
+}
+
 void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Ref<MobileControllerManager> manager(&touch);
     const Widget right = layer.group("UIRightArea").fill();
@@ -369,6 +393,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     handle.HealthItem = buildTapButton(nest(right, "HealthItemNest", kShiftHealthItem), "ButtonHealthItem", "UseHealth",
                                        50, kHealthTint, [manager] { manager->onClickButtonHealthItem(); })
                             .rect();
+    buildChatButton(right);
 }
 
 /// The friends button's two places below the top left corner: one for ordinary levels, below the health and
