@@ -29,6 +29,7 @@
 #include "net/network_identity.h"
 #include "net/network_transform.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "save/save_game.h"
 #include "text/name_db.h"
 #include "weapons/gun.h"
@@ -264,7 +265,11 @@ void reportToOthers(Agent& agent) {
         const Vec3 at = agent.tr->position();
         logInfo("UNIQUEID: {} - {} - {} - ({}, {})", agent.playerUniqueID(), agent.playerUniqueIDLocal,
                 agent.playerColor(), at.x, at.y);
-        if (agent.sentJoinedGame) {
+        if (RoomServer::request) {
+            // A room server's own player stays out of play under its owner's name: it joins nobody, and a line
+            // of its arrival would read as the owner's, twice on every floor or after the owner has gone.
+            agent.sentJoinedGame = true;
+        } else if (agent.sentJoinedGame) {
             mult->SendChatAnnouncement("JoinedLevel", agent.playerUniqueIDLocal, "", 0);
         } else {
             mult->SendChatAnnouncement("JoinedGame", agent.playerUniqueIDLocal, "", 0);

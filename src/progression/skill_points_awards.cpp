@@ -15,6 +15,7 @@
 #include "menus/menu_gui.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "platform/alien_fx.h"
 #include "progression/skill_points.h"
 #include "progression/skin_quests.h"
@@ -383,7 +384,11 @@ void SkillPoints::GainLevel(const std::string& pointsType, int points, Color col
             agent, "ItemPickupSlower", "Nuggets",
             {.textDB = "Item", .extraText1 = fewer ? "Add2Nuggets" : "Add3Nuggets", .extraText2 = ""});
     }
-    agent->objectMult->SendChatAnnouncement("LevelUp", std::to_string(session.skillLevel[player]), "");
+    // A room server's own player rises with the others out of sight; under its owner's name its rise would be
+    // read as the owner's a second time.
+    if (!RoomServer::IsServerPlayer(*agent)) {
+        agent->objectMult->SendChatAnnouncement("LevelUp", std::to_string(session.skillLevel[player]), "");
+    }
     if (agent->localPlayer && agent->skillBar->dTr) {
         Vec3 scale = agent->skillBar->dTr->localScale();
         scale.x = 0;

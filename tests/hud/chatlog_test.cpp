@@ -21,6 +21,7 @@
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -79,6 +80,30 @@ TEST_F(ChatlogTest, DuringPlayALineThatComesInShowsAloneForAWhileAndGivesWayToTh
     log().ResetChatlog();
     runFrames(2);
     EXPECT_FALSE(log().newestLineGo->activeInHierarchy());
+}
+
+// A notice too long for one row, such as a lost connection's, wraps, and the strip grows to show every row of it.
+TEST_F(ChatlogTest, ANewestLineTooLongForOneRowShowsWholeInAStripThatGrowsToHoldIt) {
+    log().AddChatlogText_MulCheck("Ann reached the elevator.", true);
+    runFrames(2);
+    ASSERT_TRUE(log().newestLineGo->activeInHierarchy());
+    const float oneRow = log().newestLineGo->get<RectNode>()->screenRect().height;
+    const Ref<Node> content = log().newestLineGo->find("ChatlogNewestContent");
+    ASSERT_TRUE(content);
+    log().AddChatlogText_MulCheck("<color=red>" + gc->nameDB->GetName("RelayLostGuest", "Interface") + "</color>",
+                                  true);
+    runFrames(2);
+    const Label& text = *log().chatlogTextOnce;
+    const Vec2 shown = content->get<RectNode>()->size();
+    ASSERT_GT(text.lineCount(), 1) << "the notice wraps";
+    EXPECT_GE(shown.y, text.preferredHeight(shown.x)) << "every row is inside the strip";
+    const Rect strip = log().newestLineGo->get<RectNode>()->screenRect();
+    const Rect place = log().node()->get<RectNode>()->screenRect();
+    EXPECT_TRUE(place.contains(strip.min() + Vec2(1, 1)) && place.contains(strip.max() - Vec2(1, 1)))
+        << "it stays in the log's place";
+    log().AddChatlogText_MulCheck("Bob is ready for the next floor.", true);
+    runFrames(2);
+    EXPECT_FLOAT_EQ(log().newestLineGo->get<RectNode>()->screenRect().height, oneRow) << "a short line is one row";
 }
 
 // The lines carried from the lobby keep the log open into the floor's first seconds: the missions sheet opened then

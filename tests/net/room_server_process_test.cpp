@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/chatlog.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
@@ -19,6 +20,7 @@
 #include "net/room_server.h"
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
+#include "progression/skill_points.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -137,7 +139,8 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
 }
 
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
-// have gone, and its choice at the character select go on through every floor.
+// have gone, and its choice at the character select go on through every floor. Its own player, which bears the
+// owner's name, never says in the chat that it joined, arrived on a floor or rose a level.
 TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
     launch({.floor = 1, .roomServer = RoomServerRequest{.roomName = "Den", .hostPlayer = "Ann", .playerCount = 2}});
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
@@ -147,6 +150,12 @@ TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_EQ(gc->sessionDataBig->curLevel, 2);
     EXPECT_TRUE(RoomServer::watching.running()) << "the room server still ends once its players have gone";
+    gc->playerAgent->skillPoints->GainLevel("", 0, Color::white(), false);
+    runFrames(2);
+    const std::string chat = gc->chatLog->chatlogText->text;
+    for (const char* key : {"MultMsg_JoinedGame", "MultMsg_JoinedLevel", "MultMsg_LevelUp"}) {
+        EXPECT_EQ(chat.find(gc->nameDB->GetName(key, "Interface")), std::string::npos) << key << " in: " << chat;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the player typed.
 #include "hud/widgets/chatlog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +40,9 @@ constexpr float kInputHeight = 44;
 /// During play the lines that come in show one at a time in a strip at the top of the log's place, so that players
 /// read who reached the elevator, who is ready and what was said without opening the chat.
 constexpr float kNewestLineHeight = 44;
+/// The strip's text stands this much inside it: across, and above and below together.
+constexpr float kNewestTextWidth = kLogSize.x - 24;
+constexpr float kNewestLineMargin = 8;
 /// On a computer's screen the log stands at the right edge under the small map: the lower left holds the toolbar, and
 /// at the start of a floor the list of the controls stands left of the players, where every join and choice of a
 /// network game's first moments would open the log over it.
@@ -67,6 +71,24 @@ bool blank(std::string_view text) {
 void setActive(Ref<Node> node, bool active) {
     if (node) {
         node->setActive(active);
+    }
+}
+
+/// A line longer than the strip is wide wraps, and the strip grows downwards to hold every row of it, so that a long
+/// notice is read whole; a short line keeps the strip at its one row.
+void fitNewestLine(Chatlog& log) {
+    const Ref<Node> strip = log.newestLineGo;
+    if (!strip || !log.chatlogTextOnce) {
+        return;
+    }
+    const float rows = log.chatlogTextOnce->preferredHeight(kNewestTextWidth);
+    const float height = std::max(kNewestLineHeight, rows + kNewestLineMargin);
+    Widget(strip).size({kLogSize.x, height});
+    if (const Ref<Node> back = strip->find("Back")) {
+        Widget(back).size({kLogSize.x, height});
+    }
+    if (const Ref<Node> content = strip->find("ChatlogNewestContent")) {
+        Widget(content).size({kNewestTextWidth, height - kNewestLineMargin});
     }
 }
 
@@ -108,7 +130,8 @@ void buildChatlog(Ref<Node> root) {
         .frame(engine::FrameStyle::Panel)
         .passive()
         .alpha(0.85f);
-    const Widget once = newest.group("ChatlogNewestContent").size({kLogSize.x - 24, kNewestLineHeight - 8}).masked();
+    const Widget once =
+        newest.group("ChatlogNewestContent").size({kNewestTextWidth, kNewestLineHeight - kNewestLineMargin}).masked();
     const Widget onceText =
         once.label("ChatlogTextOnce").fill().align(Align::Left).fontSize(theme::kSmallTextSize).passive();
     log.go = root;
@@ -168,6 +191,7 @@ void Chatlog::AfterCheckCharlogText(std::string newText, bool scrollToBottom) {
     if (chatlogTextOnce) {
         chatlogTextOnce->text = newText;
         newestLineTimeLeft = standardTimeUntilHide;
+        fitNewestLine(*this);
     }
     if (!chatlogText) {
         return;
