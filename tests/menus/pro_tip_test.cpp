@@ -1,6 +1,8 @@
 // The loading panel: its headline, the count in load steps and the tips it draws.
 #include "menus/screens/pro_tip.h"
 
+#include <cctype>
+
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
@@ -109,8 +111,33 @@ TEST_F(GameTest, AFloorsLoadingScreenNamesTheFloorDrawsOneTipAndIsClearedWhenThe
     EXPECT_TRUE(gc->proTip->protipOnScreen);
     EXPECT_EQ(session.proTipText, " ");
     EXPECT_EQ(session.generatingFloorText, gc->nameDB->GetName("GeneratingFloor", "Interface") + " " + gc->floorName);
-    EXPECT_EQ(gc->proTip->text(), session.generatingFloorText + ProTip::PercentText(0) + " ");
+    EXPECT_EQ(gc->proTip->text(), session.generatingFloorText + " " + ProTip::PercentText(0) + " ");
     EXPECT_NE(gc->proTip->protipText->text.find(gc->nameDB->GetName("Protip", "Interface") + ": "), std::string::npos);
+}
+
+// A floor's name ends in its number: the percentage behind it must not run into it.
+TEST_F(GameTest, TheFloorsNumberAndThePercentageStayApartInBothLanguages) {
+    startGame();
+    ProTip& panel = *gc->proTip;
+    SessionDataBig& session = *gc->sessionDataBig;
+    const std::string generating = gc->nameDB->GetName("GeneratingFloor", "Interface");
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        gc->chineseVersion = chinese;
+        session.nextLevelType = "Normal";
+        session.startedGame = true;
+        panel.SetActualText();
+        if (!chinese) {
+            ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(gc->floorName.back()))) << gc->floorName;
+        }
+        const std::string headline =
+            chinese ? generating + "《" + gc->floorName + "》" : generating + " " + gc->floorName + " ";
+        EXPECT_EQ(panel.text(), headline + ProTip::PercentText(0) + " ");
+        panel.loadTotal = 8;
+        panel.loadAmount = 1;
+        panel.IncreaseLoadAmount();
+        EXPECT_EQ(panel.text(), headline + ProTip::PercentText(25) + " ");
+    }
 }
 
 TEST_F(GameTest, ANewScenesPanelTakesUpTheStoredHeadlineAtTheFirstStepOrHidesWithoutOne) {

@@ -1,6 +1,8 @@
 // The loading panel's texts: the headline, the progress in load steps and the tip drawn for this floor.
 #include "menus/screens/pro_tip.h"
 
+#include <cctype>
+
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -53,6 +55,15 @@ std::string withDotsSprite(std::string text) {
 
 std::string loadingText() {
     return withDotsSprite(interfaceText("Loading"));
+}
+
+/// The percentage behind a headline. A headline that ends in the floor's number gets a blank first, so that
+/// "Slums 1" at 25 % does not read as "Slums 125%".
+std::string withPercentBehind(std::string headline, int percent) {
+    if (!headline.empty() && std::isdigit(static_cast<unsigned char>(headline.back()))) {
+        headline += ' ';
+    }
+    return headline + ProTip::PercentText(percent);
 }
 
 bool editorInUse() {
@@ -250,7 +261,7 @@ void ProTip::SetActualText() {
         }
         std::string shown = headline;
         if (next != "HomeBase" && next != "Tutorial" && !quitting) {
-            shown = editorInUse() ? PercentText(0) + shown : shown + PercentText(0);
+            shown = editorInUse() ? PercentText(0) + shown : withPercentBehind(shown, 0);
         }
         setText(shown + stored);
         session.generatingFloorText = headline;
@@ -294,7 +305,8 @@ void ProTip::IncreaseLoadAmount() {
         waitingForHostRoutine = start(WaitingForHost(joining), "WaitingForHost");
     } else {
         if (!noPercentage) {
-            headline += rebuildWait ? "\n" + withDotsSprite(interfaceText("WaitingForHost")) : PercentText(percent);
+            headline = rebuildWait ? headline + "\n" + withDotsSprite(interfaceText("WaitingForHost"))
+                                   : withPercentBehind(std::move(headline), percent);
             headline += session.proTipText;
         }
         setText(std::move(headline));
