@@ -16,8 +16,8 @@
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
-// agree on: the agents with their health and state, the floor's broken walls, spills and lakes, the missions and
-// what the chat shows. Tests of online play start several of these side by side.
+// agree on: the agents with their health, the weapon in hand and their state, the floor's broken walls, spills and
+// lakes, the missions and what the chat shows. Tests of online play start several of these side by side.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -276,6 +276,8 @@ Json agentState(const Agent& agent) {
         }
     }
     const Vec3 position = agent.node()->position();
+    const Shared<InvItem> held = agent.inventory ? agent.inventory->equippedWeapon : Shared<InvItem>();
+    const std::string weapon = held ? held->invItemName : std::string();
     return {{"netId", agent.objectNetID},
             {"name", agent.agentName()},
             {"object", agent.node()->name},
@@ -283,6 +285,7 @@ Json agentState(const Agent& agent) {
             {"color", agent.playerColor()},
             {"health", agent.health},
             {"healthMax", agent.healthMax},
+            {"weapon", weapon},
             {"dead", agent.dead()},
             {"knockedOut", agent.KnockedOut()},
             {"ghost", agent.ghost},

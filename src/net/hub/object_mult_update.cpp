@@ -340,13 +340,18 @@ struct Pass {
         }
         if (self.health != hub.previousHealth) {
             if (gc->serverPlayer) {
-                hub.NetworkcurrentHealth(static_cast<int>(self.health));
+                hub.NetworkcurrentHealth(toInt(self.health));
             }
             hub.previousHealth = self.health;
             showHealth(self);
             if (self.localPlayer || (gc->serverPlayer && self.isPlayer == 0)) {
                 hub.ChangePlayerHealthBar();
             }
+        } else if (gc->serverPlayer && hub.currentHealth() != toInt(self.health)) {
+            // The agent's set-up on a floor writes the synced health from its maximum, which a player carried over
+            // has not got back yet; its health then comes back to the very value compared last frame, so only the
+            // synced field itself shows that the clients were sent something else.
+            hub.NetworkcurrentHealth(toInt(self.health));
         }
         if (early && packed.secretShapeShifter() && !self.secretShapeShifter) {
             self.secretShapeShifter = true;
