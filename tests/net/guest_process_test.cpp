@@ -35,14 +35,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-int countOf(const std::string& text, const std::string& part) {
-    int found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++found;
-    }
-    return found;
-}
-
 std::string joining(int port) {
     return "127.0.0.1:" + std::to_string(port);
 }
@@ -314,7 +306,7 @@ TEST_F(HostHereTest, WhenBothPlayersReachTheExitBothSeeTheirStatisticsAndTheNext
     leaveStatsScreens();
     ASSERT_TRUE(
         runFramesUntil([] { return levelIsPlayable() && gc->sessionDataBig->curLevel == 2; }, wallClockLimit(60s)));
-    ASSERT_TRUE(runFramesUntil([&] { return countOf(games.log("guest"), "LoadLevel.Fade") >= 2; }, wallClockLimit(60s)))
+    ASSERT_TRUE(runFramesUntil([&] { return timesIn(games.log("guest"), "LoadLevel.Fade") >= 2; }, wallClockLimit(60s)))
         << games.log("guest");
     writeFile(done, "done\n");
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));

@@ -14,27 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-int countOf(const std::string& text, const std::string& part) {
-    int found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++found;
-    }
-    return found;
-}
-
-/// Waits until the game's log holds the text that many times.
-bool logShowsTimes(const GameProcesses& games, const std::string& name, const std::string& text, int times,
-                   std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (countOf(games.log(name), text) < times) {
-        if (std::chrono::steady_clock::now() >= until) {
-            return false;
-        }
-        std::this_thread::sleep_for(200ms);
-    }
-    return true;
-}
-
 Json reportNow(GameProcesses& games, const std::string& name) {
     writeFile(games.folder(name) + "/report-now", "now\n");
     const auto until = std::chrono::steady_clock::now() + 60s;
@@ -96,8 +75,8 @@ TEST(RejoinProcesses, AGuestWhoComesBackAsTheFloorEndsSeesTheHostWhoStandsStillO
     games.startGuest("bob-back",
                      {"--join-lan", address, "--player-name", "Bob", "--frames", "72000", "--report-when",
                       cue("bob-back", "report-now"), "--quit-when", cue("bob-back", "done"), "--log-level", "info"});
-    ASSERT_TRUE(logShowsTimes(games, "host", "LoadLevel.Fade", 2, 180s)) << games.log("host");
-    ASSERT_TRUE(logShowsTimes(games, "bob-back", "LoadLevel.Fade", 2, 120s)) << games.log("bob-back");
+    ASSERT_TRUE(games.logShows("host", "LoadLevel.Fade", 180s, 2)) << games.log("host");
+    ASSERT_TRUE(games.logShows("bob-back", "LoadLevel.Fade", 120s, 2)) << games.log("bob-back");
     // The join's time: a full state reaches a guest on this machine within 2 s.
     std::this_thread::sleep_for(2s);
 

@@ -160,9 +160,18 @@ std::string GameProcesses::log(const std::string& name) const {
     return readWhole(folder(name) + "/log.txt");
 }
 
-bool GameProcesses::logShows(const std::string& name, std::string_view text, std::chrono::seconds limit) const {
+int timesIn(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
+
+bool GameProcesses::logShows(const std::string& name, std::string_view text, std::chrono::seconds limit,
+                             int times) const {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (!contains(log(name), text)) {
+    while (timesIn(log(name), text) < times) {
         if (std::chrono::steady_clock::now() >= until) {
             return false;
         }

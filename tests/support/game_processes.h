@@ -14,6 +14,9 @@
 
 namespace gorvanth {
 
+/// How many times the part stands in the text, none of them overlapping.
+int timesIn(std::string_view text, std::string_view part);
+
 class GameProcesses {
 public:
     GameProcesses();
@@ -38,8 +41,8 @@ public:
     void holdStill(const std::string& name, std::chrono::milliseconds duration);
     /// Ends the game at once, as a crash or a pulled cable would.
     void killNow(const std::string& name);
-    /// Waits until the game's log holds the text; false when it did not within the limit.
-    bool logShows(const std::string& name, std::string_view text, std::chrono::seconds limit) const;
+    /// Waits until the game's log holds the text, that many times; false when it did not within the limit.
+    bool logShows(const std::string& name, std::string_view text, std::chrono::seconds limit, int times = 1) const;
     /// What the game wrote as it ended.
     nlohmann::json report(const std::string& name) const;
     /// What the game has logged so far.
