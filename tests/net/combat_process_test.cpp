@@ -203,7 +203,7 @@ TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBo
     const std::string log = games.log("host");
     const std::string shot = "CmdAttackProjectileObject " + std::to_string(bulletId) + "\n";
     const std::string shotAtPoint = "CmdAttackProjectilePos " + std::to_string(bulletId) + "\n";
-    EXPECT_EQ(timesIn(log, shot) + timesIn(log, shotAtPoint), 1) << "one bullet with the guest's id on the host";
+    EXPECT_EQ(countOf(log, shot) + countOf(log, shotAtPoint), 1) << "one bullet with the guest's id on the host";
     EXPECT_EQ(host["errors"], 0);
 }
 
@@ -312,7 +312,7 @@ TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnB
 
     const Json host = hostReport();
     const std::string log = games.log("host");
-    EXPECT_EQ(timesIn(log, "CmdSpawnExplosion " + std::to_string(id) + " - "), 1)
+    EXPECT_EQ(countOf(log, "CmdSpawnExplosion " + std::to_string(id) + " - "), 1)
         << "one explosion with the guest's id";
     List<std::string> there;
     for (const Json& tile : host["guest"]["floorChanges"]["brokenWalls"]) {

@@ -90,6 +90,14 @@ protected:
         return nearest;
     }
 
+    static int countOf(const std::string& text, const std::string& part) {
+        int found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+            ++found;
+        }
+        return found;
+    }
+
     GameProcesses games;
     int port = 0;
     Ref<Agent> me;

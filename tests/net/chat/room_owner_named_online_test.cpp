@@ -35,13 +35,16 @@ TEST_F(RoomOwnerNamedOnline, EachGuestThatComesInLearnsWhoOwnsTheRoom) {
     for (const char* name : {"Ana", "Bo"}) {
         EXPECT_TRUE(runFramesUntil([&] { return contains(games.log(name), named); }, 90s)) << name;
     }
-    // Without an owner, as on a LAN, nobody is named.
+    // Without an owner, as on a LAN, nobody is named. The host hears its own naming through its local connection a
+    // frame or two after its guests may have logged it: let that arrive first, or it names the owner again.
+    runFrames(10);
     MultiPlayManager::Instance()->HostUserID = 0;
     games.start("Cy", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--character", "Soldier",
                        "--log-level", "info", "--player-name", "Cy"});
     // Its floor comes once it is let in, after the owner would have been named.
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Cy"), "TargetPlayerReady"); }, 90s));
     EXPECT_FALSE(contains(games.log("Cy"), "新房主 ID"));
+    EXPECT_EQ(MultiPlayManager::Instance()->HostUserID, 0U);
     for (const char* name : {"Ana", "Bo", "Cy"}) {
         games.killNow(name);
     }
