@@ -37,6 +37,12 @@ constexpr float kNoButtonBottom = 1000;
 constexpr float kAttackGapPixels = 6;
 /// Between the phone's item tooltip and the name plate right of it, in screen pixels.
 constexpr float kTooltipGapPixels = 6;
+/// The room a player's figure takes around its position, in world units: half a tile to each side, half a tile below
+/// and a tile above (the head), and the gap the phone's name plate keeps from it.
+constexpr float kFigureHalfWidth = 0.32F;
+constexpr float kFigureBelow = 0.32F;
+constexpr float kFigureAbove = 0.64F;
+constexpr float kFigureGap = 0.08F;
 
 struct ViewBounds {
     float right = 0;
@@ -289,6 +295,39 @@ void keepPlateClearOfTooltip(const WorldSpaceGUI& gui) {
     }
 }
 
+/// On the phone the plate hangs from the thing dealt with, so a player who stands just below it, as at the podium,
+/// would be hidden under the name while the buttons are offered: the plate then moves right until its left edge clears
+/// the player's figure. Once work starts the plate goes back over the bar that stands under it.
+void keepPlateClearOfPlayer(const WorldSpaceGUI& gui) {
+    const Ref<RectNode> back = gui.objectNameDisplayBackgroundRect;
+    const Ref<Node> plateNode = back ? back->node()->parent() : Ref<Node>();
+    const Ref<RectNode> plate = plateNode ? plateNode->get<RectNode>() : Ref<RectNode>();
+    if (!plate || !gc->phoneVersion || !gui.openedObjectButtons || !gui.agent || back->width() <= 0) {
+        return;
+    }
+    const std::array<Vec3, 4> corners = back->worldCorners();
+    float left = corners[0].x;
+    float right = corners[0].x;
+    float low = corners[0].y;
+    float high = corners[0].y;
+    for (const Vec3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    const Vec3 self = gui.agent->node()->position();
+    const bool level = low < self.y + kFigureAbove && self.y - kFigureBelow < high;
+    const bool across = left < self.x + kFigureHalfWidth && self.x - kFigureHalfWidth < right;
+    if (!level || !across || right <= left) {
+        return;
+    }
+    const float unitsPerWorld = back->width() / (right - left);
+    Vec2 at = plate->anchoredPosition();
+    at.x += (self.x + kFigureHalfWidth + kFigureGap - left) * unitsPerWorld;
+    plate->setAnchoredPosition(at);
+}
+
 void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBounds& bounds) {
     if (!nodeActive(gui.objectNameDisplay)) {
         return;
@@ -310,6 +349,7 @@ void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBou
         }
     }
     keepPlateClearOfTooltip(gui);
+    keepPlateClearOfPlayer(gui);
 }
 
 /// The lowest and highest world heights of a panel as it is drawn.

@@ -123,6 +123,36 @@ TEST_F(GameTest, ThePawnMachinesNameStandsClearOfThePhonesItemTooltip) {
     }
 }
 
+// On the phone the name hangs from the thing itself. A player who stands just below it, as at the podium, stays in
+// sight beside the plate while the buttons are offered; on the desktop the plate hangs under the player.
+TEST_F(GameTest, ThePhonesNamePlateLeavesThePlayerJustBelowTheThingInSight) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
+        crate->setSupplyCrate("Scientist");
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+        give(player, "Crowbar", 45);
+        crate->Interact(player);
+        runFor(0.5s);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons && gui.openedObjectNameDisplay);
+        const std::array<Vec3, 4> corners = gui.objectNameDisplayBackgroundRect->worldCorners();
+        const Vec2 self = player->node()->position().xy();
+        for (const Vec2 point : {self, self + Vec2(0, 0.4f)}) {
+            int left = 0;
+            int below = 0;
+            for (const Vec3& corner : corners) {
+                left += corner.x < point.x ? 1 : 0;
+                below += corner.y < point.y ? 1 : 0;
+            }
+            EXPECT_FALSE(left == 2 && below == 2) << "the plate covers the player at " << point.x << ", " << point.y;
+        }
+    }
+}
+
 TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject) {
     give(player, "Crowbar", 45);
     crate->Interact(player);

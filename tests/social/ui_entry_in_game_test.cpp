@@ -10,6 +10,7 @@
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
+#include "menus/menu_gui.h"
 #include "platform/services_link.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
@@ -69,6 +70,19 @@ TEST_F(UIEntryInGameTest, OnAFloorACutSceneTakesTheFriendsButtonAwayUntilItEnds)
     scene.StartCinematic();
     EXPECT_TRUE(runFramesUntil([] { return !CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
     scene.EndCinematic();
+    EXPECT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+}
+
+TEST_F(UIEntryInGameTest, OnAFloorThePauseMenuTakesTheFriendsButtonAwayUntilItCloses) {
+    startGame({.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    gc->menuGUI->OpenMainMenu();
+    ASSERT_TRUE(gc->menuGUI->onMenu);
+    EXPECT_TRUE(runFramesUntil([] { return !CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }))
+        << "the button would stand over the pause menu";
+    gc->menuGUI->CloseMainMenu();
     EXPECT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
 }
 

@@ -364,17 +364,17 @@ void MobileControllerManager::updateFullScreen() {
     }
 }
 
-/// The friends button stands while the map does. On a floor that is the HUD's small map, unless a cut scene (such as
-/// the tutorial's story on a black screen) has the screen; the home base hides the HUD, and there the map stands while
-/// the hall's controls do: not behind a full-screen interface, a loading screen or a cut scene.
+/// The friends button stands while the map does. On a floor that is the HUD's small map, the home base hides the HUD
+/// and there the map stands while the hall's controls do. Neither stands behind a full-screen interface (the pause
+/// menu among them), a loading screen or a cut scene (such as the tutorial's story on a black screen).
 void MobileControllerManager::showSmallMap() {
     if (!mapGameObject) {
         return;
     }
-    const bool floorMap = gc->minimap && gc->minimap->node()->activeInHierarchy() && !gc->cinematic;
-    const bool hallMap = _is_home_base && !_main_fullscreen_interface && !_is_loading && !gc->cinematic;
-    if (mapGameObject->activeSelf() != (floorMap || hallMap)) {
-        mapGameObject->setActive(floorMap || hallMap);
+    const bool floorMap = gc->minimap && gc->minimap->node()->activeInHierarchy();
+    const bool shown = (floorMap || _is_home_base) && !_main_fullscreen_interface && !_is_loading && !gc->cinematic;
+    if (mapGameObject->activeSelf() != shown) {
+        mapGameObject->setActive(shown);
     }
 }
 
