@@ -14,26 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-/// Waits until the game's log holds the text that many times.
-bool logShowsTimes(const GameProcesses& games, const std::string& name, const std::string& text, int times,
-                   std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (true) {
-        const std::string log = games.log(name);
-        int found = 0;
-        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) {
-            ++found;
-        }
-        if (found >= times) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= until) {
-            return false;
-        }
-        std::this_thread::sleep_for(200ms);
-    }
-}
-
 Json playerOfColor(const Json& report, int color) {
     for (const Json& agent : report["guest"]["agents"]) {
         if (agent["color"] == color && agent["isPlayer"] != 0) {
@@ -84,8 +64,8 @@ TEST(FloorChangeHealthProcesses, EveryPeerSeesEachPlayersOwnHealthOnTheNextFloor
     for (const char* game : {"host", "bob"}) {
         writeFile(cue(game, "exit"), "exit\n");
     }
-    ASSERT_TRUE(logShowsTimes(games, "host", "LoadLevel.Fade", 2, 180s)) << games.log("host");
-    ASSERT_TRUE(logShowsTimes(games, "bob", "LoadLevel.Fade", 2, 120s)) << games.log("bob");
+    ASSERT_TRUE(games.logShows("host", "LoadLevel.Fade", 180s, 2)) << games.log("host");
+    ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s, 2)) << games.log("bob");
     join(players[2]);
     ASSERT_TRUE(games.logShows("carl", "LoadLevel.Fade", 120s)) << games.log("carl");
     // The join's time: a full state reaches a guest on this machine within 2 s.
