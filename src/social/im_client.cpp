@@ -397,13 +397,16 @@ void ImClient::Connection::onPresence(xmpp_stanza_t* stanza) {
         }
         // A request that the server asks again by itself, as when its sender signs in while it is still open, comes
         // bare; the sender's name is then read from their profile.
+        // A request that was answered, withdrawn or dropped with the session while the name was read is told of no
+        // more.
         fetchProfiles({user}, [this, pendency, announce](List<std::optional<ImUserProfile>> profiles) mutable {
+            if (!pendingIn.contains(pendency.userId) || !loggedIn()) {
+                return;
+            }
             if (!profiles.empty() && profiles.first()) {
                 pendency.nickname = profiles.first()->nickname;
             }
-            if (pendingIn.contains(pendency.userId)) {
-                pendingIn.set(pendency.userId, pendency);
-            }
+            pendingIn.set(pendency.userId, pendency);
             announce(pendency);
         });
         return;

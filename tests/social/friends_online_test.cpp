@@ -360,6 +360,45 @@ TEST_F(FriendsOnlineTest, ARequestTheServerHandsOnAgainStillNamesItsSender) {
     EXPECT_EQ(pal.requests.first().nickname, "Cal") << "the toast names who asked";
 }
 
+TEST_F(FriendsOnlineTest, ARequestHandedOnAgainIsNotAnnouncedOnceItsReceiverHasSignedOutWhileItsSendersNameWasRead) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    Peer& pal = signIn(kFriend, "Bea");
+    Peer& cal = signIn(kStranger, "Cal");
+    const auto answered = [&](const std::function<int(ImClient::Plain)>& call) {
+        std::optional<int> code;
+        call([&](int result, const std::string&) { code = result; });
+        EXPECT_TRUE(waitFor([&] { return code.has_value(); }));
+        return code.value_or(-1);
+    };
+    ASSERT_EQ(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+    ASSERT_EQ(answered([&](auto done) { return pal.client.addToBlackList({kStranger}, done); }), 0);
+    ASSERT_EQ(answered([&](auto done) { return pal.client.deleteFromBlackList({kStranger}, done); }), 0);
+    runFor(1s);
+    pal.requests.clear();
+    ASSERT_EQ(answered([&](auto done) { return cal.client.logout(done); }), 0);
+
+    // Cal signs in again, and the server hands his request on to Bea once more, this time without his name. Bea's
+    // game signs out before the answer about that name is in.
+    bool back = false;
+    cal.client.login(kStranger, cal.signature, [&](int code, const std::string&) { back = code == 0; });
+    bool bare = false;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            pal.client.getPendencies(im::kPendencyComeIn, [&](int, const std::string&, const List<ImPendency>& list) {
+                bare = list.any([](const ImPendency& one) { return one.userId == kStranger && one.nickname.empty(); });
+            });
+            cal.pump();
+            pal.pump();
+            return bare;
+        },
+        wallClockLimit(10s)));
+    ASSERT_TRUE(pal.requests.empty()) << "the name is still being read";
+    ASSERT_EQ(answered([&](auto done) { return pal.client.logout(done); }), 0);
+    waitFor([] { return false; }, 1s);
+    EXPECT_TRUE(pal.requests.empty()) << "no request is told of to a player who has signed out";
+}
+
 TEST_F(FriendsOnlineTest, ABlockedUserKeepsTheNameLastReadOnTheBlackListOfALaterSession) {
     startInArena("Soldier", {.edition = Edition::Phone});
     Peer& pal = signIn(kFriend, "Bea");
