@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_memory.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
@@ -41,19 +42,6 @@ constexpr int kZoomFrames = 120;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    constexpr double kMegabyte = 1024.0 * 1024.0;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
 /// A data folder of its own and quiet logs, as the tests have; then the editor, as `--editor` opens it.
@@ -118,22 +106,22 @@ void EditorLevelMode(benchmark::State& state) {
     double openingViewSeconds = 0;
     double frameSeconds = 0;
     for ([[maybe_unused]] auto round : state) {
-        const double before = residentMegabytes();
+        const double before = bench::residentMegabytes();
         const Clock::time_point start = Clock::now();
         gc->levelEditor->PressedLevelsButton2();
         switchSeconds = secondsSince(start);
-        state.counters["switch_mb"] = residentMegabytes() - before;
+        state.counters["switch_mb"] = bench::residentMegabytes() - before;
         // The view takes some frames to settle where level mode puts it, and again at each zoom.
         openingViewSeconds = settledFrameSeconds(*window);
         gc->cameraScript->zoomLevel = kFarthestLevelZoom;
         frameSeconds = settledFrameSeconds(*window);
-        state.counters["drawn_mb"] = residentMegabytes() - before;
+        state.counters["drawn_mb"] = bench::residentMegabytes() - before;
         state.counters["block_pictures"] = engine::TileBlocks::picturesKept();
     }
     state.counters["switch_ms"] = switchSeconds * 1000;
     state.counters["opening_view_frame_ms"] = openingViewSeconds * 1000;
     state.counters["frame_ms"] = frameSeconds * 1000;
-    state.counters["resident_mb"] = residentMegabytes();
+    state.counters["resident_mb"] = bench::residentMegabytes();
     state.counters["records"] = gc->levelEditor->levelEditorTiles.size();
     state.counters["errors"] = guardsTripped();
     resetEngine();

@@ -13,6 +13,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "bench_memory.h"
 #include "bench_start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -320,25 +321,6 @@ void FloorBuild(benchmark::State& state) {
 }
 BENCHMARK(FloorBuild)->DenseRange(1, kLastFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-/// The memory that the program holds now, in megabytes.
-double residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 /// Starts the run over on the first floor, as the game does after the last one, and waits for it.
 bool startOver() {
     gc->loadLevel->RestartGame(1);
@@ -358,7 +340,7 @@ void FloorMemory(benchmark::State& state) {
         std::vector<int> objectsAfterRun;
         for (int built = 1;; ++built) {
             if (built % kLastFloor == 0) {
-                afterRun.push_back(residentMegabytes());
+                afterRun.push_back(bench::residentMegabytes());
                 objectsAfterRun.push_back(objectCount());
                 if (built == kRuns * kLastFloor) {
                     break;
@@ -374,7 +356,7 @@ void FloorMemory(benchmark::State& state) {
             state.counters[fmt::format("objects_after_{}", (run + 1) * kLastFloor)] = objectsAfterRun[run];
         }
         state.counters["growth"] = afterRun.size() == kRuns ? afterRun.back() / afterRun.front() - 1 : 0;
-        state.counters["peak_mb"] = peakMegabytes();
+        state.counters["peak_mb"] = bench::peakMegabytes();
     }
     state.counters["errors"] = guardsTripped();
     resetEngine();

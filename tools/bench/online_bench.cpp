@@ -23,6 +23,7 @@
 #include "agents/agent.h"
 #include "agents/relationships/relationships.h"
 #include "app/start.h"
+#include "bench_memory.h"
 #include "bench_start.h"
 #include "client_games.h"
 #include "core/game_controller.h"
@@ -179,12 +180,6 @@ struct JoinSteps {
     double seconds() const { return std::chrono::duration<double>(*fullState - *connected).count(); }
 };
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 /// The machine's load drifts over the minutes of a run, and the offline frame alone can change by a third between two
 /// of its windows. The same floor offline is therefore timed once more after the online phases, and the online
 /// phases are also held against the mean of the two offline windows (`ratio_*_bracketed`), which cancels a steady
@@ -331,7 +326,7 @@ void OnlineFloorFrame(benchmark::State& state) {
             bench::endClientGame(client);
             clientPeak = std::max(clientPeak, client.peakMegabytes);
         }
-        state.counters["host_peak_mb"] = peakMegabytes();
+        state.counters["host_peak_mb"] = bench::peakMegabytes();
         state.counters["client_peak_mb"] = clientPeak;
         if (quietFrames && fightFrames) {
             bracketWithOfflineAgain(state, offline, *quietFrames, *fightFrames);

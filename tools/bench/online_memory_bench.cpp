@@ -17,6 +17,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "bench_memory.h"
 #include "bench_start.h"
 #include "client_games.h"
 #include "core/game_controller.h"
@@ -45,20 +46,6 @@ struct MemoryClient {
     bench::ClientGame game;
     std::vector<double> afterRun;
 };
-
-/// What the process holds now, in megabytes, from the kernel's count of its resident pages; 0 once it is gone.
-double residentMegabytesOf(pid_t pid) {
-    long pages = 0;
-    long resident = 0;
-    const std::string path = pid == 0 ? "/proc/self/statm" : fmt::format("/proc/{}/statm", pid);
-    if (FILE* statm = std::fopen(path.c_str(), "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 /// Whether each of the clients has its player standing in the host's floor.
 bool everyClientInFloor() {
@@ -135,9 +122,9 @@ void OnlineMemory(benchmark::State& state) {
         bool ok = untilAllInFloor();
         for (int built = 1; ok; ++built) {
             if (built % kLastFloor == 0) {
-                hostAfterRun.push_back(residentMegabytesOf(0));
+                hostAfterRun.push_back(bench::residentMegabytes(0));
                 for (MemoryClient& client : clients) {
-                    client.afterRun.push_back(residentMegabytesOf(client.game.pid));
+                    client.afterRun.push_back(bench::residentMegabytes(client.game.pid));
                 }
                 if (built == kRuns * kLastFloor) {
                     break;

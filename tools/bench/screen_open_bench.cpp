@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_memory.h"
 #include "bench_start.h"
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
@@ -338,24 +339,6 @@ void SettingsOpens(benchmark::State& state) {
 }
 BENCHMARK(SettingsOpens)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 /// What the editor held and waited for on the way to its levels question, at the first of the openings.
 struct EditorQuestion {
     double editorMb = -1;
@@ -372,7 +355,7 @@ bool reachLevelsQuestion(GameWindow* window, bool reading, EditorQuestion& quest
     }
     const bool first = question.editorMb < 0;
     if (first) {
-        question.editorMb = residentMegabytes();
+        question.editorMb = bench::residentMegabytes();
     }
     const Clock::time_point asked = Clock::now();
     gc->levelEditor->PressedLevelsButton();
@@ -384,7 +367,7 @@ bool reachLevelsQuestion(GameWindow* window, bool reading, EditorQuestion& quest
     }
     if (first) {
         question.readyMs = engine::blockStore::preparedAhead() ? millisecondsSince(asked) : -1;
-        question.questionMb = residentMegabytes();
+        question.questionMb = bench::residentMegabytes();
     }
     return true;
 }
@@ -400,7 +383,7 @@ void measureLevelModeOpenings(benchmark::State& state, bool reading, const std::
     state.counters["editor_mb"] = question.editorMb;
     state.counters["question_mb"] = question.questionMb;
     state.counters["room_ready_ms"] = question.readyMs;
-    state.counters["peak_mb"] = peakMegabytes();
+    state.counters["peak_mb"] = bench::peakMegabytes();
 }
 
 /// In the editor as `--editor` opens it, the levels button and, a frame later, yes to leaving the chunk.

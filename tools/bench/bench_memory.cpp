@@ -1,0 +1,36 @@
+#include "bench_memory.h"
+
+#include <cstdio>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace gorvanth::bench {
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr double kKilobytesInMegabyte = 1024.0;
+
+}  // namespace
+
+double residentMegabytes(pid_t pid) {
+    long pages = 0;
+    long resident = 0;
+    const std::string path = pid == 0 ? "/proc/self/statm" : "/proc/" + std::to_string(pid) + "/statm";
+    if (FILE* statm = std::fopen(path.c_str(), "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / kKilobytesInMegabyte;
+}
+
+}  // namespace gorvanth::bench
