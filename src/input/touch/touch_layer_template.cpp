@@ -332,7 +332,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     touch._ui_right_area = right;
     handle.newControlModeCanvas = right.add<CanvasGroup>();
     // Two switches take the right hand's controls out of the way of what is on screen. The first holds the aim stick
-    // with its ring, attack and the aim toggle: they go whenever a panel, a target, another agent's view, a cinematic
+    // with its ring, attack and the aim toggle: they go whenever a panel, a target, another player's view, a cinematic
     // or the home base is up. The second holds the rest of the full right side, the special ability, the bag, the
     // weapon switch and the quick heal: they stay beside a small panel, such as a chest, but go over a big one, such
     // as a sign or the character sheet. Interact, cancel and the menu button are in neither: the home base walks and
