@@ -336,7 +336,10 @@ TEST_F(GameTest, OnThePhoneALongBubbleRisesClearOfTheAttackButton) {
     runFor(1s);
     const WorldSpaceGUI& gui = *player->worldSpaceGUI;
     ASSERT_TRUE(gui.openedObjectButtons);
-    const Rect attack = MobileControllerManager::Instance()->_attack_button->node()->get<RectNode>()->screenRect();
+    // The attack button steps aside for the bubble; wherever it would still be seen, the bubble keeps clear of it.
+    const Ref<Node> attackButton = MobileControllerManager::Instance()->_attack_button->node();
+    EXPECT_FALSE(attackButton->activeInHierarchy()) << "the floor's controls give way to the bubble";
+    const Rect attack = attackButton->activeInHierarchy() ? attackButton->get<RectNode>()->screenRect() : Rect();
     const Vec2 screen = engine::Screen::size();
     int shown = 0;
     for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {

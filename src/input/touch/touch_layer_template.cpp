@@ -331,15 +331,25 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Widget right = layer.group("UIRightArea").fill();
     touch._ui_right_area = right;
     handle.newControlModeCanvas = right.add<CanvasGroup>();
+    // Two switches take the right hand's controls out of the way of what is on screen. The first holds the aim stick
+    // with its ring, attack and the aim toggle: they go whenever a panel, a target, another player's view, a cinematic
+    // or the home base is up. The second holds the rest of the full right side, the special ability, the bag, the
+    // weapon switch and the quick heal: they stay beside a small panel, such as a chest, but go over a big one, such
+    // as a sign or the character sheet. Interact, cancel and the menu button are in neither: the home base walks and
+    // talks, and a panel is closed with cancel.
+    const Widget floorControls = right.group("UISwitchRightType").fill();
+    touch._ui_switch_right_type = floorControls.add<MonoTrigger>();
+    const Widget sideControls = right.group("UISwitchRightSize").fill();
+    touch._ui_switch_right_size = sideControls.node();
 
-    const Widget aimNest = nest(right, "RBaseNest", kShiftRightStick);
+    const Widget aimNest = nest(floorControls, "RBaseNest", kShiftRightStick);
     const Widget ring = round(aimNest, "ArrowesRight", {kRingSize, kRingSize}, stickRing());
     ring.passive();
     handle.ArrowesRight = ring.rect();
     touch._right_stick_controller = buildAimStick(aimNest, "StickAim", "RightStick", kAimStickSize);
     handle.RBase = touch._right_stick_controller->node()->get<RectNode>();
 
-    const Widget attackNest = right.group("AttackNest").fill();
+    const Widget attackNest = floorControls.group("AttackNest").fill();
     touch._attack_button = buildButton(attackNest, "ButtonAttack", "BtnAttack", "Attack", 55, kAttackTint);
     const Ref<RectNode> attack = touch._attack_button->node()->get<RectNode>();
     attack->setAnchors({1, 0}, {1, 0});
@@ -354,7 +364,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Ref<Image> interactFace = handle.BtnA->get<Image>();
     interactFace->texture = nullptr;
     interactFace->sprite = handle.BtnAImage[0];
-    const Widget skillNest = nest(right, "BtnSkillNest", kShiftSkill);
+    const Widget skillNest = nest(sideControls, "BtnSkillNest", kShiftSkill);
     const Ref<TouchButton> skill = buildButton(skillNest, "ButtonSkill", "ButtonLT", "SpecialAbility", 50, kSkillTint);
     touch._skill_button = skill->node();
     handle.skillpackTouchBtn = skill;
@@ -364,8 +374,8 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     touch._skill_stick->node()->setActive(false);
     handle.TouchJoystickSkill = touch._skill_stick->node()->get<RectNode>();
 
-    const Ref<TouchButton> backpack = buildButton(nest(right, "BtnBackPackNest", kShiftBackpack), "ButtonInventory",
-                                                  "BtnInventory", "Inventory", 50, kInventoryTint);
+    const Ref<TouchButton> backpack = buildButton(nest(sideControls, "BtnBackPackNest", kShiftBackpack),
+                                                  "ButtonInventory", "BtnInventory", "Inventory", 50, kInventoryTint);
     handle.backpackTouchBtn = backpack;
     handle.backpackGroup = backpack->node()->add<CanvasGroup>();
     handle.BtnBackPack = backpack->node()->get<RectNode>();
@@ -373,7 +383,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
         buildButton(nest(right, "BtnBNest", kShiftCancel), "ButtonCancel", "BtnCancel", "Cancel", 40, kCancelTint);
     touch._ui_cancle_button = cancel->node();
     handle.BtnB = cancel->node()->get<RectNode>();
-    buildAimButtons(right, touch, handle);
+    buildAimButtons(floorControls, touch, handle);
 
     const Widget pauseCorner = right.group("PauseButton");
     pauseCorner.rect()->setAnchors({1, 0}, {1, 0});
@@ -387,11 +397,11 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     handle.Pause = buildButton(pauseNest, "ButtonPause", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
 
     handle.CycleWeapon =
-        buildTapButton(nest(right, "CycleWeaponNest", kShiftCycleWeapon), "ButtonCycleWeapon", "StartingCycle", 50,
-                       kWeaponTint, [manager] { manager->onClickButtonCycleWeapon(); })
+        buildTapButton(nest(sideControls, "CycleWeaponNest", kShiftCycleWeapon), "ButtonCycleWeapon", "StartingCycle",
+                       50, kWeaponTint, [manager] { manager->onClickButtonCycleWeapon(); })
             .rect();
-    handle.HealthItem = buildTapButton(nest(right, "HealthItemNest", kShiftHealthItem), "ButtonHealthItem", "UseHealth",
-                                       50, kHealthTint, [manager] { manager->onClickButtonHealthItem(); })
+    handle.HealthItem = buildTapButton(nest(sideControls, "HealthItemNest", kShiftHealthItem), "ButtonHealthItem",
+                                       "UseHealth", 50, kHealthTint, [manager] { manager->onClickButtonHealthItem(); })
                             .rect();
     buildChatButton(right);
 }
@@ -660,7 +670,7 @@ void buildTouchLayer(Ref<Node> root) {
     // The home base has no fighting, so there the fighting controls go; the handle hides the backpack and the extra
     // buttons and moves the pause button out of the way, and the home base's own area brings a menu button.
     for (const char* fighting : {"RBaseNest", "AttackNest", "BtnSkillNest", "AimNest", "CycleWeaponNest"}) {
-        touch._ui_gameplay_areas.add(touch._ui_right_area->find(fighting));
+        touch._ui_gameplay_areas.add(touch._ui_right_area->findDeep(fighting));
     }
     buildHallArea(layer, touch);
     handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);
