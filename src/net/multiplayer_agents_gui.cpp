@@ -141,6 +141,11 @@ void MultiplayerAgentsGUI::MainSizeHeight(float height) {
 void MultiplayerAgentsGUI::onUpdate() {
     const float dt = Time::unscaledDeltaTime();
     if (showUp) {
+        // Players come and go while the sheet is open, and a newcomer's agent and name may reach this peer well after
+        // the announcement that it joined: the rows follow whoever is in the game now.
+        if (displayMode == 0 && listedPlayers() != shownPlayers) {
+            RefreashAgents();
+        }
         moveShown(dt);
     } else {
         moveHidden(dt);
@@ -229,7 +234,18 @@ List<Ref<Agent>> MultiplayerAgentsGUI::CreateVisiblePlayerList() const {
     return visible;
 }
 
+List<std::string> MultiplayerAgentsGUI::listedPlayers() const {
+    List<std::string> listed;
+    for (const Ref<Agent> agent : lanGame() ? gc->playerAgentList : CreateVisiblePlayerList()) {
+        listed.add(agent ? fmt::format("{} {} {} {} {}", agent->objectNetID, agent->playerColor(),
+                                       agent->playerUniqueID(), agent->steamID, gc->hostUserID())
+                         : std::string());
+    }
+    return listed;
+}
+
 void MultiplayerAgentsGUI::RefreashAgents() {
+    shownPlayers = listedPlayers();
     const Ref<Agent> own = gc->playerAgent;
     if (lanGame()) {
         const List<Ref<Agent>>& players = gc->playerAgentList;

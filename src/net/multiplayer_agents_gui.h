@@ -91,12 +91,17 @@ public:
     static std::string ColouredName(const Agent& agent);
 
 private:
+    /// Who the player page should show, one entry a row: the agent's network id, colour, name and user id, and the
+    /// host's user id, which decides the roles.
+    List<std::string> listedPlayers() const;
     void writeCaptions();
     void showConfirmation(const std::string& name, const char* question, void (MultiplayerAgentsGUI::*confirm)());
     void moveShown(float dt);
     void moveHidden(float dt);
 
     float mainSizeHeight = 160;
+    /// What `listedPlayers` gave when the rows were last filled.
+    List<std::string> shownPlayers;
 };
 
 /// A row of the player page.

@@ -23,6 +23,15 @@ Json playerOfColor(const Json& report, int color) {
     return nullptr;
 }
 
+List<std::string> sortedNames(const Json& names) {
+    List<std::string> sorted;
+    for (const Json& name : names) {
+        sorted.add(name.get<std::string>());
+    }
+    sorted.sort();
+    return sorted;
+}
+
 struct Player {
     const char* game;
     const char* name;
@@ -33,7 +42,7 @@ struct Player {
 /// Ann hosts and Bob joins on the first floor; both go up to the second, with the full health of 100 that an agent
 /// also has while it is made ready for a floor. Carl joins once the second floor is up, as a Wrestler, whose maximum is
 /// 140. On the second floor each game reports every player it knows, and each copy must have the health, maximum,
-/// weapon in hand and status effects that the player's own game gives it.
+/// weapon in hand, status effects and traits that the player's own game gives it.
 TEST(FloorChangeHealthProcesses, EveryPeerSeesEachPlayersOwnHealthOnTheNextFloor) {
     GameProcesses games;
     const auto cue = [&](const std::string& game, const std::string& what) { return games.folder(game) + "/" + what; };
@@ -103,6 +112,10 @@ TEST(FloorChangeHealthProcesses, EveryPeerSeesEachPlayersOwnHealthOnTheNextFloor
                 EXPECT_EQ(copy[carried], own[carried])
                     << viewer.name << "'s copy of " << player.name << ": " << carried;
             }
+            // The same traits, in whichever order each peer heard of them: the Wrestler's starting armour gives him
+            // one, which the others hear of before they hear that he chose to be a Wrestler.
+            EXPECT_EQ(sortedNames(copy["traits"]), sortedNames(own["traits"]))
+                << viewer.name << "'s copy of " << player.name << ": traits";
         }
     }
     EXPECT_EQ(playerOfColor(reports["carl"], 3)["healthMax"], 140) << "a Wrestler's own maximum";

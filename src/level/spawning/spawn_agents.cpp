@@ -140,10 +140,13 @@ void meetEveryone(Ref<Agent> agent, Ref<Relationships> relationships) {
     relationships->setUpStartingRelationsBothWays(gc->agentList);
 }
 
+/// The old kind's traits go. A trait that backs an active status effect (armour worn, a drink) belongs to that effect
+/// and goes only with it: another peer may well hear of the effect before it hears of the player's choice of character,
+/// and a copy stripped of that trait would not get it back when the effect is given again.
 void removeAllTraits(Ref<StatusEffects> effects) {
     // Removing one trait may take others with it.
     for (int index = effects->TraitList.size() - 1; index >= 0; --index) {
-        if (index < effects->TraitList.size()) {
+        if (index < effects->TraitList.size() && !effects->hasStatusEffect(effects->TraitList[index]->traitName)) {
             effects->RemoveTrait(effects->TraitList[index]->traitName);
         }
     }
