@@ -1,6 +1,7 @@
 // The canvas: the ten layers of records behind the maps, building and clearing them, the picture of each record and
 // which layers show.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/game_controller.h"
@@ -97,23 +98,6 @@ const LayerRow* layerNamed(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-void emptyElement(LevelEditorTile& tile) {
-    for (TileText* text : {&tile.tileName, &tile.extraVarString, &tile.extraVarString2, &tile.extraVarString3,
-                           &tile.extraVarString4, &tile.oneOfEachScene, &tile.direction, &tile.defaultGoal,
-                           &tile.scenarioChunk, &tile.scenarioChoice, &tile.specificQuest}) {
-        text->clear();
-    }
-    for (int* number :
-         {&tile.spawnChance,      &tile.spawnChance2,  &tile.spawnChance3,    &tile.important,   &tile.ownedByID,
-          &tile.ownerID,          &tile.extraVar,      &tile.multipleInChunk, &tile.prison,      &tile.floorLayer,
-          &tile.protectsProperty, &tile.patrolNum,     &tile.pointNum,        &tile.objectCount, &tile.lightSize,
-          &tile.lightSizeMedX,    &tile.lightSizeMedY, &tile.onlyFull,        &tile.onlyMed,     &tile.rotation,
-          &tile.directionX,       &tile.directionY}) {
-        *number = 0;
-    }
-    tile.spawnDifficulty1 = false;
 }
 
 // The pictures of the element kinds
@@ -254,18 +238,52 @@ Vec2i levelEditorLayerSize(std::string_view layer, bool levelMode, int chunkShap
     return half ? Vec2i{tiles.x * 2, tiles.y * 2} : tiles;
 }
 
+namespace {
+
+/// Learns how many bytes the standard library asks for when it makes a shared record with its counts beside it.
+template <class T>
+struct MeasuringAllocator {
+    using value_type = T;
+
+    explicit MeasuringAllocator(std::size_t* asked) : asked(asked) {}
+    template <class U>
+    MeasuringAllocator(const MeasuringAllocator<U>& other) : asked(other.asked) {}
+
+    T* allocate(std::size_t count) {
+        *asked = count * sizeof(T);
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* block, std::size_t count) { std::allocator<T>().deallocate(block, count); }
+
+    template <class U>
+    bool operator==(const MeasuringAllocator<U>& /*other*/) const {
+        return true;
+    }
+
+    std::size_t* asked;
+};
+
+/// One record as the block store holds it: the record with its counts, rounded up to the alignment of new memory.
+std::size_t blockBytesPerRecord() {
+    static const std::size_t bytes = [] {
+        constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+        std::size_t asked = 0;
+        const std::shared_ptr<LevelEditorTile> measured =
+            std::allocate_shared<LevelEditorTile>(MeasuringAllocator<LevelEditorTile>(&asked));
+        return (asked + kAlignment - 1) / kAlignment * kAlignment;
+    }();
+    return bytes;
+}
+
+}  // namespace
+
 std::size_t levelEditorLevelCanvasBytes() {
-    // A record made in blocks has its two counts, their owner's table and the room of its allocator before it, and is
-    // rounded up to the alignment of new memory.
-    constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    constexpr std::size_t kRecordBytes =
-        (sizeof(LevelEditorTile) + 4 * sizeof(void*) + kAlignment - 1) / kAlignment * kAlignment;
     std::size_t records = 0;
     for (const LayerRow& row : kLayers) {
         const Vec2i size = levelEditorLayerSize(row.name, true, 0);
         records += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     }
-    return records * kRecordBytes;
+    return records * blockBytesPerRecord();
 }
 
 Vec2i levelEditorChunkTiles(int chunkShape) {
@@ -287,7 +305,7 @@ void emptyEveryRecord(LevelEditor& editor) {
     const LevelEditor::TileList& tiles = editor.levelEditorTiles;
     for (int index = 0; index < tiles.size(); ++index) {
         const LevelEditor::Tile& tile = tiles[index];
-        emptyElement(*tile);
+        tile->emptyElement();
         if (tile->tileFilled) {
             guarded("ERR: " + tile->tileType.str(), [&] {
                 tile->tileFilled = false;
@@ -414,15 +432,15 @@ void LevelEditor::SetTileImage(Tile myTile) {
     const std::string& type = myTile->tileType;
     std::string sprite;
     if (type == "Objects") {
-        sprite = objectSprite(*sprites, myTile->tileName);
+        sprite = objectSprite(*sprites, myTile->tileName());
     } else if (type == "Walls") {
-        sprite = wallSprite(myTile->tileName);
+        sprite = wallSprite(myTile->tileName());
     } else if (type == "Floors") {
-        sprite = floorSprite(*sprites, myTile->tileName);
+        sprite = floorSprite(*sprites, myTile->tileName());
     } else if (type == "Items") {
-        sprite = myTile->tileName;
+        sprite = myTile->tileName();
     } else if (type == "Agents") {
-        sprite = agentSprite(*this, *sprites, myTile->tileName);
+        sprite = agentSprite(*this, *sprites, myTile->tileName());
     } else if (type == "Lights") {
         sprite = "PlayerPosition4";
     } else if (type == "PatrolPoints") {

@@ -255,7 +255,7 @@ void LevelEditor::LoadChunkData(Shared<ChunkData> data, int xPos, int yPos, bool
     ChunkPlacement placement;
     if (myTile) {
         placement = {
-            .rotation = myTile->rotation, .mirrorX = myTile->directionX == 1, .mirrorY = myTile->directionY == 1};
+            .rotation = myTile->rotation(), .mirrorX = myTile->directionX() == 1, .mirrorY = myTile->directionY() == 1};
     } else {
         placement = {.rotation = checkboxNumber(rotationChunk),
                      .mirrorX = checkboxNumber(directionXChunk) == 1,

@@ -41,7 +41,7 @@ ChunkSpace spaceOf(int shape) {
 }
 
 bool seeds(const LevelEditorTile& tile) {
-    return tile.groupNum == 0 && tile.tileFilled && (!tile.tileName.empty() || tile.tileType == "PatrolPoints");
+    return tile.groupNum() == 0 && tile.tileFilled && (!tile.tileName().empty() || tile.tileType == "PatrolPoints");
 }
 
 /// Grows a rectangle from its seed, first along its row and then row by row downwards while whole rows match.
@@ -54,10 +54,10 @@ Shared<SpawnerBasic> growRectangle(LevelEditor::TileList& tiles, int seedIndex, 
     int width = 1;
     while (column + width < size.x && seedIndex + width < count) {
         LevelEditorTile& next = *tiles[seedIndex + width];
-        if (next.groupNum != 0 || !LevelEditor::CompareTiles(next, seed)) {
+        if (next.groupNum() != 0 || !LevelEditor::CompareTiles(next, seed)) {
             break;
         }
-        next.groupNum = group;
+        next.setGroupNum(group);
         ++width;
     }
     int height = 1;
@@ -65,13 +65,13 @@ Shared<SpawnerBasic> growRectangle(LevelEditor::TileList& tiles, int seedIndex, 
         const int start = seedIndex + height * size.x;
         bool whole = true;
         for (int index = start; index < start + width && whole; ++index) {
-            whole = tiles[index]->groupNum == 0 && LevelEditor::CompareTiles(*tiles[index], seed);
+            whole = tiles[index]->groupNum() == 0 && LevelEditor::CompareTiles(*tiles[index], seed);
         }
         if (!whole) {
             break;
         }
         for (int index = start; index < start + width; ++index) {
-            tiles[index]->groupNum = group;
+            tiles[index]->setGroupNum(group);
         }
     }
     const int lastColumn = column + width - 1;
@@ -95,7 +95,7 @@ void mergeLayer(ChunkData& chunk, LevelEditor::TileList& tiles, Vec2i size, cons
     int group = 0;
     for (int index = 0; index < tiles.size(); ++index) {
         if (seeds(*tiles[index])) {
-            tiles[index]->groupNum = ++group;
+            tiles[index]->setGroupNum(++group);
             chunk.spawnerList.add(growRectangle(tiles, index, group, size, space));
         }
     }
@@ -106,7 +106,7 @@ void addSingleElements(LevelEditor& editor, ChunkData& chunk, const ChunkSpace& 
         if (tile->tileType == "Walls" || tile->tileType == "Floors" || tile->tileType == "Level") {
             continue;
         }
-        if (!tile->tileFilled || (tile->tileName.empty() && tile->tileType != "PatrolPoints")) {
+        if (!tile->tileFilled || (tile->tileName().empty() && tile->tileType != "PatrolPoints")) {
             continue;
         }
         const Shared<SpawnerBasic> spawner = LevelEditor::FillSpawner(makeShared<SpawnerBasic>(), *tile);
@@ -171,7 +171,7 @@ Shared<ChunkData> LevelEditor::SaveChunkData(bool saveToFile, bool saveToPrefab)
     const ChunkSpace space = spaceOf(chunkShape);
     const Vec2i size = levelEditorLayerSize("Walls", false, chunkShape);
     for (const Tile& tile : levelEditorTiles) {
-        tile->groupNum = 0;
+        tile->setGroupNum(0);
     }
     for (TileList* tiles : {&wallTiles, &floorTiles, &floorTiles2, &floorTiles3}) {
         mergeLayer(*chunk, *tiles, size, space);
@@ -193,38 +193,38 @@ Shared<ChunkData> LevelEditor::SaveChunkData(bool saveToFile, bool saveToPrefab)
 Shared<SpawnerBasic> LevelEditor::FillSpawner(Shared<SpawnerBasic> mySpawner, const LevelEditorTile& myTile) {
     SpawnerBasic& spawner = *mySpawner;
     spawner.levelEditorSpawner = true;
-    spawner.spawnerName = myTile.tileName;
+    spawner.spawnerName = myTile.tileName();
     spawner.totalNum = myTile.totalNum;
     spawner.simplePosX = myTile.posX;
     spawner.simplePosY = myTile.posY;
     spawner.myScaleX = 1;
     spawner.myScaleY = 1;
-    spawner.spawnChance = myTile.spawnChance;
-    spawner.spawnChance2 = myTile.spawnChance2;
-    spawner.spawnChance3 = myTile.spawnChance3;
-    spawner.important = myTile.important == 1;
-    spawner.ownerID = myTile.ownerID;
-    spawner.ownedByID = myTile.ownedByID;
-    spawner.extraVar = myTile.extraVar;
-    spawner.extraVarString = myTile.extraVarString;
-    spawner.extraVarString2 = myTile.extraVarString2;
-    spawner.extraVarString3 = myTile.extraVarString3;
-    spawner.extraVarString4 = myTile.extraVarString4;
-    spawner.multipleInChunk = myTile.multipleInChunk;
-    spawner.prison = myTile.prison;
-    spawner.floorLayer = myTile.floorLayer;
-    spawner.protectsProperty = myTile.protectsProperty;
-    spawner.patrolNum = myTile.patrolNum;
-    spawner.pointNum = myTile.pointNum;
-    spawner.itemCount = myTile.objectCount;
-    spawner.oneOfEachScene = myTile.oneOfEachScene;
-    spawner.direction = myTile.direction;
-    spawner.defaultGoal = myTile.defaultGoal;
-    spawner.lightSize = myTile.lightSize;
-    spawner.lightSizeMedX = myTile.lightSizeMedX;
-    spawner.lightSizeMedY = myTile.lightSizeMedY;
-    spawner.onlyFull = myTile.onlyFull == 1;
-    spawner.onlyMed = myTile.onlyMed == 1;
+    spawner.spawnChance = myTile.spawnChance();
+    spawner.spawnChance2 = myTile.spawnChance2();
+    spawner.spawnChance3 = myTile.spawnChance3();
+    spawner.important = myTile.important() == 1;
+    spawner.ownerID = myTile.ownerID();
+    spawner.ownedByID = myTile.ownedByID();
+    spawner.extraVar = myTile.extraVar();
+    spawner.extraVarString = myTile.extraVarString();
+    spawner.extraVarString2 = myTile.extraVarString2();
+    spawner.extraVarString3 = myTile.extraVarString3();
+    spawner.extraVarString4 = myTile.extraVarString4();
+    spawner.multipleInChunk = myTile.multipleInChunk();
+    spawner.prison = myTile.prison();
+    spawner.floorLayer = myTile.floorLayer();
+    spawner.protectsProperty = myTile.protectsProperty();
+    spawner.patrolNum = myTile.patrolNum();
+    spawner.pointNum = myTile.pointNum();
+    spawner.itemCount = myTile.objectCount();
+    spawner.oneOfEachScene = myTile.oneOfEachScene();
+    spawner.direction = myTile.direction();
+    spawner.defaultGoal = myTile.defaultGoal();
+    spawner.lightSize = myTile.lightSize();
+    spawner.lightSizeMedX = myTile.lightSizeMedX();
+    spawner.lightSizeMedY = myTile.lightSizeMedY();
+    spawner.onlyFull = myTile.onlyFull() == 1;
+    spawner.onlyMed = myTile.onlyMed() == 1;
     for (const TypeWord& row : kSpawnerTypes) {
         if (row.tileType == myTile.tileType) {
             spawner.spawnerType = row.spawnerType;

@@ -50,15 +50,15 @@ bool writeNamed(std::string_view folder, const std::string& name, const Shared<R
 
 Shared<LevelEditorTileChunk> storedCell(const LevelEditorTile& cell) {
     const Shared<LevelEditorTileChunk> stored = makeShared<LevelEditorTileChunk>();
-    stored->tileName = cell.tileName.str();
-    stored->chunkID = cell.chunkID;
-    stored->rotation = cell.rotation;
-    stored->directionX = cell.directionX;
-    stored->directionY = cell.directionY;
-    stored->specificQuest = cell.specificQuest.str();
-    stored->chunkMainTile = cell.chunkMainTile;
-    stored->chunkShape = cell.chunkShape;
-    stored->description = cell.description.str();
+    stored->tileName = cell.tileName().str();
+    stored->chunkID = cell.chunkID();
+    stored->rotation = cell.rotation();
+    stored->directionX = cell.directionX();
+    stored->directionY = cell.directionY();
+    stored->specificQuest = cell.specificQuest().str();
+    stored->chunkMainTile = cell.chunkMainTile();
+    stored->chunkShape = cell.chunkShape();
+    stored->description = cell.description().str();
     stored->posX = cell.posX;
     stored->posY = cell.posY;
     stored->tileFilled = cell.tileFilled;
@@ -66,15 +66,15 @@ Shared<LevelEditorTileChunk> storedCell(const LevelEditorTile& cell) {
 }
 
 void restoreCell(LevelEditorTile& cell, const LevelEditorTileChunk& stored) {
-    cell.tileName = stored.tileName;
-    cell.chunkID = stored.chunkID;
-    cell.rotation = stored.rotation;
-    cell.directionX = stored.directionX;
-    cell.directionY = stored.directionY;
-    cell.specificQuest = stored.specificQuest;
-    cell.chunkMainTile = stored.chunkMainTile;
-    cell.chunkShape = stored.chunkShape;
-    cell.description = stored.description;
+    cell.setTileName(stored.tileName);
+    cell.setChunkID(stored.chunkID);
+    cell.setRotation(stored.rotation);
+    cell.setDirectionX(stored.directionX);
+    cell.setDirectionY(stored.directionY);
+    cell.setSpecificQuest(stored.specificQuest);
+    cell.setChunkMainTile(stored.chunkMainTile);
+    cell.setChunkShape(stored.chunkShape);
+    cell.setDescription(stored.description);
     cell.tileFilled = stored.tileFilled;
 }
 
@@ -111,15 +111,15 @@ Shared<ChunkData> firstNamed(const List<Shared<ChunkData>>& chunks, std::string_
 void drawStoredCells(LevelEditor& editor) {
     const ChunkLoadBasic* library = editor.chunkLoadBasic.get();
     for (const LevelEditor::Tile& cell : editor.chunkTiles) {
-        const std::string name = cell->tileName;
+        const std::string name = cell->tileName();
         const int column = toInt(cell->posX);
         const int row = toInt(cell->posY);
         if (isPlaceholderChunk(name)) {
             logInfo(fmt::format("LOAD: {} - {} - {}", name, cell->posX, cell->posY));
-            editor.CreateRandomizedChunk(name, cell->chunkShape, column, row, false);
+            editor.CreateRandomizedChunk(name, cell->chunkShape(), column, row, false);
             continue;
         }
-        if (!cell->chunkMainTile) {
+        if (!cell->chunkMainTile()) {
             continue;
         }
         Shared<ChunkData> builtIn;
@@ -149,7 +149,7 @@ bool LevelEditor::CanSaveLevel() {
         return true;
     }
     return objectTiles.any(
-        [](const Tile& tile) { return tile->tileFilled && tile->tileName == "Elevator" && tile->extraVar == 0; });
+        [](const Tile& tile) { return tile->tileFilled && tile->tileName() == "Elevator" && tile->extraVar() == 0; });
 }
 
 bool LevelEditor::CanSaveCampaign() {
@@ -167,7 +167,7 @@ Shared<LevelData> LevelEditor::SaveLevel(bool saveToFile) {
     }
     for (const Tile& cell : chunkTiles) {
         if (cell->tileFilled) {
-            logInfo(fmt::format("SAVE FILLED: {} - {} - {}", cell->posX, cell->posY, cell->directionX));
+            logInfo(fmt::format("SAVE FILLED: {} - {} - {}", cell->posX, cell->posY, cell->directionX()));
         }
     }
     const Shared<LevelData> level = makeShared<LevelData>();
@@ -314,7 +314,7 @@ void LevelEditor::LoadLevelData(std::string myFileName, bool lightLoad) {
     chunkIDCount = 0;
     drawStoredCells(*this);
     for (const Tile& cell : chunkTiles) {
-        chunkIDCount = std::max(chunkIDCount, cell->chunkID);
+        chunkIDCount = std::max(chunkIDCount, cell->chunkID());
     }
     logInfo("CHUNKIDCOUNT: " + std::to_string(chunkIDCount));
     BuildAllTiles();

@@ -129,7 +129,7 @@ void placePointerBox(LevelEditor& editor, Vec2i cell) {
 
 LevelEditor::Tile mainCellOf(LevelEditor& editor, const LevelEditor::Tile& tile) {
     for (const LevelEditor::Tile& cell : editor.chunkTiles) {
-        if (cell->chunkMainTile && cell->chunkID == tile->chunkID) {
+        if (cell->chunkMainTile() && cell->chunkID() == tile->chunkID()) {
             return cell;
         }
     }

@@ -54,21 +54,21 @@ List<LevelEditor::Tile> footprint(LevelEditor& editor, Vec2i main, int shape, in
 bool removePlacedChunk(LevelEditor& editor, int chunkID) {
     bool removed = false;
     for (const LevelEditor::Tile& tile : editor.chunkTiles) {
-        if (tile->chunkID != chunkID) {
+        if (tile->chunkID() != chunkID) {
             continue;
         }
         const Vec2i cell = cellOf(*tile);
-        if (tile->chunkMainTile) {
-            tile->chunkMainTile = false;
-            editor.ClearTileRanges(cell.x, cell.y, tile->chunkShape, tile->rotation, true);
-            logInfo(fmt::format("CLEAR MAIN: {}, {} - Rotation: {}", cell.x, cell.y, tile->rotation));
+        if (tile->chunkMainTile()) {
+            tile->setChunkMainTile(false);
+            editor.ClearTileRanges(cell.x, cell.y, tile->chunkShape(), tile->rotation(), true);
+            logInfo(fmt::format("CLEAR MAIN: {}, {} - Rotation: {}", cell.x, cell.y, tile->rotation()));
         } else {
             logInfo(fmt::format("CLEAR EXTRA: {}, {}", cell.x, cell.y));
         }
-        tile->chunkID = 0;
-        tile->chunkShape = 0;
-        tile->description.clear();
-        tile->tileName.clear();
+        tile->setChunkID(0);
+        tile->setChunkShape(0);
+        tile->setDescription({});
+        tile->setTileName({});
         editor.ClearQuest(tile);
         tile->tileFilled = false;
         removed = true;
@@ -78,7 +78,7 @@ bool removePlacedChunk(LevelEditor& editor, int chunkID) {
 
 bool namedOnLevel(const LevelEditor& editor, const std::string& name, bool mainCellsOnly) {
     return editor.chunkTiles.any([&](const LevelEditor::Tile& tile) {
-        return tile->tileName == name && (!mainCellsOnly || tile->chunkMainTile);
+        return tile->tileName() == name && (!mainCellsOnly || tile->chunkMainTile());
     });
 }
 
@@ -119,8 +119,8 @@ void LevelEditor::placeChunk(Tile myTile) {
     const List<Tile> cells = footprint(*this, main, chunkShapelevelMode, rotation, true);
     List<int> covered;
     for (const Tile& cell : cells) {
-        if (cell->tileFilled && cell->chunkID != 0) {
-            covered.addOnce(cell->chunkID);
+        if (cell->tileFilled && cell->chunkID() != 0) {
+            covered.addOnce(cell->chunkID());
         }
     }
     for (const int chunkID : covered) {
@@ -129,16 +129,16 @@ void LevelEditor::placeChunk(Tile myTile) {
     if (loadedChunkData) {
         pruneChunkRecords(*this, loadedChunkData->chunkName);
     }
-    myTile->chunkMainTile = true;
-    myTile->chunkShape = chunkShapelevelMode;
+    myTile->setChunkMainTile(true);
+    myTile->setChunkShape(chunkShapelevelMode);
     ++chunkIDCount;
     for (const Tile& cell : cells) {
         cell->tileFilled = true;
-        cell->tileName = name;
-        cell->chunkID = chunkIDCount;
-        cell->rotation = rotation;
-        cell->directionX = checkboxNumber(directionXChunk);
-        cell->directionY = checkboxNumber(directionYChunk);
+        cell->setTileName(name);
+        cell->setChunkID(chunkIDCount);
+        cell->setRotation(rotation);
+        cell->setDirectionX(checkboxNumber(directionXChunk));
+        cell->setDirectionY(checkboxNumber(directionYChunk));
         ClearQuest(cell);
         logInfo(fmt::format("FILLED: {} - {}", toInt(cell->posX), toInt(cell->posY)));
     }
@@ -157,9 +157,9 @@ void LevelEditor::placeChunk(Tile myTile) {
 }
 
 void LevelEditor::ClearTileLevelMode(Tile myTile) {
-    logInfo(fmt::format("RIGHT-CLICK  TILE: {}", myTile->chunkID));
-    const std::string name = myTile->tileName;
-    if (!removePlacedChunk(*this, myTile->chunkID)) {
+    logInfo(fmt::format("RIGHT-CLICK  TILE: {}", myTile->chunkID()));
+    const std::string name = myTile->tileName();
+    if (!removePlacedChunk(*this, myTile->chunkID())) {
         return;
     }
     if (!namedOnLevel(*this, name, true)) {
@@ -170,17 +170,17 @@ void LevelEditor::ClearTileLevelMode(Tile myTile) {
 
 void LevelEditor::SelectTileLevelModeGraphics(Tile myTile) {
     Tile main = myTile;
-    if (!myTile->chunkMainTile) {
+    if (!myTile->chunkMainTile()) {
         for (const Tile& tile : chunkTiles) {
-            if (tile->chunkID == myTile->chunkID) {
+            if (tile->chunkID() == myTile->chunkID()) {
                 main = tile;
                 break;
             }
         }
     }
-    const int rotation = textOf(rotationChunk).empty() ? 0 : main->rotation;
+    const int rotation = textOf(rotationChunk).empty() ? 0 : main->rotation();
     const Vec2i cell = cellOf(*main);
-    frameBox(chunkSelectionBox2, levelEditorChunkFrame(cell.x, cell.y, main->chunkShape, rotation));
+    frameBox(chunkSelectionBox2, levelEditorChunkFrame(cell.x, cell.y, main->chunkShape(), rotation));
 }
 
 void LevelEditor::ClearTileRanges(int xPos, int yPos, int myShape, int myRotation, bool reallyClearing) {
@@ -217,7 +217,7 @@ void LevelEditor::ClearTileRange(TileList& tileList, bool inBetweenTiles, int xP
                 continue;
             }
             tile->tileFilled = false;
-            tile->tileName.clear();
+            tile->setTileName({});
             if (!tile->tileMap) {
                 continue;
             }

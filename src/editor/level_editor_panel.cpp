@@ -28,8 +28,8 @@ struct Shown {
     bool checkbox = false;
 };
 
-#define SHOW_NUMBER(member) [](const LevelEditorTile& tile) { return std::to_string(tile.member); }
-#define SHOW_TEXT(member) [](const LevelEditorTile& tile) -> std::string { return tile.member; }
+#define SHOW_NUMBER(member) [](const LevelEditorTile& tile) { return std::to_string(tile.member()); }
+#define SHOW_TEXT(member) [](const LevelEditorTile& tile) -> std::string { return tile.member(); }
 
 using E = LevelEditor;
 
@@ -45,7 +45,7 @@ const Shown kFloorShown[] = {
     {&E::tileNameFloor, SHOW_TEXT(tileName), "", "Object"},
     {&E::spawnChanceFloor, SHOW_NUMBER(spawnChance), "100"},
     {&E::ownedByIDFloor,
-     [](const LevelEditorTile& tile) { return std::to_string(tile.ownedByID == 0 ? 1 : tile.ownedByID); }, "1"},
+     [](const LevelEditorTile& tile) { return std::to_string(tile.ownedByID() == 0 ? 1 : tile.ownedByID()); }, "1"},
     {&E::extraVarFloor, SHOW_NUMBER(extraVar), "0"},
     {&E::multipleInChunkFloor, SHOW_NUMBER(multipleInChunk), "0"},
     {&E::prisonFloor, SHOW_NUMBER(prison), "0"},
@@ -88,7 +88,7 @@ const Shown kLightShown[] = {
     {&E::tileNameLight, SHOW_TEXT(tileName), "", "Object"},
     {&E::spawnChanceLight, SHOW_NUMBER(spawnChance), "100"},
     {&E::lightSizeLight,
-     [](const LevelEditorTile& tile) { return std::to_string(tile.lightSize == 0 ? 2 : tile.lightSize); }, "2"},
+     [](const LevelEditorTile& tile) { return std::to_string(tile.lightSize() == 0 ? 2 : tile.lightSize()); }, "2"},
     {&E::lightSizeMedXLight, SHOW_NUMBER(lightSizeMedX), "0"},
     {&E::lightSizeMedYLight, SHOW_NUMBER(lightSizeMedY), "0"},
     {&E::onlyFullLight, SHOW_NUMBER(onlyFull), "0", {}, true},
@@ -168,7 +168,7 @@ void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
     showRow(editor.extraVarString3Object, contents);
     if (sign) {
         if (!editor.selectedTiles.empty()) {
-            setTextOf(editor.extraVarStringObject, editor.selectedTiles.first()->extraVarString);
+            setTextOf(editor.extraVarStringObject, editor.selectedTiles.first()->extraVarString());
         }
         const std::string& signText = texts[5];
         editor.curLongDescriptionText = signText;
@@ -181,10 +181,10 @@ void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
 void arrangeAgentFields(LevelEditor& editor, const List<std::string>& texts) {
     if (!editor.selectedTiles.empty()) {
         const LevelEditorTile& first = *editor.selectedTiles.first();
-        setTextOf(editor.extraVarStringAgent, first.extraVarString);
-        setTextOf(editor.extraVarString2Agent, first.extraVarString2);
-        setTextOf(editor.extraVarString3Agent, first.extraVarString3);
-        setTextOf(editor.extraVarString4Agent, first.extraVarString4);
+        setTextOf(editor.extraVarStringAgent, first.extraVarString());
+        setTextOf(editor.extraVarString2Agent, first.extraVarString2());
+        setTextOf(editor.extraVarString3Agent, first.extraVarString3());
+        setTextOf(editor.extraVarString4Agent, first.extraVarString4());
     }
     const std::string& talk = texts[10];
     editor.curLongDescriptionText = talk;
@@ -218,19 +218,19 @@ void showQuest(LevelEditor& editor, const std::string& quest) {
 /// The chunk panel names the selected chunk, or else the one that a click places.
 void fillChunkPanel(LevelEditor& editor, const List<std::string>& texts) {
     const LevelEditor::Tile first = editor.selectedTiles.empty() ? LevelEditor::Tile() : editor.selectedTiles.first();
-    const Shared<ChunkData> record = first ? lastRecordNamed(editor, first->tileName) : Shared<ChunkData>();
+    const Shared<ChunkData> record = first ? lastRecordNamed(editor, first->tileName()) : Shared<ChunkData>();
     if (record) {
         if (isBuiltIn(editor, record->chunkName)) {
-            setTextOf(editor.tileNameChunkSelect, first->tileName);
+            setTextOf(editor.tileNameChunkSelect, first->tileName());
             const int count = builtInChunkCount(*editor.chunkLoadBasic, *record);
             editor.SetNameText(editor.tileNameChunkSelect, builtInChunkLabel(*record, count), "Interface");
         } else {
             editor.SetNameText(editor.tileNameChunkSelect, record->chunkName, "Interface");
         }
-        showQuest(editor, first->specificQuest);
+        showQuest(editor, first->specificQuest());
         return;
     }
-    const std::string name = first ? first->tileName : "";
+    const std::string name = first ? first->tileName() : "";
     setTextOf(editor.tileNameChunkSelect, "");
     showQuest(editor, "");
     std::string label = name;
@@ -245,7 +245,7 @@ void fillChunkPanel(LevelEditor& editor, const List<std::string>& texts) {
         setTextOf(editor.*kChunkShown[index].field, texts[index]);
         editor.SetCheckbox(editor.*kChunkShown[index].field, texts[index]);
     }
-    showQuest(editor, first ? first->specificQuest : "");
+    showQuest(editor, first ? first->specificQuest() : "");
 }
 
 void fillRows(LevelEditor& editor, std::span<const Shown> rows, const List<std::string>& texts) {

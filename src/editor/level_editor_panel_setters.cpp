@@ -15,8 +15,9 @@ namespace gorvanth {
 namespace {
 
 using Field = Ref<InputField> LevelEditor::*;
-using IntMember = int LevelEditorTile::*;
-using TextMember = TileText LevelEditorTile::*;
+/// The setters of a record's numbers and texts.
+using IntMember = void (LevelEditorTile::*)(int);
+using TextMember = void (LevelEditorTile::*)(TileText);
 
 /// The field of a setter on one panel.
 struct PanelField {
@@ -61,7 +62,7 @@ void writeNumber(LevelEditor& editor, Ref<InputField> field, IntMember member, c
         setTextOf(field, std::to_string(value));
     }
     for (const LevelEditor::Tile& tile : editor.selectedTiles) {
-        (*tile).*member = value;
+        ((*tile).*member)(value);
     }
 }
 
@@ -74,7 +75,7 @@ void writeText(LevelEditor& editor, Ref<InputField> field, TextMember member, bo
         return;
     }
     for (const LevelEditor::Tile& tile : editor.selectedTiles) {
-        (*tile).*member = text;
+        ((*tile).*member)(text);
     }
 }
 
@@ -85,7 +86,7 @@ void writeFlag(LevelEditor& editor, Ref<InputField> field, IntMember member) {
         return;
     }
     for (const LevelEditor::Tile& tile : editor.selectedTiles) {
-        (*tile).*member = text == "1" ? 1 : 0;
+        ((*tile).*member)(text == "1" ? 1 : 0);
     }
 }
 
@@ -100,7 +101,7 @@ void LevelEditor::SetTileName() {
     Tile last;
     for (const Tile& tile : selectedTiles) {
         if (!name.empty()) {
-            tile->tileName = name;
+            tile->setTileName(name);
         }
         SetTileImage(tile);
         last = tile;
@@ -119,33 +120,33 @@ void LevelEditor::SetSpawnChance() {
                                                        {"Lights", &LevelEditor::spawnChanceLight},
                                                        {"PatrolPoints", &LevelEditor::spawnChancePatrolPoint},
                                                        {"Items", &LevelEditor::spawnChanceItem}});
-        writeNumber(*this, field, &LevelEditorTile::spawnChance, kChance);
+        writeNumber(*this, field, &LevelEditorTile::setSpawnChance, kChance);
     }
 }
 
 void LevelEditor::SetSpawnChance2() {
-    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::spawnChance2Agent}}), &LevelEditorTile::spawnChance2,
-                kChance);
+    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::spawnChance2Agent}}),
+                &LevelEditorTile::setSpawnChance2, kChance);
 }
 
 void LevelEditor::SetSpawnChance3() {
-    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::spawnChance3Agent}}), &LevelEditorTile::spawnChance3,
-                kChance);
+    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::spawnChance3Agent}}),
+                &LevelEditorTile::setSpawnChance3, kChance);
 }
 
 void LevelEditor::SetOwnedByID() {
     if (currentInterface == "Floors") {
-        writeNumber(*this, ownedByIDFloor, &LevelEditorTile::ownedByID, kAtLeastOne);
+        writeNumber(*this, ownedByIDFloor, &LevelEditorTile::setOwnedByID, kAtLeastOne);
         return;
     }
     const Ref<InputField> field = fieldFor(*this, {{"Walls", &LevelEditor::ownedByIDWall},
                                                    {"Objects", &LevelEditor::ownedByIDObject},
                                                    {"Items", &LevelEditor::ownedByIDItem}});
-    writeNumber(*this, field, &LevelEditorTile::ownedByID, kNotNegative);
+    writeNumber(*this, field, &LevelEditorTile::setOwnedByID, kNotNegative);
 }
 
 void LevelEditor::SetOwnerID() {
-    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::ownerIDAgent}}), &LevelEditorTile::ownerID,
+    writeNumber(*this, fieldFor(*this, {{"Agents", &LevelEditor::ownerIDAgent}}), &LevelEditorTile::setOwnerID,
                 kNotNegative);
 }
 
@@ -154,36 +155,36 @@ void LevelEditor::SetExtraVar() {
                                                    {"Floors", &LevelEditor::extraVarFloor},
                                                    {"Objects", &LevelEditor::extraVarObject},
                                                    {"Agents", &LevelEditor::extraVarAgent}});
-    writeNumber(*this, field, &LevelEditorTile::extraVar, {});
+    writeNumber(*this, field, &LevelEditorTile::setExtraVar, {});
 }
 
 void LevelEditor::SetExtraVarString() {
     const Ref<InputField> field = fieldFor(
         *this, {{"Objects", &LevelEditor::extraVarStringObject}, {"Agents", &LevelEditor::extraVarStringAgent}});
-    writeText(*this, field, &LevelEditorTile::extraVarString, true);
+    writeText(*this, field, &LevelEditorTile::setExtraVarString, true);
 }
 
 void LevelEditor::SetExtraVarString2() {
     const Ref<InputField> field = fieldFor(
         *this, {{"Objects", &LevelEditor::extraVarString2Object}, {"Agents", &LevelEditor::extraVarString2Agent}});
-    writeText(*this, field, &LevelEditorTile::extraVarString2, true);
+    writeText(*this, field, &LevelEditorTile::setExtraVarString2, true);
 }
 
 void LevelEditor::SetExtraVarString3() {
     const Ref<InputField> field = fieldFor(
         *this, {{"Objects", &LevelEditor::extraVarString3Object}, {"Agents", &LevelEditor::extraVarString3Agent}});
-    writeText(*this, field, &LevelEditorTile::extraVarString3, true);
+    writeText(*this, field, &LevelEditorTile::setExtraVarString3, true);
 }
 
 void LevelEditor::SetExtraVarString4() {
     writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::extraVarString4Agent}}),
-              &LevelEditorTile::extraVarString4, true);
+              &LevelEditorTile::setExtraVarString4, true);
 }
 
 void LevelEditor::SetImportant() {
     const Ref<InputField> field =
         fieldFor(*this, {{"Objects", &LevelEditor::importantObject}, {"Agents", &LevelEditor::importantAgent}});
-    writeFlag(*this, field, &LevelEditorTile::important);
+    writeFlag(*this, field, &LevelEditorTile::setImportant);
 }
 
 void LevelEditor::SetDirection() {
@@ -195,51 +196,51 @@ void LevelEditor::SetDirection() {
         return;
     }
     for (const Tile& tile : selectedTiles) {
-        tile->direction = text == "None" ? "" : text;
+        tile->setDirection(text == "None" ? "" : text);
     }
 }
 
 void LevelEditor::SetOneOfEachScene() {
     writeText(*this, fieldFor(*this, {{"Objects", &LevelEditor::oneOfEachSceneObject}}),
-              &LevelEditorTile::oneOfEachScene, false);
+              &LevelEditorTile::setOneOfEachScene, false);
 }
 
 void LevelEditor::SetMultipleInChunk() {
     const Ref<InputField> field =
         fieldFor(*this, {{"Walls", &LevelEditor::multipleInChunkWall}, {"Floors", &LevelEditor::multipleInChunkFloor}});
-    writeNumber(*this, field, &LevelEditorTile::multipleInChunk, kNotNegative);
+    writeNumber(*this, field, &LevelEditorTile::setMultipleInChunk, kNotNegative);
 }
 
 void LevelEditor::SetPrison() {
-    writeNumber(*this, fieldFor(*this, {{"Floors", &LevelEditor::prisonFloor}}), &LevelEditorTile::prison,
+    writeNumber(*this, fieldFor(*this, {{"Floors", &LevelEditor::prisonFloor}}), &LevelEditorTile::setPrison,
                 kNotNegative);
 }
 
 void LevelEditor::SetFloorLayer() {
-    writeNumber(*this, fieldFor(*this, {{"Floors", &LevelEditor::layerFloor}}), &LevelEditorTile::floorLayer,
+    writeNumber(*this, fieldFor(*this, {{"Floors", &LevelEditor::layerFloor}}), &LevelEditorTile::setFloorLayer,
                 {.low = 0, .high = 2});
 }
 
 void LevelEditor::SetPatrolNum() {
     if (currentInterface == "PatrolPoints") {
-        writeNumber(*this, patrolNumPatrolPoint, &LevelEditorTile::patrolNum, kAtLeastOne);
+        writeNumber(*this, patrolNumPatrolPoint, &LevelEditorTile::setPatrolNum, kAtLeastOne);
     } else if (currentInterface == "Agents") {
-        writeNumber(*this, patrolNumAgent, &LevelEditorTile::patrolNum, kNotNegative);
+        writeNumber(*this, patrolNumAgent, &LevelEditorTile::setPatrolNum, kNotNegative);
     }
 }
 
 void LevelEditor::SetPointNum() {
     writeNumber(*this, fieldFor(*this, {{"PatrolPoints", &LevelEditor::pointNumPatrolPoint}}),
-                &LevelEditorTile::pointNum, kAtLeastOne);
+                &LevelEditorTile::setPointNum, kAtLeastOne);
 }
 
 void LevelEditor::SetObjectCountNum() {
-    writeNumber(*this, fieldFor(*this, {{"Items", &LevelEditor::objectCountItem}}), &LevelEditorTile::objectCount,
+    writeNumber(*this, fieldFor(*this, {{"Items", &LevelEditor::objectCountItem}}), &LevelEditorTile::setObjectCount,
                 kAtLeastOne);
 }
 
 void LevelEditor::SetDefaultGoal() {
-    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::defaultGoalAgent}}), &LevelEditorTile::defaultGoal,
+    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::defaultGoalAgent}}), &LevelEditorTile::setDefaultGoal,
               false);
 }
 
@@ -247,42 +248,42 @@ void LevelEditor::SetProtectsProperty() {
     const std::string text = textOf(fieldFor(*this, {{"Agents", &LevelEditor::protectsPropertyAgent}}));
     if (text == "0" || text == "1" || text == "2") {
         for (const Tile& tile : selectedTiles) {
-            tile->protectsProperty = text[0] - '0';
+            tile->setProtectsProperty(text[0] - '0');
         }
     }
 }
 
 void LevelEditor::SetLightSize() {
-    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeLight}}), &LevelEditorTile::lightSize,
+    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeLight}}), &LevelEditorTile::setLightSize,
                 kAtLeastOne);
 }
 
 void LevelEditor::SetLightSizeMedX() {
-    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeMedXLight}}), &LevelEditorTile::lightSizeMedX,
-                kNotNegative);
+    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeMedXLight}}),
+                &LevelEditorTile::setLightSizeMedX, kNotNegative);
 }
 
 void LevelEditor::SetLightSizeMedY() {
-    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeMedYLight}}), &LevelEditorTile::lightSizeMedY,
-                kNotNegative);
+    writeNumber(*this, fieldFor(*this, {{"Lights", &LevelEditor::lightSizeMedYLight}}),
+                &LevelEditorTile::setLightSizeMedY, kNotNegative);
 }
 
 void LevelEditor::SetOnlyFull() {
-    writeFlag(*this, fieldFor(*this, {{"Lights", &LevelEditor::onlyFullLight}}), &LevelEditorTile::onlyFull);
+    writeFlag(*this, fieldFor(*this, {{"Lights", &LevelEditor::onlyFullLight}}), &LevelEditorTile::setOnlyFull);
 }
 
 void LevelEditor::SetOnlyMed() {
-    writeFlag(*this, fieldFor(*this, {{"Lights", &LevelEditor::onlyMedLight}}), &LevelEditorTile::onlyMed);
+    writeFlag(*this, fieldFor(*this, {{"Lights", &LevelEditor::onlyMedLight}}), &LevelEditorTile::setOnlyMed);
 }
 
 void LevelEditor::SetScenarioChunk() {
-    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::scenarioChunkAgent}}), &LevelEditorTile::scenarioChunk,
-              false);
+    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::scenarioChunkAgent}}),
+              &LevelEditorTile::setScenarioChunk, false);
 }
 
 void LevelEditor::SetScenarioChoice() {
-    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::scenarioChoiceAgent}}), &LevelEditorTile::scenarioChoice,
-              false);
+    writeText(*this, fieldFor(*this, {{"Agents", &LevelEditor::scenarioChoiceAgent}}),
+              &LevelEditorTile::setScenarioChoice, false);
 }
 
 // The rotation and the mirrors act on chunks placed afterwards, and on the preview.
@@ -309,14 +310,14 @@ void LevelEditor::SetChunkDescription() {
 void LevelEditor::SetQuest() {
     const std::string text = textOf(specificQuestChunk);
     for (const Tile& tile : selectedTiles) {
-        tile->specificQuest = text == "None" ? "" : text;
+        tile->setSpecificQuest(text == "None" ? "" : text);
     }
     ClearQuests();
     SetQuests();
 }
 
 void LevelEditor::ClearQuest(Tile tile) {
-    tile->specificQuest.clear();
+    tile->setSpecificQuest({});
     ClearQuests();
     SetQuests();
 }
@@ -330,14 +331,14 @@ void LevelEditor::ClearQuests() {
 
 void LevelEditor::SetQuests() {
     for (const Tile& tile : chunkTiles) {
-        if (tile->specificQuest.empty()) {
+        if (tile->specificQuest().empty()) {
             continue;
         }
         const Ref<Node> marker = instantiate("QuestSelectionBox", {.parent = gc->worldSpaceGUIMainTr});
         questSelectionBoxes.add(marker);
         marker->setLocalScale({kChunkFrameScale, kChunkFrameScale, 1});
         const ChunkFrame frame =
-            levelEditorChunkFrame(toInt(tile->posX), toInt(tile->posY), tile->chunkShape, tile->rotation);
+            levelEditorChunkFrame(toInt(tile->posX), toInt(tile->posY), tile->chunkShape(), tile->rotation());
         const Ref<SpriteRenderer> renderer = marker->get<SpriteRenderer>();
         const float side = renderer->sprite()->bounds().width;
         renderer->scale = {frame.spriteSize.x / side, frame.spriteSize.y / side};

@@ -130,8 +130,8 @@ List<std::string> pull(List<Shared<T>>& held, const List<Shared<T>>& records, Na
 void redrawLevel(LevelEditor& editor) {
     const ChunkLoadBasic* library = editor.chunkLoadBasic.get();
     for (const LevelEditor::Tile& cell : editor.chunkTiles) {
-        const std::string name = cell->tileName;
-        if (isPlaceholderChunk(name) || !cell->chunkMainTile) {
+        const std::string name = cell->tileName();
+        if (isPlaceholderChunk(name) || !cell->chunkMainTile()) {
             continue;
         }
         const int column = toInt(cell->posX);

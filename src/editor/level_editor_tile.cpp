@@ -42,4 +42,23 @@ const std::string& TileText::str() const {
     return entry_ != kNoEntry ? *pool().byNumber[entry_ - 1] : noText();
 }
 
+const LevelEditorTileElement LevelEditorTile::kNoElement;
+
+void LevelEditorTile::emptyElement() {
+    if (!element_) {
+        return;
+    }
+    const LevelEditorTileElement& was = *element_;
+    if (was.chunkID == 0 && was.chunkShape == 0 && !was.chunkMainTile && was.description.empty() && was.groupNum == 0) {
+        // Nothing is kept, so the cell gives its element's room back.
+        element_.reset();
+        return;
+    }
+    *element_ = LevelEditorTileElement{.chunkID = was.chunkID,
+                                       .chunkShape = was.chunkShape,
+                                       .chunkMainTile = was.chunkMainTile,
+                                       .description = was.description,
+                                       .groupNum = was.groupNum};
+}
+
 }  // namespace gorvanth

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -49,24 +51,9 @@ private:
     std::uint32_t entry_ = kNoEntry;
 };
 
-/// What one cell of one editor layer holds: the element drawn there and every property it is saved with. On the
-/// "Level" layer a cell stands for a chunk placed on the level.
-class LevelEditorTile : public Record {
-public:
-    // A cell holds no image or text of its own: nothing would ever set them, and each of a level's 614,500 records
-    // would carry five empty handles, memory that entering level mode pays for page by page.
-
-    // Where the cell is
-    bool tileFilled = false;
-    TileText tileType;          ///< the layer's kind: "Floors" for all three floor layers
-    TileText tileTypeSpecific;  ///< the layer's own name
-    float posX = 0;
-    float posY = 0;
-    int totalNum = 0;  ///< row * columns + column: the record's index in its layer's list
-    Ref<TileMap> tileMap;
-    const LevelEditorSprites* spriteCollectionData = nullptr;
-
-    // The element
+/// What a cell's element is drawn and saved with, and on the "Level" layer the chunk placed there. Every value starts
+/// at zero, false or empty.
+struct LevelEditorTileElement {
     TileText tileName;
     int spawnChance = 0;  ///< percent, for difficulties 1, 2 and 3
     int spawnChance2 = 0;
@@ -110,6 +97,131 @@ public:
 
     /// For the chunk saver's merging of like neighbours.
     int groupNum = 0;
+};
+
+/// What one cell of one editor layer holds: the element drawn there and every property it is saved with. On the
+/// "Level" layer a cell stands for a chunk placed on the level.
+class LevelEditorTile : public Record {
+public:
+    // A cell holds no image or text of its own: nothing would ever set them, and each of a level's 614,500 records
+    // would carry five empty handles, memory that entering level mode pays for page by page.
+
+    // Where the cell is
+    bool tileFilled = false;
+    TileText tileType;          ///< the layer's kind: "Floors" for all three floor layers
+    TileText tileTypeSpecific;  ///< the layer's own name
+    float posX = 0;
+    float posY = 0;
+    int totalNum = 0;  ///< row * columns + column: the record's index in its layer's list
+    Ref<TileMap> tileMap;
+    const LevelEditorSprites* spriteCollectionData = nullptr;
+
+    // The element. A level's canvas is 614,500 cells, nearly all of which never hold one, so a cell keeps its
+    // element's values apart and makes room for them only when one is first set to anything but zero or empty; until
+    // then each reads as zero or empty.
+    const TileText& tileName() const { return element().tileName; }
+    void setTileName(TileText value) { setElement(&LevelEditorTileElement::tileName, value); }
+    int spawnChance() const { return element().spawnChance; }
+    void setSpawnChance(int value) { setElement(&LevelEditorTileElement::spawnChance, value); }
+    int spawnChance2() const { return element().spawnChance2; }
+    void setSpawnChance2(int value) { setElement(&LevelEditorTileElement::spawnChance2, value); }
+    int spawnChance3() const { return element().spawnChance3; }
+    void setSpawnChance3(int value) { setElement(&LevelEditorTileElement::spawnChance3, value); }
+    int important() const { return element().important; }
+    void setImportant(int value) { setElement(&LevelEditorTileElement::important, value); }
+    int ownedByID() const { return element().ownedByID; }
+    void setOwnedByID(int value) { setElement(&LevelEditorTileElement::ownedByID, value); }
+    int ownerID() const { return element().ownerID; }
+    void setOwnerID(int value) { setElement(&LevelEditorTileElement::ownerID, value); }
+    int extraVar() const { return element().extraVar; }
+    void setExtraVar(int value) { setElement(&LevelEditorTileElement::extraVar, value); }
+    const TileText& extraVarString() const { return element().extraVarString; }
+    void setExtraVarString(TileText value) { setElement(&LevelEditorTileElement::extraVarString, value); }
+    const TileText& extraVarString2() const { return element().extraVarString2; }
+    void setExtraVarString2(TileText value) { setElement(&LevelEditorTileElement::extraVarString2, value); }
+    const TileText& extraVarString3() const { return element().extraVarString3; }
+    void setExtraVarString3(TileText value) { setElement(&LevelEditorTileElement::extraVarString3, value); }
+    const TileText& extraVarString4() const { return element().extraVarString4; }
+    void setExtraVarString4(TileText value) { setElement(&LevelEditorTileElement::extraVarString4, value); }
+    int multipleInChunk() const { return element().multipleInChunk; }
+    void setMultipleInChunk(int value) { setElement(&LevelEditorTileElement::multipleInChunk, value); }
+    int prison() const { return element().prison; }
+    void setPrison(int value) { setElement(&LevelEditorTileElement::prison, value); }
+    int floorLayer() const { return element().floorLayer; }
+    void setFloorLayer(int value) { setElement(&LevelEditorTileElement::floorLayer, value); }
+    int protectsProperty() const { return element().protectsProperty; }
+    void setProtectsProperty(int value) { setElement(&LevelEditorTileElement::protectsProperty, value); }
+    int patrolNum() const { return element().patrolNum; }
+    void setPatrolNum(int value) { setElement(&LevelEditorTileElement::patrolNum, value); }
+    int pointNum() const { return element().pointNum; }
+    void setPointNum(int value) { setElement(&LevelEditorTileElement::pointNum, value); }
+    int objectCount() const { return element().objectCount; }
+    void setObjectCount(int value) { setElement(&LevelEditorTileElement::objectCount, value); }
+    const TileText& oneOfEachScene() const { return element().oneOfEachScene; }
+    void setOneOfEachScene(TileText value) { setElement(&LevelEditorTileElement::oneOfEachScene, value); }
+    const TileText& direction() const { return element().direction; }
+    void setDirection(TileText value) { setElement(&LevelEditorTileElement::direction, value); }
+    const TileText& defaultGoal() const { return element().defaultGoal; }
+    void setDefaultGoal(TileText value) { setElement(&LevelEditorTileElement::defaultGoal, value); }
+    int lightSize() const { return element().lightSize; }
+    void setLightSize(int value) { setElement(&LevelEditorTileElement::lightSize, value); }
+    int lightSizeMedX() const { return element().lightSizeMedX; }
+    void setLightSizeMedX(int value) { setElement(&LevelEditorTileElement::lightSizeMedX, value); }
+    int lightSizeMedY() const { return element().lightSizeMedY; }
+    void setLightSizeMedY(int value) { setElement(&LevelEditorTileElement::lightSizeMedY, value); }
+    int onlyFull() const { return element().onlyFull; }
+    void setOnlyFull(int value) { setElement(&LevelEditorTileElement::onlyFull, value); }
+    int onlyMed() const { return element().onlyMed; }
+    void setOnlyMed(int value) { setElement(&LevelEditorTileElement::onlyMed, value); }
+
+    // A chunk placed on the level
+    int rotation() const { return element().rotation; }
+    void setRotation(int value) { setElement(&LevelEditorTileElement::rotation, value); }
+    int directionX() const { return element().directionX; }
+    void setDirectionX(int value) { setElement(&LevelEditorTileElement::directionX, value); }
+    int directionY() const { return element().directionY; }
+    void setDirectionY(int value) { setElement(&LevelEditorTileElement::directionY, value); }
+    const TileText& scenarioChunk() const { return element().scenarioChunk; }
+    void setScenarioChunk(TileText value) { setElement(&LevelEditorTileElement::scenarioChunk, value); }
+    const TileText& scenarioChoice() const { return element().scenarioChoice; }
+    void setScenarioChoice(TileText value) { setElement(&LevelEditorTileElement::scenarioChoice, value); }
+    bool spawnDifficulty1() const { return element().spawnDifficulty1; }
+    void setSpawnDifficulty1(bool value) { setElement(&LevelEditorTileElement::spawnDifficulty1, value); }
+    int chunkID() const { return element().chunkID; }
+    void setChunkID(int value) { setElement(&LevelEditorTileElement::chunkID, value); }
+    int chunkShape() const { return element().chunkShape; }
+    void setChunkShape(int value) { setElement(&LevelEditorTileElement::chunkShape, value); }
+    bool chunkMainTile() const { return element().chunkMainTile; }
+    void setChunkMainTile(bool value) { setElement(&LevelEditorTileElement::chunkMainTile, value); }
+    const TileText& description() const { return element().description; }
+    void setDescription(TileText value) { setElement(&LevelEditorTileElement::description, value); }
+    const TileText& specificQuest() const { return element().specificQuest; }
+    void setSpecificQuest(TileText value) { setElement(&LevelEditorTileElement::specificQuest, value); }
+
+    // For the chunk saver's merging of like neighbours
+    int groupNum() const { return element().groupNum; }
+    void setGroupNum(int value) { setElement(&LevelEditorTileElement::groupNum, value); }
+
+    /// The element's values; an empty element where none was ever set.
+    const LevelEditorTileElement& element() const { return element_ ? *element_ : kNoElement; }
+    /// Back to zero and empty, but for the chunk placed on the level and the saver's mark.
+    void emptyElement();
+
+private:
+    static const LevelEditorTileElement kNoElement;
+
+    template <class T>
+    void setElement(T LevelEditorTileElement::* field, T value) {
+        if (!element_) {
+            if (value == T{}) {
+                return;
+            }
+            element_ = std::make_unique<LevelEditorTileElement>();
+        }
+        (*element_).*field = std::move(value);
+    }
+
+    std::unique_ptr<LevelEditorTileElement> element_;
 };
 
 }  // namespace gorvanth

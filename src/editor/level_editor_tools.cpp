@@ -71,48 +71,48 @@ constexpr TypeLayer kSpawnerLayers[] = {
 /// Several saved variants of one element at one place fold into one cell, each difficulty's chance in its field.
 void foldScenario(LevelEditorTile& tile, const SpawnerBasic& spawner) {
     if (spawner.scenarioChoice == "ScenarioDifficulty1") {
-        tile.spawnDifficulty1 = true;
-        tile.spawnChance = spawner.spawnChance;
+        tile.setSpawnDifficulty1(true);
+        tile.setSpawnChance(spawner.spawnChance);
     } else if (spawner.scenarioChoice == "ScenarioDifficulty2" && spawner.spawnChance2 == 0) {
-        tile.spawnChance2 = tile.spawnChance;
-        if (!tile.spawnDifficulty1) {
-            tile.spawnChance = 0;
+        tile.setSpawnChance2(tile.spawnChance());
+        if (!tile.spawnDifficulty1()) {
+            tile.setSpawnChance(0);
         }
     } else if (spawner.scenarioChoice == "ScenarioDifficulty3" && spawner.spawnChance3 == 0) {
-        tile.spawnChance3 = tile.spawnChance;
-        if (!tile.spawnDifficulty1) {
-            tile.spawnChance = 0;
+        tile.setSpawnChance3(tile.spawnChance());
+        if (!tile.spawnDifficulty1()) {
+            tile.setSpawnChance(0);
         }
     }
-    tile.scenarioChoice = spawner.scenarioChoice;
+    tile.setScenarioChoice(spawner.scenarioChoice);
 }
 
 void copyProperties(LevelEditorTile& tile, const SpawnerBasic& spawner) {
-    tile.spawnChance = spawner.spawnChance;
-    if (tile.spawnChance2 == 0) {
-        tile.spawnChance2 = spawner.spawnChance2;
+    tile.setSpawnChance(spawner.spawnChance);
+    if (tile.spawnChance2() == 0) {
+        tile.setSpawnChance2(spawner.spawnChance2);
     }
-    if (tile.spawnChance3 == 0) {
-        tile.spawnChance3 = spawner.spawnChance3;
+    if (tile.spawnChance3() == 0) {
+        tile.setSpawnChance3(spawner.spawnChance3);
     }
-    tile.important = spawner.important ? 1 : 0;
-    tile.ownerID = spawner.ownerID;
-    tile.ownedByID = spawner.ownedByID;
-    tile.multipleInChunk = spawner.multipleInChunk;
-    tile.prison = spawner.prison;
-    tile.floorLayer = spawner.floorLayer;
-    tile.protectsProperty = spawner.protectsProperty;
-    tile.patrolNum = spawner.patrolNum;
-    tile.pointNum = spawner.pointNum;
-    tile.objectCount = spawner.itemCount;
-    tile.oneOfEachScene = spawner.oneOfEachScene;
-    tile.direction = spawner.direction;
-    tile.defaultGoal = spawner.defaultGoal;
-    tile.lightSize = spawner.lightSize;
-    tile.lightSizeMedX = spawner.lightSizeMedX;
-    tile.lightSizeMedY = spawner.lightSizeMedY;
-    tile.onlyFull = spawner.onlyFull ? 1 : 0;
-    tile.onlyMed = spawner.onlyMed ? 1 : 0;
+    tile.setImportant(spawner.important ? 1 : 0);
+    tile.setOwnerID(spawner.ownerID);
+    tile.setOwnedByID(spawner.ownedByID);
+    tile.setMultipleInChunk(spawner.multipleInChunk);
+    tile.setPrison(spawner.prison);
+    tile.setFloorLayer(spawner.floorLayer);
+    tile.setProtectsProperty(spawner.protectsProperty);
+    tile.setPatrolNum(spawner.patrolNum);
+    tile.setPointNum(spawner.pointNum);
+    tile.setObjectCount(spawner.itemCount);
+    tile.setOneOfEachScene(spawner.oneOfEachScene);
+    tile.setDirection(spawner.direction);
+    tile.setDefaultGoal(spawner.defaultGoal);
+    tile.setLightSize(spawner.lightSize);
+    tile.setLightSizeMedX(spawner.lightSizeMedX);
+    tile.setLightSizeMedY(spawner.lightSizeMedY);
+    tile.setOnlyFull(spawner.onlyFull ? 1 : 0);
+    tile.setOnlyMed(spawner.onlyMed ? 1 : 0);
 }
 
 }  // namespace
@@ -268,10 +268,10 @@ void LevelEditor::SelectAll(Tile selectedTile) {
     if (tiles == nullptr) {
         return;
     }
-    const std::string name = selectedTile->tileName;
+    const std::string name = selectedTile->tileName();
     for (int index = 0; index < tiles->size(); ++index) {
         const Tile tile = (*tiles)[index];
-        if (tile->tileName != name) {
+        if (tile->tileName() != name) {
             continue;
         }
         const bool selected = selectedTiles.contains(tile);
@@ -306,12 +306,12 @@ void LevelEditor::DeleteSelections() {
 
 LevelEditor::Tile LevelEditor::FillTile(Tile myTile, Shared<SpawnerBasic> mySpawner) {
     const SpawnerBasic& spawner = *mySpawner;
-    myTile->tileName = spawner.spawnerName;
-    myTile->extraVar = spawner.extraVar;
-    myTile->extraVarString = spawner.extraVarString;
-    myTile->extraVarString2 = spawner.extraVarString2;
-    myTile->extraVarString3 = spawner.extraVarString3;
-    myTile->extraVarString4 = spawner.extraVarString4;
+    myTile->setTileName(spawner.spawnerName);
+    myTile->setExtraVar(spawner.extraVar);
+    myTile->setExtraVarString(spawner.extraVarString);
+    myTile->setExtraVarString2(spawner.extraVarString2);
+    myTile->setExtraVarString3(spawner.extraVarString3);
+    myTile->setExtraVarString4(spawner.extraVarString4);
     if (!levelMode) {
         copyProperties(*myTile, spawner);
         foldScenario(*myTile, spawner);
@@ -328,14 +328,16 @@ LevelEditor::Tile LevelEditor::FillTile(Tile myTile, Shared<SpawnerBasic> mySpaw
 
 bool LevelEditor::CompareTiles(const LevelEditorTile& tile1, const LevelEditorTile& tile2) {
     const auto key = [](const LevelEditorTile& tile) {
-        return std::tie(tile.tileFilled, tile.tileType, tile.tileName, tile.spawnChance, tile.spawnChance2,
-                        tile.spawnChance3, tile.important, tile.ownedByID, tile.ownerID, tile.extraVar,
-                        tile.extraVarString, tile.extraVarString2, tile.extraVarString3, tile.extraVarString4,
-                        tile.multipleInChunk, tile.prison, tile.floorLayer, tile.protectsProperty, tile.patrolNum,
-                        tile.pointNum, tile.objectCount, tile.oneOfEachScene, tile.direction, tile.defaultGoal,
-                        tile.lightSize, tile.lightSizeMedX, tile.lightSizeMedY, tile.onlyFull, tile.onlyMed,
-                        tile.rotation, tile.directionX, tile.directionY, tile.specificQuest, tile.scenarioChunk,
-                        tile.scenarioChoice);
+        const LevelEditorTileElement& element = tile.element();
+        return std::tie(tile.tileFilled, tile.tileType, element.tileName, element.spawnChance, element.spawnChance2,
+                        element.spawnChance3, element.important, element.ownedByID, element.ownerID, element.extraVar,
+                        element.extraVarString, element.extraVarString2, element.extraVarString3,
+                        element.extraVarString4, element.multipleInChunk, element.prison, element.floorLayer,
+                        element.protectsProperty, element.patrolNum, element.pointNum, element.objectCount,
+                        element.oneOfEachScene, element.direction, element.defaultGoal, element.lightSize,
+                        element.lightSizeMedX, element.lightSizeMedY, element.onlyFull, element.onlyMed,
+                        element.rotation, element.directionX, element.directionY, element.specificQuest,
+                        element.scenarioChunk, element.scenarioChoice);
     };
     return key(tile1) == key(tile2);
 }

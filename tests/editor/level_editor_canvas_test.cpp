@@ -128,7 +128,7 @@ TEST_F(LevelEditorTest, EachKindOfElementShowsItsPictureOrItsFallback) {
     newChunk("0");
     const auto shown = [&](LevelEditor::TileList& tiles, std::string name) {
         const LevelEditor::Tile tile = tiles.first();
-        tile->tileName = std::move(name);
+        tile->setTileName(std::move(name));
         editor->SetTileImage(tile);
         return tile->spriteCollectionData->nameOf(tile->tileMap->tile(0, 0));
     };
@@ -156,10 +156,10 @@ TEST_F(LevelEditorTest, ALevelStartsAsBorderWallWithItsEntranceAndExitPlaced) {
     EXPECT_EQ(editor->levelEditorTiles.size(), 614'500);
     const LevelEditor::Tile start = cell(editor->chunkTiles, 4, 1);
     const LevelEditor::Tile exit = cell(editor->chunkTiles, 4, 8);
-    ASSERT_TRUE(start->chunkMainTile);
-    ASSERT_TRUE(exit->chunkMainTile);
-    EXPECT_EQ(start->directionY, 1);
-    EXPECT_EQ(exit->directionY, 0);
+    ASSERT_TRUE(start->chunkMainTile());
+    ASSERT_TRUE(exit->chunkMainTile());
+    EXPECT_EQ(start->directionY(), 1);
+    EXPECT_EQ(exit->directionY(), 0);
     EXPECT_FALSE(editor->loadedChunkData);
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 0, 0), "NewWallsBorder/1");
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 159, 159), "NewWallsBorder/1");
@@ -242,6 +242,60 @@ TEST_F(LevelEditorTest, TheLevelsQuestionMakesTheCanvasRoomReadyAndEvenAnAtOnceY
     EXPECT_EXIT(firstCanvas(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(LevelEditorTile, ACellMakesRoomForItsElementOnlyForAValueAndEmptyingKeepsOnlyThePlacedChunk) {
+    LevelEditorTile cell;
+    const LevelEditorTileElement* none = &LevelEditorTile().element();
+    // Zero and empty are what an element reads as already: they make no room for one.
+    cell.setSpawnChance(0);
+    cell.setTileName("");
+    cell.setChunkMainTile(false);
+    EXPECT_EQ(&cell.element(), none);
+    EXPECT_EQ(cell.spawnChance(), 0);
+    EXPECT_TRUE(cell.tileName().empty());
+
+    cell.setTileName("Crate");
+    cell.setSpawnChance(40);
+    cell.setExtraVarString2("Hat");
+    cell.setRotation(1);
+    cell.setChunkID(7);
+    cell.setDescription("Lake");
+    EXPECT_NE(&cell.element(), none);
+    cell.setSpawnChance(0);
+    EXPECT_EQ(cell.spawnChance(), 0);
+    EXPECT_EQ(cell.tileName(), "Crate");
+    EXPECT_EQ(cell.extraVarString2(), "Hat");
+    EXPECT_EQ(LevelEditorTile().tileName(), "");
+
+    // Emptied, the element's values go and the chunk placed on the cell stays.
+    cell.emptyElement();
+    EXPECT_TRUE(cell.tileName().empty());
+    EXPECT_TRUE(cell.extraVarString2().empty());
+    EXPECT_EQ(cell.rotation(), 0);
+    EXPECT_EQ(cell.chunkID(), 7);
+    EXPECT_EQ(cell.description(), "Lake");
+    // With nothing of a chunk to keep, the cell gives the room back.
+    cell.setChunkID(0);
+    cell.setDescription({});
+    cell.emptyElement();
+    EXPECT_EQ(&cell.element(), none);
+}
+
+TEST_F(LevelEditorTest, TheEmptyCellsOfALevelHoldNoRoomForAnElement) {
+    enterLevelMode();
+    const LevelEditorTileElement* none = &LevelEditorTile().element();
+    const auto holding = [&](const LevelEditor::TileList& tiles) {
+        return tiles.count([&](const LevelEditor::Tile& tile) { return &tile->element() != none; });
+    };
+    const int filled = editor->levelEditorTiles.count([](const LevelEditor::Tile& tile) { return tile->tileFilled; });
+    // The entrance and the exit, and the cells their chunks fill.
+    EXPECT_GT(filled, 0);
+    EXPECT_LE(holding(editor->levelEditorTiles), filled);
+    // Cleared, only the level's cells keep the chunks placed on them.
+    editor->ClearAllTiles();
+    EXPECT_EQ(holding(editor->levelEditorTiles), holding(editor->chunkTiles));
+    EXPECT_EQ(holding(editor->chunkTiles), 2);
+}
+
 TEST(TileText, EqualTextsAreOneEntryAndEachGivesItsTextBack) {
     const TileText none;
     const TileText wall("WallNormal");
@@ -269,15 +323,15 @@ TEST_F(LevelEditorTest, ATwoByTwoChunkOverTheCornerOfAnotherRemovesItWhole) {
     for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{2, 4}, std::pair{3, 4}}) {
         EXPECT_TRUE(cell(editor->chunkTiles, x, y)->tileFilled);
     }
-    EXPECT_EQ(cell(editor->floorTiles, 32, 48)->tileName, "RedRug");
-    EXPECT_EQ(cell(editor->floorTiles, 40, 60)->tileName, "GreenRug");
+    EXPECT_EQ(cell(editor->floorTiles, 32, 48)->tileName(), "RedRug");
+    EXPECT_EQ(cell(editor->floorTiles, 40, 60)->tileName(), "GreenRug");
     EXPECT_FALSE(cell(editor->wallTiles, 40, 60)->tileFilled);
 
     editor->LeftClickAction(cell(editor->chunkTiles, 3, 4));
     for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{2, 4}}) {
         EXPECT_FALSE(cell(editor->chunkTiles, x, y)->tileFilled) << x << ", " << y;
     }
-    EXPECT_TRUE(cell(editor->chunkTiles, 3, 4)->chunkMainTile);
+    EXPECT_TRUE(cell(editor->chunkTiles, 3, 4)->chunkMainTile());
     EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 35, 50), "NewWallsBorder/1");
     EXPECT_FALSE(cell(editor->floorTiles, 35, 50)->tileFilled);
     EXPECT_TRUE(cell(editor->floorTiles, 48, 64)->tileFilled);

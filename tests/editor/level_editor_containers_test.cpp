@@ -41,7 +41,7 @@ TEST_F(LevelEditorContainers, AChunkFromItsFileGoesIntoALevelThatSavesAndLoadsAg
     editor->PressedNewButton();
     editor->PressedYesButton();
     runFrames(2);
-    EXPECT_NE(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_NE(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     editor->PressedLoad();
     runFrames(2);
     EXPECT_EQ(editor->scrollingMenuType, "LoadLevels");
@@ -50,7 +50,7 @@ TEST_F(LevelEditorContainers, AChunkFromItsFileGoesIntoALevelThatSavesAndLoadsAg
     editor->PressedYesButton();
     runFrames(2);
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
-    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     EXPECT_TRUE(editor->chunkDataLevelList.any([](const Shared<ChunkData>& c) { return c->chunkName == "Hut"; }));
     EXPECT_FALSE(editor->loadMenu->activeSelf());
 }
@@ -176,7 +176,7 @@ TEST_F(LevelEditorContainers, AnUnreadableLevelLeavesTheEditorAsItWas) {
     pick("Bad");
     editor->PressedYesButton();
     runFrames(1);
-    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
     EXPECT_TRUE(errors.errors.contains("Couldn't load level data: Bad"));
 }
@@ -200,7 +200,7 @@ TEST_F(LevelEditorContainers, StoredCellsOffTheGridAreDroppedAndTheRestLand) {
     LoggedErrors errors;
     editor->LoadLevelData("Odd", false);
     EXPECT_EQ(editor->chunkTiles.size(), 100);
-    EXPECT_EQ(cell(editor->chunkTiles, 3, 3)->tileName, "Empty11");
+    EXPECT_EQ(cell(editor->chunkTiles, 3, 3)->tileName(), "Empty11");
     EXPECT_FALSE(cell(editor->chunkTiles, 4, 1)->tileFilled);
     EXPECT_EQ(errors.errors.count([](const std::string& e) { return contains(e, "off the grid"); }), 2);
     EXPECT_EQ(editor->chunkIDCount, 1);

@@ -110,7 +110,7 @@ TEST_F(LevelEditorFiles, ASavedChunkLoadsBackCellForCell) {
     editor->LoadData("Hut");
     EXPECT_TRUE(cell(editor->wallTiles, 5, 3)->tileFilled);
     EXPECT_FALSE(cell(editor->wallTiles, 6, 3)->tileFilled);
-    EXPECT_EQ(cell(editor->objectTiles, 9, 20)->tileName, "Safe");
+    EXPECT_EQ(cell(editor->objectTiles, 9, 20)->tileName(), "Safe");
     EXPECT_EQ(editor->chunkName, "Hut");
     // A name with blanks where the file has underscores is found.
     engine::copyFile(gc->MyDataPath() + "/Chunks/Hut.dat", gc->MyDataPath() + "/Chunks/Big_Hut.dat");
@@ -125,7 +125,7 @@ TEST_F(LevelEditorFiles, EveryCellOfAFullLayerIsSaved) {
     for (const LevelEditor::Tile& tile : editor->wallTiles) {
         tile->tileFilled = true;
         tile->tileType = "Walls";
-        tile->tileName = (toInt(tile->posX) + toInt(tile->posY)) % 2 == 0 ? "Wood" : "Steel";
+        tile->setTileName((toInt(tile->posX) + toInt(tile->posY)) % 2 == 0 ? "Wood" : "Steel");
     }
     const Shared<ChunkData> chunk = editor->SaveChunkData(false, false);
     EXPECT_EQ(chunk->spawnerList.size(), 32 * 32);

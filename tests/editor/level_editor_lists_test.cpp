@@ -318,7 +318,7 @@ TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
     pick("Village");
     editor->PressedYesButton();
     runFrames(1);
-    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
 }
 

@@ -18,13 +18,13 @@ protected:
         for (const auto& [x, chance] : {std::pair{3, chance1}, std::pair{6, chance2}}) {
             const LevelEditor::Tile agent = cell(editor->agentTiles, x, 4);
             agent->tileFilled = true;
-            agent->tileName = "Cop";
-            agent->spawnChance = chance;
+            agent->setTileName("Cop");
+            agent->setSpawnChance(chance);
             editor->SelectTile(agent, true);
         }
     }
 
-    int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance; }
+    int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance(); }
 };
 
 TEST_F(LevelEditorPanel, AChanceOnWhichTheSelectionDiffersShowsBlankAndIsKept) {
@@ -75,10 +75,10 @@ TEST_F(LevelEditorPanel, FloorsAndLightsShowTheirOwnDefaultsAndLimits) {
     EXPECT_FALSE(editor->ownedByIDFloor->node()->parent()->activeSelf());
     const LevelEditor::Tile floor = cell(editor->floorTiles2, 1, 1);
     floor->tileFilled = true;
-    floor->tileName = "Normal";
+    floor->setTileName("Normal");
     editor->SelectTile(floor, true);
     type(editor->layerFloor, "3");
-    EXPECT_EQ(floor->floorLayer, 2);
+    EXPECT_EQ(floor->floorLayer(), 2);
     EXPECT_EQ(textOf(editor->layerFloor), "2");
     editor->PressedFloorsButton();
     EXPECT_TRUE(editor->ownedByIDFloor->node()->parent()->activeSelf());
@@ -87,11 +87,11 @@ TEST_F(LevelEditorPanel, FloorsAndLightsShowTheirOwnDefaultsAndLimits) {
     editor->PressedLightsButton();
     const LevelEditor::Tile light = cell(editor->lightTiles, 2, 2);
     light->tileFilled = true;
-    light->tileName = "Lamp";
+    light->setTileName("Lamp");
     editor->SelectTile(light, true);
     EXPECT_EQ(textOf(editor->lightSizeLight), "2");
     type(editor->lightSizeLight, "0");
-    EXPECT_EQ(light->lightSize, 1);
+    EXPECT_EQ(light->lightSize(), 1);
 }
 
 TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
@@ -99,8 +99,8 @@ TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
     editor->PressedObjectsButton();
     const LevelEditor::Tile door = cell(editor->objectTiles, 2, 2);
     door->tileFilled = true;
-    door->tileName = "Door";
-    door->extraVar = 10;
+    door->setTileName("Door");
+    door->setExtraVar(10);
     editor->SelectTile(door, true);
     const auto label = [&] {
         return componentOf<Label>(editor->extraVarObject->node()->parent()->find("NameText"))->text;
@@ -108,7 +108,7 @@ TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
     EXPECT_EQ(label(), gc->nameDB->GetName("PanicRoom", "Interface"));
     EXPECT_TRUE(editor->extraVarObject->node()->parent()->activeSelf());
     EXPECT_FALSE(editor->extraVarStringObject->node()->parent()->activeSelf());
-    door->extraVar = 6;
+    door->setExtraVar(6);
     editor->UpdateInterface(false);
     EXPECT_EQ(label(), "-");
 }
@@ -120,11 +120,11 @@ TEST_F(LevelEditorPanel, DrawingStampsThePanelAndOnlyWallsAndFloorsAreDrawnOver)
     type(editor->spawnChanceWall, "40");
     const LevelEditor::Tile wall = cell(editor->wallTiles, 1, 1);
     editor->LeftClickAction(wall);
-    EXPECT_EQ(wall->tileName, "Wood");
-    EXPECT_EQ(wall->spawnChance, 40);
+    EXPECT_EQ(wall->tileName(), "Wood");
+    EXPECT_EQ(wall->spawnChance(), 40);
     type(editor->tileNameWall, "Steel");
     editor->LeftClickAction(wall);
-    EXPECT_EQ(wall->tileName, "Steel");
+    EXPECT_EQ(wall->tileName(), "Steel");
 
     editor->PressedObjectsButton();
     editor->EnterDrawMode();
@@ -133,7 +133,7 @@ TEST_F(LevelEditorPanel, DrawingStampsThePanelAndOnlyWallsAndFloorsAreDrawnOver)
     editor->LeftClickAction(object);
     type(editor->tileNameObject, "Door");
     editor->LeftClickAction(object);
-    EXPECT_EQ(object->tileName, "Safe");
+    EXPECT_EQ(object->tileName(), "Safe");
     EXPECT_TRUE(editor->selectedTiles.empty());
 
     editor->PressedPatrolPointsButton();
@@ -141,7 +141,7 @@ TEST_F(LevelEditorPanel, DrawingStampsThePanelAndOnlyWallsAndFloorsAreDrawnOver)
     const LevelEditor::Tile point = cell(editor->patrolPointTiles, 5, 5);
     editor->LeftClickAction(point);
     EXPECT_TRUE(point->tileFilled);
-    EXPECT_EQ(point->patrolNum, 1);
+    EXPECT_EQ(point->patrolNum(), 1);
 
     editor->RightClickAction(point);
     EXPECT_FALSE(point->tileFilled);
@@ -242,8 +242,8 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
     for (const auto& [x, text] : {std::pair{2, "Keep out"}, std::pair{5, "Welcome"}}) {
         const LevelEditor::Tile sign = cell(editor->objectTiles, x, 2);
         sign->tileFilled = true;
-        sign->tileName = "Sign";
-        sign->extraVarString = text;
+        sign->setTileName("Sign");
+        sign->setExtraVarString(text);
     }
     editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
@@ -258,8 +258,8 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
     editor->PressedAgentsButton();
     const LevelEditor::Tile talker = cell(editor->agentTiles, 3, 3);
     talker->tileFilled = true;
-    talker->tileName = "Cop";
-    talker->extraVarString4 = "Move along";
+    talker->setTileName("Cop");
+    talker->setExtraVarString4("Move along");
     editor->SelectTile(talker, true);
     EXPECT_EQ(label(editor->extraVarString4Agent), hasText);
     EXPECT_EQ(editor->curLongDescriptionText, "Move along");

@@ -42,7 +42,7 @@ TEST_F(LevelEditorTestPlay, AnUnnamedChunkPlaysAsTestingAndTheEditorComesBackWit
     runFrames(5);
     EXPECT_TRUE(editor->node()->activeSelf());
     EXPECT_TRUE(cell(editor->wallTiles, 5, 5)->tileFilled);
-    EXPECT_EQ(cell(editor->wallTiles, 5, 5)->tileName, "Wood");
+    EXPECT_EQ(cell(editor->wallTiles, 5, 5)->tileName(), "Wood");
     EXPECT_FALSE(gc->playerAgent->node()->activeSelf());
 }
 
