@@ -19,13 +19,24 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        player = startInArena("Soldier");
+        startByCrate();
+    }
+
+    /// Starts the game with the soldier by the crate; a test that tries each edition calls it once for each.
+    void startByCrate(StartOptions options = {}) {
+        player = startInArena("Soldier", options);
         crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
         crate->setSupplyCrate("Scientist");
         place(player, at(0, 1.3f));
         runFrames(3);
         player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
     }
+};
+
+/// The same, for a test that starts the game itself in each edition.
+class CrateInEachEditionTest : public CrateInReachTest {
+protected:
+    void SetUp() override { GameTest::SetUp(); }
 };
 
 }  // namespace gorvanth

@@ -53,6 +53,16 @@ bool crowds(const Rect& a, const Rect& b, float gap) {
            b.y < a.y + a.height + gap;
 }
 
+/// The slots of a seat's strip: the weapon in hand, then the row beside it of worn armour and the special ability.
+List<Ref<EquippedItemSlot>> stripSlots(int seat) {
+    const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
+    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
+    for (const Ref<Node> slot : strip.myBuffs) {
+        row.add(slot->get<EquippedItemSlot>());
+    }
+    return row;
+}
+
 /// The corner panels, the health bar, money counter and toolbar slots that a seat shows.
 List<Part> seatParts(int seat) {
     List<Part> parts;
@@ -65,13 +75,7 @@ List<Part> seatParts(int seat) {
     if (const Ref<Node> money = hud->findDeep("MoneySlot"); money && Canvas::seenOnScreen(money)) {
         parts.add({fmt::format("player {} money", seat), money->get<RectNode>()->screenRect()});
     }
-    // The pictures of the weapon in hand and of the row beside it: worn armour and the special ability.
-    const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
-    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
-    for (const Ref<Node> slot : strip.myBuffs) {
-        row.add(slot->get<EquippedItemSlot>());
-    }
-    for (const Ref<EquippedItemSlot> slot : row) {
+    for (const Ref<EquippedItemSlot> slot : stripSlots(seat)) {
         if (slot && slot->itemImage && Canvas::seenOnScreen(slot->itemImage->node())) {
             parts.add({fmt::format("player {} {}", seat, slot->node()->name),
                        slot->itemImage->node()->get<RectNode>()->screenRect()});
@@ -269,11 +273,7 @@ struct Mark {
 List<Mark> stripMarks(int seat) {
     List<Mark> marks;
     const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
-    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
-    for (const Ref<Node> slot : strip.myBuffs) {
-        row.add(slot->get<EquippedItemSlot>());
-    }
-    for (const Ref<EquippedItemSlot> slot : row) {
+    for (const Ref<EquippedItemSlot> slot : stripSlots(seat)) {
         if (slot && slot->itemImage && Canvas::seenOnScreen(slot->itemImage->node())) {
             marks.add({slot->node()->name, slot->itemImage->node()->get<RectNode>()->screenRect()});
         }

@@ -125,15 +125,10 @@ TEST_F(GameTest, ThePawnMachinesNameStandsClearOfThePhonesItemTooltip) {
 
 // On the phone the name hangs from the thing itself. A player who stands just below it, as at the podium, stays in
 // sight beside the plate while the buttons are offered; on the desktop the plate hangs under the player.
-TEST_F(GameTest, ThePhonesNamePlateLeavesThePlayerJustBelowTheThingInSight) {
+TEST_F(CrateInEachEditionTest, ThePhonesNamePlateLeavesThePlayerJustBelowTheThingInSight) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         SCOPED_TRACE(static_cast<int>(edition));
-        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
-        const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
-        crate->setSupplyCrate("Scientist");
-        place(player, at(0, 1.3f));
-        runFrames(3);
-        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+        startByCrate({.edition = edition});
         give(player, "Crowbar", 45);
         crate->Interact(player);
         runFor(0.5s);
@@ -180,14 +175,9 @@ TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject)
 
 // Working on a locked crate closes the buttons and keeps the crate's name over it; the bar stands under the name,
 // where the buttons were, and covers none of it, in either edition.
-TEST_F(GameTest, TheOperatingBarStandsUnderTheNameOfWhatIsWorkedOn) {
+TEST_F(CrateInEachEditionTest, TheOperatingBarStandsUnderTheNameOfWhatIsWorkedOn) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
-        const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
-        crate->setSupplyCrate("Scientist");
-        place(player, at(0, 1.3f));
-        runFrames(3);
-        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+        startByCrate({.edition = edition});
         give(player, "Crowbar", 45);
         crate->Interact(player);
         runFor(0.5s);

@@ -65,6 +65,27 @@ protected:
         chats->AddUnreadMessageCount(uid, count);
         sendDataUpdated(DataMask::ChatInfo);
     }
+    /// A chat between me and my friend B, with the avatars given, that nothing has been said in yet.
+    Shared<ChatInfo> chatWithB(int myAvatar = 0, int friendAvatar = 0) {
+        data->SetMyInfo(fixtureUser("me", "Me", myAvatar, State::Online));
+        data->SetMyFriends({fixtureUser("b", "B", friendAvatar, State::Online)});
+        return chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    }
+    /// Adds a line to the chat as a history from the server has it: spoken by the partner, whoever wrote it, with
+    /// the record of the message naming its sender when there is one.
+    static void say(const Shared<ChatInfo>& chat, std::string text, BizMessageCode code = BizMessageCode::None,
+                    std::string sender = "") {
+        const auto message = makeShared<ChatMessageInfo>();
+        message->Message = std::move(text);
+        message->BizMessageCode = code;
+        message->SpeakerInfo = chat->TargetInfo;
+        if (!sender.empty()) {
+            const auto record = makeShared<ImMessage>();
+            record->sender = std::move(sender);
+            message->MessageRaw = record;
+        }
+        chat->MessageInfos.add(message);
+    }
     Ref<UIComponent> ui;
     FriendMgr* data = nullptr;
     ChatMgr* chats = nullptr;
@@ -251,22 +272,13 @@ TEST_F(UIFriendWindowsTest, TheAcceptWindowCountsDownTwentySecondsAndClosesSendi
 }
 
 TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitationTwoHundredThirty) {
-    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
-    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online)});
-    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
-    const auto say = [&chat](std::string text, BizMessageCode code = BizMessageCode::None) {
-        const auto message = makeShared<ChatMessageInfo>();
-        message->Message = std::move(text);
-        message->BizMessageCode = code;
-        message->SpeakerInfo = chat->TargetInfo;
-        chat->MessageInfos.add(message);
-    };
-    say("hi");
-    say(std::string(400, 'w'));
-    say("<7152vexl>SendInvite|b|B|L1|pw|1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    const Shared<ChatInfo> chat = chatWithB();
+    say(chat, "hi");
+    say(chat, std::string(400, 'w'));
+    say(chat, "<7152vexl>SendInvite|b|B|L1|pw|1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
     // The other game messages of a history are not shown, and leave no empty space in the talk.
-    say("<7152vexl>Join|me|1|b</7152vexl>", BizMessageCode::Join);
-    say("<7152vexl>AcceptInvite|Me|me</7152vexl>", BizMessageCode::AcceptInvite);
+    say(chat, "<7152vexl>Join|me|1|b</7152vexl>", BizMessageCode::Join);
+    say(chat, "<7152vexl>AcceptInvite|Me|me</7152vexl>", BizMessageCode::AcceptInvite);
     chats->SetCurrentChatInfo("b");
     const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
     const Ref<UIChatMessageList> list = window->ChatMessageList;
@@ -288,23 +300,11 @@ TEST_F(UIFriendWindowsTest, AMessageCellIsItsTextHeightPlusEightyAndAnInvitation
 }
 
 TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture) {
-    data->SetMyInfo(fixtureUser("me", "Me", 3, State::Online));
-    data->SetMyFriends({fixtureUser("b", "B", 5, State::Online)});
-    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    const Shared<ChatInfo> chat = chatWithB(3, 5);
     // A history from the server names the partner as the speaker of every line; the record tells who wrote it.
-    const auto archived = [&chat](std::string sender, std::string text, BizMessageCode code = BizMessageCode::None) {
-        const auto record = makeShared<ImMessage>();
-        record->sender = std::move(sender);
-        const auto message = makeShared<ChatMessageInfo>();
-        message->Message = std::move(text);
-        message->BizMessageCode = code;
-        message->SpeakerInfo = chat->TargetInfo;
-        message->MessageRaw = record;
-        chat->MessageInfos.add(message);
-    };
-    archived("me", "hello");
-    archived("b", "hi back");
-    archived("me", "<7152vexl>SendInvite|me|Me|L1||1|b|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    say(chat, "hello", BizMessageCode::None, "me");
+    say(chat, "hi back", BizMessageCode::None, "b");
+    say(chat, "<7152vexl>SendInvite|me|Me|L1||1|b|xxxx|</7152vexl>", BizMessageCode::SendInvite, "me");
     chats->SetCurrentChatInfo("b");
     const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
     const Ref<UIChatMessageList> list = window->ChatMessageList;
@@ -325,23 +325,14 @@ TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture
 }
 
 TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble) {
-    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
-    data->SetMyFriends({fixtureUser("b", "B", 0, State::Online)});
-    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
-    const auto say = [&chat](std::string text, BizMessageCode code = BizMessageCode::None) {
-        const auto message = makeShared<ChatMessageInfo>();
-        message->Message = std::move(text);
-        message->BizMessageCode = code;
-        message->SpeakerInfo = chat->TargetInfo;
-        chat->MessageInfos.add(message);
-    };
+    const Shared<ChatInfo> chat = chatWithB();
     std::string longLine;
     for (int word = 0; word < 30; ++word) {
         longLine += "words ";
     }
-    say("hi");
-    say(longLine);
-    say("<7152vexl>SendInvite|b|B|L1||1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
+    say(chat, "hi");
+    say(chat, longLine);
+    say(chat, "<7152vexl>SendInvite|b|B|L1||1|me|xxxx|</7152vexl>", BizMessageCode::SendInvite);
     chats->SetCurrentChatInfo("b");
     const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
     const Ref<UIChatMessageList> list = window->ChatMessageList;

@@ -411,10 +411,16 @@ private:
         if (readLine()) {
             return;
         }
-        if (yesNoAsks("SkipTutorialPrompt")) {
-            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
-        } else if (const Ref<Node> skip = menuButton("StartNewGame")) {
-            hands_.press(skip);
+        throughPauseMenu(*title, "StartNewGame", "SkipTutorialPrompt");
+    }
+
+    /// One step of leaving by the pause menu: a yes to its question when it asks, else a press of its button when it
+    /// shows, else the way to open the menu.
+    void throughPauseMenu(MenuGUI& title, std::string_view button, std::string_view question) {
+        if (yesNoAsks(question)) {
+            hands_.press(findBelow(title.yesNoScreen, "YesButton"));
+        } else if (const Ref<Node> shownButton = menuButton(button)) {
+            hands_.press(shownButton);
         } else if (hands_.phone()) {
             hands_.touch("ButtonPause");
         } else {
@@ -429,15 +435,7 @@ private:
         if (!title || title->titleScreen) {
             return;
         }
-        if (yesNoAsks("QuitToMainMenu")) {
-            hands_.press(findBelow(title->yesNoScreen, "YesButton"));
-        } else if (const Ref<Node> mainMenu = menuButton("SettingsButton")) {
-            hands_.press(mainMenu);
-        } else if (hands_.phone()) {
-            hands_.touch("ButtonPause");
-        } else {
-            hands_.key(Key::Escape);
-        }
+        throughPauseMenu(*title, "SettingsButton", "QuitToMainMenu");
     }
 
     void startForTwo() {

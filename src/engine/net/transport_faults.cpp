@@ -56,6 +56,12 @@ public:
         return device_->poll();
     }
 
+    /// What is due by now goes on to the device, which sends it as it would at a poll.
+    void sendQueued() override {
+        release(Clock::now());
+        device_->sendQueued();
+    }
+
     float roundTripTime(int peer) const override { return device_->roundTripTime(peer); }
     void setPeerTimeout(int peer, PeerTimeout timeout) override { device_->setPeerTimeout(peer, timeout); }
     int port() const override { return device_->port(); }

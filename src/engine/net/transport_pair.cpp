@@ -53,10 +53,7 @@ public:
     }
 
     List<TransportEvent> poll() override {
-        for (TransportEvent& event : outgoing_.items()) {
-            link_->toEnd[1 - side_].push_back(std::move(event));
-        }
-        outgoing_.clear();
+        sendQueued();
         List<TransportEvent> events;
         std::deque<TransportEvent>& incoming = link_->toEnd[side_];
         while (!incoming.empty()) {
@@ -64,6 +61,13 @@ public:
             incoming.pop_front();
         }
         return events;
+    }
+
+    void sendQueued() override {
+        for (TransportEvent& event : outgoing_.items()) {
+            link_->toEnd[1 - side_].push_back(std::move(event));
+        }
+        outgoing_.clear();
     }
 
     float roundTripTime(int /*peer*/) const override { return 0; }

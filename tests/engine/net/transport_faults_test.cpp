@@ -72,6 +72,18 @@ TEST(TransportFaults, OnlyUnreliablePacketsAreLostAtAboutTheirShareAndADisconnec
     EXPECT_LT(unreliable, kPackets * 98 / 100);
 }
 
+TEST(TransportFaults, WhatIsDueLeavesWhenTheQueueIsSentWithoutAPoll) {
+    auto [server, plainClient] = makeTransportPair();
+    auto client = withFaults(std::move(plainClient), {.unreliableLoss = 0.05f, .seed = 3});
+    server->poll();
+    client->poll();
+    client->send(1, Channel::Reliable, "now");
+    client->sendQueued();
+    const List<TransportEvent> arrived = server->poll();
+    ASSERT_EQ(arrived.size(), 1) << "a packet with no wait goes as the frame ends, not at the sender's next poll";
+    EXPECT_EQ(arrived[0].bytes, "now");
+}
+
 TEST(TransportFaults, NoFaultsLeaveTheDeviceAsItIs) {
     auto [server, client] = makeTransportPair();
     Transport* device = client.get();

@@ -1,6 +1,9 @@
 // The settings hub and its audio panel as a player meets them: from the title and from the pause menu, the volume
 // steps and their bounds, and what the settings file keeps of them.
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -52,6 +55,39 @@ protected:
             }
         }
         return (lowest - shown.y) * frame->height() / shown.height;
+    }
+
+    /// Every edition, each with the words that name it in a failure.
+    static List<std::pair<StartOptions, std::string>> editions() {
+        return {{StartOptions{}, "desktop"},
+                {StartOptions{.chinese = true}, "Chinese desktop"},
+                {StartOptions{.edition = Edition::Phone}, "phone"},
+                {StartOptions{.edition = Edition::Phone, .chinese = true}, "Chinese phone"}};
+    }
+
+    /// Opens each panel that the open hub offers, in the hub's order, hands it to `look` and closes it again, which
+    /// leaves the hub open. The control set-up is left out unless `withControls`.
+    void forEachPanel(bool withControls, const std::function<void(const std::string&, Ref<Node>)>& look) {
+        for (const auto& [opener, panel] : {std::pair{"GameplayButton", &MenuGUI::settingsGameplay},
+                                            std::pair{"AudioButton", &MenuGUI::settingsAudio},
+                                            std::pair{"GraphicsButton", &MenuGUI::settingsGraphics},
+                                            std::pair{"ControlSetupButton", &MenuGUI::controlSetup},
+                                            std::pair{"LanguagesButton", &MenuGUI::settingsLanguages},
+                                            std::pair{"TwitchButton", &MenuGUI::settingsTwitch},
+                                            std::pair{"OperationButton", &MenuGUI::settingsOpration}}) {
+            const Ref<Node> button = findBelow(menu().settingsContent, opener);
+            if ((!withControls && panel == &MenuGUI::controlSetup) || !button || !button->activeInHierarchy()) {
+                continue;
+            }
+            press(button);
+            runFrames(2);
+            const Ref<Node> shown = menu().*panel;
+            look(opener, shown);
+            // The back key leaves the phone's operation panel alone.
+            shown == menu().settingsOpration ? menu().CloseSettingsOperation() : menu().CloseCurrentMenu();
+            ASSERT_FALSE(shown->activeSelf()) << opener;
+            ASSERT_TRUE(menu().settings->activeSelf()) << opener;
+        }
     }
 };
 
@@ -198,27 +234,10 @@ TEST_F(SettingsAudioTest, InTheDemoTheTitleSettingsButtonStartsTwoPadPlayersAndT
 }
 
 TEST_F(SettingsAudioTest, EachPanelOpensWithItsTopRowWholeInsideItsListInEveryEdition) {
-    for (const StartOptions& options :
-         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
-          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
+    for (const auto& [options, edition] : editions()) {
         startOnTitle(options);
-        const std::string edition =
-            std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
         press("SettingsButton");
-        for (const auto& [opener, panel] : {std::pair{"GameplayButton", &MenuGUI::settingsGameplay},
-                                            std::pair{"AudioButton", &MenuGUI::settingsAudio},
-                                            std::pair{"GraphicsButton", &MenuGUI::settingsGraphics},
-                                            std::pair{"ControlSetupButton", &MenuGUI::controlSetup},
-                                            std::pair{"LanguagesButton", &MenuGUI::settingsLanguages},
-                                            std::pair{"TwitchButton", &MenuGUI::settingsTwitch},
-                                            std::pair{"OperationButton", &MenuGUI::settingsOpration}}) {
-            const Ref<Node> button = findBelow(menu().settingsContent, opener);
-            if (!button || !button->activeInHierarchy()) {
-                continue;
-            }
-            press(button);
-            runFrames(2);
-            const Ref<Node> shown = menu().*panel;
+        forEachPanel(true, [&](const std::string& opener, Ref<Node> shown) {
             const Rect list = part(shown, "ScrollView")->get<RectNode>()->screenRect();
             float top = -1;
             for (const Ref<Node> row : part(shown, "ScrollView/Content")->children()) {
@@ -228,21 +247,13 @@ TEST_F(SettingsAudioTest, EachPanelOpensWithItsTopRowWholeInsideItsListInEveryEd
             }
             EXPECT_LE(top, list.max().y + 1) << opener << ", " << edition;
             EXPECT_GE(top, list.max().y - kMenuRowStep) << opener << ", " << edition << ": no empty row above";
-            // The back key leaves the phone's operation panel alone.
-            shown == menu().settingsOpration ? menu().CloseSettingsOperation() : menu().CloseCurrentMenu();
-            ASSERT_FALSE(shown->activeSelf()) << opener;
-            ASSERT_TRUE(menu().settings->activeSelf()) << opener;
-        }
+        });
     }
 }
 
 TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatStandsBehindIt) {
-    for (const StartOptions& options :
-         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
-          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
+    for (const auto& [options, edition] : editions()) {
         startOnTitle(options);
-        const std::string edition =
-            std::string(options.chinese ? "Chinese " : "") + (options.edition == Edition::Phone ? "phone" : "desktop");
         press("SettingsButton");
         runFrames(2);
         const Ref<RectNode> hub = menu().settings->get<RectNode>();
@@ -252,19 +263,7 @@ TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatS
         const bool hubDownToButtons = std::abs(hub->screenRect().y - buttons.y) <= 1;
         EXPECT_TRUE(roomBelowRows(menu().settings) <= options::kSettingsList.bottom + 1 || hubDownToButtons)
             << edition << ": the hub has " << roomBelowRows(menu().settings) << " empty below its rows";
-        for (const auto& [opener, panel] : {std::pair{"GameplayButton", &MenuGUI::settingsGameplay},
-                                            std::pair{"AudioButton", &MenuGUI::settingsAudio},
-                                            std::pair{"GraphicsButton", &MenuGUI::settingsGraphics},
-                                            std::pair{"LanguagesButton", &MenuGUI::settingsLanguages},
-                                            std::pair{"TwitchButton", &MenuGUI::settingsTwitch},
-                                            std::pair{"OperationButton", &MenuGUI::settingsOpration}}) {
-            const Ref<Node> button = findBelow(menu().settingsContent, opener);
-            if (!button || !button->activeInHierarchy()) {
-                continue;
-            }
-            press(button);
-            runFrames(2);
-            const Ref<Node> shown = menu().*panel;
+        forEachPanel(false, [&](const std::string& opener, Ref<Node> shown) {
             const Ref<RectNode> frame = shown->get<RectNode>();
             EXPECT_TRUE(holds(frame->screenRect(), hub->screenRect()))
                 << opener << ", " << edition << ": the hub stays open behind the panel, out of sight";
@@ -275,9 +274,7 @@ TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatS
             if (!scrolls) {
                 EXPECT_FALSE(part(shown, "Scrollbar")->activeSelf()) << opener << ", " << edition;
             }
-            shown == menu().settingsOpration ? menu().CloseSettingsOperation() : menu().CloseCurrentMenu();
-            ASSERT_FALSE(shown->activeSelf()) << opener;
-        }
+        });
         EXPECT_LT(menu().settingsAudio->get<RectNode>()->height(), kMenuPanelSize.y)
             << edition << ": the audio panel's few rows need no tall panel";
     }
