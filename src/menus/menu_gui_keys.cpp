@@ -2,6 +2,8 @@
 // nearest control in that direction and presses the selected one with Return, as the window's controls are used
 // everywhere else. On a value row Left and Right change the value instead, as a pad's do. The steps stay inside the
 // panel of the selected control, or inside a question or notice that is up.
+#include <utility>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/input/input.h"
@@ -111,7 +113,10 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 void MenuGUI::keyboardNavigation() {
-    if (!gc || !keyboardDrives(*this)) {
+    // A field takes Return, Escape and the arrows while it is typed in, and it may let the keyboard go before this
+    // driver looks in the same frame.
+    const bool typing = std::exchange(fieldHadKeyboard, Input::textEntry()) || Input::textEntry();
+    if (!gc || typing || !keyboardDrives(*this)) {
         return;
     }
     const Ref<Node> popup = openPopup(*this);

@@ -1,8 +1,10 @@
 // The keyboard on the menus: the arrow keys step through the rows, Return presses the selected one, and Left and Right
 // change the value of a value row.
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
@@ -78,6 +80,41 @@ TEST_F(MenuKeysTest, OnAValueRowLeftAndRightChangeTheValueAndKeepTheRowSelected)
         EXPECT_EQ(menu().*row.value, before) << row.name;
         EXPECT_EQ(selected(), row.name);
     }
+}
+
+TEST_F(MenuKeysTest, TheKeysThatATextFieldTakesLeaveTheSelectedRowAlone) {
+    startInArena();
+    typeKey(engine::Key::Escape);
+    ASSERT_TRUE(menu().onMenu);
+    menu().OpenSettingsTwitch();
+    const Ref<Node> content = menu().settingsTwitchContent;
+    ASSERT_TRUE(content);
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const bool votingWas = session.twitchOn;
+    const int durationWas = session.twitchVoteDuration;
+    const auto field = content->findDeep("TwitchChannelField")->get<engine::InputField>();
+    ASSERT_TRUE(field);
+    // The row is selected from before, and the field is clicked: its typing ends with Return, or Escape.
+    for (const char* row : {"TwitchOnButton", "TwitchVoteDurationButton"}) {
+        for (const engine::Key key : {engine::Key::LeftArrow, engine::Key::RightArrow, engine::Key::Return}) {
+            menu().setCurrentSelect(content->findDeep(row)->get<Selectable>());
+            field->focus();
+            runFrames(2);
+            ASSERT_TRUE(field->isFocused());
+            typeKey(key);
+            if (key != engine::Key::Return) {
+                typeKey(engine::Key::Return);
+            }
+            EXPECT_FALSE(field->isFocused()) << row;
+            EXPECT_EQ(selected(), row);
+            EXPECT_EQ(session.twitchOn, votingWas) << row << " " << static_cast<int>(key);
+            EXPECT_EQ(session.twitchVoteDuration, durationWas) << row << " " << static_cast<int>(key);
+        }
+    }
+    // With the field done, Return presses the row again.
+    menu().setCurrentSelect(content->findDeep("TwitchOnButton")->get<Selectable>());
+    typeKey(engine::Key::Return);
+    EXPECT_NE(session.twitchOn, votingWas);
 }
 
 }  // namespace

@@ -96,9 +96,11 @@ void MenuGUI::PressedSettingsLanguages() {
 
 void MenuGUI::OpenSettingsLanguages() {
     const float rows = languageRowCount();
+    // The instructions' row stands under Done, past the rows that a pad counts; consoles hide it.
+    const float placed = gc->consoleVersion ? rows : rows + 1;
     options::openSubPanel(
         *this, settingsLanguages, settingsLanguagesContent,
-        {.firstRow = "EnglishButton", .numChoices = rows, .contentHeight = rows * options::kSettingsRowHeight});
+        {.firstRow = "EnglishButton", .numChoices = rows, .contentHeight = placed * options::kSettingsRowHeight});
     options::setRowText(settingsLanguagesContent, "FanTranslationsOnButton",
                         "(" + options::interfaceText("FanTranslationsOnButton2") + ")", "Text3");
     start(SetFanTranslationsOnText2());

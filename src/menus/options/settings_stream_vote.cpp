@@ -55,6 +55,10 @@ constexpr options::SettingsRow kLowerRows[] = {
     {.name = "TwitchOAuthPageButton", .press = &MenuGUI::PressedTwitchOAuthButton, .hasValue = false},
 };
 
+/// Every row stands in the list, down to the token page's, so the list scrolls to the last of them.
+constexpr float kPlacedRows =
+    static_cast<float>(std::ssize(kToggleRows) + std::ssize(kFieldRows) + std::ssize(kLowerRows));
+
 Ref<InputField> field(std::string_view name) {
     return componentOf<InputField>(findInScene(name));
 }
@@ -132,7 +136,9 @@ void MenuGUI::PressedSettingsTwitch() {
 
 void MenuGUI::OpenSettingsTwitch() {
     options::openSubPanel(*this, settingsTwitch, settingsTwitchContent,
-                          {.firstRow = "TwitchOnButton", .numChoices = kStreamVoteRowCount});
+                          {.firstRow = "TwitchOnButton",
+                           .numChoices = kStreamVoteRowCount,
+                           .contentHeight = kPlacedRows * options::kSettingsRowHeight});
     setPlaceholder("TwitchNameField", "TwitchName");
     setPlaceholder("TwitchChannelField", "TwitchChannel");
     setPlaceholder("TwitchOAuthField", "TwitchOAuth");

@@ -102,6 +102,7 @@ constexpr Caption kOtherKeys[] = {
     {"LevelHostButton", "GameLevel"}, {"LevelLANButton", "GameLevel"}, {"StartDailyRunButton", "StartNewGame"},
     {"ResumeHostMatchButton", "ResumeGame"}, {"ResumeLANHostButton", "ResumeGame"},
     {"FacialHair", "FacialHairType"}, {"StartingHeadPiece", "Accessory"},
+    {"TwitchOAuthPageButton", "TwitchOAuthWebsiteButtonButton"}, {"FanTranslationsInstructions", "FanTranslationsWebsiteButton"},
 };
 // clang-format on
 

@@ -80,6 +80,58 @@ TEST_F(SettingsGameplayTest, TheWheelAndTheBarScrollTheListDownToItsLastRowWhole
         << "the bar brings the first row back to the top";
 }
 
+// Every panel of the hub: each row has its caption, and the wheel brings the lowest row into the list whole, so the
+// mouse reaches every row.
+TEST_F(SettingsGameplayTest, EachPanelsRowsHaveTheirCaptionsAndTheWheelReachesTheLowest) {
+    struct Panel {
+        const char* hubRow;
+        Ref<Node> MenuGUI::* panel;
+        Ref<Node> MenuGUI::* content;
+    };
+    const Panel panels[] = {
+        {"GameplayButton", &MenuGUI::settingsGameplay, &MenuGUI::settingsGameplayContent},
+        {"ControlSetupButton", &MenuGUI::controlSetup, &MenuGUI::controlSetupContent},
+        {"GraphicsButton", &MenuGUI::settingsGraphics, &MenuGUI::settingsGraphicsContent},
+        {"AudioButton", &MenuGUI::settingsAudio, &MenuGUI::settingsAudioContent},
+        {"TwitchButton", &MenuGUI::settingsTwitch, &MenuGUI::settingsTwitchContent},
+        {"LanguagesButton", &MenuGUI::settingsLanguages, &MenuGUI::settingsLanguagesContent},
+    };
+    startOnTitle();
+    for (const Panel& shown : panels) {
+        press("SettingsButton");
+        press(shown.hubRow);
+        const Ref<Node> panel = menu().*shown.panel;
+        ASSERT_TRUE(panel && panel->activeInHierarchy()) << shown.hubRow;
+        const Rect list = part(panel, "ScrollView")->get<RectNode>()->screenRect();
+        engine::Input::post(engine::MouseMoveEvent{.position = list.center()});
+        runFrames(3);
+        for (int notch = 0; notch < 40; ++notch) {
+            engine::Input::post(engine::MouseWheelEvent{.notches = -1});
+            runFrames(2);
+        }
+        // The screen's y grows upward: the lowest row is the one whose foot is least.
+        Ref<Node> lowest;
+        float foot = 0;
+        for (const Ref<Selectable> row : (menu().*shown.content)->getAllInChildren<Selectable>()) {
+            const Rect box = row->node()->get<RectNode>()->screenRect();
+            if (!lowest || box.y < foot) {
+                lowest = row->node();
+                foot = box.y;
+            }
+        }
+        ASSERT_TRUE(lowest) << shown.hubRow;
+        for (const Ref<Label> text : (menu().*shown.content)->getAllInChildren<Label>()) {
+            EXPECT_FALSE(text->text.starts_with("E_"))
+                << shown.hubRow << ": " << text->node()->name << " " << text->text;
+        }
+        const Rect box = lowest->get<RectNode>()->screenRect();
+        EXPECT_TRUE(box.y >= list.y - 1 && box.max().y <= list.max().y + 1)
+            << shown.hubRow << ": " << lowest->name << " stays below the list, at " << box.y << " under " << list.y;
+        menu().OpenMainMenu();
+        runFrames(2);
+    }
+}
+
 TEST_F(SettingsGameplayTest, TheArrowKeysScrollEachRowTheyStepToIntoView) {
     startOnTitle();
     press("SettingsButton");
