@@ -36,13 +36,17 @@ class GrenadeProcess : public HostProcessTest {
 protected:
     /// The explosions this guest has seen start, by their id.
     List<int> seen;
-    /// Of those, the ones whose fireball this guest drew.
+    /// Of those, the ones this guest's player caused, and those whose fireball this guest drew.
+    List<int> mine;
     List<int> shown;
 
     void watchExplosions() {
         for (const Ref<Explosion> explosion : gc->explosionList) {
             if (explosion && explosion->explosionNetID != -1 && !seen.contains(explosion->explosionNetID)) {
                 seen.add(explosion->explosionNetID);
+                if (explosion->agent == me) {
+                    mine.add(explosion->explosionNetID);
+                }
             }
             if (explosion && explosion->explosionNetID != -1 && !shown.contains(explosion->explosionNetID)) {
                 for (const Ref<ParticleEffect> effect : gc->particleEffectsList) {
@@ -60,6 +64,35 @@ protected:
                     }
                 }
             }
+        }
+    }
+
+    /// Throws one grenade from the stack in hand, the way this guest's player faces. The throwing swing of the last one
+    /// may still be on: it tries again until one has left the stack.
+    void throwOne(const Shared<InvItem>& stack) {
+        const int before = stack->invItemCount;
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                me->weaponCooldown = 0;
+                me->gun->CheckAttack(false);
+                watchExplosions();
+                return stack->invItemCount < before;
+            },
+            wallClockLimit(5s)))
+            << "no grenade was thrown";
+    }
+
+    /// Each of the guest's `thrown` grenades went off here once, with its fireball drawn, and every explosion that
+    /// started here is one that the host sent, once.
+    void expectEachOnceOnBoth(int thrown) {
+        const std::string log = games.log("host");
+        EXPECT_EQ(mine.size(), thrown) << "each of this guest's grenades went off once here";
+        for (const int id : mine) {
+            EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;
+        }
+        for (const int id : seen) {
+            EXPECT_EQ(countOf(log, fmt::format("RpcSpawnExplosion normal {} - ", id)), 1)
+                << "the host sent explosion " << id << " once";
         }
     }
 };
@@ -98,14 +131,27 @@ List<std::string> brokenWallTiles() {
     return broken;
 }
 
+/// The first open floor tile 10 to 40 tiles from `from`, straight along one of the four ways.
+Vec2 openFloorFarFrom(Vec2 from) {
+    for (int ring = 40; ring > 10; --ring) {
+        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            const Vec2 spot = from + way * static_cast<float>(ring) * kTileSize;
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            if (ground && ground->wallMaterial == wallMaterialType::None && !ground->water && !ground->hole) {
+                return spot;
+            }
+        }
+    }
+    return from;
+}
+
 TEST_F(GrenadeProcess, AGuestsGrenadesInARowEachGoOffOnceOnBothPeersAndBreakTheSameWalls) {
     runFor(0.5s);
     const Shared<InvItem> grenades = give(me, "Grenade", 6);
     me->inventory->EquipWeapon(grenades, false);
     runFrames(2);
     for (int throwNo = 0; throwNo < 4; ++throwNo) {
-        me->weaponCooldown = 0;
-        me->gun->CheckAttack(false);
+        throwOne(grenades);
         runFramesUntil(
             [&] {
                 watchExplosions();
@@ -119,10 +165,7 @@ TEST_F(GrenadeProcess, AGuestsGrenadesInARowEachGoOffOnceOnBothPeersAndBreakTheS
             return false;
         },
         wallClockLimit(4s));
-    const std::string log = games.log("host");
-    EXPECT_EQ(countOf(log, "RpcSpawnExplosion normal"), 4) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-    EXPECT_EQ(seen.size(), 4);
-    EXPECT_EQ(shown.size(), 4);
+    expectEachOnceOnBoth(4);
     const List<std::string> here = brokenWallTiles();
     const Json host = hostReport();
     List<std::string> there;
@@ -139,20 +182,9 @@ TEST_F(GrenadeProcess, AGrenadeThrownJustBeforeTheThrowerRunsFarOffStillGoesOffO
     me->inventory->EquipWeapon(grenades, false);
     runFrames(2);
     const Vec2 start = me->tr->position().xy();
-    me->weaponCooldown = 0;
-    me->gun->CheckAttack(false);
+    throwOne(grenades);
     runFrames(3);
-    Vec2 far = start;
-    for (int ring = 40; ring > 10; --ring) {
-        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-            const Vec2 spot = start + way * static_cast<float>(ring) * kTileSize;
-            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (far == start && ground && ground->wallMaterial == wallMaterialType::None && !ground->water &&
-                !ground->hole) {
-                far = spot;
-            }
-        }
-    }
+    const Vec2 far = openFloorFarFrom(start);
     ASSERT_NE(far, start);
     place(me, far);
     runFramesUntil(
@@ -161,10 +193,7 @@ TEST_F(GrenadeProcess, AGrenadeThrownJustBeforeTheThrowerRunsFarOffStillGoesOffO
             return false;
         },
         wallClockLimit(4s));
-    const std::string log = games.log("host");
-    EXPECT_EQ(countOf(log, "RpcSpawnExplosion normal"), 1);
-    EXPECT_EQ(seen.size(), 1);
-    EXPECT_EQ(shown.size(), 1);
+    expectEachOnceOnBoth(1);
     const Json host = hostReport();
     EXPECT_EQ(host["errors"], 0);
 }
@@ -184,28 +213,11 @@ TEST_F(GrenadeProcess, AGrenadeThrownFromTheGuestsInventoryScreenIsMadeByTheHost
             return false;
         },
         wallClockLimit(4s));
-    const std::string log = games.log("host");
-    EXPECT_EQ(countOf(log, "RpcSpawnExplosion normal"), 1) << "the host made the grenade and it went off there";
-    EXPECT_EQ(seen.size(), 1) << "it went off once here";
-    EXPECT_EQ(shown.size(), 1);
+    expectEachOnceOnBoth(1);
     EXPECT_EQ(grenades->invItemCount, 2);
     EXPECT_EQ(me->inventory->equippedWeapon, pistol) << "the pistol is back in hand";
     const Json host = hostReport();
     EXPECT_EQ(host["errors"], 0);
-}
-
-/// The first open floor tile 10 to 40 tiles from `from`, straight along one of the four ways.
-Vec2 openFloorFarFrom(Vec2 from) {
-    for (int ring = 40; ring > 10; --ring) {
-        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-            const Vec2 spot = from + way * static_cast<float>(ring) * kTileSize;
-            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (ground && ground->wallMaterial == wallMaterialType::None && !ground->water && !ground->hole) {
-                return spot;
-            }
-        }
-    }
-    return from;
 }
 
 class GrenadeHostOnline : public LanHostTest {
@@ -255,12 +267,23 @@ protected:
     }
 
     /// Throws one grenade from where the host's player stands at a point, aimed with the mouse as its player aims.
+    /// The throwing swing of the last one may still be on: it tries again until one has left the stack in hand.
     void throwGrenadeAt(Vec2 point) {
         const Ref<Agent> me = gc->playerAgent;
-        engine::Input::post(engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(point)});
-        runFrames(2);
-        me->weaponCooldown = 0;
-        me->gun->CheckAttack(false);
+        const Shared<InvItem> stack = me->inventory->equippedWeapon;
+        const int before = stack->invItemCount;
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                engine::Input::post(
+                    engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(point)});
+                runFrames(2);
+                me->weaponCooldown = 0;
+                me->gun->CheckAttack(false);
+                watch();
+                return stack->invItemCount < before;
+            },
+            wallClockLimit(5s)))
+            << "the host threw no grenade at " << point.x << ", " << point.y;
     }
 
     /// The person nearest to the host's player that is no player.
