@@ -91,7 +91,7 @@ protected:
             EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;
         }
         for (const int id : seen) {
-            EXPECT_EQ(countOf(log, fmt::format("RpcSpawnExplosion normal {} - ", id)), 1)
+            EXPECT_EQ(timesIn(log, fmt::format("RpcSpawnExplosion normal {} - ", id)), 1)
                 << "the host sent explosion " << id << " once";
         }
     }
