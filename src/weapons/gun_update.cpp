@@ -402,6 +402,23 @@ void GunContainer::stopShootAnim() {
 
 // Throwing and targeting from the inventory screen
 
+namespace {
+
+/// A guest's item flies only where the host makes it: a throwing weapon chosen on a guest's inventory screen is taken
+/// in hand and thrown from there, so that the host makes it and it flies, and goes off, on every peer. The weapon held
+/// before comes back to hand.
+void throwFromHandOnHost(const Ref<Agent>& agent, const Shared<InvItem>& item) {
+    InvDatabase& inventory = *agent->inventory;
+    const Shared<InvItem> held = inventory.equippedWeapon;
+    inventory.EquipWeapon(item, false);
+    inventory.ThrowWeapon(true, false, 0, "");
+    if (held && held != item && inventory.InvItemList.contains(held)) {
+        inventory.EquipWeapon(held, false);
+    }
+}
+
+}  // namespace
+
 void Gun::ThrowItem() {
     const Ref<InvInterface> inventory = agent->mainGUI ? agent->mainGUI->invInterface : Ref<InvInterface>();
     if (!inventory || !inventory->thrownItem) {
@@ -418,6 +435,11 @@ void Gun::ThrowItem() {
         return;
     }
     const Shared<InvItem> item = inventory->thrownItem;
+    if (gc->multiplayerMode && !gc->serverPlayer && item->itemType == "WeaponThrown") {
+        throwFromHandOnHost(agent, item);
+        inventory->justThrewItem = true;
+        return;
+    }
     const bool whole = (!item->stackable && !item->stackableContents) || item->itemType == "WeaponProjectile" ||
                        item->itemType == "WeaponMelee";
     if (whole) {

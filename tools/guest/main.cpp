@@ -17,7 +17,8 @@
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
 // agree on: the agents with their health, the weapon in hand and their state, the floor's broken walls, spills and
-// lakes, the missions and what the chat shows. Tests of online play start several of these side by side.
+// lakes, the missions, what the chat shows, and every explosion that it saw start, with whether its fireball was drawn
+// and its sound played. Tests of online play start several of these side by side.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -30,6 +31,7 @@
 #include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "app/command_line.h"
+#include "camera/particle_effect.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -39,6 +41,7 @@
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/real_time_frames.h"
@@ -62,6 +65,7 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
+#include "weapons/explosion.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -215,6 +219,71 @@ struct ScreenWatch {
         const bool statsOpen = gc && gc->mainGUI && gc->mainGUI->openedStatsScreen;
         statsScreens += statsOpen && !statsWereOpen;
         statsWereOpen = statsOpen;
+    }
+};
+
+/// Every explosion that started on this peer, by its id: its type and place, whether its fireball was drawn (some
+/// of its particles alive at its place) and whether its sound played, as a player would see and hear it.
+struct ExplosionWatch {
+    struct Seen {
+        int id = -1;
+        std::string type;
+        Vec2 position;
+        bool fireball = false;
+        bool sound = false;
+    };
+    List<Seen> seen;
+
+    static bool fireballAt(Vec2 position) {
+        for (const Ref<ParticleEffect> effect : gc->particleEffectsList) {
+            if (!effect || !effect->node()->activeInHierarchy() ||
+                distance(effect->node()->position(), position) > 0.1F) {
+                continue;
+            }
+            for (const Ref<ParticleSystem> layer : effect->node()->getAllInChildren<ParticleSystem>()) {
+                if (layer->particleCount() > 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Asked after each frame.
+    void watch() {
+        if (!gc) {
+            return;
+        }
+        for (const Ref<Explosion> explosion : gc->explosionList) {
+            if (!explosion || explosion->explosionNetID == -1) {
+                continue;
+            }
+            int index = 0;
+            while (index < seen.size() && seen[index].id != explosion->explosionNetID) {
+                ++index;
+            }
+            if (index == seen.size()) {
+                seen.add({.id = explosion->explosionNetID,
+                          .type = explosion->explosionType,
+                          .position = explosion->tr->position().xy()});
+            }
+            Seen& one = seen[index];
+            one.fireball = one.fireball || fireballAt(one.position);
+            one.sound = one.sound || explosion->playedSound;
+        }
+    }
+
+    Json report() const {
+        Json list = Json::array();
+        for (const Seen& one : seen) {
+            list.push_back({{"id", one.id},
+                            {"type", one.type},
+                            {"x", one.position.x},
+                            {"y", one.position.y},
+                            {"fireball", one.fireball},
+                            {"sound", one.sound}});
+        }
+        return list;
     }
 };
 
@@ -391,7 +460,8 @@ Json missions() {
     return list;
 }
 
-std::string report(const JoinClock& join, const ScreenWatch& fades, int played, bool fadedIn) {
+std::string report(const JoinClock& join, const ScreenWatch& fades, const ExplosionWatch& blasts, int played,
+                   bool fadedIn) {
     Json whole = Json::parse(networkReport());
     Json own = {{"played", played},
                 {"fadedIn", fadedIn},
@@ -406,6 +476,7 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, int played, 
         own["missions"] = missions();
         own["objects"] = objects();
         own["items"] = items();
+        own["explosions"] = blasts.report();
     }
     whole["guest"] = own;
     return whole.dump(1);
@@ -445,6 +516,7 @@ int run(List<std::string> arguments) {
     }
     JoinClock join;
     ScreenWatch fades;
+    ExplosionWatch blasts;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -464,6 +536,7 @@ int run(List<std::string> arguments) {
         runFrame();
         join.watch();
         fades.watch();
+        blasts.watch();
         if (!portFile.empty() && netSession::serverPort() != 0) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
@@ -491,7 +564,7 @@ int run(List<std::string> arguments) {
             break;
         }
         if (reportCue.due(played) && !line.reportFile.empty()) {
-            writeFile(line.reportFile, report(join, fades, played, fadedIn));
+            writeFile(line.reportFile, report(join, fades, blasts, played, fadedIn));
         }
         if (quitCue.due(played)) {
             break;
@@ -512,7 +585,7 @@ int run(List<std::string> arguments) {
         player->release();
     }
     if (!line.reportFile.empty()) {
-        writeFile(line.reportFile, report(join, fades, played, fadedIn));
+        writeFile(line.reportFile, report(join, fades, blasts, played, fadedIn));
     }
     fmt::print("frames={} errors={}\n", played, guardsTripped());
     return fadedIn && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,378 @@
+// Grenades between real processes: a guest in this process with a host in a process of its own, and a host in this
+// process with a guest in a process of its own. Every grenade goes off once on every peer, with its fireball and its
+// sound, wherever it was thrown and by whom, and breaks the same walls on both.
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "camera/camera_script.h"
+#include "camera/particle_effect.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "net/host_process_fixture.h"
+#include "net/network_session.h"
+#include "support/lan_host_test.h"
+#include "weapons/explosion.h"
+#include "weapons/gun.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+class GrenadeProcess : public HostProcessTest {
+protected:
+    /// The explosions this guest has seen start, by their id.
+    List<int> seen;
+    /// Of those, the ones this guest's player caused, and those whose fireball this guest drew.
+    List<int> mine;
+    List<int> shown;
+
+    void watchExplosions() {
+        for (const Ref<Explosion> explosion : gc->explosionList) {
+            if (explosion && explosion->explosionNetID != -1 && !seen.contains(explosion->explosionNetID)) {
+                seen.add(explosion->explosionNetID);
+                if (explosion->agent == me) {
+                    mine.add(explosion->explosionNetID);
+                }
+            }
+            if (explosion && explosion->explosionNetID != -1 && !shown.contains(explosion->explosionNetID)) {
+                for (const Ref<ParticleEffect> effect : gc->particleEffectsList) {
+                    if (effect && effect->ps && effect->ps->node()->activeInHierarchy() &&
+                        distance(effect->node()->position(), explosion->tr->position()) < 0.1F &&
+                        effect->ps->isAlive()) {
+                        int particles = 0;
+                        for (const Ref<engine::ParticleSystem> layer :
+                             effect->node()->getAllInChildren<engine::ParticleSystem>()) {
+                            particles += layer->particleCount();
+                        }
+                        if (particles > 0) {
+                            shown.add(explosion->explosionNetID);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    /// Throws one grenade from the stack in hand, the way this guest's player faces. The throwing swing of the last one
+    /// may still be on: it tries again until one has left the stack.
+    void throwOne(const Shared<InvItem>& stack) {
+        const int before = stack->invItemCount;
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                me->weaponCooldown = 0;
+                me->gun->CheckAttack(false);
+                watchExplosions();
+                return stack->invItemCount < before;
+            },
+            wallClockLimit(5s)))
+            << "no grenade was thrown";
+    }
+
+    /// Each of the guest's `thrown` grenades went off here once, with its fireball drawn, and every explosion that
+    /// started here is one that the host sent, once.
+    void expectEachOnceOnBoth(int thrown) {
+        const std::string log = games.log("host");
+        EXPECT_EQ(mine.size(), thrown) << "each of this guest's grenades went off once here";
+        for (const int id : mine) {
+            EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;
+        }
+        for (const int id : seen) {
+            EXPECT_EQ(timesIn(log, fmt::format("RpcSpawnExplosion normal {} - ", id)), 1)
+                << "the host sent explosion " << id << " once";
+        }
+    }
+};
+
+/// The wall tile nearest to the player that an explosion breaks, with open floor south of it.
+Vec2 nearestWall(const Ref<Agent>& player) {
+    const Shared<TileData> here = gc->tileInfo->GetTileData(player->curPosition);
+    for (int ring = 2; ring < 60; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy);
+                const Shared<TileData> south = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy - 1);
+                if (tile && south && tile->wallMaterial != wallMaterialType::None &&
+                    tile->wallMaterial != wallMaterialType::Border && tile->wallMaterial != wallMaterialType::Steel &&
+                    south->wallMaterial == wallMaterialType::None && !south->water && !south->hole) {
+                    return Vec2(static_cast<float>(tile->posX), static_cast<float>(tile->posY)) * kTileSize;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+/// The tiles whose wall is gone, as "x,y".
+List<std::string> brokenWallTiles() {
+    List<std::string> broken;
+    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
+    for (int x = 0; x < tiles; ++x) {
+        for (int y = 0; y < tiles; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            if (tile && tile->destroyedWall) {
+                broken.add(fmt::format("{},{}", x, y));
+            }
+        }
+    }
+    return broken;
+}
+
+/// The first open floor tile 10 to 40 tiles from `from`, straight along one of the four ways.
+Vec2 openFloorFarFrom(Vec2 from) {
+    for (int ring = 40; ring > 10; --ring) {
+        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            const Vec2 spot = from + way * static_cast<float>(ring) * kTileSize;
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            if (ground && ground->wallMaterial == wallMaterialType::None && !ground->water && !ground->hole) {
+                return spot;
+            }
+        }
+    }
+    return from;
+}
+
+TEST_F(GrenadeProcess, AGuestsGrenadesInARowEachGoOffOnceOnBothPeersAndBreakTheSameWalls) {
+    runFor(0.5s);
+    const Shared<InvItem> grenades = give(me, "Grenade", 6);
+    me->inventory->EquipWeapon(grenades, false);
+    runFrames(2);
+    for (int throwNo = 0; throwNo < 4; ++throwNo) {
+        throwOne(grenades);
+        runFramesUntil(
+            [&] {
+                watchExplosions();
+                return false;
+            },
+            wallClockLimit(300ms));
+    }
+    runFramesUntil(
+        [&] {
+            watchExplosions();
+            return false;
+        },
+        wallClockLimit(4s));
+    expectEachOnceOnBoth(4);
+    const List<std::string> here = brokenWallTiles();
+    const Json host = hostReport();
+    List<std::string> there;
+    for (const Json& tile : host["guest"]["floorChanges"]["brokenWalls"]) {
+        there.add(fmt::format("{},{}", tile[0].get<int>(), tile[1].get<int>()));
+    }
+    EXPECT_EQ(here, there) << "the same holes on both peers";
+    EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(GrenadeProcess, AGrenadeThrownJustBeforeTheThrowerRunsFarOffStillGoesOffOnBothPeers) {
+    runFor(0.5s);
+    const Shared<InvItem> grenades = give(me, "Grenade", 2);
+    me->inventory->EquipWeapon(grenades, false);
+    runFrames(2);
+    const Vec2 start = me->tr->position().xy();
+    throwOne(grenades);
+    runFrames(3);
+    const Vec2 far = openFloorFarFrom(start);
+    ASSERT_NE(far, start);
+    place(me, far);
+    runFramesUntil(
+        [&] {
+            watchExplosions();
+            return false;
+        },
+        wallClockLimit(4s));
+    expectEachOnceOnBoth(1);
+    const Json host = hostReport();
+    EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(GrenadeProcess, AGrenadeThrownFromTheGuestsInventoryScreenIsMadeByTheHostAndGoesOffOnceOnBothPeers) {
+    runFor(0.5s);
+    const Shared<InvItem> pistol = give(me, "Pistol", 20);
+    me->inventory->EquipWeapon(pistol, false);
+    const Shared<InvItem> grenades = give(me, "Grenade", 3);
+    runFrames(2);
+    me->weaponCooldown = 0;
+    me->mainGUI->invInterface->thrownItem = grenades;
+    me->gun->ThrowItem();
+    runFramesUntil(
+        [&] {
+            watchExplosions();
+            return false;
+        },
+        wallClockLimit(4s));
+    expectEachOnceOnBoth(1);
+    EXPECT_EQ(grenades->invItemCount, 2);
+    EXPECT_EQ(me->inventory->equippedWeapon, pistol) << "the pistol is back in hand";
+    const Json host = hostReport();
+    EXPECT_EQ(host["errors"], 0);
+}
+
+class GrenadeHostOnline : public LanHostTest {
+protected:
+    /// The explosions that started here, by id; those of them that came from a grenade, and those whose fireball was
+    /// drawn and whose sound played.
+    List<int> seen;
+    List<int> fromGrenades;
+    List<int> shown;
+    List<int> heard;
+
+    void watch() {
+        for (const Ref<Explosion> explosion : gc->explosionList) {
+            if (!explosion || explosion->explosionNetID == -1) {
+                continue;
+            }
+            const int id = explosion->explosionNetID;
+            seen.addOnce(id);
+            const Ref<Item> source = explosion->sourceObject.as<Item>();
+            if (source && source->invItem && source->invItem->invItemName == "Grenade") {
+                fromGrenades.addOnce(id);
+            }
+            if (explosion->playedSound) {
+                heard.addOnce(id);
+            }
+            for (const Ref<ParticleEffect> effect : gc->particleEffectsList) {
+                if (!effect || distance(effect->node()->position(), explosion->tr->position()) > 0.1F) {
+                    continue;
+                }
+                for (const Ref<engine::ParticleSystem> layer :
+                     effect->node()->getAllInChildren<engine::ParticleSystem>()) {
+                    if (layer->particleCount() > 0) {
+                        shown.addOnce(id);
+                    }
+                }
+            }
+        }
+    }
+
+    void watchFor(std::chrono::milliseconds time) {
+        runFramesUntil(
+            [&] {
+                watch();
+                return false;
+            },
+            wallClockLimit(time));
+    }
+
+    /// Throws one grenade from where the host's player stands at a point, aimed with the mouse as its player aims.
+    /// The throwing swing of the last one may still be on: it tries again until one has left the stack in hand.
+    void throwGrenadeAt(Vec2 point) {
+        const Ref<Agent> me = gc->playerAgent;
+        const Shared<InvItem> stack = me->inventory->equippedWeapon;
+        const int before = stack->invItemCount;
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                engine::Input::post(
+                    engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(point)});
+                runFrames(2);
+                me->weaponCooldown = 0;
+                me->gun->CheckAttack(false);
+                watch();
+                return stack->invItemCount < before;
+            },
+            wallClockLimit(5s)))
+            << "the host threw no grenade at " << point.x << ", " << point.y;
+    }
+
+    /// The person nearest to the host's player that is no player.
+    static Ref<Agent> nearestPerson(const Ref<Agent>& me) {
+        Ref<Agent> nearest;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->isPlayer == 0 && !agent->dead() && !agent->objectAgent && agent->objectNetID != 0 &&
+                (!nearest || distance(agent->tr->position(), me->tr->position()) <
+                                 distance(nearest->tr->position(), me->tr->position()))) {
+                nearest = agent;
+            }
+        }
+        return nearest;
+    }
+};
+
+TEST_F(GrenadeHostOnline, TheHostsGrenadesGoOffOnceOnEveryPeerWithFireballAndSoundWhereverTheyLand) {
+    const Ref<Agent> me =
+        startGame({.character = "Soldier", .seed = "grenades", .hostLan = 0, .playerName = "Hostess"});
+    ASSERT_TRUE(me);
+    const std::string done = games.folder("Bo") + "/done";
+    games.startGuest("Bo",
+                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
+                      "--player-name", "Bo", "--character", "Soldier", "--quit-when", done, "--log-level", "info"});
+    ASSERT_TRUE(arrives(2));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
+    runFor(1s);
+    const Shared<InvItem> grenades = give(me, "Grenade", 12);
+    me->inventory->EquipWeapon(grenades, false);
+    runFrames(2);
+
+    // At the nearest wall, from three tiles south of it.
+    const Vec2 wall = nearestWall(me);
+    ASSERT_NE(wall, Vec2());
+    place(me, wall + Vec2(0, -3 * kTileSize));
+    runFor(1s);
+    throwGrenadeAt(wall + Vec2(0, -kTileSize / 2));
+    watchFor(2500ms);
+    // At the nearest person, from five tiles off.
+    const Ref<Agent> person = nearestPerson(me);
+    ASSERT_TRUE(person);
+    place(me, person->tr->position().xy() + Vec2(0, -5 * kTileSize));
+    runFor(1s);
+    throwGrenadeAt(person->tr->position().xy());
+    watchFor(2500ms);
+    // At the floor beside the thrower, three in a row.
+    const Vec2 open = openFloorFarFrom(me->tr->position().xy());
+    place(me, open);
+    runFor(1s);
+    for (int throwNo = 0; throwNo < 3; ++throwNo) {
+        throwGrenadeAt(open + Vec2::fromAngle(static_cast<float>(throwNo) * 120) * 4.0F);
+        watchFor(300ms);
+    }
+    watchFor(2500ms);
+    // Thrown just before the thrower runs off, landing far from the guest's player.
+    throwGrenadeAt(open + Vec2(2, 0));
+    place(me, openFloorFarFrom(me->tr->position().xy()));
+    watchFor(2500ms);
+
+    const int thrown = 6;
+    EXPECT_EQ(fromGrenades.size(), thrown) << "each grenade went off once here";
+    for (const int id : fromGrenades) {
+        EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;
+        EXPECT_TRUE(heard.contains(id)) << "no sound played here for explosion " << id;
+    }
+    const List<std::string> here = brokenWallTiles();
+    EXPECT_FALSE(here.empty()) << "the grenade at the wall broke it";
+    writeFile(done, "done\n");
+    ASSERT_TRUE(games.wait("Bo", 60s));
+    const Json guest = games.report("Bo");
+    List<int> there;
+    for (const Json& blast : guest["guest"]["explosions"]) {
+        const int id = blast["id"];
+        EXPECT_FALSE(there.contains(id)) << "explosion " << id << " came twice to the guest";
+        there.add(id);
+        EXPECT_TRUE(seen.contains(id)) << "the guest had an explosion " << id << " that the host never had";
+        EXPECT_TRUE(blast["fireball"].get<bool>()) << "the guest drew no fireball for explosion " << id;
+        EXPECT_TRUE(blast["sound"].get<bool>()) << "the guest heard no sound for explosion " << id;
+    }
+    for (const int id : seen) {
+        EXPECT_TRUE(there.contains(id)) << "explosion " << id << " never came to the guest";
+    }
+    List<std::string> guestWalls;
+    for (const Json& tile : guest["guest"]["floorChanges"]["brokenWalls"]) {
+        guestWalls.add(fmt::format("{},{}", tile[0].get<int>(), tile[1].get<int>()));
+    }
+    EXPECT_EQ(here, guestWalls) << "the same holes on both peers";
+    EXPECT_EQ(guest["errors"], 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
