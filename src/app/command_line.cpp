@@ -255,6 +255,9 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
         if (const char* password = std::getenv("GORVANTH_ROOM_PASSWORD")) {
             room.password = password;
         }
+        if (const char* proof = std::getenv("GORVANTH_ROOM_OWNER_PROOF")) {
+            room.ownerProof = proof;
+        }
         line.start.roomServer = room;
     }
     return line;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <random>
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,18 @@ constexpr int kNameFields = 11;
 constexpr std::string_view kPasswordMark = "x";
 
 Ref<MultiPlayManager> instance;
+
+/// A secret of 128 bits in hexadecimal, from the system's own source of randomness, not the game's seeded one.
+std::string freshSecret() {
+    constexpr int kNibbles = 32;
+    std::random_device device;
+    std::uniform_int_distribution<int> nibble(0, 15);
+    std::string secret;
+    for (int i = 0; i < kNibbles; ++i) {
+        secret.push_back("0123456789abcdef"[nibble(device)]);
+    }
+    return secret;
+}
 
 std::optional<std::uint64_t> parseId(std::string_view text) {
     std::uint64_t value = 0;
@@ -195,9 +208,11 @@ Routine MultiPlayManager::SendRequestCreateServer(std::string roomName, std::str
         }
         return join(parts, "&");
     };
+    ownerProof = freshSecret();
+    ownerProofLobby = _lobbyCode;
     const std::string url = urlCreateRoom() + "?" + query(before) + "&RoomPassword=" + Http::escape(password) + "&" +
-                            query(after) + "&" + query(signing);
-    // Neither the password nor the signature goes to the log.
+                            query(after) + "&" + query(signing) + "&OwnerProof=" + ownerProof;
+    // Neither the password, the owner's secret nor the signature goes to the log.
     logInfo("[SendRequestCreateServer] url:{}?{}&RoomPassword=&{}&ts={}&campaignKey=none&chunkPackKey=none",
             urlCreateRoom(), query(before), query(after), ts);
 
@@ -324,6 +339,11 @@ Routine MultiPlayManager::IE_WaitUntilCanjoin(RelayRoom room, std::string passwo
                                       std::move(customContent), std::move(lobbyID), hostID, false);
     co_await seconds(1);
     setActiveIfPresent(blackScreen(), false);
+}
+
+std::string MultiPlayManager::OwnerProofFor(std::string_view lobbyID) const {
+    const std::optional<std::uint64_t> lobby = parseId(lobbyID);
+    return lobby && *lobby == ownerProofLobby ? ownerProof : std::string();
 }
 
 void MultiPlayManager::OnMultiplayerModeEnded() {

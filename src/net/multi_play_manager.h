@@ -35,6 +35,9 @@ public:
 
     /// Made on first use.
     static Ref<MultiPlayManager> Instance();
+    /// The secret of the latest order when that order's room has this lobby number; empty otherwise. It stays with
+    /// the game, so that the owner who comes back to its room can prove again that it ordered it.
+    std::string OwnerProofFor(std::string_view lobbyID) const;
     /// The cloud function's address, with its deployment in the path.
     static std::string urlCreateRoom();
 
@@ -60,6 +63,10 @@ public:
     static std::string ComputeContentMd5(std::string_view bytes);
 
 private:
+    /// The secret that the latest order carried, which only this game and that room's server know, and its lobby.
+    std::string ownerProof;
+    std::uint64_t ownerProofLobby = 0;
+
     Routine SearchByLobby(std::string lobbyID, bool friendSearch, std::function<void(RelayRoom)> onSuccess);
 };
 

@@ -11,7 +11,9 @@
 #include "engine/web/http.h"
 #include "hud/widgets/skill_bar.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "net/mult_fail_safes.h"
+#include "net/multi_play_manager.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -21,6 +23,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "platform/device_id.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
@@ -146,6 +149,23 @@ void ObjectMultAgent::OnStartLocalPlayer2() {
     }
 }
 
+namespace {
+
+/// The platform login's session proves who a player is; a player without one who ordered the room it joins proves
+/// that with the order's secret, which goes to that room's server alone.
+void proveLogin(ObjectMultAgent& self) {
+    if (!QelvConfig::servicesSession.empty()) {
+        self.CmdProveMyLogin(QelvConfig::servicesSession);
+        return;
+    }
+    const std::string lobby = gc->menuGUI ? gc->menuGUI->myCurrentLobbyID : std::string();
+    if (const std::string proof = MultiPlayManager::Instance()->OwnerProofFor(lobby); !proof.empty()) {
+        self.CmdProveMyLogin(proof);
+    }
+}
+
+}  // namespace
+
 void ObjectMultAgent::GetNetIdentity() {
     if (!NetworkClient::active) {
         logWarning("GetNetIdentity with no client running");
@@ -175,8 +195,8 @@ void ObjectMultAgent::GetNetIdentity() {
         CmdTellServerMyIdentity(agent->playerUniqueID(), agent->playerUniqueNum(), gc->xID, agent->steamID, false,
                                 device);
         CmdTellServerMyIMID(localMessagingId());
-        if (!QelvConfig::servicesSession.empty() && !gc->serverPlayer) {
-            CmdProveMyLogin(QelvConfig::servicesSession);
+        if (!gc->serverPlayer) {
+            proveLogin(*this);
         }
     }
     if (!gc->serverPlayer) {
@@ -289,6 +309,18 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
     const Shared<NetworkConnection> sender = currentSender();
     if (!sender || sender->isLocal() || token.empty() || token.size() > kLongestLoginToken) {
         logWarning("A login proof that cannot be one is dropped");
+        return;
+    }
+    // A player without a platform login, as on the desktop, proves with the secret of its order that it is the
+    // player who ordered this room.
+    if (RoomServer::OrderedWith(token)) {
+        if (agent->steamID != 0 && agent->steamID == RoomServer::request->ownerId) {
+            sender->provenUserId = agent->steamID;
+            logInfo("{} is proven the room's owner by the room's order", describe(agent->node()));
+            return;
+        }
+        logWarning("{} holds the room's order but claims another user id; its rights stay a guest's",
+                   describe(agent->node()));
         return;
     }
     start(CheckLoginProof(std::move(token), sender));

@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/scene/frame.h"
+#include "engine/web/digest.h"
 #include "menus/menu_gui.h"
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
@@ -31,6 +32,10 @@ int guestCount() {
 
 bool RoomServer::IsServerPlayer(const Agent& agent) {
     return agent.steamID == kServerUserId && agent.playerColor() == kHostColor;
+}
+
+bool RoomServer::OrderedWith(std::string_view proof) {
+    return request && !request->ownerProof.empty() && engine::sameSignature(proof, request->ownerProof);
 }
 
 void RoomServer::KeepOutOfSight(Agent& agent) {

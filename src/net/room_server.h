@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -24,6 +25,9 @@ struct RoomServerRequest {
     std::uint64_t lobbyCode = 0;
     /// The platform user id of the player who ordered the room, its owner.
     std::uint64_t ownerId = 0;
+    /// The secret that the order carried, by which a player without a platform login proves it ordered the room.
+    /// Kept from the environment, never from the command line; empty when the order carried none.
+    std::string ownerProof;
 };
 
 class RoomServer {
@@ -44,6 +48,9 @@ public:
     /// Whether this agent is a room server's own player, which stays out of sight and out of play. It holds the host's
     /// colour, which no guest can take, so a guest who claims the server's user id is not taken for it.
     static bool IsServerPlayer(const Agent& agent);
+    /// Whether a login proof is the secret of this room's order. Only in a room server's process, and never for an
+    /// order that carried no secret.
+    static bool OrderedWith(std::string_view proof);
     /// Takes the room server's own player out of sight and out of play on this peer, as a player who has not come
     /// in yet is: invisible, disappeared without dying, with no body to hit. The floor's start and a new character
     /// bring a player back; this player stays away, and every peer sees to that each frame.

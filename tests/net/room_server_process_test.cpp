@@ -138,6 +138,31 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
 }
 
+// A desktop has no platform login; the one who ordered the room proves with the order's secret that it owns the room,
+// and its owner's rights work: "End Run" ends the run for the room. No other room's server is ever handed that secret.
+TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner) {
+    services.emplace(dataFolder() + "/services");
+    ServicesLink::useAddress(services->address());
+    startOnTitle();
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    rooms.OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    acceptCharacterSelect();
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    EXPECT_FALSE(rooms.OwnerProofFor(gc->menuGUI->myCurrentLobbyID).empty());
+    EXPECT_TRUE(rooms.OwnerProofFor("1000000").empty()) << "another room's server is not handed the secret";
+    EXPECT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
+        << serverLog();
+    ASSERT_TRUE(gc->isHostPlayer());
+
+    gc->menuGUI->PressedRestartGame();
+    ASSERT_EQ(gc->menuGUI->yesNoType, "EndGame");
+    gc->menuGUI->PressedYesButton();
+    EXPECT_TRUE(runFramesUntil([] { return gc->playerAgent->dead(); }, wallClockLimit(20s))) << serverLog();
+    EXPECT_FALSE(contains(serverLog(), "only the room's owner may")) << serverLog();
+}
+
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
 // have gone, and its choice at the character select go on through every floor. Its own player, which bears the
 // owner's name, never says in the chat that it joined, arrived on a floor or rose a level.

@@ -117,6 +117,7 @@ TEST_F(LobbyServiceTest, AWrongKeyOrABadRoomIsRefusedAndASilentRoomIsDropped) {
 
 /// Letters only, so that no pid, port, id or time in the services' log can hold it by chance.
 constexpr std::string_view kRoomPassword = "qvXwzkJ";
+constexpr std::string_view kOwnerProof = "PfhTrmQdLs";
 
 class RoomServerRequestTest : public EngineTest {
 protected:
@@ -125,7 +126,7 @@ protected:
         const std::string path = dataFolder() + "/fake-game.sh";
         writeFile(path,
                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\nprintf '%s' \"$GORVANTH_ROOM_PASSWORD\" > "
-                  "password.txt\nexec sleep 30\n");
+                  "password.txt\nprintf '%s' \"$GORVANTH_ROOM_OWNER_PROOF\" > proof.txt\nexec sleep 30\n");
         chmod(path.c_str(), S_IRWXU);
         return path;
     }
@@ -147,7 +148,8 @@ protected:
                                 "/CreateRoomServer2?TimeLimit=0&RoomName=" + Http::escape(name) +
                                 "&HostPlayer=Ann&RoomPassword=" + std::string(kRoomPassword) +
                                 "&AllowPVP=False&PlayerCount=4&MapName=NewGame" + "&LobbyCode=" + lobby +
-                                "&UserID=42&sign=" + sign + "&ts=" + ts + "&campaignKey=none&chunkPackKey=none";
+                                "&UserID=42&sign=" + sign + "&ts=" + ts + "&campaignKey=none&chunkPackKey=none" +
+                                "&OwnerProof=" + std::string(kOwnerProof);
         const auto exchange = Http::send({.url = url});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         return exchange->response;
@@ -180,7 +182,7 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     const Json reply = Json::parse(started.body);
     EXPECT_TRUE(reply.value("suc", false)) << started.body;
     const std::string room = folder + "/rooms/" + reply.value("gameServerName", "");
-    ASSERT_TRUE(runFramesUntil([&] { return fileExists(room + "/args.txt") && fileExists(room + "/password.txt"); }));
+    ASSERT_TRUE(runFramesUntil([&] { return fileExists(room + "/args.txt") && fileExists(room + "/proof.txt"); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const List<std::string> arguments = split(readFile(room + "/args.txt"), '\n');
     const int name = arguments.indexOf("--room-name");
@@ -191,6 +193,9 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     EXPECT_EQ(arguments[arguments.indexOf("--room-players") + 1], "4");
     EXPECT_FALSE(arguments.contains(kRoomPassword));
     EXPECT_EQ(readFile(room + "/password.txt"), kRoomPassword);
+    // The orderer's secret reaches the room's server by its environment alone, as the password does.
+    EXPECT_FALSE(arguments.contains(kOwnerProof));
+    EXPECT_EQ(readFile(room + "/proof.txt"), kOwnerProof);
 
     for (int more = 1; more < 8; ++more) {
         EXPECT_TRUE(Json::parse(ask(services, ts, signFor(ts)).body).value("suc", false)) << more;
@@ -198,6 +203,7 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     const Json ninth = Json::parse(ask(services, ts, signFor(ts)).body);
     EXPECT_FALSE(ninth.value("suc", true));
     EXPECT_FALSE(contains(readFile(folder + "/services.log"), kRoomPassword));
+    EXPECT_FALSE(contains(readFile(folder + "/services.log"), kOwnerProof));
     endStarted(folder);
 }
 

@@ -97,6 +97,8 @@ struct Request {
     std::string mapName;
     std::uint64_t lobbyCode = 0;
     std::uint64_t userId = 0;
+    /// The orderer's secret, which the room's server alone is handed, by its environment.
+    std::string ownerProof;
 };
 
 std::optional<Request> readRequest(const httplib::Request& request) {
@@ -105,10 +107,12 @@ std::optional<Request> readRequest(const httplib::Request& request) {
                  .password = request.get_param_value("RoomPassword"),
                  .allowPvp = request.get_param_value("AllowPVP"),
                  .playerCount = parseInt(request.get_param_value("PlayerCount")).value_or(0),
-                 .mapName = request.get_param_value("MapName")};
+                 .mapName = request.get_param_value("MapName"),
+                 .ownerProof = request.get_param_value("OwnerProof")};
     const std::optional<std::uint64_t> lobby = parseId(request.get_param_value("LobbyCode"));
     const std::optional<std::uint64_t> user = parseId(request.get_param_value("UserID"));
-    for (const std::string* value : {&read.roomName, &read.hostPlayer, &read.password, &read.mapName}) {
+    for (const std::string* value :
+         {&read.roomName, &read.hostPlayer, &read.password, &read.mapName, &read.ownerProof}) {
         if (value->size() > kLongestValue || value->find('\0') != std::string::npos) {
             return std::nullopt;
         }
@@ -156,11 +160,13 @@ pid_t startServer(const ServicesContext& context, const Request& request, const 
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!std::string_view(*entry).starts_with("GORVANTH_ROOM_PASSWORD=")) {
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("GORVANTH_ROOM_PASSWORD=") && !variable.starts_with("GORVANTH_ROOM_OWNER_PROOF=")) {
             environment.emplace_back(*entry);
         }
     }
     environment.push_back("GORVANTH_ROOM_PASSWORD=" + request.password);
+    environment.push_back("GORVANTH_ROOM_OWNER_PROOF=" + request.ownerProof);
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
