@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/fwd.h"
+#include "editor/level_editor_tile.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
@@ -75,6 +77,8 @@ public:
     TileList patrolPointTiles;
     TileList itemTiles;
     TileList chunkTiles;
+    /// What the cells of each layer draw with, in the order of the layers above.
+    std::array<LevelEditorTileLayer, 10> tileLayers;
 
     // What is being edited
     /// Level mode: one record for each chunk placed on the level, by name.

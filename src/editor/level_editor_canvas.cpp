@@ -240,37 +240,38 @@ Vec2i levelEditorLayerSize(std::string_view layer, bool levelMode, int chunkShap
 
 namespace {
 
-/// Learns how many bytes the standard library asks for when it makes a shared record with its counts beside it.
+/// The bytes that the last allocation of a MeasuringAllocator asked for.
+std::size_t measuredBytes = 0;
+
+/// Learns how many bytes the standard library asks for when it makes a shared record with its counts beside it. It
+/// holds nothing, as the block store's allocator holds nothing, so that the record's block is measured as it is.
 template <class T>
 struct MeasuringAllocator {
     using value_type = T;
 
-    explicit MeasuringAllocator(std::size_t* asked) : asked(asked) {}
+    MeasuringAllocator() = default;
     template <class U>
-    MeasuringAllocator(const MeasuringAllocator<U>& other) : asked(other.asked) {}
+    constexpr MeasuringAllocator(const MeasuringAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
-        *asked = count * sizeof(T);
+        measuredBytes = count * sizeof(T);
         return std::allocator<T>().allocate(count);
     }
-    void deallocate(T* block, std::size_t count) { std::allocator<T>().deallocate(block, count); }
+    void deallocate(T* block, std::size_t count) noexcept { std::allocator<T>().deallocate(block, count); }
 
     template <class U>
-    bool operator==(const MeasuringAllocator<U>& /*other*/) const {
+    bool operator==(const MeasuringAllocator<U>& /*other*/) const noexcept {
         return true;
     }
-
-    std::size_t* asked;
 };
 
 /// One record as the block store holds it: the record with its counts, rounded up to the alignment of new memory.
 std::size_t blockBytesPerRecord() {
     static const std::size_t bytes = [] {
         constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-        std::size_t asked = 0;
         const std::shared_ptr<LevelEditorTile> measured =
-            std::allocate_shared<LevelEditorTile>(MeasuringAllocator<LevelEditorTile>(&asked));
-        return (asked + kAlignment - 1) / kAlignment * kAlignment;
+            std::allocate_shared<LevelEditorTile>(MeasuringAllocator<LevelEditorTile>());
+        return (measuredBytes + kAlignment - 1) / kAlignment * kAlignment;
     }();
     return bytes;
 }
@@ -309,8 +310,8 @@ void emptyEveryRecord(LevelEditor& editor) {
         if (tile->tileFilled) {
             guarded("ERR: " + tile->tileType.str(), [&] {
                 tile->tileFilled = false;
-                if (tile->tileMap) {
-                    tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));
+                if (tile->tileMap()) {
+                    tile->tileMap()->clearTile(toInt(tile->posX), toInt(tile->posY));
                 }
                 editor.SetTileImage(tile);
             });
@@ -377,16 +378,20 @@ void LevelEditor::CreateTileLayer(std::string tileLayerName) {
     // The level's layers hold 614,500 records between them, so what is the same for all of a layer's is found once.
     const TileText type = tileLayerName.starts_with("Floors") ? "Floors" : tileLayerName;
     const TileText specific = tileLayerName;
+    // The cells share what their layer draws with; "Level" draws with nothing.
+    const LevelEditorTileLayer* layer = nullptr;
+    if (row->map != nullptr) {
+        LevelEditorTileLayer& shared = tileLayers.at(static_cast<std::size_t>(row - std::begin(kLayers)));
+        shared = {.tileMap = this->*row->map, .spriteCollectionData = this->*row->sprites};
+        layer = &shared;
+    }
     TileList& list = this->*row->tiles;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             // From the block store, which keeps the memory of the canvas before for the next: entering level mode
             // again costs the system no fresh pages for the records.
             Tile tile = makeSharedInBlocks<LevelEditorTile>();
-            if (row->map != nullptr) {
-                tile->tileMap = this->*row->map;
-                tile->spriteCollectionData = this->*row->sprites;
-            }
+            tile->layer = layer;
             tile->tileType = type;
             tile->tileTypeSpecific = specific;
             tile->totalNum = y * size.x + x;
@@ -425,8 +430,8 @@ void LevelEditor::drawBackdrop() {
 }
 
 void LevelEditor::SetTileImage(Tile myTile) {
-    const LevelEditorSprites* sprites = myTile->spriteCollectionData;
-    if (sprites == nullptr || !myTile->tileMap) {
+    const LevelEditorSprites* sprites = myTile->spriteCollectionData();
+    if (sprites == nullptr || !myTile->tileMap()) {
         return;
     }
     const std::string& type = myTile->tileType;
@@ -448,7 +453,7 @@ void LevelEditor::SetTileImage(Tile myTile) {
     } else {
         return;
     }
-    myTile->tileMap->setTile(toInt(myTile->posX), toInt(myTile->posY), 0, sprites->spriteIdByName(sprite));
+    myTile->tileMap()->setTile(toInt(myTile->posX), toInt(myTile->posY), 0, sprites->spriteIdByName(sprite));
 }
 
 void LevelEditor::BuildAllMaps() {

@@ -218,13 +218,13 @@ void LevelEditor::ClearTileRange(TileList& tileList, bool inBetweenTiles, int xP
             }
             tile->tileFilled = false;
             tile->setTileName({});
-            if (!tile->tileMap) {
+            if (!tile->tileMap()) {
                 continue;
             }
             if (tile->tileType == "Walls" && reallyClearing) {
-                tile->tileMap->setTile(x, y, 0, border);
+                tile->tileMap()->setTile(x, y, 0, border);
             } else {
-                tile->tileMap->clearTile(x, y);
+                tile->tileMap()->clearTile(x, y);
             }
         }
     }

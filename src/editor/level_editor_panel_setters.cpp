@@ -106,8 +106,8 @@ void LevelEditor::SetTileName() {
         SetTileImage(tile);
         last = tile;
     }
-    if (last && !levelMode && !usingSquare && last->tileMap) {
-        last->tileMap->build();
+    if (last && !levelMode && !usingSquare && last->tileMap()) {
+        last->tileMap()->build();
     }
 }
 

@@ -51,6 +51,12 @@ private:
     std::uint32_t entry_ = kNoEntry;
 };
 
+/// What every cell of one layer draws with. The editor keeps one for each layer, and the layer's cells point to it.
+struct LevelEditorTileLayer {
+    Ref<TileMap> tileMap;
+    const LevelEditorSprites* spriteCollectionData = nullptr;
+};
+
 /// What a cell's element is drawn and saved with, and on the "Level" layer the chunk placed there. Every value starts
 /// at zero, false or empty.
 struct LevelEditorTileElement {
@@ -113,8 +119,12 @@ public:
     float posX = 0;
     float posY = 0;
     int totalNum = 0;  ///< row * columns + column: the record's index in its layer's list
-    Ref<TileMap> tileMap;
-    const LevelEditorSprites* spriteCollectionData = nullptr;
+    /// The layer's map and sprite collection, which its cells share; none on "Level".
+    const LevelEditorTileLayer* layer = nullptr;
+    Ref<TileMap> tileMap() const { return layer != nullptr ? layer->tileMap : Ref<TileMap>(); }
+    const LevelEditorSprites* spriteCollectionData() const {
+        return layer != nullptr ? layer->spriteCollectionData : nullptr;
+    }
 
     // The element. A level's canvas is 614,500 cells, nearly all of which never hold one, so a cell keeps its
     // element's values apart and makes room for them only when one is first set to anything but zero or empty; until

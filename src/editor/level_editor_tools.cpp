@@ -199,12 +199,12 @@ void LevelEditor::RightClickAction(Tile myTile) {
         myTile->tileFilled = false;
         if (levelMode) {
             ClearTileLevelMode(myTile);
-        } else if (myTile->tileMap) {
-            myTile->tileMap->clearTile(toInt(myTile->posX), toInt(myTile->posY));
+        } else if (myTile->tileMap()) {
+            myTile->tileMap()->clearTile(toInt(myTile->posX), toInt(myTile->posY));
         }
     }
-    if (!levelMode && myTile->tileMap) {
-        myTile->tileMap->build();
+    if (!levelMode && myTile->tileMap()) {
+        myTile->tileMap()->build();
     }
 }
 
@@ -293,13 +293,13 @@ void LevelEditor::DeleteSelections() {
         tile->tileFilled = false;
         if (levelMode) {
             ClearTileLevelMode(tile);
-        } else if (tile->tileMap) {
-            tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));
+        } else if (tile->tileMap()) {
+            tile->tileMap()->clearTile(toInt(tile->posX), toInt(tile->posY));
         }
         last = tile;
     }
-    if (!levelMode && last && last->tileMap) {
-        last->tileMap->build();
+    if (!levelMode && last && last->tileMap()) {
+        last->tileMap()->build();
     }
     UpdateInterface(false);
 }

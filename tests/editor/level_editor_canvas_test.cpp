@@ -130,10 +130,10 @@ TEST_F(LevelEditorTest, EachKindOfElementShowsItsPictureOrItsFallback) {
         const LevelEditor::Tile tile = tiles.first();
         tile->setTileName(std::move(name));
         editor->SetTileImage(tile);
-        return tile->spriteCollectionData->nameOf(tile->tileMap->tile(0, 0));
+        return tile->spriteCollectionData()->nameOf(tile->tileMap()->tile(0, 0));
     };
     EXPECT_EQ(shown(editor->objectTiles, "Safe"), "Safe");
-    EXPECT_EQ(editor->objectTiles.first()->tileMap->tile(0, 0), 0);
+    EXPECT_EQ(editor->objectTiles.first()->tileMap()->tile(0, 0), 0);
     EXPECT_EQ(shown(editor->objectTiles, "NoSuchThing"), "TrashCan-Old");
     EXPECT_EQ(shown(editor->objectTiles, "Window"), "Window2");
     EXPECT_EQ(shown(editor->wallTiles, "WallsWood"), "NewWallsWood/1");
