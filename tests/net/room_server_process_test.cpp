@@ -10,8 +10,10 @@
 #include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
+#include "hud/widgets/minimap.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
@@ -94,6 +96,11 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
     EXPECT_FALSE(server->dead());
     EXPECT_FALSE(gc->playerAgent->disappeared()) << "the guest itself plays";
     EXPECT_TRUE(gc->playerAgent->agentSpriteContainer->activeSelf());
+    // Nor does either map mark where it hides, under the owner's name.
+    for (const Ref<Minimap> map : {gc->minimap, gc->minimapBig}) {
+        EXPECT_FALSE(map->playerMarkers[server->playerColor() - 1]->node()->activeSelf());
+        EXPECT_TRUE(map->playerMarkers[gc->playerAgent->playerColor() - 1]->node()->activeSelf());
+    }
 }
 
 TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {

@@ -102,6 +102,8 @@ private:
     /// Where a point of the world stands on this map.
     Vec2 markerPosition(Vec3 world) const;
     void placeMarker(Ref<Image> marker, Vec3 world) const;
+    /// Online, hides the markers that follow no player on the floor.
+    void hideMarkersOfNobody();
 };
 
 /// Gives a map the image that shows its picture: a child "MinimapImage" on the small map, its own on the big one;

@@ -18,6 +18,7 @@
 #include "level/streaming/streaming_world.h"
 #include "menus/menu_gui.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -85,6 +86,9 @@ void Minimap::SetupPlayerMarkers() {
             if (playerMarkerImages[i]) {
                 playerMarkerImages[i]->sprite = gc->gameResources->minimapImagesAgents[std::max(i - 1, 0)];
             }
+            // Online each marker shows once its player starts on the level, the host's too; a closed map does not
+            // look at its markers until it opens.
+            playerMarkers[i]->node()->setActive(false);
         }
         return;
     }
@@ -100,7 +104,9 @@ void Minimap::SetupPlayerMarkers() {
 }
 
 void Minimap::SetPlayerMarkerActive(Ref<Agent> myAgent, int playerMarkerNum) {
-    if (myAgent->finishedLevel) {
+    // A room server's own player hides out of play under its owner's name: a marker of it would show the owner where
+    // nobody is.
+    if (myAgent->finishedLevel || RoomServer::IsServerPlayer(*myAgent)) {
         return;
     }
     const int i = playerMarkerNum - 1;
@@ -112,6 +118,21 @@ void Minimap::SetPlayerMarkerActive(Ref<Agent> myAgent, int playerMarkerNum) {
     playerMarkers[i]->node()->setActive(true);
     if (i < playerSmallMarkers.size() && playerSmallMarkers[i]) {
         playerSmallMarkers[i]->NetworkmarkerName(myAgent->playerUniqueID());
+    }
+}
+
+/// Online a marker shows only while it follows a player on the floor. The level's change shows the first marker before
+/// its player has come, and a room server's own player, which plays no part, may be marked before its id tells what it
+/// is: either would mark a place where nobody is, on the open map or the closed one.
+void Minimap::hideMarkersOfNobody() {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    for (int i = 0; i < playerAgents.size() && i < playerMarkers.size(); ++i) {
+        const Ref<Agent> player = playerAgents[i];
+        if ((!player || RoomServer::IsServerPlayer(*player)) && playerMarkers[i]->node()->activeSelf()) {
+            SetPlayerMarkerInactive(i + 1);
+        }
     }
 }
 
@@ -269,6 +290,7 @@ void Minimap::onUpdate() {
             UpdateMiniMap();
         }
     }
+    hideMarkersOfNobody();
     if (!gc->gameEventsStarted || !canvas || !canvas->enabled()) {
         return;
     }
