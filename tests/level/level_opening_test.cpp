@@ -5,6 +5,11 @@
 #include "core/session_data_big.h"
 #include "core/timer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -24,6 +29,32 @@ TEST_F(GameTest, AFloorOpensAtItsChallengesSpeedWithTheSpeedRunTimerRunning) {
     runFrames(12);
     EXPECT_TRUE(gc->loadCompleteReally);
     EXPECT_FALSE(gc->loadLevel->recentlyStartedLevel) << "the start window lasts ten frames";
+}
+
+TEST_F(GameTest, TheRunTimerShowsItsTimesOnTheScreen) {
+    for (const int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        startGame({.character = "Soldier", .seed = "opening", .players = players, .mutators = {"SpeedRun"}});
+        runFor(2s);
+        const Label& text = *gc->timer->myText;
+        ASSERT_FALSE(text.text.empty());
+        const Rect shown = text.node()->get<RectNode>()->screenRect();
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.max().x <= screen.width && shown.max().y <= screen.height)
+            << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+        // Both times, the floor's and the run's, stand whole in the label's box.
+        EXPECT_EQ(text.lineCount(), 2);
+        EXPECT_LE(text.shownSize().y * shown.height / text.node()->get<RectNode>()->height(), shown.height + 1);
+        const engine::Texture picture = engine::Renderer::capture();
+        int light = 0;
+        for (int y = toInt(shown.y); y < toInt(shown.max().y); ++y) {
+            for (int x = toInt(shown.x); x < toInt(shown.max().x); ++x) {
+                const engine::Rgba pixel = picture.pixel(x, Screen::height() - 1 - y);
+                light += std::min({pixel.r, pixel.g, pixel.b}) > 200 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(light, 100) << "the digits are drawn";
+    }
 }
 
 /// Unless the level's own clock has already run out and ended the floor.
