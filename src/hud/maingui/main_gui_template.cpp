@@ -144,9 +144,11 @@ void dressClock(const Widget& gui) {
     clock.label("ClockText").size(kClockSize).fontSize(kClockTextSize).bold().noWrap().align(Align::Center).outlined();
 }
 
-/// The run timer: the floor's time over the run's, at the top middle, where a shared view of co-op also holds it.
+/// The run timer: the floor's time over the run's, at the top middle, where a shared view of co-op also holds it. It
+/// is drawn first, under every panel that opens over the floor.
 void dressTimer(const Widget& gui) {
     const Widget timer = Widget(gui["Timer"]).size(kTimerSize);
+    timer.node()->setAsFirstSibling();
     timer.rect()->setAnchoredPosition(kTimerPlace);
     timer.fontSize(kTimerTextSize).bold().noWrap().align(Align::Center).outlined();
 }
