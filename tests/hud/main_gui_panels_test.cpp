@@ -140,6 +140,13 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
         List<Rect> seat = {gui.characterSheet->get<RectNode>()->screenRect()};
         if (const Ref<Node> copy = gui.characterSheetScript->myStatsScreen; copy && copy->activeInHierarchy()) {
             seat.add(copy->get<RectNode>()->screenRect());
+            // The frame that the figures show in, which the four-player layout makes smaller and moves.
+            const StatsScreen& figures = *gui.characterSheetScript->statsScreen;
+            for (const Ref<Node>& frame : {figures.backgroundImage, figures.panelEdges}) {
+                if (frame && frame->activeInHierarchy()) {
+                    seat.add(frame->get<RectNode>()->screenRect());
+                }
+            }
         }
         for (const Rect& rect : seat) {
             EXPECT_GE(rect.x, 0) << "player " << player->isPlayer;
@@ -189,8 +196,9 @@ TEST_F(GameTest, AFourPlayerPadsScrollHintsStandWithTheirOwnPanels) {
 
 INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
                          testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
-                                         SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone},
-                                         SheetSeats{2, Edition::Phone}, SheetSeats{4, Edition::Phone}));
+                                         SheetSeats{3, Edition::Desktop}, SheetSeats{4, Edition::Desktop},
+                                         SheetSeats{1, Edition::Phone}, SheetSeats{2, Edition::Phone},
+                                         SheetSeats{4, Edition::Phone}));
 
 // With four players the figures beside each sheet stand in a small frame: they start at the top and scroll down to
 // the last row.

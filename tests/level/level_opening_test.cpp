@@ -4,7 +4,14 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "core/timer.h"
+#include "effects/status_effects.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
+#include "hud/main_gui.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -24,6 +31,59 @@ TEST_F(GameTest, AFloorOpensAtItsChallengesSpeedWithTheSpeedRunTimerRunning) {
     runFrames(12);
     EXPECT_TRUE(gc->loadCompleteReally);
     EXPECT_FALSE(gc->loadLevel->recentlyStartedLevel) << "the start window lasts ten frames";
+}
+
+TEST_F(GameTest, TheRunTimerShowsItsTimesOnTheScreen) {
+    for (const int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        startGame({.character = "Soldier", .seed = "opening", .players = players, .mutators = {"SpeedRun"}});
+        runFor(2s);
+        const Label& text = *gc->timer->myText;
+        ASSERT_FALSE(text.text.empty());
+        const Rect shown = text.node()->get<RectNode>()->screenRect();
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.max().x <= screen.width && shown.max().y <= screen.height)
+            << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+        // Both times, the floor's and the run's, stand whole in the label's box.
+        EXPECT_EQ(text.lineCount(), 2);
+        EXPECT_LE(text.shownSize().y * shown.height / text.node()->get<RectNode>()->height(), shown.height + 1);
+        const engine::Texture picture = engine::Renderer::capture();
+        int light = 0;
+        for (int y = toInt(shown.y); y < toInt(shown.max().y); ++y) {
+            for (int x = toInt(shown.x); x < toInt(shown.max().x); ++x) {
+                const engine::Rgba pixel = picture.pixel(x, Screen::height() - 1 - y);
+                light += std::min({pixel.r, pixel.g, pixel.b}) > 200 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(light, 100) << "the digits are drawn";
+    }
+}
+
+// The final tally stands in front of the timer: none of the digits shows through it.
+TEST_F(GameTest, TheFinalTallyCoversTheRunTimer) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .seed = "opening", .mutators = {"SpeedRun"}});
+    runFor(1s);
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([&] { return player->mainGUI->openedStatsScreen; }, 10s));
+    runFor(1s);
+    Label& text = *gc->timer->myText;
+    ASSERT_FALSE(text.text.empty());
+    const Rect timer = text.node()->get<RectNode>()->screenRect();
+    const Rect tally = player->mainGUI->statsScreen->childAt(0)->get<RectNode>()->screenRect();
+    ASSERT_TRUE(timer.overlaps(tally)) << "the timer stands where the tally opens";
+    const engine::Texture withTimer = engine::Renderer::capture();
+    const std::string times = text.text;
+    text.node()->setActive(false);
+    const engine::Texture without = engine::Renderer::capture();
+    text.node()->setActive(true);
+    int differing = 0;
+    for (int y = toInt(std::max(timer.y, tally.y)); y < toInt(std::min(timer.max().y, tally.max().y)); ++y) {
+        for (int x = toInt(std::max(timer.x, tally.x)); x < toInt(std::min(timer.max().x, tally.max().x)); ++x) {
+            const int row = Screen::height() - 1 - y;
+            differing += withTimer.pixel(x, row) == without.pixel(x, row) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0) << times;
 }
 
 /// Unless the level's own clock has already run out and ended the floor.

@@ -595,7 +595,7 @@ TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {
     }
     ASSERT_TRUE(levelIsPlayable());
     ASSERT_FALSE(shown.empty());
-    EXPECT_TRUE(shown.first().starts_with("Building the next floor " + gc->floorName)) << shown.first();
+    EXPECT_TRUE(shown.first().starts_with("Building " + gc->floorName)) << shown.first();
     List<std::string> counts;
     for (const std::string text : shown) {
         const std::size_t end = text.find("%<");

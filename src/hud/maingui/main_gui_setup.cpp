@@ -57,7 +57,7 @@ constexpr Array<float, 4> kPhoneFourPlayerGridX{180, 1120, 486, 857};
 /// Several players' character sheets, each with its figures beside it, share the screen: the sheets shrink so that
 /// two seats' side by side fit its width, and with four views each sits in its own quarter.
 constexpr float kSharedSheetScale = 0.54F;
-constexpr float kFourPlayerSheetY = 260;
+constexpr float kFourPlayerSheetY = 254;
 /// How far below its anchor the phone's slide brings the middle of the sheet, and how far right of it.
 constexpr float kPhoneSheetShownDepth = 466;
 constexpr float kPhoneSheetShownX = 199;

@@ -40,6 +40,9 @@ namespace theme = engine::theme;
 constexpr Vec2 kClockSize{360, 140};
 /// The clock's text is drawn at half or three quarters of this.
 constexpr float kClockTextSize = 110;
+constexpr Vec2 kTimerSize{440, 110};
+constexpr Vec2 kTimerPlace{0, 266};
+constexpr float kTimerTextSize = 40;
 
 constexpr float kCornerMargin = 24;
 
@@ -139,6 +142,15 @@ Widget closedCanvas(const Widget& part) {
 void dressClock(const Widget& gui) {
     const Widget clock = Widget(gui["Clock"]).size(kClockSize).alpha(1);
     clock.label("ClockText").size(kClockSize).fontSize(kClockTextSize).bold().noWrap().align(Align::Center).outlined();
+}
+
+/// The run timer: the floor's time over the run's, at the top middle, where a shared view of co-op also holds it. It
+/// is drawn first, under every panel that opens over the floor.
+void dressTimer(const Widget& gui) {
+    const Widget timer = Widget(gui["Timer"]).size(kTimerSize);
+    timer.node()->setAsFirstSibling();
+    timer.rect()->setAnchoredPosition(kTimerPlace);
+    timer.fontSize(kTimerTextSize).bold().noWrap().align(Align::Center).outlined();
 }
 
 void dressFrameCounter(const Widget& gui) {
@@ -546,6 +558,7 @@ void buildMainGUI(Ref<Node> root) {
         buildLetterbox(root);
     }
     dressClock(screen);
+    dressTimer(screen);
     dressFrameCounter(screen);
 }
 

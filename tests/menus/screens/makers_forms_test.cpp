@@ -5,11 +5,15 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/io/files.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
+#include "engine/window/screen.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/feedback_form.h"
@@ -159,6 +163,29 @@ TEST_F(MakersFormsTest, FeedbackCarriesTheMessageAndTheGameStateAndComesBackSent
     gc->menuGUI->OpenFeedbackForm();
     EXPECT_TRUE(form.sendButton->interactable);
     EXPECT_TRUE(form.feedbackStatus->text.empty());
+}
+
+TEST_F(MakersFormsTest, TheMessageIsWrittenFromTheTopOfItsBox) {
+    startGame({.character = "Soldier"});
+    FeedbackForm& form = openFeedback();
+    type(form.feedbackText, "The lift sticks.");
+    runFrames(2);
+    const Rect box = form.feedbackText->node()->get<RectNode>()->screenRect();
+    const engine::Texture picture = engine::Renderer::capture();
+    // The first row of the picture, counted from the box's top, that holds a letter's light pixel.
+    int firstLetterRow = -1;
+    for (int down = 0; down < toInt(box.height) && firstLetterRow < 0; ++down) {
+        const int row = engine::Screen::height() - 1 - toInt(box.max().y) + down;
+        for (int x = toInt(box.x); x < toInt(box.max().x); ++x) {
+            const engine::Rgba pixel = picture.pixel(x, row);
+            if (std::min({pixel.r, pixel.g, pixel.b}) > 180) {
+                firstLetterRow = down;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(firstLetterRow, 0) << "the message shows";
+    EXPECT_LT(static_cast<float>(firstLetterRow), box.height / 5) << "of " << box.height;
 }
 
 TEST_F(MakersFormsTest, AnEmptyMessageIsNotSentAndAServiceThatIsDownIsAnErrorThatKeepsTheTexts) {

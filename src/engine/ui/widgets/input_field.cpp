@@ -12,6 +12,11 @@ namespace {
 
 constexpr float kBlinkPeriod = 1;
 
+/// A text of many lines starts at the top of its field, at the side that its alignment gives.
+Align atTop(Align align) {
+    return static_cast<Align>(static_cast<int>(align) % 3);
+}
+
 bool controlHeld() {
     // Some keyboards report the key that types "@" and the like as Control with the right Alt.
     return (Input::keyHeld(Key::LeftControl) || Input::keyHeld(Key::RightControl)) && !Input::keyHeld(Key::RightAlt);
@@ -250,6 +255,9 @@ void InputField::refreshLabel() {
     }
     if (placeholder) {
         placeholder->setEnabled(shown.empty());
+        if (multiLine) {
+            placeholder->align = atTop(placeholder->align);
+        }
     }
     if (!label) {
         return;
@@ -257,6 +265,9 @@ void InputField::refreshLabel() {
     label->text = encodeUtf8(shown);
     label->richText = false;
     label->wraps = multiLine;
+    if (multiLine) {
+        label->align = atTop(label->align);
+    }
     if (focused_) {
         label->cursor = {.caret = caret_ + static_cast<int>(composing.size()),
                          .anchor = composing.empty() ? anchor_ : caret_,
