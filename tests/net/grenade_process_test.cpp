@@ -270,7 +270,16 @@ protected:
     /// The throwing swing of the last one may still be on: it tries again until one has left the stack in hand.
     void throwGrenadeAt(Vec2 point) {
         const Ref<Agent> me = gc->playerAgent;
-        const Shared<InvItem> stack = me->inventory->equippedWeapon;
+        // A person that the last one hit may have knocked the stack out of hand: the player takes it up again, or a
+        // new one.
+        if (!me->inventory->FindItem("Grenade")) {
+            give(me, "Grenade", 12);
+        }
+        const Shared<InvItem> stack = me->inventory->FindItem("Grenade");
+        if (me->inventory->equippedWeapon != stack) {
+            me->inventory->EquipWeapon(stack, false);
+            runFrames(2);
+        }
         const int before = stack->invItemCount;
         ASSERT_TRUE(runFramesUntil(
             [&] {
@@ -284,6 +293,25 @@ protected:
             },
             wallClockLimit(5s)))
             << "the host threw no grenade at " << point.x << ", " << point.y;
+    }
+
+    /// The same from the inventory screen, with whatever the player holds left in hand.
+    void throwFromInventoryAt(Vec2 point, const Shared<InvItem>& stack) {
+        const Ref<Agent> me = gc->playerAgent;
+        const int before = stack->invItemCount;
+        ASSERT_TRUE(runFramesUntil(
+            [&] {
+                engine::Input::post(
+                    engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(point)});
+                runFrames(2);
+                me->weaponCooldown = 0;
+                me->mainGUI->invInterface->thrownItem = stack;
+                me->gun->ThrowItem();
+                watch();
+                return stack->invItemCount < before;
+            },
+            wallClockLimit(5s)))
+            << "the host threw no grenade from the inventory screen at " << point.x << ", " << point.y;
     }
 
     /// The person nearest to the host's player that is no player.
@@ -300,7 +328,8 @@ protected:
     }
 };
 
-TEST_F(GrenadeHostOnline, TheHostsGrenadesGoOffOnceOnEveryPeerWithFireballAndSoundWhereverTheyLand) {
+TEST_F(GrenadeHostOnline,
+       TheHostsGrenadesFromHandAndInventoryGoOffOnceOnEveryPeerWithFireballAndSoundWhereverTheyLand) {
     const Ref<Agent> me =
         startGame({.character = "Soldier", .seed = "grenades", .hostLan = 0, .playerName = "Hostess"});
     ASSERT_TRUE(me);
@@ -311,9 +340,7 @@ TEST_F(GrenadeHostOnline, TheHostsGrenadesGoOffOnceOnEveryPeerWithFireballAndSou
     ASSERT_TRUE(arrives(2));
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
     runFor(1s);
-    const Shared<InvItem> grenades = give(me, "Grenade", 12);
-    me->inventory->EquipWeapon(grenades, false);
-    runFrames(2);
+    give(me, "Grenade", 12);
 
     // At the nearest wall, from three tiles south of it.
     const Vec2 wall = nearestWall(me);
@@ -322,6 +349,19 @@ TEST_F(GrenadeHostOnline, TheHostsGrenadesGoOffOnceOnEveryPeerWithFireballAndSou
     runFor(1s);
     throwGrenadeAt(wall + Vec2(0, -kTileSize / 2));
     watchFor(2500ms);
+    // At the next wall, from the inventory screen's own stack, with a pistol in hand.
+    const Shared<InvItem> pistol = give(me, "Pistol", 20);
+    me->inventory->EquipWeapon(pistol, false);
+    const Shared<InvItem> stack = me->inventory->FindItem("Grenade");
+    ASSERT_TRUE(stack);
+    const Vec2 nextWall = nearestWall(me);
+    ASSERT_NE(nextWall, Vec2());
+    place(me, nextWall + Vec2(0, -3 * kTileSize));
+    runFor(1s);
+    throwFromInventoryAt(nextWall + Vec2(0, -kTileSize / 2), stack);
+    me->mainGUI->invInterface->HideThrownItem();
+    watchFor(2500ms);
+    EXPECT_EQ(me->inventory->equippedWeapon, pistol) << "the pistol stays in hand";
     // At the nearest person, from five tiles off.
     const Ref<Agent> person = nearestPerson(me);
     ASSERT_TRUE(person);
@@ -343,7 +383,7 @@ TEST_F(GrenadeHostOnline, TheHostsGrenadesGoOffOnceOnEveryPeerWithFireballAndSou
     place(me, openFloorFarFrom(me->tr->position().xy()));
     watchFor(2500ms);
 
-    const int thrown = 6;
+    const int thrown = 7;
     EXPECT_EQ(fromGrenades.size(), thrown) << "each grenade went off once here";
     for (const int id : fromGrenades) {
         EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;

@@ -304,12 +304,14 @@ void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandl
 }
 
 /// The chat of a network game: the phone has no key for it, so a button beside the aim buttons opens the log with its
-/// input. It stands only in network games, and goes with the right hand's controls when a panel covers them.
+/// input. It stands only in network games. On a floor it is one of the side controls, so it stays beside a small panel
+/// and goes over a big one; the home base, whose right side is the small one, has its own beside its menu button.
 constexpr Vec2 kChatButton{-138, -125};
+constexpr Vec2 kHallChat{-72, -125};
 
-void buildChatButton(const Widget& right) {
-    const Widget holder = right.group("ChatNest").fill();
-    const Widget chat = buildTapButton(holder, "ButtonChat", "Chat", 30, kPauseTint, [] {
+void buildChatButton(const Widget& area, const char* name, Vec2 position) {
+    const Widget holder = area.group("ChatNest").fill();
+    const Widget chat = buildTapButton(holder, name, "Chat", 30, kPauseTint, [] {
         // The input takes the keyboard only once it is shown.
         if (gc && gc->multiplayerMode && gc->chatLog && gc->chatLog->inputFieldGo) {
             gc->chatLog->inputFieldGo->setActive(true);
@@ -317,7 +319,7 @@ void buildChatButton(const Widget& right) {
         }
     });
     chat.rect()->setAnchors({1, 1}, {1, 1});
-    chat.rect()->setAnchoredPosition(kChatButton);
+    chat.rect()->setAnchoredPosition(position);
     const Ref<Node> face = chat.node();
     holder.add<MonoTrigger>()->_on_enabled.add([face] {
         if (face) {
@@ -334,9 +336,9 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     // Two switches take the right hand's controls out of the way of what is on screen. The first holds the aim stick
     // with its ring, attack and the aim toggle: they go whenever a panel, a target, another player's view, a cinematic
     // or the home base is up. The second holds the rest of the full right side, the special ability, the bag, the
-    // weapon switch and the quick heal: they stay beside a small panel, such as a chest, but go over a big one, such
-    // as a sign or the character sheet. Interact, cancel and the menu button are in neither: the home base walks and
-    // talks, and a panel is closed with cancel.
+    // weapon switch, the quick heal and a network game's chat: they stay beside a small panel, such as a chest, but go
+    // over a big one, such as a sign or the character sheet. Interact, cancel and the menu button are in neither: the
+    // home base walks and talks, and a panel is closed with cancel.
     const Widget floorControls = right.group("UISwitchRightType").fill();
     touch._ui_switch_right_type = floorControls.add<MonoTrigger>();
     const Widget sideControls = right.group("UISwitchRightSize").fill();
@@ -403,7 +405,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     handle.HealthItem = buildTapButton(nest(sideControls, "HealthItemNest", kShiftHealthItem), "ButtonHealthItem",
                                        "UseHealth", 50, kHealthTint, [manager] { manager->onClickButtonHealthItem(); })
                             .rect();
-    buildChatButton(right);
+    buildChatButton(sideControls, "ButtonChat", kChatButton);
 }
 
 /// The friends button's two places below the top left corner: one for ordinary levels, below the health and
@@ -432,6 +434,7 @@ void buildHallArea(const Widget& layer, MobileControllerManager& touch) {
         buildButton(hall, "ButtonHallMenu", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
     menu->setAnchors({1, 1}, {1, 1});
     menu->setAnchoredPosition(kHallMenu);
+    buildChatButton(hall, "ButtonHallChat", kHallChat);
     hall.node()->setActive(false);
     touch._ui_hall_areas = {hall};
 }
