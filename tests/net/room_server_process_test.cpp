@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/minimap.h"
 #include "level/load_level.h"
@@ -146,7 +147,8 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
 }
 
 // A desktop has no platform login; the one who ordered the room proves with the order's secret that it owns the room,
-// and its owner's rights work: "End Run" ends the run for the room. No other room's server is ever handed that secret.
+// and its owner's rights work: "End Run" ends the run for the room, and the next run begins once the owner has chosen
+// its character again. No other room's server is ever handed that secret.
 TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner) {
     services.emplace(dataFolder() + "/services");
     ServicesLink::useAddress(services->address());
@@ -168,12 +170,35 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
     gc->menuGUI->PressedYesButton();
     EXPECT_TRUE(runFramesUntil([] { return gc->playerAgent->dead(); }, wallClockLimit(20s))) << serverLog();
     EXPECT_FALSE(contains(serverLog(), "only the room's owner may")) << serverLog();
+
+    // The owner presses on to the character select, and once it has chosen, the room's next run begins: the server's
+    // own player, at which nobody sits, goes on from its death screen too.
+    ASSERT_TRUE(
+        runFramesUntil([] { return gc->mainGUI->questNotification->deathAnimationComplete; }, wallClockLimit(20s)));
+    gc->mainGUI->ShowCharacterSelect();
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(10s)));
+    acceptCharacterSelect();
+    EXPECT_TRUE(runFramesUntil([] { return levelIsPlayable() && !gc->playerAgent->dead(); }, wallClockLimit(60s)))
+        << serverLog();
+    // The server's own player bears the owner's name; only the owner's two choices are read, not the server's.
+    const std::string chose =
+        "Ann </color><color=yellow>" + gc->nameDB->GetName("MultMsg_SelectedCharacter", "Interface");
+    const std::string chat = gc->chatLog->chatlogText->text;
+    int choices = 0;
+    for (std::size_t at = chat.find(chose); at != std::string::npos; at = chat.find(chose, at + 1)) {
+        ++choices;
+    }
+    EXPECT_EQ(choices, 2) << chat;
 }
 
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
 // have gone, and its choice at the character select go on through every floor. Its own player, which bears the
 // owner's name, never says in the chat that it joined, arrived on a floor or rose a level.
 TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
+    // This process is a room server for this test alone; the tests after it play its guests.
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
     launch({.floor = 1, .roomServer = RoomServerRequest{.roomName = "Den", .hostPlayer = "Ann", .playerCount = 2}});
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_TRUE(RoomServer::watching.running());
