@@ -679,14 +679,23 @@ void buildTouchLayer(Ref<Node> root) {
     handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);
 }
 
-/// A control as the layout editor shows it.
+/// A control as the layout editor shows it. Its text is laid out as the control's own is, inside the ring, so that
+/// the two lines of a two-word name fall on the control's own two lines instead of across them.
 void buildDragObject(Ref<Node> root) {
+    constexpr float kSize = 50;
     const Widget view(root);
     view.rect()->setAnchors({0, 0}, {0, 0});
-    view.rect()->setSize({50, 50});
+    view.rect()->setSize({kSize, kSize});
     const Ref<Image> icon = view.add<Image>();
     icon->color = Color(1, 1, 1, 0.9F);
-    const Widget text = view.label("Text").fill().align(Align::Center).fontSize(9).bold().outlined().bestFit(6);
+    const float fontSize = kSize / 5;
+    const Widget text = view.label("Text")
+                            .align(Align::Center)
+                            .fontSize(fontSize)
+                            .bold()
+                            .outlined()
+                            .bestFit(fontSize * kSmallestTextShare);
+    stretchMiddle(text, kTextShare);
     text.passive();
     UISettingDragObject& object = *view.add<UISettingDragObject>();
     object.m_Icon = icon;

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -127,6 +128,27 @@ TEST_F(TouchLayoutTest, TheFirstFloorStoresBothModesDefaultsAndTheHudStandsWhere
         EXPECT_NEAR(shown.y, placed.y, 0.5F) << id;
         EXPECT_EQ(view(id)->node()->get<RectNode>()->size(), control->get<RectNode>()->size()) << id;
     }
+}
+
+TEST_F(TouchLayoutTest, TheEditorWritesEachButtonsNameOnTheButtonsOwnLinesInsideItsRing) {
+    startOnPhone();
+    handle()->OpenUISetting();
+    runFrames(2);
+    ASSERT_TRUE(Panel::isShowing);
+    const Ref<UIHandle> hud = handle();
+    for (const auto& [id, control] :
+         {std::pair{"1003", hud->BtnA}, std::pair{"1004", hud->BtnSkill->node()},
+          std::pair{"1005", hud->BtnBackPack->node()}, std::pair{"1009", hud->CycleWeapon->node()},
+          std::pair{"1010", hud->HealthItem->node()}}) {
+        const Ref<Label> shown = view(id)->node()->find("Text")->get<Label>();
+        const Ref<Label> own = control->find("Text")->get<Label>();
+        SCOPED_TRACE(own->text);
+        EXPECT_EQ(shown->text, own->text);
+        EXPECT_EQ(shown->lineCount(), own->lineCount()) << "the editor's name lies across the button's own";
+        const float ring = view(id)->node()->get<RectNode>()->screenRect().width;
+        EXPECT_LE(shown->node()->get<RectNode>()->screenRect().width, 0.85F * ring);
+    }
+    EXPECT_EQ(hud->HealthItem->node()->find("Text")->get<Label>()->lineCount(), 2) << "a two-word name breaks";
 }
 
 TEST_F(TouchLayoutTest, ADraggedControlIsSavedToTheHudAndIsThereAfterARestart) {
