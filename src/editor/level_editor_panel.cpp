@@ -19,13 +19,15 @@ namespace {
 
 using Field = Ref<InputField> LevelEditor::*;
 
-/// One field of a panel: what it shows of a record, its default, and its label's table (none for no label).
+/// One field of a panel: what it shows of a record, its default, and its label's table (none for no label). Where the
+/// field shows a stand-in for a value, `stored` gives the value itself, which is what the selection is compared by.
 struct Shown {
     Field field;
     std::string (*value)(const LevelEditorTile&);
     std::string_view fallback;
     std::string_view table = {};
     bool checkbox = false;
+    std::string (*stored)(const LevelEditorTile&) = nullptr;
 };
 
 #define SHOW_NUMBER(member) [](const LevelEditorTile& tile) { return std::to_string(tile.member()); }
@@ -45,7 +47,11 @@ const Shown kFloorShown[] = {
     {&E::tileNameFloor, SHOW_TEXT(tileName), "", "Object"},
     {&E::spawnChanceFloor, SHOW_NUMBER(spawnChance), "100"},
     {&E::ownedByIDFloor,
-     [](const LevelEditorTile& tile) { return std::to_string(tile.ownedByID() == 0 ? 1 : tile.ownedByID()); }, "1"},
+     [](const LevelEditorTile& tile) { return std::to_string(tile.ownedByID() == 0 ? 1 : tile.ownedByID()); },
+     "1",
+     {},
+     false,
+     SHOW_NUMBER(ownedByID)},
     {&E::extraVarFloor, SHOW_NUMBER(extraVar), "0"},
     {&E::multipleInChunkFloor, SHOW_NUMBER(multipleInChunk), "0"},
     {&E::prisonFloor, SHOW_NUMBER(prison), "0"},
@@ -88,7 +94,11 @@ const Shown kLightShown[] = {
     {&E::tileNameLight, SHOW_TEXT(tileName), "", "Object"},
     {&E::spawnChanceLight, SHOW_NUMBER(spawnChance), "100"},
     {&E::lightSizeLight,
-     [](const LevelEditorTile& tile) { return std::to_string(tile.lightSize() == 0 ? 2 : tile.lightSize()); }, "2"},
+     [](const LevelEditorTile& tile) { return std::to_string(tile.lightSize() == 0 ? 2 : tile.lightSize()); },
+     "2",
+     {},
+     false,
+     SHOW_NUMBER(lightSize)},
     {&E::lightSizeMedXLight, SHOW_NUMBER(lightSizeMedX), "0"},
     {&E::lightSizeMedYLight, SHOW_NUMBER(lightSizeMedY), "0"},
     {&E::onlyFullLight, SHOW_NUMBER(onlyFull), "0", {}, true},
@@ -137,10 +147,13 @@ List<std::string> displayTexts(const LevelEditor& editor, std::span<const Shown>
             texts.add(std::string(row.fallback));
             continue;
         }
-        const std::string first = row.value(*editor.selectedTiles.first());
+        const LevelEditorTile& first = *editor.selectedTiles.first();
+        // An owner of 0 and one of 1 both show as 1 on a floor, yet they differ.
+        const auto compared = row.stored != nullptr ? row.stored : row.value;
+        const std::string firstValue = compared(first);
         const bool mixed =
-            editor.selectedTiles.any([&](const LevelEditor::Tile& tile) { return row.value(*tile) != first; });
-        texts.add(mixed ? std::string() : first);
+            editor.selectedTiles.any([&](const LevelEditor::Tile& tile) { return compared(*tile) != firstValue; });
+        texts.add(mixed ? std::string() : row.value(first));
     }
     return texts;
 }

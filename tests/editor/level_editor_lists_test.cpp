@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "core/game_resources.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -320,6 +323,33 @@ TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
     runFrames(1);
     EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
+}
+
+class LevelEditorChinese : public GameTest {
+protected:
+    void SetUp() override {
+        startGame({.chinese = true, .editor = true});
+        runFrames(2);
+    }
+};
+
+TEST_F(LevelEditorChinese, TheWindowsOfValuesAndOfFilesAreTitledInChinese) {
+    const Ref<LevelEditor> editor = gc->levelEditor;
+    editor->PressedChunksButton();
+    editor->PressedYesButton();
+    editor->PressedInitialSelectionOKButton("0");
+    runFrames(2);
+    const auto title = [&] { return editor->loadMenu->find("Title")->get<Label>()->text; };
+    for (void (LevelEditor::*open)() : {&LevelEditor::PressedLoadWalls, &LevelEditor::PressedLoad}) {
+        ((*editor).*open)();
+        runFrames(1);
+        EXPECT_FALSE(title().empty());
+        EXPECT_TRUE(std::ranges::none_of(title(), [](char letter) {
+            return std::isalpha(static_cast<unsigned char>(letter));
+        })) << title();
+        editor->PressedCancelLoad();
+        runFrames(1);
+    }
 }
 
 }  // namespace

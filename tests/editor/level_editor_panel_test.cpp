@@ -94,6 +94,37 @@ TEST_F(LevelEditorPanel, FloorsAndLightsShowTheirOwnDefaultsAndLimits) {
     EXPECT_EQ(light->lightSize(), 1);
 }
 
+TEST_F(LevelEditorPanel, AFloorOwnedByNoneAndOneOwnedByOneDifferThoughBothShowOne) {
+    newChunk("0");
+    struct Row {
+        void (LevelEditor::*button)();
+        LevelEditor::TileList LevelEditor::* tiles;
+        void (LevelEditorTile::*set)(int);
+        Ref<InputField> LevelEditor::* field;
+        int first;
+        int second;
+        std::string shown;
+    };
+    for (const Row& row : {
+             Row{&LevelEditor::PressedFloorsButton, &LevelEditor::floorTiles, &LevelEditorTile::setOwnedByID,
+                 &LevelEditor::ownedByIDFloor, 0, 1, ""},
+             Row{&LevelEditor::PressedFloorsButton, &LevelEditor::floorTiles, &LevelEditorTile::setOwnedByID,
+                 &LevelEditor::ownedByIDFloor, 0, 0, "1"},
+             Row{&LevelEditor::PressedLightsButton, &LevelEditor::lightTiles, &LevelEditorTile::setLightSize,
+                 &LevelEditor::lightSizeLight, 0, 2, ""},
+         }) {
+        ((*editor).*row.button)();
+        for (const auto& [x, value] : {std::pair{1, row.first}, std::pair{2, row.second}}) {
+            const LevelEditor::Tile tile = cell((*editor).*row.tiles, x, 1);
+            tile->tileFilled = true;
+            tile->setTileName("Normal");
+            ((*tile).*row.set)(value);
+            editor->SelectTile(tile, true);
+        }
+        EXPECT_EQ(textOf((*editor).*row.field), row.shown) << row.first << " and " << row.second;
+    }
+}
+
 TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
     newChunk("0");
     editor->PressedObjectsButton();
