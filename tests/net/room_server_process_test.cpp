@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/minimap.h"
 #include "level/load_level.h"
@@ -146,7 +147,8 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
 }
 
 // A desktop has no platform login; the one who ordered the room proves with the order's secret that it owns the room,
-// and its owner's rights work: "End Run" ends the run for the room. No other room's server is ever handed that secret.
+// and its owner's rights work: "End Run" ends the run for the room, and the next run begins once the owner has chosen
+// its character again. No other room's server is ever handed that secret.
 TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner) {
     services.emplace(dataFolder() + "/services");
     ServicesLink::useAddress(services->address());
@@ -168,6 +170,16 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
     gc->menuGUI->PressedYesButton();
     EXPECT_TRUE(runFramesUntil([] { return gc->playerAgent->dead(); }, wallClockLimit(20s))) << serverLog();
     EXPECT_FALSE(contains(serverLog(), "only the room's owner may")) << serverLog();
+
+    // The owner presses on to the character select, and once it has chosen, the room's next run begins: the server's
+    // own player, at which nobody sits, goes on from its death screen too.
+    ASSERT_TRUE(
+        runFramesUntil([] { return gc->mainGUI->questNotification->deathAnimationComplete; }, wallClockLimit(20s)));
+    gc->mainGUI->ShowCharacterSelect();
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(10s)));
+    acceptCharacterSelect();
+    EXPECT_TRUE(runFramesUntil([] { return levelIsPlayable() && !gc->playerAgent->dead(); }, wallClockLimit(60s)))
+        << serverLog();
 }
 
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
