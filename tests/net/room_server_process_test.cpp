@@ -180,6 +180,15 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
     acceptCharacterSelect();
     EXPECT_TRUE(runFramesUntil([] { return levelIsPlayable() && !gc->playerAgent->dead(); }, wallClockLimit(60s)))
         << serverLog();
+    // The server's own player bears the owner's name; only the owner's two choices are read, not the server's.
+    const std::string chose =
+        "Ann </color><color=yellow>" + gc->nameDB->GetName("MultMsg_SelectedCharacter", "Interface");
+    const std::string chat = gc->chatLog->chatlogText->text;
+    int choices = 0;
+    for (std::size_t at = chat.find(chose); at != std::string::npos; at = chat.find(chose, at + 1)) {
+        ++choices;
+    }
+    EXPECT_EQ(choices, 2) << chat;
 }
 
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they

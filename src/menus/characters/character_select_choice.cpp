@@ -21,6 +21,7 @@
 #include "menus/characters/save_character_data.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "platform/ro_zarudire.h"
 #include "platform/toast_utils.h"
 #include "text/name_db.h"
@@ -219,7 +220,9 @@ void CharacterSelect::AcceptChoice(int playerNum) {
         box->setPosition(slot->node()->position());
     }
     const bool custom = gc->dummyAgent && gc->dummyAgent->agentName() == "Custom";
-    if (gc->multiplayerMode && gc->playerAgent && gc->playerAgent->objectMult) {
+    // A room server's own player chooses out of sight; under its owner's name its choice would be read as the
+    // owner's, beside the owner's own.
+    if (gc->multiplayerMode && gc->playerAgent && gc->playerAgent->objectMult && !RoomServer::request) {
         gc->playerAgent->objectMult->SendChatAnnouncement(custom ? "SelectedCharacterCustom" : "SelectedCharacter",
                                                           curSelected[0], "");
     }
