@@ -195,6 +195,10 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
 // have gone, and its choice at the character select go on through every floor. Its own player, which bears the
 // owner's name, never says in the chat that it joined, arrived on a floor or rose a level.
 TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
+    // This process is a room server for this test alone; the tests after it play its guests.
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
     launch({.floor = 1, .roomServer = RoomServerRequest{.roomName = "Den", .hostPlayer = "Ann", .playerCount = 2}});
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_TRUE(RoomServer::watching.running());
