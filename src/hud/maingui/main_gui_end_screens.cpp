@@ -57,6 +57,12 @@ Routine MainGUI::ShowStatsScreenDelayed() {
 
 void MainGUI::ShowStatsScreen() {
     switchPanel(statsScreen, true);
+    // The panel keeps the texts of its last showing, which may be a run's final tally; as it opens it shows this
+    // floor's figures already, not from its next frame on.
+    if (const Ref<StatsScreen> panel = statsScreenScript;
+        panel && panel->agent && !panel->dontChangeStats && gc->gameEventsStarted && gc->loadComplete) {
+        panel->ShowStats();
+    }
     if (statsScreenScript && statsScreenScript->scrollRect) {
         statsScreenScript->scrollRect->setEnabled(true);
     }

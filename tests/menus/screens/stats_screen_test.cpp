@@ -208,5 +208,33 @@ TEST_F(GameTest, OnThePhoneAFingerOnTheFloorsPanelGoesOn) {
     EXPECT_FALSE(screen.instructionText->node()->activeSelf());
 }
 
+// The panel is one for the whole game: after a run that ended, the next floor's panel opens on that floor's figures,
+// never for a frame on the final tally it showed last.
+TEST_F(GameTest, AfterARunThatEndedTheNextFloorsPanelOpensOnItsOwnFigures) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->questNotification->deathAnimationComplete; }, 30s));
+    runFor(1s);
+    gc->mainGUI->statsScreenScript->Continue();
+    gc->mainGUI->ShowCharacterSelect();
+    acceptCharacterSelect();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
+    player = gc->playerAgent;
+    finishMissions(player);
+    runFor(3s);
+    gc->elevatorUp->Interact(player);
+    gc->elevatorUp->PressedButton("ElevatorGoUp");
+    const StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen; }, 30s));
+    const std::string tally = gc->nameDB->GetName("StatsTop2", "Interface");
+    int framesOnTheTally = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        framesOnTheTally += contains(screen.top->text, tally) || !screen.deathMethod2->text.empty() ? 1 : 0;
+        runFrames(1);
+    }
+    EXPECT_EQ(framesOnTheTally, 0) << screen.top->text;
+}
+
 }  // namespace
 }  // namespace gorvanth
