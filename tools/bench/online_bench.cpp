@@ -1,7 +1,8 @@
 // A host with three clients on floor 1, the clients each a game of its own in a process beside this one: the host's
 // frame against the same floor offline, measured in this one run before and again after the online phases, first with
 // the guests standing in the floor and then while people set on them fight them, what a client sends and takes each
-// second in that fight, what a join is sent and how long it takes, and the memory it all holds.
+// second in that fight, what a join is sent and how long it takes, and the memory it all holds. A second benchmark
+// plays the offline and the hosted floor by turns, for a ratio that holds still on a busy machine.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -334,6 +335,128 @@ void OnlineFloorFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(OnlineFloorFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Frames of each turn of `HostFrameByTurns`, and how many online turns it plays.
+constexpr int kTurnFrames = 600;
+constexpr int kOnlineTurns = 4;
+
+/// Plays floor 1 offline and times `kTurnFrames` of it; empty if the floor did not come up.
+std::optional<Frames> timeOfflineTurn() {
+    bench::prepareRun("online");
+    launchGame({.seed = kSeed, .floor = 1});
+    if (!bench::runUntil(levelIsPlayable)) {
+        return std::nullopt;
+    }
+    timeFrames(kSettleFrames);
+    markPhase("offline", "start");
+    const Frames frames = timeFrames(kTurnFrames);
+    markPhase("offline", "end");
+    resetEngine();
+    return frames;
+}
+
+/// Hosts floor 1, lets the three client games come in and stand, and times `kTurnFrames` of the host's frame; empty
+/// if the floor or a client did not come in.
+std::optional<Frames> timeOnlineTurn() {
+    bench::prepareRun("online");
+    launchGame({.seed = kSeed, .floor = 1, .hostLan = 0, .maxPlayers = kClients + 1});
+    if (!bench::runUntil([] { return levelIsPlayable() && netSession::serverPort() != 0; })) {
+        return std::nullopt;
+    }
+    std::vector<bench::ClientGame> clients;
+    for (int number = 1; number <= kClients; ++number) {
+        clients.push_back(bench::startClientGame(netSession::serverPort(), "Bench", number));
+    }
+    const auto allIn = [] {
+        int in = 0;
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            if (connection && !connection->isLocal() && inFloor(connection)) {
+                ++in;
+            }
+        }
+        return in == kClients;
+    };
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(kLongestJoin);
+    while (!allIn() && Clock::now() < limit) {
+        timeFrames(1);
+    }
+    std::optional<Frames> frames;
+    if (allIn()) {
+        timeFrames(kSettleFrames);
+        markPhase("quiet", "start");
+        frames = timeFrames(kTurnFrames);
+        markPhase("quiet", "end");
+    }
+    resetEngine();
+    for (bench::ClientGame& client : clients) {
+        bench::endClientGame(client);
+    }
+    return frames;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The host's frame with three guests standing in floor 1 against the same floor offline, the two played by turns in
+/// this one run (offline, online, offline, ..., offline) and counted in this thread's processor time. Each online turn
+/// is held against the mean of the offline turns on either side of it, so that the machine's load, which drifts over
+/// the minutes of a run, weighs on both alike; `ratio_cpu` is the median of those ratios.
+void HostFrameByTurns(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        // As in OnlineFloorFrame, the first floor of a process is played untimed.
+        bench::prepareRun("online");
+        launchGame({.seed = kSeed, .floor = 1});
+        if (!bench::runUntil(levelIsPlayable)) {
+            state.SkipWithError("the first floor did not finish loading");
+            return;
+        }
+        timeFrames(kSettleFrames);
+        resetEngine();
+        std::vector<Frames> offline;
+        std::vector<Frames> online;
+        for (int turn = 0; turn <= kOnlineTurns; ++turn) {
+            const std::optional<Frames> alone = timeOfflineTurn();
+            if (!alone) {
+                state.SkipWithError("the offline floor did not finish loading");
+                return;
+            }
+            offline.push_back(*alone);
+            if (turn == kOnlineTurns) {
+                break;
+            }
+            const std::optional<Frames> hosted = timeOnlineTurn();
+            if (!hosted) {
+                state.SkipWithError("the host's floor or its clients did not come in");
+                return;
+            }
+            online.push_back(*hosted);
+        }
+        std::vector<double> cpuRatios;
+        std::vector<double> wallRatios;
+        double onlineCpu = 0;
+        double offlineCpu = 0;
+        for (std::size_t turn = 0; turn < online.size(); ++turn) {
+            const double aloneCpu = (offline[turn].processorMean + offline[turn + 1].processorMean) / 2;
+            const double aloneWall = (offline[turn].mean + offline[turn + 1].mean) / 2;
+            cpuRatios.push_back(online[turn].processorMean / aloneCpu);
+            wallRatios.push_back(online[turn].mean / aloneWall);
+            onlineCpu += online[turn].processorMean / static_cast<double>(online.size());
+            offlineCpu += aloneCpu / static_cast<double>(online.size());
+            state.counters[fmt::format("ratio_cpu_{}", turn + 1)] = cpuRatios.back();
+        }
+        state.counters["ratio_cpu"] = median(cpuRatios);
+        state.counters["ratio_cpu_lowest"] = std::ranges::min(cpuRatios);
+        state.counters["ratio_cpu_highest"] = std::ranges::max(cpuRatios);
+        state.counters["ratio_mean"] = median(wallRatios);
+        state.counters["offline_cpu_ms"] = offlineCpu * 1000;
+        state.counters["online_cpu_ms"] = onlineCpu * 1000;
+        state.counters["errors"] = guardsTripped();
+    }
+}
+BENCHMARK(HostFrameByTurns)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gorvanth
