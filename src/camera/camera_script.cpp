@@ -184,11 +184,14 @@ void lookAtPanels(CameraScript& camera) {
     camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(shift, 0));
 }
 
+/// The helper turns from the player toward the pointer and leans out by a quarter of how far the pointer is from the
+/// view's middle, so that the lean settles as the view comes round. Measured from the player instead, a pointer left
+/// resting where the last menu button was clicked would carry the view as far off the player as it is off the middle.
 void lookTowardPointer(CameraScript& camera, Vec2 from) {
     const Vec2 pointer = camera.originalCamera->screenToWorld(Input::mousePosition());
-    const Vec2 toPointer = pointer - from;
-    const float ahead = clamp(0.25F * toPointer.length(), 0.0F, static_cast<float>(camera.cameraMaxDist));
-    placeHelperAt(camera, from + toPointer.normalized() * ahead);
+    const float fromView = (pointer - camera.tr->position().xy()).length();
+    const float ahead = clamp(0.25F * fromView, 0.0F, static_cast<float>(camera.cameraMaxDist));
+    placeHelperAt(camera, from + (pointer - from).normalized() * ahead);
 }
 
 void freePlay(CameraScript& camera) {

@@ -255,6 +255,10 @@ public:
     bool pressedQuickJoin = false;
     List<Ref<GameListing>> matchListingArray;
     bool resumingMultGame = false;
+    /// Checks of the names typed into the host and LAN panels that have not answered yet, and whether a start press
+    /// waits for them.
+    int nameChecksRunning = 0;
+    bool startWaitsForNameChecks = false;
     std::optional<RelayRoom> myCurrentMatch;
     std::string myCurrentPassword;
     std::string myCurrentLobbyID;

@@ -276,6 +276,9 @@ bool MenuGUI::LANHostFormAccepted(const std::string& name, const std::string& po
 }
 
 void MenuGUI::PressedStartLANHostButton() {
+    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANHostButton)) {
+        return;
+    }
     StartLANHost(fieldText("LANPlayerNameField"), fieldText("LANHostPortField"));
 }
 
@@ -429,6 +432,9 @@ void MenuGUI::BeginJoinMatch2() {
 }
 
 void MenuGUI::PressedStartLANClientButton() {
+    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANClientButton)) {
+        return;
+    }
     StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),
                    fieldText("LANClientAddressField"));
 }

@@ -35,8 +35,10 @@ TEST_F(GameTest, ShootingTheTargetOfAFirstFloorKillMissionPaysItsRewardAndThreeH
     player->inventory->EquipWeapon(player->inventory->FindItem("Pistol"));
     runFrames(3);
     for (int shot = 0; shot < 30 && !target->dead(); ++shot) {
+        // The view leans toward the pointer, so the pointer is put on the target again as the button goes down.
         pointAt(target->tr->position().xy());
         runFrames(1);
+        pointAt(target->tr->position().xy());
         mouseButton(0, true);
         runFrames(2);
         mouseButton(0, false);

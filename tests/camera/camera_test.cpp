@@ -87,6 +87,28 @@ TEST_F(CameraTest, AKeyboardPlayersViewRestsOnThemUntilTheMouseMovesAndThenLeans
     EXPECT_NEAR(gc->cameraScript->curPosition.y, home.y, 0.05F);
 }
 
+// A pointer left resting off the middle of the view, where the last button of the menus was clicked, leans the view
+// by a quarter of its distance from the middle, which the pointer keeps as the view comes round; up and down the lean
+// counts twice. So the view settles a quarter of the way out across and half the way out up or down, and the player
+// and what stands around them stay near the middle.
+TEST_F(CameraTest, APointerRestingOffTheMiddleLeansTheViewByAShareOfItsOffset) {
+    const Ref<Agent> player = startInArena("Soldier");
+    runFor(1s);
+    const Vec2 home = player->tr->position().xy();
+    struct Case {
+        Vec2 pointerFromMiddle, settled;
+    };
+    for (const Case& c : {Case{{4, 0}, {1, 0}}, Case{{0, -3}, {0, -1.5F}}, Case{{0, 2.4F}, {0, 1.2F}}}) {
+        SCOPED_TRACE(testing::Message() << "pointer " << c.pointerFromMiddle.x << ", " << c.pointerFromMiddle.y);
+        pointAt(gc->cameraScript->curPosition);
+        runFor(2s);
+        pointAt(gc->cameraScript->curPosition + c.pointerFromMiddle);
+        runFor(3s);
+        EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, c.settled.x, 0.05F);
+        EXPECT_NEAR(gc->cameraScript->curPosition.y - home.y, c.settled.y, 0.05F);
+    }
+}
+
 // A player on the grid's first rows or columns is seen with the view's edge on the grid's edge, not beyond it.
 TEST_F(CameraTest, TheViewStopsAtTheEdgeOfTheTileGrid) {
     const Ref<Agent> player = startInArena("Soldier");

@@ -28,11 +28,21 @@ TEST_F(WallShadowTest, AWallKeepsALampsLightFromTheFloorBehindIt) {
     spawnObject("Lamp", at(0, kLampY));
     runFor(1s);
 
-    // The floor two tiles and a half from the lamp on either side, one of them behind the wall.
+    // The floor two tiles and a half from the lamp on either side, one of them behind the wall. The floor's pattern
+    // has dark marks, so a patch around the spot is averaged: a single pixel would read a mark or not as the view
+    // settles by a fraction of a pixel.
     const auto brightness = [](const Texture& picture, Vec2 world) {
+        constexpr int kReach = 4;
         const Vec2 screen = engine::Camera::main()->worldToScreen(world);
-        const Rgba pixel = picture.pixel(toInt(screen.x), engine::Screen::height() - 1 - toInt(screen.y));
-        return pixel.r + pixel.g + pixel.b;
+        int sum = 0;
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                const Rgba pixel =
+                    picture.pixel(toInt(screen.x) + dx, engine::Screen::height() - 1 - toInt(screen.y) + dy);
+                sum += pixel.r + pixel.g + pixel.b;
+            }
+        }
+        return sum / ((2 * kReach + 1) * (2 * kReach + 1));
     };
     const Vec2 open = at(-2.5f, kLampY);
     const Vec2 behind = at(2.5f, kLampY);

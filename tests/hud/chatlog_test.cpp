@@ -106,6 +106,41 @@ TEST_F(ChatlogTest, ANewestLineTooLongForOneRowShowsWholeInAStripThatGrowsToHold
     EXPECT_FLOAT_EQ(log().newestLineGo->get<RectNode>()->screenRect().height, oneRow) << "a short line is one row";
 }
 
+// At a floor's end the statistics panel stands in the middle of the screen, and what the others do then ("Bob is ready
+// for the next floor", "Ann reached level 2") comes in as the newest line: the strip stands beside the panel and
+// covers none of it, a long line wrapping in it. It has its whole width again once the panel is gone.
+TEST_F(ChatlogTest, TheNewestLineStandsClearOfTheStatisticsPanel) {
+    const auto rectOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    log().AddChatlogText_MulCheck("Ann reached the elevator.", true);
+    runFrames(2);
+    const Rect alone = rectOf(log().newestLineGo);
+    MainGUI& gui = *gc->mainGUI;
+    gui.ShowStatsScreen();
+    runFor(1s);
+    ASSERT_TRUE(gui.openedStatsScreen);
+    const Rect panel = rectOf(gui.statsScreen->find("Image"));
+    const Rect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    for (const std::string& line : {std::string("<color=#00ffff>Ann</color> reached level 2"),
+                                    "<color=red>" + gc->nameDB->GetName("RelayLostGuest", "Interface") + "</color>"}) {
+        SCOPED_TRACE(line);
+        log().AddChatlogText_MulCheck(line, true);
+        runFrames(2);
+        ASSERT_TRUE(log().newestLineGo->activeInHierarchy());
+        const Rect strip = rectOf(log().newestLineGo);
+        EXPECT_FALSE(strip.overlaps(panel));
+        EXPECT_TRUE(screen.contains(strip.min()) && screen.contains(strip.max())) << "it stays on the screen";
+        const Ref<Node> content = log().newestLineGo->find("ChatlogNewestContent");
+        EXPECT_GE(content->get<RectNode>()->size().y,
+                  log().chatlogTextOnce->preferredHeight(content->get<RectNode>()->size().x))
+            << "every row is inside the strip";
+        EXPECT_TRUE(strip.contains(rectOf(content).center()));
+    }
+    gui.HideStatsScreen();
+    log().AddChatlogText_MulCheck("Bob is ready for the next floor.", true);
+    runFrames(2);
+    EXPECT_EQ(rectOf(log().newestLineGo), alone);
+}
+
 // The lines carried from the lobby keep the log open into the floor's first seconds: the missions sheet opened then
 // is read whole, and the log is back when it closes, unless the player types into it.
 TEST_F(ChatlogTest, TheOpenedLogGivesWayToTheMissionsSheetUnlessThePlayerTypes) {

@@ -74,21 +74,45 @@ void setActive(Ref<Node> node, bool active) {
     }
 }
 
+/// The narrowest the strip gets beside a panel; where the room is narrower it keeps its whole width.
+constexpr float kNarrowestNewestLine = 240;
+
+/// At a floor's end the first player's statistics panel stands in the middle of the screen, and the lines that come
+/// in then (who is ready, who rose a level) would cover its right edge. The strip then takes the room between the
+/// panel and the log's right edge, keeping that edge, and its lines wrap to the narrower width. The panel is measured
+/// at its full size, so that its pop does not widen the strip while it grows.
+float newestLineWidth(const Chatlog& log) {
+    const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
+    const Ref<Node> panelNode =
+        first && first->openedStatsScreen && first->statsScreen ? first->statsScreen->find("Image") : Ref<Node>();
+    const Ref<RectNode> panel = panelNode ? panelNode->get<RectNode>() : Ref<RectNode>();
+    const Ref<RectNode> place = log.node()->get<RectNode>();
+    if (!panel || !place || place->screenRect().width <= 0) {
+        return kLogSize.x;
+    }
+    const Rect placeOnScreen = place->screenRect();
+    const float pixelsPerUnit = placeOnScreen.width / place->width();
+    const float panelRight = panel->screenRect().center().x + panel->width() / 2 * pixelsPerUnit;
+    const float room = (placeOnScreen.max().x - panelRight) / pixelsPerUnit - kNewestLineMargin;
+    return room >= kLogSize.x || room < kNarrowestNewestLine ? kLogSize.x : room;
+}
+
 /// A line longer than the strip is wide wraps, and the strip grows downwards to hold every row of it, so that a long
 /// notice is read whole; a short line keeps the strip at its one row.
-void fitNewestLine(Chatlog& log) {
+void fitNewestLine(Chatlog& log, float width) {
     const Ref<Node> strip = log.newestLineGo;
     if (!strip || !log.chatlogTextOnce) {
         return;
     }
-    const float rows = log.chatlogTextOnce->preferredHeight(kNewestTextWidth);
+    const float textWidth = width - (kLogSize.x - kNewestTextWidth);
+    const float rows = log.chatlogTextOnce->preferredHeight(textWidth);
     const float height = std::max(kNewestLineHeight, rows + kNewestLineMargin);
-    Widget(strip).size({kLogSize.x, height});
+    Widget(strip).size({width, height}).at(Align::Top, {(kLogSize.x - width) / 2, 0});
     if (const Ref<Node> back = strip->find("Back")) {
-        Widget(back).size({kLogSize.x, height});
+        Widget(back).size({width, height});
     }
     if (const Ref<Node> content = strip->find("ChatlogNewestContent")) {
-        Widget(content).size({kNewestTextWidth, height - kNewestLineMargin});
+        Widget(content).size({textWidth, height - kNewestLineMargin});
     }
 }
 
@@ -191,7 +215,7 @@ void Chatlog::AfterCheckCharlogText(std::string newText, bool scrollToBottom) {
     if (chatlogTextOnce) {
         chatlogTextOnce->text = newText;
         newestLineTimeLeft = standardTimeUntilHide;
-        fitNewestLine(*this);
+        fitNewestLine(*this, newestLineWidth(*this));
     }
     if (!chatlogText) {
         return;
@@ -486,6 +510,10 @@ void Chatlog::updateNewestLine() {
         newestLineTimeLeft -= Time::deltaTime();
     }
     newestLineGo->setActive(NewestLineShown());
+    if (const float width = newestLineWidth(*this); newestLineGo->activeSelf() && newestLineGo->get<RectNode>() &&
+                                                    newestLineGo->get<RectNode>()->width() != width) {
+        fitNewestLine(*this, width);
+    }
 }
 
 }  // namespace gorvanth

@@ -209,6 +209,18 @@ void fillClientNameFromPlatform(MenuGUI& menu) {
     field->interactable = gc->phoneVersion;
 }
 
+/// Where players name themselves, the desktop's "Your Name" is the name a join goes by. The menus are made anew on
+/// each return from a game, so the field, empty again, shows the name that the last join or hosting went by, which the
+/// session keeps while the game runs. Store, Xbox and console builds take the name from the player's account.
+void showSessionName(MenuGUI& menu) {
+    const bool accountNames = gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingUWPFake || gc->usingGDK;
+    const Ref<InputField> field = clientNameField(menu);
+    if (gc->phoneVersion || gc->consoleVersion || accountNames || !field || !field->text().empty()) {
+        return;
+    }
+    field->setText(gc->sessionDataBig->multPlayerName, Notify::No);
+}
+
 void openOnPhone(MenuGUI& menu) {
     menu.pressedQuickJoin = false;
     if (const Ref<RectNode> filter = componentOf<RectNode>(joinControl(menu, "FilterButton"))) {
@@ -266,6 +278,7 @@ void MenuGUI::OpenMultiplayerJoin() {
     start(SetGameBrowserHeadingsSize(findBelow(gameBrowser, "GameBrowserHeadings")));
     RefreshMatches();
     SetMultCustomContentText();
+    showSessionName(*this);
     fillClientNameFromPlatform(*this);
     if (gc->phoneVersion) {
         try {

@@ -19,6 +19,9 @@ constexpr int kLargestPlainGame = 4;
 }  // namespace
 
 void MenuGUI::PressedStartHostMatch() {
+    if (waitForNameChecks(*this, &MenuGUI::PressedStartHostMatch)) {
+        return;
+    }
     if (gc->usingGDK) {
         gc->start(PressedStartHostMatchPrivilegeCheck(), "PressedStartHostMatchPrivilegeCheck");
         return;

@@ -43,6 +43,12 @@ void showAloneOverPlay(MenuGUI& menu, const Ref<Node>& popup);
 /// Brings back what `showAloneOverPlay` put away.
 void showTitleAgain(MenuGUI& menu);
 
+/// Whether a start control's press waits for the check of a name the player has just typed: a click on the control
+/// ends the typing and starts the check in the same moment, and the field shows a blank until the answer comes. The
+/// press runs `then` again once every check has answered, or after a while without an answer, and only one press
+/// waits at a time.
+bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)());
+
 /// Only spaces, or nothing.
 bool blank(std::string_view text);
 

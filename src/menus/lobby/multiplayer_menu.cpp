@@ -148,14 +148,33 @@ void fillPlatformPlayerName(MenuGUI& menu) {
 /// Sends `text` to the moderation check; the menu's `answer` gets what it keeps, unless the menu has gone by then.
 void checkWords(const MenuGUI& menu, std::string text, std::string fallback, void (MenuGUI::*answer)(std::string)) {
     const Ref<MenuGUI> self(const_cast<MenuGUI*>(&menu));
+    ++self->nameChecksRunning;
     TextChecker7152::Instance()->DoCheck2(
         std::move(text),
         [self, answer](std::string checked) {
             if (self) {
+                self->nameChecksRunning = std::max(0, self->nameChecksRunning - 1);
                 ((*self).*answer)(std::move(checked));
             }
         },
         std::move(fallback));
+}
+
+/// The longest a start waits for a name's check, in seconds of real time; the check's own request gives up before.
+constexpr float kLongestNameCheck = 10;
+
+Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)()) {
+    const float deadline = Time::realTime() + kLongestNameCheck;
+    co_await until([menu, deadline] { return !menu || menu->nameChecksRunning == 0 || Time::realTime() >= deadline; });
+    if (!menu) {
+        co_return;
+    }
+    if (menu->nameChecksRunning > 0) {
+        logWarning("A name's check gave no answer; the start goes on with what the field shows");
+        menu->nameChecksRunning = 0;
+    }
+    menu->startWaitsForNameChecks = false;
+    ((*menu).*then)();
 }
 
 void moderate(const MenuGUI& menu, std::string_view field, std::string text, std::string fallback,
@@ -188,6 +207,21 @@ void moderateNickField(const MenuGUI& menu, const Ref<InputField>& inputField, c
 }
 
 }  // namespace
+
+namespace lobby {
+
+bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)()) {
+    if (menu.nameChecksRunning == 0 && !menu.startWaitsForNameChecks) {
+        return false;
+    }
+    if (!menu.startWaitsForNameChecks) {
+        menu.startWaitsForNameChecks = true;
+        menu.start(startAfterNameChecks(Ref<MenuGUI>(&menu), then), "StartAfterNameChecks");
+    }
+    return true;
+}
+
+}  // namespace lobby
 
 // The multiplayer menu
 

@@ -111,6 +111,25 @@ TEST_F(GameBrowserTest, OnThePhoneAJoinGoesByTheNameTypedInItsNameRow) {
     checkTheJoinGoesByTheShownName();
 }
 
+// The menus are made anew on the return from a game, and "Your Name" with them: an empty one shows the name the last
+// join went by, and one the player has typed in since keeps it.
+TEST_F(GameBrowserTest, OnTheDesktopYourNameShowsTheNameTheLastJoinWentBy) {
+    openBrowser();
+    const Ref<InputField> field = shownNameField();
+    field->setText("Bob");
+    menu().PressedJoinMatch("", "", "");
+    ASSERT_EQ(gc->sessionDataBig->multPlayerName, "Bob");
+    menu().CloseConnecting();
+    menu().CloseMultiplayerJoin();
+    field->setText("");
+    menu().OpenMultiplayerJoin();
+    EXPECT_EQ(field->text(), "Bob");
+    menu().CloseMultiplayerJoin();
+    field->setText("Cy");
+    menu().OpenMultiplayerJoin();
+    EXPECT_EQ(field->text(), "Cy");
+}
+
 TEST_F(GameBrowserTest, ThePhonePagesThroughTwentyRoomsFifteenAtATime) {
     openBrowser(Edition::Phone);
     answer(20, rooms(15));

@@ -5,6 +5,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/calendar.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -109,6 +111,35 @@ TEST_F(LobbyMenusTest, AGameOfFourPlayersStartsWithoutAQuestion) {
     // The start orders the room's server and waits for it as the host.
     EXPECT_EQ(menu().currentConnectingType, "Host");
     EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
+}
+
+// A click on "Start Hosting" right after typing the name ends the typing and starts the name's check at once, while
+// the field shows a blank until the answer: the start waits for the answer and hosts under the typed name.
+TEST_F(LobbyMenusTest, StartingRightAfterTypingTheNameHostsUnderThatName) {
+    openHostPanel();
+    const auto click = [this](const Ref<Node>& node) {
+        Input::post(MouseMoveEvent{middleOf(node)});
+        runFrames(2);
+        Input::post(MouseButtonEvent{.button = 0, .down = true});
+        runFrames(1);
+        Input::post(MouseButtonEvent{.button = 0, .down = false});
+        runFrames(1);
+    };
+    const Ref<InputField> name = part("HostPlayerNameField")->get<InputField>();
+    click(name->node());
+    ASSERT_TRUE(name->isFocused());
+    tap(Key::End);
+    for (int letter = 0; letter < 12; ++letter) {
+        tap(Key::Backspace);
+    }
+    Input::post(TextEvent{.text = "Ann"});
+    runFrames(2);
+    ASSERT_EQ(name->text(), "Ann");
+    click(part("StartHostMatchButton"));
+    EXPECT_TRUE(runUntil([] { return menu().currentConnectingType == "Host"; }, 10s)) << "the game is hosted";
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Ann");
+    EXPECT_EQ(QelvConfig::lastUsedNick(), "Ann");
+    EXPECT_EQ(menu().nameChecksRunning, 0);
 }
 
 TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
