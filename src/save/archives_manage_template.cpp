@@ -39,13 +39,19 @@ Ref<ButtonJoySelector> selectorOn(const Widget& control) {
     return control.add<ButtonJoySelector>();
 }
 
+/// The gap between a panel's edges, its texts and its button.
+constexpr float kSlotMargin = 20;
+/// A panel's caption and title line reach from its left edge to its button, so that a long line, such as the word
+/// that the listing failed, stays on one line and clear of the other.
+constexpr float kSlotTextWidth = kSlotSize.x - 3 * kSlotMargin - theme::kControlSize.x;
+
 /// A panel: its caption, title line and one button.
 Ref<PanelArchives> buildPanel(const Widget& root) {
     const Ref<PanelArchives> panel = root.add<PanelArchives>();
     panel->canvasGroup = root.add<CanvasGroup>();
-    panel->textTip = root.label("TextTip").at(Align::Left, {20, 20}).get<Label>();
-    panel->textTitle = root.label("TextTitle").at(Align::Left, {20, -20}).get<Label>();
-    const Widget button = root.button("Button", "").at(Align::Right, {-20, 0});
+    panel->textTip = root.label("TextTip").width(kSlotTextWidth).at(Align::Left, {kSlotMargin, 20}).get<Label>();
+    panel->textTitle = root.label("TextTitle").width(kSlotTextWidth).at(Align::Left, {kSlotMargin, -20}).get<Label>();
+    const Widget button = root.button("Button", "").at(Align::Right, {-kSlotMargin, 0});
     panel->button = button.get<Button>();
     panel->textButton = button["Text"].get<Label>();
     panel->buttonSelector = selectorOn(button);

@@ -561,7 +561,7 @@ TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
     menu().yesNoType = "QuitToMainMenu";
     menu().OpenYesNoScreen();
     EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text,
-              "Quit to the main menu? Your run resumes from the start of this floor.");
+              "Quit to the main menu? From the second floor on, your run resumes from the start of this floor.");
     EXPECT_EQ(selected(), "NoButton");
     press("YesButton");
     ASSERT_TRUE(runUntil(titleIsShowing, 30s));
@@ -573,6 +573,18 @@ TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s)) << gc->mainGUI->proTip->text();
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
     EXPECT_FALSE(menu().titleScreen);
+}
+
+TEST_F(TitleMenuTest, OnTheFirstFloorTheQuitLeavesNoRunToResume) {
+    // Only the way down from a floor saves the run, so the question says that the first floor is not kept.
+    startGame({.floor = 1});
+    menu().OpenMainMenu();
+    menu().yesNoType = "QuitToMainMenu";
+    menu().OpenYesNoScreen();
+    EXPECT_NE(menu().yesNoScreen->find("Text")->get<Label>()->text.find("From the second floor on"), std::string::npos);
+    press("YesButton");
+    ASSERT_TRUE(runUntil(titleIsShowing, 30s));
+    EXPECT_FALSE(menu().canResumeSavedGame);
 }
 
 TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {

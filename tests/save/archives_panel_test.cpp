@@ -5,6 +5,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/web/http.h"
@@ -215,6 +216,25 @@ TEST_F(ArchivesPanelTest, DownloadedUnlocksKeepWhatTheDeviceUnlockedAndTheLarger
         readRecordStream(readFile(file("/CloudData/GameUnlocks.dat"))).as<UnlockSaveData>();
     ASSERT_TRUE(written);
     EXPECT_EQ(written->nuggets, 5);
+}
+
+/// Without a platform login the cloud refuses the listing; the panel says so on each cloud row, and that long line
+/// stays on one line under the row's caption, clear of the caption and the button.
+TEST_F(GameTest, AFailedCloudListingIsWrittenOnOneLineUnderEachRowsCaption) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    ASSERT_TRUE(ArchivesManage::instance);
+    ArchivesManage& panel = *ArchivesManage::instance;
+    panel.ShowUp();
+    ASSERT_TRUE(runFramesUntil([&] { return !panel.loadingMask->activeSelf(); }, wallClockLimit(15s)));
+    runFrames(2);
+    const auto box = [](const Ref<Label>& label) { return label->node()->get<RectNode>()->screenRect(); };
+    for (const Ref<PanelArchives>& row : {panel.panelUnlockCloud, panel.panelGameCloud}) {
+        ASSERT_EQ(row->textTitle->text, "读取失败，请稍后尝试手动刷新");
+        EXPECT_EQ(row->textTitle->lineCount(), 1);
+        EXPECT_EQ(row->textTip->lineCount(), 1);
+        EXPECT_LE(box(row->textTitle).max().x, row->button->node()->get<RectNode>()->screenRect().x)
+            << "clear of the button";
+    }
 }
 
 }  // namespace
