@@ -163,6 +163,39 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
     }
 }
 
+// With two players each sheet and its figures shrink to fit half the screen; the figures' rows are still drawn in type
+// as large as the sheet's own text, in both languages, so that the Chinese labels can be read.
+class TwoPlayerFiguresTest : public GameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TwoPlayerFiguresTest, AreDrawnAsLargeAsTheirSheetsText) {
+    {
+        const bool chinese = GetParam();
+        startInArena("Soldier", {.players = 2, .chinese = chinese});
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            player->mainGUI->ToggleCharacterSheet();
+        }
+        runFor(0.6s);
+        const auto drawn = [](const Ref<Label>& label) {
+            const Ref<RectNode> rect = label->node()->get<RectNode>();
+            return label->shownFontSize() * rect->screenRect().height / rect->height();
+        };
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            const CharacterSheet& sheet = *player->mainGUI->characterSheetScript;
+            const StatsScreen& figures = *sheet.statsScreen;
+            const float sheetText = drawn(sheet.charText);
+            ASSERT_GT(sheetText, 0);
+            for (const Ref<Label>& row : {figures.killed, figures.innocentsKilled, figures.damageTaken,
+                                          figures.stoleItems, figures.totalDeaths, figures.timeTaken2}) {
+                ASSERT_FALSE(row->text.empty());
+                EXPECT_GE(drawn(row), sheetText - 0.01F) << "player " << player->isPlayer << ": " << row->text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TwoPlayerFiguresTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Chinese" : "English"; });
+
 // With four players each pad's hints to scroll stand with the panels they scroll: the sheet's at the foot of the sheet,
 // the figures' right under their small frame, and both on the screen.
 TEST_F(GameTest, AFourPlayerPadsScrollHintsStandWithTheirOwnPanels) {

@@ -81,8 +81,11 @@ struct RowLayout {
 };
 
 constexpr RowLayout kPanelLayout{{900, 820}, 60, 380, 390, 200, 590, 34, 26};
-constexpr RowLayout kSheetLayout{{560, 760}, 30, 260, 270, 120, 390, 26, 20};
+/// Beside the character sheet the rows take the sheet's own text size: with two players both shrink together, and a
+/// smaller type could no longer be read.
+constexpr RowLayout kSheetLayout{{560, 760}, 30, 260, 270, 120, 390, 28, theme::kTextSize};
 constexpr float kRowStep = 40;
+constexpr float kMinRowText = 16;
 constexpr float kRowHeight = 36;
 constexpr float kHeadingTop = 40;
 constexpr float kRowsTop = 110;
@@ -253,11 +256,15 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     place(heading, {left + size.labelLeft, top - kHeadingTop});
     float y = top - kRowsTop;
     for (const Row& row : kRows) {
-        const Widget label = root.label(row.child).size({size.labelWidth, kRowHeight}).fontSize(size.textSize).noWrap();
+        // A long label or value gives up some size rather than run into the next column.
+        const auto cell = [&](const Widget& holder, const char* child, float width) {
+            return holder.label(child).size({width, kRowHeight}).fontSize(size.textSize).noWrap().bestFit(kMinRowText);
+        };
+        const Widget label = cell(root, row.child, size.labelWidth);
         place(label, {left + size.labelLeft, y});
-        const Widget value = label.label("Point").size({size.valueWidth, kRowHeight}).fontSize(size.textSize).noWrap();
+        const Widget value = cell(label, "Point", size.valueWidth);
         value.at(Align::Left, {size.valueOffset, 0});
-        const Widget total = label.label("Point2").size({size.valueWidth, kRowHeight}).fontSize(size.textSize).noWrap();
+        const Widget total = cell(label, "Point2", size.valueWidth);
         total.at(Align::Left, {size.totalOffset, 0});
         y -= kRowStep;
     }
@@ -370,6 +377,7 @@ void moveColumns(StatsScreen& screen, const Row& row, const Ref<Label>& label, c
         }
         column->node()->setParent(label->node(), engine::Keep::Local);
         column->fontSize = columns.textSize;
+        column->bestFit = false;
         const Ref<RectNode> rect = column->node()->get<RectNode>();
         rect->setAnchors({0, 0.5F}, {0, 0.5F});
         rect->setPivot({0, 0.5F});
