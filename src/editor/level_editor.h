@@ -389,6 +389,8 @@ public:
                         bool reallyClearing);
     Tile FillTile(Tile myTile, Shared<SpawnerBasic> mySpawner);
     void CreateRandomizedChunk(std::string myName, int myShape, int xPos, int yPos, bool doBuildAll);
+    /// The rugs of an empty or randomised chunk, turned as given rather than as the chunk panel says.
+    void drawPlaceholderChunk(const std::string& myName, int myShape, int xPos, int yPos, int rotation);
     static bool CompareTiles(const LevelEditorTile& tile1, const LevelEditorTile& tile2);
 
     // The view and the pointer

@@ -108,6 +108,15 @@ Shared<ChunkData> firstNamed(const List<Shared<ChunkData>>& chunks, std::string_
     return chunks.find([&](const Shared<ChunkData>& chunk) { return chunk && chunk->chunkName == name; });
 }
 
+/// The main cell of the chunk that covers a cell; none when the level holds no main cell of its number.
+LevelEditor::Tile mainCellOf(const LevelEditor& editor, const LevelEditorTile& cell) {
+    if (cell.chunkID() == 0) {
+        return {};
+    }
+    return editor.chunkTiles.find(
+        [&](const LevelEditor::Tile& other) { return other->chunkMainTile() && other->chunkID() == cell.chunkID(); });
+}
+
 void drawStoredCells(LevelEditor& editor) {
     const ChunkLoadBasic* library = editor.chunkLoadBasic.get();
     for (const LevelEditor::Tile& cell : editor.chunkTiles) {
@@ -115,8 +124,12 @@ void drawStoredCells(LevelEditor& editor) {
         const int column = toInt(cell->posX);
         const int row = toInt(cell->posY);
         if (isPlaceholderChunk(name)) {
-            logInfo(fmt::format("LOAD: {} - {} - {}", name, cell->posX, cell->posY));
-            editor.CreateRandomizedChunk(name, cell->chunkShape(), column, row, false);
+            // A placeholder is drawn whole from its main cell, turned as it was placed; drawn from each of its cells
+            // with the panel's turn, a wide one would stand upright over its neighbour and a big one show as four.
+            if (cell->chunkMainTile() || !mainCellOf(editor, *cell)) {
+                logInfo(fmt::format("LOAD: {} - {} - {}", name, cell->posX, cell->posY));
+                editor.drawPlaceholderChunk(name, cell->chunkShape(), column, row, cell->rotation());
+            }
             continue;
         }
         if (!cell->chunkMainTile()) {

@@ -231,9 +231,15 @@ void LevelEditor::ClearTileRange(TileList& tileList, bool inBetweenTiles, int xP
 }
 
 void LevelEditor::CreateRandomizedChunk(std::string myName, int myShape, int xPos, int yPos, bool doBuildAll) {
+    drawPlaceholderChunk(myName, myShape, xPos, yPos, checkboxNumber(rotationChunk));
+    if (doBuildAll) {
+        BuildAllTiles();
+    }
+}
+
+void LevelEditor::drawPlaceholderChunk(const std::string& myName, int myShape, int xPos, int yPos, int rotation) {
     chunkName = myName;
     chunkShape = myShape;
-    const int rotation = checkboxNumber(rotationChunk);
     ClearTileRanges(xPos, yPos, myShape, rotation, false);
     Vec2i size = levelEditorChunkTiles(myShape);
     if (myShape == 5 && rotation == 1) {
@@ -255,9 +261,6 @@ void LevelEditor::CreateRandomizedChunk(std::string myName, int myShape, int xPo
                 }
             }
         }
-    }
-    if (doBuildAll) {
-        BuildAllTiles();
     }
 }
 

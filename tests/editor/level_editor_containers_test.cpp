@@ -55,6 +55,56 @@ TEST_F(LevelEditorContainers, AChunkFromItsFileGoesIntoALevelThatSavesAndLoadsAg
     EXPECT_FALSE(editor->loadMenu->activeSelf());
 }
 
+TEST_F(LevelEditorContainers, PlaceholdersOnTheirSideOrTwoByTwoLoadAsTheyWereDrawn) {
+    enterLevelMode();
+    editor->EnterDrawMode();
+    struct Placing {
+        std::string name;
+        int shape;
+        std::string rotation;
+        Vec2i cell;
+    };
+    for (const Placing& placing : {Placing{"Randomized12", 5, "1", {2, 4}}, Placing{"Empty22", 6, "0", {5, 5}},
+                                   Placing{"Empty12", 5, "0", {7, 1}}}) {
+        editor->tileNameChunk->setText(placing.name);
+        editor->rotationChunk->setText(placing.rotation);
+        editor->chunkShapelevelMode = placing.shape;
+        editor->LeftClickAction(cell(editor->chunkTiles, placing.cell.x, placing.cell.y));
+    }
+    const auto floors = [&] {
+        List<std::string> names;
+        for (const LevelEditor::Tile& floor : editor->floorTiles) {
+            names.add(floor->tileName());
+        }
+        return names;
+    };
+    const List<std::string> drawn = floors();
+    EXPECT_EQ(cell(editor->floorTiles, 48, 70)->tileName(), "PurpleRug");
+    EXPECT_EQ(cell(editor->floorTiles, 40, 80)->tileName(), "");
+    EXPECT_EQ(cell(editor->floorTiles, 95, 90)->tileName(), "GreenRug");
+
+    type(editor->chunkNameField, "Rugs");
+    editor->curRandomizeLevelContent = true;
+    editor->PressedSave();
+    editor->PressedYesButton();
+    editor->PressedNewButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->CreateTiles();
+    editor->LoadLevelData("Rugs", false);
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 4)->rotation(), 1);
+    const List<std::string> loaded = floors();
+    ASSERT_EQ(loaded.size(), drawn.size());
+    int differing = 0;
+    for (int index = 0; index < drawn.size(); ++index) {
+        differing += drawn[index] != loaded[index] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(cell(editor->floorTiles, 48, 70)->tileName(), "PurpleRug");
+    EXPECT_EQ(cell(editor->floorTiles, 40, 80)->tileName(), "");
+    EXPECT_EQ(cell(editor->floorTiles, 95, 90)->tileName(), "GreenRug");
+}
+
 TEST_F(LevelEditorContainers, ALevelWithoutItsStartCannotBeSavedUnlessItsContentIsRandom) {
     enterLevelMode();
     editor->ClearTileLevelMode(cell(editor->chunkTiles, 4, 1));

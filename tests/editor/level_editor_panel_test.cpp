@@ -178,6 +178,27 @@ TEST_F(LevelEditorPanel, DrawingStampsThePanelAndOnlyWallsAndFloorsAreDrawnOver)
     EXPECT_FALSE(point->tileFilled);
 }
 
+TEST_F(LevelEditorPanel, AnErasedCellKeepsItsValuesForWhatABlankFieldDrawsThereNext) {
+    newChunk("0");
+    editor->PressedAgentsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameAgent, "Cop");
+    type(editor->spawnChanceAgent, "40");
+    type(editor->ownerIDAgent, "3");
+    const LevelEditor::Tile agent = cell(editor->agentTiles, 2, 2);
+    editor->LeftClickAction(agent);
+    editor->RightClickAction(agent);
+    EXPECT_FALSE(agent->tileFilled);
+    EXPECT_EQ(agent->spawnChance(), 40);
+
+    editor->spawnChanceAgent->setText("");
+    editor->ownerIDAgent->setText("");
+    editor->LeftClickAction(agent);
+    EXPECT_TRUE(agent->tileFilled);
+    EXPECT_EQ(agent->spawnChance(), 40);
+    EXPECT_EQ(agent->ownerID(), 3);
+}
+
 TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     newChunk("0");
     EXPECT_EQ(editor->mode, "Select");
