@@ -14,6 +14,7 @@
 #include "menus/screens/ending.h"
 #include "menus/screens/stats_screen.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "progression/unlocks.h"
 #include "tutorial/arcade_gui.h"
 
@@ -120,7 +121,9 @@ bool ExitPoint::checkAllAgentsHaveLeft(Ref<Agent> myAgent) {
         if (other == myAgent) {
             continue;
         }
-        const bool gone = (other->dead() && !other->resurrect) || other->ghost || other->finishedLevel;
+        // A room server's own player hides out of play: it never leaves, and nobody waits for it or watches it.
+        const bool gone = (other->dead() && !other->resurrect) || other->ghost || other->finishedLevel ||
+                          RoomServer::IsServerPlayer(*other);
         if (!gone || inTransit(other)) {
             return false;
         }
@@ -151,7 +154,8 @@ void ExitPoint::SwitchCameraMult(Ref<Agent> myAgent) {
     } else {
         Ref<Agent> followed;
         for (const Ref<Agent> other : gc->playerAgentList) {
-            if (!other->finishedLevel && !(other->dead() && !other->resurrect) && !other->ghost) {
+            if (!other->finishedLevel && !(other->dead() && !other->resurrect) && !other->ghost &&
+                !RoomServer::IsServerPlayer(*other)) {
                 followed = other;
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -15,6 +16,8 @@
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/minimap.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "level/exit_point.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
@@ -102,6 +105,14 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
         EXPECT_FALSE(map->playerMarkers[server->playerColor() - 1]->node()->activeSelf());
         EXPECT_TRUE(map->playerMarkers[gc->playerAgent->playerColor() - 1]->node()->activeSelf());
     }
+    // A guest who has left by the exit watches whoever still plays, by the exit's hand-over and by the touch
+    // controls' switch: with nobody else in play, itself, never the place where the server's player hides.
+    EXPECT_TRUE(gc->exitPoint->checkAllAgentsHaveLeft(gc->playerAgent));
+    gc->playerAgent->finishedLevel = true;
+    gc->exitPoint->SwitchCameraMult(gc->playerAgent);
+    EXPECT_EQ(gc->cameraScript->playerAgent, gc->playerAgent);
+    MobileControllerManager::Instance()->SwitchCameraMult();
+    EXPECT_EQ(gc->cameraScript->playerAgent, gc->playerAgent);
 }
 
 TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {

@@ -30,6 +30,7 @@
 #include "menus/widgets/mono_trigger.h"
 #include "net/fake_server_notice.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "platform/toast_utils.h"
 #include "progression/unlocks.h"
 #include "save/qelv_archives_mono.h"
@@ -81,13 +82,16 @@ const List<std::string>& talkOf(int extraVar) {
 }
 
 /// Out of play: dead for good, a ghost or through the exit, and neither teleporting nor fallen into a hole.
+/// A room server's own player hides out of play: it is always gone, and never one to watch.
 bool gone(const Agent& agent) {
-    return ((agent.dead() && !agent.resurrect) || agent.ghost || agent.finishedLevel) && !agent.teleporting &&
-           !agent.FellInHole();
+    return RoomServer::IsServerPlayer(agent) ||
+           (((agent.dead() && !agent.resurrect) || agent.ghost || agent.finishedLevel) && !agent.teleporting &&
+            !agent.FellInHole());
 }
 
 bool playable(const Agent& agent) {
-    return !agent.finishedLevel && (!agent.dead() || agent.resurrect) && !agent.ghost;
+    return !agent.finishedLevel && (!agent.dead() || agent.resurrect) && !agent.ghost &&
+           !RoomServer::IsServerPlayer(agent);
 }
 
 bool outOfPlay(const Agent& agent) {
