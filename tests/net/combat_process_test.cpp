@@ -22,6 +22,7 @@
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult.h"
+#include "net/wall_tiles.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -260,40 +261,6 @@ TEST_F(CombatProcess, ForgedHealthAndHitReportsChangeNothingOnTheHost) {
     EXPECT_TRUE(contains(log, "Command CmdChangeHealthNPC")) << log;
     EXPECT_TRUE(contains(log, "Command CmdMeleeHitAgentNPC")) << log;
     EXPECT_EQ(host["errors"], 0);
-}
-
-/// The wall tile nearest to this guest's player that an explosion breaks, with open floor south of it.
-Vec2 nearestWall(const Ref<Agent>& player) {
-    const Shared<TileData> here = gc->tileInfo->GetTileData(player->curPosition);
-    for (int ring = 2; ring < 60; ++ring) {
-        for (int dx = -ring; dx <= ring; ++dx) {
-            for (int dy = -ring; dy <= ring; ++dy) {
-                const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy);
-                const Shared<TileData> south = gc->tileInfo->GetTileDataInt(here->posX + dx, here->posY + dy - 1);
-                if (tile && south && tile->wallMaterial != wallMaterialType::None &&
-                    tile->wallMaterial != wallMaterialType::Border && tile->wallMaterial != wallMaterialType::Steel &&
-                    south->wallMaterial == wallMaterialType::None && !south->water && !south->hole) {
-                    return Vec2(static_cast<float>(tile->posX), static_cast<float>(tile->posY)) * kTileSize;
-                }
-            }
-        }
-    }
-    return {};
-}
-
-/// The tiles whose wall is gone, as "x,y".
-List<std::string> brokenWallTiles() {
-    List<std::string> broken;
-    const int tiles = TileInfo::kLevelSizeAxis * kTilesPerChunk;
-    for (int x = 0; x < tiles; ++x) {
-        for (int y = 0; y < tiles; ++y) {
-            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
-            if (tile && tile->destroyedWall) {
-                broken.add(fmt::format("{},{}", x, y));
-            }
-        }
-    }
-    return broken;
 }
 
 TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnBoth) {
