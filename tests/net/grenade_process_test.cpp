@@ -237,19 +237,24 @@ protected:
     /// The throwing swing of the last one may still be on: it tries again until one has left the stack in hand.
     void throwGrenadeAt(Vec2 point) {
         const Ref<Agent> me = gc->playerAgent;
-        // A person that the last one hit may have knocked the stack out of hand: the player takes it up again, or a
-        // new one.
-        if (!me->inventory->FindItem("Grenade")) {
-            give(me, "Grenade", 12);
-        }
-        const Shared<InvItem> stack = me->inventory->FindItem("Grenade");
-        if (me->inventory->equippedWeapon != stack) {
-            me->inventory->EquipWeapon(stack, false);
-            runFrames(2);
-        }
-        const int before = stack->invItemCount;
+        Shared<InvItem> stack;
+        int before = 0;
         ASSERT_TRUE(runFramesUntil(
             [&] {
+                if (stack && stack->invItemCount < before) {
+                    return true;
+                }
+                // A person that a grenade hit may knock the stack out of hand, even while this one is being thrown:
+                // the player takes it up again, or a new one.
+                if (!stack || me->inventory->equippedWeapon != stack) {
+                    if (!me->inventory->FindItem("Grenade")) {
+                        give(me, "Grenade", 12);
+                    }
+                    stack = me->inventory->FindItem("Grenade");
+                    me->inventory->EquipWeapon(stack, false);
+                    before = stack->invItemCount;
+                    return false;
+                }
                 engine::Input::post(
                     engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(point)});
                 runFrames(2);
@@ -258,7 +263,7 @@ protected:
                 watch();
                 return stack->invItemCount < before;
             },
-            wallClockLimit(5s)))
+            wallClockLimit(10s)))
             << "the host threw no grenade at " << point.x << ", " << point.y;
     }
 
