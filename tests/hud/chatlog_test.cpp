@@ -273,5 +273,45 @@ TEST_F(OpenedChatlogTest, OnAComputerTheOpenedLogCoversNeitherTheListOfTheContro
     }
 }
 
+// On the phone the log stands over the middle of the screen, too narrow beside the statistics panel to share the row:
+// the newest line then stands clear of the panel above or below it, covering neither its caption nor its figures, and
+// comes back to its place once the panel is gone.
+TEST_F(OpenedChatlogTest, OnThePhoneTheNewestLineStandsClearOfTheStatisticsPanel) {
+    startGame({.character = "Soldier", .floor = 1, .edition = Edition::Phone});
+    runFor(0.5s);
+    Chatlog& log = *gc->chatLog;
+    const auto rectOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    log.AddChatlogText_MulCheck("Ann reached the elevator.", true);
+    runFrames(2);
+    ASSERT_TRUE(log.newestLineGo->activeInHierarchy());
+    const Rect alone = rectOf(log.newestLineGo);
+    MainGUI& gui = *gc->mainGUI;
+    gui.ShowStatsScreen();
+    runFor(1s);
+    ASSERT_TRUE(gui.openedStatsScreen);
+    const Rect panel = rectOf(gui.statsScreen->find("Image"));
+    ASSERT_TRUE(alone.overlaps(panel)) << "in its own place the strip would cover the panel";
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    for (const std::string& line : {std::string("<color=#00ffff>Ann</color> reached level 2"),
+                                    "<color=red>" + gc->nameDB->GetName("RelayLostGuest", "Interface") + "</color>"}) {
+        SCOPED_TRACE(line);
+        log.AddChatlogText_MulCheck(line, true);
+        runFrames(2);
+        ASSERT_TRUE(log.newestLineGo->activeInHierarchy());
+        const Rect strip = rectOf(log.newestLineGo);
+        EXPECT_FALSE(strip.overlaps(panel)) << "it covers neither the panel's caption nor its figures";
+        EXPECT_TRUE(screen.contains(strip.min()) && screen.contains(strip.max())) << "it stays on the screen";
+        const Ref<Node> content = log.newestLineGo->find("ChatlogNewestContent");
+        EXPECT_GE(content->get<RectNode>()->size().y,
+                  log.chatlogTextOnce->preferredHeight(content->get<RectNode>()->size().x))
+            << "every row is inside the strip";
+        EXPECT_TRUE(strip.contains(rectOf(content).center()));
+    }
+    gui.HideStatsScreen();
+    log.AddChatlogText_MulCheck("Bob is ready for the next floor.", true);
+    runFrames(2);
+    EXPECT_EQ(rectOf(log.newestLineGo), alone);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
@@ -78,36 +79,70 @@ void setActive(Ref<Node> node, bool active) {
 constexpr float kNarrowestNewestLine = 240;
 
 /// At a floor's end the first player's statistics panel stands in the middle of the screen, and the lines that come
-/// in then (who is ready, who rose a level) would cover its right edge. The strip then takes the room between the
-/// panel and the log's right edge, keeping that edge, and its lines wrap to the narrower width. The panel is measured
-/// at its full size, so that its pop does not widen the strip while it grows.
-float newestLineWidth(const Chatlog& log) {
+/// in then (who is ready, who rose a level) would cover it. Where the room between the panel and the log's right edge
+/// is wide enough, the strip takes it, keeping that edge, and its lines wrap to the narrower width. Where it is not, as
+/// on the phone, whose log stands over the middle of the screen, the strip keeps its width and stands above the panel,
+/// or below it when the screen's top has no room, so that the panel's caption and figures are read whole. The panel is
+/// measured at its full size, so that its pop neither widens nor moves the strip while it grows.
+struct NewestLinePlace {
+    float width = kLogSize.x;
+    /// How far the strip stands above its place at the top of the log, in the log's units (negative is below).
+    float lift = 0;
+};
+
+/// The height of the strip that holds the newest line at the given width.
+float newestLineHeight(const Chatlog& log, float width) {
+    const float textWidth = width - (kLogSize.x - kNewestTextWidth);
+    const float rows = log.chatlogTextOnce ? log.chatlogTextOnce->preferredHeight(textWidth) : 0;
+    return std::max(kNewestLineHeight, rows + kNewestLineMargin);
+}
+
+NewestLinePlace newestLinePlace(const Chatlog& log) {
     const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
     const Ref<Node> panelNode =
         first && first->openedStatsScreen && first->statsScreen ? first->statsScreen->find("Image") : Ref<Node>();
     const Ref<RectNode> panel = panelNode ? panelNode->get<RectNode>() : Ref<RectNode>();
     const Ref<RectNode> place = log.node()->get<RectNode>();
     if (!panel || !place || place->screenRect().width <= 0) {
-        return kLogSize.x;
+        return {};
     }
     const Rect placeOnScreen = place->screenRect();
     const float pixelsPerUnit = placeOnScreen.width / place->width();
-    const float panelRight = panel->screenRect().center().x + panel->width() / 2 * pixelsPerUnit;
+    const Vec2 panelMiddle = panel->screenRect().center();
+    const float panelLeft = panelMiddle.x - panel->width() / 2 * pixelsPerUnit;
+    const float panelRight = panelMiddle.x + panel->width() / 2 * pixelsPerUnit;
     const float room = (placeOnScreen.max().x - panelRight) / pixelsPerUnit - kNewestLineMargin;
-    return room >= kLogSize.x || room < kNarrowestNewestLine ? kLogSize.x : room;
+    if (room < kLogSize.x && room >= kNarrowestNewestLine) {
+        return {.width = room};
+    }
+    // The strip at its whole width, standing at the top of the log's place (screen y grows upwards).
+    const float stripLeft = placeOnScreen.center().x - kLogSize.x / 2 * pixelsPerUnit;
+    const float stripRight = stripLeft + kLogSize.x * pixelsPerUnit;
+    const float stripTop = placeOnScreen.max().y;
+    const float height = newestLineHeight(log, kLogSize.x) * pixelsPerUnit;
+    const float panelTop = panelMiddle.y + panel->height() / 2 * pixelsPerUnit;
+    const float panelBottom = panelMiddle.y - panel->height() / 2 * pixelsPerUnit;
+    const bool clearAcross = stripRight <= panelLeft || stripLeft >= panelRight;
+    if (clearAcross || stripTop - height >= panelTop || stripTop <= panelBottom) {
+        return {};
+    }
+    const float margin = kNewestLineMargin * pixelsPerUnit;
+    const float aboveTop = panelTop + margin + height;
+    const float newTop = aboveTop <= static_cast<float>(engine::Screen::height()) ? aboveTop : panelBottom - margin;
+    return {.lift = (newTop - stripTop) / pixelsPerUnit};
 }
 
 /// A line longer than the strip is wide wraps, and the strip grows downwards to hold every row of it, so that a long
 /// notice is read whole; a short line keeps the strip at its one row.
-void fitNewestLine(Chatlog& log, float width) {
+void fitNewestLine(Chatlog& log, const NewestLinePlace& where) {
     const Ref<Node> strip = log.newestLineGo;
     if (!strip || !log.chatlogTextOnce) {
         return;
     }
+    const float width = where.width;
     const float textWidth = width - (kLogSize.x - kNewestTextWidth);
-    const float rows = log.chatlogTextOnce->preferredHeight(textWidth);
-    const float height = std::max(kNewestLineHeight, rows + kNewestLineMargin);
-    Widget(strip).size({width, height}).at(Align::Top, {(kLogSize.x - width) / 2, 0});
+    const float height = newestLineHeight(log, width);
+    Widget(strip).size({width, height}).at(Align::Top, {(kLogSize.x - width) / 2, where.lift});
     if (const Ref<Node> back = strip->find("Back")) {
         Widget(back).size({width, height});
     }
@@ -215,7 +250,7 @@ void Chatlog::AfterCheckCharlogText(std::string newText, bool scrollToBottom) {
     if (chatlogTextOnce) {
         chatlogTextOnce->text = newText;
         newestLineTimeLeft = standardTimeUntilHide;
-        fitNewestLine(*this, newestLineWidth(*this));
+        fitNewestLine(*this, newestLinePlace(*this));
     }
     if (!chatlogText) {
         return;
@@ -510,9 +545,13 @@ void Chatlog::updateNewestLine() {
         newestLineTimeLeft -= Time::deltaTime();
     }
     newestLineGo->setActive(NewestLineShown());
-    if (const float width = newestLineWidth(*this); newestLineGo->activeSelf() && newestLineGo->get<RectNode>() &&
-                                                    newestLineGo->get<RectNode>()->width() != width) {
-        fitNewestLine(*this, width);
+    const Ref<RectNode> strip = newestLineGo->get<RectNode>();
+    if (!newestLineGo->activeSelf() || !strip) {
+        return;
+    }
+    if (const NewestLinePlace where = newestLinePlace(*this);
+        strip->width() != where.width || strip->anchoredPosition().y != where.lift) {
+        fitNewestLine(*this, where);
     }
 }
 
