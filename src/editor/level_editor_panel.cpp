@@ -391,7 +391,7 @@ void LevelEditor::SetNameText(Ref<InputField> field, std::string text, std::stri
     }
     Ref<Node> holder = field->node()->find("NameText");
     if (!holder && field->node()->parent()) {
-        holder = field->node()->parent()->find("NameText");
+        holder = field->node()->parent()->findDeep("NameText");
     }
     const Ref<Label> label = componentOf<Label>(holder);
     if (!label) {

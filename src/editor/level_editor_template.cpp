@@ -309,8 +309,11 @@ void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
     if (row.onEndEdit != nullptr) {
         input->onEndEdit.add([editor, action = row.onEndEdit](const std::string&) { (editor.get()->*action)(); });
     }
-    // The readable value stands beside the field: inside it, the field's own mask would hide it.
-    line.label("NameText").width(kNameWidth).fontSize(kSmallText).dim().noWrap().bestFit();
+    // The readable value stands beside the field: inside it, the field's own mask would hide it. It has a mask of its
+    // own instead, so that a long chunk name that cannot shrink enough is cut at the edge of its place, as a field cuts
+    // its text, rather than run on past the panel.
+    const Widget name = line.group("NameClip").width(kNameWidth).height(kRowHeight).masked();
+    name.label("NameText").fill().fontSize(kSmallText).dim().noWrap().bestFit();
     if (!row.checkbox.empty()) {
         const Widget box = field.toggle(
             "Checkbox", "", [editor, type = std::string(row.checkbox)](bool) { editor->CheckedCheckbox(type); });

@@ -2,7 +2,10 @@
 #include "editor/level_editor_paths.h"
 #include "editor/level_editor_rows.h"
 #include "engine/io/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/slider.h"
 #include "level/chunk_load_basic.h"
@@ -347,7 +350,7 @@ TEST_F(LevelEditorContainers, BuiltInChunksForALevelCellComeAfterTheSixPlacehold
 TEST_F(LevelEditorContainers, ASelectedBuiltInChunkIsNamedByItsKindShapeAndPlace) {
     enterLevelMode();
     const auto label = [&] {
-        return componentOf<Label>(editor->tileNameChunkSelect->node()->parent()->find("NameText"))->text;
+        return componentOf<Label>(editor->tileNameChunkSelect->node()->parent()->findDeep("NameText"))->text;
     };
     editor->EnterSelectMode();
     editor->SelectTile(cell(editor->chunkTiles, 4, 1), true);
@@ -378,4 +381,44 @@ TEST_F(LevelEditorContainers, ASelectedBuiltInChunkIsNamedByItsKindShapeAndPlace
 }
 
 }  // namespace
+// A chunk whose name is longer than its place beside the field is cut at the edge of that place, inside the panel,
+// as a field cuts its own text.
+TEST_F(LevelEditorContainers, AChosenChunksLongNameIsCutAtTheEdgeOfItsPlace) {
+    enterLevelMode();
+    editor->PressedLoadChunksPrefab();
+    runFrames(2);
+    Shared<ButtonData> longest;
+    for (const Shared<ButtonData>& row : editor->buttonsDataLoad) {
+        if (row->scrollingButtonType != kSeparatorKey &&
+            (!longest || row->buttonText.size() > longest->buttonText.size())) {
+            longest = row;
+        }
+    }
+    ASSERT_TRUE(longest);
+    pick(longest->scrollingButtonType);
+    runFrames(1);
+    const Ref<Label> name = componentOf<Label>(editor->tileNameChunk->node()->parent()->findDeep("NameText"));
+    ASSERT_TRUE(name);
+    ASSERT_FALSE(name->text.empty());
+    const Rect place = name->node()->get<RectNode>()->screenRect();
+    const float scale = place.width / name->node()->get<RectNode>()->rect().width;
+    ASSERT_GT(name->shownSize().x * scale, place.width) << "the name is long enough to need cutting: " << name->text;
+
+    const Rect panel = findBelow(editor->node(), "LevelEditorInterfaces")->get<RectNode>()->screenRect();
+    bool drawn = false;
+    for (const engine::Canvas* canvas : engine::sortedCanvases(false)) {
+        for (const engine::ShownGraphic& shown : engine::shownGraphics(*canvas, nullptr)) {
+            if (shown.graphic != name.get()) {
+                continue;
+            }
+            drawn = true;
+            const Rect clip = shown.surroundings.clip;
+            EXPECT_LE(clip.x + clip.width, place.x + place.width + 0.5F);
+            EXPECT_LE(clip.x + clip.width, panel.x + panel.width + 0.5F);
+            EXPECT_GE(clip.x, panel.x - 0.5F);
+        }
+    }
+    EXPECT_TRUE(drawn);
+}
+
 }  // namespace gorvanth

@@ -134,7 +134,7 @@ TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
     door->setExtraVar(10);
     editor->SelectTile(door, true);
     const auto label = [&] {
-        return componentOf<Label>(editor->extraVarObject->node()->parent()->find("NameText"))->text;
+        return componentOf<Label>(editor->extraVarObject->node()->parent()->findDeep("NameText"))->text;
     };
     EXPECT_EQ(label(), gc->nameDB->GetName("PanicRoom", "Interface"));
     EXPECT_TRUE(editor->extraVarObject->node()->parent()->activeSelf());
@@ -286,7 +286,7 @@ TEST_F(LevelEditorPanel, TheChunkHelpPageNamesTheKeys) {
 TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTheOneEdited) {
     newChunk("0");
     const auto label = [](const Ref<InputField>& field) {
-        return componentOf<Label>(field->node()->parent()->find("NameText"))->text;
+        return componentOf<Label>(field->node()->parent()->findDeep("NameText"))->text;
     };
     const std::string hasText = gc->nameDB->GetName("HasText", "Interface");
 
