@@ -209,6 +209,23 @@ TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlaye
     runFrames(2);
 }
 
+TEST_F(HostileCommandsTest, AGuestsActionsOnPeopleLeaveAnotherPlayersAgentAlone) {
+    const auto swapWith = [&](const Ref<Agent>& target) {
+        command(*other->objectMult, "ObjectMult.CmdObjectAction(uint,string)",
+                argumentsOf(target->objectNetID, std::string("UseBodySwapper")));
+    };
+    const Vec3 stands = player->tr->position();
+    swapWith(player);
+    EXPECT_EQ(player->tr->position(), stands);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Dizzy"));
+    EXPECT_TRUE(loggedWith("Command CmdObjectAction from connection 42 names another player's agent"));
+
+    const Vec3 guestStands = other->tr->position();
+    swapWith(cop);
+    EXPECT_FLOAT_EQ(cop->tr->position().x, guestStands.x);
+    EXPECT_TRUE(cop->statusEffects->hasStatusEffect("Dizzy"));
+}
+
 TEST_F(HostileCommandsTest, AGuestAddsOnlyCatalogueItemsAndGivesNoMoreThanItHolds) {
     const std::string giveItem =
         "ObjectMult.CmdGiveItem(int,int,string,int,string[],int[],int[],int,bool,bool,"
