@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -287,6 +288,18 @@ TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnB
     }
     EXPECT_EQ(here, there) << "the same holes on both peers";
     EXPECT_EQ(host["errors"], 0);
+}
+
+TEST_F(CombatProcess, AWallThatTheHostSaysABodyBrokeSoundsAtThatBodyOnTheGuest) {
+    const Vec2 wall = nearestWall(me);
+    ASSERT_NE(wall, Vec2());
+    place(me, wall + Vec2(0, -kTileSize));
+    runFor(0.5s);
+    gc->audioHandler->soundsPlaying.clear();
+    const int brokenBefore = brokenWallTiles().size();
+    me->objectMult->OnRpcDestroyWall({wall}, {}, false, true, me->objectNetID);
+    EXPECT_GT(brokenWallTiles().size(), brokenBefore);
+    EXPECT_TRUE(gc->audioHandler->soundsPlaying.contains("WallDestroy")) << join(gc->audioHandler->soundsPlaying, ",");
 }
 
 TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOnTheHost) {

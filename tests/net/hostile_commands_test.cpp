@@ -179,6 +179,53 @@ TEST_F(HostileCommandsTest, AGuestCanNeitherFreeNorRobAnotherPlayer) {
     EXPECT_TRUE(loggedWith("Command CmdTakeItemFromPlayerFail from connection 42 names another player's agent"));
 }
 
+TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlayer) {
+    const auto ask = [&](const std::string& action, const Ref<Agent>& target) {
+        command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)",
+                argumentsOf(action, target->objectNetID));
+    };
+    other->statusEffects->GiveSpecialAbility("Possess");
+    ask("PossessStart", player);
+    EXPECT_FALSE(other->possessing);
+    EXPECT_FALSE(player->possessingAndDestroying);
+    EXPECT_TRUE(loggedWith("Command CmdSpecialAbility from connection 42 names another player's agent"));
+
+    other->statusEffects->GiveSpecialAbility("Bite");
+    other->health = other->healthMax - 20;
+    ask("Bite", player);
+    EXPECT_FALSE(player->objectMult->gettingBitByAgent);
+    EXPECT_TRUE(loggedWith("Command CmdSpecialAbility from connection 42 hits another player's agent"));
+    gc->pvp = true;
+    ask("Bite", player);
+    EXPECT_EQ(player->objectMult->gettingBitByAgent, other) << "players may fight";
+    other->SetBitingAgent({});
+    player->objectMult->gettingBitByAgent = {};
+
+    other->statusEffects->GiveSpecialAbility("Handcuffs");
+    ask("Arrest", player);
+    EXPECT_FALSE(player->gettingArrestedByAgent) << "not even while players may fight";
+    ask("Arrest", cop);
+    EXPECT_EQ(cop->gettingArrestedByAgent, other);
+    runFrames(2);
+}
+
+TEST_F(HostileCommandsTest, AGuestsActionsOnPeopleLeaveAnotherPlayersAgentAlone) {
+    const auto swapWith = [&](const Ref<Agent>& target) {
+        command(*other->objectMult, "ObjectMult.CmdObjectAction(uint,string)",
+                argumentsOf(target->objectNetID, std::string("UseBodySwapper")));
+    };
+    const Vec3 stands = player->tr->position();
+    swapWith(player);
+    EXPECT_EQ(player->tr->position(), stands);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Dizzy"));
+    EXPECT_TRUE(loggedWith("Command CmdObjectAction from connection 42 names another player's agent"));
+
+    const Vec3 guestStands = other->tr->position();
+    swapWith(cop);
+    EXPECT_FLOAT_EQ(cop->tr->position().x, guestStands.x);
+    EXPECT_TRUE(cop->statusEffects->hasStatusEffect("Dizzy"));
+}
+
 TEST_F(HostileCommandsTest, AGuestAddsOnlyCatalogueItemsAndGivesNoMoreThanItHolds) {
     const std::string giveItem =
         "ObjectMult.CmdGiveItem(int,int,string,int,string[],int[],int[],int,bool,bool,"

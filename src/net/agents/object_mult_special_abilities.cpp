@@ -7,6 +7,7 @@
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -325,6 +326,12 @@ void ObjectMult::OnCmdSpecialAbility(std::string myAction, std::uint32_t affecte
         }
     } else if (row->needsTarget) {
         logWarning("CmdSpecialAbility \"{}\" from {} names no target; it is dropped.", myAction, describe(agent));
+        return;
+    }
+    // A player's agent is bitten only while players may fight, and never arrested, enslaved, eaten or possessed by
+    // another: the searches that pick these targets on the asking peer pass over players likewise.
+    if (target && (myAction == "Bite" ? !senderMayHit("CmdSpecialAbility", target)
+                                      : !senderMayActOn("CmdSpecialAbility", target.as<Agent>()))) {
         return;
     }
     const Step step{*this, *agent, *agent->statusEffects, target};

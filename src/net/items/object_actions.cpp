@@ -5,6 +5,7 @@
 #include "net/items/client_actions.h"
 #include "net/items/item_calls.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "world/objects/playfield_object.h"
 
 namespace gorvanth {
@@ -19,14 +20,17 @@ bool numberSet(float number) {
     return number != kNoExtraFloat;
 }
 
-/// A command names an action that the game's client branches never send for that object: refused and logged.
-bool refusedFromClient(const ObjectMult& hub, const PlayfieldObject& target, const std::string& action) {
-    if (client_actions::mayAsk(target, action)) {
-        return false;
+/// A command names an action that the game's client branches never send for that object: refused and logged. A
+/// player deals with another player only through that player's ghost, never by an action on its agent, so an action
+/// on another player's agent is refused too.
+bool refusedFromClient(const ObjectMult& hub, const Ref<PlayfieldObject>& target, const std::string& action,
+                       std::string_view command) {
+    if (!client_actions::mayAsk(*target, action)) {
+        logWarning("Refused the action \"{}\" from a client for {}: no client asks for it on {}.", action,
+                   item_calls::describe(target), hub.agent ? hub.agent->agentName() : std::string("nobody"));
+        return true;
     }
-    logWarning("Refused the action \"{}\" from a client for {}: no client asks for it on {}.", action,
-               item_calls::describe(&target), hub.agent ? hub.agent->agentName() : std::string("nobody"));
-    return true;
+    return !senderMayActOn(command, target.as<Agent>());
 }
 
 }  // namespace
@@ -71,7 +75,7 @@ void ObjectMult::ObjectAction(std::uint32_t objectID, std::string myAction, Obje
 
 void ObjectMult::OnCmdObjectAction(std::uint32_t objectID, std::string myAction) {
     const Ref<PlayfieldObject> target = item_calls::serverObject(*this, objectID);
-    if (!target || refusedFromClient(*this, *target, myAction)) {
+    if (!target || refusedFromClient(*this, target, myAction, "CmdObjectAction")) {
         return;
     }
     target->ObjectAction(myAction, "", kNoExtraFloat, agent, {});
@@ -79,7 +83,7 @@ void ObjectMult::OnCmdObjectAction(std::uint32_t objectID, std::string myAction)
 
 void ObjectMult::OnCmdObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString) {
     const Ref<PlayfieldObject> target = item_calls::serverObject(*this, objectID);
-    if (!target || refusedFromClient(*this, *target, myAction)) {
+    if (!target || refusedFromClient(*this, target, myAction, "CmdObjectActionExtraString")) {
         return;
     }
     logInfo("CmdObjectActionExtraString - {} - {} - {}", item_calls::describe(target), myAction, extraString);
@@ -88,7 +92,7 @@ void ObjectMult::OnCmdObjectActionExtraString(std::uint32_t objectID, std::strin
 
 void ObjectMult::OnCmdObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat) {
     const Ref<PlayfieldObject> target = item_calls::serverObject(*this, objectID);
-    if (!target || refusedFromClient(*this, *target, myAction)) {
+    if (!target || refusedFromClient(*this, target, myAction, "CmdObjectActionExtraFloat")) {
         return;
     }
     logInfo("CmdObjectActionExtraFloat - {} - {} - {}", item_calls::describe(target), myAction, extraFloat);
@@ -102,7 +106,7 @@ void ObjectMult::OnCmdObjectActionExtraObjectID(std::uint32_t objectID, std::str
         return;
     }
     const Ref<PlayfieldObject> extra = item_calls::serverObject(*this, extraObjectID);
-    if (!extra || refusedFromClient(*this, *target, myAction)) {
+    if (!extra || refusedFromClient(*this, target, myAction, "CmdObjectActionExtraObjectID")) {
         return;
     }
     logInfo("CmdObjectActionExtraObjectID - {} - {} - {}", item_calls::describe(extra), myAction, extraObjectID);

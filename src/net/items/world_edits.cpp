@@ -127,7 +127,8 @@ void ObjectMult::OnRpcDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool
     if (gc->serverPlayer) {
         return;
     }
-    const Ref<Agent> body = item_calls::serverAgent(*this, myAgentID);
+    // The body is looked up among this client's own copies: a client holds no server table.
+    const Ref<Agent> body = item_calls::clientAgent(*this, myAgentID);
     gc->tileInfo->destroyingWallRpc = true;
     destroyWalls(wallPos, objectPos, burntDown, makeNoise, body, {}, false);
     gc->tileInfo->destroyingWallRpc = false;
