@@ -69,12 +69,21 @@ Ref<PanelArchives> fixedPanel(const Widget& page, std::string name, int row, std
     return panel;
 }
 
+/// The confirmation's two buttons stand side by side inside its margins, and its question fills what lies above them,
+/// written from the middle so that a question of two or three lines stays inside the window.
+constexpr float kWindowMargin = 40;
+constexpr Vec2 kWindowButtonSize{(kWindowSize.x - 3 * kWindowMargin) / 2, theme::kControlSize.y};
+constexpr float kWindowQuestionGap = 20;
+constexpr Insets kWindowQuestion{kWindowMargin, kWindowQuestionGap, kWindowMargin,
+                                 kWindowMargin + kWindowButtonSize.y + kWindowQuestionGap};
+
 Ref<YesNoWindow> confirmation(const Widget& root) {
     const Widget window = root.panel("YesOrNo", kWindowSize).at(Align::Center).hidden();
     const Ref<YesNoWindow> yesNo = window.add<YesNoWindow>();
     yesNo->canvasGroup = window.add<CanvasGroup>();
-    yesNo->textMessage = window.label("TextMessage").at(Align::Top, {0, -60}).get<Label>();
-    const Widget yes = window.button("ButtonYes", "").at(Align::BottomRight, {-40, 40});
+    yesNo->textMessage = window.label("TextMessage").fill(kWindowQuestion).align(Align::Center).get<Label>();
+    const Widget yes =
+        window.button("ButtonYes", "").size(kWindowButtonSize).at(Align::BottomRight, {-kWindowMargin, kWindowMargin});
     yesNo->buttonYes = yes.get<Button>();
     yesNo->textYes = yes["Text"].get<Label>();
     window
@@ -84,7 +93,8 @@ Ref<YesNoWindow> confirmation(const Widget& root) {
                         yesNo->node()->setActive(false);
                     }
                 })
-        .at(Align::BottomLeft, {40, 40});
+        .size(kWindowButtonSize)
+        .at(Align::BottomLeft, {kWindowMargin, kWindowMargin});
     return yesNo;
 }
 

@@ -82,6 +82,26 @@ TEST_F(ArchivesPanelTest, ThePanelStandsOverTheTouchControls) {
     EXPECT_GT(own->sortingOrder, controls->sortingOrder) << "the touch buttons would cover the panel's Close";
 }
 
+TEST_F(ArchivesPanelTest, TheConfirmationWritesItsQuestionWholeInsideItselfAboveTwoButtonsSideBySide) {
+    openPanel();
+    panel().PressedUploadUnlock();
+    runFrames(2);
+    const YesNoWindow& window = *panel().yesOrNo;
+    ASSERT_TRUE(window.node()->activeSelf());
+    const auto box = [](Ref<Node> node) { return node->get<RectNode>()->screenRect(); };
+    const Rect frame = box(window.node());
+    const Rect message = box(window.textMessage->node());
+    const Rect yes = box(window.buttonYes->node());
+    const Rect no = box(window.node()->find("ButtonNo"));
+    EXPECT_FALSE(yes.overlaps(no)) << "the two buttons lay over each other";
+    for (const Rect& inside : {message, yes, no}) {
+        EXPECT_TRUE(frame.contains(inside.min()) && frame.contains(inside.max() - Vec2(1, 1)));
+    }
+    EXPECT_FALSE(message.overlaps(yes) || message.overlaps(no));
+    EXPECT_LE(window.textMessage->shownSize().y, message.height) << "the question runs out of its place";
+    EXPECT_LE(window.textMessage->lineCount(), 3) << "written in a narrow column";
+}
+
 TEST_F(ArchivesPanelTest, ARunsTitleShowsItsCharacterFloorAndDate) {
     // 2024-03-05 14:07 as seconds since the first day of year 1
     const std::string moment = "edd791e04";

@@ -427,16 +427,20 @@ void buildFriendPlaces(const Widget& layer, MobileControllerManager& touch) {
     touch.mapGameObject = map.node();
 }
 
-/// The home base's area: a menu button in the top right corner, below the small map.
+/// The home base's area: a menu button in the top right corner, below the small map, and the chat button beside it.
+/// The two stand in a menu area of their own, so that they step aside for the pause menu and every other full-screen
+/// panel, as a floor's menu button does with the right side.
 void buildHallArea(const Widget& layer, MobileControllerManager& touch) {
     const Widget hall = layer.group("UIHallArea").fill();
+    const Widget buttons = hall.group("HallMenuArea").fill();
     const Ref<RectNode> menu =
-        buildButton(hall, "ButtonHallMenu", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
+        buildButton(buttons, "ButtonHallMenu", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
     menu->setAnchors({1, 1}, {1, 1});
     menu->setAnchoredPosition(kHallMenu);
-    buildChatButton(hall, "ButtonHallChat", kHallChat);
+    buildChatButton(buttons, "ButtonHallChat", kHallChat);
     hall.node()->setActive(false);
     touch._ui_hall_areas = {hall};
+    touch._ui_menu_areas.add(buttons.node());
 }
 
 /// Lies under the controls, so that a finger on a button still presses the button.

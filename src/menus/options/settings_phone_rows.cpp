@@ -164,12 +164,12 @@ void MenuGUI::OpenSettingsOperation() {
     if (caption && title) {
         title->text = "- " + caption->text + " -";
     }
-    // The layout editor is for play outside the home base; without its row the way back moves up into its place
-    // rather than leave an empty row above itself.
-    const bool editor = !titleScreen && gc->levelType != "HomeBase";
-    setActiveIfPresent(btnSettingBtn, editor);
+    // The layout editor is for play outside the home base, and its row takes itself away again in the tutorial;
+    // without it the way back moves up into its place rather than leave an empty row above itself.
+    setActiveIfPresent(btnSettingBtn, !titleScreen && gc->levelType != "HomeBase");
+    const bool editorShown = btnSettingBtn && btnSettingBtn->activeSelf();
     if (const Ref<RectNode> done = componentOf<RectNode>(findBelow(settingsOprationContent, "DoneButtonOperation"))) {
-        const int row = editor ? kOperationRowsWithEditor : kOperationRowsWithEditor - 1;
+        const int row = editorShown ? kOperationRowsWithEditor : kOperationRowsWithEditor - 1;
         done->setAnchoredPosition({done->anchoredPosition().x, options::rowTop(row)});
     }
     options::openSubPanel(*this, settingsOpration, settingsOprationContent,

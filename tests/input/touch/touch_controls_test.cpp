@@ -680,7 +680,11 @@ TEST_F(TouchControlsTest, TheHomeBaseKeepsTheStickAndInteractButNotTheFightingCo
     EXPECT_FALSE(gc->menuGUI->onMenuReal);
     tap(control("ButtonHallMenu"));
     EXPECT_TRUE(gc->menuGUI->onMenuReal) << "the home base's menu button opens the menu";
+    runFrames(2);
+    EXPECT_FALSE(control("ButtonHallMenu")->activeInHierarchy()) << "it steps aside for the menu it opened";
     gc->menuGUI->CloseMainMenu();
+    runFor(0.2s);
+    EXPECT_TRUE(control("ButtonHallMenu")->activeInHierarchy()) << "and comes back when the menu closes";
     const Vec2 start = player->tr->position().xy();
     float walked = 0;
     for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
+#include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
@@ -322,6 +323,33 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     menu().CloseSettingsOperation();
     EXPECT_EQ(selected(), "GameplayButton");
     EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
+}
+
+TEST_F(SettingsGameplayTest, ThePhoneOperationPanelsWayBackStandsUnderTheLastRowShownOnAFloorAndInTheTutorial) {
+    constexpr int kTutorialLevel = 101;
+    const auto rowY = [](const char* row) {
+        return findBelow(menu().settingsOprationContent, row)->get<RectNode>()->anchoredPosition().y;
+    };
+    const auto openOperation = [this] {
+        menu().OpenMainMenu();
+        openGameplay();
+        press("DoneButtonGameplay");
+        press("OperationButton");
+        ASSERT_TRUE(menu().settingsOpration->activeSelf());
+    };
+    startInArena("Soldier", {.edition = Edition::Phone});
+    openOperation();
+    EXPECT_TRUE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
+    EXPECT_FLOAT_EQ(rowY("DoneButtonOperation"), rowY("ControlPanel") - kMenuRowStep);
+    menu().CloseSettingsOperation();
+    menu().CloseMainMenu();
+
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    openOperation();
+    EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the tutorial takes the layout editor's row away";
+    EXPECT_FLOAT_EQ(rowY("DoneButtonOperation"), rowY("DraggableLeftStick") - kMenuRowStep)
+        << "no empty row above the way back";
 }
 
 TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBarStoresItsSize) {
