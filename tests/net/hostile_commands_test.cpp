@@ -25,6 +25,7 @@
 #include "net/remote_call.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -283,6 +284,26 @@ TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPic
     EXPECT_TRUE(gc->itemList.any([](const Ref<Item>& item) {
         return item && item->invItem && item->invItem->invItemName == "Money" && item->invItem->invItemCount == 20;
     }));
+}
+
+TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", other->node()->position().xy() + Vec2{0, -2});
+    const auto drop = [&] {
+        command(*other->objectMult, "ObjectMult.CmdDestroyHoistingObject(uint,bool)",
+                argumentsOf(chest->objectNetID, false));
+    };
+    drop();
+    EXPECT_FALSE(chest->destroying);
+    EXPECT_TRUE(loggedWith("CmdDestroyHoistingObject from " + other->debugName() + " is dropped: it does not carry"));
+
+    // Once the guest's own toss has lifted it here, the chest goes with the guest's fall.
+    other->statusEffects->GiveSpecialAbility("Toss");
+    command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)",
+            argumentsOf(std::string("Toss"), chest->objectNetID));
+    ASSERT_EQ(other->hoistingObject, chest);
+    drop();
+    EXPECT_TRUE(chest->destroying);
+    EXPECT_FALSE(other->hoistingObject);
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {
