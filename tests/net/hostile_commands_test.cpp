@@ -13,6 +13,7 @@
 #include "engine/net/wire.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "net/combat/combat_online_fixture.h"
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
@@ -24,6 +25,7 @@
 #include "net/remote_call.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -252,6 +254,56 @@ TEST_F(HostileCommandsTest, AGuestAddsOnlyCatalogueItemsAndGivesNoMoreThanItHold
     }
     EXPECT_GE(given, 1);
     EXPECT_LE(given, 2) << "no more than the giver held";
+}
+
+TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPickUp) {
+    const auto belowZero = [] {
+        return gc->itemList.any(
+            [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemCount < 0; });
+    };
+    give(other, "Money", 50);
+    command(*other->objectMult,
+            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
+            "string,bool,int,bool,int,int,Vector2,bool)",
+            argumentsOf(-40, 90, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult,
+            "ObjectMult.CmdSpillItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,"
+            "bool)",
+            itemArguments("Money", -40) + argumentsOf(false));
+    runFrames(1);
+    EXPECT_FALSE(belowZero());
+    EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
+    EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
+
+    // A stack of what the guest really holds still falls.
+    command(*other->objectMult,
+            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
+            "string,bool,int,bool,int,int,Vector2,bool)",
+            argumentsOf(20, 30, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_TRUE(gc->itemList.any([](const Ref<Item>& item) {
+        return item && item->invItem && item->invItem->invItemName == "Money" && item->invItem->invItemCount == 20;
+    }));
+}
+
+TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", other->node()->position().xy() + Vec2{0, -2});
+    const auto drop = [&] {
+        command(*other->objectMult, "ObjectMult.CmdDestroyHoistingObject(uint,bool)",
+                argumentsOf(chest->objectNetID, false));
+    };
+    drop();
+    EXPECT_FALSE(chest->destroying);
+    EXPECT_TRUE(loggedWith("CmdDestroyHoistingObject from " + other->debugName() + " is dropped: it does not carry"));
+
+    // Once the guest's own toss has lifted it here, the chest goes with the guest's fall.
+    other->statusEffects->GiveSpecialAbility("Toss");
+    command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)",
+            argumentsOf(std::string("Toss"), chest->objectNetID));
+    ASSERT_EQ(other->hoistingObject, chest);
+    drop();
+    EXPECT_TRUE(chest->destroying);
+    EXPECT_FALSE(other->hoistingObject);
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {

@@ -69,6 +69,16 @@ void subtractFrom(const Ref<Agent>& agent, const Shared<InvItem>& item, int amou
     }
 }
 
+/// No item of the game holds less than nothing: a stack below zero that a client lets fall would take from whoever
+/// picks it up.
+bool countHolds(const ObjectMult& hub, std::string_view command, int count) {
+    if (count >= 0) {
+        return true;
+    }
+    logWarning("{} from {} is dropped: the count {} is below zero.", command, hub.agent->debugName(), count);
+    return false;
+}
+
 /// A player robs another only where players may fight each other; elsewhere a victim cannot name one as its thief.
 bool mayRobFrom(const Ref<Agent>& thief, std::string_view command) {
     if (thief->isPlayer == 0 || gc->pvp) {
@@ -365,7 +375,8 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
                                bool identifiedContents, int specificChunk, int specificSector,
                                Vec2 teleportingItemLocation, bool canHaveExtraAmmo) {
     if (!agent->inventory || itemName.empty() || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
-        !ItemWire::knownItem(itemName, "CmdDropItem")) {
+        !ItemWire::knownItem(itemName, "CmdDropItem") || !countHolds(*this, "CmdDropItem", itemCount) ||
+        !countHolds(*this, "CmdDropItem", amountToDrop)) {
         return;
     }
     const Shared<InvItem> item =
@@ -395,7 +406,7 @@ void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCou
                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                                 int specificChunk, int specificSector, bool canHaveExtraAmmo) {
     if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
-        !ItemWire::knownItem(itemName, "CmdSpillItem")) {
+        !ItemWire::knownItem(itemName, "CmdSpillItem") || !countHolds(*this, "CmdSpillItem", itemCount)) {
         return;
     }
     const Shared<InvItem> item =
@@ -440,7 +451,8 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
         return;
     }
     for (int k = 0; k < batch.itemNetID.size(); ++k) {
-        if (!batch.itemName[k].empty() && !ItemWire::knownItem(batch.itemName[k], "CmdSpillMultipleItems")) {
+        if (!batch.itemName[k].empty() && (!ItemWire::knownItem(batch.itemName[k], "CmdSpillMultipleItems") ||
+                                           !countHolds(*this, "CmdSpillMultipleItems", batch.itemCount[k]))) {
             continue;
         }
         const Shared<InvItem> item =

@@ -91,6 +91,12 @@ void ObjectMult::OnCmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDis
     if (!object) {
         return;
     }
+    // Only what the carrier holds up is destroyed with it; the host knows what that is, for it ran the toss.
+    if (agent->hoistingObject != object) {
+        logWarning("CmdDestroyHoistingObject from {} is dropped: it does not carry {}.", agent->debugName(),
+                   item_calls::describe(object));
+        return;
+    }
     logInfo("CmdDestroyHoistingObject - {}", item_calls::describe(object));
     object->tr->setPosition(agent->tr->position());
     agent->hoistingObject = {};
