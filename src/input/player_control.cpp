@@ -6,6 +6,7 @@
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
 #include "engine/input/input_player.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
@@ -302,6 +303,13 @@ PlayerControl::~PlayerControl() = default;
 
 void PlayerControl::onCreate() {
     engine::Input::onFocusChange(this, [this](bool focused) { OnApplicationFocus(focused); });
+    // The phone's prompts, which stand in for the pad's there: its round buttons, a tap, the held aim and nothing.
+    for (const auto& [prompt, name] :
+         {std::pair{&buttonMEmpty, "PromptMEmpty"}, std::pair{&buttonMA, "PromptMA"}, std::pair{&buttonMB, "PromptMB"},
+          std::pair{&buttonMX, "PromptMX"}, std::pair{&buttonMY, "PromptMY"}, std::pair{&buttonMLT, "PromptMLT"},
+          std::pair{&buttonMTouch, "PromptMTouch"}}) {
+        *prompt = engine::Sprites::get("Touch", name);
+    }
 }
 
 void PlayerControl::onDestroy() {

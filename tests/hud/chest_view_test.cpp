@@ -2,9 +2,14 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -72,6 +77,66 @@ TEST_F(ChestViewTest, TakeAllOnAClosingButtonMarksTheInterfaceClosedOnlyForAPadP
         EXPECT_EQ(screen.justClosedInterface, pad);
     }
 }
+
+struct TakeHint {
+    const char* name;
+    Edition edition;
+    int seat;
+    const char* text;
+    bool picture;
+};
+
+class ChestTakeHintTest : public GameTest, public testing::WithParamInterface<TakeHint> {};
+
+/// The tooltip of a thing in a chest tells how to take it: the keyboard's in words, a pad's and the phone's beside the
+/// picture of the button that takes it.
+TEST_P(ChestTakeHintTest, TheTakeHintShowsTheButtonThatTakes) {
+    const TakeHint hint = GetParam();
+    const Ref<Agent> first = startInArena("Soldier", {.players = hint.seat, .edition = hint.edition});
+    const Ref<Agent> player = gc->player(hint.seat);
+    if (hint.seat > 1) {
+        place(first, at(-6, 0));
+    }
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
+    place(player, at(0, 1.3f));
+    runFrames(3);
+    chest->objectInvDatabase->ClearInventory(true);
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    chest->Interact(player);
+    runFor(1s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedChest);
+    InvInterface& screen = *player->mainGUI->invInterface;
+    Ref<InvSlot> banana;
+    for (const Ref<InvSlot> slot : screen.Slots) {
+        if (slot->slotType == "Chest" && slot->item) {
+            banana = slot;
+        }
+    }
+    ASSERT_TRUE(banana);
+    screen.ShowTooltip(Vec3{}, banana);
+    runFrames(2);
+    int shown = 0;
+    for (int copy = 0; copy < 2; ++copy) {
+        if (screen.tooltipText2[copy]->text.empty()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_EQ(screen.tooltipText2[copy]->text, gc->nameDB->GetName(hint.text, "Interface"));
+        const Ref<Image> icon = screen.tooltipButtonImage[copy];
+        EXPECT_EQ(Canvas::seenOnScreen(icon->node()) && icon->sprite != nullptr, hint.picture) << "copy " << copy;
+        if (hint.picture) {
+            EXPECT_EQ(icon->sprite, gc->playerControl->buttonA);
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, ChestTakeHintTest,
+                         testing::Values(TakeHint{"Keyboard", Edition::Desktop, 1, "TooltipTakeKey", false},
+                                         TakeHint{"Pad", Edition::Desktop, 2, "TooltipTakeJoy", true},
+                                         TakeHint{"Phone", Edition::Phone, 1, "TooltipTakeJoy", true}),
+                         [](const testing::TestParamInfo<TakeHint>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gorvanth

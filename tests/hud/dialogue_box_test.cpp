@@ -149,7 +149,9 @@ TEST_F(GameTest, ThePhonesTapHintEndsWhereTheKeyboardsHintEnds) {
         runFrames(2);
         const Label& hint = *box.instructionText1;
         ASSERT_EQ(hint.align, engine::Align::TopRight) << "the words end at the right edge of their line";
-        const float end = hint.node()->get<RectNode>()->screenRect().max().x;
+        // Counted from the right edge of the box, which on the phone is narrower.
+        const float end =
+            gui.dialogueBox->get<RectNode>()->screenRect().max().x - hint.node()->get<RectNode>()->screenRect().max().x;
         if (edition == Edition::Desktop) {
             keyboardEnd = end;
             continue;

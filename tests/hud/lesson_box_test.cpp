@@ -3,8 +3,11 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "effects/buff_display.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -14,11 +17,15 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
+#include "items/equipped_item_slot.h"
+#include "items/inv_database.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial.h"
@@ -28,8 +35,43 @@ namespace gorvanth {
 namespace {
 
 constexpr int kTutorialLevel = 101;
+/// How far round the player the phone's lesson leaves the level in view: the guide stands beside him as it speaks,
+/// and the door or chest it names a few steps off.
+constexpr float kWayAhead = 3.5F;
 
 class LessonBoxTest : public GameTest, public testing::WithParamInterface<Edition> {};
+
+/// The parts of the top row of the HUD: the health and experience panels, the money, the hands and the small map.
+List<Rect> topRowParts() {
+    List<Rect> parts;
+    const Ref<Node> hud = gc->nonClickableGUI->node();
+    for (const char* name : {"HealthBarArea", "SkillBarArea", "MoneySlot"}) {
+        if (const Ref<Node> part = hud->findDeep(name); part && Canvas::seenOnScreen(part)) {
+            parts.add(part->get<RectNode>()->screenRect());
+        }
+    }
+    const BuffDisplay& strip = *gc->playerAgent->inventory->buffDisplay;
+    List<Ref<Node>> hands = {strip.weaponSlot->node()};
+    for (const Ref<Node> slot : strip.myBuffs) {
+        hands.add(slot);
+    }
+    for (const Ref<Node> slot : hands) {
+        if (Canvas::seenOnScreen(slot)) {
+            parts.add(slot->get<RectNode>()->screenRect());
+        }
+    }
+    if (const Ref<Node> map = gc->minimap->node()->find("MinimapImage"); map && Canvas::seenOnScreen(map)) {
+        parts.add(map->get<RectNode>()->screenRect());
+    }
+    return parts;
+}
+
+/// The level within so many units of the player, as player 1's camera shows it.
+Rect roundThePlayer(float units) {
+    const engine::Camera& camera = *gc->cameraScript->actualCamera;
+    const Vec2 at = gc->playerAgent->node()->position().xy();
+    return Rect::between(camera.worldToScreen(at - Vec2(units, units)), camera.worldToScreen(at + Vec2(units, units)));
+}
 
 TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView) {
     startGame({.character = "Soldier", .floor = kHomeBaseFloor, .edition = GetParam()});
@@ -83,15 +125,27 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
         clearOfLessonAndPanel(stick->node());
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
-    // The lesson stands in the middle of the screen at every size the graphics settings offer, and at shapes
-    // narrower and wider than theirs, still clear of the toolbar and of the panel of the controls.
+    // On the desktop the lesson stands in the middle of the screen at every size the graphics settings offer, and at
+    // shapes narrower and wider than theirs, still clear of the toolbar and of the panel of the controls. The phone's
+    // hangs from the top edge beside the top row's panels, and leaves the level round the player in view, where the
+    // lessons send him: the guide beside him, the doors and the chest.
+    const bool phone = GetParam() == Edition::Phone;
     const engine::Resolution sizes[] = {{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}, {2560, 1080}};
     for (const engine::Resolution& size : sizes) {
         gc->menuGUI->SetResolution(size.width, size.height, false);
         runFor(1s);
         const Rect shown = box->node()->get<RectNode>()->screenRect();
         const std::string name = fmt::format("{}x{}", size.width, size.height);
-        EXPECT_NEAR(shown.center().x, size.width / 2.0F, 1) << name;
+        if (phone) {
+            EXPECT_GE(shown.max().y, size.height * 0.97F) << name << ": below the top edge";
+            EXPECT_LE(shown.max().x, size.width) << name;
+            for (const Rect& part : topRowParts()) {
+                EXPECT_FALSE(shown.overlaps(part)) << name << ": over the top row";
+            }
+            EXPECT_FALSE(shown.overlaps(roundThePlayer(kWayAhead))) << name << ": over the way";
+        } else {
+            EXPECT_NEAR(shown.center().x, size.width / 2.0F, 1) << name;
+        }
         EXPECT_GE(shown.min().x, 0) << name;
         EXPECT_LE(shown.max().y, size.height) << name;
         EXPECT_FALSE(shown.overlaps(help->get<RectNode>()->screenRect())) << name << ": the controls panel";
@@ -104,10 +158,11 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     }
     gc->menuGUI->SetResolution(1280, 720, false);
     runFor(1s);
+    const float shownTop = box->node()->get<RectNode>()->screenRect().max().y;
     // Paused, the lesson stays clear of the letters of the title's logo above the pause menu, and the panel of the
     // controls, which the menu's logo and frame would stand over, gives way until play goes on.
     gc->menuGUI->OpenMainMenu();
-    runFrames(3);
+    runFor(1s);
     const auto panelAlpha = [&] {
         const Ref<CanvasGroup> group = help->get<CanvasGroup>();
         return group ? group->alpha : 1.0F;
@@ -118,10 +173,13 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     const Rect logoBox = logo->get<RectNode>()->screenRect();
     const float scale = logoBox.height / logo->get<RectNode>()->size().y;
     const float lettersBottom = logoBox.center().y - logo->get<Label>()->shownSize().y * scale / 2;
-    EXPECT_LE(box->node()->get<RectNode>()->screenRect().max().y, lettersBottom);
+    const Rect paused = box->node()->get<RectNode>()->screenRect();
+    // The phone's, hung from the top, makes way above the screen's edge until play goes on.
+    EXPECT_TRUE(phone ? paused.min().y >= engine::Screen::size().y - 1 : paused.max().y <= lettersBottom);
     gc->menuGUI->CloseMainMenu();
-    runFrames(3);
+    runFor(1s);
     EXPECT_EQ(panelAlpha(), 1);
+    EXPECT_NEAR(box->node()->get<RectNode>()->screenRect().max().y, shownTop, 1) << "the lesson comes back";
     // While the player deals with something, the lesson makes way below the screen's edge, so that the buttons under
     // the thing's name are seen, and it comes back once they close.
     const Ref<Agent> player = gc->playerAgent;
@@ -129,10 +187,13 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     runFor(0.3s);
     openInteraction(player, machine);
     ASSERT_TRUE(player->worldSpaceGUI->openedObjectNameDisplay);
-    EXPECT_LE(box->node()->get<RectNode>()->screenRect().max().y, 1) << "the lesson stands over the buttons";
+    const Rect away = box->node()->get<RectNode>()->screenRect();
+    EXPECT_TRUE(phone ? away.min().y >= engine::Screen::size().y - 1 : away.max().y <= 1)
+        << "the lesson stands over the buttons";
     player->worldSpaceGUI->HideEverything();
     runFor(1s);
-    EXPECT_GT(box->node()->get<RectNode>()->screenRect().min().y, 0) << "the lesson comes back";
+    const Rect back = box->node()->get<RectNode>()->screenRect();
+    EXPECT_TRUE(back.min().y > 0 && back.max().y <= engine::Screen::size().y) << "the lesson comes back";
 }
 
 // The panel of the controls speaks the edition's language: each of its lines, its title and its button.

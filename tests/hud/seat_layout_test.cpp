@@ -10,6 +10,7 @@
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "core/timer.h"
 #include "effects/buff_display.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
@@ -862,6 +863,58 @@ TEST_F(GameTest, AFourPlayerSheetsScrollBarStaysInsideItsFrame) {
         }
     }
 }
+
+/// With three or four players the run timer stands at the top middle, between the top seats' panels. Each seat's
+/// figures beside its open sheet, and the hints under the figures and the sheet, stand on the screen and clear of the
+/// timer's digits, in split and shared views, in both languages of the desktop.
+class SheetsBesideTimerTest : public GameTest,
+                              public testing::WithParamInterface<std::tuple<int, std::string, bool>> {};
+
+TEST_P(SheetsBesideTimerTest, EverySeatsFiguresAndHintsStandClearOfTheRunTimer) {
+    const auto [players, mode, chinese] = GetParam();
+    startSettings = [mode](SettingsSaveData& settings) {
+        settings.splitScreenModeFourPlayer = mode;
+        settings.timerOn = true;
+    };
+    startInArena("Soldier", {.players = players, .chinese = chinese});
+    runFor(0.5s);
+    ASSERT_EQ(gc->splitScreen, mode == "Split");
+    for (int seat = 1; seat <= players; ++seat) {
+        gc->mainGUIOf(seat)->ShowCharacterSheet();
+    }
+    runFor(1s);
+    const Label& timer = *gc->timer->myText;
+    ASSERT_EQ(timer.lineCount(), 2) << timer.text;
+    const Rect digits = lettersOf(timer);
+    const Vec2 screen = engine::Screen::size();
+    int hints = 0;
+    for (int seat = 1; seat <= players; ++seat) {
+        const CharacterSheet& sheet = *gc->mainGUIOf(seat)->characterSheetScript;
+        const std::pair<const char*, Ref<Node>> parts[] = {
+            {"figures", sheet.statsScreen->backgroundImage},
+            {"figures hint", sheet.statsScreen->instructionTextFourPlayer},
+            {"sheet hint", sheet.instructionText}};
+        for (const auto& [what, node] : parts) {
+            if (!Canvas::seenOnScreen(node)) {
+                continue;
+            }
+            hints += node == sheet.statsScreen->backgroundImage ? 0 : 1;
+            const std::string name = fmt::format("player {} {}", seat, what);
+            const Rect shown = node->get<RectNode>()->screenRect();
+            EXPECT_FALSE(shown.overlaps(digits)) << name << " under the run timer";
+            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.max().x <= screen.x && shown.max().y <= screen.y)
+                << name << " leaves the screen";
+        }
+    }
+    // The pads' players see both hints; the keyboard's none.
+    EXPECT_EQ(hints, 2 * (players - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SheetsBesideTimerTest,
+                         testing::Values(std::tuple{3, std::string("Split"), false},
+                                         std::tuple{4, std::string("Split"), false},
+                                         std::tuple{4, std::string("Full"), false},
+                                         std::tuple{4, std::string("Split"), true}));
 
 /// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
 /// canvas that draws it, its own when it sorts apart, else the outermost one.

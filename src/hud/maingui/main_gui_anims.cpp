@@ -35,6 +35,11 @@ constexpr float kInventorySlide = 0.17F;
 constexpr float kInventoryTravel = 320.7F;
 constexpr float kSheetSlide = 0.17F;
 constexpr float kSheetTravel = 840;
+/// With three or four players every sheet has its figures on its right, and the top middle of the screen holds the
+/// run timer. The left column stands this much further out than with fewer players, its figures clear of the
+/// timer's digits, and the right column this much further in, its figures inside the screen.
+constexpr float kFourPlayerLeftSheetShift = 44;
+constexpr float kFourPlayerRightSheetShift = 72;
 constexpr float kPopTime = 0.1F;
 constexpr float kMobileTooltipSlide = 0.367F;
 constexpr Vec3 kPopShown{1, 1, 1};
@@ -44,6 +49,15 @@ constexpr Vec3 kPopHiddenPersonal{0.5F, 0.5F, 1};
 float ease(float elapsed, float duration) {
     const float progress = std::min(elapsed / duration, 1.0F);
     return std::sin(progress * std::numbers::pi_v<float> / 2);
+}
+
+/// Where a seat's character sheet stands when shown on the desktop: its left edge, from the screen's middle.
+float sheetShownX(bool leftSide, bool fourArcade) {
+    const bool besideTimer = gc->fourPlayerMode && !fourArcade;
+    if (leftSide) {
+        return -750.0F - (besideTimer ? kFourPlayerLeftSheetShift : 0.0F);
+    }
+    return fourArcade ? 702.0F : 340.0F - (besideTimer ? kFourPlayerRightSheetShift : 0.0F);
 }
 
 /// Real seconds that stand still while the game is stopped.
@@ -446,14 +460,14 @@ Routine MainGUI::SlideCharacterSheet(Ref<RectNode> rect, Ref<CanvasGroup> group,
     }
     const bool leftSide = agent == gc->playerAgent || agent == gc->playerAgent3;
     const bool fourArcade = gc->fourPlayerMode && gc->arcadeMode;
-    const float shownX = leftSide ? -750.0F : (fourArcade ? 702.0F : 340.0F);
+    const float shownX = sheetShownX(leftSide, fourArcade);
     const float hiddenX = leftSide ? (fourArcade ? -1180.0F : -1590.0F) : 1180.0F;
     float duration = kSheetSlide;
     if (show) {
-        duration *= leftSide ? (start.x + 750) / -kSheetTravel : (start.x - shownX) / kSheetTravel;
+        duration *= leftSide ? (start.x - shownX) / -kSheetTravel : (start.x - shownX) / kSheetTravel;
     } else if (gc->loadComplete) {
-        duration *=
-            leftSide ? (start.x + 750 + kSheetTravel) / kSheetTravel : (340 - start.x + kSheetTravel) / kSheetTravel;
+        duration *= leftSide ? (start.x - shownX + kSheetTravel) / kSheetTravel
+                             : (shownX - start.x + kSheetTravel) / kSheetTravel;
     } else {
         setX(rect, hiddenX);
         duration = 0;

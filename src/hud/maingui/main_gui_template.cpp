@@ -73,7 +73,15 @@ constexpr float kTutorialBoxScale = 0.9F;
 /// How far down from the top of the screen the row of the money and the hands reaches, and the letters of the title's
 /// logo over a paused tutorial.
 constexpr float kTopRowDepth = 250;
-/// The phone's panel of the controls stands under the first lesson at this share of its size.
+/// On the phone the lesson hangs from the top of the screen, between the row of the money and the hands, which ends
+/// this far right of the screen's left edge, and the column of the small map and its buttons, which begins this far
+/// left of its right edge. It stands over the mission lines, and the level round the player, where the lessons send
+/// him, stays in view.
+constexpr float kPhoneHandsRowRight = 780;
+constexpr float kPhoneMapColumnWidth = 293;
+/// Its top stands above the mission lines' letters, which it covers whole.
+constexpr float kPhoneLessonTop = 8;
+/// The phone's panel of the controls stands in the middle of the screen at this share of its size.
 constexpr float kPhoneTutorialPanelScale = 0.8F;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
 /// point, reach this far right of it.
@@ -373,21 +381,31 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
     Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
 }
 
-/// The lesson box stands in the middle of the screen, as every other line does, at every shape of screen and in each
-/// player's part of a split one; its offsets count from the middle of its foot. On the desktop it stands above the
-/// toolbar, which it would otherwise cover. The phone's box stands high, under the row of the money and the hands,
-/// since the touch buttons of the lessons fill the lower half of the screen.
+/// On the desktop the lesson box stands in the middle of the screen, as every other line does, at every shape of screen
+/// and in each player's part of a split one, above the toolbar, which it would otherwise cover; its offsets count from
+/// the middle of its foot. The touch buttons of the lessons fill the lower half of the phone's screen, and the way
+/// that a lesson names lies round the player in the middle, so the phone's lessons hang from the top edge, beside the
+/// row of the money and the hands; its cut scenes' lines stand in the middle under that row.
 float tutorialBoxScale(Vec2 size) {
     const float right = engine::kReferenceCanvasSize.x / 2 + size.x * kTutorialBoxScale / 2;
     return std::min(kTutorialBoxScale, (right - kToolbarRight - kCornerMargin) / size.x);
 }
 
 void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons) {
+    if (clearOfTouchButtons) {
+        const float left = kPhoneHandsRowRight + kCornerMargin;
+        const float right = engine::kReferenceCanvasSize.x - kPhoneMapColumnWidth - kCornerMargin;
+        const float scale = std::min(kTutorialBoxScale, (right - left) / size.x);
+        hider._scale_Tutorial = {scale, scale, 0};
+        // The cut scenes' lines, read while nobody walks, stand in the middle under the top row.
+        hider._pos_Tutorial = {0, engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale};
+        hider._pos_TutorialLesson =
+            Vec2{(left + right - engine::kReferenceCanvasSize.x) / 2, kPhoneLessonTop + size.y * scale};
+        return;
+    }
     const float scale = tutorialBoxScale(size);
     hider._scale_Tutorial = {scale, scale, 0};
-    const float bottom = clearOfTouchButtons ? engine::kReferenceCanvasSize.y - kTopRowDepth - size.y * scale
-                                             : kToolbarTop + kCornerMargin;
-    hider._pos_Tutorial = {0, bottom};
+    hider._pos_Tutorial = {0, kToolbarTop + kCornerMargin};
 }
 
 /// A line typed out beside the speaker, at the bottom of the screen.
@@ -477,12 +495,11 @@ void buildTutorialPanel(const Widget& root) {
     const Widget panel = root.panel("TutorialPanel", {phone ? 720.0F : 620.0F, 470})
                              .at(phone ? Align::Top : Align::TopRight, {phone ? 0 : -kCornerMargin, -kCornerMargin});
     if (phone) {
-        // The phone's first lesson stands high, under the row of the money and the hands; the panel stands under
-        // it, small enough to end above the touch buttons of the lower half. Both count from the foot of the
-        // screen, so that the panel stays under the lesson on screens taller than wide ones.
-        const float lessonBottom = kTopRowDepth + kDialogueBox.y * tutorialBoxScale(kDialogueBox);
+        // The phone's panel stands in the middle, below the top row, small enough to end above the touch buttons of
+        // the lower half. It counts from the foot of the screen, as those buttons do.
+        const float panelTop = kTopRowDepth + kDialogueBox.y * tutorialBoxScale(kDialogueBox) + kCornerMargin;
         const Vec2 size = panel.rect()->size();
-        place(panel, {0.5F, 0}, {0.5F, 1}, size, {0, engine::kReferenceCanvasSize.y - lessonBottom - kCornerMargin});
+        place(panel, {0.5F, 0}, {0.5F, 1}, size, {0, engine::kReferenceCanvasSize.y - panelTop});
         panel.node()->setLocalScale({kPhoneTutorialPanelScale, kPhoneTutorialPanelScale, 1});
     }
     panel.canvas(hud_order::kOverPanels);
@@ -546,7 +563,7 @@ void buildMainGUI(Ref<Node> root) {
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);
-    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kDialogueBox, true);
+    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kSmallDialogueBox, true);
     buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox);
     buildBigPressStart(screen);
     buildScreenCovers(screen);

@@ -626,7 +626,15 @@ void DialogueBoxHider::onLateUpdate() {
         _world_gui && (_world_gui->openedChest || _world_gui->openedNPCChest || _world_gui->openedObjectNameDisplay);
     const bool hide = !ForceDisplay && (gui.openedInventory || gui.openedQuestSheet || gui.openedStatsScreen ||
                                         gui.openedCharacterSheet || worldOpen);
-    const Vec2 target = hide ? _pos_hide : (tutorial ? _pos_Tutorial : _pos_normal);
+    Vec2 target = hide ? _pos_hide : (tutorial ? _pos_Tutorial : _pos_normal);
+    if (tutorial && _pos_TutorialLesson && !gc->cinematic) {
+        // Hung from the top, the lesson would stand under the paused menu's logo; it makes way as for a panel.
+        const bool away = hide || (gc->menuGUI && gc->menuGUI->onMenuReal);
+        const Ref<Node> parent = rect->node()->parent();
+        const Ref<RectNode> screen = parent ? parent->get<RectNode>() : Ref<RectNode>();
+        const float height = screen ? screen->height() : engine::kReferenceCanvasSize.y;
+        target = {_pos_TutorialLesson->x, height - (away ? _pos_hide.y : _pos_TutorialLesson->y)};
+    }
     rect->setAnchoredPosition(
         smoothDamp(rect->anchoredPosition(), target, _damp_speed, 0.2F, Time::unscaledDeltaTime()));
     rect->node()->setLocalScale(tutorial ? _scale_Tutorial : _scale_normal);

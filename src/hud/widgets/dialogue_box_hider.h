@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -17,6 +19,10 @@ public:
     Vec2 _pos_normal;
     Vec2 _pos_hide;
     Vec2 _pos_Tutorial;
+    /// Where a lesson of the tutorial stands between its cut scenes, when not at `_pos_Tutorial`: counted from the top
+    /// of the screen, the offset of the box's foot from the middle of the top edge, downward positive. From there the
+    /// box makes way upward, off the top.
+    std::optional<Vec2> _pos_TutorialLesson;
     Vec3 _scale_normal{1, 1, 1};
     Vec3 _scale_Tutorial{0.9F, 0.9F, 0};
     Vec2 _damp_speed;

@@ -226,8 +226,10 @@ void CharacterSheet::RealStart() {
     myStatsScreen->setLocalScale({1, 1, 1});
     // It stands beside the sheet, on the side of the screen's middle: right of a sheet on the left, left of one on
     // the right. The phone's sheets all stand at the left of their seats' parts of the screen, so it stays right.
+    // With three or four players the top middle of the screen holds the run timer, and the figures of every seat
+    // stay right of their sheets, the right column's toward the screen's edge.
     if (const Ref<RectNode> copy = rectOf(myStatsScreen)) {
-        const bool rightSeat = gui && isRightSeat(hudSeatOf(gui->node())) && !gc->phoneVersion;
+        const bool rightSeat = gui && isRightSeat(hudSeatOf(gui->node())) && !gc->phoneVersion && !gc->fourPlayerMode;
         copy->setPivot({rightSeat ? 1.0F : 0.0F, 0.5F});
         copy->setAnchoredPosition({rightSeat ? -kStatsCopyPosition.x : kStatsCopyPosition.x, kStatsCopyPosition.y});
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "input/player_control.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -17,8 +18,10 @@ TEST_F(GameTest, OnThePhoneAFingerOnTheBigCongratulationGoesOnAndItsPromptHasNoB
     gc->mainGUI->ShowBigMessage("Well done", "", "", {});
     runFor(1s);
     const BigMessage& message = *gc->mainGUI->bigMessage->get<BigMessage>();
-    EXPECT_FALSE(message.instructionTextImage1->node()->activeInHierarchy())
-        << "the phone has no pad glyph to show beside the prompt";
+    // Beside the prompt stands the phone's own picture of the button, never an empty square.
+    EXPECT_TRUE(message.instructionTextImage1->node()->activeInHierarchy());
+    EXPECT_NE(message.instructionTextImage1->sprite, nullptr);
+    EXPECT_EQ(message.instructionTextImage1->sprite, gc->playerControl->buttonA);
     tap(middleOf(gc->mainGUI->bigMessage));
     EXPECT_FALSE(gc->mainGUI->openedBigMessage) << "the tap is the continue press";
     EXPECT_FALSE(banner.showingWinMessage);
