@@ -38,6 +38,8 @@ constexpr Vec2 kSmallPanelSize{760, 420};
 /// The title, the five rows of the first start's screen select and the line under them.
 constexpr Vec2 kFirstGraphicsSelectSize{760, 620};
 constexpr Vec2 kPopupSize{820, 360};
+/// How far the shade below a popup reaches past it on every side: beyond the edges of the widest screen.
+constexpr float kPopupShadeReach = 3000;
 constexpr float kContentHeight = 640;
 /// Where the lines of the logo end, measured from the top of the screen.
 constexpr float kPanelTopBelowLogo = 240;
@@ -271,15 +273,26 @@ void buildCorner(const Widget& menu) {
 
 // Panels and popups
 
+/// A question or a notice stands on a shade over the whole screen, which dims the menu behind it and keeps the pointer
+/// off that menu's buttons until it is answered. The shade is drawn first and the popup's frame over it, so the frame
+/// is a child of its own rather than the popup's image.
+Widget popupPanel(const Widget& menu, std::string name) {
+    const Widget popup =
+        menu.image(std::move(name), nullptr, kPopupSize).at(Align::Center).color(Color::clear()).passive().hidden();
+    popup.backdrop("Shade").fill({-kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach});
+    popup.panel("Frame", kPopupSize, FrameStyle::Window).fill();
+    return popup;
+}
+
 void buildPopups(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget yesNo = menu.panel("YesNoScreen", kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    const Widget yesNo = popupPanel(menu, "YesNoScreen");
     // The question stands above the countdown, which stands above the answers.
     yesNo.label("Text").fill({40, 60, 40, 170}).align(Align::Center);
     yesNo.label("CountdownText").size({200, 40}).at(Align::Bottom, {0, 110}).align(Align::Center);
     popupButton(yesNo, "YesButton", onMenu(gui, &MenuGUI::PressedYesButton), -150);
     popupButton(yesNo, "NoButton", onMenu(gui, &MenuGUI::PressedNoButton), 150);
 
-    const Widget notice = menu.panel("Notification", kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    const Widget notice = popupPanel(menu, "Notification");
     notice.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
     popupButton(notice, "OKButton", onMenu(gui, &MenuGUI::PressedOKButton), 0);
 }

@@ -587,6 +587,31 @@ TEST_F(TitleMenuTest, OnTheFirstFloorTheQuitLeavesNoRunToResume) {
     EXPECT_FALSE(menu().canResumeSavedGame);
 }
 
+TEST_F(TitleMenuTest, WhileAQuestionWaitsTheMenuBehindItTakesNoClick) {
+    startGame({.floor = 1});
+    menu().OpenMainMenu();
+    menu().yesNoType = "QuitToMainMenu";
+    menu().OpenYesNoScreen();
+    const Rect question = menu().yesNoScreen->get<RectNode>()->screenRect();
+    // The pause menu's rows below the question still show, and the pointer goes to them as a player's would.
+    for (const char* row : {"GiveFeedback", "Quit"}) {
+        const Ref<RectNode> button = part(row)->get<RectNode>();
+        const Vec2 middle = button->screenRect().center();
+        ASSERT_FALSE(question.contains(middle)) << row << " lies under the question";
+        Input::post(MouseMoveEvent{middle});
+        runFrames(2);
+        Input::post(MouseButtonEvent{0, true});
+        runFrames(2);
+        Input::post(MouseButtonEvent{0, false});
+        runFrames(3);
+        EXPECT_EQ(menu().yesNoType, "QuitToMainMenu") << row;
+        EXPECT_TRUE(menu().yesNoScreen->activeSelf()) << row;
+        EXPECT_FALSE(part("Feedback")->activeSelf()) << row;
+    }
+    press("NoButton");
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+}
+
 TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {
     startGame({.floor = 1});
     // The way down to the second floor saves the run; the player then closes the game and comes back.

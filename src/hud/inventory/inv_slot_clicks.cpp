@@ -84,10 +84,17 @@ Ref<PlayfieldObject> interactedObject(const Agent& agent, bool worldSpaceOnly) {
     return sprite ? sprite->playFieldObject : Ref<PlayfieldObject>();
 }
 
+/// The right button's press of this frame as the mouse gave it. The player control's own answer stays false for a
+/// tenth of a second after a right click, and that pause starts in its pass before this frame's hover reaches the
+/// character slots, so it would never let a press through here.
+bool rightButtonWentDown() {
+    return engine::Input::mouseDown(1);
+}
+
 /// A custom character over the creation points may not be taken into an open online game; its slot says nothing.
 bool overPointLimitOnline(int customIndex) {
     const SessionDataBig& options = *gc->sessionDataBig;
-    if (!gc->multiplayerMode || options.passwordProtection || gc->playerControl->mouseButtonDown(1) || gc->debugMode) {
+    if (!gc->multiplayerMode || options.passwordProtection || rightButtonWentDown() || gc->debugMode) {
         return false;
     }
     const List<Shared<SaveCharacterData>>& details = options.customCharacterSlotsDetails;
@@ -696,7 +703,7 @@ void InvSlot::EnteredSlot() {
                 invInterface->ShowCursorText(gc->nameDB->GetName("ClickToCreateCharacter", "Interface"));
             } else if (!overPointLimitOnline(customIndex)) {
                 invInterface->ShowCursorText(custom[customIndex], {.myText2 = "RightClickToChangeCharacter"});
-                if (gc->playerControl->mouseButtonDown(1)) {
+                if (rightButtonWentDown()) {
                     mainGUI->ShowCharacterCreation({}, gc->playerAgent, slotNumber);
                     start(PreventRightClicksSlot(), "PreventRightClicksSlot");
                 }

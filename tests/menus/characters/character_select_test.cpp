@@ -301,6 +301,32 @@ TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithIt
         << "eyes that no picture shows are drawn blank";
 }
 
+TEST_F(CharacterSelectTest, ARightClickOnACustomCharacterOpensTheEditorOnIt) {
+    {
+        const Ref<Agent> player = startInArena("Soldier");
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        editor.nameChosen = "Rex";
+        editor.SaveCharacter();
+        runFor(0.5s);
+    }
+    restartProgram();
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    // The pointer rests on his slot, as a player's would while reading its hint, before the right button goes down.
+    const Ref<RectNode> slot = select.slotAgent[32]->parent()->get<RectNode>();
+    engine::Input::post(engine::MouseMoveEvent{slot->screenRect().center()});
+    runFor(0.5s);
+    engine::Input::post(engine::MouseButtonEvent{1, true});
+    runFrames(2);
+    engine::Input::post(engine::MouseButtonEvent{1, false});
+    runFrames(5);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation) << "the slot's hint promises the editor on a right click";
+    EXPECT_EQ(gc->mainGUI->characterCreationScript->nameChosen, "Rex");
+}
+
 TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
     {
         const Ref<Agent> player = startInArena("Soldier");
