@@ -75,6 +75,20 @@ TEST_F(QNSDKTest, TheLocalSDKLogsInThroughTheLoginStateRegistrationAndAnswersWha
     EXPECT_EQ(platform.qngid->size(), 16U);
 }
 
+TEST_F(QNSDKTest, AUserGivenAtTheStartGoesByItsIdsLastCharactersHoweverShortTheId) {
+    const struct {
+        const char* uid;
+        const char* name;
+    } rows[] = {{"812345678901234", "玩家1234"}, {"1234", "玩家1234"}, {"101", "玩家101"}, {"7", "玩家7"}};
+    for (const auto& row : rows) {
+        QNSDKClientLocal::platformUser = row.uid;
+        const QNLocalUser user = QNLocalUser::current();
+        EXPECT_EQ(user.uid, row.uid);
+        EXPECT_EQ(user.name, row.name) << row.uid;
+    }
+    QNSDKClientLocal::platformUser.clear();
+}
+
 TEST_F(QNSDKTest, AnEventReachesTheAnalyticsSinkAndADownSinkIsAFailure) {
     QNParam event;
     event.put("eventName", "e").put("b", "2").put("a", "1");

@@ -119,7 +119,7 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Interface", "MusicVolumeButton", "音乐音量"},
         {"Interface", "QuitToMainMenuButton", "主菜单"},
         {"Interface", "MissionComplete", "任务完成"},
-        {"Interface", "HostPasswordPlaceholder", "无密码"},
+        {"Interface", "HostPasswordPlaceholder", "无（仅限数字）"},
         {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
         {"StatusEffect", "Poisoned", "中毒"},
         {"StatusEffect", "StrengthPlus1", "力量+1"},

@@ -154,8 +154,9 @@ void buildHeadings(const Widget& browser, Ref<MenuGUI> gui) {
                                            })
                                    .size({column.width, kHeadingsHeight})
                                    .at(Align::Center, {column.x, 0});
-        // Laid out at twice its size and shown at half, as the opening's fitting expects.
-        const Widget text = heading["Text"].fitWidth().fontSize(36);
+        // Laid out at twice its size and shown at half, as the opening's fitting expects: twice as high too, so that
+        // the letters keep their size rather than shrink to the heading's own height.
+        const Widget text = heading["Text"].fitWidth().height(2 * kHeadingsHeight).fontSize(36);
         text.node()->setLocalScale({0.5F, 0.5F, 1});
     }
 }

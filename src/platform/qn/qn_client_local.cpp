@@ -1,5 +1,6 @@
 #include "platform/qn/qn_client_local.h"
 
+#include <algorithm>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,8 @@ using Answer = std::optional<std::string>;
 constexpr const char* kInstallationUserKey = "InstallationUserId";
 constexpr const char* kUserKey = "QNLocalUid";
 constexpr int kUidDigits = 15;
+/// How many of the id's last characters a stand-in user's name shows.
+constexpr std::size_t kNameIdLength = 4;
 
 struct Delivery {
     std::string objectName;
@@ -295,7 +298,8 @@ QNLocalUser QNLocalUser::current() {
         uid = freshUid();
         prefs::setString(kUserKey, uid);
     }
-    return {.uid = uid, .name = "玩家" + uid.substr(uid.size() - 4)};
+    // The name ends in the id's last four characters, or all of a shorter id's, which --platform-user may give.
+    return {.uid = uid, .name = "玩家" + uid.substr(uid.size() - std::min(uid.size(), kNameIdLength))};
 }
 
 Shared<QNParam> QNLocalUser::loginData() const {

@@ -452,6 +452,10 @@ TEST_F(GameBrowserTest, TheWholeBrowserShowsWithNothingOverAnotherAndTheHeadings
             headings.add({heading, over});
             texts.add({column, text});
             EXPECT_NEAR(over.center().x, text.center().x, 2) << heading << " on the " << where;
+            // Written no smaller than the smallest text of the rows, the lock column's.
+            const Ref<Node> caption = findBelow(menu().multiplayerJoinContent, heading)->find("Text");
+            EXPECT_GE(lettersBox(caption)->height, lettersBox(row->find("PasswordProtected"))->height)
+                << heading << " on the " << where;
         }
         texts.add({"memory", *shownBox(row->find("High"))});
         for (const List<std::pair<std::string, Rect>>* line : {&headings, &texts}) {
