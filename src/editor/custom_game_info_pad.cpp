@@ -275,14 +275,21 @@ void buildInfoPad(Ref<Node> root) {
     buttons.button("NextButton", ">", [info] { info->ChangeDataIndex(1); });
 }
 
+/// A list entry: the map's name beside its box, and the question mark that opens the map's pad at the right. Its top
+/// stands at the list's top, as the desktop's file entries do, and the list steps its entries down by their height.
+constexpr Vec2 kEntrySize{600, 56};
+constexpr float kInfoButtonWidth = 80;
+constexpr float kEntryGap = 10;
+
 void buildGameToggle(Ref<Node> root) {
-    const Widget entry(root);
+    const Widget entry = Widget(root).size(kEntrySize).at(Align::Top, {0, -kEntrySize.y / 2});
     const Ref<CustomGameToggle> toggle = root->add<CustomGameToggle>();
     const Widget control = entry.toggle("Toggle", "", [toggle](bool on) {
         if (toggle) {
             toggle->OnToggleValueChanged(on);
         }
     });
+    control.fill({0, 0, kInfoButtonWidth + kEntryGap, 0});
     toggle->toggle = control.get<Toggle>();
     toggle->nameLabel = control["Label"].get<Label>();
     toggle->joyButton = entry
@@ -292,6 +299,8 @@ void buildGameToggle(Ref<Node> root) {
                                             toggle->DisplayInfo();
                                         }
                                     })
+                            .size({kInfoButtonWidth, kEntrySize.y})
+                            .at(Align::Right)
                             .node();
 }
 

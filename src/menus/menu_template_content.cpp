@@ -15,7 +15,8 @@ namespace {
 
 constexpr Vec2 kListingSize{600, 56};
 constexpr float kButtonsFromBottom = 40;
-constexpr float kBrowserTop = 60;
+/// The lists start below their panel's title.
+constexpr float kBrowserTop = 90;
 constexpr float kBrowserBottom = 190;
 constexpr Vec2 kScrollbarSize{24, 420};
 /// The chunk-pack menu's foot steps by 50, so its buttons are lower than a menu row.

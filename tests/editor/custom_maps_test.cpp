@@ -1,4 +1,5 @@
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "editor/custom_campaign_config.h"
 #include "editor/custom_chunk_pack_config.h"
 #include "editor/custom_game_info_config.h"
@@ -122,6 +123,49 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
     pad->ChangeDataIndex(-1);
     EXPECT_EQ(pad->dataId, 1);
     EXPECT_EQ(pad->dataKey, "CountryRoads");
+}
+
+/// Each entry of the phone's map lists shows its map's name beside its question mark, below the list's top and clear
+/// of the next entry.
+TEST_F(GameTest, ThePhonesMapListsShowEachNameBesideItsQuestionMark) {
+    startOnTitle({.edition = Edition::Phone});
+    MenuGUI& menu = *gc->menuGUI;
+    const auto box = [](Ref<Node> node) { return node->get<RectNode>()->screenRect(); };
+    const auto check = [&](Ref<Node> panel, Ref<Node> browser, Ref<Node> content, std::string_view first) {
+        runFrames(3);
+        const Rect list = box(browser);
+        const Rect title = box(findBelow(panel, "TitleText"));
+        std::optional<Rect> above;
+        int entries = 0;
+        for (const Ref<Node>& entry : content->children()) {
+            if (!entry->activeSelf()) {
+                continue;
+            }
+            ++entries;
+            const Ref<CustomGameToggle> toggle = entry->get<CustomGameToggle>();
+            ASSERT_TRUE(toggle);
+            const Rect name = box(toggle->nameLabel->node());
+            const Rect info = box(toggle->joyButton);
+            EXPECT_FALSE(toggle->nameLabel->text.empty()) << entry->name;
+            EXPECT_FALSE(name.overlaps(info)) << entry->name << ": the question mark lies over the name";
+            EXPECT_LE(toggle->nameLabel->shownSize().x, name.width) << entry->name;
+            const Rect whole = box(entry);
+            // Screen rectangles grow upwards.
+            EXPECT_LE(whole.max().y, list.max().y + 1) << entry->name << " reaches up out of the list";
+            EXPECT_FALSE(whole.overlaps(title)) << entry->name << " lies over the panel's title";
+            if (above) {
+                EXPECT_FALSE(whole.overlaps(*above)) << entry->name;
+            }
+            above = whole;
+        }
+        EXPECT_EQ(entries, 2);
+        EXPECT_EQ(content->children()[0]->get<CustomGameToggle>()->nameLabel->text, first);
+    };
+    menu.OpenCampaignMenu();
+    check(menu.campaignMenu, menu.campaignBrowser, menu.campaignBrowserContent, "Night Shift");
+    menu.CloseCampaignMenu();
+    menu.OpenChunkPackMenu();
+    check(menu.chunkPackMenu, menu.chunkPackBrowser, menu.chunkPackBrowserContent, "Backstreets");
 }
 
 TEST_F(GameTest, TheChinesePadsStartButtonReadsChinese) {
