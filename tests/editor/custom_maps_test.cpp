@@ -126,7 +126,7 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
 }
 
 /// Each entry of the phone's map lists shows its map's name beside its question mark, below the list's top and clear
-/// of the next entry.
+/// of the next entry; the question mark opens the map's pad, laid out inside its window, and the pad closes again.
 TEST_F(GameTest, ThePhonesMapListsShowEachNameBesideItsQuestionMark) {
     startOnTitle({.edition = Edition::Phone});
     MenuGUI& menu = *gc->menuGUI;
@@ -163,6 +163,30 @@ TEST_F(GameTest, ThePhonesMapListsShowEachNameBesideItsQuestionMark) {
     };
     menu.OpenCampaignMenu();
     check(menu.campaignMenu, menu.campaignBrowser, menu.campaignBrowserContent, "Night Shift");
+    // The question mark opens the map's pad, which the menu made for its lists.
+    const Ref<CustomGameToggle> second = menu.campaignBrowserContent->children()[1]->get<CustomGameToggle>();
+    second->joyButton->get<Button>()->onClick();
+    runFrames(2);
+    ASSERT_TRUE(CustomGameInfoPad::Instance);
+    EXPECT_TRUE(CustomGameInfoPad::Instance->node()->activeInHierarchy());
+    const CustomGameInfoPad& pad = *CustomGameInfoPad::Instance;
+    EXPECT_EQ(pad.nameLabel->text, "Country Roads");
+    // Its parts stand whole inside its window, the three buttons at the foot side by side.
+    const Ref<Node> window = pad.node()->findDeep("InfoWindow");
+    const Rect frame = box(window);
+    const Rect previous = box(window->findDeep("PreviousButton"));
+    const Rect start = box(window->findDeep("StartButton"));
+    const Rect next = box(window->findDeep("NextButton"));
+    for (const Rect& part : {box(pad.nameLabel->node()), box(pad.authorLabel->node()), box(pad.describeLabel->node()),
+                             previous, start, next}) {
+        EXPECT_TRUE(frame.contains(part.min()) && frame.contains(part.max() - Vec2(1, 1)));
+    }
+    EXPECT_FALSE(previous.overlaps(start) || start.overlaps(next));
+    EXPECT_LE(pad.describeLabel->shownSize().y, box(pad.describeLabel->node()).height);
+    // And it has a way back to the list.
+    window->findDeep("CloseButton")->get<Button>()->onClick();
+    runFrames(1);
+    EXPECT_FALSE(pad.node()->activeInHierarchy());
     menu.CloseCampaignMenu();
     menu.OpenChunkPackMenu();
     check(menu.chunkPackMenu, menu.chunkPackBrowser, menu.chunkPackBrowserContent, "Backstreets");
