@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "hud/main_gui.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -190,6 +191,20 @@ TEST_F(GameTest, ThePhonesMapListsShowEachNameBesideItsQuestionMark) {
     menu.CloseCampaignMenu();
     menu.OpenChunkPackMenu();
     check(menu.chunkPackMenu, menu.chunkPackBrowser, menu.chunkPackBrowserContent, "Backstreets");
+}
+
+/// A built-in campaign started from the phone's title leads to the character select of its run.
+TEST_F(GameTest, ABuiltInCampaignStartedFromThePhonesTitleOpensItsCharacterSelect) {
+    startOnTitle({.edition = Edition::Phone});
+    MenuGUI& menu = *gc->menuGUI;
+    menu.OpenCampaignMenu();
+    runFrames(3);
+    LoggedErrors errors;
+    menu.PressedStartSelectedCampaignMenu();
+    ASSERT_TRUE(
+        runUntil([] { return gc && gc->loadComplete && gc->mainGUI && gc->mainGUI->openedCharacterSelect; }, 30s));
+    runFor(2s);
+    EXPECT_TRUE(errors.errors.empty()) << errors.errors[0];
 }
 
 TEST_F(GameTest, TheChinesePadsStartButtonReadsChinese) {
