@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/menu_gui.h"
@@ -239,25 +240,60 @@ void CustomGameToggle::DisplayInfo() {
 
 namespace {
 
+/// The pad stands over the whole menu on a shade, in a window that holds, from the top down: the map's name in its
+/// header with the way out beside it, the author, the strip of pictures with its page dots, the description and the
+/// three buttons that step to the previous map, play this one and step to the next.
+constexpr Vec2 kPadWindowSize{800, 900};
+constexpr float kPadMargin = 40;
+constexpr float kAuthorTop = 80;
+constexpr float kLineHeight = 40;
+constexpr float kPreviewTop = 130;
+constexpr float kPreviewHeight = 400;
+constexpr Vec2 kPictureSize{680, 380};
+constexpr float kPictureInset = 20;
+constexpr float kDotsTop = kPreviewTop + kPreviewHeight + 10;
+constexpr float kDotsSidesInset = 250;
+constexpr float kDescriptionTop = kDotsTop + kLineHeight + 10;
+constexpr float kButtonsBottom = 30;
+constexpr Vec2 kCloseSize{90, 46};
+
 void buildInfoPad(Ref<Node> root) {
-    const Widget pad(root);
+    const Widget pad = Widget(root).fill();
     const Ref<CustomGameInfoPad> info = root->add<CustomGameInfoPad>();
-    const Widget window = pad.window("InfoWindow", "", {800, 900});
-    info->nameLabel = window.heading("NameLabel").get<Label>();
-    info->authorLabel = window.label("AuthorLabel").at(Align::Top, {0, -90}).get<Label>();
-    const Widget strip = window.panel("Preview", {CustomGameInfoPad::kPreviewWidth, 400}).at(Align::Top, {0, -140});
-    const Widget content = strip.group("PreviewContent");
+    pad.backdrop("Shade");
+    const Widget window = pad.window("InfoWindow", "", kPadWindowSize).at(Align::Center);
+    info->nameLabel = window["Title"].get<Label>();
+    // The parts leave the pad no other way back to the list than a start, so its header has one.
+    window
+        .button("CloseButton", "X",
+                [root] {
+                    if (root) {
+                        root->setActive(false);
+                    }
+                })
+        .size(kCloseSize)
+        .at(Align::TopRight, {-10, -10});
+    info->authorLabel = window.label("AuthorLabel")
+                            .dock(Align::Top, kLineHeight, {kPadMargin, kAuthorTop, kPadMargin, 0})
+                            .align(Align::Center)
+                            .get<Label>();
+    const Widget strip = window.panel("Preview", {CustomGameInfoPad::kPreviewWidth, kPreviewHeight})
+                             .at(Align::Top, {0, -kPreviewTop})
+                             .masked();
+    const Widget content = strip.group("PreviewContent").fill();
     info->previewContent = content.rect();
     for (int slot = 0; slot < kPictureSlots; ++slot) {
-        const Widget picture = content.image("PreviewImage" + std::to_string(slot), nullptr, {680, 380});
-        picture.at(Align::Left, {CustomGameInfoPad::kPreviewWidth * static_cast<float>(slot) + 20, 0});
+        const Widget picture = content.image("PreviewImage" + std::to_string(slot), nullptr, kPictureSize);
+        picture.at(Align::Left, {CustomGameInfoPad::kPreviewWidth * static_cast<float>(slot) + kPictureInset, 0});
         info->previewImages.add(picture.get<Image>());
     }
     strip.node()->add<PreviewStripDrag>()->pad = info;
-    const Widget dots = window.row("PreviewDots").at(Align::Top, {0, -560});
+    const Widget dots = window.row("PreviewDots")
+                            .dock(Align::Top, kLineHeight, {kDotsSidesInset, kDotsTop, kDotsSidesInset, 0})
+                            .align(Align::Center);
     const Ref<ToggleGroup> dotGroup = dots.node()->add<ToggleGroup>();
     for (int dot = 0; dot < kPictureSlots; ++dot) {
-        const Ref<Toggle> toggle = dots.toggle("Dot" + std::to_string(dot), "").get<Toggle>();
+        const Ref<Toggle> toggle = dots.toggle("Dot" + std::to_string(dot), "").width(kLineHeight).get<Toggle>();
         toggle->joinGroup(dotGroup);
         toggle->onValueChanged.add([info, dot](bool on) {
             if (info && on) {
@@ -266,23 +302,35 @@ void buildInfoPad(Ref<Node> root) {
         });
         info->previewToggles.add(toggle);
     }
-    info->describeLabel = window.label("DescribeLabel").size({700, 160}).at(Align::Top, {0, -600}).get<Label>();
-    const Widget buttons = window.row("Buttons").at(Align::Bottom, {0, 20});
-    buttons.button("PreviousButton", "<", [info] { info->ChangeDataIndex(-1); });
-    buttons.button("StartButton", "Play", [info] { info->ClickStartGame(); })["Text"]
+    const float descriptionBottom = kButtonsBottom + theme::kControlSize.y + 20;
+    info->describeLabel =
+        window.label("DescribeLabel").fill({kPadMargin, kDescriptionTop, kPadMargin, descriptionBottom}).get<Label>();
+    const Widget buttons =
+        window.row("Buttons").dock(Align::Bottom, theme::kControlSize.y, {kPadMargin, 0, kPadMargin, kButtonsBottom});
+    const float buttonWidth = (kPadWindowSize.x - 2 * kPadMargin - 2 * theme::kGap) / 3;
+    buttons.button("PreviousButton", "<", [info] { info->ChangeDataIndex(-1); }).width(buttonWidth);
+    buttons.button("StartButton", "Play", [info] { info->ClickStartGame(); })
+        .width(buttonWidth)["Text"]
         .add<TextLocalizationHelper>()
         ->textName = "Play";
-    buttons.button("NextButton", ">", [info] { info->ChangeDataIndex(1); });
+    buttons.button("NextButton", ">", [info] { info->ChangeDataIndex(1); }).width(buttonWidth);
 }
 
+/// A list entry: the map's name beside its box, and the question mark that opens the map's pad at the right. Its top
+/// stands at the list's top, as the desktop's file entries do, and the list steps its entries down by their height.
+constexpr Vec2 kEntrySize{600, 56};
+constexpr float kInfoButtonWidth = 80;
+constexpr float kEntryGap = 10;
+
 void buildGameToggle(Ref<Node> root) {
-    const Widget entry(root);
+    const Widget entry = Widget(root).size(kEntrySize).at(Align::Top, {0, -kEntrySize.y / 2});
     const Ref<CustomGameToggle> toggle = root->add<CustomGameToggle>();
     const Widget control = entry.toggle("Toggle", "", [toggle](bool on) {
         if (toggle) {
             toggle->OnToggleValueChanged(on);
         }
     });
+    control.fill({0, 0, kInfoButtonWidth + kEntryGap, 0});
     toggle->toggle = control.get<Toggle>();
     toggle->nameLabel = control["Label"].get<Label>();
     toggle->joyButton = entry
@@ -292,6 +340,8 @@ void buildGameToggle(Ref<Node> root) {
                                             toggle->DisplayInfo();
                                         }
                                     })
+                            .size({kInfoButtonWidth, kEntrySize.y})
+                            .at(Align::Right)
                             .node();
 }
 

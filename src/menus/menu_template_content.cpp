@@ -15,7 +15,8 @@ namespace {
 
 constexpr Vec2 kListingSize{600, 56};
 constexpr float kButtonsFromBottom = 40;
-constexpr float kBrowserTop = 60;
+/// The lists start below their panel's title.
+constexpr float kBrowserTop = 90;
 constexpr float kBrowserBottom = 190;
 constexpr Vec2 kScrollbarSize{24, 420};
 /// The chunk-pack menu's foot steps by 50, so its buttons are lower than a menu row.
@@ -121,9 +122,11 @@ void buildCustomContentRows(const Widget& menu) {
     // The store's workshop has no downloads here.
     menuButton(custom, "WorkshopButtonButton").at(Align::Top, {0, y}).hidden();
 
-    // The phone's built-in maps tell of themselves on a pad of their own, over the lists.
+    // The phone's built-in maps tell of themselves on a pad of their own, over the lists. The pad takes its place as
+    // the one pad and then hides itself when it first comes to life; hidden before that, it would never become the
+    // pad that the lists' question marks open.
     if (options::phoneLayout()) {
-        instantiate("CustomGameInfoPad", {.parent = menu.node()})->setActive(false);
+        instantiate("CustomGameInfoPad", {.parent = menu.node()});
     }
 
     const Widget campaignPanel(menu.node()->find("CampaignMenu"));

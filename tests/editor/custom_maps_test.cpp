@@ -1,4 +1,5 @@
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "editor/custom_campaign_config.h"
 #include "editor/custom_chunk_pack_config.h"
 #include "editor/custom_game_info_config.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "hud/main_gui.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -122,6 +124,87 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
     pad->ChangeDataIndex(-1);
     EXPECT_EQ(pad->dataId, 1);
     EXPECT_EQ(pad->dataKey, "CountryRoads");
+}
+
+/// Each entry of the phone's map lists shows its map's name beside its question mark, below the list's top and clear
+/// of the next entry; the question mark opens the map's pad, laid out inside its window, and the pad closes again.
+TEST_F(GameTest, ThePhonesMapListsShowEachNameBesideItsQuestionMark) {
+    startOnTitle({.edition = Edition::Phone});
+    MenuGUI& menu = *gc->menuGUI;
+    const auto box = [](Ref<Node> node) { return node->get<RectNode>()->screenRect(); };
+    const auto check = [&](Ref<Node> panel, Ref<Node> browser, Ref<Node> content, std::string_view first) {
+        runFrames(3);
+        const Rect list = box(browser);
+        const Rect title = box(findBelow(panel, "TitleText"));
+        std::optional<Rect> above;
+        int entries = 0;
+        for (const Ref<Node>& entry : content->children()) {
+            if (!entry->activeSelf()) {
+                continue;
+            }
+            ++entries;
+            const Ref<CustomGameToggle> toggle = entry->get<CustomGameToggle>();
+            ASSERT_TRUE(toggle);
+            const Rect name = box(toggle->nameLabel->node());
+            const Rect info = box(toggle->joyButton);
+            EXPECT_FALSE(toggle->nameLabel->text.empty()) << entry->name;
+            EXPECT_FALSE(name.overlaps(info)) << entry->name << ": the question mark lies over the name";
+            EXPECT_LE(toggle->nameLabel->shownSize().x, name.width) << entry->name;
+            const Rect whole = box(entry);
+            // Screen rectangles grow upwards.
+            EXPECT_LE(whole.max().y, list.max().y + 1) << entry->name << " reaches up out of the list";
+            EXPECT_FALSE(whole.overlaps(title)) << entry->name << " lies over the panel's title";
+            if (above) {
+                EXPECT_FALSE(whole.overlaps(*above)) << entry->name;
+            }
+            above = whole;
+        }
+        EXPECT_EQ(entries, 2);
+        EXPECT_EQ(content->children()[0]->get<CustomGameToggle>()->nameLabel->text, first);
+    };
+    menu.OpenCampaignMenu();
+    check(menu.campaignMenu, menu.campaignBrowser, menu.campaignBrowserContent, "Night Shift");
+    // The question mark opens the map's pad, which the menu made for its lists.
+    const Ref<CustomGameToggle> second = menu.campaignBrowserContent->children()[1]->get<CustomGameToggle>();
+    second->joyButton->get<Button>()->onClick();
+    runFrames(2);
+    ASSERT_TRUE(CustomGameInfoPad::Instance);
+    EXPECT_TRUE(CustomGameInfoPad::Instance->node()->activeInHierarchy());
+    const CustomGameInfoPad& pad = *CustomGameInfoPad::Instance;
+    EXPECT_EQ(pad.nameLabel->text, "Country Roads");
+    // Its parts stand whole inside its window, the three buttons at the foot side by side.
+    const Ref<Node> window = pad.node()->findDeep("InfoWindow");
+    const Rect frame = box(window);
+    const Rect previous = box(window->findDeep("PreviousButton"));
+    const Rect start = box(window->findDeep("StartButton"));
+    const Rect next = box(window->findDeep("NextButton"));
+    for (const Rect& part : {box(pad.nameLabel->node()), box(pad.authorLabel->node()), box(pad.describeLabel->node()),
+                             previous, start, next}) {
+        EXPECT_TRUE(frame.contains(part.min()) && frame.contains(part.max() - Vec2(1, 1)));
+    }
+    EXPECT_FALSE(previous.overlaps(start) || start.overlaps(next));
+    EXPECT_LE(pad.describeLabel->shownSize().y, box(pad.describeLabel->node()).height);
+    // And it has a way back to the list.
+    window->findDeep("CloseButton")->get<Button>()->onClick();
+    runFrames(1);
+    EXPECT_FALSE(pad.node()->activeInHierarchy());
+    menu.CloseCampaignMenu();
+    menu.OpenChunkPackMenu();
+    check(menu.chunkPackMenu, menu.chunkPackBrowser, menu.chunkPackBrowserContent, "Backstreets");
+}
+
+/// A built-in campaign started from the phone's title leads to the character select of its run.
+TEST_F(GameTest, ABuiltInCampaignStartedFromThePhonesTitleOpensItsCharacterSelect) {
+    startOnTitle({.edition = Edition::Phone});
+    MenuGUI& menu = *gc->menuGUI;
+    menu.OpenCampaignMenu();
+    runFrames(3);
+    LoggedErrors errors;
+    menu.PressedStartSelectedCampaignMenu();
+    ASSERT_TRUE(
+        runUntil([] { return gc && gc->loadComplete && gc->mainGUI && gc->mainGUI->openedCharacterSelect; }, 30s));
+    runFor(2s);
+    EXPECT_TRUE(errors.errors.empty()) << errors.errors[0];
 }
 
 TEST_F(GameTest, TheChinesePadsStartButtonReadsChinese) {

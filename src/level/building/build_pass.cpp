@@ -252,6 +252,10 @@ Routine LoadLevel::loadStuff2() {
     }
     if (gc->debugMode || gc->sessionDataBig->curLevel != 0) {
         setUpCustomLevel(*this);
+    } else if (gc->customLevel && !customLevel) {
+        // The home base of a campaign whose players choose their characters is built before any of the campaign's
+        // floors is looked up; it reads the custom level's features, music and mutators as those of an empty level.
+        customLevel = makeShared<LevelData>();
     }
     Reseed();
 
