@@ -325,7 +325,8 @@ TEST_F(FriendsOnlineTest, ARequestToAPlayerWhoBlockedYouIsNotLeftPendingAndGoesT
     EXPECT_EQ(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0);
     ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); })) << "once unblocked, the request arrives";
     EXPECT_EQ(pal.requests.first().userId, kStranger);
-    EXPECT_EQ(asked(), 1);
+    // The server tells Cal that he asks on its own, in its own time: Bea may have the request first.
+    EXPECT_TRUE(waitFor([&] { return asked() == 1; })) << "Cal's request stays pending";
 }
 
 TEST_F(FriendsOnlineTest, ARequestTheServerHandsOnAgainStillNamesItsSender) {
