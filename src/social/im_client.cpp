@@ -384,30 +384,32 @@ void ImClient::Connection::onPresence(xmpp_stanza_t* stanza) {
         ImPendency pendency{
             .userId = user, .nickname = childText(stanza, "nick"), .addWording = childText(stanza, "status")};
         pendingIn.set(user, pendency);
-        const auto announce = [this](ImPendency request) {
-            later([this, request] {
+        if (!pendency.nickname.empty()) {
+            later([this, pendency] {
                 if (events->friendRequests) {
-                    events->friendRequests({request});
+                    events->friendRequests({pendency});
                 }
             });
-        };
-        if (!pendency.nickname.empty()) {
-            announce(pendency);
             return;
         }
         // A request that the server asks again by itself, as when its sender signs in while it is still open, comes
         // bare; the sender's name is then read from their profile.
         // A request that was answered, withdrawn or dropped with the session while the name was read is told of no
-        // more.
-        fetchProfiles({user}, [this, pendency, announce](List<std::optional<ImUserProfile>> profiles) mutable {
-            if (!pendingIn.contains(pendency.userId) || !loggedIn()) {
+        // more, also when that happens between the name's arrival and the telling.
+        const auto stillOpen = [this](const std::string& sender) { return pendingIn.contains(sender) && loggedIn(); };
+        fetchProfiles({user}, [this, pendency, stillOpen](List<std::optional<ImUserProfile>> profiles) mutable {
+            if (!stillOpen(pendency.userId)) {
                 return;
             }
             if (!profiles.empty() && profiles.first()) {
                 pendency.nickname = profiles.first()->nickname;
             }
             pendingIn.set(pendency.userId, pendency);
-            announce(pendency);
+            later([this, pendency, stillOpen] {
+                if (stillOpen(pendency.userId) && events->friendRequests) {
+                    events->friendRequests({pendency});
+                }
+            });
         });
         return;
     }

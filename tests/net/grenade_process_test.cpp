@@ -68,6 +68,16 @@ protected:
         }
     }
 
+    /// Plays on for this long, noting every explosion that starts.
+    void watchExplosionsFor(std::chrono::duration<float> time) {
+        runFramesUntil(
+            [&] {
+                watchExplosions();
+                return false;
+            },
+            wallClockLimit(time));
+    }
+
     /// Throws one grenade from the stack in hand, the way this guest's player faces. The throwing swing of the last one
     /// may still be on: it tries again until one has left the stack.
     void throwOne(const Shared<InvItem>& stack) {
@@ -119,19 +129,9 @@ TEST_F(GrenadeProcess, AGuestsGrenadesInARowEachGoOffOnceOnBothPeersAndBreakTheS
     runFrames(2);
     for (int throwNo = 0; throwNo < 4; ++throwNo) {
         throwOne(grenades);
-        runFramesUntil(
-            [&] {
-                watchExplosions();
-                return false;
-            },
-            wallClockLimit(300ms));
+        watchExplosionsFor(300ms);
     }
-    runFramesUntil(
-        [&] {
-            watchExplosions();
-            return false;
-        },
-        wallClockLimit(4s));
+    watchExplosionsFor(4s);
     expectEachOnceOnBoth(4);
     const List<std::string> here = brokenWallTiles();
     const Json host = hostReport();
@@ -154,12 +154,7 @@ TEST_F(GrenadeProcess, AGrenadeThrownJustBeforeTheThrowerRunsFarOffStillGoesOffO
     const Vec2 far = openFloorFarFrom(start);
     ASSERT_NE(far, start);
     place(me, far);
-    runFramesUntil(
-        [&] {
-            watchExplosions();
-            return false;
-        },
-        wallClockLimit(4s));
+    watchExplosionsFor(4s);
     expectEachOnceOnBoth(1);
     const Json host = hostReport();
     EXPECT_EQ(host["errors"], 0);
@@ -174,12 +169,7 @@ TEST_F(GrenadeProcess, AGrenadeThrownFromTheGuestsInventoryScreenIsMadeByTheHost
     me->weaponCooldown = 0;
     me->mainGUI->invInterface->thrownItem = grenades;
     me->gun->ThrowItem();
-    runFramesUntil(
-        [&] {
-            watchExplosions();
-            return false;
-        },
-        wallClockLimit(4s));
+    watchExplosionsFor(4s);
     expectEachOnceOnBoth(1);
     EXPECT_EQ(grenades->invItemCount, 2);
     EXPECT_EQ(me->inventory->equippedWeapon, pistol) << "the pistol is back in hand";

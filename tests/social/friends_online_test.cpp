@@ -325,7 +325,8 @@ TEST_F(FriendsOnlineTest, ARequestToAPlayerWhoBlockedYouIsNotLeftPendingAndGoesT
     EXPECT_EQ(answered([&](auto done) { return cal.client.addFriend(kFriend, kStranger, done); }), 0);
     ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); })) << "once unblocked, the request arrives";
     EXPECT_EQ(pal.requests.first().userId, kStranger);
-    EXPECT_EQ(asked(), 1);
+    // The server tells Cal that he asks on its own, in its own time: Bea may have the request first.
+    EXPECT_TRUE(waitFor([&] { return asked() == 1; })) << "Cal's request stays pending";
 }
 
 TEST_F(FriendsOnlineTest, ARequestTheServerHandsOnAgainStillNamesItsSender) {
@@ -379,22 +380,28 @@ TEST_F(FriendsOnlineTest, ARequestHandedOnAgainIsNotAnnouncedOnceItsReceiverHasS
     ASSERT_EQ(answered([&](auto done) { return cal.client.logout(done); }), 0);
 
     // Cal signs in again, and the server hands his request on to Bea once more, this time without his name. Bea's
-    // game signs out before the answer about that name is in.
+    // game signs out in the very step that tells it of the bare request: the name can have come in that step, but it
+    // cannot have been told of yet.
     bool back = false;
     cal.client.login(kStranger, cal.signature, [&](int code, const std::string&) { back = code == 0; });
-    bool bare = false;
+    bool signedOut = false;
+    bool toldBefore = false;
     ASSERT_TRUE(runFramesUntil(
         [&] {
             pal.client.getPendencies(im::kPendencyComeIn, [&](int, const std::string&, const List<ImPendency>& list) {
-                bare = list.any([](const ImPendency& one) { return one.userId == kStranger && one.nickname.empty(); });
+                if (signedOut ||
+                    !list.any([](const ImPendency& one) { return one.userId == kStranger && one.nickname.empty(); })) {
+                    return;
+                }
+                toldBefore = !pal.requests.empty();
+                signedOut = pal.client.logout({}) == 0;
             });
             cal.pump();
             pal.pump();
-            return bare;
+            return signedOut;
         },
         wallClockLimit(10s)));
-    ASSERT_TRUE(pal.requests.empty()) << "the name is still being read";
-    ASSERT_EQ(answered([&](auto done) { return pal.client.logout(done); }), 0);
+    EXPECT_FALSE(toldBefore) << "the name is still being read";
     waitFor([] { return false; }, 1s);
     EXPECT_TRUE(pal.requests.empty()) << "no request is told of to a player who has signed out";
 }

@@ -110,6 +110,17 @@ Frames timeFrames(int count) {
     return result;
 }
 
+/// Builds floor 1 offline afresh and plays it until it has settled; false when it did not finish loading.
+bool settleOnOfflineFloor() {
+    bench::prepareRun("online");
+    launchGame({.seed = kSeed, .floor = 1});
+    if (!bench::runUntil(levelIsPlayable)) {
+        return false;
+    }
+    timeFrames(kSettleFrames);
+    return true;
+}
+
 /// Whether a client's player stands in the floor, as the host sees it.
 bool inFloor(const Shared<NetworkConnection>& connection) {
     for (const Ref<Agent> player : gc->playerAgentList) {
@@ -186,13 +197,10 @@ struct JoinSteps {
 /// phases are also held against the mean of the two offline windows (`ratio_*_bracketed`), which cancels a steady
 /// drift.
 void bracketWithOfflineAgain(benchmark::State& state, const Frames& before, const Frames& quiet, const Frames& fight) {
-    bench::prepareRun("online");
-    launchGame({.seed = kSeed, .floor = 1});
-    if (!bench::runUntil(levelIsPlayable)) {
+    if (!settleOnOfflineFloor()) {
         state.SkipWithError("the offline floor did not finish loading again");
         return;
     }
-    timeFrames(kSettleFrames);
     markPhase("offline_again", "start");
     const Frames again = timeFrames(kMeasuredFrames);
     markPhase("offline_again", "end");
@@ -211,21 +219,15 @@ void OnlineFloorFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         // The first floor that a process builds plays faster than those after it, and the host's floor is never the
         // first: a floor is played once, untimed, so that the offline floor timed next is not the first either.
-        bench::prepareRun("online");
-        launchGame({.seed = kSeed, .floor = 1});
-        if (!bench::runUntil(levelIsPlayable)) {
+        if (!settleOnOfflineFloor()) {
             state.SkipWithError("the first floor did not finish loading");
             return;
         }
-        timeFrames(kSettleFrames);
         // The same floor offline, in this run.
-        bench::prepareRun("online");
-        launchGame({.seed = kSeed, .floor = 1});
-        if (!bench::runUntil(levelIsPlayable)) {
+        if (!settleOnOfflineFloor()) {
             state.SkipWithError("the offline floor did not finish loading");
             return;
         }
-        timeFrames(kSettleFrames);
         markPhase("offline", "start");
         const Frames offline = timeFrames(kMeasuredFrames);
         markPhase("offline", "end");
@@ -342,12 +344,9 @@ constexpr int kOnlineTurns = 4;
 
 /// Plays floor 1 offline and times `kTurnFrames` of it; empty if the floor did not come up.
 std::optional<Frames> timeOfflineTurn() {
-    bench::prepareRun("online");
-    launchGame({.seed = kSeed, .floor = 1});
-    if (!bench::runUntil(levelIsPlayable)) {
+    if (!settleOnOfflineFloor()) {
         return std::nullopt;
     }
-    timeFrames(kSettleFrames);
     markPhase("offline", "start");
     const Frames frames = timeFrames(kTurnFrames);
     markPhase("offline", "end");
@@ -407,13 +406,10 @@ double median(std::vector<double> values) {
 void HostFrameByTurns(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         // As in OnlineFloorFrame, the first floor of a process is played untimed.
-        bench::prepareRun("online");
-        launchGame({.seed = kSeed, .floor = 1});
-        if (!bench::runUntil(levelIsPlayable)) {
+        if (!settleOnOfflineFloor()) {
             state.SkipWithError("the first floor did not finish loading");
             return;
         }
-        timeFrames(kSettleFrames);
         resetEngine();
         std::vector<Frames> offline;
         std::vector<Frames> online;

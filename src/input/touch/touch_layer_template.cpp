@@ -170,7 +170,7 @@ Widget round(const Widget& parent, std::string name, Vec2 size, const std::share
 }
 
 /// A round button's text keeps to the middle of its face, clear of the ring, and shrinks to stay there.
-void localizedText(const Widget& part, std::string key, float fontSize) {
+Widget ringText(const Widget& part, float fontSize) {
     const Widget text = part.label("Text")
                             .align(Align::Center)
                             .fontSize(fontSize)
@@ -179,7 +179,11 @@ void localizedText(const Widget& part, std::string key, float fontSize) {
                             .bestFit(fontSize * kSmallestTextShare);
     stretchMiddle(text, kTextShare);
     text.passive();
-    const Ref<TextLocalizationHelper> localized = text.add<TextLocalizationHelper>();
+    return text;
+}
+
+void localizedText(const Widget& part, std::string key, float fontSize) {
+    const Ref<TextLocalizationHelper> localized = ringText(part, fontSize).add<TextLocalizationHelper>();
     localized->textName = std::move(key);
 }
 
@@ -692,15 +696,7 @@ void buildDragObject(Ref<Node> root) {
     view.rect()->setSize({kSize, kSize});
     const Ref<Image> icon = view.add<Image>();
     icon->color = Color(1, 1, 1, 0.9F);
-    const float fontSize = kSize / 5;
-    const Widget text = view.label("Text")
-                            .align(Align::Center)
-                            .fontSize(fontSize)
-                            .bold()
-                            .outlined()
-                            .bestFit(fontSize * kSmallestTextShare);
-    stretchMiddle(text, kTextShare);
-    text.passive();
+    ringText(view, kSize / 5);
     UISettingDragObject& object = *view.add<UISettingDragObject>();
     object.m_Icon = icon;
     for (auto [name, field] :
