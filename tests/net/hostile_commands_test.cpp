@@ -11,6 +11,8 @@
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
 #include "engine/net/wire.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/chatlog.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -23,6 +25,7 @@
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
+#include "progression/skin_quests.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
@@ -317,6 +320,62 @@ TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine)
     for (const int clip : {INT_MAX, -1}) {
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdPlayAudioPlayer(int,uint)", argumentsOf(clip, 0U));
         EXPECT_TRUE(loggedWith(fmt::format("CmdPlayAudioPlayer names clip {}, which is not one", clip)));
+    }
+}
+
+TEST_F(HostileCommandsTest, AGuestAddsSkinQuestPointsForAnotherPlayerButTakesNoneAway) {
+    // The host plays the soldier, whose skin quest the guest's events may add to; its progress is kept here.
+    SkinQuests& quests = *SkinQuests::Instance();
+    const Shared<SkinQuest> soldier = quests.GetQuest("Soldier");
+    ASSERT_TRUE(soldier);
+    const std::string title = soldier->Name;
+    soldier->Currentunlockcount = 3;
+    const int floorCount = quests.AddOrUpdateLevelVariable(7, 0);
+    const auto points = [&](int count) {
+        command(*other->objectMult, "ObjectMult.CmdHandleAddQuest(string,int,string,int)",
+                argumentsOf(std::string("Soldier"), count, title, 0));
+        command(*other->objectMult, "ObjectMult.CmdHandleAddQuest(string,int,int,string)",
+                argumentsOf(std::string("Soldier"), 7, count, title));
+        runFrames(2);
+    };
+
+    points(-2);
+    EXPECT_EQ(soldier->Currentunlockcount, 3);
+    EXPECT_EQ(quests.AddOrUpdateLevelVariable(7, 0), floorCount);
+    EXPECT_TRUE(loggedWith("CmdHandleAddQuest from " + other->debugName() + " is dropped: the points -2"));
+
+    points(2);
+    EXPECT_EQ(soldier->Currentunlockcount, 5);
+    EXPECT_EQ(quests.AddOrUpdateLevelVariable(7, 0), floorCount + 2);
+    soldier->Currentunlockcount = 0;
+}
+
+TEST_F(HostileCommandsTest, AGuestSpeaksForThePeopleAndItsOwnPlayerButNotInAnotherPlayersVoice) {
+    for (const Ref<Agent> speaker : {player, other, cop}) {
+        speaker->lastSayingTime = -1;
+        command(*other->objectMult, "ObjectMult.CmdSayDialogue(string,bool,uint)",
+                argumentsOf(std::string("Joke_1"), false, speaker->objectNetID));
+    }
+    EXPECT_EQ(player->lastSayingTime, -1);
+    EXPECT_TRUE(loggedWith("Command CmdSayDialogue from connection 42 names another player's agent"));
+    EXPECT_NE(other->lastSayingTime, -1);
+    EXPECT_NE(cop->lastSayingTime, -1);
+}
+
+TEST_F(HostileCommandsTest, AGuestAnnouncesOnlyItsOwnArrivalAndWin) {
+    other->setPlayerUniqueID("Ana");
+    player->setPlayerUniqueID("Hostess");
+    for (const std::string key : {"JoinedGame", "WonGame"}) {
+        const std::string forged = "<color=#00ffff>Hostess </color>";
+        const std::string own = "<color=#00ffff>Ana </color>";
+        const std::string before = gc->chatLog->chatlogText->text;
+        command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+                argumentsOf(key, std::string("Hostess"), std::string(), 0));
+        runFrames(2);
+        const std::string added = gc->chatLog->chatlogText->text.substr(before.size());
+        EXPECT_FALSE(contains(added, forged)) << key << ": " << added;
+        EXPECT_TRUE(contains(added, own)) << key << ": " << added;
+        EXPECT_TRUE(loggedWith("Announcement " + key + " from connection 42 names \"Hostess\""));
     }
 }
 

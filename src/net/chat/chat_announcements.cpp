@@ -374,6 +374,14 @@ void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string my
         case Announcer::Client:
             break;
     }
+    // The lines of a player's arrival and win name the player who says so, and a client says so only of itself: the
+    // name is the one that the server knows for the component's player.
+    if (from && !from->isLocal() && oneOf(myMessage, {"JoinedGame", "JoinedLevel", "WonGame"}) &&
+        myMessage2 != playerUniqueID()) {
+        logWarning("Announcement {} from connection {} names \"{}\", and goes on under its player's own name \"{}\".",
+                   myMessage, connection, myMessage2, playerUniqueID());
+        myMessage2 = playerUniqueID();
+    }
     RpcSendChatAnnouncement(myMessage, withoutTags(myMessage2), withoutTags(myMessage3), myMessage4);
 }
 

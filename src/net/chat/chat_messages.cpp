@@ -18,6 +18,7 @@
 #include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/remote_call.h"
 #include "net/room_server.h"
 #include "platform/gdk_functions.h"
 #include "platform/steam_gog.h"
@@ -480,7 +481,8 @@ void ObjectMult::OnRpcSayDialogue(std::string type, bool importantText, std::uin
 void ObjectMult::OnCmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID) {
     const Ref<Node> found = FindServerLocalObject(agentNetID);
     const Ref<Agent> speaker = found ? found->get<Agent>() : Ref<Agent>();
-    if (!speaker) {
+    // A client speaks for the people of its world and for its own player, never in another player's voice.
+    if (!speaker || !senderMayActOn("CmdSayDialogue", speaker)) {
         return;
     }
     speaker->SayDialogue(type, {.importantText = importantText, .myNetID = netId()});

@@ -26,6 +26,16 @@ std::string lowered(std::string text) {
     return text;
 }
 
+/// Whether the message is one of the numbered forms, "/kick 1" to "/ban 4", which the chat has run already.
+bool numberedForm(std::string_view message) {
+    for (int number = 1; number <= 4; ++number) {
+        if (message == "/kick " + std::to_string(number) || message == "/ban " + std::to_string(number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Kicks and bans ----------------------------------------------------------------------------------------------------
@@ -61,7 +71,9 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
     }
 }
 
-/// The named forms ("/kick Ana") go on as the numbered ones for the named player's colour.
+/// The named forms ("/kick Ana") go on as the numbered ones for the named player's colour. A numbered form, which
+/// the chat runs through here too, only marks the player whose name it holds: the number chose whom to remove, and a
+/// player called "K" or "2" is no second choice.
 void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) {
     const std::string message = lowered(myMessage);
     Ref<Agent> named;
@@ -78,7 +90,9 @@ void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) {
         return;
     }
     named->clientQuitting = true;
-    KickPlayerNum(named->playerColor(), isBanned);
+    if (!numberedForm(myMessage)) {
+        KickPlayerNum(named->playerColor(), isBanned);
+    }
 }
 
 void ObjectMult::KickPlayerUID(std::uint64_t userId, bool isBanned) {

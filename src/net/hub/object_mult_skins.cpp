@@ -24,6 +24,16 @@ bool ownPlayerPlays(std::string_view agentName) {
     return gc->playerAgent && gc->playerAgent->agentName() == agentName;
 }
 
+/// Points are earned, never taken: every event counts a number of things or a sum, so a count below zero, which
+/// would wind back the progress kept on another player's machine, goes no further.
+bool pointsEarned(const ObjectMult& hub, int points) {
+    if (points >= 0) {
+        return true;
+    }
+    logWarning("CmdHandleAddQuest from {} is dropped: the points {} are below zero.", hub.agent->debugName(), points);
+    return false;
+}
+
 }  // namespace
 
 void ObjectMult::OnCmdSkin(std::string name, std::string UniqueId) {
@@ -77,10 +87,16 @@ void ObjectMult::OnCmdHandleAddQuest(std::string questAgentName, int questPoint,
                                      int extraParam) {
     logInfo("CmdHandleAddQuest 被调用，任务代理名称: {}，任务点数: {}，任务描述: {}，额外参数: {}", questAgentName,
             questPoint, questDescription, extraParam);
+    if (!pointsEarned(*this, questPoint)) {
+        return;
+    }
     RpcBroadcastAddQuest(std::move(questAgentName), questPoint, std::move(questDescription), extraParam);
 }
 
 void ObjectMult::OnCmdHandleAddQuest(std::string questType, int level, int points, std::string description) {
+    if (!pointsEarned(*this, points)) {
+        return;
+    }
     RpcAddSkinQuestPoint(std::move(questType), level, points, std::move(description));
 }
 

@@ -1,5 +1,7 @@
 // Announcements, chat commands and colours on a host in this process: the lines that the keys build, what the keys
 // change, and what the host's commands show.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -185,6 +187,31 @@ TEST_F(ChatAnnouncementsTest, CommandsShowTheirTextHereAndSendNothing) {
     hub().SendChatMessage("/invite 2");
     gc->serverPlayer = true;
     EXPECT_EQ(gc->chatLog->chatlogText->text, before) << "no store stands beside this build";
+}
+
+TEST_F(ChatAnnouncementsTest, ANumberedKickSendsAwayThePlayerOfThatColourAloneAndANameTheNamedOne) {
+    // Player 3 is called "K", which "/kick 2" holds.
+    const Ref<Agent> ana = spawnAgent("Hobo", at(3));
+    const Ref<Agent> k = spawnAgent("Hobo", at(-3));
+    for (const auto& [agent, colour, name] : {std::tuple{ana, 2, "Ana"}, {k, 3, "K"}}) {
+        agent->isPlayer = colour;
+        agent->setPlayerColor(colour);
+        agent->setPlayerUniqueID(name);
+        gc->playerAgentList.add(agent);
+    }
+
+    hub().SendChatMessage("/kick 2");
+    EXPECT_TRUE(ana->clientBeingKicked);
+    EXPECT_TRUE(k->clientQuitting) << "the name that the line holds marks its player";
+    EXPECT_FALSE(k->clientBeingKicked) << "but the number chose whom to send away";
+
+    hub().SendChatMessage("/ban k");
+    EXPECT_TRUE(k->clientBeingBanned);
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.contains(k->steamID));
+
+    gc->playerAgentList.remove(ana);
+    gc->playerAgentList.remove(k);
+    gc->sessionDataBig->banDictionary.clear();
 }
 
 TEST_F(ChatAnnouncementsTest, TheHostsEndOfTheGameSparesTheHomeBase) {
