@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -217,6 +218,9 @@ public:
     void TeleportReturnEffects(Vec3 position);
     Routine TeleportEndFailSafe();
     void TeleportToOtherPlayer(Ref<Agent> specificPlayer = {});
+    /// Where a player sent to the spot lands: there, or when another player stands or lands there, on the nearest
+    /// free spot beside it.
+    Vec2 LandingSpotBesidePlayers(Vec2 spot) const;
     Routine JustTeleportedToOtherPlayer();
     /// These two answer "Yes", or the dialogue key of the refusal.
     std::string CanTeleport(bool sayDialogue);
@@ -919,6 +923,7 @@ public:
     bool toiletTeleporting = false;
     bool useQuickEscapeTeleporter = false;
     Vec2 lastTeleportedLocation;
+    std::optional<Vec2> teleportLandingSpot;  ///< where the teleport under way ends, until it has
     Shared<Quest> lastTeleportedQuest;
     int teleportQuestNum = 0;
     int teleportFailTries = 0;

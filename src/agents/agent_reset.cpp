@@ -464,6 +464,7 @@ void resetRecord(Agent& agent) {
     agent.toiletTeleporting = {};
     agent.useQuickEscapeTeleporter = {};
     agent.lastTeleportedLocation = {};
+    agent.teleportLandingSpot = {};
     agent.lastTeleportedQuest = {};
     agent.teleportQuestNum = {};
     agent.teleportFailTries = {};

@@ -36,6 +36,15 @@ constexpr float kVanishTime = 0.5F;
 constexpr float kReturnTime = 0.7F;
 constexpr float kFollowerReach = 6;
 constexpr float kIndicatorTime = 3;
+/// Two players whose middles are nearer than this stand in each other: twice a body's radius.
+constexpr float kPlayerClearance = 0.48F;
+/// The search for a free spot beside a taken one goes round it in rings this far apart, a little more than the
+/// clearance, as far as the last ring.
+constexpr float kBesideStep = 0.5F;
+constexpr int kBesideRings = 4;
+constexpr int kSpotsPerRing = 8;
+/// The step along the way from a taken spot to one beside it at which a wall between them is looked for.
+constexpr float kWallProbeStep = 0.16F;
 
 bool isLocalPlayer(const Agent& agent) {
     return agent.isPlayer > 0 && agent.localPlayer;
@@ -101,6 +110,44 @@ void bringFollowers(Agent& leader, Vec3 position) {
     }
 }
 
+/// Where the other players of the floor stand, or land when they are on their way there (out of sight, they pass for
+/// dead meanwhile). A room server's own player hides out of play, and ghosts and the dead take no room.
+List<Vec2> spotsOfOtherPlayers(const Agent& agent) {
+    List<Vec2> taken;
+    for (const Ref<Agent>& other : gc->playerAgentList) {
+        if (!other || other.get() == &agent || other->ghost || RoomServer::IsServerPlayer(*other)) {
+            continue;
+        }
+        if (other->teleportLandingSpot) {
+            taken.add(*other->teleportLandingSpot);
+        } else if (!other->dead()) {
+            taken.add(other->tr->position().xy());
+        }
+    }
+    return taken;
+}
+
+bool clearOf(Vec2 spot, const List<Vec2>& taken) {
+    for (const Vec2 other : taken) {
+        if (distance(spot, other) < kPlayerClearance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// No wall stands on the way from one spot to the other, so that the spot beside is on the same side.
+bool sameSide(Vec2 from, Vec2 to) {
+    const int steps = static_cast<int>(distance(from, to) / kWallProbeStep) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(lerp(from, to, static_cast<float>(step) / steps));
+        if (!tile || tile->wallMaterial != wallMaterialType::None) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The frame waits and the wait of a teleport step; local co-op and online players wait in real time.
 Routine teleportWait(bool playerTogether, float duration) {
     if (playerTogether) {
@@ -123,6 +170,13 @@ void logTeleportEnd(const Agent& agent, std::string_view heading) {
 void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) {
     if (finishedLevel || finishedLevelImmediate || finishedLevelImmediateMult || teleporting) {
         return;
+    }
+    // The game that moves a player keeps it out of the others; a copy goes where its own game sends it.
+    if (isPlayer != 0 && (!gc->multiplayerMode || localPlayer)) {
+        position = Vec3(LandingSpotBesidePlayers(position.xy()), position.z);
+    }
+    if (!immediate) {
+        teleportLandingSpot = position.xy();
     }
     if (immediate) {
         if (!toiletTeleporting) {
@@ -164,6 +218,27 @@ void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) {
     }
 }
 
+Vec2 Agent::LandingSpotBesidePlayers(Vec2 spot) const {
+    const List<Vec2> taken = spotsOfOtherPlayers(*this);
+    if (clearOf(spot, taken)) {
+        return spot;
+    }
+    const NearLocationOptions free{
+        .accountForObstacles = true, .notInside = !gc->tileInfo->IsIndoors(spot), .teleporting = true};
+    for (int ring = 1; ring <= kBesideRings; ++ring) {
+        const float reach = kBesideStep * static_cast<float>(ring);
+        const int count = kSpotsPerRing * ring;
+        for (int index = 0; index < count; ++index) {
+            const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(count);
+            const Vec2 beside = spot + reach * Vec2(std::cos(angle), std::sin(angle));
+            if (clearOf(beside, taken) && sameSide(spot, beside) && gc->tileInfo->IsFreeNearSpot(beside, {}, free)) {
+                return beside;
+            }
+        }
+    }
+    return spot;
+}
+
 Routine Agent::Teleport2(Vec3 position) {
     logInfo("Teleport");
     TeleportEffects(tr->position());
@@ -189,6 +264,7 @@ Routine Agent::Teleport2(Vec3 position) {
         co_await realTimeWait(kReturnTime);
     }
     if (finishedLevel) {
+        teleportLandingSpot.reset();
         co_return;
     }
     TeleportReturnEffects(position);
@@ -289,6 +365,7 @@ void Agent::TeleportEffects(Vec3 position) {
 }
 
 void Agent::TeleportReturnEffects(Vec3 position) {
+    teleportLandingSpot.reset();
     if (gc->multiplayerMode) {
         objectMult->TeleportReturnEffects(position);
     }

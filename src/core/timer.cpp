@@ -1,5 +1,7 @@
 #include "core/timer.h"
 
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -10,6 +12,7 @@
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/end_stats.h"
 #include "progression/stats.h"
 
 namespace gorvanth {
@@ -64,6 +67,33 @@ void Timer::UpdateTimer() {
     EnforceTimeLimit();
     if (gc->localCoop() && Time::timeScale() > 0) {
         FollowMinimap();
+    }
+}
+
+void Timer::HoldServerClock(float runTimeBefore, float floorTime) {
+    serverClock = ServerClock{.runTimeBefore = runTimeBefore, .floorTime = floorTime, .toldAt = Time::realTime()};
+}
+
+void Timer::TakeServerClock() {
+    if (!serverClock) {
+        return;
+    }
+    // The server's floor went on while this one loaded.
+    const float floorTime = serverClock->floorTime + std::max(0.0F, Time::realTime() - serverClock->toldAt);
+    const float runTimeBefore = serverClock->runTimeBefore;
+    serverClock.reset();
+    gc->sessionData->timeTakenTotal = runTimeBefore;
+    gc->stats->timeTakenTotal = floorTime;
+    timeTakenLevel = floorTime;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        const int n = player && player->localPlayer ? player->isPlayer : 0;
+        if (n <= 0 || n >= gc->stats->timeTaken.size()) {
+            continue;
+        }
+        gc->stats->timeTaken[n] = std::max(gc->stats->timeTaken[n], floorTime);
+        if (const Shared<EndStats> run = gc->sessionData->endStats[n]) {
+            run->timeTaken = std::max(run->timeTaken, runTimeBefore);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/hazards/bomb_falling.h"
@@ -170,7 +171,9 @@ void LevelFeelings::DropBomb() {
     List<Ref<Agent>> targets;
     for (int i = 0; i < gc->playerAgentList.size(); ++i) {
         const Ref<Agent> player = gc->playerAgentList[i];
-        if (player && (!player->dead() || player->fakeDead) && !player->ghost && !player->finishedLevel) {
+        // A room server's own player hides out of play: no bomb falls where it hides.
+        if (player && (!player->dead() || player->fakeDead) && !player->ghost && !player->finishedLevel &&
+            !RoomServer::IsServerPlayer(*player)) {
             targets.add(player);
         }
     }

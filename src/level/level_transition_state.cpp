@@ -506,6 +506,7 @@ void resetClockAndTimer() {
     if (const Ref<Timer> timer = gc->timer) {
         timer->timeTakenLevel = 0;
         timer->reachedTimeLimit = false;
+        timer->serverClock.reset();
     }
 }
 

@@ -757,6 +757,9 @@ public:
                                                   List<int> lightsOffArray, List<std::string> challengesArray,
                                                   std::string userSetSeed, bool charactersExceed, float stockPrice,
                                                   bool hasLakes, List<int> chunkIDArray, List<Vec2> worldChunkPosArray);
+    // The run's clocks on joining a floor
+    void TargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime);
+    void OnTargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime);
     // Missions on joining
     void TargetGotAllQuests(Shared<NetworkConnection> connection);
     void TargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType,

@@ -20,6 +20,7 @@
 #include "level/starting_point.h"
 #include "menus/screens/ending.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quest_rules.h"
 #include "quests/quests.h"
@@ -410,13 +411,19 @@ struct Tick {
         markItem(quest.questTargetName1, true);
     }
 
-    /// True when every player counts the person hostile; a recently possessed player is forgiven once.
+    /// True when every player counts the person hostile; a recently possessed player is forgiven once. A room
+    /// server's own player hides out of play and counts for nobody, unless it is the only one.
     static bool hatesEveryone(const Ref<Agent>& person, bool annoyedWithStrikesCounts) {
         if (gc->playerAgentList.empty()) {
             return true;
         }
+        const bool onlyHidden =
+            !gc->playerAgentList.any([](Ref<Agent> player) { return !RoomServer::IsServerPlayer(*player); });
         bool forgiven = false;
         for (const Ref<Agent> player : gc->playerAgentList) {
+            if (RoomServer::IsServerPlayer(*player) && !onlyHidden) {
+                continue;
+            }
             const Shared<Relationship> rel = person->relationships->GetRelationship(player);
             const relStatus code = rel ? rel->relTypeCode : relStatus::Neutral;
             const bool hostile = code == relStatus::Hostile ||

@@ -32,6 +32,65 @@ Json playerOfColor(const Json& report, int color) {
     return nullptr;
 }
 
+/// The timer's floor and run times, and the player's on the statistics panel.
+const List<std::string> kTimerClocks{"floor", "run"};
+const List<std::string> kEveryClock{"floor", "run", "playerFloor", "playerRun"};
+
+/// Those clocks of the guest are within a few seconds of the host's, however long the guest was away. The reports are
+/// written within a few frames of each other.
+void expectTheSameClocks(const Json& guest, const Json& host, const List<std::string>& clocks) {
+    const Json& theirs = guest["guest"]["clocks"];
+    const Json& ours = host["guest"]["clocks"];
+    ASSERT_TRUE(theirs.is_object()) << guest["guest"];
+    ASSERT_TRUE(ours.is_object()) << host["guest"];
+    for (const std::string& clock : clocks) {
+        EXPECT_NEAR(theirs[clock].get<float>(), ours[clock].get<float>(), 2.0F)
+            << clock << ": the guest shows " << theirs << ", the host " << ours;
+    }
+}
+
+/// Bob plays the first floor with Ann for a while, quits to the title and starts his game again, with the saves it
+/// left, after a while more. His timer and his statistics panel go on with the run's time, as Ann's do.
+TEST(RejoinProcesses, AGuestWhoQuitsAndStartsAgainGoesOnWithTheRunsTime) {
+    GameProcesses games;
+    const auto cue = [&](const std::string& game, const std::string& what) { return games.folder(game) + "/" + what; };
+    const int port = games.startGuestHost(
+        "host", {"--seed", "clock", "--mutator", "Sandbox", "--character", "Soldier", "--player-name", "Ann",
+                 "--frames", "72000", "--report-when", cue("host", "report-now"), "--quit-when", cue("host", "done"),
+                 "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    games.startGuest("bob", {"--join-lan", address, "--player-name", "Bob", "--frames", "72000", "--leave-when",
+                             cue("bob", "leave"), "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s)) << games.log("bob");
+    ASSERT_TRUE(games.logShows("bob", "Played 600 frames", 60s)) << games.log("bob");
+    writeFile(cue("bob", "leave"), "leave\n");
+    ASSERT_TRUE(games.wait("bob", 60s)) << games.log("bob");
+    ASSERT_TRUE(games.logShows("host", "Bob </color><color=yellow>left the game.", 10s));
+    std::this_thread::sleep_for(5s);
+
+    games.startGuest("bob-back", {"--data-dir", games.folder("bob") + "/data", "--join-lan", address, "--player-name",
+                                  "Bob", "--frames", "72000", "--report-when", cue("bob-back", "report-now"),
+                                  "--quit-when", cue("bob-back", "done"), "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("bob-back", "LoadLevel.Fade", 120s)) << games.log("bob-back");
+    std::this_thread::sleep_for(2s);
+    writeFile(cue("host", "report-now"), "now\n");
+    const Json back = reportNow(games, "bob-back");
+    const Json host = reportNow(games, "host");
+    ASSERT_FALSE(back.is_null());
+    ASSERT_FALSE(host.is_null());
+    ASSERT_EQ(back["guest"]["floor"], 1);
+    EXPECT_GT(host["guest"]["clocks"]["run"].get<float>(), 15.0F) << "Ann has played all along";
+    expectTheSameClocks(back, host, kEveryClock);
+
+    EXPECT_EQ(back["errors"], 0);
+    EXPECT_EQ(host["errors"], 0);
+    for (const char* game : {"bob-back", "host"}) {
+        writeFile(cue(game, "done"), "done\n");
+        EXPECT_TRUE(games.wait(game, 60s)) << game;
+    }
+}
+
 /// Bob leaves for the title as soon as Ann has reached the first floor's exit, and starts the game again at once: he
 /// comes back while her floor still ends, and goes up to the second floor with her. Ann stands still there from its
 /// start. Her game loses every unreliable packet it sends, as a guest that is busy loading loses the positions sent
@@ -98,6 +157,9 @@ TEST(RejoinProcesses, AGuestWhoComesBackAsTheFloorEndsSeesTheHostWhoStandsStillO
     ASSERT_TRUE(annOnBob["marker"].is_object()) << annOnBob;
     EXPECT_TRUE(annOnBob["marker"]["shown"].get<bool>());
     EXPECT_EQ(annOnBob["marker"]["at"], ann["marker"]["at"]) << "Bob's map and Ann's own put her in one place";
+    // The first floor's time is in the run's, on his timer as on hers. Their own times differ: he played on while she
+    // stood at the exit.
+    expectTheSameClocks(back, host, kTimerClocks);
 
     EXPECT_EQ(back["errors"], 0);
     EXPECT_EQ(host["errors"], 0);

@@ -15,9 +15,11 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/chatlog.h"
+#include "hud/widgets/clock.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/exit_point.h"
+#include "level/level_feelings.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
@@ -113,6 +115,18 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
     EXPECT_EQ(gc->cameraScript->playerAgent, gc->playerAgent);
     MobileControllerManager::Instance()->SwitchCameraMult();
     EXPECT_EQ(gc->cameraScript->playerAgent, gc->playerAgent);
+    // Nor does the server's player count among those who play: once the guest has finished, everyone has, and its
+    // view comes back to itself as its statistics panel opens; once the guest is down, nobody plays for a banner.
+    gc->cameraScript->playerAgent = server;
+    gc->mainGUI->start(gc->mainGUI->ShowStatsScreenDelayed(), "ShowStatsScreenDelayed");
+    runFrames(2);
+    EXPECT_EQ(gc->cameraScript->playerAgent, gc->playerAgent);
+    const Ref<QuestNotification> banners = gc->mainGUI->questNotification;
+    ASSERT_TRUE(banners);
+    EXPECT_TRUE(banners->CanDisplayNotification());
+    gc->playerAgent->setDead(true);
+    EXPECT_FALSE(banners->CanDisplayNotification()) << "the server's player is alive, but nobody plays it";
+    gc->playerAgent->setDead(false);
 }
 
 TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {
@@ -218,6 +232,18 @@ TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_EQ(gc->sessionDataBig->curLevel, 2);
     EXPECT_TRUE(RoomServer::watching.running()) << "the room server still ends once its players have gone";
+    // Its own player, out of play, draws no falling bomb and does not keep a floor's clock running when every player
+    // has stopped it: here nobody plays.
+    const int bombs = gc->bombsFallingList.size();
+    gc->levelFeelingsScript->DropBomb();
+    EXPECT_EQ(gc->bombsFallingList.size(), bombs);
+    gc->clock->node()->setActive(true);
+    gc->clock->timeLeft = 100;
+    gc->clock->countingDown = true;
+    runFor(1s);
+    EXPECT_FLOAT_EQ(gc->clock->timeLeft, 100);
+    gc->clock->countingDown = false;
+    gc->clock->node()->setActive(false);
     gc->playerAgent->skillPoints->GainLevel("", 0, Color::white(), false);
     runFrames(2);
     const std::string chat = gc->chatLog->chatlogText->text;

@@ -12,6 +12,7 @@
 #include "items/inv_item.h"
 #include "items/inv_item_catalogue.h"
 #include "items/item.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -307,6 +308,23 @@ TEST_F(TwoPlayerMissionKindTest, ASlaveWhoHatesOnePlayerFailsFreeSlaveButForgive
     expectFailed(quest, "FailSlaveHatesYou");
     EXPECT_EQ(slave->relationships->GetRel(possessed), "Neutral");
     EXPECT_EQ(slave->relationships->GetRel(first), "Hateful");
+}
+
+/// A room server's own player hides out of play under the host's colour: a giver who hates every player who plays
+/// fails the mission, whatever it thinks of the one who hides.
+TEST_F(TwoPlayerMissionKindTest, AGiverWhoHatesEveryPlayerButARoomServersHiddenOneFailsTheMission) {
+    const Ref<Agent> playing = gc->playerAgentList[0];
+    const Ref<Agent> hidden = gc->playerAgentList[1];
+    playing->setPlayerColor(2);
+    hidden->setPlayerColor(1);
+    hidden->steamID = RoomServer::kServerUserId;
+    ASSERT_TRUE(RoomServer::IsServerPlayer(*hidden));
+    const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3));
+    const Shared<Quest> quest = mission("Retrieve", spawnObject("ChestBasic", at(3)), {}, {}, giver);
+    runFor(0.3s);
+    ASSERT_NE(quest->questStatus, "Failed") << quest->failureReason;
+    giver->relationships->SetRel(playing, "Hateful");
+    expectFailed(quest, "FailQuestGiverHatesYou");
 }
 
 TEST_F(TwoPlayerMissionKindTest, AMissionHandedInForADeadPlayerTakesItsItemAndPaysTheOneStillStanding) {

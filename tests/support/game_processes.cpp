@@ -63,8 +63,11 @@ void GameProcesses::startGuest(const std::string& name, const List<std::string>&
 
 void GameProcesses::launch(const std::string& program, const std::string& name, const List<std::string>& options) {
     std::filesystem::create_directories(folder(name));
-    std::vector<std::string> arguments{
-        program, "--headless", "--data-dir", folder(name) + "/data", "--report", folder(name) + "/report.json"};
+    std::vector<std::string> arguments{program, "--headless", "--report", folder(name) + "/report.json"};
+    // A game given a data folder keeps it: another game's, as a player's game started again takes up its saves.
+    if (!options.contains("--data-dir")) {
+        arguments.insert(arguments.end(), {"--data-dir", folder(name) + "/data"});
+    }
     arguments.insert(arguments.end(), options.items().begin(), options.items().end());
     const pid_t pid = fork();
     if (pid == 0) {

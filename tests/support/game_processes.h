@@ -24,7 +24,8 @@ public:
     GameProcesses(const GameProcesses&) = delete;
     GameProcesses& operator=(const GameProcesses&) = delete;
 
-    /// Starts a headless game named `name` with these options, a data folder and a report file of its own.
+    /// Starts a headless game named `name` with these options, a data folder and a report file of its own; a data
+    /// folder among the options takes the place of its own.
     void start(const std::string& name, const List<std::string>& options);
     /// Hosts on port 0 and returns the port that the host wrote, or 0 when none came within the limit.
     int startHost(const std::string& name, const List<std::string>& options);

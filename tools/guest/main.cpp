@@ -17,8 +17,8 @@
 // Between floors it goes on from the statistics panel as soon as the panel lets it.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
 // agree on: the agents with their health, the weapon in hand and their state, the floor's broken walls, spills and
-// lakes, the missions, what the chat shows, and every explosion that it saw start, with whether its fireball was drawn
-// and its sound played. Tests of online play start several of these side by side.
+// lakes, the missions, what the chat shows, every explosion that it saw start, with whether its fireball was drawn
+// and its sound played, and the run's clocks. Tests of online play start several of these side by side.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -34,7 +34,9 @@
 #include "camera/particle_effect.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "core/timer.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
@@ -54,6 +56,7 @@
 #include "items/item.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/screens/end_stats.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "net/network_client.h"
@@ -62,6 +65,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "soak/scripted_player.h"
@@ -460,6 +464,22 @@ Json missions() {
     return list;
 }
 
+/// The clocks of the run as this peer shows them: the floor's and the run's on the timer, and the local player's
+/// floor and run times on its statistics panel, in seconds.
+Json clocks() {
+    if (!gc->stats || !gc->sessionData || !gc->timer) {
+        return nullptr;
+    }
+    const int n = gc->playerAgent ? gc->playerAgent->isPlayer : 0;
+    const float ownFloor = n >= 0 && n < gc->stats->timeTaken.size() ? gc->stats->timeTaken[n] : 0;
+    const Shared<EndStats> ownRun =
+        n >= 0 && n < gc->sessionData->endStats.size() ? gc->sessionData->endStats[n] : Shared<EndStats>();
+    return {{"floor", gc->timer->timeTakenLevel},
+            {"run", gc->stats->timeTakenTotal + gc->sessionData->timeTakenTotal},
+            {"playerFloor", ownFloor},
+            {"playerRun", ownFloor + (ownRun ? ownRun->timeTaken : 0)}};
+}
+
 std::string report(const JoinClock& join, const ScreenWatch& fades, const ExplosionWatch& blasts, int played,
                    bool fadedIn) {
     Json whole = Json::parse(networkReport());
@@ -477,6 +497,7 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, const Explos
         own["objects"] = objects();
         own["items"] = items();
         own["explosions"] = blasts.report();
+        own["clocks"] = clocks();
     }
     whole["guest"] = own;
     return whole.dump(1);

@@ -10,6 +10,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/stats_screen.h"
+#include "net/room_server.h"
 
 namespace gorvanth {
 
@@ -37,9 +38,10 @@ void switchPanel(const Ref<Node>& panel, bool on) {
 
 Routine MainGUI::ShowStatsScreenDelayed() {
     if (gc->multiplayerMode) {
+        // A room server's own player hides out of play and never finishes.
         bool everyoneFinished = true;
         for (const Ref<Agent> player : gc->playerAgentList) {
-            everyoneFinished = everyoneFinished && player->finishedLevel;
+            everyoneFinished = everyoneFinished && (player->finishedLevel || RoomServer::IsServerPlayer(*player));
         }
         if (everyoneFinished) {
             gc->cameraScript->playerAgent = gc->playerAgent;

@@ -16,6 +16,7 @@
 #include "input/player_control.h"
 #include "level/level_feelings.h"
 #include "menus/menu_gui.h"
+#include "net/room_server.h"
 #include "progression/unlocks.h"
 #include "quests/quests.h"
 #include "text/name_db.h"
@@ -221,8 +222,10 @@ bool QuestNotification::CanDisplayNotification() const {
         return false;
     }
     if (gc->coopMode || gc->fourPlayerMode || gc->multiplayerMode) {
+        // A room server's own player hides out of play: it is alive, but nobody plays it.
         return gc->playerAgentList.any([](Ref<Agent> player) {
-            return !player->ghost && (!player->dead() || player->fakeDead || player->resurrect);
+            return !player->ghost && (!player->dead() || player->fakeDead || player->resurrect) &&
+                   !RoomServer::IsServerPlayer(*player);
         });
     }
     const Ref<Agent> player = gc->playerAgent;

@@ -15,6 +15,7 @@
 #include "level/spawner_main.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 
@@ -65,8 +66,10 @@ int numberOf(const std::string& text) {
     return text.empty() ? 0 : std::stoi(text);
 }
 
+/// A room server's own player hides out of play, and its time never stops.
 bool everyPlayerStopsTime() {
-    return !gc->playerAgentList.any([](const Ref<Agent>& agent) { return !agent->stopTime; });
+    return !gc->playerAgentList.any(
+        [](const Ref<Agent>& agent) { return !agent->stopTime && !RoomServer::IsServerPlayer(*agent); });
 }
 
 /// The sound of the second that just ended, if it has one.

@@ -436,6 +436,9 @@ Routine LoadLevel::Fade() {
     playMusic(*this);
     DebugTestTime::Log("Fade--------------------------------------------5");
     startSpeedRunTimer();
+    if (gc->multiplayerMode && !gc->serverPlayer) {
+        gc->timer->TakeServerClock();
+    }
     gc->mainGUI->invInterface->selectionBoxMainCanvas->setEnabled(false);
     gc->loadCompleteReally = true;
 }

@@ -9,6 +9,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "core/timer.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "hud/main_gui.h"
@@ -28,6 +29,7 @@
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "world/objects/object_real.h"
@@ -48,6 +50,13 @@ constexpr int kEveryoneDead = 1;
 constexpr int kFinishedByAll = 2;
 constexpr int kFloorComplete = 3;
 constexpr int kEndingRuns = 4;
+
+/// Longer than any run is played, in seconds.
+constexpr float kLongestRunClock = 1.0e7F;
+
+bool aClockReading(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRunClock;
+}
 
 std::string_view trueFalse(bool value) {
     return value ? "True" : "False";
@@ -574,6 +583,8 @@ void ObjectMult::OnCmdRetrieveLoadLevelStuff5() {
     }
     LevelStuff5 stuff = gatherStep5();
     const Shared<NetworkConnection> connection = networkIdentity->connectionToClient;
+    // A client that comes in during the run, or back to it, goes on with the run's time instead of starting its own.
+    TargetRunClock(connection, gc->sessionData->timeTakenTotal, gc->stats->timeTakenTotal);
     if (!gc->streamingWorld) {
         TargetRetrieveLoadLevelStuff5(connection, stuff.simpleObjectArray, stuff.simpleObjectPositionArray,
                                       stuff.bushShakingArray, stuff.lightsOffArray, stuff.challengesArray,
@@ -640,6 +651,17 @@ void ObjectMult::OnTargetRetrieveLoadLevelStuff5Streaming(
         *this, {std::move(simpleObjectArray), std::move(simpleObjectPositionArray), std::move(bushShakingArray),
                 std::move(lightsOffArray), std::move(challengesArray), std::move(userSetSeed), charactersExceed,
                 stockPrice, hasLakes, std::move(chunkIDArray), std::move(worldChunkPosArray)});
+}
+
+void ObjectMult::OnTargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    if (!aClockReading(runTimeBefore) || !aClockReading(floorTime)) {
+        logWarning("Dropped a run clock out of bounds: {} - {}", runTimeBefore, floorTime);
+        return;
+    }
+    gc->timer->HoldServerClock(runTimeBefore, floorTime);
 }
 
 void ObjectMult::OnTargetRetrieveLoadLevelStuff(

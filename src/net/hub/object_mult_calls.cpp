@@ -280,6 +280,7 @@ const CallTable kCalls{
                                                     {.arrayCaps = {4096, 4096, 4096, 4096, 4096}}),
     callRow<&Self::OnTargetRetrieveLoadLevelStuff5Streaming>("TargetRetrieveLoadLevelStuff5Streaming",
                                                              {.arrayCaps = {4096, 4096, 4096, 4096, 4096, 4096, 4096}}),
+    callRow<&Self::OnTargetRunClock>("TargetRunClock"),
     callRow<&Self::OnTargetGotAllQuests>("TargetGotAllQuests"),
     callRow<&Self::OnTargetRetrieveQuests>("TargetRetrieveQuests"),
     callRow<&Self::OnRpcLevelTransition>("RpcLevelTransition"),

@@ -272,6 +272,10 @@ void ObjectMult::TargetRetrieveLoadLevelStuff5Streaming(
         challengesArray, userSetSeed, charactersExceed, stockPrice, hasLakes, chunkIDArray, worldChunkPosArray);
 }
 
+void ObjectMult::TargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime) {
+    sendCall<&Self::OnTargetRunClock>(this, connection, runTimeBefore, floorTime);
+}
+
 void ObjectMult::TargetGotAllQuests(Shared<NetworkConnection> connection) {
     sendCall<&Self::OnTargetGotAllQuests>(this, connection);
 }

@@ -303,6 +303,8 @@ public:
                                              float awayFromObjectsRadius);
     Vec2 FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
                                   NearLocationOptions options = {});
+    /// Whether FindLocationNearLocation would take this spot.
+    bool IsFreeNearSpot(Vec2 spot, Ref<Agent> myAgent, NearLocationOptions options);
     Vec2 FindCuriousObjectLocation(Ref<PlayfieldObject> myObject);
     Vec2 FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive);
     Vec2 FindWanderLocation(Ref<Agent> searcher, WanderOptions options = {});

@@ -719,7 +719,6 @@ Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape
 
 Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
                                         NearLocationOptions options) {
-    const bool obstacles = options.accountForObstacles;
     for (int i = 0; i < kTries; i++) {
         float dx = drawBetween(rangeNear, rangeFar);
         float dy = drawBetween(rangeNear, rangeFar);
@@ -730,36 +729,40 @@ Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rang
             dy = -dy;
         }
         const Vec2 spot = pos + Vec2(dx, dy);
-        const Shared<TileData> tile = GetTileData(spot);
-        const bool blocked = tile->hole || tile->water || tile->conveyorBelt ||
-                             (tile->dangerousToWalk && !options.dontCareAboutDanger && !tile->spillOoze) ||
-                             tile->solidObject ||
-                             (tile->wallMaterial != wallMaterialType::None && (obstacles || options.accountForWalls)) ||
-                             (obstacles && (IsOverlapping(spot, "Anything") || IsOverlapping(spot, "Danger2")));
-        if (blocked) {
-            continue;
-        }
-        bool good = true;
-        if (obstacles && myAgent) {
-            const bool prisonFits = tile->prison == myAgent->prisoner || tile->prisonOpened;
-            const bool seen =
-                myAgent->doorStuck != 0 || myAgent->movement->HasLOSPosition360IncludingObjects(at3(spot));
-            good = prisonFits && seen;
-        } else if (obstacles) {
-            good = !(options.teleporting && IsOverlapping(spot, "Anything", kHalfTileSize));
-        } else {
-            good = tile->wallMaterial != wallMaterialType::Border && !IsOverlapping(spot, "Hole") &&
-                   !IsOverlapping(spot, "Water") && !IsOverlapping(spot, "ConveyorBelt");
-        }
-        if (good && options.notInside) {
-            const bool ownedClearFloor = tile->floorMaterial == floorMaterialType::ClearFloor && tile->owner != 0;
-            good = !IsIndoors(spot, true) && tile->owner != kOutdoorOwner && !ownedClearFloor;
-        }
-        if (good) {
+        if (IsFreeNearSpot(spot, myAgent, options)) {
             return spot;
         }
     }
     return pos;
+}
+
+bool TileInfo::IsFreeNearSpot(Vec2 spot, Ref<Agent> myAgent, NearLocationOptions options) {
+    const bool obstacles = options.accountForObstacles;
+    const Shared<TileData> tile = GetTileData(spot);
+    const bool blocked = tile->hole || tile->water || tile->conveyorBelt ||
+                         (tile->dangerousToWalk && !options.dontCareAboutDanger && !tile->spillOoze) ||
+                         tile->solidObject ||
+                         (tile->wallMaterial != wallMaterialType::None && (obstacles || options.accountForWalls)) ||
+                         (obstacles && (IsOverlapping(spot, "Anything") || IsOverlapping(spot, "Danger2")));
+    if (blocked) {
+        return false;
+    }
+    bool good = true;
+    if (obstacles && myAgent) {
+        const bool prisonFits = tile->prison == myAgent->prisoner || tile->prisonOpened;
+        const bool seen = myAgent->doorStuck != 0 || myAgent->movement->HasLOSPosition360IncludingObjects(at3(spot));
+        good = prisonFits && seen;
+    } else if (obstacles) {
+        good = !(options.teleporting && IsOverlapping(spot, "Anything", kHalfTileSize));
+    } else {
+        good = tile->wallMaterial != wallMaterialType::Border && !IsOverlapping(spot, "Hole") &&
+               !IsOverlapping(spot, "Water") && !IsOverlapping(spot, "ConveyorBelt");
+    }
+    if (good && options.notInside) {
+        const bool ownedClearFloor = tile->floorMaterial == floorMaterialType::ClearFloor && tile->owner != 0;
+        good = !IsIndoors(spot, true) && tile->owner != kOutdoorOwner && !ownedClearFloor;
+    }
+    return good;
 }
 
 Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) {

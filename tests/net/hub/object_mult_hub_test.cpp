@@ -441,7 +441,8 @@ TEST_F(HubTest, EveryCallThatArrivesOnTheWrongSideIsRefusedWithItsOwnLine) {
         EXPECT_TRUE(logged.errors.contains(expected)) << join(logged.errors, " | ");
         ++refused;
     }
-    EXPECT_EQ(refused, 450);
+    // With the run's clocks that a client takes as it joins a floor.
+    EXPECT_EQ(refused, 451);
 }
 
 TEST_F(HubTest, ATextOfTheLongestLengthTravelsAndOneByteMoreIsNotSent) {
