@@ -237,7 +237,9 @@ std::string buildLine(const Line& line, bool cn) {
         if (cn) {
             return T(pvpOff(first) ? "MultMsg_ChangedPVP_off" : "MultMsg_ChangedPVP_on");
         }
-        return T("MultSysMsg") + "<color=yellow>" + T("MultMsg_ChangedPVPMode") + first + "</color>";
+        // The host sends its switch as the word "On" or "Off"; each reader sees that word in its own language.
+        const std::string mode = oneOf(first, {"On", "Off"}) ? T(first) : first;
+        return T("MultSysMsg") + "<color=yellow>" + T("MultMsg_ChangedPVPMode") + mode + "</color>";
     }
     if (key == "ChoseDisaster") {
         return line.head() + "</color><color=white> " + quoted(T("LevelFeeling" + first + "_Name")) + " </color>";

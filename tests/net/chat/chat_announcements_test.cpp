@@ -110,6 +110,19 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "城镇"));
 }
 
+TEST_F(ChatAnnouncementsTest, AFriendlyFireSwitchReadsInTheReadersLanguage) {
+    const auto line = [](std::string_view mode) {
+        return T("MultSysMsg") + "<color=yellow>" + T("MultMsg_ChangedPVPMode") + std::string(mode) + "</color>";
+    };
+    EXPECT_EQ(announce("ChangedPVPMode", "Off"), line("Off"));
+    gc->sessionDataBig->gameLanguage = "schinese";
+    gc->nameDB->RealAwake();
+    EXPECT_EQ(announce("ChangedPVPMode", "Off"), line("关"));
+    EXPECT_EQ(announce("ChangedPVPMode", "On"), line("开"));
+    gc->sessionDataBig->gameLanguage = "english";
+    gc->nameDB->RealAwake();
+}
+
 TEST_F(ChatAnnouncementsTest, KeysChangeTheSharedSettingsOnlyAsTheyShould) {
     gc->pvp = true;
     announce("ChangedPVPMode", "Off");
