@@ -351,7 +351,10 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
                   {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
                   {"StartBackButton", onMenu(gui, &MenuGUI::PressedCloseCharSelect)},
               });
+}
 
+/// The game-type panel opens over the chunk packs' list, so it is drawn after it.
+void buildGameTypePanel(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget gameType = panelContent(menuPanel(menu, "GameTypeSelect", kSmallPanelSize));
     placeRows(gameType, {
                             {"StartButtonGameType", onMenu(gui, &MenuGUI::PressedGameTypeQuick)},
@@ -461,6 +464,7 @@ void buildMainMenu(Ref<Node> root) {
     buildCorner(menu);
     buildStartPanels(menu, gui);
     buildTitlePanels(menu, gui);
+    buildGameTypePanel(menu, gui);
     buildLobbyPanels(menu);
     buildSettingsPanels(menu);
     buildSmallPanels(menu, gui);

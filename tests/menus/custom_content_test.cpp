@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/selectable.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -150,6 +151,12 @@ TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {
     // The game-type panel holds the same list: backing out of it empties the choice.
     menu().PressedStartChunkPackGame();
     ASSERT_TRUE(menu().gameTypeSelect->activeSelf());
+    runFrames(1);
+    const Ref<Node> quick = findBelow(menu().gameTypeSelect, "StartButtonGameType");
+    const List<UiHit> hits = UiEvents::raycast(quick->get<RectNode>()->screenRect().center());
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.first().node->isChildOf(menu().gameTypeSelect) || hits.first().node == quick)
+        << "the panel stands under the chunk packs' list that opened it: " << hits.first().node->name;
     menu().PressedCloseGameTypeSelect();
     EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
 }
