@@ -48,6 +48,13 @@ protected:
         }
     }
 
+    /// The button of this panel is what a finger on it meets first.
+    static bool onTop(Ref<Node> panel, std::string_view button) {
+        const Ref<Node> control = findBelow(panel, button);
+        const List<UiHit> hits = UiEvents::raycast(control->get<RectNode>()->screenRect().center());
+        return !hits.empty() && (hits.first().node == control || hits.first().node->isChildOf(control));
+    }
+
     void openOnTitle() {
         startOnTitle();
         gc->allowLevelEditor = true;
@@ -152,17 +159,19 @@ TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {
     menu().PressedStartChunkPackGame();
     ASSERT_TRUE(menu().gameTypeSelect->activeSelf());
     runFrames(1);
-    const Ref<Node> quick = findBelow(menu().gameTypeSelect, "StartButtonGameType");
-    const List<UiHit> hits = UiEvents::raycast(quick->get<RectNode>()->screenRect().center());
-    ASSERT_FALSE(hits.empty());
-    EXPECT_TRUE(hits.first().node->isChildOf(menu().gameTypeSelect) || hits.first().node == quick)
-        << "the panel stands under the chunk packs' list that opened it: " << hits.first().node->name;
+    EXPECT_TRUE(onTop(menu().gameTypeSelect, "StartButtonGameType")) << "under the chunk packs' list that opened it";
     menu().PressedCloseGameTypeSelect();
     EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
 }
 
 TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
     openOnTitle();
+    menu().OpenMultiplayerMenu();
+    menu().PressedCustomContentMenu();
+    ASSERT_TRUE(menu().customContentFromMultiplayer);
+    runFrames(1);
+    EXPECT_TRUE(onTop(menu().customContentMenu, "LoadCampaignButton")) << "under the multiplayer menu";
+    menu().CloseCustomContentMenu();
     menu().customContentFromMultiplayer = true;
     menu().OpenChunkPackMenu();
     EXPECT_FALSE(findBelow(menu().chunkPackMenuContent, "StartChunkPackGame")->activeSelf());
