@@ -182,13 +182,21 @@ Shared<CustomGameInfoConfig> CustomGameInfoConfig::Try2GetConfig(std::string_vie
     }
     const Shared<CustomGameInfoConfig> info = makeShared<CustomGameInfoConfig>();
     info->fileName = std::string(fileName);
+    // The Chinese edition reads a map's name and description from their Chinese lines where a page has them.
+    const bool chinese = gc && gc->chineseVersion;
+    std::string chineseTitle;
+    std::string chineseDescription;
     for (const Line& line : *lines) {
         if (line.word == "title") {
             info->title = line.rest;
+        } else if (line.word == "title.chinese") {
+            chineseTitle = line.rest;
         } else if (line.word == "author") {
             info->author = line.rest;
         } else if (line.word == "description") {
             info->description = line.rest;
+        } else if (line.word == "description.chinese") {
+            chineseDescription = line.rest;
         } else if (line.word == "pack") {
             info->gameType = CustomGameType::ChunkPackData;
         } else if (line.word == "preview") {
@@ -196,6 +204,12 @@ Shared<CustomGameInfoConfig> CustomGameInfoConfig::Try2GetConfig(std::string_vie
                 info->previewTextures.add(sprite);
             }
         }
+    }
+    if (chinese && !chineseTitle.empty()) {
+        info->title = chineseTitle;
+    }
+    if (chinese && !chineseDescription.empty()) {
+        info->description = chineseDescription;
     }
     const Shared<CustomMapDataGroups> groups = CustomMapDataGroups::Try2GetConfig();
     if (groups && groups->chunkPackNames.contains(info->fileName)) {

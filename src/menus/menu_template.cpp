@@ -351,13 +351,6 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
                   {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
                   {"StartBackButton", onMenu(gui, &MenuGUI::PressedCloseCharSelect)},
               });
-
-    const Widget gameType = panelContent(menuPanel(menu, "GameTypeSelect", kSmallPanelSize));
-    placeRows(gameType, {
-                            {"StartButtonGameType", onMenu(gui, &MenuGUI::PressedGameTypeQuick)},
-                            {"StartButtonGameType2", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
-                            {"StartBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
-                        });
 }
 
 void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
@@ -380,9 +373,20 @@ void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     chinese.node()->setActive(false);
     const Widget panel(menu.node()->find("CreditsMenu"));
     menuButton(panel, "GoBackButtonCredits", onMenu(gui, &MenuGUI::CloseCreditsMenu)).at(Align::Bottom, {0, 40});
+}
+
+/// The custom content's panels open over the multiplayer menu as well as over the game's start, and the game-type
+/// panel over the chunk packs' list, so they are drawn after those, in this order.
+void buildCustomContentPanels(const Widget& menu, Ref<MenuGUI> gui) {
     menuPanel(menu, "CustomContentMenu", kPanelSize);
     scrollingList(panelContent(menuPanel(menu, "CampaignMenu", kPanelSize)).group("CampaignBrowser").fill());
     scrollingList(panelContent(menuPanel(menu, "ChunkPackMenu", kPanelSize)).group("ChunkPackBrowser").fill());
+    const Widget gameType = panelContent(menuPanel(menu, "GameTypeSelect", kSmallPanelSize));
+    placeRows(gameType, {
+                            {"StartButtonGameType", onMenu(gui, &MenuGUI::PressedGameTypeQuick)},
+                            {"StartButtonGameType2", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
+                            {"StartBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
+                        });
 }
 
 void buildLobbyPanels(const Widget& menu) {
@@ -462,6 +466,7 @@ void buildMainMenu(Ref<Node> root) {
     buildStartPanels(menu, gui);
     buildTitlePanels(menu, gui);
     buildLobbyPanels(menu);
+    buildCustomContentPanels(menu, gui);
     buildSettingsPanels(menu);
     buildSmallPanels(menu, gui);
     buildFirstStartScreens(menu);

@@ -213,6 +213,8 @@ TEST_F(GameTest, TheChinesePadsStartButtonReadsChinese) {
     pad->SetInfo("NightShift", CustomGameType::CampaignData, 0);
     runFrames(1);
     EXPECT_EQ(pad->node()->findDeep("StartButton")->find("Text")->get<Label>()->text, "游玩");
+    EXPECT_EQ(pad->nameLabel->text, "夜班") << "the map's own name in the edition's language";
+    EXPECT_EQ(pad->describeLabel->text, "三层酒吧、当铺和窝棚，人人都在赶时间。");
 }
 
 }  // namespace

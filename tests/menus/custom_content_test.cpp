@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/selectable.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -45,6 +46,13 @@ protected:
             row->name = fmt::format("ChunkPackListing{}", index);
             menu().chunkPackHelpers.add(row->get<MenuButtonHelper>());
         }
+    }
+
+    /// The button of this panel is what a finger on it meets first.
+    static bool onTop(Ref<Node> panel, std::string_view button) {
+        const Ref<Node> control = findBelow(panel, button);
+        const List<UiHit> hits = UiEvents::raycast(control->get<RectNode>()->screenRect().center());
+        return !hits.empty() && (hits.first().node == control || hits.first().node->isChildOf(control));
     }
 
     void openOnTitle() {
@@ -150,12 +158,20 @@ TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {
     // The game-type panel holds the same list: backing out of it empties the choice.
     menu().PressedStartChunkPackGame();
     ASSERT_TRUE(menu().gameTypeSelect->activeSelf());
+    runFrames(1);
+    EXPECT_TRUE(onTop(menu().gameTypeSelect, "StartButtonGameType")) << "under the chunk packs' list that opened it";
     menu().PressedCloseGameTypeSelect();
     EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
 }
 
 TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
     openOnTitle();
+    menu().OpenMultiplayerMenu();
+    menu().PressedCustomContentMenu();
+    ASSERT_TRUE(menu().customContentFromMultiplayer);
+    runFrames(1);
+    EXPECT_TRUE(onTop(menu().customContentMenu, "LoadCampaignButton")) << "under the multiplayer menu";
+    menu().CloseCustomContentMenu();
     menu().customContentFromMultiplayer = true;
     menu().OpenChunkPackMenu();
     EXPECT_FALSE(findBelow(menu().chunkPackMenuContent, "StartChunkPackGame")->activeSelf());
