@@ -129,6 +129,17 @@ void NetworkManagerUWP::StartNewLevel() {
 }
 
 void NetworkManagerUWP::AddPlayersNewLevel() {
+    // A guest whose connection dropped shortly before this floor lost its wait with the last floor's routines. It is
+    // waited for again here: otherwise its slot stayed taken for the rest of the run, and with it a player count that
+    // no longer matches the players.
+    List<Shared<NetworkConnection>> waitedFor;
+    for (const Shared<NetworkConnection>& held : nmB->networkConnectionList) {
+        if (held && !held->isLocal() && !NetworkServer::connections.contains(held) && !waitedFor.contains(held)) {
+            waitedFor.add(held);
+            logInfo("Still holding a slot from the last floor: connection {}", held->connectionId);
+            startRecorded(DisconnectWait(held), "DisconnectWait");
+        }
+    }
     for (const Shared<NetworkConnection> connection : List<Shared<NetworkConnection>>(NetworkServer::connections)) {
         addingPlayersNewLevel = true;
         dontNeedVerification = true;

@@ -60,6 +60,24 @@ TEST_F(SlotReleaseTest, TheStoreLobbyHearsHowManyPlayersAreLeftOnceADroppedConne
     EXPECT_EQ(store.lobbyData(12, "curPlayers"), "2") << "the host and the guest whose connection stayed";
 }
 
+TEST_F(SlotReleaseTest, AGuestWhoDropsJustBeforeTheNextFloorHasItsSlotReleasedOnThatFloor) {
+    startGame({.hostLan = 0});
+    NetworkManagerB& session = *gc->networkManagerB;
+    auto gone = makeShared<NetworkConnection>();
+    gone->connectionId = 4;
+    session.networkConnectionList[1] = gone;
+    session.colorsAvailable[1] = false;
+    session.verifiedList[1] = true;
+    gc->networkManagerUWP->OnServerDisconnect(gone);
+    runFor(3s);
+    goToNextFloor();
+    runFor(11s);
+    EXPECT_FALSE(session.networkConnectionList[1]) << "a connection that is gone holds no slot";
+    EXPECT_TRUE(session.colorsAvailable[1]);
+    EXPECT_FALSE(session.verifiedList[1]);
+    EXPECT_EQ(session.FindNumPlayers(), 1) << "else the death of all players is never counted";
+}
+
 TEST_F(SlotReleaseTest, TheStoreLobbyShowsEachNewFloorOnceTheHostsPlayerIsMadeForIt) {
     startGame({.hostLan = 0});
     StandInStore& store = useStoreLobby();
