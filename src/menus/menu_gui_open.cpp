@@ -305,8 +305,14 @@ struct Opening {
     GameController& game = *gc;
     SessionDataBig& session = *gc->sessionDataBig;
 
-    void showAndFadeOverlays() const {
+    /// Shows the menu object and answers whether it still stands: its enable step closes it again at once when the
+    /// tutorial was entered from the home base, and a menu below a hidden panel cannot run its pause routine.
+    bool activate() const {
         menu.node()->setActive(true);
+        return menu.node()->activeInHierarchy();
+    }
+
+    void showAndFadeOverlays() const {
         if (game.demoMode && menu.titleScreen) {
             setAlpha(menu.node(), 0);
         }
@@ -530,6 +536,14 @@ struct Opening {
 
 void MenuGUI::OpenMainMenu() {
     const Opening opening{*this};
+    // An opening that the menu closed again goes no further: it would pause the game and hide the HUD behind a menu
+    // that is not there, with no pause routine to take the back key and every key of play locked. Nor does it keep
+    // the time scale that the closing restored, which no opening of this menu has stored yet.
+    const float timeScale = gc->mainTimeScale;
+    if (!opening.activate()) {
+        gc->mainTimeScale = timeScale;
+        return;
+    }
     opening.showAndFadeOverlays();
     start(PauseCoroutine(), "PauseCoroutine");
     opening.pauseOrBlock();

@@ -9,6 +9,7 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/canvas.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
@@ -18,6 +19,7 @@
 #include "level/exit_point.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "tutorial/cinematics.h"
@@ -448,6 +450,46 @@ TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAn
     EXPECT_TRUE(shownLine().starts_with(dialogueText("Tut_PurchaseItemB_1"))) << shownLine();
     EXPECT_EQ(tutorial().tutorialAgent, firstLeader);
     expectGuards(0);
+}
+
+TEST_F(TutorialTest, EnteredByTheHomeBasesLeaderTheTutorialPausesAtEscapeAndPlaysOnAfterwards) {
+    startGame({.character = "Soldier", .floor = 0});
+    Ref<Agent> leader;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->agentName() == "ResistanceLeader" && agent->extraVar == 3) {
+            leader = agent;
+        }
+    }
+    ASSERT_TRUE(leader) << "the home base's leader offers the tutorial";
+    leader->Interact(gc->playerAgent);
+    leader->PressedButton("StartTutorial", 0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    ASSERT_TRUE(readUntil([] { return tutorial().tutorialPart == "FirstMove" && !gc->cinematic; }));
+    runFor(1s);
+    MenuGUI& menu = *gc->menuGUI;
+    const auto pressEscape = [this] {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+        runFrames(10);
+    };
+    const auto hudAlpha = [] { return gc->nonClickableGUI->node()->getOrAdd<CanvasGroup>()->alpha; };
+
+    // The first showing of the menu after the leader's start closes it again at once, and play goes on under it.
+    pressEscape();
+    EXPECT_FALSE(menu.onMenu);
+    EXPECT_GT(gc->mainTimeScale, 0);
+    EXPECT_EQ(hudAlpha(), 1);
+    // The next one stays: the pause menu stops the floor, and the back key leaves it again.
+    pressEscape();
+    ASSERT_TRUE(menu.onMenu && menu.node()->activeInHierarchy());
+    EXPECT_EQ(gc->mainTimeScale, 0);
+    EXPECT_EQ(hudAlpha(), 0);
+    pressEscape();
+    EXPECT_FALSE(menu.onMenu);
+    EXPECT_GT(gc->mainTimeScale, 0);
+    EXPECT_EQ(hudAlpha(), 1);
 }
 
 TEST_F(TutorialTest, ThePurseIsGivenOnceAndASecondTutorialStartsAgainAtTheFirstStep) {
