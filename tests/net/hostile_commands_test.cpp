@@ -25,6 +25,7 @@
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "progression/skin_quests.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
@@ -407,7 +408,12 @@ TEST_F(HostileCommandsTest, OnlyTheRoomOwnersProvenLoginNamesTheOwnerOrSetsTheCh
     EXPECT_TRUE(gc->challenges->contains("NoGuns"));
     rooms.HostUserID = 0;
     nameOwner();
-    EXPECT_EQ(rooms.HostUserID, 42U);
+    EXPECT_EQ(rooms.HostUserID, 0U) << "a game that its host serves is the host's, proven login or not";
+    EXPECT_TRUE(loggedWith("Command CmdTellEveryoneHostID from connection 42 is dropped: the host owns the game"));
+    RoomServer::request = RoomServerRequest{};
+    nameOwner();
+    RoomServer::request.reset();
+    EXPECT_EQ(rooms.HostUserID, 42U) << "a room server's room without an owner takes the proven one";
 
     gc->challenges->remove("NoGuns");
     gc->originalChallenges->remove("NoGuns");

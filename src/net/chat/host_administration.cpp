@@ -13,6 +13,7 @@
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "platform/qelv_config.h"
 
 namespace gorvanth {
@@ -173,9 +174,16 @@ void ObjectMult::TellEveryoneHostID(std::uint64_t hostId) {
 }
 
 void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) {
-    // A client may name itself as the owner, by its proven login, and only of a room that has none yet or was made
-    // for it.
+    // A client may name itself as the owner, by its proven login, and only of a room server's room that has none yet
+    // or was made for it. A game that a player's own device serves, as on a LAN, is its host's: no guest takes over
+    // the host's say there by naming itself.
     const Shared<NetworkConnection> from = currentSender();
+    if (from && !from->isLocal() && !RoomServer::request) {
+        logWarning(
+            "Command CmdTellEveryoneHostID from connection {} is dropped: the host owns the game that it serves.",
+            from->connectionId);
+        return;
+    }
     if (from && !from->isLocal()) {
         const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
         const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
