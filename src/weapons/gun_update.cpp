@@ -287,12 +287,14 @@ void Gun::GunUpdate() {
 }
 
 void Gun::GunLateUpdate() {
-    if (agent->oma->dead()) {
+    // Online this runs for every agent each frame; most hold no gun in sight.
+    Agent& self = *agent;
+    if (self.oma->dead()) {
         setEnabled(false);
-    } else if (agent->brain && agent->brain->active && gunSprite->enabled() && Time::timeScale() != 0) {
+    } else if (self.brain && self.brain->active && gunSprite->enabled() && Time::timeScale() != 0) {
         AimGun();
         const float angle = tr->rotation();
-        const float bodyZ = agent->agentSpriteTransform->position().z;
+        const float bodyZ = self.agentSpriteTransform->position().z;
         const bool ahead = angle >= kGunAheadFrom && angle < kGunAheadTo;
         const Vec3 position = gunContainerTr->position();
         gunContainerTr->setPosition({position.x, position.y, bodyZ + (ahead ? kLayerStep : -kLayerStep)});

@@ -256,8 +256,10 @@ struct Display {
 }  // namespace
 
 void Melee::MeleeLateUpdate() {
-    const Ref<AgentHitbox> body = agent->agentHitboxScript;
-    if (agent->dead()) {
+    // Online this runs for every agent each frame, and most go no further than the first tests.
+    Agent& self = *agent;
+    const Ref<AgentHitbox> body = self.agentHitboxScript;
+    if (self.dead()) {
         setEnabled(false);
         if (body) {
             body->heldItemWB->setEnabled(false);
@@ -265,15 +267,15 @@ void Melee::MeleeLateUpdate() {
         return;
     }
     if (gc->loadCompleteReally) {
-        const bool watched = agent->inCombat || agent->inFleeCombat || agent->onCamera;
-        if (!(agent->brain && agent->brain->active && watched)) {
+        const bool watched = self.inCombat || self.inFleeCombat || self.onCamera;
+        if (!watched || !self.brain || !self.brain->active) {
             return;
         }
     }
     if (!body) {
         return;
     }
-    Display{*this, *agent, *body, agent->inventory->equippedWeapon, agent->inventory->equippedSpecialAbility}.run();
+    Display{*this, self, *body, self.inventory->equippedWeapon, self.inventory->equippedSpecialAbility}.run();
 }
 
 void Melee::Throw(bool noMoreLeft, Shared<InvItem> myItem) {

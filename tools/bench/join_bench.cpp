@@ -1,9 +1,9 @@
 // A join's full state, step by step: three clients, each a game in a process of its own, join a host of floor 1 on
 // loopback, several rounds over. For each join the host's own steps (the connection, the guest's player made, its
 // first interest pass, the client's readiness, the rebuild and the last batch) are stamped as the host's frames see
-// them, and the client's two (its connection and the line its level loader writes once the whole floor has arrived)
-// are read from the client's log, on the same clock. Reports the median, least and most of the whole join and the
-// median of each step, with the machine's load at the start.
+// them, and the client's three (its connection, the state of the floor in hand, and the line its level loader writes
+// once the whole floor has arrived) are read from the client's log, on the same clock. Reports the median, least and
+// most of the whole join and the median of each step, with the machine's load at the start.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -75,10 +75,15 @@ std::optional<double> lineMilliseconds(std::string_view line) {
     return ((hours * 60.0 + minutes) * 60.0 + seconds) * 1000.0 + milliseconds;
 }
 
-/// The client's two steps of one join, read from the lines of its log, in milliseconds since midnight.
+/// The client's steps of one join, read from the lines of its log, in milliseconds since midnight: its connection, the
+/// moment it has applied the last of what the host sends a newcomer (every object, which the host sends when the
+/// client is ready, ahead of the three answers about the floor on the same ordered channel, then those answers), and
+/// the line that its level loader writes once the host has also said that the rebuild of what the client sees is
+/// complete.
 struct ClientSteps {
     bench::ClientGame game;
     std::optional<double> connected;
+    std::optional<double> stateInHand;
     std::optional<double> fullState;
 
     void readLog() {
@@ -87,6 +92,9 @@ struct ClientSteps {
         while (std::getline(log, line)) {
             if (!connected && line.find("Connected to the server") != std::string::npos) {
                 connected = lineMilliseconds(line);
+            }
+            if (connected && !stateInHand && line.find("Ready to WaitToSetupMore2") != std::string::npos) {
+                stateInHand = lineMilliseconds(line);
             }
             if (connected && !fullState && line.find("SETUPMORE4_12") != std::string::npos) {
                 fullState = lineMilliseconds(line);
@@ -257,6 +265,7 @@ std::optional<std::vector<Join>> joinRound() {
 void JoinFullState(benchmark::State& state) {
     const double load = loadAverage();
     std::vector<double> totals;
+    std::vector<double> inHand;
     std::vector<double> toPlayer;
     std::vector<double> toFirstPass;
     std::vector<double> toReady;
@@ -280,6 +289,7 @@ void JoinFullState(benchmark::State& state) {
                 }
                 const double total = since(client.connected, client.fullState);
                 totals.push_back(total);
+                inHand.push_back(since(client.connected, client.stateInHand));
                 toPlayer.push_back(since(client.connected, host.playerMade));
                 toFirstPass.push_back(since(host.playerMade, host.firstPass));
                 toReady.push_back(since(host.firstPass, host.ready));
@@ -288,9 +298,9 @@ void JoinFullState(benchmark::State& state) {
                 toFullState.push_back(since(host.lastBatch, client.fullState));
                 std::fprintf(stderr,
                              "join %.0f ms: to its player %.0f, first pass %.0f, then ready %.0f, rebuild %.0f, last "
-                             "batch %.0f, whole floor %.0f\n",
+                             "batch %.0f, whole floor %.0f; the state in hand after %.0f\n",
                              total, toPlayer.back(), toFirstPass.back(), toReady.back(), toRebuild.back(),
-                             toLastBatch.back(), toFullState.back());
+                             toLastBatch.back(), toFullState.back(), inHand.back());
             }
         }
     }
@@ -304,6 +314,7 @@ void JoinFullState(benchmark::State& state) {
     state.counters["total_ms"] = median(totals);
     state.counters["total_ms_least"] = std::ranges::min(totals);
     state.counters["total_ms_most"] = std::ranges::max(totals);
+    state.counters["state_in_hand_ms"] = median(inHand);
     state.counters["connect_to_player_ms"] = median(toPlayer);
     state.counters["player_to_first_pass_ms"] = median(toFirstPass);
     state.counters["first_pass_to_ready_ms"] = median(toReady);

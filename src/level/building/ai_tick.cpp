@@ -22,11 +22,14 @@ void serveGroup(List<Ref<Agent>>& group, int number) {
             group.removeAt(index);
             continue;
         }
-        guarded(fmt::format("[AI Update Error] group={} idx={} agent={}: ", number, index, describe(agent)), [&] {
+        // The line that names the agent is made only when there is something to report.
+        try {
             agent->brainUpdate->MyUpdate();
             agent->combat->CombatCheck();
             agent->pathfindingAI->UpdateTargetPosition();
-        });
+        } catch (...) {
+            reportCaught(fmt::format("[AI Update Error] group={} idx={} agent={}: ", number, index, describe(agent)));
+        }
     }
 }
 

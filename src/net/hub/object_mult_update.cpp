@@ -98,26 +98,33 @@ const std::string& laneName(const Packed& packed, const LookLane& lane) {
 /// The steps of one agent's pass, in the order in which it runs them.
 struct Pass {
     ObjectMult& hub;
+    // Resolved once for the whole pass, which reads them dozens of times.
+    GameController& game;
+    Agent& self;
+    Packed& packed;
+
     // Step 1: the flags of the flag channel, then the looks of the text channel.
     void sendDecidedState() {
-        Agent& self = *hub.agent;
-        const auto sendFlag = [&](std::uint8_t index, bool& previous, bool current, bool sent) {
+        // What is stored and sent is read only once the flag has changed: most frames, nothing has.
+        const auto sendFlag = [&](std::uint8_t index, bool& previous, bool current, auto sent) {
             if (current == previous) {
                 return false;
             }
-            previous = sent;
-            if (gc->serverPlayer) {
-                hub.RpcSetBool(index, sent);
+            const bool value = sent();
+            previous = value;
+            if (game.serverPlayer) {
+                hub.RpcSetBool(index, value);
             } else {
-                hub.CmdSetBool(index, sent);
+                hub.CmdSetBool(index, value);
             }
             return true;
         };
-        sendFlag(0, hub.previousChargingSpecialLunge, hub.chargingSpecialLunge, hub.chargingSpecialLunge);
-        sendFlag(1, hub.previousChargingSpecialCharge, hub.chargingSpecialCharge, hub.chargingSpecialCharge);
-        sendFlag(2, hub.previousTripped, self.Tripped(), self.tripped());
-        sendFlag(3, hub.previousFellInHole, self.FellInHole(), self.FellInHole());
-        if (sendFlag(4, hub.previousKnockedOut, self.KnockedOut(), self.knockedOut())) {
+        const auto same = [](bool current) { return [current] { return current; }; };
+        sendFlag(0, hub.previousChargingSpecialLunge, hub.chargingSpecialLunge, same(hub.chargingSpecialLunge));
+        sendFlag(1, hub.previousChargingSpecialCharge, hub.chargingSpecialCharge, same(hub.chargingSpecialCharge));
+        sendFlag(2, hub.previousTripped, self.Tripped(), [&] { return self.tripped(); });
+        sendFlag(3, hub.previousFellInHole, self.FellInHole(), [&] { return self.FellInHole(); });
+        if (sendFlag(4, hub.previousKnockedOut, self.KnockedOut(), [&] { return self.knockedOut(); })) {
             self.agentHitboxScript->wholeBodyMode = 0;
             self.agentHitboxScript->SetWBSprites();
         }
@@ -141,12 +148,12 @@ struct Pass {
     }
 
     void sendLook(const LookLane& lane, const std::string& current, bool emptyCounts) {
-        if ((current.empty() && !emptyCounts) || current == laneName(*hub.oma, lane)) {
+        if ((current.empty() && !emptyCounts) || current == laneName(packed, lane)) {
             return;
         }
-        ((*hub.oma).*lane.set)(lane.toCode(current));
-        if (!gc->serverPlayer) {
-            hub.CmdSetString(static_cast<std::uint8_t>(lane.index), laneName(*hub.oma, lane));
+        (packed.*lane.set)(lane.toCode(current));
+        if (!game.serverPlayer) {
+            hub.CmdSetString(static_cast<std::uint8_t>(lane.index), laneName(packed, lane));
         }
     }
 
@@ -156,15 +163,13 @@ struct Pass {
             return;
         }
         (hub.*set)(current);
-        if (!gc->serverPlayer) {
+        if (!game.serverPlayer) {
             hub.CmdSetString(index, current);
         }
     }
 
     // Step 2: lanes from the server's hub.agent, and the close-combat hand-over.
     void writeServerState() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         if (packed.ownerID() != self.ownerID) {
             packed.setOwnerID(self.ownerID);
         }
@@ -193,12 +198,10 @@ struct Pass {
     }
 
     void handOverCloseCombat() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         // Most agents are in no fight that could be handed over, so the distance is only measured when asked.
         const auto near = [&] { return (hub.multPos() - self.tr->position().xy()).length() < kHandOverReach; };
         bool controlled = false;
-        if (packed.mindControlled() && self.mindControlAgent != gc->playerAgent && near()) {
+        if (packed.mindControlled() && self.mindControlAgent != game.playerAgent && near()) {
             if (!hub.clientHasControl && !hub.givingClientControl) {
                 hub.giveClientControlCoroutine =
                     hub.start(hub.GiveClientControl(self.mindControlAgent), "hub.GiveClientControl");
@@ -213,11 +216,11 @@ struct Pass {
         } else {
             Ref<Agent> controller;
             if (opponent->oma->mindControlled() && opponent->mindControlAgent &&
-                opponent->mindControlAgent != gc->playerAgent) {
+                opponent->mindControlAgent != game.playerAgent) {
                 controller = opponent;
             }
             const Shared<InvItem>& weapon = self.inventory->equippedWeapon;
-            const bool eligible = opponent != gc->playerAgent && (opponent->isPlayer != 0 || controller) && weapon &&
+            const bool eligible = opponent != game.playerAgent && (opponent->isPlayer != 0 || controller) && weapon &&
                                   weapon->itemType == "WeaponMelee" && !self.combat->onSearch && !opponent->invisible;
             if (!eligible) {
                 if (packed.combatMeleeOpponentNum() != 0 && aliveOrLongDead(self)) {
@@ -250,7 +253,7 @@ struct Pass {
     }
 
     void releaseHandOver() {
-        hub.oma->setCombatMeleeOpponentNum(0);
+        packed.setCombatMeleeOpponentNum(0);
         if (hub.clientHasControl) {
             stopHandOver();
         }
@@ -266,9 +269,7 @@ struct Pass {
 
     // Step 3: a client runs what the server handed to it.
     void followHandOver() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
-        const Ref<Agent> own = gc->playerAgent;
+        const Ref<Agent> own = game.playerAgent;
         if (packed.mindControlled() && own && self.mindControlAgent == own) {
             if (!packed.dead() && standsOnWall(self)) {
                 self.agentCollider->setEnabled(true);
@@ -281,7 +282,7 @@ struct Pass {
                 self.agentCollider->setEnabled(true);
             }
         }
-        if (own && gc->loadComplete) {
+        if (own && game.loadComplete) {
             // 0 hands the agent to nobody, even before this client's player has its colour.
             const int handedTo = packed.combatMeleeOpponentNum();
             if (handedTo != 0 && handedTo == own->oma->playerColor()) {
@@ -303,7 +304,8 @@ struct Pass {
                 }
             }
         }
-        if (packed.networkTransformOff() != hub.previousNetworkTransformOff && gc->loadComplete && self.isPlayer == 0) {
+        if (packed.networkTransformOff() != hub.previousNetworkTransformOff && game.loadComplete &&
+            self.isPlayer == 0) {
             if (!standsOnWall(self) || !packed.networkTransformOff()) {
                 hub.previousNetworkTransformOff = packed.networkTransformOff();
                 self.networkTransform->setEnabled(!packed.networkTransformOff());
@@ -313,8 +315,6 @@ struct Pass {
 
     // Step 4: the server for every hub.agent, a client for every hub.agent but its own player.
     void applyReceivedState() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         if (packed.ghost() != hub.previousGhost) {
             hub.previousGhost = packed.ghost();
             self.ghost = packed.ghost();
@@ -323,31 +323,31 @@ struct Pass {
         if (packed.ghost() && self.node()->layer() != kGhostLayer) {
             self.node()->setLayer(kGhostLayer);
         }
-        const bool early = !gc->loadComplete;
+        const bool early = !game.loadComplete;
         const float laneHealthMax = static_cast<float>(packed.healthMax());
-        if (laneHealthMax != hub.previousHealthMax && (early || (gc->streamingWorld && self.healthMax == 0.0f)) &&
-            !gc->serverPlayer && !self.killerRobot && !self.statusEffects->hasTrait("ActualGiant")) {
+        if (laneHealthMax != hub.previousHealthMax && (early || (game.streamingWorld && self.healthMax == 0.0f)) &&
+            !game.serverPlayer && !self.killerRobot && !self.statusEffects->hasTrait("ActualGiant")) {
             hub.previousHealthMax = laneHealthMax;
             self.healthMax = laneHealthMax;
             showHealth(self);
         }
         const float syncedHealth = static_cast<float>(hub.currentHealth());
         if (syncedHealth != hub.previousHealth &&
-            (early || self.isPlayer != 0 || (gc->streamingWorld && self.health == 0.0f)) && !gc->serverPlayer) {
+            (early || self.isPlayer != 0 || (game.streamingWorld && self.health == 0.0f)) && !game.serverPlayer) {
             hub.previousHealth = syncedHealth;
             self.health = syncedHealth;
             showHealth(self);
         }
         if (self.health != hub.previousHealth) {
-            if (gc->serverPlayer) {
+            if (game.serverPlayer) {
                 hub.NetworkcurrentHealth(toInt(self.health));
             }
             hub.previousHealth = self.health;
             showHealth(self);
-            if (self.localPlayer || (gc->serverPlayer && self.isPlayer == 0)) {
+            if (self.localPlayer || (game.serverPlayer && self.isPlayer == 0)) {
                 hub.ChangePlayerHealthBar();
             }
-        } else if (gc->serverPlayer && hub.currentHealth() != toInt(self.health)) {
+        } else if (game.serverPlayer && hub.currentHealth() != toInt(self.health)) {
             // The agent's set-up on a floor writes the synced health from its maximum, which a player carried over
             // has not got back yet; its health then comes back to the very value compared last frame, so only the
             // synced field itself shows that the clients were sent something else.
@@ -357,10 +357,10 @@ struct Pass {
             self.secretShapeShifter = true;
             self.agentHitboxScript->GetColorFromString("Red", "Eyes");
         }
-        if (self.onCamera || gc->serverPlayer) {
+        if (self.onCamera || game.serverPlayer) {
             applyVisibleState();
         }
-        if (gc->serverPlayer) {
+        if (game.serverPlayer) {
             if (packed.prisoner() != self.prisoner) {
                 packed.setPrisoner(self.prisoner);
             }
@@ -391,10 +391,8 @@ struct Pass {
     }
 
     void applyVisibleState() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         ObjectSprite& sprite = *self.objectSprite;
-        if (!gc->serverPlayer && packed.hidden() != hub.previousHidden) {
+        if (!game.serverPlayer && packed.hidden() != hub.previousHidden) {
             hub.previousHidden = packed.hidden();
             if (hub.previousHidden) {
                 self.SetInvisible(true);
@@ -442,8 +440,6 @@ struct Pass {
 
     // Step 5: a client's copies of the other agents take their equipment, links and looks.
     void applyOtherAgentState() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         InvDatabase& inventory = *self.inventory;
         const std::string& weapon = hub.equippedWeapon();
         if (!weapon.empty() && (!inventory.equippedWeapon || inventory.equippedWeapon->invItemName != weapon)) {
@@ -515,8 +511,6 @@ struct Pass {
     }
 
     void applyOtherAgentLooks() {
-        Agent& self = *hub.agent;
-        Packed& packed = *hub.oma;
         AgentHitbox& body = *self.agentHitboxScript;
         ObjectSprite& sprite = *self.objectSprite;
         const bool custom = isCustom(self) && self.customCharacterData;
@@ -615,7 +609,6 @@ struct Pass {
     }
 
     void followIdentity() {
-        Agent& self = *hub.agent;
         if (!self.customCharacterData || hub.realName().empty() ||
             hub.realName() == self.customCharacterData->characterName) {
             return;
@@ -627,19 +620,19 @@ struct Pass {
 
     // Step 6: a client's own player takes the mission states from the host's player.
     void followHostQuestStates() {
-        if (!gc->hostPlayer) {
-            const List<Ref<Agent>> players = gc->playerAgentList;
+        if (!game.hostPlayer) {
+            const List<Ref<Agent>> players = game.playerAgentList;
             for (const Ref<Agent>& player : players.items()) {
                 if (player && player->oma->hostPlayer()) {
-                    gc->hostPlayer = player;
+                    game.hostPlayer = player;
                     break;
                 }
             }
         }
-        if (!gc->hostPlayer) {
+        if (!game.hostPlayer) {
             return;
         }
-        const Packed& host = *gc->hostPlayer->oma;
+        const Packed& host = *game.hostPlayer->oma;
         const int codes[] = {host.questStatus1(), host.questStatus2(), host.questStatus3(), host.questStatus4()};
         for (int slot = 0; slot < 4; ++slot) {
             const std::string& name = Packed::convertIntToQuestStatus(codes[slot]);
@@ -647,10 +640,10 @@ struct Pass {
                 continue;
             }
             hub.previousQuestStatus[slot] = name;
-            const List<Shared<Quest>>& quests = gc->quests->unchangingQuestList;
+            const List<Shared<Quest>>& quests = game.quests->unchangingQuestList;
             if (slot < quests.size()) {
                 quests[slot]->questStatus = name;
-                quests[slot]->questStatusCode = gc->quests->GetQuestStatusCode(name);
+                quests[slot]->questStatusCode = game.quests->GetQuestStatusCode(name);
             }
         }
     }
@@ -659,27 +652,28 @@ struct Pass {
 }  // namespace
 
 void ObjectMult::UpdateObjectMult() {
-    if (!gc->multiplayerMode || !isAgent || agent->isDummy) {
+    GameController& game = *gc;
+    if (!game.multiplayerMode || !isAgent || agent->isDummy) {
         return;
     }
     Agent& self = *agent;
-    Pass pass{.hub = *this};
-    if ((gc->serverPlayer && self.isPlayer == 0) || self.localPlayer) {
+    Pass pass{.hub = *this, .game = game, .self = self, .packed = *oma};
+    if ((game.serverPlayer && self.isPlayer == 0) || self.localPlayer) {
         pass.sendDecidedState();
     }
-    if (gc->serverPlayer) {
+    if (game.serverPlayer) {
         pass.writeServerState();
     } else {
         pass.followHandOver();
     }
-    if (gc->serverPlayer || !self.localPlayer) {
+    if (game.serverPlayer || !self.localPlayer) {
         pass.applyReceivedState();
     }
-    if (gc->serverPlayer || !gc->loadCompleteEarly) {
+    if (game.serverPlayer || !game.loadCompleteEarly) {
         return;
     }
     if (!self.localPlayer) {
-        if (!(gc->clientControlling && oma->playerColor() == 0)) {
+        if (!(game.clientControlling && pass.packed.playerColor() == 0)) {
             pass.applyOtherAgentState();
         }
     } else {
