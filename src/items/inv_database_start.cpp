@@ -113,9 +113,15 @@ void InvDatabase::AddStartingHeadPiece(std::string itemName, bool mustAddHeadPie
 }
 
 void InvDatabase::AddStartingHeadPieceByForce(std::string itemName) {
-    if (!itemName.empty()) {
-        AddStartingHeadPiece2(std::move(itemName));
+    if (itemName.empty()) {
+        return;
     }
+    // Without the wait, a player who has no special ability has no strip yet when the piece goes on, and the strip
+    // would never learn of it.
+    if (isLocalPlayer(agent) && !buffDisplay) {
+        SetBuffDisplayRef();
+    }
+    AddStartingHeadPiece2(std::move(itemName));
 }
 
 Routine InvDatabase::AddStartingHeadPieceWait(std::string itemName) {

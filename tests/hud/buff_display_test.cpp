@@ -53,5 +53,46 @@ TEST_F(GameTest, TheWeaponSlotCountsWhatIsLeftAndFlashesWhiteBeforeTurningRedWhe
     EXPECT_FALSE(count.node()->activeSelf()) << "the fist has no count";
 }
 
+struct StartingHeadPiece {
+    const char* character;
+    bool hostsLan;
+    /// A piece that takes a place in the bag is worn again on the next floor; a permanent one is only drawn there.
+    bool inTheBag;
+};
+
+class StartingHeadPieceTest : public GameTest, public ::testing::WithParamInterface<StartingHeadPiece> {};
+
+TEST_P(StartingHeadPieceTest, TheHeadPieceAPlayerStartsInHasItsSlotBesideTheFist) {
+    const StartingHeadPiece row = GetParam();
+    StartOptions options{.character = row.character, .seed = "helmet"};
+    if (row.hostsLan) {
+        options.hostLan = 0;
+    }
+    const auto expectHeadSlot = [this](const Ref<Agent>& player, std::string_view floor) {
+        runFor(0.5s);
+        const Shared<InvItem> worn = player->inventory->equippedArmorHead;
+        ASSERT_TRUE(worn && !worn->IsEmpty()) << floor;
+        const Ref<BuffDisplay> strip = player->inventory->buffDisplay;
+        ASSERT_TRUE(strip) << floor;
+        ASSERT_TRUE(strip->myArmorHeadSlot) << "no head slot in the strip on the " << floor;
+        const Ref<EquippedItemSlot> slot = strip->myArmorHeadSlot->get<EquippedItemSlot>();
+        EXPECT_EQ(slot->slotType, "ArmorHeadSlot") << floor;
+        EXPECT_EQ(slot->item, worn) << floor;
+        EXPECT_EQ(slot->countText->text, std::to_string(worn->invItemCount)) << floor;
+    };
+    expectHeadSlot(startGame(options), "first floor");
+    if (row.inTheBag) {
+        expectHeadSlot(goToNextFloor(), "next floor");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfflineAndHostingLan, StartingHeadPieceTest,
+                         ::testing::Values(StartingHeadPiece{"Soldier", false, true},
+                                           StartingHeadPiece{"Soldier", true, true},
+                                           StartingHeadPiece{"Firefighter", true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.character) + (info.param.hostsLan ? "HostingLan" : "Alone");
+                         });
+
 }  // namespace
 }  // namespace gorvanth

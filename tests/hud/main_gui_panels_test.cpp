@@ -15,6 +15,7 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_text.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "items/inv_item.h"
@@ -161,6 +162,61 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
             others.add(rect);
         }
     }
+}
+
+// The phone's mission lines stand in the middle of the top edge, where the sheets of four players go: a line under an
+// open sheet gives way to it, the others stay, and every line is back once the sheets close.
+TEST_F(GameTest, OnAFourPlayerPhoneAMissionLineUnderAnOpenSheetGivesWayUntilTheSheetCloses) {
+    startGame({.character = "Soldier", .seed = "s1", .players = 4, .edition = Edition::Phone});
+    runFor(2s);
+    const Ref<QuestText> list = QuestText::instance;
+    ASSERT_TRUE(list);
+    const auto shownLines = [&] {
+        List<Ref<Label>> lines;
+        for (const Ref<Label> line : list->node()->getAllInChildren<Label>()) {
+            if (line->enabled() && !line->text.empty()) {
+                lines.add(line);
+            }
+        }
+        return lines;
+    };
+    ASSERT_GE(shownLines().size(), 2) << "a floor with missions and the big quest";
+    const auto seen = [](const Ref<Label>& line) {
+        const Ref<engine::CanvasGroup> group = line->node()->get<engine::CanvasGroup>();
+        return !group || group->alpha > 0;
+    };
+    const auto expectNoneSeenUnderASheet = [&](std::string_view sheets) {
+        runFor(0.8s);
+        int seenLines = 0;
+        for (const Ref<Label> line : shownLines()) {
+            const Rect words = line->node()->get<RectNode>()->screenRect();
+            const float scale = words.width / line->node()->get<RectNode>()->width();
+            const Rect text{words.x, words.y, line->preferredWidth() * scale, words.height};
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                const MainGUI& gui = *player->mainGUI;
+                if (gui.openedCharacterSheet && seen(line)) {
+                    EXPECT_FALSE(gui.characterSheet->get<RectNode>()->screenRect().overlaps(text))
+                        << line->text << " stands over player " << player->isPlayer << "'s sheet, " << sheets;
+                    const Ref<Node> figures = gui.characterSheetScript->myStatsScreen;
+                    EXPECT_FALSE(figures->activeInHierarchy() && figures->get<RectNode>()->screenRect().overlaps(text))
+                        << line->text << " stands over player " << player->isPlayer << "'s figures, " << sheets;
+                }
+            }
+            seenLines += seen(line) ? 1 : 0;
+        }
+        return seenLines;
+    };
+    // The fourth player's sheet, open alone, stands large in the middle, below the first lines.
+    gc->playerAgent4->mainGUI->ToggleCharacterSheet();
+    EXPECT_GT(expectNoneSeenUnderASheet("the fourth open alone"), 0);
+    for (const Ref<Agent> player : {gc->playerAgent, gc->playerAgent2, gc->playerAgent3}) {
+        player->mainGUI->ToggleCharacterSheet();
+    }
+    expectNoneSeenUnderASheet("every sheet open");
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        player->mainGUI->ToggleCharacterSheet();
+    }
+    EXPECT_EQ(expectNoneSeenUnderASheet("every sheet closed"), shownLines().size());
 }
 
 // With two players each sheet and its figures shrink to fit half the screen; the figures' rows are still drawn in type

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +396,34 @@ protected:
         return takers;
     }
 
+    /// The refusal lines from `first` on that name a call other than `name`: a receiver that runs another's body
+    /// must still refuse under its own name.
+    List<std::string> linesNamingOtherCalls(std::string_view name, int first) const {
+        static const std::set<std::string> names = [] {
+            std::set<std::string> all;
+            for (const CallRow& row : allCalls()) {
+                all.insert(row.name);
+            }
+            return all;
+        }();
+        static const std::regex callName(R"(\b(?:Cmd|Rpc|Target)\w+)");
+        List<std::string> lines;
+        for (int index = first; index < logged.size(); ++index) {
+            const std::string& line = logged[index];
+            if (!contains(line, "dropped") && !contains(line, "refused")) {
+                continue;
+            }
+            for (auto word = std::sregex_iterator(line.begin(), line.end(), callName); word != std::sregex_iterator();
+                 ++word) {
+                if (word->str() != name && names.contains(word->str())) {
+                    lines.add(std::string(name) + ": " + line);
+                    break;
+                }
+            }
+        }
+        return lines;
+    }
+
     int linesNaming(std::string_view name) const {
         return logged.count([&](const std::string& line) {
             return contains(line, std::string(name) + " ") && (contains(line, "dropped") || contains(line, "refused"));
@@ -516,6 +546,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
     List<std::string> untaken;
     List<std::string> changes;
     List<std::string> leaving;
+    List<std::string> misnamed;
     std::string state = everyonesState();
     List<Vec3> positions;
     for (const Ref<Agent> other : others) {
@@ -527,6 +558,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
         }
         commands.add(row.name);
         const int arrivedBefore = mine->callsReceived;
+        const int linesBefore = logged.size();
         sent_ = 0;
         sendEveryForm(row, mine, others, random);
         // Each command's forms are all taken before the next command's go, so that a change is the command's own,
@@ -536,6 +568,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
         runPollingUntil([&] { return mine->callsReceived >= arrivedBefore + sent_ || mine->letGo || deviceDropped; },
                         10s);
         settle(others);
+        misnamed.addAll(linesNamingOtherCalls(row.name, linesBefore));
         if (takersOf(row).empty()) {
             untaken.add(row.signature);
         }
@@ -576,6 +609,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
         }
     }
     EXPECT_EQ(::gorvanth::join(unrefused, " "), "") << "commands that the host took without a line that refuses them";
+    EXPECT_EQ(::gorvanth::join(misnamed, "\n"), "") << "refusals under the name of another command";
     EXPECT_EQ(::gorvanth::join(changes, "\n"), "");
 
     // The host plays on, with both guests still in the game.

@@ -16,6 +16,7 @@
 #include "hud/quests/quest_slot.h"
 #include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
+#include "menus/screens/character_sheet.h"
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
 #include "quests/quests.h"
@@ -52,6 +53,7 @@ void buildQuestText(Ref<Node> root) {
     // The phone has no key for the missions sheet: a finger on the missions opens it.
     for (const Ref<Label> line : root->getAllInChildren<Label>(engine::Inactive::Include)) {
         line->raycastTarget = true;
+        line->node()->add<engine::CanvasGroup>();
     }
     root->add<engine::PointerSignals>()->onClick.add([] {
         if (gc->mainGUI) {
@@ -90,6 +92,43 @@ std::optional<std::string> subjectOf(const QuestSlot& slot, const Quest& quest) 
         return targetName(quest);
     }
     return std::nullopt;
+}
+
+/// Where a shown line's words lie on the screen.
+std::optional<Rect> wordsOf(const Label& line) {
+    const Ref<RectNode> rect = line.node()->get<RectNode>();
+    if (!line.node()->activeInHierarchy() || !line.enabled() || line.text.empty() || !rect || rect->width() <= 0) {
+        return std::nullopt;
+    }
+    Rect words = rect->screenRect();
+    const float scale = words.width / rect->width();
+    const float width = std::min(words.width, line.preferredWidth() * scale);
+    if (line.align == Align::TopRight || line.align == Align::Right || line.align == Align::BottomRight) {
+        words.x += words.width - width;
+    }
+    words.width = width;
+    return words;
+}
+
+/// Whether one of the local players' open character sheets, or the figures beside it, lies over the rectangle.
+bool anOpenSheetCovers(const Rect& area) {
+    for (int seat = 1; seat <= gc->localPlayerSlots(); ++seat) {
+        const Ref<MainGUI> gui = gc->mainGUIOf(seat);
+        if (!gui || !gui->openedCharacterSheet || !gui->characterSheet) {
+            continue;
+        }
+        List<Ref<Node>> parts = {gui->characterSheet};
+        if (gui->characterSheetScript) {
+            parts.add(gui->characterSheetScript->myStatsScreen);
+        }
+        for (const Ref<Node>& part : parts) {
+            const Ref<RectNode> rect = part && part->activeInHierarchy() ? part->get<RectNode>() : Ref<RectNode>();
+            if (rect && rect->screenRect().overlaps(area)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string withoutFullWidthColons(std::string text) {
@@ -140,6 +179,25 @@ void QuestText::PlaceOnScreen() {
     // Lines of empty slots are hidden now but may be filled later; they line up all the same.
     for (const Ref<Label> line : node()->getAllInChildren<Label>(engine::Inactive::Include)) {
         line->align = Align::TopRight;
+    }
+}
+
+void QuestText::onLateUpdate() {
+    if (!gc) {
+        return;
+    }
+    // The sheets fill the middle band between the top and bottom seats, so no place is left there for the lines: a
+    // line under a sheet comes back as soon as the sheet closes.
+    const bool shared = gc->phoneVersion && gc->localCoop() && !gc->splitScreen;
+    for (const Ref<Label> line : node()->getAllInChildren<Label>()) {
+        const Ref<engine::CanvasGroup> group = line->node()->get<engine::CanvasGroup>();
+        if (!group) {
+            continue;
+        }
+        const std::optional<Rect> words = shared ? wordsOf(*line) : std::nullopt;
+        const bool covered = words && anOpenSheetCovers(*words);
+        group->alpha = covered ? 0.0F : 1.0F;
+        group->blocksRaycasts = !covered;
     }
 }
 

@@ -24,6 +24,8 @@ public:
     /// Where the lines stand depends on who shares the screen and where the small map is.
     void PlaceOnScreen();
     void onDestroy() override;
+    /// On a phone that players share, the lines give way while an open character sheet stands over them.
+    void onLateUpdate() override;
 
     void Init();
     void RefreshText();

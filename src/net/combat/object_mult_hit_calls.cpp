@@ -88,6 +88,21 @@ void knock(Thing& thing, Vec2 velocity, int strength, const Ref<Agent>& by) {
     }
 }
 
+/// A body contact that the client reports under `call`: the other agent goes where the client saw it, the sender's
+/// body hits it, and it is knocked back as the client knocked it.
+void touchAndKnock(Self& hub, std::string_view call, std::uint32_t otherAgentID, int knockBackStrength,
+                   Vec2 otherAgentPos, Vec2 myVelocity) {
+    const Ref<Agent> other = serverFind<Agent>(hub, otherAgentID);
+    if (!other || !placeable(hub, call, otherAgentPos) || !senderMayHit(call, other)) {
+        return;
+    }
+    moveTo(*other, otherAgentPos);
+    if (hub.agent->agentHitboxScript) {
+        hub.agent->agentHitboxScript->HitAgent(other->agentColliderNormalGo, true);
+    }
+    knock(*other, myVelocity, knockBackStrength, hub.agent);
+}
+
 }  // namespace
 
 // The server's side of each report
@@ -417,23 +432,12 @@ void ObjectMult::OnCmdAgentTouchAgent(std::uint32_t otherAgentID) {
 
 void ObjectMult::OnCmdAgentTouchAgent2(std::uint32_t otherAgentID, Vec2 /*knockToPosition*/, int knockBackStrength,
                                        Vec2 otherAgentPos, Vec2 myVelocity) {
-    const Ref<Agent> other = serverFind<Agent>(*this, otherAgentID);
-    if (!other || !placeable(*this, "CmdAgentTouchAgent2", otherAgentPos) ||
-        !senderMayHit("CmdAgentTouchAgent2", other)) {
-        return;
-    }
-    moveTo(*other, otherAgentPos);
-    if (agent->agentHitboxScript) {
-        agent->agentHitboxScript->HitAgent(other->agentColliderNormalGo, true);
-    }
-    knock(*other, myVelocity, knockBackStrength, agent);
+    touchAndKnock(*this, "CmdAgentTouchAgent2", otherAgentID, knockBackStrength, otherAgentPos, myVelocity);
 }
 
-void ObjectMult::OnCmdAgentTouchAgent3(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength,
+void ObjectMult::OnCmdAgentTouchAgent3(std::uint32_t otherAgentID, Vec2 /*knockToPosition*/, int knockBackStrength,
                                        Vec2 otherAgentPos, float /*specificAngle*/, Vec2 myVelocity) {
-    if (placeable(*this, "CmdAgentTouchAgent3", otherAgentPos)) {
-        OnCmdAgentTouchAgent2(otherAgentID, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
-    }
+    touchAndKnock(*this, "CmdAgentTouchAgent3", otherAgentID, knockBackStrength, otherAgentPos, myVelocity);
 }
 
 }  // namespace gorvanth
