@@ -1,14 +1,18 @@
-// The server's release of a player's slot: the step-by-step release of a slot that the tables do not hold, and the
-// player count that the store's lobby is told once a dropped connection has been waited for.
+// The server's release of a player's slot: the step-by-step release of a slot that the tables do not hold, a dropped
+// connection that the next floor still waits for, and the player count that the store's lobby is told once a dropped
+// connection has been waited for.
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "net/network_connection.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
+#include "net/object_mult.h"
 #include "platform/steam_gog.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
@@ -75,7 +79,10 @@ TEST_F(SlotReleaseTest, AGuestWhoDropsJustBeforeTheNextFloorHasItsSlotReleasedOn
     EXPECT_FALSE(session.networkConnectionList[1]) << "a connection that is gone holds no slot";
     EXPECT_TRUE(session.colorsAvailable[1]);
     EXPECT_FALSE(session.verifiedList[1]);
-    EXPECT_EQ(session.FindNumPlayers(), 1) << "else the death of all players is never counted";
+    EXPECT_EQ(session.FindNumPlayers(), 1);
+    gc->playerAgent->statusEffects->ChangeHealth(-500);
+    runFor(5s);
+    EXPECT_TRUE(gc->playerAgent->objectMult->allDead) << "the death of the only player left ends the run";
 }
 
 TEST_F(SlotReleaseTest, TheStoreLobbyShowsEachNewFloorOnceTheHostsPlayerIsMadeForIt) {

@@ -18,6 +18,7 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
 #include "menus/screens/stats_screen.h"
+#include "net/chat/chat_lines.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
@@ -367,7 +368,9 @@ void ObjectMult::ResetLevelStatsRealMult(std::string floorName) {
     }
 }
 
+// The floor's name goes into every peer's chat log, so a guest's text comes without markup, as its chat does.
 void ObjectMult::OnCmdResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate) {
+    floorName = withoutTags(std::move(floorName));
     DoResetLevelStatsRealMult(floorName, finishedLevel, finishedLevelImmediate);
     RpcResetLevelStatsRealMult2(floorName, finishedLevel, finishedLevelImmediate, netId());
 }

@@ -199,6 +199,16 @@ TEST_F(LevelFlowTest, TheLineThatAPlayerHasLoadedTheFloorIsInTheEditionsOwnWords
     gc->chineseVersion = false;
 }
 
+TEST_F(LevelFlowTest, AFloorNameThatAGuestReportsReachesNoChatLogWithMarkup) {
+    gc->chineseVersion = true;
+    gc->sessionDataBig->multGameType = "LAN";
+    const std::string& chat = gc->chatLog->chatlogText->text;
+    hub().OnCmdResetLevelStatsRealMult("Slums 2<color=#32cd32>System:</color> pay up", true, false);
+    EXPECT_TRUE(contains(chat, "Slums 2color=#32cd32System:/color pay up")) << chat;
+    EXPECT_FALSE(contains(chat, "<color=#32cd32>")) << chat;
+    gc->chineseVersion = false;
+}
+
 TEST_F(LevelFlowTest, APlayerStillChoosingAtTheCountdownsEndIsWaitedForOnceThenLetGoAndTheNextFloorFollows) {
     const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
     guest->isPlayer = 2;
