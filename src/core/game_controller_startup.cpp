@@ -61,6 +61,9 @@ std::string languageOfPlatform() {
 
 void chooseLanguage(SessionDataBig& session) {
     if (gc->chineseVersion) {
+        if (!session.chosenLanguage) {
+            session.chosenLanguage = session.gameLanguage;
+        }
         session.gameLanguage = "schinese";
     } else if (gc->menuGUI->firstStartup) {
         session.gameLanguage = languageOfPlatform();

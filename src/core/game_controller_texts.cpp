@@ -128,6 +128,7 @@ void setTextIfPresent(Ref<Label> label, std::string text) {
 
 void GameController::ChangeLanguage(std::string myLanguage) {
     sessionDataBig->gameLanguage = std::move(myLanguage);
+    sessionDataBig->chosenLanguage.reset();
     sessionDataBig->newLanguageNextLevel = true;
 }
 

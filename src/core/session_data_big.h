@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/fwd.h"
@@ -170,6 +171,9 @@ public:
     int musicVolume = 0;
     int SFXVolume = 0;
     std::string gameLanguage;
+    /// The language that the player chose, while the Chinese edition, a start option, shows its own: the settings file
+    /// keeps it for the starts without that option. Empty while the shown language is the chosen one.
+    std::optional<std::string> chosenLanguage;
     std::string autoAim;
     std::string fontSelection;
     std::string splitScreenMode;

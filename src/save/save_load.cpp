@@ -103,6 +103,9 @@ Shared<SettingsSaveData> settingsFromSession() {
     data->twitchOAuth = protectSecret(session.twitchOAuth);
     data->multPassword = protectSecret(session.multPassword);
     data->multFilter = session.multFilter;
+    if (session.chosenLanguage) {
+        data->gameLanguage = *session.chosenLanguage;
+    }
     return data;
 }
 
@@ -111,6 +114,7 @@ void settingsToSession(const SettingsSaveData& data) {
 #define GORVANTH_TO_SESSION(type, name, value) session.name = data.name;
     GORVANTH_SETTINGS_MEMBERS(GORVANTH_TO_SESSION)
 #undef GORVANTH_TO_SESSION
+    session.chosenLanguage.reset();
     session.twitchOAuth = revealSecret(data.twitchOAuth);
     session.multPassword = revealSecret(data.multPassword);
     session.multFilter = data.multFilter.value_or("");

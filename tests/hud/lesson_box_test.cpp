@@ -1,4 +1,5 @@
-// The tutorial's lesson box beside the toolbar, in both editions, and on the phone clear of the touch controls.
+// The tutorial's lesson box hung from the top edge in both editions, clear of the toolbar, the top row and the level
+// round the player, and on the phone clear of the touch controls.
 #include <fmt/format.h>
 
 #include "agents/agent.h"
@@ -35,8 +36,8 @@ namespace gorvanth {
 namespace {
 
 constexpr int kTutorialLevel = 101;
-/// How far round the player the phone's lesson leaves the level in view: the guide stands beside him as it speaks,
-/// and the door or chest it names a few steps off.
+/// How far round the player the lesson leaves the level in view: the guide stands beside him as it speaks, and the
+/// door, chest or computer it names a few steps off.
 constexpr float kWayAhead = 3.5F;
 
 class LessonBoxTest : public GameTest, public testing::WithParamInterface<Edition> {};
@@ -125,27 +126,22 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
         clearOfLessonAndPanel(stick->node());
     }
     EXPECT_EQ(touchControls > 0, GetParam() == Edition::Phone);
-    // On the desktop the lesson stands in the middle of the screen at every size the graphics settings offer, and at
-    // shapes narrower and wider than theirs, still clear of the toolbar and of the panel of the controls. The phone's
-    // hangs from the top edge beside the top row's panels, and leaves the level round the player in view, where the
-    // lessons send him: the guide beside him, the doors and the chest.
-    const bool phone = GetParam() == Edition::Phone;
+    // At every size the graphics settings offer, and at shapes narrower and wider than theirs, the lesson hangs from
+    // the top edge beside the top row's panels, clear of the toolbar and of the panel of the controls, and leaves the
+    // level round the player in view, where the lessons send him: the guide beside him, the doors, the chest and the
+    // computer.
     const engine::Resolution sizes[] = {{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}, {2560, 1080}};
     for (const engine::Resolution& size : sizes) {
         gc->menuGUI->SetResolution(size.width, size.height, false);
         runFor(1s);
         const Rect shown = box->node()->get<RectNode>()->screenRect();
         const std::string name = fmt::format("{}x{}", size.width, size.height);
-        if (phone) {
-            EXPECT_GE(shown.max().y, size.height * 0.97F) << name << ": below the top edge";
-            EXPECT_LE(shown.max().x, size.width) << name;
-            for (const Rect& part : topRowParts()) {
-                EXPECT_FALSE(shown.overlaps(part)) << name << ": over the top row";
-            }
-            EXPECT_FALSE(shown.overlaps(roundThePlayer(kWayAhead))) << name << ": over the way";
-        } else {
-            EXPECT_NEAR(shown.center().x, size.width / 2.0F, 1) << name;
+        EXPECT_GE(shown.max().y, size.height * 0.97F) << name << ": below the top edge";
+        EXPECT_LE(shown.max().x, size.width) << name;
+        for (const Rect& part : topRowParts()) {
+            EXPECT_FALSE(shown.overlaps(part)) << name << ": over the top row";
         }
+        EXPECT_FALSE(shown.overlaps(roundThePlayer(kWayAhead))) << name << ": over the way";
         EXPECT_GE(shown.min().x, 0) << name;
         EXPECT_LE(shown.max().y, size.height) << name;
         EXPECT_FALSE(shown.overlaps(help->get<RectNode>()->screenRect())) << name << ": the controls panel";
@@ -174,13 +170,14 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     const float scale = logoBox.height / logo->get<RectNode>()->size().y;
     const float lettersBottom = logoBox.center().y - logo->get<Label>()->shownSize().y * scale / 2;
     const Rect paused = box->node()->get<RectNode>()->screenRect();
-    // The phone's, hung from the top, makes way above the screen's edge until play goes on.
-    EXPECT_TRUE(phone ? paused.min().y >= engine::Screen::size().y - 1 : paused.max().y <= lettersBottom);
+    // Hung from the top, it makes way above the screen's edge until play goes on.
+    EXPECT_GE(paused.min().y, engine::Screen::size().y - 1);
+    EXPECT_FALSE(paused.max().y > lettersBottom && paused.min().y < engine::Screen::size().y) << "over the logo";
     gc->menuGUI->CloseMainMenu();
     runFor(1s);
     EXPECT_EQ(panelAlpha(), 1);
     EXPECT_NEAR(box->node()->get<RectNode>()->screenRect().max().y, shownTop, 1) << "the lesson comes back";
-    // While the player deals with something, the lesson makes way below the screen's edge, so that the buttons under
+    // While the player deals with something, the lesson makes way above the screen's edge, so that the buttons under
     // the thing's name are seen, and it comes back once they close.
     const Ref<Agent> player = gc->playerAgent;
     const Ref<ObjectReal> machine = spawnObject("PawnShopMachine", player->node()->position().xy() + Vec2(0.9f, 0));
@@ -188,8 +185,7 @@ TEST_P(LessonBoxTest, TheFirstLessonLeavesEveryToolbarSlotAndTouchControlInView)
     openInteraction(player, machine);
     ASSERT_TRUE(player->worldSpaceGUI->openedObjectNameDisplay);
     const Rect away = box->node()->get<RectNode>()->screenRect();
-    EXPECT_TRUE(phone ? away.min().y >= engine::Screen::size().y - 1 : away.max().y <= 1)
-        << "the lesson stands over the buttons";
+    EXPECT_GE(away.min().y, engine::Screen::size().y - 1) << "the lesson stands over the buttons";
     player->worldSpaceGUI->HideEverything();
     runFor(1s);
     const Rect back = box->node()->get<RectNode>()->screenRect();

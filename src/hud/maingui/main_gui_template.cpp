@@ -81,6 +81,13 @@ constexpr float kPhoneHandsRowRight = 780;
 constexpr float kPhoneMapColumnWidth = 293;
 /// Its top stands above the mission lines' letters, which it covers whole.
 constexpr float kPhoneLessonTop = 8;
+/// On the desktop the lesson hangs from the top of the screen too, between the money and the hands, which end this far
+/// left of the top edge's middle, and the small map, which begins this far left of the screen's right edge: below it
+/// the lessons' doors, chests and computers stand in view round the player wherever the pointer leans the view.
+constexpr float kDesktopHandsRowEnd = 166;
+constexpr float kDesktopMapColumnWidth = 276;
+/// The desktop's panel of the controls stands below the small map, at the screen's right edge, clear of the lesson.
+constexpr float kDesktopTutorialPanelTop = 300;
 /// The phone's panel of the controls stands in the middle of the screen at this share of its size.
 constexpr float kPhoneTutorialPanelScale = 0.8F;
 /// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
@@ -381,17 +388,19 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
     Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
 }
 
-/// On the desktop the lesson box stands in the middle of the screen, as every other line does, at every shape of screen
-/// and in each player's part of a split one, above the toolbar, which it would otherwise cover; its offsets count from
-/// the middle of its foot. The touch buttons of the lessons fill the lower half of the phone's screen, and the way
-/// that a lesson names lies round the player in the middle, so the phone's lessons hang from the top edge, beside the
-/// row of the money and the hands; its cut scenes' lines stand in the middle under that row.
+/// On the desktop a line stands in the middle of the screen, as every other line does, at every shape of screen and in
+/// each player's part of a split one, above the toolbar, which it would otherwise cover; its offsets count from the
+/// middle of its foot. Its lessons, whose doors and computers lie round the player and below him as often as above,
+/// hang from the top edge between the hands and the small map. The touch buttons of the lessons fill the lower half of
+/// the phone's screen, and the way that a lesson names lies round the player in the middle, so the phone's lessons hang
+/// from the top edge, beside the row of the money and the hands; its cut scenes' lines stand in the middle under that
+/// row.
 float tutorialBoxScale(Vec2 size) {
     const float right = engine::kReferenceCanvasSize.x / 2 + size.x * kTutorialBoxScale / 2;
     return std::min(kTutorialBoxScale, (right - kToolbarRight - kCornerMargin) / size.x);
 }
 
-void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons) {
+void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButtons, bool lessons) {
     if (clearOfTouchButtons) {
         const float left = kPhoneHandsRowRight + kCornerMargin;
         const float right = engine::kReferenceCanvasSize.x - kPhoneMapColumnWidth - kCornerMargin;
@@ -406,10 +415,19 @@ void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButto
     const float scale = tutorialBoxScale(size);
     hider._scale_Tutorial = {scale, scale, 0};
     hider._pos_Tutorial = {0, kToolbarTop + kCornerMargin};
+    if (lessons) {
+        // The cut scenes' lines, read while nobody walks, keep the foot of the screen.
+        const float left = -kDesktopHandsRowEnd + kCornerMargin;
+        const float right = engine::kReferenceCanvasSize.x / 2 - kDesktopMapColumnWidth - kCornerMargin;
+        const float lessonScale = std::min(kTutorialBoxScale, (right - left) / size.x);
+        hider._scale_Tutorial = {lessonScale, lessonScale, 0};
+        hider._pos_TutorialLesson = Vec2{(left + right) / 2, kCornerMargin + size.y * lessonScale};
+    }
 }
 
 /// A line typed out beside the speaker, at the bottom of the screen.
-void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool clearOfTouchButtons = false) {
+void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool clearOfTouchButtons = false,
+                      bool lessons = false) {
     const Widget box = Widget(node);
     place(box, {0.5F, 0}, {0.5F, 0}, size, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
@@ -445,7 +463,7 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool c
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
     hider->_pos_normal = {0, kCornerMargin};
     hider->_pos_hide = {0, -size.y - kCornerMargin};
-    placeForTutorial(*hider, size, clearOfTouchButtons);
+    placeForTutorial(*hider, size, clearOfTouchButtons, lessons);
     node->setLocalScale(kPopHidden);
     node->setActive(true);
 }
@@ -501,6 +519,8 @@ void buildTutorialPanel(const Widget& root) {
         const Vec2 size = panel.rect()->size();
         place(panel, {0.5F, 0}, {0.5F, 1}, size, {0, engine::kReferenceCanvasSize.y - panelTop});
         panel.node()->setLocalScale({kPhoneTutorialPanelScale, kPhoneTutorialPanelScale, 1});
+    } else {
+        panel.at(Align::TopRight, {-kCornerMargin, -kDesktopTutorialPanelTop});
     }
     panel.canvas(hud_order::kOverPanels);
     const Widget lines =
@@ -564,7 +584,7 @@ void buildMainGUI(Ref<Node> root) {
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);
     buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kSmallDialogueBox, true);
-    buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox);
+    buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox, false, true);
     buildBigPressStart(screen);
     buildScreenCovers(screen);
     buildTutorialPanel(screen);

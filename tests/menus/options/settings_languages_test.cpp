@@ -13,6 +13,7 @@
 #include "platform/twitch_chat_client.h"
 #include "platform/twitch_functions.h"
 #include "save/save_load.h"
+#include "save/settings_save_data.h"
 
 namespace gorvanth {
 namespace {
@@ -80,6 +81,34 @@ TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
     for (const char* phoneOnly : {"ReadThisButton_IOS", "ReloadButton"}) {
         EXPECT_FALSE(part(phoneOnly)->activeSelf()) << phoneOnly;
     }
+}
+
+// The Chinese edition is a start option: it shows its own language without taking the place of the player's choice,
+// which a later start without it shows again.
+TEST_F(SettingsLanguagesTest, AChineseStartLeavesTheChosenLanguageToTheStartsAfterIt) {
+    // Each start ends as a player's does who went through the first start's pickers: both files are written.
+    const auto quitAndStart = [this](StartOptions options) {
+        gc->saveLoad->SaveSettings();
+        gc->saveLoad->SaveTechSettings(true);
+        runFrames(3);
+        restartProgram();
+        startOnTitle(options);
+    };
+    startSettings = [](SettingsSaveData& settings) { settings.gameLanguage = "german"; };
+    startOnTitle({.chinese = true});
+    EXPECT_EQ(session().gameLanguage, "schinese");
+    startSettings = nullptr;
+    quitAndStart({});
+    EXPECT_EQ(session().gameLanguage, "german");
+
+    // A language chosen in the Chinese edition is the player's choice too.
+    quitAndStart({.chinese = true});
+    EXPECT_EQ(session().gameLanguage, "schinese");
+    openFromHub("LanguagesButton");
+    press("FrenchButton");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settingsLanguages->activeSelf(); }, 30s));
+    quitAndStart({});
+    EXPECT_EQ(session().gameLanguage, "french");
 }
 
 // A row's note in brackets is one line under the caption, and clear of its letters, whether the row shows a value
