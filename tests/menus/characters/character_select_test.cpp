@@ -1,6 +1,8 @@
 // The character select screen, reached as a player reaches it: by the button of the home base's start elevator.
 #include "menus/characters/character_select.h"
 
+#include <functional>
+
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "app/start.h"
@@ -58,6 +60,23 @@ protected:
             engine::Renderer::saveScreenshot(shot);
         }
         return select;
+    }
+
+    /// Saves a custom character "Rex" from the editor in the arena, as a player would, with `shape` setting the
+    /// rest of his looks and stats; the next start finds him only in the files.
+    void saveRex(const std::function<void(CharacterCreation&)>& shape = {}) {
+        const Ref<Agent> player = startInArena("Soldier");
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        editor.nameChosen = "Rex";
+        if (shape) {
+            shape(editor);
+        }
+        editor.SaveCharacter();
+        // The unlock file, which names the slot's character, is written over a few frames.
+        runFor(0.5s);
     }
 
     void press(engine::Key key) {
@@ -302,16 +321,7 @@ TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithIt
 }
 
 TEST_F(CharacterSelectTest, ARightClickOnACustomCharacterOpensTheEditorOnIt) {
-    {
-        const Ref<Agent> player = startInArena("Soldier");
-        player->controllerType = "Keyboard";
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
-        editor.nameChosen = "Rex";
-        editor.SaveCharacter();
-        runFor(0.5s);
-    }
+    saveRex();
     restartProgram();
     CharacterSelect& select = openAtHomeBase();
     runFor(1.5s);
@@ -328,19 +338,10 @@ TEST_F(CharacterSelectTest, ARightClickOnACustomCharacterOpensTheEditorOnIt) {
 }
 
 TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
-    {
-        const Ref<Agent> player = startInArena("Soldier");
-        player->controllerType = "Keyboard";
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
-        editor.nameChosen = "Rex";
+    saveRex([](CharacterCreation& editor) {
         editor.hairType = "Mohawk";
         editor.endurance = 2;
-        editor.SaveCharacter();
-        // The unlock file, which names the slot's character, is written over a few frames.
-        runFor(0.5s);
-    }
+    });
     // The next start finds him only in the files.
     restartProgram();
     CharacterSelect& select = openAtHomeBase();
