@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
+#include "hud/main_gui.h"
 #include "input/touch/touch_controls.h"
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
@@ -185,12 +187,36 @@ void UIHandle::showExtraButtons(bool shown) {
     setActive(Aim, shown);
 }
 
+float UIHandle::confirmRoomOnTheRight(const RectNode& nest) const {
+    const Ref<RectNode> button = rectOf(BtnA);
+    if (!button || nest.width() <= 0 || confirmStep < 0) {
+        return 0;
+    }
+    // The nest is as wide as the touch area that holds it, so its width on screen tells the scale of its offsets.
+    const float pixelsPerUnit = nest.screenRect().width / nest.width();
+    if (!(pixelsPerUnit > 0)) {
+        return 0;
+    }
+    const float rightAtItsPlace = button->screenRect().max().x - confirmStep * pixelsPerUnit;
+    return std::max(0.0F, (static_cast<float>(Screen::width()) - rightAtItsPlace) / pixelsPerUnit);
+}
+
 void UIHandle::placeConfirmNest(bool homeBasePlace) {
     const Ref<RectNode> nest = BtnA ? rectOf(BtnA->parent()) : Ref<RectNode>();
     if (!nest) {
         return;
     }
-    const Vec2 shift = homeBasePlace ? kConfirmNestShiftHomeBase : kConfirmNestShift;
+    Vec2 shift = homeBasePlace ? kConfirmNestShiftHomeBase : kConfirmNestShift;
+    const Ref<MainGUI> gui = gc ? gc->mainGUI : Ref<MainGUI>();
+    const bool bigPanel = gui && (gui->openedBigImage || gui->openedCharacterSheet || gui->openedStatsScreen);
+    float step = 0;
+    if (homeBasePlace) {
+        step = -1;
+    } else if (bigPanel) {
+        step = std::min(kConfirmStepBesidePanels, confirmRoomOnTheRight(*nest));
+    }
+    shift.x += std::max(step, 0.0F);
+    confirmStep = step;
     nest->setOffsets(shift, shift);
 }
 

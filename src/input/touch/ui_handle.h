@@ -62,6 +62,11 @@ public:
     /// screen while the button stays up. Both are offsets from the touch canvas, in its units.
     static constexpr Vec2 kConfirmNestShift{-443.5F, 131};
     static constexpr Vec2 kConfirmNestShiftHomeBase{-135.65F, 110};
+    /// On a floor the button stays up over a sign, the character sheet with its statistics and the floor's statistics,
+    /// which it closes or goes on from. These panels stand in the middle of the screen and reach down to where the
+    /// button stands, so while one is open the nest moves right by this much, past their right edges, or as far as the
+    /// screen leaves room for the button.
+    static constexpr float kConfirmStepBesidePanels = 72;
 
     void onCreate() override;
     void onUpdate() override;
@@ -78,8 +83,15 @@ private:
                       bool newMode);
     void showTouchButtons(bool shown);
     void showExtraButtons(bool shown);
-    /// Moves the confirm button's nest to the home base's place, or back to the one that the stored layout assumes.
+    /// Moves the confirm button's nest to the home base's place, or back to the one that the stored layout assumes,
+    /// stepped aside while a big panel is open.
     void placeConfirmNest(bool homeBasePlace);
+    /// How far right of its own place the confirm button can step without leaving the screen, in canvas units.
+    float confirmRoomOnTheRight(const RectNode& nest) const;
+
+    /// How far the confirm button's nest stands right of the place that the stored layout assumes; below zero while it
+    /// stands at the home base's place.
+    float confirmStep = 0;
 };
 
 }  // namespace gorvanth

@@ -1,6 +1,7 @@
 #include "input/touch/touch_controls.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/ui_handle.h"
 #include "input/touch/ui_setting_panel_window.h"
+#include "input/touch_layout/resize_config.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
@@ -785,6 +787,67 @@ TEST_F(TouchControlsTest, TheHomeBasesInteractButtonStandsClearOfTheStatsScreens
         ++rows;
     }
     EXPECT_GT(rows, 0);
+}
+
+// On a floor the interact button stays up over the big panels, which it closes or goes on from; it stands beside
+// them, not over their frames, and goes back to its own place when they close. A player who put it at the right edge
+// keeps it on the screen.
+TEST_F(TouchControlsTest, TheInteractButtonStandsBesideTheBigPanelsOfAFloor) {
+    startOnPhone();
+    const Ref<MainGUI> gui = gc->mainGUI;
+    const Ref<Node> interact = control("ButtonInteract");
+    const Rect screenArea = Rect::between({}, Screen::size());
+    auto onScreen = [&](const Rect& button) {
+        return screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1));
+    };
+    struct BigPanel {
+        const char* name;
+        std::function<void(bool)> open;
+    };
+    const BigPanel panels[] = {
+        {"a sign", [gui](bool on) { on ? gui->ShowBigImage("Welcome", "", "", {}) : gui->HideBigImage(); }},
+        {"the character sheet", [gui](bool on) { on ? gui->ShowCharacterSheet() : gui->HideCharacterSheet(); }},
+        {"the floor's statistics", [gui](bool on) { on ? gui->ShowStatsScreen() : gui->HideStatsScreen(); }},
+    };
+    runFor(1s);
+    const Rect atItsPlace = interact->get<RectNode>()->screenRect();
+    for (const BigPanel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        panel.open(true);
+        runFor(2s);
+        ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
+        const Rect button = interact->get<RectNode>()->screenRect();
+        EXPECT_TRUE(onScreen(button));
+        int frames = 0;
+        for (const Ref<Node> frame : {gui->bigImage, gui->characterSheet, gui->statsScreen}) {
+            if (!Canvas::shows(frame)) {
+                continue;
+            }
+            // The sheet's own copy of the statistics stands beside it.
+            for (const Ref<RectNode> part : frame->getAllInChildren<RectNode>()) {
+                if (part->node() == frame || part->node()->get<StatsScreen>()) {
+                    EXPECT_FALSE(part->screenRect().overlaps(button)) << part->node()->name << " lies under the button";
+                    ++frames;
+                }
+            }
+        }
+        EXPECT_GT(frames, 0);
+        panel.open(false);
+        runFor(2s);
+        EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
+    }
+
+    auto atTheEdge = UISettingPanelWindow::defaultsOf(true);
+    atTheEdge->buttonConfigNodes["1003"]->xpos = -30;
+    prefs::setString(UISettingPanelWindow::NewSaveName, atTheEdge->toJson());
+    runFrames(2);
+    const Rect nearTheEdge = interact->get<RectNode>()->screenRect();
+    ASSERT_TRUE(onScreen(nearTheEdge));
+    gui->ShowBigImage("Welcome", "", "", {});
+    runFor(2s);
+    const Rect beside = interact->get<RectNode>()->screenRect();
+    EXPECT_TRUE(onScreen(beside));
+    EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
 }
 
 }  // namespace
