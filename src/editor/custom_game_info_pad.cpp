@@ -263,7 +263,7 @@ void buildInfoPad(Ref<Node> root) {
     pad.backdrop("Shade");
     const Widget window = pad.window("InfoWindow", "", kPadWindowSize).at(Align::Center);
     info->nameLabel = window["Title"].get<Label>();
-    // The parts leave the pad no other way back to the list than a start, so its header has one.
+    // Without a way out of its own the pad could only be left by starting the map, so its header has one.
     window
         .button("CloseButton", "X",
                 [root] {
