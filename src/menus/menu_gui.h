@@ -263,6 +263,10 @@ public:
     std::string myCurrentPassword;
     std::string myCurrentLobbyID;
     std::string myRealPassword;
+    /// The entry of the password prompt that the lobby is checking, by the number of its check; 0 while none is.
+    /// The prompt's close takes it back.
+    int passwordCheckAwaited = 0;
+    int passwordChecksSent = 0;
     std::optional<RelayRoom> lastLobbyRoom;
     /// The title's pieces that a join's popup put away while it stood alone over a floor in play.
     List<Ref<Node>> hiddenBehindJoinPopup;

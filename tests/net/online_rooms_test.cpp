@@ -249,6 +249,40 @@ TEST_F(OnlineRoomsTest, APasswordRoomAsksForTheEntryWhichTheLobbyChecksAndMissin
     EXPECT_TRUE(notificationText().ends_with(" (A v2)")) << notificationText();
 }
 
+// The lobby's answer on an entry comes a moment later: a prompt put away before it, or a second press of the
+// submit button while it is on its way, must not send the player into the room, nor twice.
+TEST_F(OnlineRoomsTest, AnEntryThatThePlayerTakesBackBeforeTheLobbyAnswersJoinsNothingAndTwoPressesJoinOnce) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    givePasswordPrompt();
+    const RelayRoom room = makeRoom("Den^Ann^1234567^3^x^42^1^^^^", false, 5, 2, "4711");
+    int joins = 0;
+    const int listener =
+        addLogListener([&](LogLevel, std::string_view line) { joins += line.starts_with("JoinMatch, usingNAT"); });
+
+    menu().myRealPassword.clear();
+    menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
+    ASSERT_TRUE(menu().passwordEntry->activeSelf());
+    type("4711");
+    menu().PressedSubmitPasswordButtonA();
+    menu().ClosePasswordEntry();
+    runFor(1s);
+    EXPECT_EQ(joins, 0) << "the player put the entry away before the lobby had checked it";
+    EXPECT_FALSE(menu().connecting->activeSelf());
+
+    menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
+    ASSERT_TRUE(menu().passwordEntry->activeSelf());
+    type("4711");
+    menu().PressedSubmitPasswordButtonA();
+    menu().PressedSubmitPasswordButtonA();
+    ASSERT_TRUE(runFramesUntil([&] { return joins > 0; }));
+    runFor(1s);
+    removeLogListener(listener);
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(gc->xID, "4711");
+    gc->networkManagerB->StopClient();
+}
+
 TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerAsAFailure) {
     const std::string noticeFile = dataFolder() + "/notice.json";
     writeFile(noticeFile, R"({"allow_play":false,"allow_chat":true,"allow_liwu":true,"notice":"维护中","extra":1})");

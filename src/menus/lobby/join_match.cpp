@@ -125,8 +125,10 @@ std::string missingContent(MenuGUI& menu, const std::string& customContent) {
     return "";
 }
 
-/// The lobby checks the entry against the room's password; without an answer the room's server checks it.
-Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry) {
+/// The lobby checks the entry against the room's password; without an answer the room's server checks it. An entry
+/// whose prompt was put away before the answer came, or that a newer press has replaced, joins nothing, and the
+/// room's next press asks for it again.
+Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry, int check) {
     const nlohmann::json body = {{"password", entry}};
     const Shared<HttpExchange> exchange =
         Http::send(lobby::request("POST", "/lobby/api/rooms/" + Http::escape(roomId) + "/password", body.dump()));
@@ -134,6 +136,13 @@ Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry) {
     if (!menu) {
         co_return;
     }
+    if (menu->passwordCheckAwaited != check) {
+        if (menu->myRealPassword == entry) {
+            menu->myRealPassword.clear();
+        }
+        co_return;
+    }
+    menu->passwordCheckAwaited = 0;
     const nlohmann::json answer = nlohmann::json::parse(exchange->response.body, nullptr, false);
     const bool refused = exchange->response.succeeded() && answer.is_object() && !answer.value("match", true);
     if (refused) {
@@ -312,6 +321,7 @@ void MenuGUI::PressedJoinMatch2(std::string /*unused*/) {
 }
 
 void MenuGUI::OpenPasswordEntry() {
+    passwordCheckAwaited = 0;
     previousCurSelected = curSelected;
     if (!passwordEntry) {
         logWarning("There is no password prompt to show");
@@ -333,6 +343,10 @@ void MenuGUI::OpenPasswordEntry() {
 }
 
 void MenuGUI::PressedSubmitPasswordButtonA() {
+    if (passwordCheckAwaited != 0) {
+        // The lobby is checking the entry already; a second press adds nothing.
+        return;
+    }
     const Ref<InputField> field = passwordField(*this);
     myRealPassword = field ? field->text() : std::string();
     gc->sessionDataBig->quitToMainMenuReason.clear();
@@ -347,7 +361,8 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
         if (storeLobby || !myCurrentMatch) {
             PressedJoinMatch2("");
         } else {
-            gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
+            passwordCheckAwaited = ++passwordChecksSent;
+            gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword, passwordCheckAwaited));
         }
         return;
     }
@@ -362,6 +377,7 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
 }
 
 void MenuGUI::ClosePasswordEntry() {
+    passwordCheckAwaited = 0;
     if (passwordEntry) {
         passwordEntry->setActive(false);
         clearHoverMarks(passwordEntry);
