@@ -2,6 +2,8 @@
 
 #include "engine/base/strings.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/time.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
@@ -9,6 +11,7 @@
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "platform/account_screens.h"
+#include "platform/qelv_auth_sdk.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
@@ -138,6 +141,83 @@ TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {
                                wallClockLimit(10s)));
     EXPECT_NE(QelvConfig::servicesSession, session) << "a new login";
     EXPECT_EQ(QelvConfig::UserId(), QNLocalUser::current().uid);
+}
+
+/// A real-name login class that answers each login as it is told, in the next frame.
+class ScriptedRealNameLogin final : public QelvAuthSDK_GOV::QelvLoginSdkClass {
+public:
+    struct Answer {
+        std::optional<QelvAuthSDK_GOV::bean::QelvUser> user;
+        int code = 0;
+        std::string message;
+    };
+    List<Answer> answers;
+    List<float> loginTimes;
+    bool released = false;
+
+    void initSDK(std::string, int) override {}
+    void login(std::shared_ptr<QelvAuthSDK_GOV::listener::QelvLoginListener> listener) override {
+        loginTimes.add(Time::time());
+        const Answer answer = answers[std::min(loginTimes.size(), answers.size()) - 1];
+        QELV_IOS::Instance()->mainThreadContext->post(
+            [listener, answer] { listener->OnLoginFinished(answer.user, answer.code, answer.message); });
+    }
+    std::optional<QelvAuthSDK_GOV::bean::QelvUser> getUser() override { return {}; }
+    void logout() override {}
+    void setDebug(bool) override {}
+    std::string getVersion() override { return {}; }
+    void releaseSDK() override { released = true; }
+};
+
+TEST_F(PlatformLoginTest, TheRealNameLoginLogsInAsThePlatformUserAndTriesAgainEverySecondUntilItSucceeds) {
+    using QelvAuthSDK_GOV::QelvSDK;
+    const auto loginRuns = [] {
+        const auto done = std::make_shared<bool>(false);
+        QELV_IOS::Instance()->start(
+            [](std::shared_ptr<bool> ended) -> Routine {
+                co_await QelvSDK::DoLogin();
+                *ended = true;
+            }(done),
+            "DoLogin");
+        return runFramesUntil([done] { return *done; }, wallClockLimit(10s));
+    };
+
+    // Our stand-in logs in as this installation's platform user.
+    QelvSDK::initSdk("key", 0);
+    ASSERT_TRUE(loginRuns());
+    const QNLocalUser user = QNLocalUser::current();
+    EXPECT_EQ(QelvConfig::UserId(), user.uid);
+    EXPECT_EQ(QelvConfig::userNick(), user.name);
+    ASSERT_TRUE(QelvSDK::getUser());
+    EXPECT_EQ(QelvSDK::getUser()->isAuth, 1);
+    EXPECT_TRUE(engine::Toast::pending().contains("登录成功 " + user.name));
+    EXPECT_TRUE(engine::Toast::pending().contains("欢迎" + user.name));
+    QelvSDK::logout();
+    EXPECT_FALSE(QelvSDK::getUser());
+
+    // A failed login shows its message and is tried again a second later; the name goes through the safe form.
+    auto scripted = std::make_unique<ScriptedRealNameLogin>();
+    ScriptedRealNameLogin& script = *scripted;
+    script.answers = {{.code = -1, .message = "网络异常"},
+                      {.user = QelvAuthSDK_GOV::bean::QelvUser{.userId = "77", .userName = "a(b)", .isAuth = 1}}};
+    QelvSDK::sdkClass = std::move(scripted);
+    ASSERT_TRUE(loginRuns());
+    ASSERT_EQ(script.loginTimes.size(), 2);
+    EXPECT_GE(script.loginTimes[1] - script.loginTimes[0], 1.0F);
+    EXPECT_TRUE(engine::Toast::pending().contains("网络异常"));
+    EXPECT_EQ(QelvConfig::UserId(), "77");
+    EXPECT_EQ(QelvConfig::userNick(), "a〔b〕");
+    EXPECT_FALSE(quitRequested());
+
+    // A login without a user that answers 2005 lets the SDK go and ends the game.
+    script.loginTimes.clear();
+    script.answers = {{.code = 2005, .message = "未成年"}};
+    const auto listener = std::make_shared<QelvSDK::LoginListener>();
+    QelvSDK::login(listener);
+    ASSERT_TRUE(runFramesUntil([listener] { return listener->finished; }, wallClockLimit(10s)));
+    EXPECT_FALSE(listener->succeed);
+    EXPECT_TRUE(script.released);
+    EXPECT_TRUE(quitRequested());
 }
 
 TEST_F(PlatformLoginTest, AServerNoticeOpensPlayAndLocksChatAsItSays) {
