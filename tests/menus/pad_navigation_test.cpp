@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "support/game_test.h"
@@ -375,6 +376,17 @@ TEST_F(PadNavigationTest, APressCallsTheSelectedControlsOperation) {
     select(menu().settingsAudioContent, "DoneButtonAudio");
     menu().SelectButton();
     EXPECT_FALSE(menu().settingsAudio->activeSelf());
+}
+
+TEST_F(PadNavigationTest, AQuickStartByPadGoesWhereAClickGoes) {
+    // The desktop's quick start chooses the character first; the phone's goes to the home base and chooses there.
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    select(menu().gameStartMenuContent, "QuickStartButton");
+    menu().SelectButton();
+    EXPECT_TRUE(menu().characterSelect->activeSelf());
+    EXPECT_EQ(menu().charSelectType, "QuickStart");
+    EXPECT_FALSE(MobileControllerManager::PressedQuickStart);
 }
 
 TEST_F(PadNavigationTest, TheHelpTextFollowsTheSelectionOnlyForAPad) {
