@@ -389,6 +389,29 @@ TEST_F(PadNavigationTest, AQuickStartByPadGoesWhereAClickGoes) {
     EXPECT_FALSE(MobileControllerManager::PressedQuickStart);
 }
 
+TEST_F(PadNavigationTest, OnTheCreditsAPadScrollsThemAndItsPressGoesBack) {
+    startOnTitle();
+    padPlayer();
+    select(menu().node(), "ReadThisButton");
+    menu().SelectButton();
+    runFor(0.5s);
+    ASSERT_TRUE(menu().creditsMenu->activeSelf());
+    EXPECT_EQ(selected(), "DoneButtonCreditsMenu");
+    const Ref<ScrollBar> bar = menu().curScrollBar;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->value(), 1) << "the credits open at their top";
+    padStep("S");
+    const float step = 1 - bar->value();
+    EXPECT_GT(step, 0) << "down scrolls towards their end";
+    EXPECT_LT(step, 0.5F) << "by a line or so, not by half of them";
+    EXPECT_EQ(selected(), "DoneButtonCreditsMenu");
+    padStep("N");
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    menu().SelectButton();
+    EXPECT_FALSE(menu().creditsMenu->activeSelf());
+    EXPECT_EQ(selected(), "ReadThisButton");
+}
+
 TEST_F(PadNavigationTest, TheHelpTextFollowsTheSelectionOnlyForAPad) {
     startOnTitle();
     select(menu().node(), "SettingsButton");
