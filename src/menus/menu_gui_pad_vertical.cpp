@@ -830,6 +830,11 @@ struct VerticalMove {
         if (!step->control) {
             return;
         }
+        // A rule that hands the selection over as a pointer would: the control's helper takes it.
+        if (step->hover) {
+            hoverTo(*step);
+            return;
+        }
         if (gc->phoneVersion && substitute(*step)) {
             return;
         }

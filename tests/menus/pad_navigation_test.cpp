@@ -412,6 +412,20 @@ TEST_F(PadNavigationTest, OnTheCreditsAPadScrollsThemAndItsPressGoesBack) {
     EXPECT_EQ(selected(), "ReadThisButton");
 }
 
+TEST_F(PadNavigationTest, OnThePhoneUpAndDownFromTheLanButtonGoToTheServerNoticesClose) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().OpenGameStartMenu();
+    menu().OpenMultiplayerMenu();
+    const Ref<Node> notice = MobileControllerManager::Instance()->fakeServerNotice->node();
+    ASSERT_TRUE(notice->activeInHierarchy()) << "the online menu puts the server's notice up";
+    for (const bool up : {false, true}) {
+        select(menu().multiplayerMenuContent, "MultiplayerLANButton");
+        up ? menu().SelectUp() : menu().SelectDown();
+        EXPECT_EQ(selected(), "Close") << up;
+        EXPECT_TRUE(menu().curSelected->node()->parent() == notice) << up << ": the notice's own button";
+    }
+}
+
 TEST_F(PadNavigationTest, TheHelpTextFollowsTheSelectionOnlyForAPad) {
     startOnTitle();
     select(menu().node(), "SettingsButton");
