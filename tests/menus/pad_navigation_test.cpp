@@ -208,6 +208,23 @@ TEST_F(PadNavigationTest, EveryPanelsRingGoesRoundBothWays) {
     }
 }
 
+TEST_F(PadNavigationTest, TheChineseDesktopsSettingsRingGoesRoundTheEntriesItShows) {
+    startOnTitle({.chinese = true});
+    padPlayer();
+    menu().OpenSettings();
+    const std::vector<std::string> ring = {"GameplayButton", "ControlSetupButton", "GraphicsButton", "AudioButton",
+                                           "DoneButtonSettings"};
+    select(menu().settingsContent, ring[0]);
+    for (std::size_t step = 1; step <= ring.size(); ++step) {
+        padStep("S");
+        EXPECT_EQ(selected(), ring[step % ring.size()]) << "down, step " << step;
+    }
+    for (std::size_t step = 1; step <= ring.size(); ++step) {
+        padStep("N");
+        EXPECT_EQ(selected(), ring[(ring.size() - step) % ring.size()]) << "up, step " << step;
+    }
+}
+
 TEST_F(PadNavigationTest, TheLanguagesRingPutsTheBarAtTheTopAndTheBottomWhereItWraps) {
     startOnTitle();
     menu().OpenSettingsLanguages();
