@@ -8,7 +8,6 @@
 #include "engine/ui/widgets/selectable.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
-#include "input/touch/mobile_controller_manager.h"
 #include "input/touch/ui_handle.h"
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
@@ -16,12 +15,6 @@
 
 namespace gorvanth {
 namespace {
-
-void quickStart(MenuGUI& menu) {
-    // The home base opens character select once it is entered.
-    MobileControllerManager::PressedQuickStart = true;
-    menu.PressedHomeBase();
-}
 
 void closeReadThis(MenuGUI& menu) {
     menu.CloseReadThis();
@@ -117,7 +110,9 @@ constexpr PressRow kPresses[] = {
     // The phone hides the button, and its quit does nothing there.
     {.name = "Quit", .operation = &MenuGUI::PressedQuitGame},
     // The game start, the daily run, character select and the game types
-    {.name = "QuickStartButton", .press = quickStart},
+    // As a click: the phone goes to the home base, which opens character select once it is entered; the desktop
+    // opens character select first.
+    {.name = "QuickStartButton", .operation = &MenuGUI::PressedQuickStart},
     {.name = "HomeBaseButton", .operation = &MenuGUI::PressedHomeBase},
     {.name = "MultiplayerMenuButton", .operation = &MenuGUI::PressedMultiplayerMenu},
     {.name = "DailyRunButton", .press = dailyRunScreen},

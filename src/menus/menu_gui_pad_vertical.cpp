@@ -134,6 +134,15 @@ Step upFromStartNewGameOnDesktop(const MenuGUI& menu) {
     return home(titleWithoutSavedRun(menu) ? "Quit" : "ResumeGame");
 }
 
+// The Chinese edition's settings show neither the stream votes nor the languages: the ring closes over them.
+Step downFromAudioOnDesktop(const MenuGUI& /*menu*/) {
+    return {.control = gc->chineseVersion ? "DoneButtonSettings" : "TwitchButton", .panel = "Settings"};
+}
+
+Step upFromDoneSettingsOnDesktop(const MenuGUI& /*menu*/) {
+    return {.control = gc->chineseVersion ? "AudioButton" : "LanguagesButton", .panel = "Settings"};
+}
+
 // The chunk-pack menu
 
 Step chunkPacks(const char* control) {
@@ -382,9 +391,9 @@ const Rule kDesktopRules[] = {
     {.name = "GameplayButton", .down = {.step = at("ControlSetupButton", "Settings")}, .when = onDesktop},
     {.name = "AudioButton",
      .up = {.step = at("GraphicsButton", "Settings")},
-     .down = {.step = at("TwitchButton", "Settings")},
+     .down = {.choose = downFromAudioOnDesktop},
      .when = onDesktop},
-    {.name = "DoneButtonSettings", .up = {.step = at("LanguagesButton", "Settings")}, .when = onDesktop},
+    {.name = "DoneButtonSettings", .up = {.choose = upFromDoneSettingsOnDesktop}, .when = onDesktop},
     {.name = "ScreenShakeButton",
      .up = {.step = gameplay("DoneButtonGameplay", Bar::Bottom)},
      .down = {.step = gameplay("FreezeFrameButton")},
@@ -828,6 +837,11 @@ struct VerticalMove {
             step = ruleStep(menu, menu.curSelected->node()->name, up);
         }
         if (!step->control) {
+            return;
+        }
+        // A rule that hands the selection over as a pointer would: the control's helper takes it.
+        if (step->hover) {
+            hoverTo(*step);
             return;
         }
         if (gc->phoneVersion && substitute(*step)) {

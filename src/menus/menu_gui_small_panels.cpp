@@ -1,5 +1,7 @@
 // The small entries of the title and pause menu: credits and read-this, feedback, sign-up, the editor, log-out and
 // the exhibition build's restart.
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
@@ -20,6 +22,10 @@
 namespace gorvanth {
 
 namespace {
+
+/// The height of a line of the credits, and the rows of a panel that the pad's scrolling counts as in view.
+constexpr float kCreditsLine = 40;
+constexpr float kRowsInView = 8;
 
 void playOpenMenu() {
     gc->audioHandler->PlayMust(gc->playerAgent, "OpenMenu");
@@ -100,7 +106,7 @@ void MenuGUI::OpenCreditsMenu() {
         return;
     }
     creditsMenu->setActive(true);
-    selectNamed("GoBackButtonCredits");
+    selectNamed("DoneButtonCreditsMenu");
     gc->start(OpenCreditsMenu2());
 }
 
@@ -119,6 +125,13 @@ Routine MenuGUI::OpenCreditsMenu2() {
         content->setSize(chinese->size() + Vec2{0, 100});
     }
     curScrollBar = componentOf<ScrollBar>(findBelow(creditsMenu, "Scrollbar"));
+    // A pad's step up or down moves the credits by a line: the pad scrolls a panel by one of its rows, as many rows
+    // as its content has beyond the eight that its view shows.
+    const Ref<RectNode> view = componentOf<RectNode>(findBelow(creditsMenu, "ScrollView"));
+    if (view && content) {
+        const float hidden = std::max(content->height() - view->height(), kCreditsLine);
+        curNumChoices = hidden / kCreditsLine + kRowsInView;
+    }
     for (int frame = 0; frame < 3; ++frame) {
         if (curScrollBar) {
             curScrollBar->setValue(1);

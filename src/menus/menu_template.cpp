@@ -9,6 +9,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
 #include "hud/maingui/hud_layout.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
@@ -56,6 +57,9 @@ constexpr Color kFirmGreen = Color::bytes(0, 255, 0);
 constexpr float kCreditsPageWidth = 700;
 constexpr float kCreditsPageScale = 0.5F;
 constexpr Insets kCreditsViewMargin{20, 100, 20, 130};
+/// The credits' bar stands in the view's right margin, which is as wide as the Chinese lines leave it.
+constexpr Insets kCreditsBarMargin{0, 100, 3, 130};
+constexpr float kCreditsBarWidth = 14;
 constexpr Vec3 kInstructionsAt{-630, -480, 0};
 constexpr Color kCreditRed = Color::bytes(255, 165, 0);
 /// What the feedback form's help says about a message.
@@ -358,6 +362,9 @@ void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     // The credits scroll between the page's title and its Back button, and never under either.
     const Widget creditsPanel = menuPanel(menu, "CreditsMenu", kPanelSize);
     creditsPanel["ScrollView"].fill(kCreditsViewMargin);
+    // The bar that a pad's up and down and the wheel move the credits by, as the settings' lists have.
+    creditsPanel["ScrollView"].get<ScrollView>()->attach(
+        creditsPanel.scrollBar("Scrollbar").dock(Align::Right, kCreditsBarWidth, kCreditsBarMargin).get<ScrollBar>());
     const Widget credits = panelContent(creditsPanel);
     // The page's text is laid out at twice its size and shown at half, and the page's opening places it by a quarter
     // of that height above the top of the content: the pivot makes that its top edge.
@@ -372,7 +379,9 @@ void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     chinese.fontSize(theme::kTextSize).align(Align::Center);
     chinese.node()->setActive(false);
     const Widget panel(menu.node()->find("CreditsMenu"));
-    menuButton(panel, "GoBackButtonCredits", onMenu(gui, &MenuGUI::CloseCreditsMenu)).at(Align::Bottom, {0, 40});
+    // The pad's rules know the page's button by this name: up and down on it scroll the credits.
+    menuButton(panel, "DoneButtonCreditsMenu", onMenu(gui, &MenuGUI::PressedCloseCreditsMenu))
+        .at(Align::Bottom, {0, 40});
 }
 
 /// The custom content's panels open over the multiplayer menu as well as over the game's start, and the game-type

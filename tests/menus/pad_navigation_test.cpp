@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "support/game_test.h"
@@ -207,6 +208,23 @@ TEST_F(PadNavigationTest, EveryPanelsRingGoesRoundBothWays) {
     }
 }
 
+TEST_F(PadNavigationTest, TheChineseDesktopsSettingsRingGoesRoundTheEntriesItShows) {
+    startOnTitle({.chinese = true});
+    padPlayer();
+    menu().OpenSettings();
+    const std::vector<std::string> ring = {"GameplayButton", "ControlSetupButton", "GraphicsButton", "AudioButton",
+                                           "DoneButtonSettings"};
+    select(menu().settingsContent, ring[0]);
+    for (std::size_t step = 1; step <= ring.size(); ++step) {
+        padStep("S");
+        EXPECT_EQ(selected(), ring[step % ring.size()]) << "down, step " << step;
+    }
+    for (std::size_t step = 1; step <= ring.size(); ++step) {
+        padStep("N");
+        EXPECT_EQ(selected(), ring[(ring.size() - step) % ring.size()]) << "up, step " << step;
+    }
+}
+
 TEST_F(PadNavigationTest, TheLanguagesRingPutsTheBarAtTheTopAndTheBottomWhereItWraps) {
     startOnTitle();
     menu().OpenSettingsLanguages();
@@ -375,6 +393,54 @@ TEST_F(PadNavigationTest, APressCallsTheSelectedControlsOperation) {
     select(menu().settingsAudioContent, "DoneButtonAudio");
     menu().SelectButton();
     EXPECT_FALSE(menu().settingsAudio->activeSelf());
+}
+
+TEST_F(PadNavigationTest, AQuickStartByPadGoesWhereAClickGoes) {
+    // The desktop's quick start chooses the character first; the phone's goes to the home base and chooses there.
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    select(menu().gameStartMenuContent, "QuickStartButton");
+    menu().SelectButton();
+    EXPECT_TRUE(menu().characterSelect->activeSelf());
+    EXPECT_EQ(menu().charSelectType, "QuickStart");
+    EXPECT_FALSE(MobileControllerManager::PressedQuickStart);
+}
+
+TEST_F(PadNavigationTest, OnTheCreditsAPadScrollsThemAndItsPressGoesBack) {
+    startOnTitle();
+    padPlayer();
+    select(menu().node(), "ReadThisButton");
+    menu().SelectButton();
+    runFor(0.5s);
+    ASSERT_TRUE(menu().creditsMenu->activeSelf());
+    EXPECT_EQ(selected(), "DoneButtonCreditsMenu");
+    const Ref<ScrollBar> bar = menu().curScrollBar;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->value(), 1) << "the credits open at their top";
+    padStep("S");
+    const float step = 1 - bar->value();
+    EXPECT_GT(step, 0) << "down scrolls towards their end";
+    EXPECT_LT(step, 0.5F) << "by a line or so, not by half of them";
+    EXPECT_EQ(selected(), "DoneButtonCreditsMenu");
+    padStep("N");
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    menu().SelectButton();
+    EXPECT_FALSE(menu().creditsMenu->activeSelf());
+    EXPECT_EQ(selected(), "ReadThisButton");
+}
+
+TEST_F(PadNavigationTest, OnThePhoneUpAndDownFromTheLanButtonGoToTheServerNoticesClose) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().OpenGameStartMenu();
+    menu().OpenMultiplayerMenu();
+    const Ref<Node> notice = MobileControllerManager::Instance()->fakeServerNotice->node();
+    ASSERT_TRUE(notice->activeInHierarchy()) << "the online menu puts the server's notice up";
+    for (const bool up : {false, true}) {
+        select(menu().multiplayerMenuContent, "MultiplayerLANButton");
+        up ? menu().SelectUp() : menu().SelectDown();
+        EXPECT_EQ(selected(), "Close") << up;
+        EXPECT_TRUE(menu().curSelected->node()->parent() == notice) << up << ": the notice's own button";
+    }
 }
 
 TEST_F(PadNavigationTest, TheHelpTextFollowsTheSelectionOnlyForAPad) {

@@ -736,8 +736,8 @@ TEST_F(TitleMenuTest, TheCreditsScrollBetweenThePagesTitleAndItsBackButton) {
     const auto rectOf = [&](std::string_view name) { return findBelow(page, name)->get<RectNode>()->screenRect(); };
     const Rect view = rectOf("ScrollView");
     EXPECT_FALSE(view.overlaps(rectOf("TitleText"))) << "the first credits stand under the page's title";
-    EXPECT_FALSE(view.overlaps(rectOf("GoBackButtonCredits"))) << "the credits never run under the Back button";
-    EXPECT_GT(view.height, rectOf("GoBackButtonCredits").height * 4) << "the page still shows a good part of them";
+    EXPECT_FALSE(view.overlaps(rectOf("DoneButtonCreditsMenu"))) << "the credits never run under the Back button";
+    EXPECT_GT(view.height, rectOf("DoneButtonCreditsMenu").height * 4) << "the page still shows a good part of them";
 }
 
 TEST_F(TitleMenuTest, TheWheelScrollsTheCreditsPage) {

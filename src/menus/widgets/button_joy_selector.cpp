@@ -155,8 +155,8 @@ void ButtonJoySelectionBox::SetCurrentSelector(Ref<ButtonJoySelector> newSelecto
     }
     newSelector->CheckScrollRect(lerpSpeed / 0.9F, operationInterval * 0.9F);
     if (currentSelect && rectTransform) {
-        const Vec3 scale = node()->worldScale();
-        originSize = rectTransform->size() * Vec2{scale.x, scale.y};
+        // In the frame's own units, as it is sized while it moves.
+        originSize = rectTransform->size();
         originPosition = node()->position();
         originPivot = rectTransform->pivot();
     }

@@ -127,6 +127,33 @@ TEST_F(EngineTest, NeighboursLinkBothWaysAndTheFrameFollowsTheSelection) {
     EXPECT_EQ(box->currentSelect, bottom);
 }
 
+TEST_F(EngineTest, TheFrameSetsOutFromTheSizeItHasOnAScaledCanvas) {
+    // A canvas scales its panels to the screen: the frame and its buttons stand twice as large there.
+    const Ref<Node> canvas = Node::create("Canvas");
+    canvas->setLocalScale({2, 2, 2});
+    const auto selector = [&](std::string name, float y) {
+        const Ref<Node> node = Node::create(std::move(name));
+        node->setParent(canvas, Keep::Local);
+        Widget(node).size({100, 40});
+        node->setPosition({0, y, 0});
+        return node->add<ButtonJoySelector>();
+    };
+    const Ref<ButtonJoySelector> top = selector("Top", 0);
+    const Ref<ButtonJoySelector> bottom = selector("Bottom", -200);
+    const Ref<Node> frame = Node::create("Frame");
+    frame->setParent(canvas, Keep::Local);
+    Widget(frame).size({10, 10});
+    const Ref<ButtonJoySelectionBox> box = frame->add<ButtonJoySelectionBox>();
+    const Ref<RectNode> rect = frame->get<RectNode>();
+    box->SetCurrentSelector(top, true);
+    runFrames(1);
+    EXPECT_NEAR(rect->size().x, 100, 0.01F) << "it covers the button at once";
+    box->SetCurrentSelector(bottom, false);
+    runFrames(1);
+    EXPECT_NEAR(rect->size().x, 100, 0.01F) << "a button of the same size keeps the frame's size as it moves";
+    EXPECT_GT(frame->position().y, -200) << "and it is on its way";
+}
+
 TEST_F(EngineTest, ASelectorBelowItsListScrollsTheListAtOnceAndOnlyWhileItsTimeLasts) {
     const Ref<Node> panel = Node::create("Panel");
     const Widget list = Widget(panel).scrollView("List", {200, 200});
