@@ -299,10 +299,11 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     strength = data.strength;
     accuracy = data.accuracy;
     speed = data.speed;
+    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
     const int levels[] = {endurance, speed, strength, accuracy};
     for (int i = 0; i < 4; ++i) {
         if (Sliders[i]) {
-            Sliders[i]->setValue(static_cast<float>(levels[i]));
+            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
         }
     }
     // The file keeps the store's invalid id, 0; the editor its own mark for none.

@@ -407,6 +407,27 @@ TEST_F(CharacterFilesTest, AShareCodeCarriesTheLooksAttributesAndChoicesBothWays
     EXPECT_EQ(Input::clipboard(), kCopCode);
 }
 
+TEST_F(CharacterFilesTest, LevelsPastTheSlidersFromACodeOrAFileStayAndAreCounted) {
+    CharacterCreation& e = openAs("Rex");
+    std::string bytes(14, '\0');
+    bytes[10] = 11;
+    e.SetShareCode(encodeBase64(bytes) + "----");
+    EXPECT_EQ(e.endurance, 11);
+    EXPECT_EQ(e.enduranceTextAmount->text, "12");
+    EXPECT_EQ(e.usedPoints, 22);
+    e.SaveCharacter();
+    const Shared<SaveCharacterData> stored = onDisk(characterFile("Rex"));
+    EXPECT_TRUE(stored->exceededPoints);
+
+    stored->strength = 5;
+    writeFile(savePath(characterFile("Rex")), writeRecordStream(stored));
+    e.SetShareCode("AAAAAAAAAAAAAAAAAAA=----");
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.endurance, 11);
+    EXPECT_EQ(e.strength, 5);
+    EXPECT_EQ(e.strengthTextAmount->text, "6");
+}
+
 TEST_F(CharacterFilesTest, AClipboardThatRefusesTheCodeSaysSoRatherThanCopied) {
     CharacterCreation& e = openAs("Rex");
     bool accepts = false;
