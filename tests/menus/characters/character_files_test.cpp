@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toast.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -16,6 +17,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
@@ -380,6 +382,29 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
         }
     }
     EXPECT_EQ(e.nameChosen, "Rex");
+}
+
+TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndTheDescriptionTheLastSafeOne) {
+    for (const bool chinese : {false, true}) {
+        const Ref<Agent> player = startInArena("Soldier", {.chinese = chinese});
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& e = editor();
+        e.characterNameField->setText("Rex");
+        e.descriptionField->setText("Typed");
+        CharacterCreation::_last_safe_description = "Safe";
+        // Nothing listens there: the moderation service cannot be reached.
+        ServicesLink::useAddress("http://127.0.0.1:1");
+        e.PressedSave();
+        const bool checked = runUntil([&] { return !e.isPressedSave; });
+        ServicesLink::useAddress("");
+        ASSERT_TRUE(checked) << chinese;
+        EXPECT_EQ(e.nameChosen, chinese ? "默认角色" : "Default Character") << chinese;
+        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << chinese;
+        EXPECT_EQ(e.descriptionChosen, "Safe") << chinese;
+        EXPECT_EQ(e.selectedSpace, "SavePrompt") << chinese;
+    }
 }
 
 constexpr std::string_view kCopCode =
