@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
+#include "level/content/content_files.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/character_select.h"
@@ -174,15 +175,11 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         gc->consoleFunctions->SaveData(record, serviceKey(nameChosen));
         return true;
     }
-    makeFolder(savePath(charactersFolder()));
-    if (!folderExists(savePath(charactersFolder()))) {
-        logError("Could not create directory");
+    if (!ensureContentFolder(savePath(charactersFolder()))) {
         OpenNotification("CantCreateFile");
         return false;
     }
-    makeFolder(savePath(characterFolder(nameChosen)));
-    if (!folderExists(savePath(characterFolder(nameChosen)))) {
-        logError("Could not create directory");
+    if (!ensureContentFolder(savePath(characterFolder(nameChosen)))) {
         OpenNotification("CantCreateCharacterFile");
         return false;
     }

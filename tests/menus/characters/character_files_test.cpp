@@ -17,6 +17,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "menus/menu_gui.h"
 #include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
@@ -221,6 +222,27 @@ TEST_F(CharacterFilesTest, SavingFromThePromptClosesTheEditorAndClearingQueuesTh
     EXPECT_TRUE(gc->unlocks->GetUnlock("CreateCustomCharacter", "Extra")->unlocked);
 }
 
+TEST_F(CharacterFilesTest, AWriteThatFailsUnderTheSavePromptLeavesTheEditorOnItsTabOnceTheNoticeIsRead) {
+    CharacterCreation& e = openAs("Rex");
+    e.SelectMenuSelector(1);
+    // A file where his folder should go: the folder cannot be made.
+    makeFolder(savePath(charactersFolder()));
+    writeFile(savePath(charactersFolder() + "Rex"), "");
+    e.OpenSavePrompt();
+    runFrames(2);
+    gc->mainGUI->menuGUI->PressedYesButton();
+    ASSERT_EQ(e.selectedSpace, "Notification");
+    EXPECT_EQ(e.notification->find("Text")->get<Label>()->text, text("CantCreateCharacterFile"));
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    runFrames(2);
+    gc->mainGUI->menuGUI->PressedOKButton();
+    EXPECT_EQ(e.selectedSpace, "Attributes");
+    EXPECT_TRUE(e.showingCharacterCreation);
+    runFrames(2);
+    gc->mainGUI->HideCharacterCreation();
+    EXPECT_EQ(e.selectedSpace, "CancelPrompt") << "back asks before leaving the unsaved character";
+}
+
 TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwnFolder) {
     CharacterCreation& e = openAs("Rex");
     e.SaveCharacter();
@@ -302,12 +324,16 @@ TEST_F(CharacterFilesTest, PresetCharactersTakeTheirSlotsAndFilesWithBackupsOnEa
     EXPECT_EQ(onDisk(characterFile("Ace"))->speed, 3);
     EXPECT_EQ(onDisk(characterBackup("Ace", true))->speed, 2) << "the editor pushed the former file down";
 
-    (*presets._replacements)[0].name = "..";
-    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
-    LoggedErrors logged;
-    presets.DoReplacement();
-    EXPECT_TRUE(logged.errors.contains("Could not create directory"));
-    EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+    // A name that would lead out of the folder, and one whose folder a file stands in the way of.
+    writeFile(savePath(charactersFolder() + "Zed"), "");
+    for (const std::string name : {"..", "Zed"}) {
+        (*presets._replacements)[0].name = name;
+        writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+        LoggedErrors logged;
+        presets.DoReplacement();
+        EXPECT_TRUE(logged.errors.contains("Could not create directory")) << name;
+        EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+    }
 }
 
 TEST_F(CharacterFilesTest, TheOlderListingShowsFlatFilesAndTakesEachRowsAnswer) {
