@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
+#include "level/content/content_files.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/character_select.h"
@@ -174,15 +175,11 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         gc->consoleFunctions->SaveData(record, serviceKey(nameChosen));
         return true;
     }
-    makeFolder(savePath(charactersFolder()));
-    if (!folderExists(savePath(charactersFolder()))) {
-        logError("Could not create directory");
+    if (!ensureContentFolder(savePath(charactersFolder()))) {
         OpenNotification("CantCreateFile");
         return false;
     }
-    makeFolder(savePath(characterFolder(nameChosen)));
-    if (!folderExists(savePath(characterFolder(nameChosen)))) {
-        logError("Could not create directory");
+    if (!ensureContentFolder(savePath(characterFolder(nameChosen)))) {
         OpenNotification("CantCreateCharacterFile");
         return false;
     }
@@ -299,10 +296,11 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     strength = data.strength;
     accuracy = data.accuracy;
     speed = data.speed;
+    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
     const int levels[] = {endurance, speed, strength, accuracy};
     for (int i = 0; i < 4; ++i) {
         if (Sliders[i]) {
-            Sliders[i]->setValue(static_cast<float>(levels[i]));
+            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
         }
     }
     // The file keeps the store's invalid id, 0; the editor its own mark for none.

@@ -317,6 +317,10 @@ Routine CharacterCreation::SetPreviousCurSelectedChars(bool isOpenAgain) {
     removeCustomCharacters.clear();
     if (isOpenAgain && select) {
         select->OpenCreationForMobile();
+        // A pointer opens the editor from a slot without moving the cursor there; the slot just emptied opens then.
+        if (!showingCharacterCreation) {
+            gc->mainGUI->ShowCharacterCreation({}, gc->playerAgent, CharacterSelect::agentCount + slotNumber);
+        }
         SelectMenuSelector(0);
     }
 }

@@ -189,9 +189,19 @@ void CharacterCreation::CloseWorkshopSubmitPrompt() {
 
 void CharacterCreation::DoSave() {
     playOpenMenu();
+    // Where the save prompt returns to. A notice of a failed write remembers the prompt instead, which is gone once
+    // the notice is read; reading it then leads back to the tab under the prompt.
+    const std::string underPrompt = previousSelectedSpace;
+    const Ref<Selectable> ownersUnderPrompt = previousCurSelectedMainGUI;
+    const Ref<Selectable> menusUnderPrompt = previousCurSelectedMenuGUI;
     SaveCharacter();
     show(savePrompt, false);
-    if (selectedSpace != "Notification") {
+    if (selectedSpace == "Notification") {
+        previousSelectedSpace = underPrompt;
+        previousCurSelectedMainGUI = ownersUnderPrompt;
+        previousCurSelectedMenuGUI = menusUnderPrompt;
+        clearHoverUnder(savePrompt);
+    } else {
         leaveThroughPrompt(savePrompt);
         try {
             if (const Ref<CharacterSelect> select = gc->mainGUI->characterSelectScript) {

@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view kMask = "●";
 constexpr int kModerationRetries = 3;
-/// What a name becomes when moderation cannot be reached.
-constexpr std::string_view kDefaultName = "默认角色";
+/// What a name becomes when moderation cannot be reached, in the edition's language.
+constexpr std::string_view kDefaultNameChinese = "默认角色";
+constexpr std::string_view kDefaultName = "Default Character";
 constexpr int kLastSlot = 47;
 
 bool onlyBlanks(std::string_view text) {
@@ -77,7 +78,7 @@ void CharacterCreation::CheckInputName(std::string text) {
 
 void CharacterCreation::nameCheckFailed() {
     if (characterNameField) {
-        characterNameField->setText(std::string(kDefaultName));
+        characterNameField->setText(std::string(gc->chineseVersion ? kDefaultNameChinese : kDefaultName));
     }
     SetBasicDetails();
 }

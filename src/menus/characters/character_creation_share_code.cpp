@@ -171,10 +171,11 @@ void CharacterCreation::applyShareCode(const List<std::string>& fields) {
     speed = byteAt(bytes, 11);
     strength = byteAt(bytes, 12);
     accuracy = byteAt(bytes, 13);
+    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
     const int levels[] = {endurance, speed, strength, accuracy};
     for (int i = 0; i < 4; ++i) {
         if (Sliders[i]) {
-            Sliders[i]->setValue(static_cast<float>(levels[i]));
+            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
         }
     }
     abilityChosen = gc->unlocks->GetUnlock(fields[3], "Ability") ? fields[3] : "";

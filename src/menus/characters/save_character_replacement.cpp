@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "hud/main_gui.h"
+#include "level/content/content_files.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/save_character_data.h"
@@ -60,11 +61,11 @@ void SaveCharacterReplacement::DoReplacement() {
         entryOf(session.customCharacterSlots, preset.index) = preset.name;
         entryOf(session.customCharacterSlotsDetails, preset.index) = preset.data;
         // The name becomes a folder; one that could lead out of the characters' folder is no folder at all.
-        if (isPathComponent(preset.name)) {
-            makeFolder(savePath(characterFolder(preset.name)));
-        }
-        if (!isPathComponent(preset.name) || !folderExists(savePath(characterFolder(preset.name)))) {
+        if (!isPathComponent(preset.name)) {
             logError("Could not create directory");
+            return;
+        }
+        if (!ensureContentFolder(savePath(characterFolder(preset.name)))) {
             return;
         }
         if (editor && preset.data) {

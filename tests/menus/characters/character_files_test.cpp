@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toast.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -16,6 +17,8 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "menus/menu_gui.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
@@ -219,6 +222,27 @@ TEST_F(CharacterFilesTest, SavingFromThePromptClosesTheEditorAndClearingQueuesTh
     EXPECT_TRUE(gc->unlocks->GetUnlock("CreateCustomCharacter", "Extra")->unlocked);
 }
 
+TEST_F(CharacterFilesTest, AWriteThatFailsUnderTheSavePromptLeavesTheEditorOnItsTabOnceTheNoticeIsRead) {
+    CharacterCreation& e = openAs("Rex");
+    e.SelectMenuSelector(1);
+    // A file where his folder should go: the folder cannot be made.
+    makeFolder(savePath(charactersFolder()));
+    writeFile(savePath(charactersFolder() + "Rex"), "");
+    e.OpenSavePrompt();
+    runFrames(2);
+    gc->mainGUI->menuGUI->PressedYesButton();
+    ASSERT_EQ(e.selectedSpace, "Notification");
+    EXPECT_EQ(e.notification->find("Text")->get<Label>()->text, text("CantCreateCharacterFile"));
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    runFrames(2);
+    gc->mainGUI->menuGUI->PressedOKButton();
+    EXPECT_EQ(e.selectedSpace, "Attributes");
+    EXPECT_TRUE(e.showingCharacterCreation);
+    runFrames(2);
+    gc->mainGUI->HideCharacterCreation();
+    EXPECT_EQ(e.selectedSpace, "CancelPrompt") << "back asks before leaving the unsaved character";
+}
+
 TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwnFolder) {
     CharacterCreation& e = openAs("Rex");
     e.SaveCharacter();
@@ -300,12 +324,16 @@ TEST_F(CharacterFilesTest, PresetCharactersTakeTheirSlotsAndFilesWithBackupsOnEa
     EXPECT_EQ(onDisk(characterFile("Ace"))->speed, 3);
     EXPECT_EQ(onDisk(characterBackup("Ace", true))->speed, 2) << "the editor pushed the former file down";
 
-    (*presets._replacements)[0].name = "..";
-    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
-    LoggedErrors logged;
-    presets.DoReplacement();
-    EXPECT_TRUE(logged.errors.contains("Could not create directory"));
-    EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+    // A name that would lead out of the folder, and one whose folder a file stands in the way of.
+    writeFile(savePath(charactersFolder() + "Zed"), "");
+    for (const std::string name : {"..", "Zed"}) {
+        (*presets._replacements)[0].name = name;
+        writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+        LoggedErrors logged;
+        presets.DoReplacement();
+        EXPECT_TRUE(logged.errors.contains("Could not create directory")) << name;
+        EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+    }
 }
 
 TEST_F(CharacterFilesTest, TheOlderListingShowsFlatFilesAndTakesEachRowsAnswer) {
@@ -382,6 +410,29 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
     EXPECT_EQ(e.nameChosen, "Rex");
 }
 
+TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndTheDescriptionTheLastSafeOne) {
+    for (const bool chinese : {false, true}) {
+        const Ref<Agent> player = startInArena("Soldier", {.chinese = chinese});
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& e = editor();
+        e.characterNameField->setText("Rex");
+        e.descriptionField->setText("Typed");
+        CharacterCreation::_last_safe_description = "Safe";
+        // Nothing listens there: the moderation service cannot be reached.
+        ServicesLink::useAddress("http://127.0.0.1:1");
+        e.PressedSave();
+        const bool checked = runUntil([&] { return !e.isPressedSave; });
+        ServicesLink::useAddress("");
+        ASSERT_TRUE(checked) << chinese;
+        EXPECT_EQ(e.nameChosen, chinese ? "默认角色" : "Default Character") << chinese;
+        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << chinese;
+        EXPECT_EQ(e.descriptionChosen, "Safe") << chinese;
+        EXPECT_EQ(e.selectedSpace, "SavePrompt") << chinese;
+    }
+}
+
 constexpr std::string_view kCopCode =
     "BwAAAAAAAAAAAAECAAM=-UmVjaGFyZ2VhYmxl-UmV2b2x2ZXIsU2hvdGd1bg==-Qml0ZQ==-U29sZGllcg==";
 
@@ -405,6 +456,27 @@ TEST_F(CharacterFilesTest, AShareCodeCarriesTheLooksAttributesAndChoicesBothWays
     EXPECT_EQ(e.descriptionChosen, "Mine");
     e.GetShareCode();
     EXPECT_EQ(Input::clipboard(), kCopCode);
+}
+
+TEST_F(CharacterFilesTest, LevelsPastTheSlidersFromACodeOrAFileStayAndAreCounted) {
+    CharacterCreation& e = openAs("Rex");
+    std::string bytes(14, '\0');
+    bytes[10] = 11;
+    e.SetShareCode(encodeBase64(bytes) + "----");
+    EXPECT_EQ(e.endurance, 11);
+    EXPECT_EQ(e.enduranceTextAmount->text, "12");
+    EXPECT_EQ(e.usedPoints, 22);
+    e.SaveCharacter();
+    const Shared<SaveCharacterData> stored = onDisk(characterFile("Rex"));
+    EXPECT_TRUE(stored->exceededPoints);
+
+    stored->strength = 5;
+    writeFile(savePath(characterFile("Rex")), writeRecordStream(stored));
+    e.SetShareCode("AAAAAAAAAAAAAAAAAAA=----");
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.endurance, 11);
+    EXPECT_EQ(e.strength, 5);
+    EXPECT_EQ(e.strengthTextAmount->text, "6");
 }
 
 TEST_F(CharacterFilesTest, AClipboardThatRefusesTheCodeSaysSoRatherThanCopied) {

@@ -35,6 +35,7 @@
 #include "menus/characters/panel_text_scroll.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
+#include "menus/menu_gui.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
 #include "save/save_files.h"
@@ -77,6 +78,19 @@ protected:
         editor.SaveCharacter();
         // The unlock file, which names the slot's character, is written over a few frames.
         runFor(0.5s);
+    }
+
+    /// Right-clicks Rex's slot, the first custom one, with the pointer resting on it first as a player's would while
+    /// reading its hint.
+    void rightClickRex(CharacterSelect& select) {
+        runFor(1.5s);
+        const Ref<RectNode> slot = select.slotAgent[32]->parent()->get<RectNode>();
+        engine::Input::post(engine::MouseMoveEvent{slot->screenRect().center()});
+        runFor(0.5s);
+        engine::Input::post(engine::MouseButtonEvent{1, true});
+        runFrames(2);
+        engine::Input::post(engine::MouseButtonEvent{1, false});
+        runFrames(5);
     }
 
     void press(engine::Key key) {
@@ -323,18 +337,31 @@ TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithIt
 TEST_F(CharacterSelectTest, ARightClickOnACustomCharacterOpensTheEditorOnIt) {
     saveRex();
     restartProgram();
-    CharacterSelect& select = openAtHomeBase();
-    runFor(1.5s);
-    // The pointer rests on his slot, as a player's would while reading its hint, before the right button goes down.
-    const Ref<RectNode> slot = select.slotAgent[32]->parent()->get<RectNode>();
-    engine::Input::post(engine::MouseMoveEvent{slot->screenRect().center()});
-    runFor(0.5s);
-    engine::Input::post(engine::MouseButtonEvent{1, true});
-    runFrames(2);
-    engine::Input::post(engine::MouseButtonEvent{1, false});
-    runFrames(5);
+    rightClickRex(openAtHomeBase());
     ASSERT_TRUE(gc->mainGUI->openedCharacterCreation) << "the slot's hint promises the editor on a right click";
     EXPECT_EQ(gc->mainGUI->characterCreationScript->nameChosen, "Rex");
+}
+
+TEST_F(CharacterSelectTest, ClearingACharacterOpenedByThePointerOpensItsEmptiedSlotAgainWithANewOne) {
+    saveRex();
+    restartProgram();
+    rightClickRex(openAtHomeBase());
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    ASSERT_EQ(editor.nameChosen, "Rex");
+    editor.PressedClearCharacter();
+    runFrames(2);
+    ASSERT_EQ(editor.selectedSpace, "ClearCharacterPrompt");
+    gc->mainGUI->menuGUI->PressedYesButton();
+    runFrames(5);
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "");
+    EXPECT_TRUE(fileExists(savePath(characterFile("Rex")))) << "clearing the slot deletes no file";
+    EXPECT_TRUE(editor.showingCharacterCreation);
+    EXPECT_EQ(editor.selectedSpace, "Appearance");
+    EXPECT_EQ(editor.slotNumber, 0);
+    EXPECT_EQ(editor.nameChosen, "") << "a new character, not the cleared one";
+    gc->mainGUI->HideCharacterCreation();
+    runFrames(2);
+    EXPECT_EQ(editor.selectedSpace, "CancelPrompt") << "back asks before it leaves the new character";
 }
 
 TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
