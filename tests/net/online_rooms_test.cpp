@@ -283,6 +283,28 @@ TEST_F(OnlineRoomsTest, AnEntryThatThePlayerTakesBackBeforeTheLobbyAnswersJoinsN
     gc->networkManagerB->StopClient();
 }
 
+// The phone offers the last game again from the multiplayer menu; a player who has left that menu by the time the
+// room is found is not asked.
+TEST_F(OnlineRoomsTest, TheLastGameIsOfferedAgainOnlyWhileThePlayerIsStillInTheMultiplayerMenu) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    makeRoom("Den^Ann^1234567^3^^42^1^^^^", true, 5, 2);
+    for (const bool stays : {true, false}) {
+        prefs::setString("lastJoinedLobbyID", "1234567");
+        menu().OpenGameStartMenu();
+        menu().OpenMultiplayerMenu();
+        menu().PressedMultiplayerLAN();
+        if (!stays) {
+            menu().PressedCloseMultiplayerMenu();
+        }
+        runFor(1s);
+        EXPECT_EQ(menu().yesNoType == "Try2JoinLastMatch", stays) << (stays ? "stays" : "left");
+        if (stays) {
+            menu().PressedNoButton();
+        }
+    }
+}
+
 TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerAsAFailure) {
     const std::string noticeFile = dataFolder() + "/notice.json";
     writeFile(noticeFile, R"({"allow_play":false,"allow_chat":true,"allow_liwu":true,"notice":"维护中","extra":1})");

@@ -534,6 +534,11 @@ void MenuGUI::Try2JoinLastMatch() {
         if (!self) {
             return;
         }
+        // The offer belongs to the multiplayer menu; a player who has left it by now is not asked.
+        if (!self->multiplayerMenu || !self->multiplayerMenu->activeInHierarchy()) {
+            logInfo("The last game is still open, but the player has left the multiplayer menu");
+            return;
+        }
         self->lastLobbyRoom = std::move(room);
         logWarning("The last game is still open; offering to rejoin it");
         self->yesNoType = "Try2JoinLastMatch";
