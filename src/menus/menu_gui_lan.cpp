@@ -276,7 +276,7 @@ bool MenuGUI::LANHostFormAccepted(const std::string& name, const std::string& po
 }
 
 void MenuGUI::PressedStartLANHostButton() {
-    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANHostButton)) {
+    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANHostButton, multiplayerLAN)) {
         return;
     }
     StartLANHost(fieldText("LANPlayerNameField"), fieldText("LANHostPortField"));
@@ -432,7 +432,7 @@ void MenuGUI::BeginJoinMatch2() {
 }
 
 void MenuGUI::PressedStartLANClientButton() {
-    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANClientButton)) {
+    if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANClientButton, multiplayerLAN)) {
         return;
     }
     StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),

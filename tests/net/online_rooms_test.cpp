@@ -29,6 +29,7 @@
 #include "platform/services_link.h"
 #include "social/biz_message.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -256,9 +257,10 @@ TEST_F(OnlineRoomsTest, AnEntryThatThePlayerTakesBackBeforeTheLobbyAnswersJoinsN
     startOnTitle({.edition = Edition::Phone});
     givePasswordPrompt();
     const RelayRoom room = makeRoom("Den^Ann^1234567^3^x^42^1^^^^", false, 5, 2, "4711");
-    int joins = 0;
-    const int listener =
-        addLogListener([&](LogLevel, std::string_view line) { joins += line.starts_with("JoinMatch, usingNAT"); });
+    const LoggedLines logged;
+    const auto joins = [&] {
+        return logged.lines.count([](const std::string& line) { return line.starts_with("JoinMatch, usingNAT"); });
+    };
 
     menu().myRealPassword.clear();
     menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
@@ -266,8 +268,9 @@ TEST_F(OnlineRoomsTest, AnEntryThatThePlayerTakesBackBeforeTheLobbyAnswersJoinsN
     type("4711");
     menu().PressedSubmitPasswordButtonA();
     menu().ClosePasswordEntry();
-    runFor(1s);
-    EXPECT_EQ(joins, 0) << "the player put the entry away before the lobby had checked it";
+    // The lobby's answer comes, and the entry that it answers is forgotten.
+    ASSERT_TRUE(runFramesUntil([] { return menu().myRealPassword.empty(); }, wallClockLimit(10s)));
+    EXPECT_EQ(joins(), 0) << "the player put the entry away before the lobby had checked it";
     EXPECT_FALSE(menu().connecting->activeSelf());
 
     menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
@@ -275,12 +278,34 @@ TEST_F(OnlineRoomsTest, AnEntryThatThePlayerTakesBackBeforeTheLobbyAnswersJoinsN
     type("4711");
     menu().PressedSubmitPasswordButtonA();
     menu().PressedSubmitPasswordButtonA();
-    ASSERT_TRUE(runFramesUntil([&] { return joins > 0; }));
-    runFor(1s);
-    removeLogListener(listener);
-    EXPECT_EQ(joins, 1);
+    ASSERT_TRUE(runFramesUntil([&] { return joins() > 0; }, wallClockLimit(10s)));
+    EXPECT_FALSE(runFramesUntil([&] { return joins() > 1; }, wallClockLimit(2s)));
     EXPECT_EQ(gc->xID, "4711");
     gc->networkManagerB->StopClient();
+}
+
+// The phone offers the last game again from the multiplayer menu; a player who has left that menu by the time the
+// room is found is not asked.
+TEST_F(OnlineRoomsTest, TheLastGameIsOfferedAgainOnlyWhileThePlayerIsStillInTheMultiplayerMenu) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    makeRoom("Den^Ann^1234567^3^^42^1^^^^", true, 5, 2);
+    for (const bool stays : {true, false}) {
+        const LoggedLines logged;
+        prefs::setString("lastJoinedLobbyID", "1234567");
+        menu().OpenGameStartMenu();
+        menu().OpenMultiplayerMenu();
+        menu().PressedMultiplayerLAN();
+        if (!stays) {
+            menu().PressedCloseMultiplayerMenu();
+        }
+        ASSERT_TRUE(runFramesUntil([&] { return logged.has("已发现房间！"); }, wallClockLimit(10s)));
+        runFrames(2);
+        EXPECT_EQ(menu().yesNoType == "Try2JoinLastMatch", stays) << (stays ? "stays" : "left");
+        if (stays) {
+            menu().PressedNoButton();
+        }
+    }
 }
 
 TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerAsAFailure) {

@@ -748,6 +748,8 @@ void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) {
 }
 
 void MenuGUI::CloseMultiplayerJoin() {
+    // A quick join whose rooms have not come yet is given up with the browser.
+    pressedQuickJoin = false;
     justFilteredReverse = false;
     prevMultFilter = gc->phoneVersion ? "MatchRuleAll" : "None";
     if (multiplayerJoin) {

@@ -19,7 +19,7 @@ constexpr int kLargestPlainGame = 4;
 }  // namespace
 
 void MenuGUI::PressedStartHostMatch() {
-    if (waitForNameChecks(*this, &MenuGUI::PressedStartHostMatch)) {
+    if (waitForNameChecks(*this, &MenuGUI::PressedStartHostMatch, multiplayerHost)) {
         return;
     }
     if (gc->usingGDK) {

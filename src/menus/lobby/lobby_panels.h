@@ -45,9 +45,9 @@ void showTitleAgain(MenuGUI& menu);
 
 /// Whether a start control's press waits for the check of a name the player has just typed: a click on the control
 /// ends the typing and starts the check in the same moment, and the field shows a blank until the answer comes. The
-/// press runs `then` again once every check has answered, or after a while without an answer, and only one press
-/// waits at a time.
-bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)());
+/// press runs `then` again once every check has answered, or after a while without an answer, unless the player has
+/// left `panel` by then; only one press waits at a time.
+bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel);
 
 /// Only spaces, or nothing.
 bool blank(std::string_view text);

@@ -163,7 +163,8 @@ void checkWords(const MenuGUI& menu, std::string text, std::string fallback, voi
 /// The longest a start waits for a name's check, in seconds of real time; the check's own request gives up before.
 constexpr float kLongestNameCheck = 10;
 
-Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)()) {
+/// A player who has left the panel by then has given the start up.
+Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)(), Ref<Node> panel) {
     const float deadline = Time::realTime() + kLongestNameCheck;
     co_await until([menu, deadline] { return !menu || menu->nameChecksRunning == 0 || Time::realTime() >= deadline; });
     if (!menu) {
@@ -174,6 +175,10 @@ Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)()) {
         menu->nameChecksRunning = 0;
     }
     menu->startWaitsForNameChecks = false;
+    if (!panel || !panel->activeInHierarchy()) {
+        logInfo("The start waited for a name's check, and the player left its panel meanwhile");
+        co_return;
+    }
     ((*menu).*then)();
 }
 
@@ -210,13 +215,13 @@ void moderateNickField(const MenuGUI& menu, const Ref<InputField>& inputField, c
 
 namespace lobby {
 
-bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)()) {
+bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel) {
     if (menu.nameChecksRunning == 0 && !menu.startWaitsForNameChecks) {
         return false;
     }
     if (!menu.startWaitsForNameChecks) {
         menu.startWaitsForNameChecks = true;
-        menu.start(startAfterNameChecks(Ref<MenuGUI>(&menu), then), "StartAfterNameChecks");
+        menu.start(startAfterNameChecks(Ref<MenuGUI>(&menu), then, std::move(panel)), "StartAfterNameChecks");
     }
     return true;
 }
@@ -527,6 +532,11 @@ void MenuGUI::Try2JoinLastMatch() {
     const Ref<MenuGUI> self(this);
     rooms->Try2JoinLastMatch([self](RelayRoom room) {
         if (!self) {
+            return;
+        }
+        // The offer belongs to the multiplayer menu; a player who has left it by now is not asked.
+        if (!self->multiplayerMenu || !self->multiplayerMenu->activeInHierarchy()) {
+            logInfo("The last game is still open, but the player has left the multiplayer menu");
             return;
         }
         self->lastLobbyRoom = std::move(room);

@@ -226,6 +226,16 @@ TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOthe
     menu().PressedQuickJoin();
     answer(0, {});
     EXPECT_EQ(notification(), "There's no open game to join.");
+    menu().PressedOKButton();
+
+    // A player who leaves the browser before the rooms come has given the quick join up.
+    prefs::setString("lastJoinedLobbyName", "");
+    menu().PressedQuickJoin();
+    menu().PressedCloseMultiplayerJoin();
+    answer(1, {room("Open", 2, 5)});
+    EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), "");
+    EXPECT_FALSE(menu().connecting->activeSelf());
+    EXPECT_EQ(notification(), "");
 }
 
 TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {

@@ -95,6 +95,18 @@ TEST_F(LanPanelTest, AFormThatCannotStartSaysWhyAndStaysOpen) {
     }
 }
 
+TEST_F(LanPanelTest, AStartThatWaitsForTheNamesCheckIsDroppedWhenThePlayerLeavesThePanel) {
+    openLanPanel();
+    type("LANPlayerNameField", "Ana");
+    type("LANHostPortField", "7777");
+    menu().AfterInputNickLan(part("LANPlayerNameField")->get<InputField>());
+    ASSERT_GT(menu().nameChecksRunning, 0);
+    press("StartLANHostButton");
+    menu().PressedCloseMultiplayerLAN();
+    EXPECT_TRUE(runUntil([] { return menu().nameChecksRunning == 0; }, 10s));
+    EXPECT_FALSE(runUntil([] { return NetworkServer::active; }, 3s)) << "the player had left the LAN panel";
+}
+
 TEST_F(LanPanelTest, HostingFromThePanelStartsTheServerAndTheFloorWithTheTypedValues) {
     openLanPanel();
     type("LANPlayerNameField", "Ana");

@@ -142,6 +142,19 @@ TEST_F(LobbyMenusTest, StartingRightAfterTypingTheNameHostsUnderThatName) {
     EXPECT_EQ(menu().nameChecksRunning, 0);
 }
 
+TEST_F(LobbyMenusTest, AStartThatWaitsForANamesCheckIsDroppedWhenThePlayerLeavesTheHostPanel) {
+    openHostPanel();
+    part("HostPlayerNameField")->get<InputField>()->setText("Ann");
+    menu().AfterInputNick();
+    ASSERT_GT(menu().nameChecksRunning, 0);
+    menu().PressedStartHostMatch();
+    menu().PressedCloseMultiplayerHost();
+    EXPECT_TRUE(runUntil([] { return menu().nameChecksRunning == 0; }, 10s));
+    runFrames(5);
+    EXPECT_NE(menu().currentConnectingType, "Host") << "the player had left the host panel";
+    EXPECT_FALSE(menu().startWaitsForNameChecks);
+}
+
 TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
     openHostPanel();
     part("HostNameField")->get<InputField>()->setText("Den");
