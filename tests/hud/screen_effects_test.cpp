@@ -1,4 +1,4 @@
-// The fader's flashes and the giant bomb's end, and the small helpers of the screen.
+// The fader's flashes, the giant bomb's end and the side bars of wide screens, and the small helpers of the screen.
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/animation/animator.h"
@@ -46,6 +46,47 @@ TEST_F(GameTest, AStreamingOverlayGoesBlackAndClearAgain) {
     fader.FadedInStreaming();
     EXPECT_FALSE(fader.fadingInStreaming);
     EXPECT_FALSE(gc->mainGUI->invInterface->noCursorText);
+}
+
+// Only a screen wider than 1.8 : 1 gets the side bars while it is black; the phone hides them altogether, and the
+// character select keeps them when the fade would take them away.
+TEST_F(GameTest, OnlyAScreenWiderThanItsLimitGetsSideBarsAndThePhoneNone) {
+    const struct {
+        Edition edition;
+        int width;
+        int height;
+        bool bars;
+    } rows[] = {
+        {Edition::Desktop, 1800, 1000, false},
+        {Edition::Desktop, 1280, 720, false},
+        {Edition::Desktop, 2000, 1000, true},
+        {Edition::Phone, 2000, 1000, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height) +
+                     (row.edition == Edition::Phone ? " phone" : " desktop"));
+        startInArena("Soldier", {.edition = row.edition});
+        engine::Screen::setResolution(row.width, row.height, false);
+        runFrames(2);
+        Fader& fader = *gc->mainGUI->faderReal;
+        const Ref<Node> letterbox = gc->mainGUI->node()->find("Letterbox");
+        const auto barsShown = [&] {
+            return letterbox->activeSelf() && letterbox->find("LetterboxLeft")->activeSelf() &&
+                   letterbox->find("LetterboxRight")->activeSelf();
+        };
+        fader.AddLetterboxSides();
+        EXPECT_EQ(barsShown(), row.bars);
+        if (row.edition == Edition::Phone) {
+            EXPECT_FALSE(letterbox->activeSelf());
+        }
+        gc->mainGUI->openedCharacterSelect = true;
+        fader.RemoveLetterboxSides();
+        EXPECT_EQ(barsShown(), row.bars) << "the character select keeps them";
+        gc->mainGUI->openedCharacterSelect = false;
+        fader.RemoveLetterboxSides();
+        EXPECT_FALSE(barsShown());
+    }
+    engine::Screen::setResolution(1280, 720, false);
 }
 
 TEST_F(GameTest, ABackgroundKeepsItsScaleOnTheScreenItWasMadeFor) {

@@ -1,4 +1,5 @@
-// The end of a run: the record of how the mayor lost office, the speech with and without a crowd, and the dark end.
+// The end of a run: the record of how the mayor lost office, the speech with and without a crowd, the dark end, and
+// the speech online.
 #include "menus/screens/ending.h"
 
 #include <regex>
@@ -9,11 +10,14 @@
 #include "engine/ui/image.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "support/lan_host_test.h"
 #include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "world/objects/machines/podium.h"
@@ -164,6 +168,50 @@ TEST_F(EndingTest, TheCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
                                               R"("character_id":"Soldier","player_number":"1",)"
                                               R"("clear_time":"-1","mode_type":"battle"\})")))
         << lines[0];
+}
+
+// The ending online: the host starts it, a guest in a process of its own plays its own copy with the crowd that the
+// host gathered, and when the winner's game dies the host gives up the speech and rolls the credits.
+class EndingOnline : public LanHostTest {};
+
+TEST_F(EndingOnline, AGuestPlaysItsOwnCopyWithTheHostsCrowdAndALostWinnerLeavesTheHostTheCredits) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "speech", .hostLan = 0, .playerName = "Hostess"});
+    ASSERT_TRUE(host);
+    games.start("Ana", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "9000",
+                        "--character", "Soldier", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(arrives(2));
+    const Ref<Agent> ana = playerOfColour(2);
+    const Vec2 podium = host->tr->position().xy() + Vec2(0, 1);
+    const Ref<ObjectReal> stand = spawnObject("Podium", podium);
+    for (int i = 0; i < 4; ++i) {
+        spawnAgent("SlumDweller", podium + Vec2(static_cast<float>(i) - 1.5F, -4));
+    }
+    runFor(1s);
+    // Ana speaks with the hat: her game asks the host, which runs the podium's action for her.
+    give(ana, "MayorHat");
+    stand->ObjectAction("MakeSpeech", "", 0, ana, {});
+    ASSERT_EQ(gc->ending->winnerAgent, ana);
+
+    // The guest logs its crowd once it has waited for it: the agents that the host's synchronised roles named.
+    const std::regex speech(R"(EndingCinematic 2 \d+ - Soldier - (\d+) - )");
+    std::smatch found;
+    std::string text;
+    const bool spoke = runFramesUntil(
+        [&] {
+            text = games.log("Ana");
+            return std::regex_search(text, found, speech);
+        },
+        wallClockLimit(60s));
+    ASSERT_TRUE(spoke) << "the guest never came to the speech";
+    EXPECT_GE(std::stoi(found[1].str()), 3) << "the guest knows the crowd that the host gathered";
+    EXPECT_NE(text.find("StartCinematics"), std::string::npos);
+
+    games.killNow("Ana");
+    ASSERT_TRUE(leaves(2));
+    EXPECT_TRUE(runUntil([] { return gc->mainGUI->openedCreditsList; }, 40s))
+        << "the speech music ends and the credits roll without the winner";
+    EXPECT_EQ(gc->ending->endingState, 1) << "a lost winner does not count as a speech made";
+    EXPECT_TRUE(gc->ending->readyForDancing);
 }
 
 }  // namespace
