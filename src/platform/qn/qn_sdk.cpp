@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_controller.h"
 #include "engine/scene/frame.h"
 #include "platform/qn/qn_client_editor.h"
 #include "platform/qn/qn_client_local.h"
@@ -16,6 +17,14 @@ std::unique_ptr<QNClient> chooseClient() {
     return std::make_unique<QNSDKClientLocal>();
 }
 
+/// The platform's SDK has its native side in the phone edition alone. The desktop edition runs without it, as a
+/// build whose native class is missing does: no operation is offered, nothing is sent, and no answer comes, so the
+/// play events of the analytics go nowhere. Before the game controller is there (the phone's start scene) and
+/// without one (the layer on its own), the native side is there.
+bool nativeSideHere() {
+    return !gc || gc->phoneVersion;
+}
+
 // The receiver goes with the scene as the engine resets, and the next request makes a new one.
 const PhaseHook kForgetReceiver(Phase::Reset, [] { QNSDK::hasInit = false; });
 
@@ -26,15 +35,15 @@ QNSDKClient::QNSDKClient() : chosen_(chooseClient()) {}
 QNSDKClient::~QNSDKClient() = default;
 
 std::optional<std::string> QNSDKClient::invoke(std::string_view apiName, const std::string& jsonStr) {
-    return chosen_->invoke(apiName, jsonStr);
+    return nativeSideHere() ? chosen_->invoke(apiName, jsonStr) : std::nullopt;
 }
 
 bool QNSDKClient::isSupport(std::string_view apiName) {
-    return chosen_->isSupport(apiName);
+    return nativeSideHere() && chosen_->isSupport(apiName);
 }
 
 bool QNSDKClient::setCallbackDefault(std::string_view callbackFuncName, std::string_view callbackObjectName) {
-    return chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
+    return nativeSideHere() && chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
 }
 
 void QNSDKClient::setInvoker(QNInvoker& invoker) {
