@@ -17,14 +17,6 @@ std::unique_ptr<QNClient> chooseClient() {
     return std::make_unique<QNSDKClientLocal>();
 }
 
-/// The platform's SDK has its native side in the phone edition alone. The desktop edition runs without it, as a
-/// build whose native class is missing does: no operation is offered, nothing is sent, and no answer comes, so the
-/// play events of the analytics go nowhere. Before the game controller is there (the phone's start scene) and
-/// without one (the layer on its own), the native side is there.
-bool nativeSideHere() {
-    return !gc || gc->phoneVersion;
-}
-
 // The receiver goes with the scene as the engine resets, and the next request makes a new one.
 const PhaseHook kForgetReceiver(Phase::Reset, [] { QNSDK::hasInit = false; });
 
@@ -32,18 +24,22 @@ const PhaseHook kForgetReceiver(Phase::Reset, [] { QNSDK::hasInit = false; });
 
 QNSDKClient::QNSDKClient() : chosen_(chooseClient()) {}
 
+bool QNSDKClient::hasNativeSide() {
+    return !gc || gc->phoneVersion;
+}
+
 QNSDKClient::~QNSDKClient() = default;
 
 std::optional<std::string> QNSDKClient::invoke(std::string_view apiName, const std::string& jsonStr) {
-    return nativeSideHere() ? chosen_->invoke(apiName, jsonStr) : std::nullopt;
+    return hasNativeSide() ? chosen_->invoke(apiName, jsonStr) : std::nullopt;
 }
 
 bool QNSDKClient::isSupport(std::string_view apiName) {
-    return nativeSideHere() && chosen_->isSupport(apiName);
+    return hasNativeSide() && chosen_->isSupport(apiName);
 }
 
 bool QNSDKClient::setCallbackDefault(std::string_view callbackFuncName, std::string_view callbackObjectName) {
-    return nativeSideHere() && chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
+    return hasNativeSide() && chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
 }
 
 void QNSDKClient::setInvoker(QNInvoker& invoker) {
