@@ -399,6 +399,11 @@ void QuornelQELVSDK::GetQNInfo() {
 
 void QuornelQELVSDK::QuitGame() {
     quitting = true;
+    // Without the SDK's native side no release answers: the game ends at once.
+    if (!QNSDKClient::hasNativeSide()) {
+        requestQuit();
+        return;
+    }
     QNSDK::invoke("release", [](int, std::optional<std::string>, std::optional<std::string>) { requestQuit(); });
 }
 

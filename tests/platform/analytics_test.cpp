@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "platform/qelv_config.h"
 #include "platform/qn/qn_records.h"
+#include "platform/qn/qn_sdk.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
@@ -20,7 +21,7 @@ namespace {
 
 class AnalyticsTest : public GameTest {
 protected:
-    void SetUp() override { startInArena(); }
+    void SetUp() override { startInArena("Soldier", {.edition = Edition::Phone}); }
     void TearDown() override {
         GameEventManager::IsTimeSyncValid = false;
         QelvConfig::setUserId("");
@@ -52,6 +53,19 @@ TEST_F(AnalyticsTest, AGameStartedAMinuteAgoFinishesWithItsWholeSeconds) {
     prefs::setString(ROZarudire::kStartLevelTime, std::to_string(now - 61999));
     ROZarudire::LogCustomEvent_GameFinish("Soldier");
     EXPECT_NE(events(2)[1].find(R"("clear_time":"61")"), std::string::npos) << events(2)[1];
+}
+
+class DesktopAnalyticsTest : public GameTest {};
+
+TEST_F(DesktopAnalyticsTest, TheDesktopHasNoPlatformToReportPlayEventsTo) {
+    startInArena();
+    QelvConfig::setUserId("u7");
+    EXPECT_FALSE(QNSDKApi::isSupport("Qelvanar_logCustomEvent"));
+    ROZarudire::LogCustomEvent_GameStart("", "", ROZarudire::GameState::Battle);
+    ROZarudire::LogCustomEvent_GameFinish("Soldier");
+    runFrames(30);
+    EXPECT_TRUE(writtenLines(ServicesLink::embeddedFolder() + "/analytics.log").empty());
+    QelvConfig::setUserId("");
 }
 
 TEST_F(AnalyticsTest, AStartTimeThatIsNoNumberCountsAsNone) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_controller.h"
 #include "engine/scene/frame.h"
 #include "platform/qn/qn_client_editor.h"
 #include "platform/qn/qn_client_local.h"
@@ -23,18 +24,22 @@ const PhaseHook kForgetReceiver(Phase::Reset, [] { QNSDK::hasInit = false; });
 
 QNSDKClient::QNSDKClient() : chosen_(chooseClient()) {}
 
+bool QNSDKClient::hasNativeSide() {
+    return !gc || gc->phoneVersion;
+}
+
 QNSDKClient::~QNSDKClient() = default;
 
 std::optional<std::string> QNSDKClient::invoke(std::string_view apiName, const std::string& jsonStr) {
-    return chosen_->invoke(apiName, jsonStr);
+    return hasNativeSide() ? chosen_->invoke(apiName, jsonStr) : std::nullopt;
 }
 
 bool QNSDKClient::isSupport(std::string_view apiName) {
-    return chosen_->isSupport(apiName);
+    return hasNativeSide() && chosen_->isSupport(apiName);
 }
 
 bool QNSDKClient::setCallbackDefault(std::string_view callbackFuncName, std::string_view callbackObjectName) {
-    return chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
+    return hasNativeSide() && chosen_->setCallbackDefault(callbackFuncName, callbackObjectName);
 }
 
 void QNSDKClient::setInvoker(QNInvoker& invoker) {

@@ -23,6 +23,12 @@ public:
     QNSDKClient();
     ~QNSDKClient() override;
 
+    /// The platform's SDK has its native side in the phone edition alone. The desktop edition runs without it, as a
+    /// build whose native class is missing does: no operation is offered, nothing is sent and no answer comes, so
+    /// the play events of the analytics go nowhere. Before the game controller is there (the phone's start scene)
+    /// and without one (the layer on its own), the native side is there.
+    static bool hasNativeSide();
+
     std::optional<std::string> invoke(std::string_view apiName, const std::string& jsonStr) override;
     bool isSupport(std::string_view apiName) override;
     bool setCallbackDefault(std::string_view callbackFuncName, std::string_view callbackObjectName) override;

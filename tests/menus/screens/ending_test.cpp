@@ -56,8 +56,8 @@ protected:
         return shown;
     }
 
-    Ref<Agent> speakAtPodium(std::string character) {
-        const Ref<Agent> player = startInArena(std::move(character));
+    Ref<Agent> speakAtPodium(std::string character, StartOptions options = {}) {
+        const Ref<Agent> player = startInArena(std::move(character), std::move(options));
         spawnObject("Podium", at(0, 4));
         place(player, at(0, 3));
         return player;
@@ -154,8 +154,8 @@ TEST_F(EndingTest, TheDarkEndBlacksOutTheScreenTellsFiveLinesAndUnlocksItself) {
     EXPECT_FALSE(ending().readyForDancing) << "the dark end has no dancing";
 }
 
-TEST_F(EndingTest, TheCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
-    const Ref<Agent> player = speakAtPodium("Soldier");
+TEST_F(EndingTest, ThePhonesCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
+    const Ref<Agent> player = speakAtPodium("Soldier", {.edition = Edition::Phone});
     ending().setEnabled(true);
     ending().StartCinematics(player);
     readLines();
