@@ -752,6 +752,44 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
     EXPECT_FALSE(crowds(tip, Rect{feet.x, feet.y, head.x - feet.x, head.y - feet.y}, 0)) << "the player under it";
 }
 
+/// The touch player taps an item in his open bag: every picture of the bag's hints that shows, the tooltip's own and
+/// those of the pad's hint lines above the grid, which the tooltip covers, stands either wholly inside the tooltip's
+/// box or clear of it, on screens of 16:9, 19.5:9 and 4:3.
+TEST_F(GameTest, NoHintPictureOfThePhonesBagStandsHalfOutOfItsTooltip) {
+    const engine::Resolution sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+    for (const engine::Resolution& size : sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        engine::Screen::setResolution(size.width, size.height, false);
+        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+        give(player, "Banana");
+        runFor(0.5s);
+        tap(touchControl("ButtonInventory"));
+        const InvInterface& inventory = *gc->mainGUI->invInterface;
+        const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+            return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
+        });
+        ASSERT_TRUE(banana);
+        tap(middleOf(banana->node()));
+        ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
+        const Rect box = inventory.tooltip->get<RectNode>()->screenRect();
+        int inside = 0;
+        for (const Ref<Image> picture : gc->mainGUI->invContent->getAllInChildren<Image>()) {
+            if (!picture->sprite || picture->node()->get<InvSlot>() || !Canvas::seenOnScreen(picture->node())) {
+                continue;
+            }
+            const Rect shown = picture->node()->get<RectNode>()->screenRect();
+            if (!shown.overlaps(box)) {
+                continue;
+            }
+            ++inside;
+            EXPECT_TRUE(box.contains(shown.min()) && box.contains(shown.max()))
+                << picture->node()->parent()->name << "/" << picture->node()->name << " pokes out of the tooltip";
+        }
+        EXPECT_GE(inside, 2) << "the tooltip shows the pictures of its hints";
+    }
+    engine::Screen::setResolution(1280, 720, false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PhoneBagsTest, testing::Values(2, 3, 4));
 INSTANTIATE_TEST_SUITE_P(Alone, PhoneBagsTest, testing::Values(1));
 
