@@ -577,6 +577,35 @@ TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) 
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "the cancel action closes it too";
 }
 
+/// The mission lines' touch areas meet, alone and with players sharing the view: a finger on the few pixels between
+/// two lines opens the missions sheet as one on a line does, where it aimed.
+TEST_F(TouchControlsTest, AFingerBetweenTwoMissionLinesOpensTheMissionsSheet) {
+    for (const int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        startGame({.seed = "5", .floor = 7, .players = players, .edition = Edition::Phone});
+        runFor(1s);
+        const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
+        ASSERT_TRUE(missions);
+        List<Rect> lines;
+        for (const Ref<Label> label : missions->getAllInChildren<Label>()) {
+            if (!label->text.empty() && label->node()->activeInHierarchy()) {
+                lines.add(label->node()->get<RectNode>()->screenRect());
+            }
+        }
+        ASSERT_GE(lines.size(), 2) << "the floor's missions are listed";
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].y, lines[i + 1].max().y, 0.5F) << "a gap under line " << i + 1;
+        }
+        // Halfway between the middles of the first two lines' facing edges, at the words' end.
+        const Vec2 between{lines[0].max().x - 20, (lines[0].y + lines[1].max().y) / 2};
+        finger(1, TouchPhase::Began, between);
+        runFrames(3);
+        finger(1, TouchPhase::Ended, between);
+        runFor(0.5s);
+        EXPECT_TRUE(gc->mainGUI->openedQuestSheet) << "the finger between the lines aimed";
+    }
+}
+
 TEST_F(TouchControlsTest, TheMissionsSheetOpenedByTouchShowsThePicturesOfItsItems) {
     startGame({.seed = "readme", .edition = Edition::Phone});
     runFor(1s);
