@@ -4,6 +4,7 @@
 #include <functional>
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -822,61 +823,71 @@ TEST_F(TouchControlsTest, TheHomeBasesInteractButtonStandsClearOfTheStatsScreens
 // them, not over their frames, and goes back to its own place when they close. A player who put it at the right edge
 // keeps it on the screen.
 TEST_F(TouchControlsTest, TheInteractButtonStandsBesideTheBigPanelsOfAFloor) {
-    startOnPhone();
-    const Ref<MainGUI> gui = gc->mainGUI;
-    const Ref<Node> interact = control("ButtonInteract");
-    const Rect screenArea = Rect::between({}, Screen::size());
-    auto onScreen = [&](const Rect& button) {
-        return screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1));
-    };
     struct BigPanel {
         const char* name;
         std::function<void(bool)> open;
     };
-    const BigPanel panels[] = {
-        {"a sign", [gui](bool on) { on ? gui->ShowBigImage("Welcome", "", "", {}) : gui->HideBigImage(); }},
-        {"the character sheet", [gui](bool on) { on ? gui->ShowCharacterSheet() : gui->HideCharacterSheet(); }},
-        {"the floor's statistics", [gui](bool on) { on ? gui->ShowStatsScreen() : gui->HideStatsScreen(); }},
-    };
-    runFor(1s);
-    const Rect atItsPlace = interact->get<RectNode>()->screenRect();
-    for (const BigPanel& panel : panels) {
-        SCOPED_TRACE(panel.name);
-        panel.open(true);
-        runFor(2s);
-        ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
-        const Rect button = interact->get<RectNode>()->screenRect();
-        EXPECT_TRUE(onScreen(button));
-        int frames = 0;
-        for (const Ref<Node> frame : {gui->bigImage, gui->characterSheet, gui->statsScreen}) {
-            if (!Canvas::shows(frame)) {
-                continue;
-            }
-            // The sheet's own copy of the statistics stands beside it.
-            for (const Ref<RectNode> part : frame->getAllInChildren<RectNode>()) {
-                if (part->node() == frame || part->node()->get<StatsScreen>()) {
-                    EXPECT_FALSE(part->screenRect().overlaps(button)) << part->node()->name << " lies under the button";
-                    ++frames;
+    // On screens of 19.5:9 and 4:3 as well as 16:9.
+    for (const engine::Resolution size :
+         {engine::Resolution{1560, 720}, engine::Resolution{1024, 768}, engine::Resolution{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Screen::setResolution(size.width, size.height, false);
+        startOnPhone();
+        const Ref<MainGUI> gui = gc->mainGUI;
+        const Ref<Node> interact = control("ButtonInteract");
+        const Rect screenArea = Rect::between({}, Screen::size());
+        auto onScreen = [&](const Rect& button) {
+            return screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1));
+        };
+        const BigPanel panels[] = {
+            {"a sign", [gui](bool on) { on ? gui->ShowBigImage("Welcome", "", "", {}) : gui->HideBigImage(); }},
+            {"the character sheet", [gui](bool on) { on ? gui->ShowCharacterSheet() : gui->HideCharacterSheet(); }},
+            {"the floor's statistics", [gui](bool on) { on ? gui->ShowStatsScreen() : gui->HideStatsScreen(); }},
+        };
+        runFor(1s);
+        const Rect atItsPlace = interact->get<RectNode>()->screenRect();
+        for (const BigPanel& panel : panels) {
+            SCOPED_TRACE(panel.name);
+            panel.open(true);
+            runFor(2s);
+            ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
+            const Rect button = interact->get<RectNode>()->screenRect();
+            EXPECT_TRUE(onScreen(button));
+            int frames = 0;
+            for (const Ref<Node> frame : {gui->bigImage, gui->characterSheet, gui->statsScreen}) {
+                if (!Canvas::shows(frame)) {
+                    continue;
+                }
+                // The sheet's own copy of the statistics stands beside it.
+                for (const Ref<RectNode> part : frame->getAllInChildren<RectNode>()) {
+                    if (part->node() == frame || part->node()->get<StatsScreen>()) {
+                        EXPECT_FALSE(part->screenRect().overlaps(button))
+                            << part->node()->name << " lies under the button";
+                        ++frames;
+                    }
                 }
             }
+            EXPECT_GT(frames, 0);
+            panel.open(false);
+            runFor(2s);
+            EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
         }
-        EXPECT_GT(frames, 0);
-        panel.open(false);
+        // A player who put the button at the right edge.
+        if (size.width != 1280) {
+            continue;
+        }
+        auto atTheEdge = UISettingPanelWindow::defaultsOf(true);
+        atTheEdge->buttonConfigNodes["1003"]->xpos = -30;
+        prefs::setString(UISettingPanelWindow::NewSaveName, atTheEdge->toJson());
+        runFrames(2);
+        const Rect nearTheEdge = interact->get<RectNode>()->screenRect();
+        ASSERT_TRUE(onScreen(nearTheEdge));
+        gui->ShowBigImage("Welcome", "", "", {});
         runFor(2s);
-        EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
+        const Rect beside = interact->get<RectNode>()->screenRect();
+        EXPECT_TRUE(onScreen(beside));
+        EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
     }
-
-    auto atTheEdge = UISettingPanelWindow::defaultsOf(true);
-    atTheEdge->buttonConfigNodes["1003"]->xpos = -30;
-    prefs::setString(UISettingPanelWindow::NewSaveName, atTheEdge->toJson());
-    runFrames(2);
-    const Rect nearTheEdge = interact->get<RectNode>()->screenRect();
-    ASSERT_TRUE(onScreen(nearTheEdge));
-    gui->ShowBigImage("Welcome", "", "", {});
-    runFor(2s);
-    const Rect beside = interact->get<RectNode>()->screenRect();
-    EXPECT_TRUE(onScreen(beside));
-    EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
 }
 
 }  // namespace
