@@ -752,6 +752,44 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
     EXPECT_FALSE(crowds(tip, Rect{feet.x, feet.y, head.x - feet.x, head.y - feet.y}, 0)) << "the player under it";
 }
 
+/// The touch player taps an item in his open bag: every picture of the bag's hints that shows, the tooltip's own and
+/// those of the pad's hint lines above the grid, which the tooltip covers, stands either wholly inside the tooltip's
+/// box or clear of it, on screens of 16:9, 19.5:9 and 4:3.
+TEST_F(GameTest, NoHintPictureOfThePhonesBagStandsHalfOutOfItsTooltip) {
+    const engine::Resolution sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+    for (const engine::Resolution& size : sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        engine::Screen::setResolution(size.width, size.height, false);
+        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+        give(player, "Banana");
+        runFor(0.5s);
+        tap(touchControl("ButtonInventory"));
+        const InvInterface& inventory = *gc->mainGUI->invInterface;
+        const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+            return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
+        });
+        ASSERT_TRUE(banana);
+        tap(middleOf(banana->node()));
+        ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
+        const Rect box = inventory.tooltip->get<RectNode>()->screenRect();
+        int inside = 0;
+        for (const Ref<Image> picture : gc->mainGUI->invContent->getAllInChildren<Image>()) {
+            if (!picture->sprite || picture->node()->get<InvSlot>() || !Canvas::seenOnScreen(picture->node())) {
+                continue;
+            }
+            const Rect shown = picture->node()->get<RectNode>()->screenRect();
+            if (!shown.overlaps(box)) {
+                continue;
+            }
+            ++inside;
+            EXPECT_TRUE(box.contains(shown.min()) && box.contains(shown.max()))
+                << picture->node()->parent()->name << "/" << picture->node()->name << " pokes out of the tooltip";
+        }
+        EXPECT_GE(inside, 2) << "the tooltip shows the pictures of its hints";
+    }
+    engine::Screen::setResolution(1280, 720, false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PhoneBagsTest, testing::Values(2, 3, 4));
 INSTANTIATE_TEST_SUITE_P(Alone, PhoneBagsTest, testing::Values(1));
 
@@ -915,6 +953,89 @@ INSTANTIATE_TEST_SUITE_P(Players, SheetsBesideTimerTest,
                                          std::tuple{4, std::string("Split"), false},
                                          std::tuple{4, std::string("Full"), false},
                                          std::tuple{4, std::string("Split"), true}));
+
+/// On the phone with three or four players the run timer stands at the top middle too, between the sheets that the
+/// players open in the band between the move stick and the buttons. A pad's sheet open alone, then every pad's, then
+/// the touch player's as well: each sheet, its figures and their hints stand whole on the screen and clear of the
+/// timer's digits, of the sticks and buttons that still show, of every seat's panels and of the other sheets, on
+/// screens of 16:9, 19.5:9 and 4:3.
+class PhoneSheetsBesideTimerTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+
+TEST_P(PhoneSheetsBesideTimerTest, EverySheetAndItsFiguresStandClearOfTheRunTimerAndTheTouchControls) {
+    const auto [players, mode] = GetParam();
+    const engine::Resolution sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+    for (const engine::Resolution& size : sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        engine::Screen::setResolution(size.width, size.height, false);
+        startSettings = [mode](SettingsSaveData& settings) {
+            settings.splitScreenMode = mode;
+            settings.splitScreenModeFourPlayer = mode;
+            settings.timerOn = true;
+        };
+        startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+        runFor(0.5s);
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        struct Step {
+            int firstSeat;
+            int lastSeat;
+        };
+        for (const auto [firstSeat, lastSeat] : {Step{2, 2}, Step{2, players}, Step{1, players}}) {
+            SCOPED_TRACE(fmt::format("the sheets of players {} to {}", firstSeat, lastSeat));
+            for (int seat = firstSeat; seat <= lastSeat; ++seat) {
+                if (!gc->mainGUIOf(seat)->openedCharacterSheet) {
+                    gc->mainGUIOf(seat)->ShowCharacterSheet();
+                }
+            }
+            runFor(1s);
+            const Label& timer = *gc->timer->myText;
+            ASSERT_EQ(timer.lineCount(), 2) << timer.text;
+            const Rect digits = lettersOf(timer);
+            const List<Part> controls = touchControlsShown();
+            ASSERT_FALSE(controls.empty()) << "some buttons stay while the sheets are open";
+            List<Part> seats = everySeatsParts(players);
+            // With three players the small map takes the empty seat's corner.
+            if (const Ref<Node> map = gc->minimap->node()->find("MinimapImage");
+                players == 3 && map && Canvas::seenOnScreen(map)) {
+                seats.add({"the small map", map->get<RectNode>()->screenRect()});
+            }
+            List<Part> sheets;
+            for (int seat = firstSeat; seat <= lastSeat; ++seat) {
+                const CharacterSheet& sheet = *gc->mainGUIOf(seat)->characterSheetScript;
+                for (const Part& part : sheetParts(seat)) {
+                    sheets.add(part);
+                }
+                for (const auto& [what, node] :
+                     {std::pair{"figures hint", sheet.statsScreen->instructionTextFourPlayer},
+                      std::pair{"sheet hint", sheet.instructionText}}) {
+                    if (node && Canvas::seenOnScreen(node)) {
+                        sheets.add({fmt::format("player {} {}", seat, what), node->get<RectNode>()->screenRect()});
+                    }
+                }
+            }
+            for (int i = 0; i < sheets.size(); ++i) {
+                const Part& part = sheets[i];
+                EXPECT_TRUE(screen.contains(part.rect.min()) && screen.contains(part.rect.max() - Vec2(1, 1)))
+                    << part.name << " leaves the screen";
+                EXPECT_FALSE(part.rect.overlaps(digits)) << part.name << " under the run timer";
+                for (const Part& control : controls) {
+                    EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " over " << part.name;
+                }
+                for (const Part& other : seats) {
+                    EXPECT_FALSE(crowds(part.rect, other.rect, 0)) << part.name << " over " << other.name;
+                }
+                for (int j = i + 1; j < sheets.size(); ++j) {
+                    if (sheets[j].name.substr(0, 8) != part.name.substr(0, 8)) {
+                        EXPECT_FALSE(crowds(part.rect, sheets[j].rect, 0)) << part.name << " on " << sheets[j].name;
+                    }
+                }
+            }
+        }
+    }
+    engine::Screen::setResolution(1280, 720, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsBesideTimerTest,
+                         testing::Combine(testing::Values(3, 4), testing::Values(std::string("Full"), "Split")));
 
 /// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
 /// canvas that draws it, its own when it sorts apart, else the outermost one.

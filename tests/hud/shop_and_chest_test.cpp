@@ -324,7 +324,7 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     EXPECT_EQ(inventory.tooltipText0[0]->text, gc->nameDB->GetName(own->item->invItemName, "Item"));
     EXPECT_NEAR(alphaOf(bagTip), 1, 0.01);
     EXPECT_NEAR(alphaOf(shopTip), 0, 0.01) << "the shop's tooltip gives the box up to the bag's";
-    EXPECT_NEAR(alphaOf(inventory.instructionText), 1, 0.01);
+    EXPECT_NEAR(alphaOf(inventory.instructionText), 0, 0.01) << "the bag's hint lines give way to its tooltip too";
 }
 
 /// On the phone a finger on a talk button is no press of the interact button, so it leaves that button's next press

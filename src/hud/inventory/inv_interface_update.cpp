@@ -1,5 +1,7 @@
 // Between clicks: the item carried on the cursor and its return, drop or throw, the right-click cancel, the flags that
 // make the slots redraw, and the after-frame step that keeps texts and selection frames in place.
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "audio/audio_handler.h"
@@ -118,9 +120,12 @@ void InvInterface::onLateUpdate() {
     // On the phone the container's tooltip shares the bag's box with the bag's own, and fades as it gives way to it.
     hideWhenEmpty(tooltipWorldSpace, tooltipText0[1], tooltipText1[1], gc->phoneVersion ? 1 - _tip_switch_value : 1);
     // The bag's hint lines stand in that box, behind the bag's tooltip; the container's, drawn with the world, would
-    // let them show through, so they give way to it as it comes.
+    // let them show through, so they give way to it as it comes. Their buttons' pictures stand just left of the box
+    // and would poke out of it, so the lines give way to the bag's own tooltip too.
     if (gc->phoneVersion && instructionText && tooltipWorldSpace && mainGUI && mainGUI->agent == gc->playerAgent) {
-        instructionText->getOrAdd<CanvasGroup>()->alpha = 1 - tooltipWorldSpace->getOrAdd<CanvasGroup>()->alpha;
+        const float covered = std::max(tooltipWorldSpace->getOrAdd<CanvasGroup>()->alpha,
+                                       tooltip ? tooltip->getOrAdd<CanvasGroup>()->alpha : 0.0F);
+        instructionText->getOrAdd<CanvasGroup>()->alpha = 1 - covered;
     }
 }
 

@@ -62,26 +62,40 @@ constexpr float kFourPlayerSheetY = 254;
 constexpr float kPhoneSheetShownDepth = 466;
 constexpr float kPhoneSheetShownX = 199;
 
-/// A seat's sheet on the phone beside other players': its scale, and where the middle of its left edge stands, in units
-/// from the middle of the screen (up and right positive).
+/// A seat's sheet on the phone beside other players': its scale, where the middle of its left edge stands, in units
+/// from the middle of the screen (up and right positive), on a screen as wide as 16:9 or wider, and how far it stands
+/// lower for each unit by which a narrower screen is taller than that.
 struct PhoneSheet {
     float scale;
     Vec2 fromMiddle;
+    float lowerWhenTaller = 0;
 };
 
 /// Player 1's sticks and buttons stay on the screen while the pads' sheets are open, since the game goes on: the move
 /// stick at the left, the aim stick and the buttons at the right. Between them the pads' sheets, each with its figures
-/// beside it, take the middle of the screen below the top seats' panels and above the bottom ones, a row above and a
-/// row below, nearest their own seats; the more sheets, the smaller each, so that none lies on another. Player 1's own
-/// sheet hides the move stick, so it takes the stick's place at the left.
+/// on its right, take the middle of the screen below the top seats' panels and above the bottom ones, a row above and
+/// a row below, nearest their own seats; the more sheets, the smaller each, so that none lies on another. Player 1's
+/// own sheet hides the move stick, so it takes the stick's place at the left.
+/// With three or four players the run timer stands at the top middle: the top row parts round it, one sheet with its
+/// figures left of the timer, above the move stick, and one right of it, above the buttons. On a narrower screen the
+/// top row goes down with the stick, which stands on the bottom edge, and the bottom row a little less far, where
+/// the bottom seats' panels grow taller.
+constexpr float kTopRowLower = 0.5F;
+constexpr float kBottomRowLower = 0.33F;
 constexpr Array<PhoneSheet, 2> kPhoneSheetsTwo{{{0.36F, {-952, -60}}, {0.46F, {-472, -60}}}};
-constexpr Array<PhoneSheet, 3> kPhoneSheetsThree{{{0.40F, {-958, -217}}, {0.44F, {-15, 168}}, {0.44F, {-477, -226}}}};
-constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{
-    {{0.40F, {-958, -217}}, {0.40F, {90, 187}}, {0.40F, {-435, -217}}, {0.40F, {-435, 187}}}};
+constexpr Array<PhoneSheet, 3> kPhoneSheetsThree{{{0.40F, {-958, -217}, kBottomRowLower},
+                                                  {0.44F, {132, 195}, kTopRowLower},
+                                                  {0.44F, {-477, -226}, kBottomRowLower}}};
+constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{{{0.40F, {-958, -217}, kBottomRowLower},
+                                                 {0.37F, {132, 228}, kTopRowLower},
+                                                 {0.40F, {-435, -217}, kBottomRowLower},
+                                                 {0.37F, {-574, 228}, kTopRowLower}}};
 
 /// A sheet open while no other seat's is takes the middle band between the move stick and the right-hand controls at
-/// a size whose text can still be read.
+/// a size whose text can still be read. With three or four players it stands a little lower and smaller, its figures'
+/// top below the run timer's digits.
 constexpr PhoneSheet kPhoneSheetAlone{0.64F, {-472, 0}};
+constexpr PhoneSheet kPhoneSheetAloneBelowTimer{0.6F, {-482, -115}};
 
 PhoneSheet phoneSheet(int seat) {
     if (!gc->fourPlayerMode) {
@@ -415,10 +429,12 @@ void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
         return;
     }
     const int seat = std::clamp(agent ? agent->isPlayer : 1, 1, kMaxPlayers);
-    const PhoneSheet place = phoneSheetAlone ? kPhoneSheetAlone : phoneSheet(seat);
+    const PhoneSheet alone = gc->fourPlayerMode ? kPhoneSheetAloneBelowTimer : kPhoneSheetAlone;
+    const PhoneSheet place = phoneSheetAlone ? alone : phoneSheet(seat);
     characterSheet->setLocalScale({place.scale, place.scale, 1});
     const Vec2 size = area->size();
-    const Vec2 at = size * 0.5F + place.fromMiddle;
+    const float taller = std::max(0.0F, size.y - size.x * 9 / 16);
+    const Vec2 at = size * 0.5F + place.fromMiddle - Vec2(0, place.lowerWhenTaller * taller);
     const Vec2 anchor{(at.x - kPhoneSheetShownX) / size.x, (at.y + kPhoneSheetShownDepth) / size.y};
     rect.setAnchors(anchor, anchor);
 }

@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
@@ -32,6 +33,9 @@ constexpr float kShownBigQuest = 0.9F;
 constexpr float kRefreshAgain = 2;
 constexpr int kMissionLines = 4;
 constexpr float kLineSize = 24;
+/// The room between two lines belongs to the upper line's box, so that the lines' touch areas meet and a finger
+/// between two of them opens the sheet as well, where it would aim.
+constexpr float kLineGap = 4;
 constexpr Vec2 kListSize{480, 5 * (kLineSize + 6)};
 constexpr float kFromTheEdge = 16;
 /// How far down from the top edge the top seats' health panels reach, and the rows of weapon, armour and ability
@@ -41,13 +45,16 @@ constexpr float kTopSeatsDepth = 136;
 void buildQuestText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
     const Widget list =
-        Widget(root).size(kListSize).at(Align::TopRight, {-kFromTheEdge, -kFromTheEdge}).column("Lines", 4);
+        Widget(root).size(kListSize).at(Align::TopRight, {-kFromTheEdge, -kFromTheEdge}).column("Lines", 0);
     QuestText& text = *root->add<QuestText>();
     for (int i = 0; i < kMissionLines; ++i) {
         const Widget line = list.label("Line" + std::to_string(i + 1)).fontSize(kLineSize).outlined().hidden();
         text.m_Lines.add(line.get<Label>());
     }
     text.m_LineBig = list.label("LineBig").fontSize(kLineSize).outlined().get<Label>();
+    for (const Ref<Label> line : root->getAllInChildren<Label>(engine::Inactive::Include)) {
+        line->node()->get<engine::SizeFitter>()->extra.y = kLineGap;
+    }
     // The big quest's line names it only; its progress is on the sheet.
     text.m_LineBig->node()->add<TextLocalizationHelper>()->textName = "BigQuest";
     // The phone has no key for the missions sheet: a finger on the missions opens it.

@@ -90,6 +90,11 @@ constexpr float kRowHeight = 36;
 constexpr float kHeadingTop = 40;
 constexpr float kRowsTop = 110;
 constexpr float kPromptBottom = 40;
+/// On the phone the buttons Home and Character stand at the foot of the screen's middle under the final tally, so a
+/// panel of its own is this much shorter there, its top edge kept: the rows hang from that edge as before, and the
+/// prompt keeps to the foot, under the last row, its middle this far above the frame's lower edge.
+constexpr float kPhonePanelShortening = 100;
+constexpr float kPhonePromptRise = 30;
 
 /// In co-op each player's panel stands in the middle of that player's half of the screen.
 constexpr float kCoopHalfX = 480;
@@ -350,13 +355,23 @@ void StatsScreen::TakeParts() {
 }
 
 void StatsScreen::onStart() {
-    SetFourPlayerVals();
     // A panel of its own takes the phone's touches on its background, which a finger presses to go on.
     if (gc->phoneVersion && get<Canvas>()) {
         if (const Ref<engine::Graphic> face = componentAt<engine::Graphic>(backgroundImage)) {
             face->raycastTarget = true;
         }
+        const auto shorten = [](const Ref<Node>& part, Vec2& size, Vec2& position) {
+            size.y -= kPhonePanelShortening;
+            position.y += kPhonePanelShortening / 2;
+            resize(part, size);
+            placeNode(part, position);
+        };
+        shorten(backgroundImage, backgroundImageOS, backgroundImageOP);
+        shorten(panelEdges, panelEdgesOS, panelEdgesOP);
+        instructionTextOP.y = backgroundImageOP.y - backgroundImageOS.y / 2 + kPhonePromptRise;
+        placeNode(instructionText ? instructionText->node() : Ref<Node>(), instructionTextOP);
     }
+    SetFourPlayerVals();
     if (gc->changeFont) {
         for (const Ref<Label> label : node()->getAllInChildren<Label>(engine::Inactive::Include)) {
             gc->SetFont(label);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -577,6 +578,35 @@ TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) 
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "the cancel action closes it too";
 }
 
+/// The mission lines' touch areas meet, alone and with players sharing the view: a finger on the few pixels between
+/// two lines opens the missions sheet as one on a line does, where it aimed.
+TEST_F(TouchControlsTest, AFingerBetweenTwoMissionLinesOpensTheMissionsSheet) {
+    for (const int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        startGame({.seed = "5", .floor = 7, .players = players, .edition = Edition::Phone});
+        runFor(1s);
+        const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
+        ASSERT_TRUE(missions);
+        List<Rect> lines;
+        for (const Ref<Label> label : missions->getAllInChildren<Label>()) {
+            if (!label->text.empty() && label->node()->activeInHierarchy()) {
+                lines.add(label->node()->get<RectNode>()->screenRect());
+            }
+        }
+        ASSERT_GE(lines.size(), 2) << "the floor's missions are listed";
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].y, lines[i + 1].max().y, 0.5F) << "a gap under line " << i + 1;
+        }
+        // Halfway between the middles of the first two lines' facing edges, at the words' end.
+        const Vec2 between{lines[0].max().x - 20, (lines[0].y + lines[1].max().y) / 2};
+        finger(1, TouchPhase::Began, between);
+        runFrames(3);
+        finger(1, TouchPhase::Ended, between);
+        runFor(0.5s);
+        EXPECT_TRUE(gc->mainGUI->openedQuestSheet) << "the finger between the lines aimed";
+    }
+}
+
 TEST_F(TouchControlsTest, TheMissionsSheetOpenedByTouchShowsThePicturesOfItsItems) {
     startGame({.seed = "readme", .edition = Edition::Phone});
     runFor(1s);
@@ -793,61 +823,71 @@ TEST_F(TouchControlsTest, TheHomeBasesInteractButtonStandsClearOfTheStatsScreens
 // them, not over their frames, and goes back to its own place when they close. A player who put it at the right edge
 // keeps it on the screen.
 TEST_F(TouchControlsTest, TheInteractButtonStandsBesideTheBigPanelsOfAFloor) {
-    startOnPhone();
-    const Ref<MainGUI> gui = gc->mainGUI;
-    const Ref<Node> interact = control("ButtonInteract");
-    const Rect screenArea = Rect::between({}, Screen::size());
-    auto onScreen = [&](const Rect& button) {
-        return screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1));
-    };
     struct BigPanel {
         const char* name;
         std::function<void(bool)> open;
     };
-    const BigPanel panels[] = {
-        {"a sign", [gui](bool on) { on ? gui->ShowBigImage("Welcome", "", "", {}) : gui->HideBigImage(); }},
-        {"the character sheet", [gui](bool on) { on ? gui->ShowCharacterSheet() : gui->HideCharacterSheet(); }},
-        {"the floor's statistics", [gui](bool on) { on ? gui->ShowStatsScreen() : gui->HideStatsScreen(); }},
-    };
-    runFor(1s);
-    const Rect atItsPlace = interact->get<RectNode>()->screenRect();
-    for (const BigPanel& panel : panels) {
-        SCOPED_TRACE(panel.name);
-        panel.open(true);
-        runFor(2s);
-        ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
-        const Rect button = interact->get<RectNode>()->screenRect();
-        EXPECT_TRUE(onScreen(button));
-        int frames = 0;
-        for (const Ref<Node> frame : {gui->bigImage, gui->characterSheet, gui->statsScreen}) {
-            if (!Canvas::shows(frame)) {
-                continue;
-            }
-            // The sheet's own copy of the statistics stands beside it.
-            for (const Ref<RectNode> part : frame->getAllInChildren<RectNode>()) {
-                if (part->node() == frame || part->node()->get<StatsScreen>()) {
-                    EXPECT_FALSE(part->screenRect().overlaps(button)) << part->node()->name << " lies under the button";
-                    ++frames;
+    // On screens of 19.5:9 and 4:3 as well as 16:9.
+    for (const engine::Resolution size :
+         {engine::Resolution{1560, 720}, engine::Resolution{1024, 768}, engine::Resolution{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Screen::setResolution(size.width, size.height, false);
+        startOnPhone();
+        const Ref<MainGUI> gui = gc->mainGUI;
+        const Ref<Node> interact = control("ButtonInteract");
+        const Rect screenArea = Rect::between({}, Screen::size());
+        auto onScreen = [&](const Rect& button) {
+            return screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1));
+        };
+        const BigPanel panels[] = {
+            {"a sign", [gui](bool on) { on ? gui->ShowBigImage("Welcome", "", "", {}) : gui->HideBigImage(); }},
+            {"the character sheet", [gui](bool on) { on ? gui->ShowCharacterSheet() : gui->HideCharacterSheet(); }},
+            {"the floor's statistics", [gui](bool on) { on ? gui->ShowStatsScreen() : gui->HideStatsScreen(); }},
+        };
+        runFor(1s);
+        const Rect atItsPlace = interact->get<RectNode>()->screenRect();
+        for (const BigPanel& panel : panels) {
+            SCOPED_TRACE(panel.name);
+            panel.open(true);
+            runFor(2s);
+            ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
+            const Rect button = interact->get<RectNode>()->screenRect();
+            EXPECT_TRUE(onScreen(button));
+            int frames = 0;
+            for (const Ref<Node> frame : {gui->bigImage, gui->characterSheet, gui->statsScreen}) {
+                if (!Canvas::shows(frame)) {
+                    continue;
+                }
+                // The sheet's own copy of the statistics stands beside it.
+                for (const Ref<RectNode> part : frame->getAllInChildren<RectNode>()) {
+                    if (part->node() == frame || part->node()->get<StatsScreen>()) {
+                        EXPECT_FALSE(part->screenRect().overlaps(button))
+                            << part->node()->name << " lies under the button";
+                        ++frames;
+                    }
                 }
             }
+            EXPECT_GT(frames, 0);
+            panel.open(false);
+            runFor(2s);
+            EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
         }
-        EXPECT_GT(frames, 0);
-        panel.open(false);
+        // A player who put the button at the right edge.
+        if (size.width != 1280) {
+            continue;
+        }
+        auto atTheEdge = UISettingPanelWindow::defaultsOf(true);
+        atTheEdge->buttonConfigNodes["1003"]->xpos = -30;
+        prefs::setString(UISettingPanelWindow::NewSaveName, atTheEdge->toJson());
+        runFrames(2);
+        const Rect nearTheEdge = interact->get<RectNode>()->screenRect();
+        ASSERT_TRUE(onScreen(nearTheEdge));
+        gui->ShowBigImage("Welcome", "", "", {});
         runFor(2s);
-        EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
+        const Rect beside = interact->get<RectNode>()->screenRect();
+        EXPECT_TRUE(onScreen(beside));
+        EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
     }
-
-    auto atTheEdge = UISettingPanelWindow::defaultsOf(true);
-    atTheEdge->buttonConfigNodes["1003"]->xpos = -30;
-    prefs::setString(UISettingPanelWindow::NewSaveName, atTheEdge->toJson());
-    runFrames(2);
-    const Rect nearTheEdge = interact->get<RectNode>()->screenRect();
-    ASSERT_TRUE(onScreen(nearTheEdge));
-    gui->ShowBigImage("Welcome", "", "", {});
-    runFor(2s);
-    const Rect beside = interact->get<RectNode>()->screenRect();
-    EXPECT_TRUE(onScreen(beside));
-    EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
 }
 
 }  // namespace

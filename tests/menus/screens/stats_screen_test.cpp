@@ -1,14 +1,20 @@
 // The statistics panel at a floor's end: what it shows, what the floor earns, and how play goes on from it.
 #include "menus/screens/stats_screen.h"
 
+#include <fmt/format.h>
+
 #include "agents/relationships/relationships.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/skill_bar.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
 #include "level/content/level_data.h"
 #include "level/elevator.h"
@@ -206,6 +212,78 @@ TEST_F(GameTest, OnThePhoneAFingerOnTheFloorsPanelGoesOn) {
     tap(middleOf(screen.backgroundImage));
     EXPECT_TRUE(screen.dontChangeStats) << "the tap is the continue press that the panel asks for";
     EXPECT_FALSE(screen.instructionText->node()->activeSelf());
+}
+
+/// The texts of the panel that show, with where their letters stand on the screen: as wide as their lines, set in
+/// their boxes by their alignment.
+List<std::pair<std::string, Rect>> shownTexts(const StatsScreen& screen) {
+    List<std::pair<std::string, Rect>> texts;
+    for (const Ref<engine::Label> label : screen.node()->getAllInChildren<engine::Label>()) {
+        if (label->text.empty() || !engine::Canvas::seenOnScreen(label->node())) {
+            continue;
+        }
+        const Ref<engine::RectNode> rect = label->node()->get<engine::RectNode>();
+        const Rect box = rect->screenRect();
+        const float width = std::min(box.width, label->shownSize().x * box.width / rect->width());
+        const bool left = label->align == engine::Align::Left || label->align == engine::Align::TopLeft ||
+                          label->align == engine::Align::BottomLeft;
+        const bool centred = label->align == engine::Align::Center || label->align == engine::Align::Top ||
+                             label->align == engine::Align::Bottom;
+        const float x = left ? box.x : centred ? box.x + (box.width - width) / 2 : box.max().x - width;
+        texts.add({label->text, {x, box.y, width, box.height}});
+    }
+    return texts;
+}
+
+/// On the phone the final tally ends above the buttons Home and Character, which stand at the foot of the screen's
+/// middle, and the floor's panel keeps its prompt under its last row; the frame holds every text it shows, on screens
+/// of 16:9, 19.5:9 and 4:3.
+TEST_F(GameTest, OnThePhoneTheFinalTallyEndsAboveTheDeathButtonsAndHoldsItsTexts) {
+    const engine::Resolution sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+    for (const engine::Resolution& size : sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        engine::Screen::setResolution(size.width, size.height, false);
+        Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .edition = Edition::Phone});
+        player->statusEffects->ChangeHealth(-1000);
+        player->deathMethod = "Fire";
+        player->deathKiller = "Cop";
+        ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+        runFor(1.6s);  // the buttons show, then unlock and fade in
+        const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+        ASSERT_TRUE(touch->ShowingDied());
+        const StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+        const Rect frame = screen.backgroundImage->get<engine::RectNode>()->screenRect();
+        const Rect whole{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        EXPECT_TRUE(whole.contains(frame.min()) && whole.contains(frame.max() - Vec2(1, 1))) << "the tally's frame";
+        for (const char* name : {"Button Home", "Button Role"}) {
+            const Rect button = touch->_ui_died_area->find(name)->get<engine::RectNode>()->screenRect();
+            EXPECT_FALSE(button.overlaps(frame)) << name << " stands over the tally";
+        }
+        const List<std::pair<std::string, Rect>> tally = shownTexts(screen);
+        EXPECT_GE(tally.size(), 20) << "the rows of the tally with their values";
+        for (const auto& [text, rect] : tally) {
+            EXPECT_TRUE(frame.contains(rect.min()) && frame.contains(rect.max())) << text << " outside the frame";
+        }
+
+        // A floor's end: the prompt to go on stands in the frame, under the last row.
+        engine::Screen::setResolution(size.width, size.height, false);
+        player = startGame({.character = "Soldier", .edition = Edition::Phone});
+        finishMissions(player);
+        runFor(3s);
+        gc->exitPoint->TryToExit(player);
+        StatsScreen& floor = *gc->mainGUI->statsScreenScript;
+        ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedStatsScreen && floor.timeToNextStep > 0.6F; }, 30s));
+        ASSERT_FALSE(floor.instructionText->text.empty());
+        const Rect panel = floor.backgroundImage->get<engine::RectNode>()->screenRect();
+        const Rect prompt = floor.instructionText->node()->get<engine::RectNode>()->screenRect();
+        for (const auto& [text, rect] : shownTexts(floor)) {
+            EXPECT_TRUE(panel.contains(rect.min()) && panel.contains(rect.max())) << text << " outside the frame";
+            if (text != floor.instructionText->text) {
+                EXPECT_FALSE(rect.overlaps(prompt)) << text << " under the prompt";
+            }
+        }
+    }
+    engine::Screen::setResolution(1280, 720, false);
 }
 
 // The panel is one for the whole game: after a run that ended, the next floor's panel opens on that floor's figures,
