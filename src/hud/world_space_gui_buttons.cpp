@@ -32,9 +32,12 @@ namespace {
 
 constexpr float kPressDelay = 0.25F;  // real seconds before Interact may push a button
 constexpr float kChatHideDelay = 0.01F;
-constexpr Vec2 kButtonSize{256, 40};
-constexpr float kButtonStep = 40;
-constexpr float kButtonTextInset = 14;
+constexpr Vec2 kButtonSize{256, 44};
+constexpr float kButtonStep = 44;
+/// The label stands this far in from the button's sides, clear of its frame, and is drawn a little smaller than the
+/// interface's text, so that it also keeps clear of the frame above and below; the phone sets its own size.
+constexpr float kButtonTextInset = 20;
+constexpr float kButtonTextSize = 22;
 /// The plate of the name and a small gap, in canvas units.
 constexpr float kUnderNamePlate = 58;
 
@@ -173,6 +176,7 @@ void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
     const Ref<Label> label = text->add<Label>();
     label->wraps = false;
     label->align = engine::Align::Left;
+    label->fontSize = kButtonTextSize;
     helper.button->onClick.add([&gui, number] { gui.PressedButtonMouse(number); });
     root->setActive(false);
     gui.ObjectButtonRealList.add(&helper);

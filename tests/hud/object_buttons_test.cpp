@@ -457,6 +457,54 @@ TEST_F(TalkBubbleTest, TheChosenButtonStandsOutFromTheOthersForEveryPlayer) {
     }
 }
 
+// The text of each button keeps clear of its frame on every side, where it was drawn so large that it stood against
+// the frame's top and left edge.
+TEST_F(TalkBubbleTest, EachButtonsTextKeepsClearOfItsFrame) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> shopkeeper = talkOnOwnSide(player);
+    const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+    ASSERT_TRUE(gui.openedObjectButtons);
+    runFor(0.5s);
+    const engine::Texture picture = engine::Renderer::capture();
+    int rows = 0;
+    for (int i = 0; i < gui.ObjectButtonRealList.size(); ++i) {
+        const Ref<ButtonHelper>& button = gui.ObjectButtonRealList[i];
+        if (!button->node()->activeInHierarchy()) {
+            continue;
+        }
+        ++rows;
+        const engine::Rgba ink = engine::toRgba(gui.objectButtonLabels[i]->color);
+        const Rect row = button->node()->get<RectNode>()->screenRect();
+        // The box round the pixels of the text's own colour, in rows and columns from the button's top left corner.
+        int left = 1 << 20;
+        int top = 1 << 20;
+        int right = -1;
+        int bottom = -1;
+        const int x0 = toInt(row.x);
+        const int y0 = engine::Screen::height() - toInt(row.max().y);
+        for (int y = y0; y < y0 + toInt(row.height); ++y) {
+            for (int x = x0; x < x0 + toInt(row.width); ++x) {
+                const engine::Rgba pixel = picture.pixel(x, y);
+                if (std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 40) {
+                    left = std::min(left, x - x0);
+                    right = std::max(right, x - x0);
+                    top = std::min(top, y - y0);
+                    bottom = std::max(bottom, y - y0);
+                }
+            }
+        }
+        const std::string name = gui.objectButtonLabels[i]->text;
+        ASSERT_GE(right, 0) << name << ": no text seen";
+        // The frame takes about a fifth of the row's height on each side, and the text stands clear of it.
+        const float height = row.height;
+        EXPECT_GE(static_cast<float>(left), 0.5F * height) << name;
+        EXPECT_GE(static_cast<float>(top), 0.25F * height) << name;
+        EXPECT_GE(height - static_cast<float>(bottom + 1), 0.25F * height) << name;
+    }
+    EXPECT_GE(rows, 2);
+    shopkeeper->StopInteraction();
+}
+
 TEST_F(GameTest, AClickMadeAsThePointerReachesATalkButtonPressesIt) {
     // The pointer's last move and the press often come in one frame, and the release may come in it too.
     for (const bool releasedAtOnce : {true, false}) {

@@ -89,6 +89,9 @@ public:
     // New controls.
     /// Has the label "Text" and the tag "Button".
     Widget button(std::string name, std::string text, std::function<void()> onClick = {}) const;
+    /// A button for a narrow sign such as an arrow, drawn at the text's size: a button's own margins would leave a
+    /// small button no room for it.
+    Widget arrowButton(std::string name, std::string sign, std::function<void()> onClick = {}) const;
     /// Has "Background/Checkmark" and the label "Label".
     Widget toggle(std::string name, std::string text, std::function<void(bool)> onChange = {}) const;
     /// Has "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".

@@ -170,6 +170,12 @@ Widget Widget::button(std::string name, std::string text, std::function<void()> 
     return added;
 }
 
+Widget Widget::arrowButton(std::string name, std::string sign, std::function<void()> onClick) const {
+    const Widget added = button(std::move(name), std::move(sign), std::move(onClick));
+    added["Text"].fill(kLine);
+    return added;
+}
+
 Widget Widget::asButton(std::string text, FrameStyle style) const {
     const Ref<Button> control = add<Button>();
     const Widget caption = label("Text", std::move(text)).floating().fill({kGap * 1.5F, kLine}).bestFit();

@@ -164,11 +164,11 @@ Widget valueRow(const Widget& parent, const Widget& root, std::string name, Vec2
                 void (CharacterCreation::*decrease)(std::string), void (CharacterCreation::*increase)(std::string)) {
     const Widget row = parent.button(name, {}).size(kLookRowSize).at(Align::TopLeft, place);
     Widget(row["Text"]).floating().size({320, kLookRowSize.y}).at(Align::Left, {20, 0}).align(Align::Left).bestFit();
-    row.button("Left", "<", onEditor(root, [decrease, name](CharacterCreation& e) { (e.*decrease)(name); }))
+    row.arrowButton("Left", "<", onEditor(root, [decrease, name](CharacterCreation& e) { (e.*decrease)(name); }))
         .size(kArrowSize)
         .at(Align::Right, {-200, 0});
     row.label("Text2").size({120, kLookRowSize.y}).at(Align::Right, {-80, 0}).align(Align::Center).bold();
-    row.button("Right", ">", onEditor(root, [increase, name](CharacterCreation& e) { (e.*increase)(name); }))
+    row.arrowButton("Right", ">", onEditor(root, [increase, name](CharacterCreation& e) { (e.*increase)(name); }))
         .size(kArrowSize)
         .at(Align::Right, {-12, 0});
     return row;

@@ -197,8 +197,8 @@ void buildLookRow(const Widget& rows, const std::string_view (&row)[3], int inde
     holder.image("ButtonEdges", nullptr, kLookRowSize).frame(FrameStyle::Panel).color(kPanelFill).passive();
     holder.node()->find("ButtonEdges")->setAsFirstSibling();
     holder.node()->find(row[0])->setAsFirstSibling();
-    holder.button(std::string(row[1]), ">").size(kArrowSize).at(Align::Right, {-2, 0});
-    holder.button(std::string(row[2]), "<").size(kArrowSize).at(Align::Left, {2, 0});
+    holder.arrowButton(std::string(row[1]), ">").size(kArrowSize).at(Align::Right, {-2, 0});
+    holder.arrowButton(std::string(row[2]), "<").size(kArrowSize).at(Align::Left, {2, 0});
 }
 
 /// The build writes the lines' positions from the panel's pivot: they start 143.7 right of it, which is also where
@@ -271,7 +271,7 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     skins->characterSlotImage = picture.get<Image>();
     const auto pickerButton = [&](std::string name, std::string text, Vec2 at,
                                   void (CharacterSelectScrollView::*press)()) {
-        const Widget button = picker.button(std::move(name), std::move(text), [skins, press] {
+        const Widget button = picker.arrowButton(std::move(name), std::move(text), [skins, press] {
             if (skins) {
                 (skins.operator->()->*press)();
             }

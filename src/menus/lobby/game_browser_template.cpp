@@ -91,8 +91,8 @@ void buildControls(const Widget& content, Ref<MenuGUI> gui, bool phone) {
     place(search);
     // The store builds' switches between a search by room name and one by host name.
     const Widget searchField = below(search, "ClientPlayerNameField");
-    searchField.button("Button", "<").size({40, 40}).at(Align::Left, {-50, 0});
-    searchField.button("Button2", ">").size({40, 40}).at(Align::Right, {50, 0});
+    searchField.arrowButton("Button", "<").size({40, 40}).at(Align::Left, {-50, 0});
+    searchField.arrowButton("Button2", ">").size({40, 40}).at(Align::Right, {50, 0});
     const Ref<MenuGUI> menu = gui;
     const Ref<InputField> title = searchField.get<InputField>();
     title->onSubmitted.add([menu](const std::string&) {

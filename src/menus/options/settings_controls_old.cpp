@@ -124,12 +124,12 @@ void options::buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget controller(content.node()->find("ControllerTypeButton"));
     const auto arrow = [&](const char* name, const char* text, Align side, float outside) {
         controller
-            .button(name, text,
-                    [gui] {
-                        if (gui) {
-                            gui->PressedIncreaseControllerType();
-                        }
-                    })
+            .arrowButton(name, text,
+                         [gui] {
+                             if (gui) {
+                                 gui->PressedIncreaseControllerType();
+                             }
+                         })
             .size(kArrowSize)
             .at(side, {outside, 0});
     };

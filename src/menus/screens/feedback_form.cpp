@@ -257,7 +257,7 @@ void buildFeedbackForm(Ref<Node> panel, Ref<MenuGUI> menu) {
     root.button("FeedbackForumButton", "Forum", [menu] { menu->PressedFeedbackInfo2(); })
         .size({200, 50})
         .at(Align::TopRight, {-20, -20});
-    root.button("FeedbackInfoButton2", "?", [menu] { menu->PressedFeedbackInfo(); })
+    root.arrowButton("FeedbackInfoButton2", "?", [menu] { menu->PressedFeedbackInfo(); })
         .size({50, 50})
         .at(Align::TopLeft, {20, -20});
     const auto changed = [form](void (FeedbackForm::*handler)()) {

@@ -210,6 +210,22 @@ TEST_F(CharacterSelectTest, TheLookRowsStepThroughTheirListsAndAGorillasLooksSta
     EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
 }
 
+// The arrows beside the looks are drawn at about the size of the text, where the button's margins left them a sliver
+// and they shrank to dots.
+TEST_F(CharacterSelectTest, TheLookRowsArrowsAreDrawnAtTheTextsSize) {
+    openAtHomeBase();
+    const Ref<Node> screen = gc->mainGUI->characterSelect;
+    for (const char* name :
+         {"ButtonHairTypeDown", "ButtonHairTypeUp", "ButtonHairColorDown", "ButtonHairColorUp",
+          "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp", "ButtonSkinColorDown", "ButtonSkinColorUp"}) {
+        const Ref<Node> arrow = screen->findDeep(name);
+        ASSERT_TRUE(arrow && arrow->activeInHierarchy()) << name;
+        const Ref<Label> sign = arrow->find("Text")->get<Label>();
+        EXPECT_FALSE(sign->text.empty()) << name;
+        EXPECT_GE(sign->shownFontSize(), 0.75F * sign->fontSize) << name;
+    }
+}
+
 // Under a hat that shows no long hair, the hair of the styles that cannot show under one takes its short form; a
 // mask is no hair and keeps its own colours.
 TEST_F(CharacterSelectTest, UnderTheCopsHatALongStyleShowsItsShortFormAndAMaskKeepsItsColours) {

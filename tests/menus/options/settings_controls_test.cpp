@@ -43,6 +43,9 @@ TEST_F(SettingsControlsTest, TheControllerRowsArrowsLeaveItsCaptionAndValueReada
     const Ref<Node> row = part("ControllerTypeButton");
     for (const char* arrow : {"Button", "Button2"}) {
         ASSERT_TRUE(row->find(arrow)->activeInHierarchy()) << arrow;
+        // The arrow itself is drawn at about the size of the text, not shrunk to a dot between the button's margins.
+        const Ref<Label> sign = row->find(arrow)->find("Text")->get<Label>();
+        EXPECT_GE(sign->shownFontSize(), 0.75F * sign->fontSize) << arrow;
         const Rect box = row->find(arrow)->get<RectNode>()->screenRect();
         for (const char* text : {"Text", "Text2"}) {
             const Rect shown = row->find(text)->get<RectNode>()->screenRect();
