@@ -355,12 +355,15 @@ struct SidewaysMove {
             Ref<Node> where;
             if (pair.where == "MobileSwitch") {
                 where = findBelow(menu.multiplayerJoinContent, "MobileSwitch");
-            } else if (pair.name == "Close") {
-                where = menu.multiplayerMenuContent;
             } else {
                 where = notice->node();
             }
-            if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(findBelow(where, pair.partner))) {
+            Ref<Node> partner = findBelow(where, pair.partner);
+            if (pair.name == "Close" && !(partner && partner->activeInHierarchy())) {
+                // The notice offers the way online only while it is open; else the menu's own entry stands for it.
+                partner = findBelow(menu.multiplayerMenuContent, pair.partner);
+            }
+            if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(partner)) {
                 helper->onPointerEnter({});
             }
             return true;

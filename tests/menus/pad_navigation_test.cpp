@@ -441,6 +441,16 @@ TEST_F(PadNavigationTest, OnThePhoneUpAndDownFromTheLanButtonGoToTheServerNotice
         EXPECT_EQ(selected(), "Close") << up;
         EXPECT_TRUE(menu().curSelected->node()->parent() == notice) << up << ": the notice's own button";
     }
+    // Sideways from Close goes to the notice's way online beside it, or to the menu's while the notice shows none.
+    const Ref<Node> noticesWayOnline = notice->find("MultiplayerLANButton");
+    for (const bool offered : {true, false}) {
+        noticesWayOnline->setActive(offered);
+        select(notice, "Close");
+        menu().SelectRight();
+        EXPECT_EQ(selected(), "MultiplayerLANButton") << offered;
+        EXPECT_TRUE(menu().curSelected->node()->parent() == (offered ? notice : menu().multiplayerMenuContent))
+            << offered;
+    }
 }
 
 TEST_F(PadNavigationTest, TheHelpTextFollowsTheSelectionOnlyForAPad) {
