@@ -263,9 +263,9 @@ void CharacterCreation::takeListParts() {
 void CharacterCreation::takeInstructionParts() {
     instructionTextMain = partAt<Label>(node(), "InstructionTextMain");
     const std::pair<Ref<Label>*, std::string_view> labels[] = {
-        {&instructionText1, "InstructionText1"},
-        {&instructionText2, "InstructionText2"},
-        {&instructionText3, "InstructionText3"},
+        {&instructionText1, "InstructionTextPlace1/InstructionText1"},
+        {&instructionText2, "InstructionTextPlace2/InstructionText2"},
+        {&instructionText3, "InstructionTextPlace3/InstructionText3"},
     };
     for (const auto& [field, name] : labels) {
         *field = partAt<Label>(instructionText, name);
