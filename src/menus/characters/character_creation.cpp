@@ -326,9 +326,10 @@ void CharacterCreation::takeRowSprites() {
 }
 
 void CharacterCreation::hidePanels() {
-    for (const Ref<Node> panel :
-         {basicDetails, appearance, savePrompt, workshopSubmitPrompt, clearCharacterPrompt, cancelPrompt, notification,
-          deletePrompt, attributesMenu, loadMenu, traitsMenu, itemsMenu, abilitiesMenu, bigQuestsMenu}) {
+    // The workshop panel too: left open when a lost pad closed the editor, it would lie over the next opening.
+    for (const Ref<Node> panel : {basicDetails, appearance, savePrompt, workshopSubmitPrompt, clearCharacterPrompt,
+                                  cancelPrompt, notification, deletePrompt, attributesMenu, loadMenu, traitsMenu,
+                                  itemsMenu, abilitiesMenu, bigQuestsMenu, workshopSubmission}) {
         hide(panel);
     }
 }
