@@ -263,9 +263,9 @@ void CharacterCreation::takeListParts() {
 void CharacterCreation::takeInstructionParts() {
     instructionTextMain = partAt<Label>(node(), "InstructionTextMain");
     const std::pair<Ref<Label>*, std::string_view> labels[] = {
-        {&instructionText1, "InstructionText1"},
-        {&instructionText2, "InstructionText2"},
-        {&instructionText3, "InstructionText3"},
+        {&instructionText1, "InstructionTextPlace1/InstructionText1"},
+        {&instructionText2, "InstructionTextPlace2/InstructionText2"},
+        {&instructionText3, "InstructionTextPlace3/InstructionText3"},
     };
     for (const auto& [field, name] : labels) {
         *field = partAt<Label>(instructionText, name);
@@ -326,9 +326,10 @@ void CharacterCreation::takeRowSprites() {
 }
 
 void CharacterCreation::hidePanels() {
-    for (const Ref<Node> panel :
-         {basicDetails, appearance, savePrompt, workshopSubmitPrompt, clearCharacterPrompt, cancelPrompt, notification,
-          deletePrompt, attributesMenu, loadMenu, traitsMenu, itemsMenu, abilitiesMenu, bigQuestsMenu}) {
+    // The workshop panel too: left open when a lost pad closed the editor, it would lie over the next opening.
+    for (const Ref<Node> panel : {basicDetails, appearance, savePrompt, workshopSubmitPrompt, clearCharacterPrompt,
+                                  cancelPrompt, notification, deletePrompt, attributesMenu, loadMenu, traitsMenu,
+                                  itemsMenu, abilitiesMenu, bigQuestsMenu, workshopSubmission}) {
         hide(panel);
     }
 }

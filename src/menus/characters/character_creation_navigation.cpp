@@ -317,9 +317,11 @@ Routine CharacterCreation::SetPreviousCurSelectedChars(bool isOpenAgain) {
     removeCustomCharacters.clear();
     if (isOpenAgain && select) {
         select->OpenCreationForMobile();
-        // A pointer opens the editor from a slot without moving the cursor there; the slot just emptied opens then.
+        // A pointer opens the editor from a slot without moving the cursor there; the slot just emptied opens then,
+        // for the player who emptied it.
         if (!showingCharacterCreation) {
-            gc->mainGUI->ShowCharacterCreation({}, gc->playerAgent, CharacterSelect::agentCount + slotNumber);
+            gc->mainGUI->ShowCharacterCreation({}, agent ? agent : gc->playerAgent,
+                                               CharacterSelect::agentCount + slotNumber);
         }
         SelectMenuSelector(0);
     }

@@ -280,20 +280,33 @@ void buildBottomButtons(const Widget& root) {
         .width(kBottomButtonSize.x);
 }
 
+/// A pad's hint lines: their width, and how far right of the point that they are placed at they start.
+constexpr float kPadLineWidth = 390;
+constexpr float kPadLineStart = 310;
+constexpr float kHintImageSize = 32;
+constexpr float kHintGap = 8;
+
 void buildInstructions(const Widget& root) {
     root.label("InstructionTextMain").floating().dock(Align::Bottom, 30, {40, 0, 40, 48}).dim().align(Align::Center);
     const Widget hints = root.group("InstructionText").floating().dock(Align::Bottom, 38, {40, 0, 40, 6});
-    for (int i = 1; i <= 3; i++) {
-        hints.label(fmt::format("InstructionText{}", i))
-            .floating()
-            .size({390, 36})
-            .at(Align::Left, {static_cast<float>(310 + 420 * (i - 1)), 0})
-            .dim();
-    }
     for (int i = 1; i <= 4; i++) {
-        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {32, 32})
-            .at(Align::Left, {static_cast<float>(260 + 420 * (i - 1)), 0})
+        const float image = 260 + 440 * static_cast<float>(i - 1);
+        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {kHintImageSize, kHintImageSize})
+            .at(Align::Left, {image, 0})
             .hidden();
+        // A pad puts every line at the same place within its parent, so each line has a parent of its own, placed for
+        // the line to start just right of its picture; the lines then stand apart.
+        if (i < 4) {
+            const Widget place = hints.group(fmt::format("InstructionTextPlace{}", i))
+                                     .size({0, 0})
+                                     .at(Align::Left, {image + kHintImageSize + kHintGap - kPadLineStart, 0});
+            place.label(fmt::format("InstructionText{}", i))
+                .floating()
+                .size({kPadLineWidth, 36})
+                .at(Align::Left)
+                .align(Align::Left)
+                .dim();
+        }
     }
     hints.image("InstructionTextImageLB", nullptr, {40, 32}).at(Align::Left, {20, 0}).hidden();
     hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();

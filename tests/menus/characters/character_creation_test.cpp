@@ -491,6 +491,16 @@ TEST_F(CharacterCreationTest, PadInstructionsShowTheEditorsButtonsAndTheListKeys
     EXPECT_EQ(e.instructionText2->text, text("ScrollingInstr4"));
     EXPECT_EQ(e.instructionText3->text, text("ScrollingInstr5"));
     EXPECT_TRUE(e.instructionTextImage3->node()->activeSelf());
+    // Each line stands right of its picture and clear of the next line and picture.
+    runFrames(1);
+    const auto area = [](const auto& part) { return part->node()->template get<RectNode>()->screenRect(); };
+    const engine::Rect select = area(e.instructionText2);
+    const engine::Rect close = area(e.instructionText3);
+    EXPECT_GE(select.x, area(e.instructionTextImage2).max().x);
+    EXPECT_FALSE(select.overlaps(close));
+    EXPECT_FALSE(select.overlaps(area(e.instructionTextImage3)));
+    EXPECT_GE(close.x, area(e.instructionTextImage3).max().x);
+    EXPECT_FALSE(close.overlaps(area(e.instructionTextImage4)));
     gc->switchVersion = true;
     e.SetInstructionText();
     EXPECT_EQ(picture(e.sortByButton)->sprite, control.buttonX);

@@ -236,5 +236,18 @@ TEST_F(CharacterWorkshop, AConsolesStoredCharactersFillTheLoadList) {
     EXPECT_EQ(e.buttonsDataLoad[0]->saveCharacterData->characterName, "Rook");
 }
 
+TEST_F(CharacterWorkshop, APadLostWithThePanelOpenLeavesNoPanelOverTheNextOpening) {
+    CharacterCreation& e = open("Vex");
+    e.OpenWorkshopSubmission();
+    ASSERT_TRUE(e.workshopSubmission->activeSelf());
+    runFrames(2);
+    e.CloseAll();
+    runFrames(3);
+    ASSERT_FALSE(gc->mainGUI->openedCharacterCreation);
+    open("Zed");
+    EXPECT_FALSE(e.workshopSubmission->activeSelf());
+    EXPECT_TRUE(e.basicDetails->activeSelf());
+}
+
 }  // namespace
 }  // namespace gorvanth
