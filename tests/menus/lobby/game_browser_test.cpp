@@ -195,6 +195,11 @@ TEST_F(GameBrowserTest, ARowCountsThePlayersWithoutTheServerAndShowsWhatTheRoomN
     // The rows hang together from the top down.
     EXPECT_EQ(menu().matchListingArray[0]->BottomNearby(), menu().matchListingArray[1]);
     EXPECT_EQ(menu().matchListingArray[1]->TopNearby(), menu().matchListingArray[0]);
+
+    // Anyone can name a room in the lobby: its markup shows as the letters typed, as the host panel makes them.
+    answer(1, {room("<size=400>Den</size>", 2)});
+    EXPECT_EQ(menu().matchListingArray[0]->textGameName->text, "＜size=400＞Den＜/size＞");
+    EXPECT_EQ(menu().matchListingArray[0]->textHostName->text, "Host of ＜size=400＞Den＜/size＞");
 }
 
 TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOtherwiseSaysThereIsNone) {
