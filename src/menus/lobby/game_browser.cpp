@@ -468,7 +468,9 @@ void MenuGUI::ListIndividualMatch(Ref<Node> row, int index, std::string port, st
                                   int maxPlayers, std::string level, std::string challenges, std::string version,
                                   std::string customContent, std::string lobbyID) {
     if (currentPlayers < static_cast<int>(kFewestListedPlayers)) {
+        // Hidden, and gone with the next list like every row made for this one.
         row->setActive(false);
+        matchesGo.add(row);
         return;
     }
     row->setParent(gameBrowserContent);
