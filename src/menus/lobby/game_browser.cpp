@@ -450,11 +450,14 @@ void MenuGUI::ListIndividualMatchUnet(RelayRoom room, int index) {
             fields.add("");
         }
     } else {
-        level = fields[6] == "0" ? interfaceText("Home") : (fields[6].empty() ? "-" : fields[6]);
+        level = fields[6] == "0" ? interfaceText("Home") : (fields[6].empty() ? "-" : QelvConfig::SafeName(fields[6]));
     }
     const std::string customContent = fields.size() > kCustomContentField ? fields[kCustomContentField] : "";
-    ListIndividualMatch(row, index, "", fields[0], fields[1], fields[5], fields[4], static_cast<int>(room.playerCount),
-                        static_cast<int>(room.maxPlayers), level, "", fields[3], customContent, fields[2]);
+    // Anyone can name a room in the lobby; what its row shows of the name shows markup as the letters typed, as our
+    // own names do.
+    ListIndividualMatch(row, index, "", QelvConfig::SafeName(fields[0]), QelvConfig::SafeName(fields[1]), fields[5],
+                        fields[4], static_cast<int>(room.playerCount), static_cast<int>(room.maxPlayers), level, "",
+                        QelvConfig::SafeName(fields[3]), customContent, fields[2]);
     if (!start(SetGameListingScrolling(true))) {
         logError("Error doing list scrolling");
     }
@@ -465,7 +468,9 @@ void MenuGUI::ListIndividualMatch(Ref<Node> row, int index, std::string port, st
                                   int maxPlayers, std::string level, std::string challenges, std::string version,
                                   std::string customContent, std::string lobbyID) {
     if (currentPlayers < static_cast<int>(kFewestListedPlayers)) {
+        // Hidden, and gone with the next list like every row made for this one.
         row->setActive(false);
+        matchesGo.add(row);
         return;
     }
     row->setParent(gameBrowserContent);

@@ -67,12 +67,14 @@ std::string customContentField(const MenuGUI& menu) {
     return text + join(packs, "#") + "#";
 }
 
-/// The room's name: eleven fields, each of the first ten followed by '^'. The password shows only as a mark.
+/// The room's name: eleven fields, each of the first ten followed by '^'. The password shows only as a mark. The
+/// names are made safe as the host panel makes them: a room server has them from whoever ordered it, and a '^' in
+/// them would move every field after it.
 std::string roomName(const MenuGUI& menu, const std::string& gameName, const std::string& hostName,
                      const std::string& password, std::uint64_t lobby) {
     const int memoryClass = static_cast<int>(static_cast<float>(systemMemoryMB()) * 0.0009765625F);
-    const List<std::string> fields = {gameName,
-                                      hostName,
+    const List<std::string> fields = {QelvConfig::SafeName(gameName),
+                                      QelvConfig::SafeName(hostName),
                                       std::to_string(lobby),
                                       std::to_string(memoryClass),
                                       password.empty() ? "" : std::string(kPasswordMark),

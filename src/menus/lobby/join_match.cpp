@@ -262,7 +262,8 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     }
     if (!customContent.empty()) {
         if (const std::string missing = missingContent(*this, customContent); !missing.empty()) {
-            refuse(*this, "DifferentCustomContent", missing);
+            // The content's name comes from the room's name in the lobby: its markup shows as the letters typed.
+            refuse(*this, "DifferentCustomContent", QelvConfig::SafeName(missing));
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/net/transport.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
@@ -195,6 +196,11 @@ TEST_F(GameBrowserTest, ARowCountsThePlayersWithoutTheServerAndShowsWhatTheRoomN
     // The rows hang together from the top down.
     EXPECT_EQ(menu().matchListingArray[0]->BottomNearby(), menu().matchListingArray[1]);
     EXPECT_EQ(menu().matchListingArray[1]->TopNearby(), menu().matchListingArray[0]);
+
+    // Anyone can name a room in the lobby: its markup shows as the letters typed, as the host panel makes them.
+    answer(1, {room("<size=400>Den</size>", 2)});
+    EXPECT_EQ(menu().matchListingArray[0]->textGameName->text, "＜size=400＞Den＜/size＞");
+    EXPECT_EQ(menu().matchListingArray[0]->textHostName->text, "Host of ＜size=400＞Den＜/size＞");
 }
 
 TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOtherwiseSaysThereIsNone) {
@@ -264,6 +270,22 @@ TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMa
     }
     menu().PressedDecreaseRegion();
     EXPECT_EQ(region->text, "AP");
+}
+
+// A room whose server is its only player gets no row; what was made for it goes with the next list, as the rows do.
+TEST_F(GameBrowserTest, ARefreshLeavesNothingBehindOfTheRoomsThatGotNoRow) {
+    openBrowser();
+    menu().RefreshMatches();
+    answer(2, {room("Alone", 1), room("Open", 2)});
+    runFrames(1);
+    const int made = rootNodes().size();
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        menu().RefreshMatches();
+        answer(2, {room("Alone", 1), room("Open", 2)});
+        runFrames(1);
+    }
+    EXPECT_EQ(rootNodes().size(), made);
+    EXPECT_EQ(shownRows(), 1);
 }
 
 TEST_F(GameBrowserTest, AFailedListSaysSoInTheStatusLine) {

@@ -114,6 +114,17 @@ TEST_F(JoinMatchTest, ARefusedJoinIsTriedAgainWithItsPasswordWhichIsForgottenOnl
     EXPECT_FALSE(part("Connecting")->activeSelf());
 }
 
+// The room's custom content comes with its name from the lobby; the notice that names what this device lacks shows
+// its markup as the letters typed.
+TEST_F(JoinMatchTest, ARoomsMissingContentIsNamedWithoutItsMarkup) {
+    startOnTitle();
+    openBrowser();
+    menu().PressedJoinMatch("", "", "Cmp#<size=400>Big#1#");
+    EXPECT_EQ(menu().notificationType, "DifferentCustomContent");
+    const std::string shown = findBelow(menu().notification, "Text")->get<Label>()->text;
+    EXPECT_TRUE(shown.ends_with(" (＜size=400＞Big v1)")) << shown;
+}
+
 TEST_F(JoinMatchTest, AFriendsPasswordEntryOverAFloorStandsAloneAndThePauseMenuIsWholeAgainAfterwards) {
     startGame({.floor = 0, .edition = Edition::Phone});
     menu().myCurrentPassword.clear();

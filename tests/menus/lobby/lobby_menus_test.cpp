@@ -19,6 +19,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
+#include "net/network_manager_b.h"
 #include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
 #include "platform/store_service.h"
@@ -298,6 +299,19 @@ TEST_F(LobbyMenusTest, AStoreBuildThatServesARoomItselfHostsUnderTheNameOfTheSto
     ASSERT_TRUE(runUntil([] { return gc->menuGUI->startingGame; }, 10s));
     EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Stand-in Player");
     EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
+}
+
+// A room server takes the names of its order from whoever ordered it; in the room's name, which every browser reads
+// by its '^'-separated fields, they stay two fields, as the host panel's own names do.
+TEST_F(LobbyMenusTest, ARoomServersNamesKeepTheFieldsOfItsRoomsName) {
+    openHostPanel();
+    menu().start(menu().PressedStartHostMatch2("Ann<b>^x", "Den^Evil^1^8^^0^0^^^^Cmp#X#1#", ""));
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->startingGame; }, 10s));
+    const List<std::string> fields = split(gc->networkManagerB->savedMatchName, '^');
+    ASSERT_EQ(fields.size(), 11) << gc->networkManagerB->savedMatchName;
+    EXPECT_EQ(fields[0], "Den∧Evil∧1∧8∧∧0∧0∧∧∧∧Cmp#X#1#");
+    EXPECT_EQ(fields[1], "Ann＜b＞∧x");
+    EXPECT_EQ(fields[10], "");
 }
 
 TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHostPanelOpen) {
