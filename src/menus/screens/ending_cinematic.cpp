@@ -1,5 +1,6 @@
 // The winner's speech: the crowd that walks up below the podium, the victory lines of the winner's character with the
 // crowd's answers, the closing narration, the dancing and the credits.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -482,13 +483,18 @@ Routine Ending::VictoryScript(Ref<Agent> winner) {
     }
     say(winner, "Win1");
     co_await seconds(script->afterFirst);
+    // The band answers when its turn comes, from among the musicians there by then: the winner's own before any other.
     Ref<Agent> musicianAgent;
-    if (winner->agentName() == "Bouncer") {
-        musicianAgent = findMusician(winner);
-    }
+    bool lookedForMusician = false;
     for (const Step& step : script->steps) {
         if (step.pick > 0) {
             FindRandomCrowdPeople(step.pick);
+        }
+        const bool bandsTurn =
+            std::ranges::any_of(step.lines, [](const Say& line) { return line.who == Who::Musician; });
+        if (bandsTurn && !lookedForMusician) {
+            musicianAgent = findMusician(winner);
+            lookedForMusician = true;
         }
         for (const Say& line : step.lines) {
             std::string key = line.key;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/talk_text.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
@@ -168,6 +169,24 @@ TEST_F(EndingTest, ThePhonesCreditsReportTheFinishedGameOnceWithNoStartRecorded)
                                               R"("character_id":"Soldier","player_number":"1",)"
                                               R"("clear_time":"-1","mode_type":"battle"\})")))
         << lines[0];
+}
+
+// The bouncer calls on the band two lines into the speech: a musician hired by then answers, though none stood there
+// when the speech began.
+TEST_F(EndingTest, TheBouncersBandAnswersWhenItsTurnComesWhoeverPlaysForHimByThen) {
+    const Ref<Agent> player = speakAtPodium("Bouncer");
+    for (int i = 0; i < 4; ++i) {
+        spawnAgent("SlumDweller", at(static_cast<float>(i * 2 - 3), -4));
+    }
+    ending().setEnabled(true);
+    ending().StartCinematics(player);
+    const auto says = [](const Ref<Agent>& agent, std::string_view key) {
+        return agent && agent->hasTalkText && agent->talkText && agent->talkText->TextString() == lineOf(agent, key);
+    };
+    ASSERT_TRUE(runUntil([&] { return says(player, "Win2"); }, 40s)) << "the speech began";
+    const Ref<Agent> musician = spawnAgent("Musician", at(2, 3));
+    musician->employer = player;
+    EXPECT_TRUE(runUntil([&] { return says(musician, "Win1"); }, 15s)) << "the band answers";
 }
 
 // The ending online: the host starts it, a guest in a process of its own plays its own copy with the crowd that the
