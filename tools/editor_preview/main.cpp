@@ -1,5 +1,5 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
-//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--row N] [--looks SEED] [--pad]
+//     gorvanth-editor-preview OUT.png [--edition phone] [--chinese] [--tab 0-6] [--row N] [--looks SEED] [--pad]
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,12 +50,14 @@ int main(int argc, char** argv) {
     std::string edition = "desktop";
     int tab = 6;
     bool pad = false;
+    bool chinese = false;
     int row = 0;
     int looks = 0;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
     app.add_flag("--pad", pad, "Player 1 uses a pad");
+    app.add_flag("--chinese", chinese, "The Chinese edition");
     app.add_option("--row", row, "The row of a list whose details are shown");
     app.add_option("--looks", looks, "Draws random looks from this seed; 0 keeps a new character's");
     CLI11_PARSE(app, argc, argv);
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     setDataFolder(folder);
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Error);
-    launchGame({.floor = 1, .edition = edition == "phone" ? Edition::Phone : Edition::Desktop});
+    launchGame({.floor = 1, .edition = edition == "phone" ? Edition::Phone : Edition::Desktop, .chinese = chinese});
     bool saved = false;
     if (runUntilPlayable()) {
         const Ref<Agent> player = gc->playerAgent;
