@@ -27,6 +27,9 @@ constexpr Vec3 kViewOffset{1.28F, 0.64F, 0};
 constexpr float kTooltipDepth = -1000;
 constexpr Vec3 kPhonePanelScale{1.5F, 1.5F, 1};
 constexpr Vec3 kPhoneTooltipScale{0.66667F, 0.66667F, 1};
+/// The selection outline frames a slot of the views, 72 units and 6 round it, at the views' size on the phone. Its
+/// pulse sets its scale, so it is made that much larger instead of scaled.
+constexpr float kOutlineSize = 72 + 2 * 6;
 
 /// What differs between the chest view and the NPC view.
 struct ContainerView {
@@ -112,8 +115,8 @@ void growForPhone(Ref<Node> panel, const ContainerView& view, Ref<Node> ownSelec
         tooltipParent->setLocalScale(kPhoneTooltipScale);
         tooltipParent->setLocalPosition(view.phoneTooltipPosition);
     }
-    if (ownSelectionBox) {
-        ownSelectionBox->setLocalScale(kPhonePanelScale);
+    if (const Ref<RectNode> outline = ownSelectionBox ? ownSelectionBox->get<RectNode>() : Ref<RectNode>()) {
+        outline->setSize(Vec2(kOutlineSize, kOutlineSize) * kPhonePanelScale.xy());
     }
 }
 

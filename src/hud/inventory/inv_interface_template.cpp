@@ -390,10 +390,14 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
         tip->setLocalPosition({0, kWorldTooltipAway, tip->localPosition().z});
     }
     scaler->find("TooltipMobile")->setActive(false);
-    // An outline only: a finger or the mouse on the slots under it reaches them.
+    // An outline only: a finger or the mouse on the slots under it reaches them. Like the tooltips it stands in the
+    // world on a canvas of its own over the container views, where a canvas of the screen would frame all of it.
     const Widget box =
         world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline).passive();
     box.get<Image>()->color = theme::kAccent;
+    box.worldCanvas(kWorldTooltipSortingOrder, 1);
+    box.get<Canvas>()->sortingLayer = SortingLayer::Interface;
+    box.node()->setLayerRecursively(Layer::Interface);
     nestedCanvas(box.node(), false);
     box.node()->add<Animator>()->setClips(kSelectionBoxClips);
     if (!gui.useOn) {
