@@ -3,10 +3,13 @@
 
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/widgets/increasing_text_pro.h"
@@ -173,6 +176,33 @@ TEST_F(GameTest, AGhostsPortraitIsGhostlyFromHeadToFoot) {
         EXPECT_EQ(box.slotAgent->find(part)->get<Image>()->color, ghost) << part;
     }
     player->ghost = false;
+}
+
+// The speaker's figure stands taller than its frame and is cut at the frame's foot, where the feet stood out below
+// the frame onto the box.
+TEST_F(GameTest, TheSpeakersFeetStayInsideThePortraitsFrame) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    DialogueBox& box = *gui.dialogueBoxScript;
+    gui.ShowDialogueBox();
+    gui.start(box.ShowText(player, "A line."));
+    box.moveTextToEnd = true;
+    runFor(1s);
+    const Ref<Node> frame = box.slotAgent->parent();
+    ASSERT_EQ(frame->name, "BigSlot");
+    // The legs reach below the frame, so a figure that is not cut shows them there.
+    const Rect legs = box.slotAgent->find("Legs/Leg1")->get<RectNode>()->screenRect();
+    const Rect slot = frame->get<RectNode>()->screenRect();
+    ASSERT_LT(legs.y, slot.y) << "the figure stands taller than its frame";
+    const engine::Texture picture = engine::Renderer::capture();
+    const engine::Rgba back = picture.pixel(toInt(slot.max().x) + 4, engine::Screen::height() - toInt(slot.y) + 2);
+    int figure = 0;
+    for (int y = engine::Screen::height() - toInt(slot.y) + 1; y <= engine::Screen::height() - toInt(legs.y) - 1; ++y) {
+        for (int x = toInt(slot.x); x < toInt(slot.max().x); ++x) {
+            figure += picture.pixel(x, y) == back ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(figure, 0) << "pixels of the figure below its frame";
 }
 
 TEST_F(GameTest, ClosingTheDialogueBoxOverALevelChangeSkipsItsAnimation) {

@@ -431,7 +431,8 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool c
     const Widget box = Widget(node);
     place(box, {0.5F, 0}, {0.5F, 0}, size, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
-    const Widget slot = box.panel("BigSlot", kPortraitFrame, FrameStyle::Well);
+    // The figure stands taller than its frame: it is cut at the frame's edges, where its feet stood out below it.
+    const Widget slot = box.panel("BigSlot", kPortraitFrame, FrameStyle::Well).masked();
     slot.at(Align::Left, {theme::kGap, 0});
     slot.node()->setLocalScale({kPortraitZoom, kPortraitZoom, 1});
     buildPortrait(slot);
