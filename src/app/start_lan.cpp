@@ -10,6 +10,7 @@
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 
@@ -54,7 +55,11 @@ Routine pressStartOnceUp(LanStart lan) {
     if (!menu.LANHostFormAccepted(lan.name, lan.port)) {
         co_return;
     }
+    const std::string savedPort = gc->sessionDataBig->multHostPort;
     co_await menu.PressedStartLANHostButton2(lan.name, lan.port);
+    // The port of the start options is for this game alone: the LAN panel goes on offering the one the player saved.
+    gc->sessionDataBig->multHostPort = savedPort;
+    gc->saveLoad->SaveSettings();
     // The host's character is the one of the start options, as if chosen in the character select.
     gc->networkManagerB->nextCharacter[0] = lan.character;
     gc->sessionDataBig->newCharacter = lan.character;

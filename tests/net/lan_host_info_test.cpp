@@ -33,5 +33,15 @@ TEST_P(LanHostInfoTest, OnlyThePhonesLanHostIsToldWhereOthersCanJoin) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, LanHostInfoTest, ::testing::Values(Edition::Phone, Edition::Desktop));
 
+TEST_F(GameTest, AHostStartedFromTheCommandLineLeavesTheSavedPortForTheLanPanel) {
+    startGame({.hostLan = 0});
+    ASSERT_TRUE(gc->serverPlayer);
+    ASSERT_NE(netSession::serverPort(), 0);
+    EXPECT_EQ(gc->sessionDataBig->multHostPort, "7777");
+    gc->sessionDataBig->multHostPort.clear();
+    gc->saveLoad->LoadSettings(false);
+    EXPECT_EQ(gc->sessionDataBig->multHostPort, "7777") << "as the settings file keeps it";
+}
+
 }  // namespace
 }  // namespace gorvanth
