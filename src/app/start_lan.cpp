@@ -25,6 +25,38 @@ struct LanStart {
     bool hosting = false;
 };
 
+/// What the LAN panels keep in the settings: the name, the floor, the ports and the address the player last used there.
+struct LanChoices {
+    std::string name;
+    std::string levelSetting;
+    std::string hostPort;
+    std::string address;
+    std::string clientPort;
+
+    static LanChoices ofSession() {
+        const SessionDataBig& session = *gc->sessionDataBig;
+        return {session.multLANPlayerName, session.multLANLevelSetting, session.multHostPort, session.multIPAddress,
+                session.multClientPort};
+    }
+
+    bool operator==(const LanChoices&) const = default;
+
+    /// The panels' start stores what it was given as the player's choice. The start options are for this game alone:
+    /// the settings, and the panels that offer them, keep what the player chose there.
+    void putBack() const {
+        if (ofSession() == *this) {
+            return;
+        }
+        SessionDataBig& session = *gc->sessionDataBig;
+        session.multLANPlayerName = name;
+        session.multLANLevelSetting = levelSetting;
+        session.multHostPort = hostPort;
+        session.multIPAddress = address;
+        session.multClientPort = clientPort;
+        gc->saveLoad->SaveSettings();
+    }
+};
+
 /// The floor of the start options as the LAN panel names it.
 std::string levelSetting(int floor) {
     switch (floor) {
@@ -47,19 +79,18 @@ std::string levelSetting(int floor) {
 Routine pressStartOnceUp(LanStart lan) {
     co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
     MenuGUI& menu = *gc->menuGUI;
+    const LanChoices saved = LanChoices::ofSession();
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
+        saved.putBack();
         co_await chooseWhenAsked(lan.character);
         co_return;
     }
     if (!menu.LANHostFormAccepted(lan.name, lan.port)) {
         co_return;
     }
-    const std::string savedPort = gc->sessionDataBig->multHostPort;
     co_await menu.PressedStartLANHostButton2(lan.name, lan.port);
-    // The port of the start options is for this game alone: the LAN panel goes on offering the one the player saved.
-    gc->sessionDataBig->multHostPort = savedPort;
-    gc->saveLoad->SaveSettings();
+    saved.putBack();
     // The host's character is the one of the start options, as if chosen in the character select.
     gc->networkManagerB->nextCharacter[0] = lan.character;
     gc->sessionDataBig->newCharacter = lan.character;
