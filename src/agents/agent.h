@@ -221,6 +221,8 @@ public:
     /// Where a player sent to the spot lands: there, or when another player stands or lands there, on the nearest
     /// free spot beside it.
     Vec2 LandingSpotBesidePlayers(Vec2 spot) const;
+    /// Two players whose middles are nearer than this stand in each other: twice a body's radius.
+    static constexpr float kPlayerClearance = 0.48F;
     Routine JustTeleportedToOtherPlayer();
     /// These two answer "Yes", or the dialogue key of the refusal.
     std::string CanTeleport(bool sayDialogue);

@@ -36,8 +36,6 @@ constexpr float kVanishTime = 0.5F;
 constexpr float kReturnTime = 0.7F;
 constexpr float kFollowerReach = 6;
 constexpr float kIndicatorTime = 3;
-/// Two players whose middles are nearer than this stand in each other: twice a body's radius.
-constexpr float kPlayerClearance = 0.48F;
 /// The search for a free spot beside a taken one goes round it in rings this far apart, a little more than the
 /// clearance, as far as the last ring.
 constexpr float kBesideStep = 0.5F;
@@ -129,7 +127,7 @@ List<Vec2> spotsOfOtherPlayers(const Agent& agent) {
 
 bool clearOf(Vec2 spot, const List<Vec2>& taken) {
     for (const Vec2 other : taken) {
-        if (distance(spot, other) < kPlayerClearance) {
+        if (distance(spot, other) < Agent::kPlayerClearance) {
             return false;
         }
     }
@@ -171,12 +169,10 @@ void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) {
     if (finishedLevel || finishedLevelImmediate || finishedLevelImmediateMult || teleporting) {
         return;
     }
-    // The game that moves a player keeps it out of the others; a copy goes where its own game sends it.
+    // Our departure from the exact spot: players sent to one place all stood stacked on one tile, so a player lands
+    // beside the others instead. The game that moves the player picks the spot; a copy goes where that game sends it.
     if (isPlayer != 0 && (!gc->multiplayerMode || localPlayer)) {
         position = Vec3(LandingSpotBesidePlayers(position.xy()), position.z);
-    }
-    if (!immediate) {
-        teleportLandingSpot = position.xy();
     }
     if (immediate) {
         if (!toiletTeleporting) {
@@ -192,6 +188,7 @@ void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) {
         gc->tileInfo->DirtyWalls();
         putAwayHeldItems(*this);
     } else {
+        teleportLandingSpot = position.xy();
         if (isLocalPlayer(*this)) {
             mainGUI->HideEverything();
             worldSpaceGUI->HideEverything();

@@ -10,6 +10,7 @@
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 
@@ -22,6 +23,38 @@ struct LanStart {
     std::string address;
     std::string character;
     bool hosting = false;
+};
+
+/// What the LAN panels keep in the settings: the name, the floor, the ports and the address the player last used there.
+struct LanChoices {
+    std::string name;
+    std::string levelSetting;
+    std::string hostPort;
+    std::string address;
+    std::string clientPort;
+
+    static LanChoices ofSession() {
+        const SessionDataBig& session = *gc->sessionDataBig;
+        return {session.multLANPlayerName, session.multLANLevelSetting, session.multHostPort, session.multIPAddress,
+                session.multClientPort};
+    }
+
+    bool operator==(const LanChoices&) const = default;
+
+    /// The panels' start stores what it was given as the player's choice. The start options are for this game alone:
+    /// the settings, and the panels that offer them, keep what the player chose there.
+    void putBack() const {
+        if (ofSession() == *this) {
+            return;
+        }
+        SessionDataBig& session = *gc->sessionDataBig;
+        session.multLANPlayerName = name;
+        session.multLANLevelSetting = levelSetting;
+        session.multHostPort = hostPort;
+        session.multIPAddress = address;
+        session.multClientPort = clientPort;
+        gc->saveLoad->SaveSettings();
+    }
 };
 
 /// The floor of the start options as the LAN panel names it.
@@ -46,8 +79,10 @@ std::string levelSetting(int floor) {
 Routine pressStartOnceUp(LanStart lan) {
     co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
     MenuGUI& menu = *gc->menuGUI;
+    const LanChoices saved = LanChoices::ofSession();
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
+        saved.putBack();
         co_await chooseWhenAsked(lan.character);
         co_return;
     }
@@ -55,6 +90,7 @@ Routine pressStartOnceUp(LanStart lan) {
         co_return;
     }
     co_await menu.PressedStartLANHostButton2(lan.name, lan.port);
+    saved.putBack();
     // The host's character is the one of the start options, as if chosen in the character select.
     gc->networkManagerB->nextCharacter[0] = lan.character;
     gc->sessionDataBig->newCharacter = lan.character;

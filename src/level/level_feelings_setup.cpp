@@ -16,6 +16,7 @@
 #include "level/population/scatter.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "quests/quests.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -137,8 +138,8 @@ void setUpPlanetOfApes() {
     gorilla->healthMax = 1000;
     gorilla->SetSpeed(0);
     gorilla->SetDefaultGoal("Idle");
-    for (int i = 0; i < gc->playerAgentList.size(); ++i) {
-        const Ref<Agent> player = gc->playerAgentList[i];
+    // A room server's own player hides out of play: the gorilla has no quarrel with it.
+    for (const Ref<Agent> player : RoomServer::PlayersInPlay()) {
         gorilla->relationships->SetRelHate(player, Consts::defaultHate);
         player->relationships->SetRelHate(gorilla, Consts::defaultHate);
     }

@@ -34,6 +34,16 @@ bool RoomServer::IsServerPlayer(const Agent& agent) {
     return agent.steamID == kServerUserId && agent.playerColor() == kHostColor;
 }
 
+List<Ref<Agent>> RoomServer::PlayersInPlay() {
+    List<Ref<Agent>> playing;
+    for (const Ref<Agent>& player : gc->playerAgentList) {
+        if (player && !IsServerPlayer(*player)) {
+            playing.add(player);
+        }
+    }
+    return playing.empty() ? gc->playerAgentList : playing;
+}
+
 bool RoomServer::OrderedWith(std::string_view proof) {
     return request && !request->ownerProof.empty() && engine::sameSignature(proof, request->ownerProof);
 }

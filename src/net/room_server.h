@@ -48,6 +48,8 @@ public:
     /// Whether this agent is a room server's own player, which stays out of sight and out of play. It holds the host's
     /// colour, which no guest can take, so a guest who claims the server's user id is not taken for it.
     static bool IsServerPlayer(const Agent& agent);
+    /// The players who play: every player but a room server's own, or every player when that one is alone.
+    static List<Ref<Agent>> PlayersInPlay();
     /// Whether a login proof is the secret of this room's order. Only in a room server's process, and never for an
     /// order that carried no secret.
     static bool OrderedWith(std::string_view proof);

@@ -9,6 +9,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "progression/unlocks.h"
 #include "quests/quest.h"
 #include "quests/quest_rules.h"
@@ -41,24 +42,27 @@ bool needsSlot(const Ref<Agent>& agent, const Shared<InvItem>& item) {
     return !(item->stackable && agent->inventory->HasItem(item->invItemName));
 }
 
-bool everyPlayer(auto&& test) {
-    return !gc->playerAgentList.empty() && !gc->playerAgentList.any([&](Ref<Agent> player) { return !test(player); });
+bool everyPlayer(const List<Ref<Agent>>& players, auto&& test) {
+    return !players.empty() && !players.any([&](Ref<Agent> player) { return !test(player); });
 }
 
-/// Whether nobody in the party could make use of the item.
+/// Whether nobody in the party could make use of the item. A room server's own player hides out of play and uses
+/// nothing, so its traits count only when it is alone.
 bool uselessToEveryone(const InvItem& item) {
-    const auto trait = [](const char* name) {
-        return everyPlayer([&](const Ref<Agent>& player) { return player->statusEffects->hasTrait(name); });
+    const List<Ref<Agent>> players = RoomServer::PlayersInPlay();
+    const auto trait = [&](const char* name) {
+        return everyPlayer(players, [&](const Ref<Agent>& player) { return player->statusEffects->hasTrait(name); });
     };
     const bool cantUseWeapons = trait("CantUseWeapons");
     const bool cantUseWeapons2 = trait("CantUseWeapons2");
     const bool cantUseGuns = trait("CantUseGuns");
     const bool harmless =
-        everyPlayer([](const Ref<Agent>& player) {
-            return player->statusEffects->hasTrait("CantAttack") && player->statusEffects->hasTrait("AttacksOneDamage");
-        }) &&
-        !gc->playerAgentList.any(
-            [](Ref<Agent> player) { return player->statusEffects->hasSpecialAbility("MindControl"); });
+        everyPlayer(players,
+                    [](const Ref<Agent>& player) {
+                        return player->statusEffects->hasTrait("CantAttack") &&
+                               player->statusEffects->hasTrait("AttacksOneDamage");
+                    }) &&
+        !players.any([](Ref<Agent> player) { return player->statusEffects->hasSpecialAbility("MindControl"); });
     const std::string& type = item.itemType;
     const auto category = [&](const char* name) { return item.Categories.contains(std::string(name)); };
     const bool weapon = oneOf(type, {"WeaponProjectile", "WeaponMelee", "WeaponThrown"});

@@ -21,6 +21,7 @@
 #include "menus/screens/ending.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "progression/skill_points.h"
 #include "quests/quest.h"
 #include "quests/quest_rules.h"
@@ -300,7 +301,8 @@ void Quests::CompleteQuest(Ref<Agent> myAgent, Shared<Quest> myQuest) {
         }
         start(SkillPointsLate(agent, myQuest, true));
         if (severalPlayers()) {
-            for (const Ref<Agent> player : gc->playerAgentList) {
+            // A room server's own player hides out of play and earns nothing from the mission.
+            for (const Ref<Agent> player : RoomServer::PlayersInPlay()) {
                 if (player != agent) {
                     start(SkillPointsLate(player, myQuest, false));
                 }

@@ -11,9 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Twice a body's radius: two players nearer than this stand in each other.
-constexpr float kClearance = 0.48F;
-
 class TeleportTogetherTest : public GameTest {
 protected:
     static float closestPair(const List<Ref<Agent>>& players) {
@@ -42,7 +39,7 @@ TEST_F(TeleportTogetherTest, FourPlayersSentToOneMarkerLandEachOnASpotOfItsOwn) 
     gc->playerAgent->TeleportToObject(marker.as<PlayfieldObject>());
     runFrames(2);
     ASSERT_TRUE(runUntil([&] { return landed(players); }, 3s));
-    EXPECT_GE(closestPair(players), kClearance);
+    EXPECT_GE(closestPair(players), Agent::kPlayerClearance);
     for (const Ref<Agent> player : players) {
         EXPECT_LT(distance(player->tr->position().xy(), marker->tr->position().xy()), 4.5F) << player->debugName();
     }
@@ -66,8 +63,8 @@ TEST_F(TeleportTogetherTest, APlayerSentOntoAnotherLandsOnTheNearestFreeSpotBesi
         ASSERT_TRUE(runUntil([&] { return landed({first, second}); }, 3s));
         EXPECT_NEAR(distance(first->tr->position().xy(), at(6, 6)), 0, 0.01F) << "the first lands where it was sent";
         const float apart = distance(first->tr->position().xy(), second->tr->position().xy());
-        EXPECT_GE(apart, kClearance);
-        EXPECT_LE(apart, kClearance + 0.05F) << "the nearest free spot is right beside";
+        EXPECT_GE(apart, Agent::kPlayerClearance);
+        EXPECT_LE(apart, Agent::kPlayerClearance + 0.05F) << "the nearest free spot is right beside";
     }
 }
 

@@ -305,7 +305,9 @@ TEST_F(CombatProcess, AWallThatTheHostSaysABodyBrokeSoundsAtThatBodyOnTheGuest) 
 TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOnTheHost) {
     startWatcher("Bo");
     ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
-    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, wallClockLimit(60s)));
+    // A floor opens with a fade-in on the same overlay: a split fade that came in the very frame of the opening would
+    // give way to it before it was ever drawn. The watcher is blinded once its floor has opened.
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
     runFor(1s);
     const Shared<InvItem> gadget = give(me, "Blindenizer");
     const Ref<Animator> fade = me->mainGUI->faderReal->node()->get<Animator>();

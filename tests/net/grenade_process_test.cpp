@@ -9,6 +9,7 @@
 #include "camera/camera_script.h"
 #include "camera/particle_effect.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
@@ -301,6 +302,9 @@ TEST_F(GrenadeHostOnline,
                       "--player-name", "Bo", "--character", "Soldier", "--quit-when", done, "--log-level", "info"});
     ASSERT_TRUE(arrives(2));
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
+    // The blasts anger the people near them, and those fight the thrower: in some runs they beat it to death, and a
+    // dead player drops what it held and throws no more. The thrower here is kept from harm for the whole test.
+    me->statusEffects->AddStatusEffect("Invincible", {.showText = false, .specificTime = 600});
     runFor(1s);
     give(me, "Grenade", 12);
 

@@ -366,7 +366,7 @@ TEST_F(HostileCommandsTest, AGuestSpeaksForThePeopleAndItsOwnPlayerButNotInAnoth
 TEST_F(HostileCommandsTest, AGuestAnnouncesOnlyItsOwnArrivalAndWin) {
     other->setPlayerUniqueID("Ana");
     player->setPlayerUniqueID("Hostess");
-    for (const std::string key : {"JoinedGame", "WonGame"}) {
+    for (const std::string key : {"JoinedGame", "JoinedLevel", "WonGame"}) {
         const std::string forged = "<color=#00ffff>Hostess </color>";
         const std::string own = "<color=#00ffff>Ana </color>";
         const std::string before = gc->chatLog->chatlogText->text;

@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "net/host_process_fixture.h"
 #include "net/network_session.h"
 #include "save/save_load.h"
 #include "support/game_test.h"
@@ -32,6 +33,39 @@ TEST_P(LanHostInfoTest, OnlyThePhonesLanHostIsToldWhereOthersCanJoin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LanHostInfoTest, ::testing::Values(Edition::Phone, Edition::Desktop));
+
+TEST_F(GameTest, AHostStartedFromTheCommandLineLeavesTheLanPanelsSavedChoicesAsTheyWere) {
+    startGame({.floor = 4, .hostLan = 0, .playerName = "Hostess"});
+    ASSERT_TRUE(gc->serverPlayer);
+    ASSERT_NE(netSession::serverPort(), 0);
+    const SessionDataBig& session = *gc->sessionDataBig;
+    EXPECT_EQ(session.multPlayerName, "Hostess") << "the game itself goes by the start options";
+    EXPECT_EQ(session.curLevel, 4);
+    runFrames(2);
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) {
+            gc->saveLoad->LoadSettings(false);
+        }
+        EXPECT_EQ(session.multLANPlayerName, "") << (reloaded ? "in the settings file" : "in the session");
+        EXPECT_EQ(session.multLANLevelSetting, "NewGame") << (reloaded ? "in the settings file" : "in the session");
+        EXPECT_EQ(session.multHostPort, "7777") << (reloaded ? "in the settings file" : "in the session");
+    }
+}
+
+using LanGuestStartTest = HostProcessTest;
+
+TEST_F(LanGuestStartTest, AGuestStartedFromTheCommandLineLeavesTheLanPanelsSavedChoicesAsTheyWere) {
+    const SessionDataBig& session = *gc->sessionDataBig;
+    EXPECT_EQ(session.multPlayerName, "Ana") << "the game itself goes by the start options";
+    runFrames(2);
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) {
+            gc->saveLoad->LoadSettings(false);
+        }
+        EXPECT_EQ(session.multLANPlayerName, "") << (reloaded ? "in the settings file" : "in the session");
+        EXPECT_EQ(session.multClientPort, "7777") << (reloaded ? "in the settings file" : "in the session");
+    }
+}
 
 }  // namespace
 }  // namespace gorvanth

@@ -276,7 +276,8 @@ Routine Clock::clockFlash() {
 
 Routine Clock::AddMoreTimeStatusText(int numSeconds) {
     co_await seconds(0.3F);
-    for (const Ref<Agent>& agent : gc->playerAgentList) {
+    // A room server's own player hides out of play: nobody would read a text over it.
+    for (const Ref<Agent>& agent : RoomServer::PlayersInPlay()) {
         gc->spawnerMain->SpawnStatusText(agent, "SkillPointsUp", fmt::format("{}", numSeconds),
                                          {.extraText1 = "AddMoreTime"});
     }

@@ -37,4 +37,16 @@ void addChatLine(const std::string& line) {
     }
 }
 
+std::optional<NumberedKick> numberedKick(std::string_view message) {
+    for (int number = 1; number <= 4; ++number) {
+        if (message == "/kick " + std::to_string(number)) {
+            return NumberedKick{.number = number, .ban = false};
+        }
+        if (message == "/ban " + std::to_string(number)) {
+            return NumberedKick{.number = number, .ban = true};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace gorvanth

@@ -1,5 +1,5 @@
-// What every chat line of the hub shares: the rule by which the log follows a new line, and the removal of the
-// characters that would let a peer's text open rich-text tags of its own.
+// What every chat line of the hub shares: the rule by which the log follows a new line, the removal of the characters
+// that would let a peer's text open rich-text tags of its own, and the host's numbered kicks and bans.
 #pragma once
 
 #include <optional>
@@ -16,5 +16,13 @@ std::string withoutTags(std::string text);
 std::optional<int> wholeNumber(std::string_view text);
 /// Adds a line to the chat log by the scroll rule; nothing before the log exists.
 void addChatLine(const std::string& line);
+
+/// A kick or ban by the number of a player's colour.
+struct NumberedKick {
+    int number = 0;
+    bool ban = false;
+};
+/// The numbered form, "/kick 1" to "/kick 4" or "/ban 1" to "/ban 4", that the message is exactly; none otherwise.
+std::optional<NumberedKick> numberedKick(std::string_view message);
 
 }  // namespace gorvanth

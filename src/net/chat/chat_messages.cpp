@@ -429,17 +429,8 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
         result = inviteList(*this);
     } else if (myMessage == "Welcome") {
         result = welcomeText();
-    } else {
-        for (int number = 1; number <= 4; ++number) {
-            if (!host) {
-                break;
-            }
-            if (myMessage == "/kick " + std::to_string(number)) {
-                KickPlayerNum(number, false);
-            } else if (myMessage == "/ban " + std::to_string(number)) {
-                KickPlayerNum(number, true);
-            }
-        }
+    } else if (const std::optional<NumberedKick> numbered = numberedKick(myMessage); numbered && host) {
+        KickPlayerNum(numbered->number, numbered->ban);
     }
 
     if (contains(myMessage, "/me ")) {

@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "net/chat/chat_lines.h"
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -25,16 +26,6 @@ constexpr float kEndLevelTimerAnswerDelay = 0.25f;  ///< seconds
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-/// Whether the message is one of the numbered forms, "/kick 1" to "/ban 4", which the chat has run already.
-bool numberedForm(std::string_view message) {
-    for (int number = 1; number <= 4; ++number) {
-        if (message == "/kick " + std::to_string(number) || message == "/ban " + std::to_string(number)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -91,7 +82,7 @@ void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) {
         return;
     }
     named->clientQuitting = true;
-    if (!numberedForm(myMessage)) {
+    if (!numberedKick(myMessage)) {
         KickPlayerNum(named->playerColor(), isBanned);
     }
 }

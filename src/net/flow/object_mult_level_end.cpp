@@ -56,6 +56,10 @@ bool stillInPlay(Agent& player) {
 
 /// Only a choosing player who is still there holds the countdown: one who left must not hold the floor open for ever.
 bool paused() {
+    // A client with no player yet has nobody's choice to wait for.
+    if (!gc->playerAgent) {
+        return false;
+    }
     for (const Ref<Agent> choosing : gc->playerAgent->objectMult->pauseEndLevelCountdowns) {
         if (choosing) {
             return true;
@@ -259,12 +263,17 @@ Routine ObjectMult::WaitForEveryoneToFinishLevelTimeout2(bool fullTime) {
 }
 
 void ObjectMult::OnRpcFinishLevelAll() {
-    if (!gc->mainGUI->doingInitialCharacterSelect && !gc->playerAgent->oma->notReadyToEnterLevel()) {
+    // A client that is still joining has no player until the server has made it: one that is not ready to enter the
+    // floor. It only counts down; the floor's state that it is sent once its player is there tells it the rest.
+    const Ref<Agent> local = gc->playerAgent;
+    if (local && !gc->mainGUI->doingInitialCharacterSelect && !local->oma->notReadyToEnterLevel()) {
         start(FinishLevelAll2(), "FinishLevelAll2");
         return;
     }
     start(LevelEndTimeout2(true), "LevelEndTimeout2");
-    gc->playerAgent->objectMult->waitingForClientCharacterSelection = true;
+    if (local) {
+        local->objectMult->waitingForClientCharacterSelection = true;
+    }
 }
 
 Routine ObjectMult::FinishLevelAll2() {

@@ -119,9 +119,10 @@ struct Pass {
             }
             return true;
         };
-        const auto same = [](bool current) { return [current] { return current; }; };
-        sendFlag(0, hub.previousChargingSpecialLunge, hub.chargingSpecialLunge, same(hub.chargingSpecialLunge));
-        sendFlag(1, hub.previousChargingSpecialCharge, hub.chargingSpecialCharge, same(hub.chargingSpecialCharge));
+        sendFlag(0, hub.previousChargingSpecialLunge, hub.chargingSpecialLunge,
+                 [&] { return hub.chargingSpecialLunge; });
+        sendFlag(1, hub.previousChargingSpecialCharge, hub.chargingSpecialCharge,
+                 [&] { return hub.chargingSpecialCharge; });
         sendFlag(2, hub.previousTripped, self.Tripped(), [&] { return self.tripped(); });
         sendFlag(3, hub.previousFellInHole, self.FellInHole(), [&] { return self.FellInHole(); });
         if (sendFlag(4, hub.previousKnockedOut, self.KnockedOut(), [&] { return self.knockedOut(); })) {

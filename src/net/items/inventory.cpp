@@ -451,6 +451,8 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
         return;
     }
     for (int k = 0; k < batch.itemNetID.size(); ++k) {
+        // An entry without a name spills nothing, whatever its count: it only takes the item of that id from the
+        // sender's own player, as every spare entry does with id 0.
         if (!batch.itemName[k].empty() && (!ItemWire::knownItem(batch.itemName[k], "CmdSpillMultipleItems") ||
                                            !countHolds(*this, "CmdSpillMultipleItems", batch.itemCount[k]))) {
             continue;

@@ -21,6 +21,7 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -181,6 +182,22 @@ TEST_F(LevelFlowTest, APlayerLeftBehindVanishesAtTheExitWithAFlashOnlyIfStillInS
         hub().finishedLevelAll = false;
         runFor(3s);
     }
+}
+
+TEST_F(LevelFlowTest, AClientWithNoPlayerYetOnlyCountsDownWhenTheFloorEndsForAll) {
+    gc->serverPlayer = false;
+    const std::string& chat = gc->chatLog->chatlogText->text;
+    const auto shown = [&](const char* key) { return contains(chat, gc->nameDB->GetName(key, "Interface")); };
+    // As a client is while it joins, before the server has made its player.
+    gc->playerAgent = {};
+    EXPECT_NO_THROW(hub().OnRpcFinishLevelAll());
+    gc->playerAgent = player;
+    runFrames(2);
+    EXPECT_TRUE(shown("MultMsg_LevelEndTimeout")) << chat;
+    EXPECT_FALSE(hub().finishedLevelAll) << "the floor's end is carried out only by a peer with a player";
+    EXPECT_FALSE(hub().waitingForClientCharacterSelection) << "there was no player of its own to mark";
+    runFor(16s);
+    EXPECT_TRUE(shown("MultMsg_LevelEndTimeout2")) << chat;
 }
 
 TEST_F(LevelFlowTest, TheLineThatAPlayerHasLoadedTheFloorIsInTheEditionsOwnWords) {
