@@ -267,6 +267,9 @@ public:
     /// The prompt's close takes it back.
     int passwordCheckAwaited = 0;
     int passwordChecksSent = 0;
+    /// Set when a LAN host refused the last join for its password: the LAN panel's next join asks for it first,
+    /// as a LAN game's name carries no mark of one.
+    bool lanPasswordWanted = false;
     std::optional<RelayRoom> lastLobbyRoom;
     /// The title's pieces that a join's popup put away while it stood alone over a floor in play.
     List<Ref<Node>> hiddenBehindJoinPopup;
@@ -883,6 +886,8 @@ public:
     void BeginJoinMatch2();
     /// The LAN client panel's checks of its fields, then the connection to that address and port.
     void StartLANClient(std::string name, std::string port, std::string address);
+    /// Joins the LAN game of the panel's fields again with the password that the player just typed.
+    void SubmitLanPassword(std::string entry);
     Routine CheckForLANConnect();
     void SetEndLevelTimerText();
 

@@ -435,6 +435,22 @@ void MenuGUI::PressedStartLANClientButton() {
     if (lobby::waitForNameChecks(*this, &MenuGUI::PressedStartLANClientButton, multiplayerLAN)) {
         return;
     }
+    if (lanPasswordWanted) {
+        OpenPasswordEntry();
+        // A LAN game's password is whatever its host typed, letters too.
+        if (const Ref<InputField> field = componentOf<InputField>(findBelow(passwordEntry, "PasswordEntryField"))) {
+            field->contentType = ContentType::Any;
+        }
+        return;
+    }
+    StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),
+                   fieldText("LANClientAddressField"));
+}
+
+void MenuGUI::SubmitLanPassword(std::string entry) {
+    gc->xID = std::move(entry);
+    lanPasswordWanted = false;
+    ClosePasswordEntry();
     StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),
                    fieldText("LANClientAddressField"));
 }

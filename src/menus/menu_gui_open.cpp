@@ -234,6 +234,14 @@ void backAfterALostLink(MenuGUI& menu) {
     }
 }
 
+/// A LAN host tells of its password only by refusing a join without it, so the panel's next join asks for one.
+void backAfterAWrongPassword(MenuGUI& menu) {
+    backAfterALostLink(menu);
+    if (gc->sessionDataBig->multGameType == "LAN") {
+        menu.lanPasswordWanted = true;
+    }
+}
+
 // clang-format off
 const QuitReason kQuitReasons[] = {
     {"CancelFromCharacterSelect", [](MenuGUI& m) { m.OpenGameStartMenu(); }, ""},
@@ -263,7 +271,7 @@ const QuitReason kQuitReasons[] = {
     {"Banned", joinOrLan, "Banned"},
     {"ServerFull", joinOrLan, "ServerFull"},
     // A refused join goes back to where it was tried: the room browser online, the LAN panel on the LAN.
-    {"WrongPassword", backAfterALostLink, "WrongPassword"},
+    {"WrongPassword", backAfterAWrongPassword, "WrongPassword"},
     {"WrongVersion", joinOrLan, "DifferentVersions"},
     {"WrongCustomContent", joinOrLan, "DifferentCustomContent"},
     {"NotEnoughChunkPack", [](MenuGUI& m) { m.OpenGameStartMenu(); }, "NotEnoughChunkPack"},

@@ -349,6 +349,10 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
         return;
     }
     const Ref<InputField> field = passwordField(*this);
+    if (lanPasswordWanted && multiplayerLAN && multiplayerLAN->activeInHierarchy()) {
+        SubmitLanPassword(field ? field->text() : std::string());
+        return;
+    }
     myRealPassword = field ? field->text() : std::string();
     gc->sessionDataBig->quitToMainMenuReason.clear();
     if (BizMessageManager::NoPasswordFromJoinMessage) {

@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "net/network_client.h"
+#include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "save/save_game.h"
@@ -160,6 +162,39 @@ TEST_F(LanPanelTest, JoiningFromThePanelConnectsToTheHostAtTheTypedAddressAndGoe
     EXPECT_TRUE(gc->multiplayerMode);
     EXPECT_FALSE(gc->serverPlayer);
     EXPECT_EQ(gc->sessionDataBig->multIPAddress, "127.0.0.1");
+    games.killNow("host");
+}
+
+// A LAN game names no password: its host refuses a join without the right one, and the panel then asks for it, so
+// that a player who started from the menus can get in at all.
+TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWithIt) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "2400", "--password", "Sesame 7"});
+    ASSERT_GT(port, 0);
+    startOnTitle();
+    menu().CloseMainMenu();
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
+    menu().OpenMainMenu();
+    ASSERT_TRUE(shown("MultiplayerLAN"));
+    EXPECT_EQ(notification(), "That's not the password.");
+    menu().CloseNotification();
+    type("LANPlayerNameField", "Bea");
+    type("LANClientAddressField", "127.0.0.1");
+    type("LANClientPortField", std::to_string(port));
+
+    press("StartLANClientButton");
+    ASSERT_TRUE(menu().passwordEntry->activeSelf()) << "the join waits for the password";
+    EXPECT_FALSE(shown("Connecting"));
+    EXPECT_FALSE(NetworkClient::active);
+    const Ref<InputField> entry = part("PasswordEntryField")->get<InputField>();
+    EXPECT_EQ(entry->contentType, ContentType::Any) << "the host's password may hold letters";
+    entry->setText("sesame 7");
+    press("SubmitPasswordButton");
+    EXPECT_FALSE(menu().passwordEntry->activeSelf());
+    EXPECT_EQ(gc->xID, "sesame 7");
+    EXPECT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(40s)));
+    EXPECT_FALSE(contains(games.log("host"), "Password Disconnect: "));
     games.killNow("host");
 }
 
