@@ -180,7 +180,9 @@ void CharacterSelect::RemoveCustomCharacter(std::string agentName) {
                 continue;
             }
             if (selectedInvSlot[player] && selectedInvSlot[player]->slotNumber == slot) {
-                UnAcceptChoice(player);
+                // Not the guard against quick taps: it would keep the second of two players who had chosen this
+                // character on it, since both withdrawals come in one moment, and nobody tapped.
+                UnAcceptChoice(player, true);
                 SetupSlotAgent(AgentDisplayCount, "", gc->player(player + 1));
             }
         }

@@ -350,6 +350,30 @@ TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithIt
         << "eyes that no picture shows are drawn blank";
 }
 
+TEST_F(CharacterSelectTest, DeletingACustomCharacterTwoPlayersHadChosenWithdrawsBothChoices) {
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto record = makeShared<SaveCharacterData>();
+    record->characterName = "Quill";
+    record->bodyType = "G_Generic";
+    session.customCharacterSlots[0] = "Quill";
+    session.customCharacterSlotsDetails[0] = record;
+    select.SetupCharacters2();
+    runFor(1.1s);
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Quill", gc->playerAgent);
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Quill", gc->playerAgent2);
+    select.AcceptChoice(0);
+    select.AcceptChoice(1);
+    ASSERT_TRUE(select.choiceAccepted[0] && select.choiceAccepted[1]);
+    select.RemoveCustomCharacter("Quill");
+    EXPECT_FALSE(select.choiceAccepted[0]);
+    EXPECT_FALSE(select.choiceAccepted[1]) << "the second player stays on no deleted character";
+    EXPECT_TRUE(engine::Toast::pending().empty()) << "nobody tapped too often";
+    EXPECT_EQ(session.customCharacterSlots[0], "");
+    runFor(2s);
+    EXPECT_EQ(gc->levelType, "HomeBase");
+}
+
 TEST_F(CharacterSelectTest, ARightClickOnACustomCharacterOpensTheEditorOnIt) {
     saveRex();
     restartProgram();
