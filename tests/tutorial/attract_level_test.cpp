@@ -69,10 +69,25 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
 
     // The run starts from the menu; the seat that pressed is remembered for the first floor.
     pressStart();
-    EXPECT_GT(gc->sessionDataBig->fourPlayerStarted, 0);
+    const int starter = gc->sessionDataBig->fourPlayerStarted;
+    EXPECT_GT(starter, 0);
     EXPECT_TRUE(gc->sessionDataBig->startedGame);
     ASSERT_TRUE(runUntil([] { return gc->levelType != "Attract" && levelIsPlayable(); }, 60s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+
+    // On the first floor the seat that pressed chooses its character, and the others wait to join.
+    runFor(1s);
+    EXPECT_EQ(gc->sessionDataBig->fourPlayerStarted, 0);
+    for (int seat = 1; seat <= 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const ArcadeGUI& panel = *gc->mainGUIOf(seat)->arcadeGUIScript;
+        EXPECT_EQ(panel.gameState, seat == starter ? "CharacterSelect" : "PressStart");
+        EXPECT_EQ(gc->mainGUIOf(seat)->openedScrollingMenuPersonal, seat == starter);
+        if (seat != starter) {
+            EXPECT_TRUE(panel.pressStartHolder->activeSelf());
+            EXPECT_EQ(panel.pressStartText->text, "Press Start - Free Play");
+        }
+    }
 }
 
 TEST_F(AttractLevelTest, ASeatThatLeavesTakesItsDangerZoneAlong) {

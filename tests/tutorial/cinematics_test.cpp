@@ -1,6 +1,8 @@
 // Entering, leaving and skipping a cut scene, and the home base's scenes.
 #include "tutorial/cinematics.h"
 
+#include "camera/camera_script.h"
+#include "core/session_data_big.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
@@ -162,6 +164,44 @@ TEST_F(CinematicsTest, APadPlayerReadsItsButtonsAndTheSkipHintShowsThePadsPictur
         EXPECT_EQ(gc->playerControl->cantPressGameplayButtonsCinematics[number], 1);
     }
     cinematics.EndCinematic();
+}
+
+TEST_F(CinematicsTest, InAFourSeatGameForThreeTheFourthHudStaysHiddenAfterASceneAndASkipWaitsForTheMenu) {
+    startGame({.seed = "9", .floor = 1, .players = 4});
+    ASSERT_TRUE(gc->fourPlayerMode);
+    gc->sessionDataBig->threePlayer = true;
+    Cinematics& scenes = *gc->cinematics;
+    scenes.cinematicPlayer = gc->player(2);
+    scenes.canSkip = true;
+    scenes.cameraFocus = gc->player(2)->tr;
+    scenes.StartCinematic();
+    scenes.HideInterface();
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_FALSE(gc->mainGUIOf(seat)->toolbar->activeSelf()) << seat;
+    }
+    scenes.EndCinematic();
+    for (int seat = 1; seat <= 3; ++seat) {
+        EXPECT_TRUE(gc->mainGUIOf(seat)->toolbar->activeSelf()) << seat;
+    }
+    EXPECT_TRUE(gc->mainGUIOf(2)->toolbar->find("PanelEdgesJ")->activeSelf());
+    EXPECT_FALSE(gc->mainGUIOf(4)->toolbar->activeSelf());
+    scenes.ShowInterface();
+    EXPECT_TRUE(gc->mainGUIOf(4)->toolbar->activeSelf());
+
+    // While the menu is open the skip input does nothing.
+    scenes.cinematicPlayer = gc->playerAgent;
+    scenes.StartCinematic();
+    gc->menuGUI->onMenu = true;
+    pressQ();
+    EXPECT_NE(gc->mainGUI->fader->get<Animator>()->state(), "FadeCutscene");
+    gc->menuGUI->onMenu = false;
+    // A skip of a scene that player 2 drives brings the camera back to player 1.
+    scenes.cinematicPlayer = gc->player(2);
+    scenes.SkipCinematic();
+    EXPECT_FALSE(gc->cinematic);
+    EXPECT_NEAR(gc->cameraScript->containerTr->position().x, gc->playerAgent->tr->position().x, 0.01F);
+    EXPECT_NEAR(gc->cameraScript->containerTr->position().y, gc->playerAgent->tr->position().y, 0.01F);
+    expectGuards(0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // A four-player game started for three: the fourth seat's agent leaves play once the level has loaded.
 #include "core/session_data.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
 #include "engine/ui/canvas.h"
 #include "hud/main_gui.h"
 #include "support/game_test.h"
@@ -64,6 +66,63 @@ TEST_F(ThreePlayerSeatTest, AnArcadeContinueCountsDownInRealSecondsAndThenTakesT
     EXPECT_EQ(panel.gameState, "PressStart");
     EXPECT_TRUE(gc->player(2)->inactivePlayer);
     EXPECT_FALSE(gc->playerAgentList.contains(gc->player(2)));
+}
+
+TEST_F(ThreePlayerSeatTest, AnArcadeDeathOffersAContinueWhoseCharacterKeepsTheTraitsEarnedAndIdlersAreTakenOut) {
+    startGame({.seed = "9", .floor = 1, .players = 4});
+    gc->arcadeMode = true;
+    ArcadeGUI& panel = *gc->mainGUIOf(2)->arcadeGUIScript;
+    panel.canvas->setEnabled(true);
+    panel.StartGame();
+    const Ref<Agent> second = gc->player(2);
+    second->statusEffects->AddTrait("Diminutive");
+    for (const Shared<Trait>& trait : second->statusEffects->TraitList) {
+        trait->addedInGame = trait->traitName == "Diminutive";
+    }
+    second->statusEffects->ChangeHealth(-1000);
+    runFor(3s);
+    EXPECT_EQ(panel.gameState, "Continue");
+    EXPECT_TRUE(second->disappearedArcade);
+    EXPECT_FALSE(gc->sessionData->fourPlayerActive[1]);
+    ASSERT_EQ(panel.savedTraits.size(), 1);
+
+    // The continue's character comes in beside the others with the trait it had earned.
+    panel.CloseContinue();
+    panel.OpenCharacterSelect();
+    panel.SelectedCharacter("Hobo");
+    runFor(1s);
+    EXPECT_EQ(panel.gameState, "InGame");
+    EXPECT_EQ(second->agentName(), "Hobo");
+    EXPECT_FALSE(second->dead());
+    EXPECT_FALSE(second->ghost);
+    EXPECT_TRUE(second->statusEffects->hasTrait("Diminutive"));
+    EXPECT_TRUE(gc->playerAgentList.contains(second));
+
+    // In the demo a seat whose pad has nothing pressed for a minute is given up.
+    gc->demoMode = true;
+    runFor(30s);
+    EXPECT_EQ(panel.gameState, "InGame");
+    runFor(31s);
+    EXPECT_EQ(panel.gameState, "PressStart");
+    EXPECT_FALSE(gc->playerAgentList.contains(second));
+    expectGuards(0);
+}
+
+TEST_F(ThreePlayerSeatTest, AnArcadeSuicideEndsTheRunForEveryoneWithoutAContinue) {
+    startGame({.seed = "9", .floor = 1, .players = 4});
+    gc->arcadeMode = true;
+    ArcadeGUI& panel = *gc->mainGUIOf(2)->arcadeGUIScript;
+    panel.canvas->setEnabled(true);
+    panel.StartGame();
+    gc->player(2)->Suicide();
+    runFor(2s);
+    EXPECT_EQ(panel.gameState, "InGame");
+    EXPECT_TRUE(gc->player(2)->disappearedArcade);
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        EXPECT_TRUE(player->stopTime);
+        EXPECT_FALSE(player->fakeDead);
+    }
+    expectGuards(0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "items/item.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
@@ -535,6 +536,58 @@ TEST_F(TutorialTest, AControlModeThatIsNoWholeNumberCountsAsNone) {
     tutorial().SetNewControl(true);
     EXPECT_EQ(prefs::getInt("GameInputSetting_102", -1), 1);
     EXPECT_FALSE(prefs::has("GameInputSetting_103")) << "there was no mode to remember";
+}
+
+TEST_F(TutorialTest, TheGuidesAsidesKeepToTheStepTheySawAndGiveBackOnlyTheWallBypasser) {
+    const Ref<Agent> player = startTutorial();
+    // A blown-up television sends the tutorial back to the quest sheet, whatever the step.
+    tutorial().tutorialPart = "UseKeyOnDoor";
+    tutorial().BlewUpTV();
+    ASSERT_TRUE(readUntil([] { return shownLine() == dialogueText("Tut_BlewUpTV"); }, 5s));
+    runFor(2.2s);
+    EXPECT_EQ(tutorial().tutorialPart, "OpenQuestSheet");
+    runFor(3s);
+
+    // A player who has felt the lasers is not told that they did not hurt.
+    tutorial().tutorialPart = "LoseHealth";
+    player->health = 69;
+    tutorial().ThrowItemAtTarget();
+    runFor(2s);
+    EXPECT_NE(shownLine(), dialogueText("Tut_DidntTakeLaserDamage"));
+    EXPECT_EQ(tutorial().tutorialPart, "LoseHealth");
+    player->health = 80;
+    tutorial().ThrowItemAtTarget();
+    ASSERT_TRUE(readUntil([] { return shownLine() == dialogueText("Tut_DidntTakeLaserDamage"); }, 5s));
+    EXPECT_EQ(tutorial().tutorialPart, "UseSpecialAbility");
+    runFor(5s);
+
+    // Before the first rock is picked up, a loose item past the line is put back behind it.
+    tutorial().tutorialPart = "QuickHealth";
+    const Ref<Item> banana = gc->spawnerMain->SpawnItem(Vec3(47.4F, 64, 0), InvItem::Create("Banana", 1));
+    ASSERT_TRUE(banana);
+    runFrames(2);
+    EXPECT_NEAR(banana->tr->position().x, 47.4F, 0.01F);
+    EXPECT_NEAR(banana->tr->position().y, 61.7F, 0.01F);
+
+    // A used wall bypasser comes back even when the step has moved on while the guide spoke.
+    tutorial().tutorialPart = "UseItemInToolbar";
+    const int bypassers = countOnFloor("WallBypasser");
+    tutorial().OutOfWallBypassers();
+    runFor(0.8s);
+    tutorial().tutorialPart = "OpenRedDoor";
+    runFor(1.5s);
+    EXPECT_EQ(countOnFloor("WallBypasser"), bypassers + 1);
+
+    // A broken bat is not: the melee lesson is only shown again.
+    tutorial().tutorialPart = "MeleeTargetWithWeapon";
+    tutorial().gaveBaseballBat = true;
+    const int bats = countOnFloor("BaseballBat");
+    tutorial().OutOfMelee();
+    ASSERT_TRUE(readUntil([] { return shownLine() == "Broke melee!"; }, 5s));
+    runFor(2.5s);
+    EXPECT_TRUE(shownLine().starts_with(dialogueText("Tut_MeleeTargetWithWeapon"))) << shownLine();
+    EXPECT_EQ(countOnFloor("BaseballBat"), bats);
+    expectGuards(0);
 }
 
 }  // namespace
