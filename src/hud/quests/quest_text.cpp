@@ -193,15 +193,16 @@ void QuestText::onLateUpdate() {
     if (!gc) {
         return;
     }
-    // The sheets fill the middle band between the top and bottom seats, so no place is left there for the lines: a
-    // line under a sheet comes back as soon as the sheet closes.
-    const bool shared = gc->phoneVersion && gc->localCoop() && !gc->splitScreen;
+    // With several players the sheets fill the middle band between the top and bottom seats, and alone the figures
+    // beside the sheet reach the top right, so no place is left there for the lines: a line under a sheet or its
+    // figures comes back as soon as the sheet closes.
+    const bool phone = gc->phoneVersion;
     for (const Ref<Label> line : node()->getAllInChildren<Label>()) {
         const Ref<engine::CanvasGroup> group = line->node()->get<engine::CanvasGroup>();
         if (!group) {
             continue;
         }
-        const std::optional<Rect> words = shared ? wordsOf(*line) : std::nullopt;
+        const std::optional<Rect> words = phone ? wordsOf(*line) : std::nullopt;
         const bool covered = words && anOpenSheetCovers(*words);
         group->alpha = covered ? 0.0F : 1.0F;
         group->blocksRaycasts = !covered;
