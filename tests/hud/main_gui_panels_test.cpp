@@ -164,10 +164,14 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
     }
 }
 
-// The phone's mission lines stand in the middle of the top edge, where the sheets of four players go: a line under an
-// open sheet gives way to it, the others stay, and every line is back once the sheets close.
-TEST_F(GameTest, OnAFourPlayerPhoneAMissionLineUnderAnOpenSheetGivesWayUntilTheSheetCloses) {
-    startGame({.character = "Soldier", .seed = "s1", .players = 4, .edition = Edition::Phone});
+// With four players the phone's mission lines stand in the middle of the top edge, where the sheets go; alone, at the
+// top right, where the figures beside the sheet reach. A line under an open sheet or its figures gives way to it, the
+// others stay, and every line is back once the sheets close.
+class PhoneMissionLinesUnderSheetsTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PhoneMissionLinesUnderSheetsTest, AMissionLineUnderAnOpenSheetGivesWayUntilTheSheetCloses) {
+    const int players = GetParam();
+    startGame({.character = "Soldier", .seed = "s1", .players = players, .edition = Edition::Phone});
     runFor(2s);
     const Ref<QuestText> list = QuestText::instance;
     ASSERT_TRUE(list);
@@ -206,11 +210,11 @@ TEST_F(GameTest, OnAFourPlayerPhoneAMissionLineUnderAnOpenSheetGivesWayUntilTheS
         }
         return seenLines;
     };
-    // The fourth player's sheet, open alone, stands large in the middle, below the first lines.
-    gc->playerAgent4->mainGUI->ToggleCharacterSheet();
-    EXPECT_GT(expectNoneSeenUnderASheet("the fourth open alone"), 0);
-    for (const Ref<Agent> player : {gc->playerAgent, gc->playerAgent2, gc->playerAgent3}) {
-        player->mainGUI->ToggleCharacterSheet();
+    // The last player's sheet, open alone, stands below the first lines: with four in the middle, large.
+    gc->player(players)->mainGUI->ToggleCharacterSheet();
+    EXPECT_GT(expectNoneSeenUnderASheet("the last open alone"), 0);
+    for (int seat = 1; seat < players; ++seat) {
+        gc->player(seat)->mainGUI->ToggleCharacterSheet();
     }
     expectNoneSeenUnderASheet("every sheet open");
     for (const Ref<Agent> player : gc->playerAgentList) {
@@ -218,6 +222,8 @@ TEST_F(GameTest, OnAFourPlayerPhoneAMissionLineUnderAnOpenSheetGivesWayUntilTheS
     }
     EXPECT_EQ(expectNoneSeenUnderASheet("every sheet closed"), shownLines().size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, PhoneMissionLinesUnderSheetsTest, testing::Values(4, 1));
 
 // With two players each sheet and its figures shrink to fit half the screen; the figures' rows are still drawn in type
 // as large as the sheet's own text, in both languages, so that the Chinese labels can be read.

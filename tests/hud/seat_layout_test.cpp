@@ -954,11 +954,11 @@ INSTANTIATE_TEST_SUITE_P(Players, SheetsBesideTimerTest,
                                          std::tuple{4, std::string("Full"), false},
                                          std::tuple{4, std::string("Split"), true}));
 
-/// On the phone with three or four players the run timer stands at the top middle too, between the sheets that the
-/// players open in the band between the move stick and the buttons. A pad's sheet open alone, then every pad's, then
-/// the touch player's as well: each sheet, its figures and their hints stand whole on the screen and clear of the
-/// timer's digits, of the sticks and buttons that still show, of every seat's panels and of the other sheets, on
-/// screens of 16:9, 19.5:9 and 4:3.
+/// On the phone with three or four players, or two who share the view, the run timer stands at the top middle too,
+/// between the sheets that the players open in the band between the move stick and the buttons. A pad's sheet open
+/// alone, then every pad's, then the touch player's as well: each sheet, its figures and their hints stand whole on
+/// the screen and clear of the timer's digits, of the sticks and buttons that still show, of every seat's panels and
+/// of the other sheets, on screens of 16:9, 19.5:9 and 4:3.
 class PhoneSheetsBesideTimerTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
 
 TEST_P(PhoneSheetsBesideTimerTest, EverySheetAndItsFiguresStandClearOfTheRunTimerAndTheTouchControls) {
@@ -1036,6 +1036,9 @@ TEST_P(PhoneSheetsBesideTimerTest, EverySheetAndItsFiguresStandClearOfTheRunTime
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsBesideTimerTest,
                          testing::Combine(testing::Values(3, 4), testing::Values(std::string("Full"), "Split")));
+// Two players who share the view have the timer at the top middle as well; split, it stands in the middle of the
+// screen, between the views.
+INSTANTIATE_TEST_SUITE_P(Two, PhoneSheetsBesideTimerTest, testing::Values(std::tuple{2, std::string("Full")}));
 
 /// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
 /// canvas that draws it, its own when it sorts apart, else the outermost one.

@@ -92,9 +92,9 @@ constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{{{0.40F, {-958, -217}, kBottomRo
                                                  {0.37F, {-574, 228}, kTopRowLower}}};
 
 /// A sheet open while no other seat's is takes the middle band between the move stick and the right-hand controls at
-/// a size whose text can still be read. With three or four players it stands a little lower and smaller, its figures'
-/// top below the run timer's digits.
-constexpr PhoneSheet kPhoneSheetAlone{0.64F, {-472, 0}};
+/// a size whose text can still be read, its figures' top below the run timer's digits. With three or four players,
+/// whose figures stand higher beside the sheet, it stands lower and a little smaller.
+constexpr PhoneSheet kPhoneSheetAlone{0.62F, {-482, -70}};
 constexpr PhoneSheet kPhoneSheetAloneBelowTimer{0.6F, {-482, -115}};
 
 PhoneSheet phoneSheet(int seat) {

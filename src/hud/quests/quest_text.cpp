@@ -117,8 +117,15 @@ std::optional<Rect> wordsOf(const Label& line) {
     return words;
 }
 
-/// Whether one of the local players' open character sheets, or the figures beside it, lies over the rectangle.
+/// Whether the open missions sheet, or one of the local players' open character sheets or the figures beside it, lies
+/// over the rectangle.
 bool anOpenSheetCovers(const Rect& area) {
+    if (const Ref<MainGUI> gui = gc->mainGUI; gui && gui->openedQuestSheet && gui->questSheet) {
+        const Ref<RectNode> frame = gui->questSheet->get<RectNode>();
+        if (frame && gui->questSheet->activeInHierarchy() && frame->screenRect().overlaps(area)) {
+            return true;
+        }
+    }
     for (int seat = 1; seat <= gc->localPlayerSlots(); ++seat) {
         const Ref<MainGUI> gui = gc->mainGUIOf(seat);
         if (!gui || !gui->openedCharacterSheet || !gui->characterSheet) {
@@ -193,15 +200,16 @@ void QuestText::onLateUpdate() {
     if (!gc) {
         return;
     }
-    // The sheets fill the middle band between the top and bottom seats, so no place is left there for the lines: a
-    // line under a sheet comes back as soon as the sheet closes.
-    const bool shared = gc->phoneVersion && gc->localCoop() && !gc->splitScreen;
+    // With several players the sheets fill the middle band between the top and bottom seats, and alone the figures
+    // beside the sheet and the missions sheet reach the top right, so no place is left there for the lines: a line
+    // under a sheet or its figures comes back as soon as the sheet closes.
+    const bool phone = gc->phoneVersion;
     for (const Ref<Label> line : node()->getAllInChildren<Label>()) {
         const Ref<engine::CanvasGroup> group = line->node()->get<engine::CanvasGroup>();
         if (!group) {
             continue;
         }
-        const std::optional<Rect> words = shared ? wordsOf(*line) : std::nullopt;
+        const std::optional<Rect> words = phone ? wordsOf(*line) : std::nullopt;
         const bool covered = words && anOpenSheetCovers(*words);
         group->alpha = covered ? 0.0F : 1.0F;
         group->blocksRaycasts = !covered;

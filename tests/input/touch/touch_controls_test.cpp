@@ -573,6 +573,17 @@ TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) 
         runFor(0.5s);
         EXPECT_EQ(gc->mainGUI->openedQuestSheet, opened);
     }
+    // A line that the open sheet's frame stands over gives way to it, where its lower half peeked out from under.
+    const Rect sheet = gc->mainGUI->questSheet->get<RectNode>()->screenRect();
+    for (const Ref<Label> label : missions->getAllInChildren<Label>()) {
+        const Rect box = label->node()->get<RectNode>()->screenRect();
+        const Rect words{box.max().x - label->preferredWidth() * box.width / label->node()->get<RectNode>()->width(),
+                         box.y, label->preferredWidth() * box.width / label->node()->get<RectNode>()->width(),
+                         box.height};
+        if (!label->text.empty() && Canvas::seenOnScreen(label->node())) {
+            EXPECT_FALSE(words.overlaps(sheet)) << label->text << " under the missions sheet";
+        }
+    }
     touch()->SimulateToTapButton("BtnCancel");
     runFor(0.5s);
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "the cancel action closes it too";
