@@ -366,7 +366,7 @@ void chunkForCell(LevelEditor& editor, ButtonHelper& cell, const std::string& ke
             setShown(editor.chunkPreviewImageEditor, true);
         }
     } else {
-        const std::optional<std::string> path = findLevelEditorChunkFile(key);
+        const std::optional<std::string> path = findLevelCellChunkFile(key);
         const Shared<ChunkData> chunk =
             path ? loadContentFile<ChunkData>(*path, "Couldn't load chunks data: ", key) : Shared<ChunkData>();
         if (chunk) {

@@ -50,4 +50,23 @@ std::optional<std::string> findLevelEditorFile(std::string_view folder, std::str
     return std::nullopt;
 }
 
+std::optional<std::string> findLevelCellChunkFile(std::string_view name) {
+    if (name.empty() || !engine::isPathComponent(name)) {
+        return std::nullopt;
+    }
+    // Only the root is respelt here: the name is the one that the list found.
+    const std::string root = levelEditorDataRoot();
+    std::string spaced = root;
+    std::ranges::replace(spaced, '_', ' ');
+    std::string underscored = spaced;
+    std::ranges::replace(underscored, ' ', '_');
+    for (const std::string& candidate : {root, spaced, underscored}) {
+        const std::string path = candidate + "/Chunks/" + std::string(name) + ".dat";
+        if (engine::fileExists(path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace gorvanth

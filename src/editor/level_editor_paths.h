@@ -23,5 +23,8 @@ std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, st
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name);
 /// The same lookup for any kind of file; `ownFolder` for those that lie in a folder of their own name.
 std::optional<std::string> findLevelEditorFile(std::string_view folder, std::string_view name, bool ownFolder);
+/// The chunk file that a level cell takes from its list: under the root, or else under the root spelt with " " for
+/// "_", or else under that spelling with "_" for " "; none when none is there or the name is not plain.
+std::optional<std::string> findLevelCellChunkFile(std::string_view name);
 
 }  // namespace gorvanth

@@ -313,6 +313,35 @@ TEST_F(LevelEditorLists, AnUnreadableChunkForALevelCellChoosesNone) {
     EXPECT_TRUE(errors.errors.contains("Couldn't load chunks data: Hut"));
 }
 
+/// The player's files under a folder whose name holds an underscore.
+class LevelEditorUnderscoredRoot : public LevelEditorContainers {
+protected:
+    void SetUp() override {
+        const std::string folder = engine::dataFolder() + "/editor_files";
+        engine::makeFolder(folder + "/");
+        engine::setDataFolder(folder);
+        LevelEditorContainers::SetUp();
+    }
+};
+
+TEST_F(LevelEditorUnderscoredRoot, AChunkForALevelCellIsAlsoTakenFromTheRootSpeltWithBlanks) {
+    saveHut();
+    enterLevelMode();
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    std::string spaced = root();
+    std::ranges::replace(spaced, '_', ' ');
+    if (spaced != replaceAll(root(), "editor_files", "editor files")) {
+        GTEST_SKIP() << "the folder of the test's files holds an underscore of its own";
+    }
+    engine::makeFolder(spaced + "/Chunks/");
+    engine::movePath(root() + "/Chunks/Hut.dat", spaced + "/Chunks/Hut.dat");
+    pick("Hut");
+    ASSERT_TRUE(editor->loadedChunkData);
+    EXPECT_EQ(editor->loadedChunkData->chunkName, "Hut");
+    engine::removeFolder(spaced);
+}
+
 TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
     saveTown();
     engine::movePath(root() + "/Levels/Town.dat", root() + "/Levels/Village.dat");
