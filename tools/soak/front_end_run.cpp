@@ -754,7 +754,17 @@ private:
             if (takeToPodium(self, *podium) || ++answersAtPodium_ < kAnswersBeforeSpeech) {
                 return;
             }
-            if (gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons) {
+            const Ref<WorldSpaceGUI> bubble = gc->worldSpaceGUI;
+            if (bubble && bubble->openedObjectButtons && bubble->intObject != podium->node()) {
+                // Someone else who stands at the podium's foot was talked to: his buttons are closed with Done, and
+                // he is sent a few steps down the lawn so that the next interact finds the podium.
+                const Ref<PlayfieldObject> other =
+                    bubble->intObject ? bubble->intObject->get<PlayfieldObject>() : Ref<PlayfieldObject>();
+                pressObjectButton(other, "Done");
+                clearPodiumFoot(self, *podium);
+                return;
+            }
+            if (bubble && bubble->openedObjectButtons) {
                 picture("the podium offers the speech");
                 pressObjectButton(podium, "MakeSpeech");
             } else {
@@ -822,6 +832,20 @@ private:
         return {};
     }
 
+    /// Moves every other person within a tile of the podium's foot three tiles further down.
+    static void clearPodiumFoot(const Ref<Agent>& self, const Podium& podium) {
+        const Vec3 stand = podium.node()->position();
+        const Vec2 foot(stand.x, stand.y - kTileSize);
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent != self && !agent->isPlayer && !agent->objectAgent &&
+                distance(agent->curPosition, foot) <= kTileSize) {
+                const Vec2 away(foot.x, foot.y - 3 * kTileSize);
+                agent->node()->setPositionXY(away);
+                agent->curPosition = away;
+            }
+        }
+    }
+
     /// Tells whether the player had to be moved there.
     bool takeToPodium(const Ref<Agent>& self, Podium& podium) {
         if (!self->inventory->FindItem("MayorHat")) {
@@ -838,7 +862,10 @@ private:
         }
         const Vec3 stand = podium.node()->position();
         const Vec2 spot(stand.x, stand.y - kTileSize);
-        if (distance(self->curPosition, spot) > kTileSize / 2) {
+        // A person who walks into the player can push it off the spot and out of the podium's reach; it is put back
+        // on the spot, with the people who stood there sent on.
+        if (distance(self->curPosition, spot) > kTileSize / 8) {
+            clearPodiumFoot(self, podium);
             self->node()->setPositionXY(spot);
             self->curPosition = spot;
             answersAtPodium_ = 0;
