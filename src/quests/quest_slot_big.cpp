@@ -438,12 +438,18 @@ int floorTotal(const Agent& agent) {
     return agent.oma->bigQuestObjectCountTotal();
 }
 
-/// The amount after a label, in dollars or, on the Chinese edition, with the money's picture.
-std::string dollars(const std::string& colon, int value, int total) {
+/// The amount after a label, in dollars or, on the Chinese edition, with the money's picture. Without a label (the
+/// last floor's area has no name) the amount stands alone, with no separator before it.
+std::string dollars(const std::string& colon, int value, int total, bool afterLabel = true) {
     if (gc->chineseVersion) {
-        return colon + num(value) + "/" + num(total) + kMoneySprite;
+        return (afterLabel ? colon : std::string()) + num(value) + "/" + num(total) + kMoneySprite;
     }
-    return ": $" + num(value) + "/$" + num(total);
+    return (afterLabel ? ": $" : "$") + num(value) + "/$" + num(total);
+}
+
+/// A label and its separator, or nothing for a label that is empty.
+std::string labelled(const std::string& label, const std::string& colon) {
+    return label.empty() ? std::string() : label + colon;
 }
 
 /// The cases that the counter and dollar lines share, for the run or for the area.
@@ -635,7 +641,7 @@ void QuestSlotBig::DisplayRunFail() {
 // The lines of the area
 
 void QuestSlotBig::DisplayBasicThemeMessage() {
-    const std::string label = GetLevelName() + colonTxt;
+    const std::string label = labelled(GetLevelName(), colonTxt);
     const std::string& status = areaStatus(*agent);
     if (gc->quests->CheckIfBigQuestCompleteTheme(agent, false)) {
         append("<color=#00ff00>" + label + T("QuestCompleted") + "\n</color>");
@@ -652,9 +658,9 @@ void QuestSlotBig::DisplayCounterThemeMessage(int objectCount, int myTotal, std:
                                               bool useWaitForNextTheme) {
     const int value = gc->sessionData->bigQuestCountTheme[slotOf(*agent)] + objectCount;
     const std::string label = GetLevelName();
-    const std::string amount = colonTxt + num(value) + "/" + num(myTotal) + " " + T(pointsType);
+    const std::string amount = (label.empty() ? "" : colonTxt) + num(value) + "/" + num(myTotal) + " " + T(pointsType);
     const std::string wait = areaStatus(*agent) == "QuestWaitForNextArea"
-                                 ? "<color=red>" + label + colonTxt + T("QuestWaitForNextArea") + "\n</color>"
+                                 ? "<color=red>" + labelled(label, colonTxt) + T("QuestWaitForNextArea") + "\n</color>"
                                  : std::string();
     append(countLine(label, amount, gc->quests->CheckIfBigQuestCompleteTheme(agent, false), useRed, useWaitForNextTheme,
                      wait));
@@ -664,14 +670,14 @@ void QuestSlotBig::DisplayDollarThemeMessage(int objectCount, int myTotal, bool 
     const int value = gc->sessionData->bigQuestCountTheme[slotOf(*agent)] + objectCount;
     const std::string label = GetLevelName();
     const std::string wait = areaStatus(*agent) == "QuestWaitForNextArea"
-                                 ? "<color=red>" + label + colonTxt + T("QuestWaitForNextArea") + "\n</color>"
+                                 ? "<color=red>" + labelled(label, colonTxt) + T("QuestWaitForNextArea") + "\n</color>"
                                  : std::string();
-    append(countLine(label, dollars(colonTxt, value, myTotal), gc->quests->CheckIfBigQuestCompleteTheme(agent, false),
-                     useRed, useWaitForNextTheme, wait));
+    append(countLine(label, dollars(colonTxt, value, myTotal, !label.empty()),
+                     gc->quests->CheckIfBigQuestCompleteTheme(agent, false), useRed, useWaitForNextTheme, wait));
 }
 
 void QuestSlotBig::DisplayBasicThemeMessageIgnoreFloor() {
-    const std::string label = GetLevelName() + colonTxt;
+    const std::string label = labelled(GetLevelName(), colonTxt);
     if (gc->quests->CheckIfBigQuestCompleteRun(agent, false)) {
         append("<color=#00ff00>" + label + T("QuestCompleted") + "</color>\n");
     } else {
@@ -680,7 +686,7 @@ void QuestSlotBig::DisplayBasicThemeMessageIgnoreFloor() {
 }
 
 void QuestSlotBig::DisplayThemeFail() {
-    const std::string label = GetLevelName() + colonTxt;
+    const std::string label = labelled(GetLevelName(), colonTxt);
     const std::string& status = areaStatus(*agent);
     append("<color=red>" + label + T(status == "QuestWaitForNextArea" ? std::string_view(status) : "QuestFailed") +
            "\n</color>");

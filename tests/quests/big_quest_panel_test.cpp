@@ -216,5 +216,41 @@ TEST_F(BigQuestPanelTest, TheCounterAndDollarRowsSumTheRunAndTheAreaAgainstTheir
         << text;
 }
 
+// The last floor's area has no name: its lines stand without a label and without a separator before them.
+TEST_F(BigQuestPanelTest, OnTheLastFloorTheAreaLinesHaveNoDanglingSeparator) {
+    const Ref<Agent> player = startInArena("Hobo");
+    gc->levelTheme = 5;
+    const int slot = player->isPlayer - 1;
+    gc->sessionData->bigQuestCountGame[slot] = 0;
+    gc->sessionData->bigQuestCountTheme[slot] = 0;
+    gc->sessionData->bigQuestStatusGame[slot] = "QuestInProgress";
+    gc->sessionData->bigQuestStatusTheme[slot] = "QuestInProgress";
+    struct Row {
+        std::string bigQuest;
+        std::string areaStatus;
+        std::string lines;
+    };
+    const Row rows[] = {
+        {"Hobo", "QuestInProgress", T("CurrentRun") + ": $0/$750\n$0/$150\n"},
+        {"Cop", "QuestInProgress", T("CurrentRun") + ": 0/150 " + T("CopPoints") + "\n0/30 " + T("CopPoints") + "\n"},
+        {"Thief", "QuestInProgress",
+         T("CurrentRun") + ": " + T("QuestInProgress") + "\n" + T("QuestInProgress") + "\n"},
+        {"Doctor", "QuestWaitForNextArea", "\n<color=red>" + T("QuestWaitForNextArea") + "\n</color>"},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        gc->sessionData->bigQuestStatusTheme[slot] = row.areaStatus;
+        const std::string text = panelFor(player, 0, 1).questDescription->text;
+        EXPECT_NE(text.find(row.lines), std::string::npos) << row.bigQuest << ": " << text;
+        EXPECT_EQ(text.find("\n: "), std::string::npos) << row.bigQuest << ": " << text;
+    }
+    gc->chineseVersion = true;
+    player->bigQuest = "Hobo";
+    gc->sessionData->bigQuestStatusTheme[slot] = "QuestInProgress";
+    const std::string text = panelFor(player, 0, 1).questDescription->text;
+    EXPECT_NE(text.find("\n0/150"), std::string::npos) << text;
+    gc->chineseVersion = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
