@@ -42,6 +42,14 @@ constexpr float kCoverFadeSpeed = 6;
 constexpr float kLanConnectTime = 5;
 /// The longest player name that the LAN panels take, in UTF-16 units.
 constexpr int kLongestLanName = 20;
+/// A UDP port is sixteen bits.
+constexpr int kHighestPort = 65535;
+
+/// A port typed past the highest one, which the network would refuse; the field takes digits only.
+bool beyondEveryPort(const std::string& port) {
+    const std::optional<int> number = parseInt(port);
+    return !number || *number > kHighestPort;
+}
 
 void playSound(std::string_view name) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::string(name));
@@ -266,11 +274,14 @@ bool MenuGUI::LANHostFormAccepted(const std::string& name, const std::string& po
         resumingMultGame = true;
     }
     const int length = utf16Length(name);
-    if (length >= 1 && length <= kLongestLanName && !port.empty()) {
+    if (length >= 1 && length <= kLongestLanName && !port.empty() && !beyondEveryPort(port)) {
         playSound("OpenMenu");
         return true;
     }
-    notify(*this, length == 0 ? "PlayerNameBlank" : (length > kLongestLanName ? "PlayerNameTooLong" : "PortBlank"));
+    notify(*this, length == 0                ? "PlayerNameBlank"
+                  : length > kLongestLanName ? "PlayerNameTooLong"
+                  : port.empty()             ? "PortBlank"
+                                             : "PortOutOfRange");
     resumingMultGame = false;
     return false;
 }
@@ -467,6 +478,10 @@ void MenuGUI::StartLANClient(std::string name, std::string port, std::string add
     }
     if (port.empty()) {
         notify(*this, "PortBlank");
+        return;
+    }
+    if (beyondEveryPort(port)) {
+        notify(*this, "PortOutOfRange");
         return;
     }
     if (address.empty()) {

@@ -10,6 +10,8 @@ namespace gorvanth::engine {
 namespace {
 
 constexpr int kChannels = 2;
+/// A UDP port is sixteen bits; a number beyond them would quietly stand for another port.
+constexpr int kHighestPort = 65535;
 /// How far the device's wait for an answer must have doubled (resent three times) before a peer silent for the
 /// shorter of its two limits is dropped; the library's own 32 left a peer on a slow link to the longer one.
 constexpr enet_uint32 kTimeoutLimit = 8;
@@ -151,11 +153,19 @@ private:
     List<ENetPeer*> peers_;
 };
 
+/// The port as the library takes it; one that no UDP port is fails instead of wrapping round to another.
+enet_uint16 portOf(int port) {
+    if (port < 0 || port > kHighestPort) {
+        fail(fmt::format("there is no port {}", port));
+    }
+    return static_cast<enet_uint16>(port);
+}
+
 }  // namespace
 
 std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinCode) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = portOf(port)};
     startEnet();
-    ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
     ENetHost* host = enet_host_create(&address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0);
     if (host == nullptr) {
         fail(fmt::format("cannot listen on port {}", port));
@@ -164,12 +174,13 @@ std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinC
 }
 
 std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std::uint32_t joinCode) {
+    const enet_uint16 targetPort = portOf(port);
     startEnet();
     ENetHost* host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (host == nullptr) {
         fail("cannot open a socket");
     }
-    ENetAddress target{.host = 0, .port = static_cast<enet_uint16>(port)};
+    ENetAddress target{.host = 0, .port = targetPort};
     if (enet_address_set_host(&target, address.c_str()) != 0) {
         enet_host_destroy(host);
         fail(fmt::format("cannot find the address {}", address));

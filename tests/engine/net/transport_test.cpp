@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/error.h"
+
 namespace gorvanth::engine {
 namespace {
 
@@ -54,6 +56,17 @@ TEST(Transport, UdpEndsOnLoopbackConnectCarryBothChannelsAndPartWithAReason) {
 
     ends.server->disconnect(joined.peer, 7);
     EXPECT_EQ(ends.await(1, Kind::Disconnected).reason, 7U);
+}
+
+// A port typed as 112849 would otherwise be 47313, and a game would listen or knock where nobody asked it to.
+TEST(Transport, APortThatNoUdpPortIsIsRefusedAndNotWrappedRoundToAnother) {
+    const std::unique_ptr<Transport> server = listenUdp(0, 2);
+    const int wrapped = server->port() + 65536;
+    EXPECT_THROW(connectUdp("127.0.0.1", wrapped), Error);
+    EXPECT_THROW(connectUdp("127.0.0.1", -1), Error);
+    EXPECT_THROW(listenUdp(wrapped, 2), Error);
+    EXPECT_THROW(listenUdp(70000, 2), Error);
+    EXPECT_NO_THROW(connectUdp("127.0.0.1", 65535));
 }
 
 TEST(Transport, ThePairDeliversInOrderAfterTheSendersPollAndTellsWhenAnEndGoes) {

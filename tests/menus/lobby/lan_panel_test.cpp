@@ -80,6 +80,10 @@ TEST_F(LanPanelTest, AFormThatCannotStartSaysWhyAndStaysOpen) {
         {"Ana", "", "", "StartLANHostButton", "Enter a port number."},
         {"Ana", "7777", "", "StartLANClientButton", "Enter the address of the host."},
         {"Ana", "", "127.0.0.1", "StartLANClientButton", "Enter a port number."},
+        // Past the highest port the network would refuse the number, or once took it for another port.
+        {"Ana", "70000", "", "StartLANHostButton", "A port is a number up to 65535."},
+        {"Ana", "112849", "127.0.0.1", "StartLANClientButton", "A port is a number up to 65535."},
+        {"Ana", "99999999999", "127.0.0.1", "StartLANClientButton", "A port is a number up to 65535."},
     };
     openLanPanel();
     for (const Case& row : cases) {
