@@ -454,6 +454,8 @@ void MenuGUI::PressedStartLANClientButton() {
         }
         return;
     }
+    // A join that asked for no password sends none: one typed for another game is not this host's to read.
+    gc->xID.clear();
     StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),
                    fieldText("LANClientAddressField"));
 }

@@ -202,6 +202,20 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     games.killNow("host");
 }
 
+TEST_F(LanPanelTest, AJoinThatAsksNoPasswordSendsNoneLeftFromAnotherGame) {
+    openLanPanel();
+    gc->xID = "Sesame 7";
+    type("LANPlayerNameField", "Bea");
+    type("LANClientAddressField", "127.0.0.1");
+    type("LANClientPortField", "9");
+    press("StartLANClientButton");
+    runFrames(2);
+    ASSERT_TRUE(shown("Connecting"));
+    EXPECT_EQ(gc->xID, "") << "the room joined before keeps its password";
+    press("CancelConnectingButton");
+    runFor(3s);
+}
+
 TEST_F(LanPanelTest, CancellingAJoinStopsTheClientAndComesBackToTheLanPanel) {
     openLanPanel();
     type("LANPlayerNameField", "Bea");
