@@ -506,6 +506,11 @@ void SteamGog::StartItemUpdate() {
         return;
     }
     ugcUpdateHandle = store().startItemUpdate(appId(), myFileId);
+    // An update that the store did not open could never be submitted, and its overlay would wait for ever.
+    if (ugcUpdateHandle == 0) {
+        owner.fail("GenericWorkshopFail");
+        return;
+    }
     owner.submit3();
 }
 

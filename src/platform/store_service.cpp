@@ -233,6 +233,9 @@ void StandInStore::createItem(std::string /*appId*/, int /*fileType*/, CreateDon
 
 std::uint64_t StandInStore::startItemUpdate(std::string appId, std::uint64_t item) {
     ++calls;
+    if (refuseUpdates) {
+        return 0;
+    }
     if (!items.contains(item)) {
         items.set(item, {});
     }

@@ -161,6 +161,8 @@ public:
 
     /// Makes the next created item ask for the workshop's terms first.
     bool askForAgreement = false;
+    /// Makes the store refuse to open an update of an item, as a store does whose workshop is out of reach.
+    bool refuseUpdates = false;
     /// The properties that each shared item was given, by item.
     Map<std::uint64_t, Map<std::string, std::string>> items;
 

@@ -8,6 +8,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/screen_helpers.h"
+#include "level/load_level.h"
 #include "menus/screens/fader.h"
 #include "support/game_test.h"
 
@@ -86,6 +87,28 @@ TEST_F(GameTest, OnlyAScreenWiderThanItsLimitGetsSideBarsAndThePhoneNone) {
         fader.RemoveLetterboxSides();
         EXPECT_FALSE(barsShown());
     }
+    engine::Screen::setResolution(1280, 720, false);
+}
+
+// A split flash in the frame of a floor's opening, such as a guest's blinding gadget sends, takes the place of the
+// opening's fade-in on the same overlay; the screen still ends clear, without the side bars of a fade.
+TEST_F(GameTest, ASplitFlashThatCutsTheOpeningShortStillTakesTheSideBarsAndTheOverlayAway) {
+    startGame({.floor = 1});
+    engine::Screen::setResolution(2000, 1000, false);
+    runFrames(2);
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 60s));
+    Fader& fader = *gc->mainGUI->faderReal;
+    const Ref<Animator> animator = fader.node()->get<Animator>();
+    ASSERT_TRUE(runUntil([&] { return animator->isInState("FadeInFake") || animator->isInState("FadeIn"); }, 60s));
+    fader.FadeSplit();
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable(); }, 60s));
+    runFor(2s);
+    const Ref<Node> letterbox = gc->mainGUI->node()->find("Letterbox");
+    EXPECT_FALSE(letterbox->find("LetterboxLeft")->activeSelf());
+    EXPECT_FALSE(letterbox->find("LetterboxRight")->activeSelf());
+    EXPECT_FALSE(fader.node()->get<Canvas>()->enabled());
+    EXPECT_FALSE(animator->enabled());
     engine::Screen::setResolution(1280, 720, false);
 }
 

@@ -115,6 +115,26 @@ TEST_F(LobbyServiceTest, AWrongKeyOrABadRoomIsRefusedAndASilentRoomIsDropped) {
     EXPECT_EQ(beat(room, 1), 404);
 }
 
+// The rejoin and the invitations find a room by the lobby number in its name: a live room's number is its own.
+TEST_F(LobbyServiceTest, ALobbyNumberThatALiveRoomHoldsIsRefusedUntilThatRoomIsGone) {
+    const std::string den = create("Den^Ann^1234567^3^^7^1^^^^", "Public", 4);
+    EXPECT_EQ(beat(den, 1), 200);
+    const auto createAs = [&](std::string name, std::string space) {
+        return call("POST", "/lobby/api/rooms",
+                    Json{{"namespace", space}, {"name", name}, {"maxPlayers", 4}, {"visibility", "Public"}}.dump())
+            .status;
+    };
+    EXPECT_EQ(createAs("Lair^Bo^1234567^3^x^8^1^^^^", "gorvanthv33"), 409);
+    EXPECT_EQ(createAs("Lair^Bo^7654321^3^x^8^1^^^^", "gorvanthv33"), 200);
+    EXPECT_EQ(createAs("Lair^Bo^1234567^3^x^8^1^^^^", "other"), 200) << "another namespace has numbers of its own";
+    EXPECT_EQ(names(json("GET", "/lobby/api/rooms?namespace=gorvanthv33&status=Ready")),
+              List<std::string>{"Den^Ann^1234567^3^^7^1^^^^"});
+
+    ServicesDatabase(services->folder() + "/services.sqlite3")
+        .execute("UPDATE rooms SET last_beat = last_beat - 20 WHERE id = ?", {den});
+    EXPECT_EQ(createAs("Lair^Bo^1234567^3^x^8^1^^^^", "gorvanthv33"), 200) << "a silent room gives its number up";
+}
+
 /// Letters only, so that no pid, port, id or time in the services' log can hold it by chance.
 constexpr std::string_view kRoomPassword = "qvXwzkJ";
 constexpr std::string_view kOwnerProof = "PfhTrmQdLs";
@@ -197,10 +217,28 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     EXPECT_FALSE(arguments.contains(kOwnerProof));
     EXPECT_EQ(readFile(room + "/proof.txt"), kOwnerProof);
 
+    // A lobby number that a running server was ordered for is not given to another.
+    const Json taken = Json::parse(ask(services, ts, signFor(ts)).body);
+    EXPECT_FALSE(taken.value("suc", true));
+    EXPECT_EQ(taken.value("msg", ""), "the lobby number is taken");
     for (int more = 1; more < 8; ++more) {
-        EXPECT_TRUE(Json::parse(ask(services, ts, signFor(ts)).body).value("suc", false)) << more;
+        EXPECT_TRUE(
+            Json::parse(ask(services, ts, signFor(ts), std::to_string(2000000 + more)).body).value("suc", false))
+            << more;
     }
-    const Json ninth = Json::parse(ask(services, ts, signFor(ts)).body);
+    // Nor one that a live room of the lobby holds.
+    const auto hall = Http::send({.method = "POST",
+                                  .url = services.address() + "/lobby/api/rooms",
+                                  .headers = {{"X-Lobby-Key", DeploymentSettings::get("rooms.lobbyKey")}},
+                                  .body = Json{{"namespace", "gorvanthv33"},
+                                               {"name", "Hall^Bo^7654321^3^^8^1^^^^"},
+                                               {"maxPlayers", 4},
+                                               {"visibility", "Public"}}
+                                              .dump()});
+    ASSERT_TRUE(runFramesUntil([&] { return hall->finished(); }));
+    ASSERT_EQ(hall->response.status, 200);
+    EXPECT_FALSE(Json::parse(ask(services, ts, signFor(ts), "7654321").body).value("suc", true));
+    const Json ninth = Json::parse(ask(services, ts, signFor(ts), "3000000").body);
     EXPECT_FALSE(ninth.value("suc", true));
     EXPECT_FALSE(contains(readFile(folder + "/services.log"), kRoomPassword));
     EXPECT_FALSE(contains(readFile(folder + "/services.log"), kOwnerProof));

@@ -44,6 +44,8 @@ public:
     void onAnimationEvent(std::string_view event) override;
 
 private:
+    /// Ends a fade-in that a split flash cut short, once the flash is over.
+    Routine EndFadeInAfterSplit(Ref<Animator> animator);
     /// Switches a streaming overlay on again if something switched it off while it was meant to stay black.
     Routine KeepBlackStreaming();
 };

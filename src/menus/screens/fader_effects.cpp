@@ -151,7 +151,22 @@ void Fader::GiantExplosionFade() {
 
 void Fader::FadeSplit() {
     if (const Ref<Animator> animator = switchOnOverlay(*this)) {
+        // A flash that cuts a fade-in short, as one in the very frame of a floor's opening does, still ends it once
+        // the screen is clear again: the bars go and the overlay switches off.
+        const bool cutsFadeInShort = animator->isInState("FadeIn") || animator->isInState("FadeInFake");
         animator->play("FadeSplit");
+        if (cutsFadeInShort) {
+            start(EndFadeInAfterSplit(animator), "EndFadeInAfterSplit");
+        }
+    }
+}
+
+Routine Fader::EndFadeInAfterSplit(Ref<Animator> animator) {
+    while (animator && animator->isInState("FadeSplit") && animator->normalizedTime() < 1) {
+        co_await nextFrame();
+    }
+    if (animator && animator->isInState("FadeSplit")) {
+        FadedIn();
     }
 }
 

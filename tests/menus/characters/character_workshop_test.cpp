@@ -211,6 +211,21 @@ TEST_F(CharacterWorkshop, AFailedSubmissionAlsoEndsInTheEditorClosing) {
     EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
 }
 
+TEST_F(CharacterWorkshop, AnUpdateThatNeverStartsFailsAndLetsThePlayerOut) {
+    store_->refuseUpdates = true;
+    CharacterCreation& e = open("Vex");
+    e.OpenWorkshopSubmission();
+    runFrames(2);
+    submit();
+    EXPECT_EQ(notice(), text("GenericWorkshopFail"));
+    EXPECT_TRUE(e.failedWorkshopContent);
+    e.CloseNotification();
+    runFrames(2);
+    EXPECT_FALSE(e.submittingWorkshopContent);
+    EXPECT_FALSE(e.workshopSubmissionOverlay->activeSelf());
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
+}
+
 TEST_F(CharacterWorkshop, AnEmptyNameAtConfirmationKeepsThePromptAndAsksTheStoreNothing) {
     CharacterCreation& e = open("Vex");
     e.OpenWorkshopSubmission();

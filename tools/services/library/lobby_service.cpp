@@ -103,6 +103,12 @@ std::optional<Json> boundedProperties(const Json& given) {
     return given;
 }
 
+/// The lobby number that a room's name carries: its third field, empty when it has none.
+std::string lobbyNumberOf(std::string_view name) {
+    const List<std::string> fields = split(std::string(name), '^');
+    return fields.size() > 2 ? fields[2] : std::string();
+}
+
 std::string passwordDigest(const std::string& id, const std::string& password) {
     return password.empty() ? std::string() : md5Hex(id + ":" + password);
 }
@@ -119,6 +125,12 @@ void createRoom(ServicesContext& context, const httplib::Request& request, httpl
         (visibility != "Public" && visibility != "Private") || maxPlayers < 1 || maxPlayers > kLargestRoom ||
         !properties) {
         reply(response, 400, {{"suc", false}, {"msg", "bad room"}});
+        return;
+    }
+    // The rejoin and the invitations find a room by its lobby number, so no two live rooms may share one.
+    if (const std::string number = lobbyNumberOf(name);
+        !number.empty() && lobbyNumberHeld(context.database, number, space)) {
+        reply(response, 409, {{"suc", false}, {"msg", "lobby number taken"}});
         return;
     }
     const std::string id = freshId();
@@ -248,6 +260,14 @@ ServicesContext::Handler keyedHandler(ServicesContext& context,
 }
 
 }  // namespace
+
+bool lobbyNumberHeld(ServicesDatabase& database, std::string_view number, std::string_view space) {
+    dropSilentRooms(database);
+    const List<ServicesDatabase::Row> rows =
+        space.empty() ? database.rows("SELECT name FROM rooms", {})
+                      : database.rows("SELECT name FROM rooms WHERE namespace = ?", {std::string(space)});
+    return rows.any([&](const ServicesDatabase::Row& row) { return lobbyNumberOf(row.first()) == number; });
+}
 
 void installLobby(ServicesContext& context) {
     context.database.execute(

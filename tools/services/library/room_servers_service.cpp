@@ -35,6 +35,8 @@ constexpr int kLargestRoom = 8;
 struct Servers {
     std::mutex mutex;
     List<pid_t> running;
+    /// The lobby number that each running server was ordered for, beside its pid.
+    List<std::uint64_t> lobbies;
     int started = 0;
 };
 
@@ -74,6 +76,7 @@ int reap(Servers& servers) {
     for (int i = servers.running.size() - 1; i >= 0; --i) {
         if (waitpid(servers.running[i], nullptr, WNOHANG) != 0) {
             servers.running.removeAt(i);
+            servers.lobbies.removeAt(i);
         }
     }
     return servers.running.size();
@@ -205,6 +208,13 @@ void createRoomServer(Servers& servers, ServicesContext& context, const httplib:
         answer(response, 200, false, "", "", "all room servers are busy");
         return;
     }
+    // The orderer names the lobby number; one that a live room or a server still starting holds is refused, so that
+    // the searches by number never find another's room.
+    if (servers.lobbies.contains(read->lobbyCode) ||
+        lobbyNumberHeld(context.database, std::to_string(read->lobbyCode))) {
+        answer(response, 200, false, "", "", "the lobby number is taken");
+        return;
+    }
     const int number = ++servers.started;
     const std::string name = fmt::format("room-{}-{}", read->lobbyCode, number);
     // The server starts in its folder, so the paths that it is given must not be relative.
@@ -215,6 +225,7 @@ void createRoomServer(Servers& servers, ServicesContext& context, const httplib:
         return;
     }
     servers.running.add(pid);
+    servers.lobbies.add(read->lobbyCode);
     writeFile(folder + "/pid", std::to_string(pid) + "\n");
     context.log.write(fmt::format("room server {} started as pid {}", name, pid));
     answer(response, 200, true, fmt::format("{:016x}", static_cast<std::uint64_t>(pid) * 2654435761U + number), name,

@@ -100,6 +100,9 @@ void installIm(ServicesContext& context);
 /// last has lived a day.
 void ensureImAccount(ServicesContext& context, const std::string& uid, const std::string& channel);
 void installLobby(ServicesContext& context);
+/// Whether a live room of the lobby holds the lobby number, the third field of a room's name; in any namespace when
+/// none is given.
+bool lobbyNumberHeld(ServicesDatabase& database, std::string_view number, std::string_view space = {});
 void installRoomServers(ServicesContext& context);
 void installNotice(ServicesContext& context);
 
