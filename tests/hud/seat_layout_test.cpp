@@ -603,7 +603,28 @@ bool onScreen(const Rect& rect) {
     return rect.x >= 0 && rect.y >= 0 && rect.max().x <= screen.x && rect.max().y <= screen.y;
 }
 
-class PhoneBagsTest : public GameTest, public testing::WithParamInterface<int> {};
+class PhoneBagTest : public GameTest {
+protected:
+    /// Player 1 taps his bag open and then the banana in it; true when the banana's tooltip shows.
+    bool tapTheBananaInTheOpenedBag() {
+        runFor(0.5s);
+        tap(touchControl("ButtonInventory"));
+        if (!gc->mainGUI->openedInventory) {
+            return false;
+        }
+        const InvInterface& inventory = *gc->mainGUI->invInterface;
+        const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+            return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
+        });
+        if (!banana) {
+            return false;
+        }
+        tap(middleOf(banana->node()));
+        return Canvas::seenOnScreen(inventory.tooltip);
+    }
+};
+
+class PhoneBagsTest : public PhoneBagTest, public testing::WithParamInterface<int> {};
 
 /// Player 1 taps the bag open while the pads press X: every seat's grid stands whole on the screen, clear of the sticks
 /// and buttons that still show and of every other seat's grid and toolbar, and each pad's tooltip stands on the screen
@@ -724,17 +745,8 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
     const Ref<Agent> player = startInArena("Soldier", {.players = players, .edition = Edition::Phone});
     player->inventory->ClearInventory(true);
     give(player, "Banana");
-    runFor(0.5s);
-    tap(touchControl("ButtonInventory"));
-    ASSERT_TRUE(gc->mainGUI->openedInventory);
+    ASSERT_TRUE(tapTheBananaInTheOpenedBag()) << "the banana's tooltip";
     const InvInterface& inventory = *gc->mainGUI->invInterface;
-    const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
-        return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
-    });
-    ASSERT_TRUE(banana);
-    tap(middleOf(banana->node()));
-
-    ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
     const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
     EXPECT_TRUE(onScreen(tip));
     EXPECT_FALSE(crowds(tip, enclosingSlots(1, false), 0)) << "the tooltip over its own grid";
@@ -755,22 +767,15 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
 /// The touch player taps an item in his open bag: every picture of the bag's hints that shows, the tooltip's own and
 /// those of the pad's hint lines above the grid, which the tooltip covers, stands either wholly inside the tooltip's
 /// box or clear of it, on screens of 16:9, 19.5:9 and 4:3.
-TEST_F(GameTest, NoHintPictureOfThePhonesBagStandsHalfOutOfItsTooltip) {
+TEST_F(PhoneBagTest, NoHintPictureOfThePhonesBagStandsHalfOutOfItsTooltip) {
     const engine::Resolution sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
     for (const engine::Resolution& size : sizes) {
         SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
         engine::Screen::setResolution(size.width, size.height, false);
         const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
         give(player, "Banana");
-        runFor(0.5s);
-        tap(touchControl("ButtonInventory"));
+        ASSERT_TRUE(tapTheBananaInTheOpenedBag()) << "the banana's tooltip";
         const InvInterface& inventory = *gc->mainGUI->invInterface;
-        const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
-            return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
-        });
-        ASSERT_TRUE(banana);
-        tap(middleOf(banana->node()));
-        ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
         const Rect box = inventory.tooltip->get<RectNode>()->screenRect();
         int inside = 0;
         for (const Ref<Image> picture : gc->mainGUI->invContent->getAllInChildren<Image>()) {

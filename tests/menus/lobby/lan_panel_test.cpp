@@ -47,6 +47,16 @@ protected:
         press("MultiplayerLANButton");
         ASSERT_TRUE(shown("MultiplayerLAN"));
     }
+
+    /// Bea joins a port on this machine that nobody listens on, and the panel says it is connecting.
+    void joinWhereNobodyListens() {
+        type("LANPlayerNameField", "Bea");
+        type("LANClientAddressField", "127.0.0.1");
+        type("LANClientPortField", "9");
+        press("StartLANClientButton");
+        runFrames(2);
+        ASSERT_TRUE(shown("Connecting"));
+    }
 };
 
 TEST_F(LanPanelTest, TheLanPanelOpensOnItsNameWithThePortsOfferedAndTheBackKeyWalksOutAgain) {
@@ -205,12 +215,7 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
 TEST_F(LanPanelTest, AJoinThatAsksNoPasswordSendsNoneLeftFromAnotherGame) {
     openLanPanel();
     gc->xID = "Sesame 7";
-    type("LANPlayerNameField", "Bea");
-    type("LANClientAddressField", "127.0.0.1");
-    type("LANClientPortField", "9");
-    press("StartLANClientButton");
-    runFrames(2);
-    ASSERT_TRUE(shown("Connecting"));
+    ASSERT_NO_FATAL_FAILURE(joinWhereNobodyListens());
     EXPECT_EQ(gc->xID, "") << "the room joined before keeps its password";
     press("CancelConnectingButton");
     runFor(3s);
@@ -218,13 +223,7 @@ TEST_F(LanPanelTest, AJoinThatAsksNoPasswordSendsNoneLeftFromAnotherGame) {
 
 TEST_F(LanPanelTest, CancellingAJoinStopsTheClientAndComesBackToTheLanPanel) {
     openLanPanel();
-    type("LANPlayerNameField", "Bea");
-    type("LANClientAddressField", "127.0.0.1");
-    // Nobody listens there.
-    type("LANClientPortField", "9");
-    press("StartLANClientButton");
-    runFrames(2);
-    ASSERT_TRUE(shown("Connecting"));
+    ASSERT_NO_FATAL_FAILURE(joinWhereNobodyListens());
     press("CancelConnectingButton");
     runFor(3s);
     EXPECT_FALSE(NetworkClient::active);
