@@ -109,6 +109,7 @@ public:
     bool openedQuestSheet = false;
     bool openedCharacterSheet = false;
     bool phoneSheetAlone = false;  ///< the sheet stands in the middle, as the only one open
+    bool phoneSheetSplit = false;  ///< the sheet stands where split views have it
     bool openedStatsScreen = false;
     bool openedBigImage = false;
     bool openedBigMessage = false;

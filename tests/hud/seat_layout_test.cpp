@@ -845,8 +845,12 @@ TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
 
 /// A pad player who reads his sheet while no other seat's is open gets it at a size whose text can be read, in the
 /// middle, clear of the sticks, buttons and panels; once another seat opens its sheet, his shrinks back to its place.
+/// Split views leave no larger place in the middle: two have the run timer there, so a pad's sheet alone stands in the
+/// band below it, still readable, and beside player 1's it goes over to its own half; four have the small map there,
+/// so each sheet keeps its seat's place.
 TEST_P(PhoneSheetsTest, APadsSheetOpenAloneStandsLargerAndShrinksWhenAnotherOpens) {
     const int players = startOnThePhone();
+    const bool split = std::get<1>(GetParam()) == "Split";
     runFor(0.5s);
     const List<Part> seats = everySeatsParts(players);
     const auto scaleOf = [](int seat) { return gc->mainGUIOf(seat)->characterSheet->localScale().x; };
@@ -856,7 +860,12 @@ TEST_P(PhoneSheetsTest, APadsSheetOpenAloneStandsLargerAndShrinksWhenAnotherOpen
         gui->ShowCharacterSheet();
         runFor(1s);
         ASSERT_TRUE(gui->openedCharacterSheet);
-        EXPECT_GE(scaleOf(seat), 0.6F) << "alone, the sheet is large enough to read";
+        const float alone = scaleOf(seat);
+        if (!split || players == 3) {
+            EXPECT_GE(alone, 0.6F) << "alone, the sheet is large enough to read";
+        } else if (players == 2) {
+            EXPECT_GE(alone, 0.44F) << "alone below the timer, the sheet is still large enough to read";
+        }
         const List<Part> controls = touchControlsShown();
         for (const Part& part : sheetParts(seat)) {
             EXPECT_TRUE(onScreen(part.rect)) << part.name;
@@ -873,7 +882,14 @@ TEST_P(PhoneSheetsTest, APadsSheetOpenAloneStandsLargerAndShrinksWhenAnotherOpen
         const Ref<MainGUI> second = gc->mainGUIOf(beside == seat ? 1 : beside);
         second->ShowCharacterSheet();
         runFor(1s);
-        EXPECT_LT(scaleOf(seat), 0.5F) << "beside another, the sheet takes its seat's smaller place";
+        if (!split || players == 3) {
+            EXPECT_LT(scaleOf(seat), 0.5F) << "beside another, the sheet takes its seat's smaller place";
+        } else if (players == 2) {
+            EXPECT_GE(gui->characterSheet->get<RectNode>()->screenRect().x, engine::Screen::size().x / 2)
+                << "beside player 1's, the sheet takes its seat's half";
+        } else {
+            EXPECT_EQ(scaleOf(seat), alone) << "with four views, the sheet keeps its seat's place";
+        }
         second->HideCharacterSheet();
         gui->HideCharacterSheet();
         runFor(1s);
@@ -998,9 +1014,9 @@ TEST_P(PhoneSheetsBesideTimerTest, EverySheetAndItsFiguresStandClearOfTheRunTime
             const List<Part> controls = touchControlsShown();
             ASSERT_FALSE(controls.empty()) << "some buttons stay while the sheets are open";
             List<Part> seats = everySeatsParts(players);
-            // With three players the small map takes the empty seat's corner.
-            if (const Ref<Node> map = gc->minimap->node()->find("MinimapImage");
-                players == 3 && map && Canvas::seenOnScreen(map)) {
+            // The small map: with three players in the empty seat's corner, else at the top middle or, with four
+            // split views, in the middle of the screen.
+            if (const Ref<Node> map = gc->minimap->node()->find("MinimapImage"); map && Canvas::seenOnScreen(map)) {
                 seats.add({"the small map", map->get<RectNode>()->screenRect()});
             }
             List<Part> sheets;
@@ -1043,7 +1059,8 @@ INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsBesideTimerTest,
                          testing::Combine(testing::Values(3, 4), testing::Values(std::string("Full"), "Split")));
 // Two players who share the view have the timer at the top middle as well; split, it stands in the middle of the
 // screen, between the views.
-INSTANTIATE_TEST_SUITE_P(Two, PhoneSheetsBesideTimerTest, testing::Values(std::tuple{2, std::string("Full")}));
+INSTANTIATE_TEST_SUITE_P(Two, PhoneSheetsBesideTimerTest,
+                         testing::Combine(testing::Values(2), testing::Values(std::string("Full"), "Split")));
 
 /// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
 /// canvas that draws it, its own when it sorts apart, else the outermost one.

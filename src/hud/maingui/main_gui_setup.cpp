@@ -90,6 +90,15 @@ constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{{{0.40F, {-958, -217}, kBottomRo
                                                  {0.37F, {132, 228}, kTopRowLower},
                                                  {0.40F, {-435, -217}, kBottomRowLower},
                                                  {0.37F, {-574, 228}, kTopRowLower}}};
+/// With four split views the small map takes the middle of the screen, so the bottom row's second sheet stands
+/// lower and smaller, its figures below the map and its foot above the bottom seats' money and hands.
+constexpr PhoneSheet kPhoneSheetFourSplitThird{0.34F, {-435, -288}, kBottomRowLower};
+/// Two split views have the run timer in the middle of the screen, between the views. Player 1's sheet takes his own
+/// half, left of the timer, where his move stick hides while it is open. A pad player's sheet beside it takes his
+/// half right of the timer, above the one button that still shows; open alone, while player 1 plays on by touch, it
+/// stands in the band below the timer between the move stick and the buttons.
+constexpr Array<PhoneSheet, 2> kPhoneSheetsTwoSplit{{{0.6F, {-930, -20}}, {0.5F, {142, 64}}}};
+constexpr PhoneSheet kPhoneSheetAloneBelowSplitTimer{0.45F, {-480, -243}};
 
 /// A sheet open while no other seat's is takes the middle band between the move stick and the right-hand controls at
 /// a size whose text can still be read, its figures' top below the run timer's digits. With three or four players,
@@ -97,15 +106,35 @@ constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{{{0.40F, {-958, -217}, kBottomRo
 constexpr PhoneSheet kPhoneSheetAlone{0.62F, {-482, -70}};
 constexpr PhoneSheet kPhoneSheetAloneBelowTimer{0.6F, {-482, -115}};
 
+/// Four players, each in a view of his own: the small map stands in the middle of the screen.
+bool fourSplitViews() {
+    return gc->fourPlayerMode && gc->splitScreen && !gc->sessionDataBig->threePlayer;
+}
+
 PhoneSheet phoneSheet(int seat) {
     if (!gc->fourPlayerMode) {
-        return kPhoneSheetsTwo[std::min(seat, 2) - 1];
+        return (gc->splitScreen ? kPhoneSheetsTwoSplit : kPhoneSheetsTwo)[std::min(seat, 2) - 1];
     }
     // With three players the fourth seat sits out, and its sheet stays closed wherever it stands.
     if (gc->sessionDataBig->threePlayer && seat <= 3) {
         return kPhoneSheetsThree[seat - 1];
     }
+    if (seat == 3 && fourSplitViews()) {
+        return kPhoneSheetFourSplitThird;
+    }
     return kPhoneSheetsFour[seat - 1];
+}
+
+/// Where a sheet open while no other seat's is stands. Player 1's own sheet in two split views keeps his half, and
+/// with four split views, where the small map holds the middle, each sheet keeps its seat's place.
+PhoneSheet phoneSheetOpenAlone(int seat) {
+    if (gc->fourPlayerMode) {
+        return fourSplitViews() ? phoneSheet(seat) : kPhoneSheetAloneBelowTimer;
+    }
+    if (gc->splitScreen) {
+        return seat == 1 ? phoneSheet(seat) : kPhoneSheetAloneBelowSplitTimer;
+    }
+    return kPhoneSheetAlone;
 }
 
 constexpr float kPhoneTooltipScale = 1.5F;
@@ -429,8 +458,8 @@ void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
         return;
     }
     const int seat = std::clamp(agent ? agent->isPlayer : 1, 1, kMaxPlayers);
-    const PhoneSheet alone = gc->fourPlayerMode ? kPhoneSheetAloneBelowTimer : kPhoneSheetAlone;
-    const PhoneSheet place = phoneSheetAlone ? alone : phoneSheet(seat);
+    phoneSheetSplit = gc->splitScreen;
+    const PhoneSheet place = phoneSheetAlone ? phoneSheetOpenAlone(seat) : phoneSheet(seat);
     characterSheet->setLocalScale({place.scale, place.scale, 1});
     const Vec2 size = area->size();
     const float taller = std::max(0.0F, size.y - size.x * 9 / 16);
@@ -450,8 +479,9 @@ void MainGUI::KeepPhoneSheetReadable() {
             alone = false;
         }
     }
-    // A sheet being shut keeps its place while it slides away.
-    if (alone == phoneSheetAlone) {
+    // A sheet being shut keeps its place while it slides away; one that stays open follows the views as they split
+    // or join.
+    if (alone == phoneSheetAlone && gc->splitScreen == phoneSheetSplit) {
         return;
     }
     phoneSheetAlone = alone;
