@@ -6,6 +6,7 @@
 #include "agents/agent.h"
 #include "app/command_line.h"
 #include "app/developer_scenes.h"
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
@@ -245,6 +246,10 @@ int play(const CommandLine& line) {
     }
     if (!line.reportFile.empty()) {
         writeFile(line.reportFile, networkReport());
+    }
+    if (const std::optional<std::string> why = startGivenUp()) {
+        fmt::print(stderr, "gorvanth: {}\n", *why);
+        return EXIT_FAILURE;
     }
     const bool reports = line.frames || line.headless;
     return !reports || report(line, counter) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -12,6 +12,7 @@
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
 #include "level/level_theme.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -202,6 +203,22 @@ void loadScene(const StartOptions& options) {
 
 }  // namespace
 
+namespace {
+
+std::optional<std::string> givenUpBecause;
+
+}  // namespace
+
+void giveUpStart(std::string why) {
+    logError("The start is given up: {}", why);
+    givenUpBecause = std::move(why);
+    requestQuit();
+}
+
+std::optional<std::string> startGivenUp() {
+    return givenUpBecause;
+}
+
 void openTitle(const StartOptions& options) {
     prepareSession();
     setUpScenes(options);
@@ -209,6 +226,7 @@ void openTitle(const StartOptions& options) {
 }
 
 void launchGame(const StartOptions& options) {
+    givenUpBecause.reset();
     const Ref<SessionDataBig> session = prepareSession();
     presetRun(*session, options);
     session->levelEditing = options.editor;

@@ -51,6 +51,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A start of the command line that has begun and cannot go on, as a LAN host on a port that another program holds:
+/// the program ends, saying why, and fails.
+void giveUpStart(std::string why);
+/// Why the start was given up; none while it goes on.
+std::optional<std::string> startGivenUp();
+
 /// Loads the scene and sets the run up. The level is built over the frames that follow.
 void launchGame(const StartOptions& options);
 

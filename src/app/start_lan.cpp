@@ -10,7 +10,9 @@
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
+#include "net/network_server.h"
 #include "save/save_load.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -87,10 +89,15 @@ Routine pressStartOnceUp(LanStart lan) {
         co_return;
     }
     if (!menu.LANHostFormAccepted(lan.name, lan.port)) {
+        giveUpStart(fmt::format("cannot host a LAN game: {}", gc->nameDB->GetName(menu.notificationType, "Interface")));
         co_return;
     }
     co_await menu.PressedStartLANHostButton2(lan.name, lan.port);
     saved.putBack();
+    if (!NetworkServer::active) {
+        giveUpStart(fmt::format("cannot host a LAN game on port {}: another program may be using it", lan.port));
+        co_return;
+    }
     // The host's character is the one of the start options, as if chosen in the character select.
     gc->networkManagerB->nextCharacter[0] = lan.character;
     gc->sessionDataBig->newCharacter = lan.character;

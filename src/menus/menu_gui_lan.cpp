@@ -356,7 +356,12 @@ Routine MenuGUI::PressedStartLANHostButton2(std::string myHostPlayerName, std::s
     if (gc->networkManagerUWP) {
         gc->networkManagerUWP->networkPort = parseInt(myHostPort).value_or(gc->networkManagerUWP->networkPort);
     }
-    gc->networkManagerB->StartHost();
+    if (!gc->networkManagerB->StartHost()) {
+        // Another program holds the port, or the system gives none. The game begun for it goes again the way a lost
+        // game goes, with its floor, slots and cover, and the player is back at the LAN panel, told why.
+        gc->loadLevel->QuitToMainMenu("LANHostPortTaken");
+        co_return;
+    }
     if (cover) {
         cover->alpha = 0;
     }

@@ -267,6 +267,9 @@ const QuitReason kQuitReasons[] = {
     {"NetErrotTimeOutG", backAfterALostLink, "NetErrotTimeOutG"},
     {"NetErrotTimeOutH", backAfterALostLink, "NetErrotTimeOutH"},
     {"ServerQuit", joinOrLan, "ServerQuit"},
+    // A LAN host that could not listen on its port is back at the LAN panel, where another port can be typed.
+    {"LANHostPortTaken", [](MenuGUI& m) {
+        m.OpenGameStartMenu(); m.OpenMultiplayerMenu(); m.OpenMultiplayerLAN(); }, "LANHostPortTaken"},
     {"Kicked", joinOrLan, "Kicked"},
     {"Banned", joinOrLan, "Banned"},
     {"ServerFull", joinOrLan, "ServerFull"},

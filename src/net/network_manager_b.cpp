@@ -6,10 +6,10 @@
 
 namespace gorvanth {
 
-void NetworkManagerB::StartHost() {
+bool NetworkManagerB::StartHost() {
     // The room may hold more players than the manager's template, and host mode fills a slot for each.
     gc->networkManagerUWP->FitSlotTables();
-    gc->networkManagerUWP->StartHost();
+    return gc->networkManagerUWP->StartHost();
 }
 
 void NetworkManagerB::StopHost() {

@@ -40,7 +40,8 @@ public:
     bool waitingForClientsToExitLevel = false;
     bool clientVerified = false;
 
-    void StartHost();
+    /// False when the server cannot listen, as on a port that another program holds; nothing is left started then.
+    bool StartHost();
     void StopHost();
     void StartClient();
     void StopClient();

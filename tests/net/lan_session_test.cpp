@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/strings.h"
 #include "support/game_processes.h"
 
 namespace gorvanth {
@@ -24,6 +26,34 @@ int ownPlayerOf(const nlohmann::json& report) {
         }
     }
     return 0;
+}
+
+// Headless, such a host waited for ever for a game that could not begin.
+TEST(LanSession, AHostStartedFromTheCommandLineThatCannotHostEndsAtOnceSayingWhyAndFails) {
+    GameProcesses games;
+    const int port = games.startHost("first", {});
+    ASSERT_GT(port, 0);
+    const struct {
+        const char* name;
+        List<std::string> options;
+        std::string says;
+    } cases[] = {
+        {"taken",
+         {"--host-lan", std::to_string(port)},
+         fmt::format("gorvanth: cannot host a LAN game on port {}: another program may be using it", port)},
+        {"unnamed", {"--host-lan", "0", "--player-name", ""}, "gorvanth: cannot host a LAN game: You need a name."},
+        {"long name",
+         {"--host-lan", "0", "--player-name", std::string(21, 'a')},
+         "gorvanth: cannot host a LAN game: Player names can have up to 20 characters."},
+    };
+    for (const auto& row : cases) {
+        games.start(row.name, row.options);
+        ASSERT_TRUE(games.wait(row.name, 30s)) << row.name;
+        EXPECT_EQ(games.exitCode(row.name), 1) << row.name;
+        EXPECT_TRUE(contains(games.log(row.name), row.says)) << games.log(row.name);
+    }
+    EXPECT_TRUE(games.stop("first", 30s));
+    EXPECT_EQ(games.report("first")["errors"], 0) << "the game on the port plays on";
 }
 
 TEST(LanSession, AClientThatJoinsGetsEveryObjectOfTheHostWithItsIdsAndState) {

@@ -117,8 +117,10 @@ bool GameProcesses::wait(const std::string& name, std::chrono::seconds limit) {
         }
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(game.pid, nullptr, WNOHANG) == game.pid) {
+            int status = 0;
+            if (waitpid(game.pid, &status, WNOHANG) == game.pid) {
                 game.pid = 0;
+                game.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -128,6 +130,15 @@ bool GameProcesses::wait(const std::string& name, std::chrono::seconds limit) {
         game.pid = 0;
     }
     return false;
+}
+
+int GameProcesses::exitCode(const std::string& name) const {
+    for (const Game& game : games_.items()) {
+        if (game.name == name) {
+            return game.exitCode;
+        }
+    }
+    return -1;
 }
 
 bool GameProcesses::stop(const std::string& name, std::chrono::seconds limit) {

@@ -35,6 +35,8 @@ public:
     int startGuestHost(const std::string& name, const List<std::string>& options);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
+    /// The code that the game ended with by itself, as `wait` saw it; -1 while it has not, or when it was ended.
+    int exitCode(const std::string& name) const;
     /// Asks the game to end, as an interrupt from the terminal does, and waits until it has written its report and
     /// ended; false when it did not within the limit, after which it is ended.
     bool stop(const std::string& name, std::chrono::seconds limit);
@@ -57,6 +59,7 @@ private:
     struct Game {
         std::string name;
         pid_t pid = 0;
+        int exitCode = -1;
     };
 
     std::string root_;

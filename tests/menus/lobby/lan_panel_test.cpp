@@ -1,6 +1,9 @@
 // The way into a LAN game through the menus: the multiplayer menu, the LAN panel's fields, hosting from it and
 // joining a game that another process hosts, and the back key through the panels.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -8,10 +11,12 @@
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
+#include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
@@ -27,6 +32,34 @@ namespace gorvanth {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// A UDP port that this test holds, as another program on the machine would.
+class HeldPort {
+public:
+    HeldPort() : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {.s_addr = htonl(INADDR_ANY)}};
+        socklen_t size = sizeof address;
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            ADD_FAILURE() << "cannot hold a port";
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~HeldPort() {
+        if (socket_ >= 0) {
+            close(socket_);
+        }
+    }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    std::string port() const { return std::to_string(port_); }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
 
 class LanPanelTest : public MenuTest {
 protected:
@@ -139,6 +172,50 @@ TEST_F(LanPanelTest, HostingFromThePanelStartsTheServerAndTheFloorWithTheTypedVa
     EXPECT_EQ(session.multHostPort, "0");
     EXPECT_TRUE(gc->multiplayerMode);
     EXPECT_TRUE(gc->serverPlayer);
+}
+
+// The floor and the host's slot had begun for the game when the server found its port taken; all of it goes again.
+TEST_F(LanPanelTest, HostingOnAPortThatAnotherProgramHoldsComesBackToThePanelSayingSoAndAnotherPortHosts) {
+    const HeldPort held;
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startOnTitle({.chinese = chinese});
+        menu().OpenGameStartMenu();
+        press("MultiplayerMenuButton");
+        press("MultiplayerLANButton");
+        type("LANPlayerNameField", "Ana");
+        type("LANHostPortField", held.port());
+        press("StartLANHostButton");
+        // The menus come up again on the way.
+        ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && menu().notification && !notification().empty(); },
+                                   wallClockLimit(20s)));
+        EXPECT_EQ(notification(), chinese ? "无法在这个端口上开设游戏：可能有别的程序正在使用它。请换一个端口。"
+                                          : "The game cannot be hosted on that port: another program may be using it. "
+                                            "Try another port.");
+        EXPECT_TRUE(shown("MultiplayerLAN"));
+        EXPECT_EQ(field("LANHostPortField"), held.port()) << "the port typed stays to be changed";
+        EXPECT_FALSE(NetworkServer::active);
+        EXPECT_FALSE(NetworkClient::active);
+        EXPECT_FALSE(gc->multiplayerMode);
+        EXPECT_FALSE(gc->sessionDataBig->startedGame);
+        EXPECT_FALSE(gc->loadLevel->quittingToMainMenu);
+        runFor(2s);
+        EXPECT_FALSE(gc->loadComplete) << "no floor is built behind the menu";
+        EXPECT_TRUE(menu().titleScreen);
+        EXPECT_LT(menu().blackScreenCanvasGroup->alpha, 0.01F) << "the black cover has gone";
+        EXPECT_FALSE(menu().blackScreenCanvasGroup->blocksRaycasts);
+        EXPECT_FALSE(gc->networkManagerB->colorsAvailable.empty());
+        EXPECT_FALSE(gc->networkManagerB->colorsAvailable.any([](bool free) { return !free; })) << "a slot is held";
+
+        menu().PressedOKButton();
+        type("LANHostPortField", "0");
+        press("StartLANHostButton");
+        EXPECT_TRUE(runFramesUntil([] { return gc->playerAgent && gc->networkManagerB->verifiedList[0]; },
+                                   wallClockLimit(30s)));
+        EXPECT_TRUE(NetworkServer::active);
+        EXPECT_TRUE(NetworkClient::isConnected) << "the host's own player is in its game";
+        restartProgram();
+    }
 }
 
 TEST_F(LanPanelTest, AnXboxBuildResumingAHostedGameWaitsForItsSaveServicesToLoadTheRun) {
