@@ -350,6 +350,7 @@ struct Opening {
         // on the hints and panels of the run.
         setActiveIfPresent(findBelow(menu.node(), "Credits"), menu.titleScreen);
         setActiveIfPresent(menu.brindleworkLogo, menu.titleScreen);
+        setActiveIfPresent(findBelow(menu.node(), "PauseShade"), !menu.titleScreen);
         refreshVersionText();
         setActiveIfPresent(nodeOfOrNone(game.dailyRunText), false);
     }

@@ -41,6 +41,8 @@ constexpr Vec2 kFirstGraphicsSelectSize{760, 620};
 constexpr Vec2 kPopupSize{820, 360};
 /// How far the shade below a popup reaches past it on every side: beyond the edges of the widest screen.
 constexpr float kPopupShadeReach = 3000;
+/// The shade over a paused game: lighter than a question's, so that the floor can still be seen.
+constexpr Color kPauseShade = theme::kInk.withAlpha(0.5F);
 constexpr float kContentHeight = 640;
 /// Where the lines of the logo end, measured from the top of the screen.
 constexpr float kPanelTopBelowLogo = 240;
@@ -465,6 +467,13 @@ void buildMainMenu(Ref<Node> root) {
     menu.add<CanvasGroup>();
     const Ref<MenuGUI> gui = root->add<MenuGUI>();
     // The order of the children is the order of drawing: the title below, the panels above, the black screen on top.
+    // Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand clear of the
+    // names and labels of the things behind them. The pointer passes through it, as it did before.
+    menu.backdrop("PauseShade")
+        .fill({-kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach})
+        .color(kPauseShade)
+        .passive()
+        .hidden();
     buildLogo(menu);
     buildMainButtons(menu, gui);
     buildInstructionLine(menu);

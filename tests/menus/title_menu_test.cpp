@@ -11,6 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -50,6 +52,7 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
     EXPECT_FLOAT_EQ(captionAlpha("ResumeGame"), 0.5F);
     EXPECT_FLOAT_EQ(captionAlpha("StartNewGame"), 1);
     EXPECT_EQ(selected(), "StartNewGame");
+    EXPECT_FALSE(part("PauseShade")->activeSelf()) << "the title, on black, needs no shade";
     const std::pair<const char*, const char*> captions[] = {
         {"ResumeGame", "Resume Saved Run"},
         {"StartNewGame", "New Run"},
@@ -415,6 +418,40 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     tap(Key::Escape);
     EXPECT_FALSE(menu().onMenuReal);
     EXPECT_EQ(gc->mainTimeScale, 0.5F);
+}
+
+/// Over a paused floor a shade dims the world, so that the title and the menu stand clear of what lies behind them.
+TEST_F(TitleMenuTest, ThePauseDimsTheFloorBehindTheMenu) {
+    startInArena();
+    runFor(0.5s);
+    // A patch of the floor right of the menu and below the floor's banner, where the HUD has nothing.
+    const auto brightness = [] {
+        const engine::Texture picture = engine::Renderer::capture();
+        const int left = engine::Screen::width() * 4 / 5;
+        const int top = engine::Screen::height() * 3 / 4;
+        float sum = 0;
+        for (int y = top; y < top + 20; ++y) {
+            for (int x = left; x < left + 20; ++x) {
+                const engine::Rgba pixel = picture.pixel(x, y);
+                sum += static_cast<float>(pixel.r + pixel.g + pixel.b);
+            }
+        }
+        return sum;
+    };
+    const float playing = brightness();
+    ASSERT_GT(playing, 0) << "the floor shows there";
+    // Every pause, not only the first.
+    for (int pause = 1; pause <= 2; ++pause) {
+        SCOPED_TRACE(pause);
+        tap(Key::Escape);
+        ASSERT_TRUE(menu().onMenuReal);
+        runFor(0.2s);
+        EXPECT_LT(brightness(), playing * 0.7F) << "the paused floor is dimmed";
+        tap(Key::Escape);
+        ASSERT_FALSE(menu().onMenuReal);
+        runFor(0.2s);
+        EXPECT_NEAR(brightness(), playing, playing * 0.05F) << "and lit again when play goes on";
+    }
 }
 
 TEST_F(TitleMenuTest, AGuestOfALanGamePausesWithTheEndOfTheRunGreyed) {
