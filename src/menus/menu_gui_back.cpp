@@ -47,6 +47,7 @@ const BackRow kBackOrder[] = {
     {[](const MenuGUI& m) { return shown(m.settingsGraphics); }, [](MenuGUI& m) { m.CloseSettingsGraphics(); }},
     {[](const MenuGUI& m) { return shown(m.settingsAudio); }, [](MenuGUI& m) { m.CloseSettingsAudio(); }},
     {[](const MenuGUI& m) { return shown(m.settingsGameplay); }, [](MenuGUI& m) { m.CloseSettingsGameplay(); }},
+    {[](const MenuGUI& m) { return shown(m.settingsOpration); }, [](MenuGUI& m) { m.CloseSettingsOperation(); }},
     {[](const MenuGUI& m) { return shown(m.settingsLanguages); }, [](MenuGUI& m) { m.CloseSettingsLanguages(); }},
     {[](const MenuGUI& m) { return shown(m.settingsTwitch); }, [](MenuGUI& m) { m.CloseSettingsTwitch(); }},
     {[](const MenuGUI& m) { return shown(m.settings); }, [](MenuGUI& m) { m.CloseSettings(); }},

@@ -69,11 +69,12 @@ void placeChoices(const Widget& panel, Ref<MenuGUI> gui, std::initializer_list<C
     }
 }
 
+/// Top to bottom as a pad steps through them, from the key bindings that the select opens on.
 constexpr options::SettingsRow kGraphicsSelectRows[] = {
-    {.name = "MonitorNumButton", .press = &MenuGUI::PressedIncreaseMonitorNum},
-    {.name = "FullScreenButton", .press = &MenuGUI::PressedIncreaseFullScreen},
-    {.name = "ResolutionButton", .press = &MenuGUI::PressedIncreaseResolution},
     {.name = "ControlBindingsButton", .press = &MenuGUI::PressedControlBindings, .hasValue = false},
+    {.name = "ResolutionButton", .press = &MenuGUI::PressedIncreaseResolution},
+    {.name = "FullScreenButton", .press = &MenuGUI::PressedIncreaseFullScreen},
+    {.name = "MonitorNumButton", .press = &MenuGUI::PressedIncreaseMonitorNum},
     {.name = "DoneButtonGraphics", .press = &MenuGUI::CloseFirstGraphicsSelect, .hasValue = false},
 };
 
@@ -122,11 +123,14 @@ void MenuGUI::PressedFirstControllerSelectKeyboard() {
     CloseFirstControllerSelect();
 }
 
+/// The pad's press that chose it must not also press the screen select's first button, which it selects.
 void MenuGUI::PressedFirstControllerSelectGamepad() {
     if (gc->sessionDataBig->player1Controller != "Gamepad") {
         IncreaseControllerType();
     }
     CloseControlSetup();
+    genericJustClosed = true;
+    start(GenericJustClosed());
     CloseFirstControllerSelect();
 }
 

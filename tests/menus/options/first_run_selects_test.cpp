@@ -1,9 +1,12 @@
 // A new player's first start on a computer: the controller and screen selects, and the confirmation of the screen
 // size that takes itself back after ten seconds.
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "menus/options/options_menu_test.h"
+#include "menus/screens/logo_menu.h"
 #include "save/save_load.h"
 
 namespace gorvanth {
@@ -104,9 +107,11 @@ TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutoria
 
 TEST_F(FirstRunSelectsTest, ThePlayerAnswersWithTheKeyboardAndWithTheMouse) {
     firstStart();
-    // Down from the key bindings to "Done", and Return asks the question.
-    tap(engine::Key::DownArrow);
-    EXPECT_EQ(selected(), "DoneButtonGraphics");
+    // Down from the key bindings, past the screen's rows, to "Done", and Return asks the question.
+    for (const char* row : {"ResolutionButton", "FullScreenButton", "MonitorNumButton", "DoneButtonGraphics"}) {
+        tap(engine::Key::DownArrow);
+        EXPECT_EQ(selected(), row);
+    }
     tap(engine::Key::Return);
     ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "the question is asked";
     EXPECT_EQ(countdown(), "10");
@@ -163,6 +168,53 @@ TEST_F(FirstRunSelectsTest, TheControllerSelectLeadsToTheScreenSelectAndTheKeybo
     EXPECT_EQ(session().player1Controller, "Gamepad");
     EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf());
     EXPECT_TRUE(gc->saveLoad->savingTechSettings);
+}
+
+// A pad player's first start: the pad's press chooses the pad and does nothing more, and the pad then steps down the
+// screen select row by row, as the rows stand, to the question that it answers.
+TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) {
+    using engine::PadControl;
+    constexpr int kPad = 7;
+    const auto padTap = [this](PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    Screen::resolutions = {{1280, 720}, {1920, 1080}};
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    openTitle({});
+    ASSERT_TRUE(runUntil(
+        [] {
+            return gc && gc->menuGUI && gc->menuGUI->firstControllerSelect &&
+                   gc->menuGUI->firstControllerSelect->activeSelf();
+        },
+        30s));
+    // The pad steps through the menus once the title's intro behind the select is over.
+    ASSERT_TRUE(runUntil([] { return menu().logoMenu->finishedAnimation; }, 10s));
+    padTap(PadControl::A);
+    EXPECT_EQ(session().player1Controller, "Gamepad");
+    ASSERT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_FALSE(menu().controlMapper2Canvas->activeSelf()) << "the press that chose the pad opened its bindings";
+    EXPECT_EQ(selected(), "ControlBindingsButton");
+
+    List<std::string> walked = {selected()};
+    float above = middleOf(menu().curSelected->node()).y;
+    while (selected() != "DoneButtonGraphics" && walked.size() < 6) {
+        padTap(PadControl::DPadDown);
+        const float y = middleOf(menu().curSelected->node()).y;
+        EXPECT_LT(y, above) << selected() << " stands above the row the pad stepped down from";
+        above = y;
+        walked.add(selected());
+    }
+    EXPECT_EQ(walked, (List<std::string>{"ControlBindingsButton", "ResolutionButton", "FullScreenButton",
+                                         "MonitorNumButton", "DoneButtonGraphics"}));
+    padTap(PadControl::A);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    padTap(PadControl::DPadLeft);
+    EXPECT_EQ(selected(), "YesButton");
+    padTap(PadControl::A);
+    EXPECT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
 }
 
 }  // namespace

@@ -352,6 +352,23 @@ TEST_F(SettingsGameplayTest, ThePhoneOperationPanelsWayBackStandsUnderTheLastRow
         << "no empty row above the way back";
 }
 
+TEST_F(SettingsGameplayTest, OnThePhoneBackClosesTheOperationPanelBeforeTheHubBehindIt) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    tap(Key::Escape);
+    ASSERT_TRUE(menu().onMenuReal);
+    press("ReadThisButton");
+    press("OperationButton");
+    ASSERT_TRUE(menu().settingsOpration->activeSelf());
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().settingsOpration->activeSelf());
+    EXPECT_TRUE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "GameplayButton");
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().settings->activeSelf());
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().onMenuReal) << "back in play";
+}
+
 TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBarStoresItsSize) {
     prefs::setInt("peace", 1);
     prefs::setFloat("MobileUISize", 0.6F);
