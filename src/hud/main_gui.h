@@ -108,8 +108,10 @@ public:
     bool openedItemButtons = false;
     bool openedQuestSheet = false;
     bool openedCharacterSheet = false;
-    bool phoneSheetAlone = false;  ///< the sheet stands in the middle, as the only one open
-    bool phoneSheetSplit = false;  ///< the sheet stands where split views have it
+    bool phoneSheetAlone = false;     ///< the sheet stands in the middle, as the only one open
+    bool phoneSheetSplit = false;     ///< the sheet stands where split views have it
+    bool statsCopyBelowList = false;  ///< the figures beside the sheet stand below the player list
+    Vec2 statsCopyPlace;              ///< where the figures stand with no list above them
     bool openedStatsScreen = false;
     bool openedBigImage = false;
     bool openedBigMessage = false;
@@ -335,6 +337,9 @@ private:
     /// On the phone with other seats, a sheet open alone stands larger in the middle, and goes back to its seat's
     /// smaller place once another seat's sheet opens beside it.
     void KeepPhoneSheetReadable();
+    /// On the phone the room's player list stands at the top of the figures beside player 1's sheet; the figures go
+    /// down below the list, as small as the rest of the screen's height needs, and back when the list goes.
+    void KeepStatsCopyBelowPlayerList();
     void TakeDialogueBox();
     void TakePanelScripts();
     void SetUpTooltip();

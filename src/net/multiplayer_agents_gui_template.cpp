@@ -21,8 +21,9 @@ constexpr Vec2 kSmallButton{120, 64};
 constexpr Vec2 kRowButtons{250, 70};
 /// The id and the role share the foot of a row, left of its buttons; a platform id has up to twenty digits.
 constexpr float kFootTextSize = 20;
-/// The list lies over the copy of the floor's statistics that stands beside the first player's character sheet: from
-/// the copy's top left corner and as wide as the copy, so that it hides none of the sheet's own text.
+/// The list stands at the place of the copy of the floor's statistics beside the first player's character sheet: from
+/// the copy's top left corner and as wide as the copy, so that it hides none of the sheet's own text. The copy goes
+/// down below it while it shows.
 constexpr Vec2 kOverStatsCopy{916, -86};
 constexpr float kStatsCopyWidth = 560;
 constexpr Vec2 kOkWindowSize{620, 300};

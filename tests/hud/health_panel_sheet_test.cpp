@@ -108,9 +108,10 @@ TEST_F(HealthPanelSheetTest, APhoneGuestsSheetListsTheRoomWithNoKickOrBanAndNoIn
     ASSERT_TRUE(games.stop("host", 60s));
 }
 
-// The list lies over the statistics beside the sheet, not over the sheet's own text, and in a row of the host's view
-// the name, id and role keep clear of the kick and ban buttons, which are large enough for a finger.
-TEST_F(HealthPanelSheetTest, TheListStandsOverTheStatisticsAndItsRowsKeepTheirTextsClearOfTheButtons) {
+// The list stands at the top of the statistics' place beside the sheet, not over the sheet's own text, and every row
+// of the statistics shows below it, on the screen and still large; in a row of the host's view the name, id and role
+// keep clear of the kick and ban buttons, which are large enough for a finger.
+TEST_F(HealthPanelSheetTest, TheListStandsAboveTheStatisticsAndItsRowsKeepTheirTextsClearOfTheButtons) {
     GameProcesses games;
     startGame({.character = "Soldier", .edition = Edition::Phone, .hostLan = 0, .playerName = "Ann"});
     games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--character",
@@ -134,8 +135,10 @@ TEST_F(HealthPanelSheetTest, TheListStandsOverTheStatisticsAndItsRowsKeepTheirTe
     const Rect stats = rectOf(gc->mainGUI->characterSheetScript->myStatsScreen);
     EXPECT_GE(page.x, sheet.max().x) << "the sheet's text reads whole";
     EXPECT_NEAR(page.x, stats.x, 2);
-    EXPECT_NEAR(page.width, stats.width, 2);
-    EXPECT_NEAR(page.max().y, stats.max().y, 2);
+    EXPECT_LE(stats.width, page.width + 2);
+    EXPECT_LE(stats.max().y, page.y) << "every row of the statistics shows below the list";
+    EXPECT_GE(stats.y, 0) << "the statistics end on the screen";
+    EXPECT_GE(gc->mainGUI->characterSheetScript->myStatsScreen->localScale().y, 0.9F) << "the statistics stay large";
 
     const MultiplayerAgentsGUIGird& guest = *list.agentGirdList[1];
     ASSERT_TRUE(contains(guest.agentName->text, "Bartholomew")) << guest.agentName->text;

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
@@ -33,6 +34,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/screens/stats_screen.h"
+#include "net/multiplayer_agents_gui.h"
 #include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
 
@@ -136,6 +138,9 @@ PhoneSheet phoneSheetOpenAlone(int seat) {
     }
     return kPhoneSheetAlone;
 }
+
+/// The figures below the room's player list shrink no further than this, however long the list.
+constexpr float kLeastStatsCopyScale = 0.5F;
 
 constexpr float kPhoneTooltipScale = 1.5F;
 /// With three or four players the touch player's grid takes the top left quarter, so its tooltip leaves the place
@@ -488,6 +493,46 @@ void MainGUI::KeepPhoneSheetReadable() {
     if (const Ref<RectNode> rect = characterSheet->get<RectNode>()) {
         PlacePhoneCharacterSheet(*rect, agent == gc->playerAgent || agent == gc->playerAgent2);
     }
+}
+
+void MainGUI::KeepStatsCopyBelowPlayerList() {
+    if (!gc->phoneVersion || agent != gc->playerAgent || !characterSheetScript) {
+        return;
+    }
+    const Ref<RectNode> copy =
+        characterSheetScript->myStatsScreen ? characterSheetScript->myStatsScreen->get<RectNode>() : Ref<RectNode>();
+    const Ref<MultiplayerAgentsGUI> list = MultiplayerAgentsGUI::Instance();
+    const bool below =
+        copy && openedCharacterSheet && list && list->showUp && list->mainRect && list->node()->activeInHierarchy();
+    if (!below) {
+        if (statsCopyBelowList && copy) {
+            copy->node()->setLocalScale({1, 1, 1});
+            copy->setAnchoredPosition(statsCopyPlace);
+        }
+        statsCopyBelowList = false;
+        return;
+    }
+    if (!statsCopyBelowList) {
+        statsCopyPlace = copy->anchoredPosition();
+        statsCopyBelowList = true;
+    }
+    // In screen pixels, upward: the figures' height and middle where they would stand at full size with no list,
+    // from where they stand now; the figures stand by the middle of their left edge.
+    const float scale = copy->node()->localScale().y;
+    const Rect now = copy->screenRect();
+    if (scale <= 0 || now.height <= 0 || copy->height() <= 0) {
+        return;
+    }
+    const float pixelsPerUnit = now.height / (copy->height() * scale);
+    const float height = now.height / scale;
+    const float middle = now.y + now.height / 2 - (copy->anchoredPosition().y - statsCopyPlace.y) * pixelsPerUnit;
+    // The list's page with a small gap under it, and the same gap above the screen's foot.
+    const float gap = engine::Screen::size().y * 0.012F;
+    const float top = std::min(middle + height / 2, list->mainRect->screenRect().y - gap);
+    const float fits = std::clamp((top - gap) / height, kLeastStatsCopyScale, 1.0F);
+    copy->node()->setLocalScale({fits, fits, 1});
+    copy->setAnchoredPosition(
+        {statsCopyPlace.x, statsCopyPlace.y + (top - fits * height / 2 - middle) / pixelsPerUnit});
 }
 
 void MainGUI::FindPanels() {

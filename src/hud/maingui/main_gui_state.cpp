@@ -385,6 +385,7 @@ void MainGUI::MainGUIUpdate() {
         invInterface->ShowTooltip(Vec3(), invInterface->Slots[invInterface->firstChestSlot]);
     }
     KeepPhoneSheetReadable();
+    KeepStatsCopyBelowPlayerList();
 }
 
 void MainGUI::MainGUILateUpdate() {

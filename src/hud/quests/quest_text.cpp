@@ -18,6 +18,7 @@
 #include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
 #include "menus/screens/character_sheet.h"
+#include "net/multiplayer_agents_gui.h"
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
 #include "quests/quests.h"
@@ -134,6 +135,11 @@ bool anOpenSheetCovers(const Rect& area) {
         List<Ref<Node>> parts = {gui->characterSheet};
         if (gui->characterSheetScript) {
             parts.add(gui->characterSheetScript->myStatsScreen);
+        }
+        // The room's player list comes with player 1's sheet, over the figures.
+        if (const Ref<MultiplayerAgentsGUI> list = MultiplayerAgentsGUI::Instance();
+            seat == 1 && list && list->showUp && list->mainRect) {
+            parts.add(list->mainRect->node());
         }
         for (const Ref<Node>& part : parts) {
             const Ref<RectNode> rect = part && part->activeInHierarchy() ? part->get<RectNode>() : Ref<RectNode>();

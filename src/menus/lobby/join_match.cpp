@@ -329,6 +329,9 @@ void MenuGUI::OpenPasswordEntry() {
         return;
     }
     passwordEntry->setActive(true);
+    if (const Ref<Node> close = findBelow(passwordEntry, "ClosePasswordEntryButton")) {
+        close->setActive(gc->phoneVersion);
+    }
     lobby::showAloneOverPlay(*this, passwordEntry);
     clearHoverMark(curSelected);
     if (const Ref<Label> text = componentOf<Label>(passwordEntry->find("Text"))) {

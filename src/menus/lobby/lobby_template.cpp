@@ -35,6 +35,7 @@ constexpr Vec2 kNoteSize{700, 26};
 constexpr float kHintOverNotes = 55 + kNoteSize.y + 4;
 constexpr Vec2 kPopupSize{820, 400};
 constexpr Vec2 kPopupButtonSize{300, 70};
+constexpr Vec2 kCornerCloseSize{56, 56};
 
 using Press = void (MenuGUI::*)();
 
@@ -222,6 +223,12 @@ void buildSmallLobbyPanels(const Widget& menu, Ref<MenuGUI> gui) {
     field.get<InputField>()->characterLimit = 32;
     menuButton(password, "SubmitPasswordButton", onMenu(gui, &MenuGUI::PressedSubmitPasswordButtonA))
         .at(Align::Bottom, {0, 30});
+    // A touch screen has no back key: the phone's prompt is left by its close, in the corner as the phone's other
+    // windows have it, which does what the back action does.
+    password.button("ClosePasswordEntryButton", "X", onMenu(gui, &MenuGUI::CloseCurrentMenu))
+        .size(kCornerCloseSize)
+        .at(Align::TopRight, {-16, -16})
+        .hidden();
 }
 
 /// A popup of two buttons over everything, with its message above them.

@@ -179,6 +179,16 @@ void padPrompt(CreditsList& credits) {
     }
 }
 
+/// A touch screen has no buttons to picture: the prompt names the touch controls' interact button, which speeds the
+/// roll up while a finger holds it, as the phone's other touch hints name their controls.
+void touchPrompt(CreditsList& credits) {
+    credits.instructionText1->text = interfaceText("Interact") + " - " + interfaceText("ScrollFaster");
+    setPromptX(credits.instructionText1, kKeyboardPromptX);
+    if (credits.instructionTextImage1) {
+        credits.instructionTextImage1->node()->setActive(false);
+    }
+}
+
 /// The height that the text takes on the screen. Measuring lays it out once; moving it later does not again.
 float shownHeight(const Ref<Label>& text, const Ref<RectNode>& rect) {
     const float height = text->shownSize().y;
@@ -257,6 +267,8 @@ void CreditsList::RealStart() {
     if (instructionText1) {
         if (gc->playerAgent && gc->playerAgent->controllerType == "Keyboard") {
             keyboardPrompt(*this);
+        } else if (gc->phoneVersion) {
+            touchPrompt(*this);
         } else {
             padPrompt(*this);
         }

@@ -149,5 +149,29 @@ TEST_F(JoinMatchTest, AFriendsPasswordEntryOverAFloorStandsAloneAndThePauseMenuI
     BizMessageManager::NoPasswordFromJoinMessage = false;
 }
 
+/// A touch screen has no back key: the phone's password prompt has a close in its corner, and a finger on it leaves the
+/// prompt for the room browser, as the back action does. The desktop's prompt is left by the back action alone.
+TEST_F(JoinMatchTest, OnThePhoneAFingerOnThePasswordPromptsCloseLeavesItForTheBrowser) {
+    for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        startOnTitle({.edition = edition});
+        openBrowser();
+        runFrames(10);
+        menu().myCurrentPassword = "x";
+        menu().OpenPasswordEntry();
+        runFor(0.5s);
+        ASSERT_TRUE(menu().passwordEntry->activeInHierarchy());
+        const Ref<Node> close = part(menu().passwordEntry, "ClosePasswordEntryButton");
+        if (edition == Edition::Desktop) {
+            EXPECT_FALSE(close->activeInHierarchy());
+            continue;
+        }
+        ASSERT_TRUE(close->activeInHierarchy());
+        tap(middleOf(close));
+        EXPECT_FALSE(menu().passwordEntry->activeInHierarchy()) << "the prompt is left";
+        EXPECT_TRUE(menu().multiplayerJoin->activeInHierarchy()) << "the browser is back";
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -230,6 +230,32 @@ TEST_F(CreditsListTest, TheTextRisesInRealTimeSixTimesFasterWhileInteractIsHeldA
     expectGuards(0);
 }
 
+/// A touch screen has no pad to picture: the phone's prompt names the touch controls' interact button, in either
+/// language, and a finger held on that button speeds the roll up.
+TEST_F(CreditsListTest, OnThePhoneThePromptNamesTheTouchInteractButtonThatAFingerHoldsToScrollFaster) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startGame({.character = "Soldier", .edition = Edition::Phone, .chinese = chinese});
+        gc->mainGUI->ShowCreditsList();
+        runFrames(3);
+        ASSERT_TRUE(credits().rollingCredits);
+        EXPECT_EQ(credits().instructionText1->text, chinese ? "互动 - 加快滚动" : "Interact - Scroll faster");
+        EXPECT_FALSE(credits().instructionTextImage1->node()->activeInHierarchy()) << "no pad's button is pictured";
+
+        const Ref<RectNode> text = chinese ? credits().textTrC1 : credits().textTr;
+        // The touch controls come back over the credits a moment after they open.
+        runFor(1s);
+        const Vec2 button = touchControl("ButtonInteract");
+        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = button});
+        runFrames(3);
+        const float before = text->anchoredPosition().y;
+        runFor(1s);
+        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = button});
+        runFrames(2);
+        EXPECT_GT(text->anchoredPosition().y - before, 300) << "the held button speeds the roll up";
+    }
+}
+
 TEST_F(CreditsListTest, AtTheEndingTheRunGoesBackToTheHomeBaseASecondAfterTheLastLineHasGone) {
     startGame({.character = "Soldier", .floor = 2});
     SkinQuests::isEntered = false;
