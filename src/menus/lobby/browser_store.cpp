@@ -1,6 +1,8 @@
 // The room browser of the store and console builds: their panel layouts, the sort columns of the list, and the rows
 // that their own lobbies give.
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -182,8 +184,18 @@ void storeBrowserLayout(MenuGUI& menu) {
     select("RegionButton");
 }
 
+/// Whether the filter is one of the desktop's sort columns, or none. The menus start on the phone's room rule, and a
+/// room list that answers before the browser was first opened, as the refresh behind a notification on the LAN panel
+/// does, would otherwise store that rule as the desktop's filter: its heading has no text, and no step leads off it.
+bool sortColumn(const std::string& filter) {
+    static constexpr std::string_view kColumns[] = {"None",       "PasswordProtected", "Friends",
+                                                    "NumPlayers", "GameName",          "HostName",
+                                                    "LevelName",  "Mutators",          "VersionNum"};
+    return std::find(std::begin(kColumns), std::end(kColumns), filter) != std::end(kColumns);
+}
+
 void storeFilterText(MenuGUI& menu) {
-    if (menu.multFilter.empty()) {
+    if (menu.multFilter.empty() || !sortColumn(menu.multFilter)) {
         menu.multFilter = "None";
     }
     std::string key = menu.multFilter + "Heading";

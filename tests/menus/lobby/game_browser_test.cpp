@@ -22,6 +22,7 @@
 #include "net/relay_room.h"
 #include "platform/qelv_config.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -270,6 +271,26 @@ TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMa
     }
     menu().PressedDecreaseRegion();
     EXPECT_EQ(region->text, "AP");
+}
+
+// A room list can answer before the desktop's browser was first opened, as the refresh behind a notification of the
+// LAN panel does; the menus then still hold the phone's room rule, which is no sort column of the desktop.
+TEST_F(GameBrowserTest, ARoomListBeforeTheDesktopsBrowserOpensLeavesItsFilterOnASortColumn) {
+    startOnTitle();
+    gc->usingLegacyMatchmaking = true;
+    menu().totalCount = 2;
+    menu().SetFilterText();
+    EXPECT_EQ(gc->sessionDataBig->multFilter, "None");
+
+    // A setting saved so by an earlier build opens as no filter too, and the steps lead off it.
+    gc->sessionDataBig->multFilter = "MatchRuleAll";
+    menu().OpenGameStartMenu();
+    menu().OpenMultiplayerMenu();
+    menu().OpenMultiplayerJoin();
+    EXPECT_EQ(pageText(), gc->nameDB->GetName("None", "Interface"));
+    menu().PressedIncreaseFilter();
+    EXPECT_EQ(menu().multFilter, "PasswordProtected");
+    EXPECT_EQ(pageText(), gc->nameDB->GetName("PasswordProtectedHeading", "Interface"));
 }
 
 // A room whose server is its only player gets no row; what was made for it goes with the next list, as the rows do.
