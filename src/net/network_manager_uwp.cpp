@@ -124,6 +124,7 @@ void NetworkManagerUWP::StartNewLevel() {
     }
     myCoroutineList.clear();
     myCoroutineNames.clear();
+    admittedInLevel.clear();
     nmB->disconnectingIDs.clear();
     nmB->dontDisconnectIDs.clear();
 }

@@ -29,6 +29,8 @@ public:
     /// Pairs of a dropped connection and the one that replaces it, at the same index.
     List<Shared<NetworkConnection>> replacedDisconnects;
     List<Shared<NetworkConnection>> replacementConnections;
+    /// The connections given their player in this level; a level start forgets them.
+    List<Shared<NetworkConnection>> admittedInLevel;
 
     // The routines started for connections and for the level, which a level start stops
     List<RoutineHandle> myCoroutineList;
