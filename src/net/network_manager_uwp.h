@@ -52,6 +52,8 @@ public:
 
     float timeInLevel = 0;  ///< seconds
     bool awoken = false;
+    /// This client's link to its server came up and has not ended since.
+    bool clientLinkUp = false;
 
     void RealAwake();
     /// Gives each slot table one entry for each player that the room holds, keeping the slots already there.
