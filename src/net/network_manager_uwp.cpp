@@ -124,6 +124,7 @@ void NetworkManagerUWP::StartNewLevel() {
     }
     myCoroutineList.clear();
     myCoroutineNames.clear();
+    admittedInLevel.clear();
     nmB->disconnectingIDs.clear();
     nmB->dontDisconnectIDs.clear();
 }
@@ -320,18 +321,26 @@ void NetworkManagerUWP::OnClientConnect() {
     NetworkManager::OnClientConnect();
     logInfo("ONCLIENTCONNECT ");
     nmB->checkedFacilitator = true;
+    clientLinkUp = true;
     startRecorded(CheckIfClientConnected(), "CheckIfClientConnected1");
 }
 
 void NetworkManagerUWP::OnClientDisconnect() {
     logInfo("---------------------------OnClientDisconnect");
-    // A server that has no room says so as it lets go, and there is nothing to wait for. Any other loss is the
-    // connection watch's to count, which gives the server its 10 seconds to come back.
+    const bool linkWasUp = std::exchange(clientLinkUp, false);
+    // A server that has no room says so as it lets go.
     if (NetworkClient::disconnectReason == kDisconnectServerFull) {
         logInfo("The server is full");
         if (!gc->menuGUI->titleScreen) {
             gc->loadLevel->QuitToMainMenu("ServerFull");
         }
+        return;
+    }
+    // A server that let this client go before it accepted it, as for a wrong password or a ban, has said all it will:
+    // the player is told at once. A client that was accepted is given up by the connection watch, after the 10
+    // seconds that a lost server is given. A link that never came up is the join's to report.
+    if (linkWasUp && !nmB->clientVerified) {
+        MyClientDisconnect(true);
     }
 }
 

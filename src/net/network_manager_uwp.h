@@ -29,6 +29,8 @@ public:
     /// Pairs of a dropped connection and the one that replaces it, at the same index.
     List<Shared<NetworkConnection>> replacedDisconnects;
     List<Shared<NetworkConnection>> replacementConnections;
+    /// The connections given their player in this level; a level start forgets them.
+    List<Shared<NetworkConnection>> admittedInLevel;
 
     // The routines started for connections and for the level, which a level start stops
     List<RoutineHandle> myCoroutineList;
@@ -50,6 +52,8 @@ public:
 
     float timeInLevel = 0;  ///< seconds
     bool awoken = false;
+    /// This client's link to its server came up and has not ended since.
+    bool clientLinkUp = false;
 
     void RealAwake();
     /// Gives each slot table one entry for each player that the room holds, keeping the slots already there.

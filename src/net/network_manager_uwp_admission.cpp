@@ -210,6 +210,13 @@ std::string NetworkManagerUWP::CustomContentText() const {
 
 void NetworkManagerUWP::OnServerAddPlayer(Shared<NetworkConnection> connection) {
     logInfo("OnServerAddPlayer: {}", connectionText(connection));
+    // A connection has one player in a level. A second request would take over the player it has, hide it and list
+    // it once more among the players of everyone's game.
+    if (admittedInLevel.contains(connection)) {
+        logWarning("{} asked for a player again in this level and is refused: it has one", connectionText(connection));
+        return;
+    }
+    admittedInLevel.add(connection);
     const bool verify = !std::exchange(dontNeedVerification, false);
     if (playerNum == 0 && gc->menuGUI->startingGame) {
         startRecorded(OnServerAddPlayer2(connection, verify), "OnServerAddPlayer2");

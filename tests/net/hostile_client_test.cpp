@@ -424,6 +424,10 @@ protected:
         return lines;
     }
 
+    int linesShowing(std::string_view text) const {
+        return logged.count([&](const std::string& line) { return contains(line, text); });
+    }
+
     int linesNaming(std::string_view name) const {
         return logged.count([&](const std::string& line) {
             return contains(line, std::string(name) + " ") && (contains(line, "dropped") || contains(line, "refused"));
@@ -621,6 +625,35 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
     EXPECT_TRUE(NetworkServer::connections.any([&](const Shared<NetworkConnection>& connection) {
         return connection && connection->identity == bo->objectMult->networkIdentity;
     }));
+}
+
+// A client that has its player and asks for one again gets no second admission: that would take over its player,
+// hide it and list it once more among the host's players.
+TEST_F(HostileClient, AClientThatAsksForASecondPlayerKeepsItsOneAndIsListedOnce) {
+    const Ref<Agent> host =
+        startGame({.character = "Soldier", .seed = "hostile", .floor = kHomeBaseFloor, .hostLan = 0});
+    const int port = netSession::serverPort();
+    ASSERT_GT(port, 0);
+    hideout = Vec2{host->node()->position().x + kHideoutDistance, host->node()->position().y};
+    const Shared<NetworkConnection> mine = joinOverUdp(port);
+    ASSERT_TRUE(bool(mine));
+    const Ref<Agent> player = mine->identity->get<Agent>();
+    runFor(1s);
+    pollDevice();
+    logged.clear();
+
+    sendMessage(MessageKind::AddPlayer, {});
+    sendMessage(MessageKind::AddPlayer, {});
+    runPollingUntil([&] { return linesShowing("asked for a player again") >= 2; }, 10s);
+    runFor(2s);
+    pollDevice();
+    EXPECT_EQ(linesShowing("asked for a player again"), 2);
+    EXPECT_EQ(gc->playerAgentList.count([&](const Ref<Agent>& listed) { return listed == player; }), 1);
+    EXPECT_EQ(gc->playerAgentList.size(), 2);
+    // Where the client put it, not where an admission places a newcomer.
+    const Vec3 at = player->node()->position();
+    EXPECT_LT(distance(Vec2{at.x, at.y}, hideout), 0.5F);
+    EXPECT_TRUE(stillPlaying(mine));
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
     ASSERT_GT(port, 0);
     games.start("wrong", joining(port, {"--frames", "1400", "--password", "124"}));
     games.start("right", joining(port, {"--frames", "600", "--password", " 123 "}));
+    // The refused guest is told at once: its link has ended and will not come back.
+    ASSERT_TRUE(games.logShows("host", "Password Disconnect: ", 60s));
+    const auto refused = std::chrono::steady_clock::now();
+    ASSERT_TRUE(games.logShows("wrong", "QuitToMainMenu", 30s));
+    EXPECT_LE(std::chrono::steady_clock::now() - refused, 5s);
     ASSERT_TRUE(games.wait("right", 90s));
     ASSERT_TRUE(games.wait("wrong", 90s));
     ASSERT_TRUE(games.wait("host", 90s));
