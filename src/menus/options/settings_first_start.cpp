@@ -153,14 +153,15 @@ void MenuGUI::OpenFirstGraphicsSelect() {
     SetMonitorNumText();
     SessionDataBig& session = *gc->sessionDataBig;
     fullScreen = session.fullScreen;
-    SetFullScreenText();
     resolutions.clear();
     for (const Resolution& entry : Screen::resolutions) {
         resolutions.add(entry);
     }
     resNum = resolutions.size() - 1;
     session.resNum = resNum;
+    // The select offers full screen, whatever an earlier start chose, and its row says so.
     session.fullScreen = true;
+    SetFullScreenText();
     SetResolutionText();
 }
 

@@ -170,6 +170,26 @@ TEST_F(FirstRunSelectsTest, TheControllerSelectLeadsToTheScreenSelectAndTheKeybo
     EXPECT_TRUE(gc->saveLoad->savingTechSettings);
 }
 
+// Until the tutorial is done every start asks for the screen again, and the select then puts full screen on: its row
+// shows so, whatever the start before chose.
+TEST_F(FirstRunSelectsTest, AScreenSelectAskedAgainShowsTheFullScreenThatItApplies) {
+    firstStart();
+    press(part(menu().firstGraphicsSelect, "FullScreenButton"));
+    ASSERT_FALSE(session().fullScreen);
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    press(part(menu().yesNoScreen, "YesButton"));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    EXPECT_FALSE(Screen::fullScreen) << "a window, as chosen";
+
+    restartProgram();
+    firstStart();
+    EXPECT_FALSE(menu().firstStartup);
+    EXPECT_TRUE(session().fullScreen);
+    EXPECT_EQ(part(menu().firstGraphicsSelect, "FullScreenButton")->find("Text2")->get<Label>()->text, "On");
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    EXPECT_TRUE(Screen::fullScreen);
+}
+
 // A pad player's first start: the pad's press chooses the pad and does nothing more, and the pad then steps down the
 // screen select row by row, as the rows stand, to the question that it answers.
 TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) {
