@@ -112,6 +112,11 @@ void MenuGUI::OpenFirstControllerSelect() {
     setChildText(firstControllerSelect, "KeyboardButton/Text", options::interfaceText("Keyboard"));
     setChildText(firstControllerSelect, "GamepadButton/Text", options::interfaceText("Gamepad"));
     gc->ChangeFont();
+    // As every panel does, it opens on its first choice, so that the keys can answer it as well as the pointer.
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
+        helper->mouseEnteredSlot = false;
+    }
+    setCurrentSelect(componentOf<Selectable>(findBelow(firstControllerSelect, "KeyboardButton")));
 }
 
 /// The switch from a pad always ends on the keyboard, with its scheme applied afresh.

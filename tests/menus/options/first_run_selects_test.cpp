@@ -190,6 +190,29 @@ TEST_F(FirstRunSelectsTest, AScreenSelectAskedAgainShowsTheFullScreenThatItAppli
     EXPECT_TRUE(Screen::fullScreen);
 }
 
+// With a pad plugged in, the first start asks which controller player 1 uses; the keys answer it too.
+TEST_F(FirstRunSelectsTest, TheKeysAnswerTheControllerSelectThatAPadBringsUp) {
+    Screen::resolutions = {{1280, 720}, {1920, 1080}};
+    engine::Input::post(engine::PadConnectedEvent{.padId = 7});
+    openTitle({});
+    ASSERT_TRUE(runUntil(
+        [] {
+            return gc && gc->menuGUI && gc->menuGUI->firstControllerSelect &&
+                   gc->menuGUI->firstControllerSelect->activeSelf();
+        },
+        30s));
+    EXPECT_EQ(selected(), "KeyboardButton");
+    tap(engine::Key::DownArrow);
+    EXPECT_EQ(selected(), "GamepadButton");
+    tap(engine::Key::UpArrow);
+    tap(engine::Key::Return);
+    EXPECT_FALSE(menu().firstControllerSelect->activeSelf());
+    EXPECT_EQ(session().player1Controller, "Keyboard");
+    ASSERT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_EQ(selected(), "ControlBindingsButton");
+    EXPECT_FALSE(menu().controlMapperCanvas->activeSelf()) << "the Return that chose opened nothing more";
+}
+
 // A pad player's first start: the pad's press chooses the pad and does nothing more, and the pad then steps down the
 // screen select row by row, as the rows stand, to the question that it answers.
 TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) {
