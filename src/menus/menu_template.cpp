@@ -429,9 +429,14 @@ void buildLobbyPanels(const Widget& menu) {
 }
 
 void buildFirstStartScreens(const Widget& menu) {
+    // The question stands in the middle, above its choices.
     for (const char* name : {"FirstControllerSelect", "FirstLanguageSelect", "FirstUserSelect", "FirstSaveNotification",
                              "FirstControllerSelectConsole"}) {
-        menuPanel(menu, name, kPanelSize, false).label("Text1").size({680, 120}).at(Align::Top, {0, -110});
+        menuPanel(menu, name, kPanelSize, false)
+            .label("Text1")
+            .size({680, 120})
+            .at(Align::Top, {0, -110})
+            .align(Align::Center);
     }
     // The screen select is titled like the settings panels, with its rows under the title. It is no taller than they
     // need, and stands over the title's buttons, which wait behind it.

@@ -112,6 +112,11 @@ void MenuGUI::OpenFirstControllerSelect() {
     setChildText(firstControllerSelect, "KeyboardButton/Text", options::interfaceText("Keyboard"));
     setChildText(firstControllerSelect, "GamepadButton/Text", options::interfaceText("Gamepad"));
     gc->ChangeFont();
+    // As every panel does, it opens on its first choice, so that the keys can answer it as well as the pointer.
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
+        helper->mouseEnteredSlot = false;
+    }
+    setCurrentSelect(componentOf<Selectable>(findBelow(firstControllerSelect, "KeyboardButton")));
 }
 
 /// The switch from a pad always ends on the keyboard, with its scheme applied afresh.
@@ -153,14 +158,15 @@ void MenuGUI::OpenFirstGraphicsSelect() {
     SetMonitorNumText();
     SessionDataBig& session = *gc->sessionDataBig;
     fullScreen = session.fullScreen;
-    SetFullScreenText();
     resolutions.clear();
     for (const Resolution& entry : Screen::resolutions) {
         resolutions.add(entry);
     }
     resNum = resolutions.size() - 1;
     session.resNum = resNum;
+    // The select offers full screen, whatever an earlier start chose, and its row says so.
     session.fullScreen = true;
+    SetFullScreenText();
     SetResolutionText();
 }
 

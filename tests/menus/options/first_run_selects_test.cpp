@@ -170,6 +170,49 @@ TEST_F(FirstRunSelectsTest, TheControllerSelectLeadsToTheScreenSelectAndTheKeybo
     EXPECT_TRUE(gc->saveLoad->savingTechSettings);
 }
 
+// Until the tutorial is done every start asks for the screen again, and the select then puts full screen on: its row
+// shows so, whatever the start before chose.
+TEST_F(FirstRunSelectsTest, AScreenSelectAskedAgainShowsTheFullScreenThatItApplies) {
+    firstStart();
+    press(part(menu().firstGraphicsSelect, "FullScreenButton"));
+    ASSERT_FALSE(session().fullScreen);
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    press(part(menu().yesNoScreen, "YesButton"));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    EXPECT_FALSE(Screen::fullScreen) << "a window, as chosen";
+
+    restartProgram();
+    firstStart();
+    EXPECT_FALSE(menu().firstStartup);
+    EXPECT_TRUE(session().fullScreen);
+    EXPECT_EQ(part(menu().firstGraphicsSelect, "FullScreenButton")->find("Text2")->get<Label>()->text, "On");
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    EXPECT_TRUE(Screen::fullScreen);
+}
+
+// With a pad plugged in, the first start asks which controller player 1 uses; the keys answer it too.
+TEST_F(FirstRunSelectsTest, TheKeysAnswerTheControllerSelectThatAPadBringsUp) {
+    Screen::resolutions = {{1280, 720}, {1920, 1080}};
+    engine::Input::post(engine::PadConnectedEvent{.padId = 7});
+    openTitle({});
+    ASSERT_TRUE(runUntil(
+        [] {
+            return gc && gc->menuGUI && gc->menuGUI->firstControllerSelect &&
+                   gc->menuGUI->firstControllerSelect->activeSelf();
+        },
+        30s));
+    EXPECT_EQ(selected(), "KeyboardButton");
+    tap(engine::Key::DownArrow);
+    EXPECT_EQ(selected(), "GamepadButton");
+    tap(engine::Key::UpArrow);
+    tap(engine::Key::Return);
+    EXPECT_FALSE(menu().firstControllerSelect->activeSelf());
+    EXPECT_EQ(session().player1Controller, "Keyboard");
+    ASSERT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_EQ(selected(), "ControlBindingsButton");
+    EXPECT_FALSE(menu().controlMapperCanvas->activeSelf()) << "the Return that chose opened nothing more";
+}
+
 // A pad player's first start: the pad's press chooses the pad and does nothing more, and the pad then steps down the
 // screen select row by row, as the rows stand, to the question that it answers.
 TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) {
