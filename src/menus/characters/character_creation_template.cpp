@@ -40,6 +40,8 @@ constexpr Vec2 kRowSize{770, 46};
 constexpr float kPhoneRowHeight = 76;
 constexpr Vec2 kDetailsSize{500, 640};
 constexpr Vec2 kPromptSize{820, 340};
+/// How far a question's shade reaches past it on every side: beyond the edges of the widest screen.
+constexpr float kPromptShadeReach = 3000;
 constexpr float kRowTextInset = 14;
 constexpr engine::Insets kRowSlice{3, 3, 3, 3};
 
@@ -312,9 +314,17 @@ void buildInstructions(const Widget& root) {
     hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();
 }
 
-/// A question over the editor, answered through the menu's shared Yes and No unless it answers Yes itself.
+/// A question over the editor, answered through the menu's shared Yes and No unless it answers Yes itself. It stands
+/// on a shade over the whole screen, as the menu's questions do, which dims the editor and keeps the pointer off its
+/// tabs and buttons until the question is answered. The shade is drawn first and the frame over it, so the frame is a
+/// child of its own.
 void buildPrompt(const Widget& root, std::string name, bool twoAnswers, std::function<void()> yes = {}) {
-    const Widget prompt = root.panel(std::move(name), kPromptSize, FrameStyle::Window).hidden();
+    const Widget prompt = root.group(std::move(name)).size(kPromptSize).hidden();
+    // Its tag ends the walk of the panels' pointer under it, which would light up a button of the editor.
+    prompt.backdrop("Shade")
+        .fill({-kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach})
+        .tag("Blocker");
+    prompt.panel("Frame", kPromptSize, FrameStyle::Window).fill();
     prompt.label("Text").floating().fill({40, 40, 40, 120}).align(Align::Center);
     const Widget buttons = prompt.row("Answers", 24).floating().size({kPromptSize.x - 80, 60});
     buttons.at(Align::Bottom, {0, 36});

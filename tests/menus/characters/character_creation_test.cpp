@@ -3,9 +3,12 @@
 #include "audio/audio_handler.h"
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -385,6 +388,34 @@ TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
         }
     }
     EXPECT_EQ(answers, 5) << "yes and no twice, and an OK";
+}
+
+/// While a question waits, the editor behind it takes no click: a tab or a button of the bar under the pointer neither
+/// lights up nor, pressed, changes the question or the section, until the question is answered.
+TEST_F(CharacterCreationTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
+    CharacterCreation& e = openNew();
+    e.timeOnMenu = 1;
+    e.OpenSavePrompt();
+    runFrames(2);
+    ASSERT_EQ(e.selectedSpace, "SavePrompt");
+    const Rect question = e.savePrompt->get<RectNode>()->screenRect();
+    const Ref<Node> tabs = e.node()->find("MenuSelector")->find("Tabs");
+    for (const Ref<Node> behind : {tabs->find("Tab4"), tabs->find("Tab6"), e.saveCharacterButton}) {
+        const Vec2 middle = behind->get<RectNode>()->screenRect().center();
+        ASSERT_FALSE(question.contains(middle)) << behind->name << " lies under the question";
+        engine::Input::post(engine::MouseMoveEvent{middle});
+        runFrames(2);
+        EXPECT_NE(engine::UiEvents::selected(), behind) << behind->name << " lights up under the pointer";
+        engine::Input::post(engine::MouseButtonEvent{0, true});
+        runFrames(2);
+        engine::Input::post(engine::MouseButtonEvent{0, false});
+        runFrames(3);
+        EXPECT_EQ(e.selectedSpace, "SavePrompt") << behind->name;
+        EXPECT_TRUE(e.savePrompt->activeSelf()) << behind->name;
+    }
+    gc->mainGUI->menuGUI->PressedNoButton();
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    EXPECT_NE(e.selectedSpace, "SavePrompt");
 }
 
 TEST_F(CharacterCreationTest, APadsButtonGlyphsStandClearOfTheCaptions) {
