@@ -390,32 +390,48 @@ TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
     EXPECT_EQ(answers, 5) << "yes and no twice, and an OK";
 }
 
-/// While a question waits, the editor behind it takes no click: a tab or a button of the bar under the pointer neither
-/// lights up nor, pressed, changes the question or the section, until the question is answered.
+/// While a question or the share code's panel is up, the editor behind it takes no click: a tab or a button of the
+/// bar under the pointer neither lights up nor, pressed, changes the panel or the section, until the panel is done.
 TEST_F(CharacterCreationTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
     CharacterCreation& e = openNew();
     e.timeOnMenu = 1;
-    e.OpenSavePrompt();
-    runFrames(2);
-    ASSERT_EQ(e.selectedSpace, "SavePrompt");
-    const Rect question = e.savePrompt->get<RectNode>()->screenRect();
-    const Ref<Node> tabs = e.node()->find("MenuSelector")->find("Tabs");
-    for (const Ref<Node> behind : {tabs->find("Tab4"), tabs->find("Tab6"), e.saveCharacterButton}) {
-        const Vec2 middle = behind->get<RectNode>()->screenRect().center();
-        ASSERT_FALSE(question.contains(middle)) << behind->name << " lies under the question";
-        engine::Input::post(engine::MouseMoveEvent{middle});
+    struct Panel {
+        const char* name;
+        void (CharacterCreation::*open)();
+        void (CharacterCreation::*close)();
+    };
+    const Panel panels[] = {
+        {"SavePrompt", &CharacterCreation::OpenSavePrompt, &CharacterCreation::CloseSavePrompt},
+        {"ShareCodePannel", &CharacterCreation::ShareCodePannel_OnClick, &CharacterCreation::ShareCodePannel_OnClick},
+    };
+    for (const auto& [name, open, close] : panels) {
+        SCOPED_TRACE(name);
+        (e.*open)();
         runFrames(2);
-        EXPECT_NE(engine::UiEvents::selected(), behind) << behind->name << " lights up under the pointer";
-        engine::Input::post(engine::MouseButtonEvent{0, true});
+        const Ref<Node> panel = e.node()->find(name);
+        ASSERT_TRUE(panel->activeSelf());
+        const std::string space = e.selectedSpace;
+        const Rect shown = panel->get<RectNode>()->screenRect();
+        const Ref<Node> tabs = e.node()->find("MenuSelector")->find("Tabs");
+        for (const Ref<Node> behind : {tabs->find("Tab4"), tabs->find("Tab6"), e.saveCharacterButton}) {
+            const Vec2 middle = behind->get<RectNode>()->screenRect().center();
+            ASSERT_FALSE(shown.contains(middle)) << behind->name << " lies under the panel";
+            engine::Input::post(engine::MouseMoveEvent{middle});
+            runFrames(2);
+            EXPECT_NE(engine::UiEvents::selected(), behind) << behind->name << " lights up under the pointer";
+            engine::Input::post(engine::MouseButtonEvent{0, true});
+            runFrames(2);
+            engine::Input::post(engine::MouseButtonEvent{0, false});
+            runFrames(3);
+            EXPECT_EQ(e.selectedSpace, space) << behind->name;
+            EXPECT_TRUE(panel->activeSelf()) << behind->name;
+        }
+        e.timeOnMenu = 1;
         runFrames(2);
-        engine::Input::post(engine::MouseButtonEvent{0, false});
-        runFrames(3);
-        EXPECT_EQ(e.selectedSpace, "SavePrompt") << behind->name;
-        EXPECT_TRUE(e.savePrompt->activeSelf()) << behind->name;
+        (e.*close)();
+        runFrames(2);
+        EXPECT_FALSE(panel->activeSelf());
     }
-    gc->mainGUI->menuGUI->PressedNoButton();
-    EXPECT_FALSE(e.savePrompt->activeSelf());
-    EXPECT_NE(e.selectedSpace, "SavePrompt");
 }
 
 TEST_F(CharacterCreationTest, APadsButtonGlyphsStandClearOfTheCaptions) {
