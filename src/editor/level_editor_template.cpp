@@ -38,6 +38,8 @@ constexpr float kCaptionWidth = 150;
 constexpr float kFieldWidth = 184;
 constexpr float kNameWidth = 130;
 constexpr float kSmallText = 20;
+/// How far the shade of a question reaches past it on every side: beyond the edges of the widest screen.
+constexpr float kShadeReach = 3000;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;
 
@@ -525,8 +527,17 @@ void buildInitialSelection(Widget root, Ref<LevelEditor> editor) {
     body.inputField("ChunkShape").height(kRowHeight).hidden();
 }
 
+/// A question or a notice stands on a shade over the whole screen, which dims the editor and keeps the pointer off its
+/// bars and its canvas until it is answered. The shade is drawn first and the window over it, so both stand in a
+/// holder of the window's size, which the editor shows and hides.
+Widget questionOver(Widget root, std::string name, std::string title, Vec2 size, Ref<LevelEditor> editor) {
+    const Widget holder = catching(root.group(std::move(name)).size(size), editor).hidden();
+    holder.backdrop("Shade").fill({-kShadeReach, -kShadeReach, -kShadeReach, -kShadeReach});
+    return holder.window("Window", std::move(title), size);
+}
+
 void buildYesNo(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = windowOver(root, "YesNoLevelEditor", "AreYouSure", {900, 460}, editor);
+    const Widget window = questionOver(root, "YesNoLevelEditor", "AreYouSure", {900, 460}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("YesNoText", "-").weight().align(Align::Center).bestFit();
     body.label("YesNoWarningText", "-").color(theme::kBad).align(Align::Center).hidden();
@@ -536,7 +547,7 @@ void buildYesNo(Widget root, Ref<LevelEditor> editor) {
 }
 
 void buildNotification(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = windowOver(root, "NotificationLevelEditor", "File", {820, 400}, editor);
+    const Widget window = questionOver(root, "NotificationLevelEditor", "File", {820, 400}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("NotificationText", "-").weight().align(Align::Center).bestFit();
     body.row("Buttons").button("OKButton", "Done", call(editor, &LevelEditor::PressedNotificationOK)).accent().weight();

@@ -374,6 +374,42 @@ TEST_F(LevelEditorTest, AQuickClickOnALevelCellPlacesItsChunkEvenWhereAWindowJus
     EXPECT_TRUE(cell(editor->chunkTiles, x - 1, y)->tileFilled);
 }
 
+/// While the editor asks a question, neither its bar nor its canvas beside the question takes a click: the question
+/// stays as it was until it is answered, and the level keeps its cells.
+TEST_F(LevelEditorTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
+    enterLevelMode();
+    setTextOf(editor->tileNameChunk, "Empty11");
+    runFor(2s);
+    constexpr float kChunkUnits = 10.24F;
+    // A cell near the left edge of the screen, well clear of the question in the middle.
+    const Vec2 screenPoint{engine::Screen::size().x * 0.08F, engine::Screen::size().y / 2};
+    const Vec2 world = gc->cameraScript->actualCamera->screenToWorld(screenPoint);
+    const int x = toInt((world.x + 0.32F) / kChunkUnits);
+    const int y = toInt((world.y + 0.32F) / kChunkUnits);
+    ASSERT_FALSE(cell(editor->chunkTiles, x, y)->tileFilled);
+    editor->PressedChunksButton();
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    const std::string asked = editor->yesNoType;
+    const Rect question = editor->yesNoSelection->get<RectNode>()->screenRect();
+    const auto click = [&](Vec2 at) {
+        ASSERT_FALSE(question.contains(at));
+        engine::Input::post(engine::MouseMoveEvent{.position = at});
+        runFrames(2);
+        mouseButton(0, true);
+        runFrames(2);
+        mouseButton(0, false);
+        runFrames(2);
+    };
+    click(screenPoint);
+    EXPECT_FALSE(cell(editor->chunkTiles, x, y)->tileFilled) << "the click went to the canvas";
+    click(middleOf(findBelow(editor->node(), "FileButton")));
+    EXPECT_FALSE(editor->fileButtons->activeInHierarchy()) << "the click opened the file menu";
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoType, asked);
+    editor->PressedNoButton();
+    EXPECT_FALSE(editor->yesNoSelection->activeSelf());
+}
+
 TEST_F(LevelEditorTest, ChunkFramesStepTenPointTwoUnits) {
     const ChunkFrame big = levelEditorChunkFrame(3, 4, 6, 0);
     EXPECT_FLOAT_EQ(big.spriteSize.x, 1.28F);

@@ -40,6 +40,8 @@ constexpr Vec2 kRowSize{770, 46};
 constexpr float kPhoneRowHeight = 76;
 constexpr Vec2 kDetailsSize{500, 640};
 constexpr Vec2 kPromptSize{820, 340};
+/// How far a question's shade reaches past it on every side: beyond the edges of the widest screen.
+constexpr float kPromptShadeReach = 3000;
 constexpr float kRowTextInset = 14;
 constexpr engine::Insets kRowSlice{3, 3, 3, 3};
 
@@ -312,9 +314,22 @@ void buildInstructions(const Widget& root) {
     hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();
 }
 
+/// A question or the share code's panel over the editor stands on a shade over the whole screen, as the menu's
+/// questions do, which dims the editor and keeps the pointer off its tabs and buttons until the panel is done with.
+/// The shade is drawn first and the frame over it, so the frame is a child of its own.
+Widget overEditor(const Widget& root, std::string name, Vec2 size) {
+    const Widget panel = root.group(std::move(name)).size(size).hidden();
+    // Its tag ends the walk of the panels' pointer under it, which would light up a button of the editor.
+    panel.backdrop("Shade")
+        .fill({-kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach})
+        .tag("Blocker");
+    panel.panel("Frame", size, FrameStyle::Window).fill();
+    return panel;
+}
+
 /// A question over the editor, answered through the menu's shared Yes and No unless it answers Yes itself.
 void buildPrompt(const Widget& root, std::string name, bool twoAnswers, std::function<void()> yes = {}) {
-    const Widget prompt = root.panel(std::move(name), kPromptSize, FrameStyle::Window).hidden();
+    const Widget prompt = overEditor(root, std::move(name), kPromptSize);
     prompt.label("Text").floating().fill({40, 40, 40, 120}).align(Align::Center);
     const Widget buttons = prompt.row("Answers", 24).floating().size({kPromptSize.x - 80, 60});
     buttons.at(Align::Bottom, {0, 36});
@@ -365,7 +380,7 @@ void buildOverlays(const Widget& root) {
     buildPrompt(root, "Notification", false);
     const Widget overlay = root.backdrop("WorkshopSubmissionOverlay").hidden();
     overlay.label("WorkshopSubmissionOverlayText").fill().align(Align::Center).fontSize(48).bold();
-    const Widget share = root.panel("ShareCodePannel", {900, 220}, FrameStyle::Window).hidden();
+    const Widget share = overEditor(root, "ShareCodePannel", {900, 220});
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();
     const Widget answers = share.row("ShareCodeAnswers", 24).floating().size({820, 50});

@@ -3,9 +3,12 @@
 #include "audio/audio_handler.h"
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -385,6 +388,50 @@ TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
         }
     }
     EXPECT_EQ(answers, 5) << "yes and no twice, and an OK";
+}
+
+/// While a question or the share code's panel is up, the editor behind it takes no click: a tab or a button of the
+/// bar under the pointer neither lights up nor, pressed, changes the panel or the section, until the panel is done.
+TEST_F(CharacterCreationTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
+    CharacterCreation& e = openNew();
+    e.timeOnMenu = 1;
+    struct Panel {
+        const char* name;
+        void (CharacterCreation::*open)();
+        void (CharacterCreation::*close)();
+    };
+    const Panel panels[] = {
+        {"SavePrompt", &CharacterCreation::OpenSavePrompt, &CharacterCreation::CloseSavePrompt},
+        {"ShareCodePannel", &CharacterCreation::ShareCodePannel_OnClick, &CharacterCreation::ShareCodePannel_OnClick},
+    };
+    for (const auto& [name, open, close] : panels) {
+        SCOPED_TRACE(name);
+        (e.*open)();
+        runFrames(2);
+        const Ref<Node> panel = e.node()->find(name);
+        ASSERT_TRUE(panel->activeSelf());
+        const std::string space = e.selectedSpace;
+        const Rect shown = panel->get<RectNode>()->screenRect();
+        const Ref<Node> tabs = e.node()->find("MenuSelector")->find("Tabs");
+        for (const Ref<Node> behind : {tabs->find("Tab4"), tabs->find("Tab6"), e.saveCharacterButton}) {
+            const Vec2 middle = behind->get<RectNode>()->screenRect().center();
+            ASSERT_FALSE(shown.contains(middle)) << behind->name << " lies under the panel";
+            engine::Input::post(engine::MouseMoveEvent{middle});
+            runFrames(2);
+            EXPECT_NE(engine::UiEvents::selected(), behind) << behind->name << " lights up under the pointer";
+            engine::Input::post(engine::MouseButtonEvent{0, true});
+            runFrames(2);
+            engine::Input::post(engine::MouseButtonEvent{0, false});
+            runFrames(3);
+            EXPECT_EQ(e.selectedSpace, space) << behind->name;
+            EXPECT_TRUE(panel->activeSelf()) << behind->name;
+        }
+        e.timeOnMenu = 1;
+        runFrames(2);
+        (e.*close)();
+        runFrames(2);
+        EXPECT_FALSE(panel->activeSelf());
+    }
 }
 
 TEST_F(CharacterCreationTest, APadsButtonGlyphsStandClearOfTheCaptions) {
