@@ -83,9 +83,11 @@ TEST_F(InventoryScreenTest, AKeyboardPlayerGetsTwentySlotsAndAToolbarOfFiveNumbe
 }
 
 TEST_F(GameTest, ThePadsSelectionBoxFramesTheBagSlotItStandsOn) {
-    // The phone's touch acts as a pad for player 1; on the desktop player 2 plays with a pad.
+    // The phone's touch acts as a pad for player 1; on the desktop player 2 plays with a pad, and with four players
+    // the bag is drawn smaller.
     for (const auto& [options, seat] :
-         {std::pair{StartOptions{.edition = Edition::Phone}, 1}, std::pair{StartOptions{.players = 2}, 2}}) {
+         {std::pair{StartOptions{.edition = Edition::Phone}, 1}, std::pair{StartOptions{.players = 2}, 2},
+          std::pair{StartOptions{.players = 4}, 2}}) {
         startGame(options);
         MainGUI& gui = *gc->mainGUIOf(seat);
         gui.ShowInventory({});

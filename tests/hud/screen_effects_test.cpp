@@ -1,9 +1,11 @@
 // The fader's flashes, the giant bomb's end and the side bars of wide screens, and the small helpers of the screen.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_events.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -109,6 +111,33 @@ TEST_F(GameTest, ASplitFlashThatCutsTheOpeningShortStillTakesTheSideBarsAndTheOv
     EXPECT_FALSE(letterbox->find("LetterboxRight")->activeSelf());
     EXPECT_FALSE(fader.node()->get<Canvas>()->enabled());
     EXPECT_FALSE(animator->enabled());
+    engine::Screen::setResolution(1280, 720, false);
+}
+
+// A split flash that comes while a floor's closing fade-out runs, such as a guest's blinding gadget sends at any
+// moment, must not swallow the change of floor that the end of the fade-out carries on: the next floor opens, its
+// opening fade ends and the pointer is free again.
+TEST_F(GameTest, ASplitFlashDuringAFloorsClosingFadeStillLeadsToTheNextFloorAndFreesThePointer) {
+    startGame({.floor = 1});
+    engine::Screen::setResolution(2000, 1000, false);
+    runFrames(2);
+    const int floor = gc->sessionDataBig->curLevel;
+    Fader& fader = *gc->mainGUI->faderReal;
+    const Ref<Animator> animator = fader.node()->get<Animator>();
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([&] { return animator->isInState("FadeOutFake"); }, 10s));
+    runFrames(3);
+    fader.FadeSplit();
+    ASSERT_TRUE(runUntil([&] { return gc->sessionDataBig->curLevel == floor + 1 && levelIsPlayable(); }, 60s))
+        << "the floor stays " << gc->sessionDataBig->curLevel;
+    ASSERT_TRUE(runUntil([&] { return !animator->enabled(); }, 10s)) << "the opening fade ends";
+    const Ref<Node> letterbox = gc->mainGUI->node()->find("Letterbox");
+    EXPECT_FALSE(letterbox->find("LetterboxLeft")->activeSelf());
+    EXPECT_FALSE(fader.node()->get<Canvas>()->enabled());
+    for (const engine::UiHit& hit : engine::UiEvents::raycast(engine::Screen::size() / 2.0F)) {
+        EXPECT_FALSE(hit.node->isChildOf(fader.node())) << "the pointer is caught by " << hit.node->name;
+    }
+    EXPECT_EQ(gc->mainTimeScale, 1);
     engine::Screen::setResolution(1280, 720, false);
 }
 

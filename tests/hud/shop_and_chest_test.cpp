@@ -270,29 +270,42 @@ TEST_F(GameTest, OnThePhoneTheShopAndTheChestStandClearOfTheBagAndTheTouchContro
     expectClear("NPCChest");
 }
 
-/// On the phone a finger on a chest's thing puts the selection outline round that thing, where it framed the whole
-/// screen.
-TEST_F(GameTest, OnThePhoneTheOutlineOfAChestsThingTouchedStandsRoundIt) {
-    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const Ref<ObjectReal> chest = spawnObject("ChestBasic", player->node()->position().xy() + Vec2(0, 0.9F));
-    runFor(0.5s);
-    chest->objectInvDatabase->ClearInventory(true);
-    chest->objectInvDatabase->AddItem("Banana", 3);
-    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
-    chest->Interact(player);
-    runFor(1.5s);
-    const InvInterface& inventory = *player->mainGUI->invInterface;
-    const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
-        return slot->slotType == "Chest" && slot->item && slot->node()->activeInHierarchy();
-    });
-    ASSERT_TRUE(banana);
-    tap(middleOf(banana->node()));
-    ASSERT_TRUE(Canvas::seenOnScreen(inventory.selectionBoxWorldSpace)) << "the outline shows the thing chosen";
-    const Rect outline = inventory.selectionBoxWorldSpace->get<RectNode>()->screenRect();
-    const Rect thing = banana->node()->get<RectNode>()->screenRect();
-    EXPECT_TRUE(outline.contains(thing.min()) && outline.contains(thing.max())) << "the outline is round the thing";
-    EXPECT_LT(outline.width, 2 * thing.width) << "the outline frames more than the thing";
-    EXPECT_LT(outline.height, 2 * thing.height) << "the outline frames more than the thing";
+/// A finger on a chest's thing on the phone, and a pad's selection on it on the desktop, put the selection outline
+/// round that thing, where on the phone it framed the whole screen.
+TEST_F(GameTest, TheOutlineOfAChestsThingChosenStandsRoundItOnThePhoneAndOnTheDesktop) {
+    for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
+        const char* const name = edition == Edition::Phone ? "phone" : "desktop";
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        const Ref<ObjectReal> chest = spawnObject("ChestBasic", player->node()->position().xy() + Vec2(0, 0.9F));
+        runFor(0.5s);
+        chest->objectInvDatabase->ClearInventory(true);
+        chest->objectInvDatabase->AddItem("Banana", 3);
+        if (edition == Edition::Desktop) {
+            player->controllerType = "Gamepad";
+        }
+        player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+        chest->Interact(player);
+        runFor(1.5s);
+        const InvInterface& inventory = *player->mainGUI->invInterface;
+        const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+            return slot->slotType == "Chest" && slot->item && slot->node()->activeInHierarchy();
+        });
+        ASSERT_TRUE(banana) << name;
+        if (edition == Edition::Phone) {
+            tap(middleOf(banana->node()));
+        } else {
+            player->mainGUI->curSelected = banana->mySelectable;
+            runFrames(2);
+        }
+        ASSERT_TRUE(Canvas::seenOnScreen(inventory.selectionBoxWorldSpace))
+            << name << ": the outline shows the thing chosen";
+        const Rect outline = inventory.selectionBoxWorldSpace->get<RectNode>()->screenRect();
+        const Rect thing = banana->node()->get<RectNode>()->screenRect();
+        EXPECT_TRUE(outline.contains(thing.min()) && outline.contains(thing.max()))
+            << name << ": the outline is round the thing";
+        EXPECT_LT(outline.width, 2 * thing.width) << name << ": the outline frames more than the thing";
+        EXPECT_LT(outline.height, 2 * thing.height) << name << ": the outline frames more than the thing";
+    }
 }
 
 /// On the phone a touch on a shop's ware names it in the bag's tooltip box, where a touch on the player's own item

@@ -14,11 +14,13 @@
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item_functions.h"
+#include "level/exit_point.h"
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
@@ -338,6 +340,49 @@ TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOn
     EXPECT_GT(blinded, 0) << "the people of the host's floor";
     EXPECT_EQ(host["errors"], 0);
     EXPECT_EQ(bo["errors"], 0);
+}
+
+/// A floor that its players may leave at once.
+class FloorCloseProcess : public CombatProcess {
+protected:
+    List<std::string> moreHostOptions() const override { return {"--mutator", "Sandbox"}; }
+};
+
+// Every peer closes a floor with the same fade, whose end carries the change of floor on. A blinding gadget that a
+// guest uses as the floor closes reaches its own screen, the host's and the other guest's while each is fading out;
+// each still goes on to the next floor, whose opening fade ends with the screen clear.
+TEST_F(FloorCloseProcess, ABlindenizerUsedAsTheFloorClosesLeavesEveryScreenOnTheNextFloorClear) {
+    startWatcher("Bo");
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
+    const int floor = gc->sessionDataBig->curLevel;
+    const Shared<InvItem> gadget = give(me, "Blindenizer");
+    for (const char* game : {"host", "Bo"}) {
+        writeFile(exitFile(game), "exit\n");
+    }
+    place(me, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(me);
+    const Ref<Animator> fade = me->mainGUI->faderReal->node()->get<Animator>();
+    ASSERT_TRUE(runFramesUntil([] { return gc->finishedLevel; }, wallClockLimit(60s))) << "everyone is at the exit";
+    leaveStatsScreens();
+    ASSERT_TRUE(runFramesUntil([&] { return fade->isInState("FadeOutFake"); }, wallClockLimit(30s)));
+    ItemFunctions::UseItem(gadget, me);
+    ASSERT_TRUE(runFramesUntil([&] { return levelIsPlayable() && gc->sessionDataBig->curLevel == floor + 1; },
+                               wallClockLimit(90s)))
+        << "this guest stays on floor " << gc->sessionDataBig->curLevel;
+    for (const char* game : {"host", "Bo"}) {
+        ASSERT_TRUE(games.logShows(game, "LoadLevel.Fade", 60s, 2)) << game << " stays on its floor";
+    }
+    ASSERT_TRUE(runFramesUntil([&] { return !fade->enabled(); }, wallClockLimit(20s))) << "the opening fade ends";
+    EXPECT_FALSE(me->mainGUI->faderReal->node()->get<Canvas>()->enabled());
+    // The others' opening fades end within a few seconds of their floors' coming up.
+    runFramesUntil([] { return false; }, wallClockLimit(4s));
+    for (const char* game : {"host", "Bo"}) {
+        const Json report = reportOf(game);
+        EXPECT_EQ(report["guest"]["floor"], floor + 1) << game;
+        EXPECT_FALSE(report["guest"]["faderOn"].get<bool>()) << game;
+        EXPECT_EQ(report["errors"], 0) << game;
+    }
 }
 
 }  // namespace

@@ -109,13 +109,42 @@ protected:
     }
 };
 
-/// The first open floor tile 10 to 40 tiles from `from`, straight along one of the four ways.
-Vec2 openFloorFarFrom(Vec2 from) {
+/// A thrown grenade flies up to 6 units and may roll on a little.
+constexpr float kGrenadeReach = 7;
+
+/// Whether a grenade thrown from the spot lands on the floor whichever way it flies, up to `reach` away: every tile
+/// within that reach is inside the floor and neither a hole nor water. One that falls into a hole, as into the one
+/// round the floor's edge, never goes off.
+bool grenadesLandOnTheFloorAround(Vec2 spot, float reach) {
+    const TileGrid& grid = *gc->tileInfo->tileArray;
+    const Vec2 size(static_cast<float>(grid.width()) * kTileSize, static_cast<float>(grid.height()) * kTileSize);
+    for (float dx = -reach; dx <= reach; dx += kTileSize) {
+        for (float dy = -reach; dy <= reach; dy += kTileSize) {
+            const Vec2 at = spot + Vec2(dx, dy);
+            if (dx * dx + dy * dy > reach * reach) {
+                continue;
+            }
+            if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) {
+                return false;
+            }
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(at);
+            if (!ground || ground->hole || ground->water) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The first open floor tile 10 to 40 tiles from `from`, straight along one of the four ways, with floor to land on
+/// all round it up to `reach`.
+Vec2 openFloorFarFrom(Vec2 from, float reach = 0) {
     for (int ring = 40; ring > 10; --ring) {
         for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             const Vec2 spot = from + way * static_cast<float>(ring) * kTileSize;
             const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (ground && ground->wallMaterial == wallMaterialType::None && !ground->water && !ground->hole) {
+            if (ground && ground->wallMaterial == wallMaterialType::None && !ground->water && !ground->hole &&
+                grenadesLandOnTheFloorAround(spot, reach)) {
                 return spot;
             }
         }
@@ -277,14 +306,26 @@ protected:
             << "the host threw no grenade from the inventory screen at " << point.x << ", " << point.y;
     }
 
-    /// The person nearest to the host's player that is no player.
-    static Ref<Agent> nearestPerson(const Ref<Agent>& me) {
+    /// The person nearest to the host's player that is no player and that can be stood beside five tiles off, on a
+    /// spot of the four round it from which a grenade lands on the floor wherever it flies: `spot` is that place. The
+    /// people that the earlier blasts angered come up to the thrower, and a grenade then thrown at point blank
+    /// flies any way.
+    static Ref<Agent> nearestPersonToThrowAt(const Ref<Agent>& me, Vec2& spot) {
         Ref<Agent> nearest;
         for (const Ref<Agent> agent : gc->agentList) {
-            if (agent && agent->isPlayer == 0 && !agent->dead() && !agent->objectAgent && agent->objectNetID != 0 &&
-                (!nearest || distance(agent->tr->position(), me->tr->position()) <
-                                 distance(nearest->tr->position(), me->tr->position()))) {
-                nearest = agent;
+            if (!agent || agent->isPlayer != 0 || agent->dead() || agent->objectAgent || agent->objectNetID == 0 ||
+                (nearest && distance(agent->tr->position(), me->tr->position()) >=
+                                distance(nearest->tr->position(), me->tr->position()))) {
+                continue;
+            }
+            for (const Vec2 way : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+                const Vec2 beside = agent->tr->position().xy() + way * 5.0F * kTileSize;
+                if (gc->tileInfo->GetTileData(beside)->wallMaterial == wallMaterialType::None &&
+                    grenadesLandOnTheFloorAround(beside, kGrenadeReach)) {
+                    nearest = agent;
+                    spot = beside;
+                    break;
+                }
             }
         }
         return nearest;
@@ -329,14 +370,15 @@ TEST_F(GrenadeHostOnline,
     watchFor(2500ms);
     EXPECT_EQ(me->inventory->equippedWeapon, pistol) << "the pistol stays in hand";
     // At the nearest person, from five tiles off.
-    const Ref<Agent> person = nearestPerson(me);
+    Vec2 spot;
+    const Ref<Agent> person = nearestPersonToThrowAt(me, spot);
     ASSERT_TRUE(person);
-    place(me, person->tr->position().xy() + Vec2(0, -5 * kTileSize));
+    place(me, spot);
     runFor(1s);
     throwGrenadeAt(person->tr->position().xy());
     watchFor(2500ms);
     // At the floor beside the thrower, three in a row.
-    const Vec2 open = openFloorFarFrom(me->tr->position().xy());
+    const Vec2 open = openFloorFarFrom(me->tr->position().xy(), kGrenadeReach);
     place(me, open);
     runFor(1s);
     for (int throwNo = 0; throwNo < 3; ++throwNo) {

@@ -25,24 +25,31 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        port = games.startGuestHost("host", {"--seed", "shots", "--character", "Soldier", "--frames", "72000",
-                                             "--quit-when", doneFile("host"), "--log-level", "info"});
+        List<std::string> hosting{"--seed",      "shots",          "--character", "Soldier",
+                                  "--frames",    "72000",          "--quit-when", doneFile("host"),
+                                  "--exit-when", exitFile("host"), "--log-level", "info"};
+        hosting.addAll(moreHostOptions());
+        port = games.startGuestHost("host", hosting);
         ASSERT_GT(port, 0);
         me = startOnline({.character = ownCharacter(), .joinLan = address(), .playerName = "Ana"});
         ASSERT_TRUE(me);
         gc->sessionDataBig->trackpadMode = true;
     }
 
+    /// What the host is started with besides.
+    virtual List<std::string> moreHostOptions() const { return {}; }
     /// Who this guest's player is.
     virtual std::string ownCharacter() const { return "Soldier"; }
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port); }
     std::string doneFile(const std::string& game) const { return games.folder(game) + "/done"; }
+    /// Once this file is there, that game's player steps onto the floor's exit.
+    std::string exitFile(const std::string& game) const { return games.folder(game) + "/exit"; }
 
     /// A second guest in a process of its own, which watches until it is told to leave.
     void startWatcher(const std::string& name) {
         games.startGuest(name, {"--join-lan", address(), "--frames", "72000", "--player-name", name, "--quit-when",
-                                doneFile(name), "--log-level", "info"});
+                                doneFile(name), "--exit-when", exitFile(name), "--log-level", "info"});
     }
 
     /// Tells that game to leave and waits for what it reports.

@@ -14,7 +14,8 @@
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
-// Between floors it goes on from the statistics panel as soon as the panel lets it.
+// Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
+// level gained.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
 // agree on: the agents with their health, the weapon in hand and their state, the floor's broken walls, spills and
 // lakes, the missions, what the chat shows, every explosion that it saw start, with whether its fireball was drawn
@@ -47,8 +48,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/real_time_frames.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "items/inv_database.h"
@@ -56,6 +60,9 @@
 #include "items/item.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/lists/scrolling_menu.h"
 #include "menus/screens/end_stats.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
@@ -65,6 +72,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "progression/skill_points.h"
 #include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -310,6 +318,34 @@ void leaveStatsPanel() {
     }
 }
 
+/// Takes the first trait of the list that a level gained on a finished floor opens, a second after it came up, as
+/// the floor goes on only once each player has chosen.
+struct TraitChoice {
+    int shownFor = 0;
+
+    void watch() {
+        const Ref<Agent> self = gc ? gc->playerAgent : Ref<Agent>();
+        ScrollingMenu* menu = nullptr;
+        if (self && gc->finishedLevel && self->skillPoints->levelsGained >= 1) {
+            MainGUI& gui = *self->mainGUI;
+            menu = gui.openedScrollingMenuPersonal    ? &*gui.scrollingMenuPersonalScript
+                   : gc->mainGUI->openedScrollingMenu ? &*gc->mainGUI->scrollingMenuScript
+                                                      : nullptr;
+        }
+        shownFor = menu ? shownFor + 1 : 0;
+        if (!menu || shownFor < kFramesToChoose) {
+            return;
+        }
+        shownFor = 0;
+        const Ref<ListCell> first = menu->scrollerController->myScroller->cellAt(0);
+        if (const Ref<ButtonHelper> button = first ? first.as<ButtonHelper>() : Ref<ButtonHelper>()) {
+            button->button->onSubmit();
+        }
+    }
+
+    static constexpr int kFramesToChoose = 60;
+};
+
 /// Whether the agent's body is drawn: its object is out, it is not invisible and its body's picture is on.
 bool drawn(const Agent& agent) {
     const Ref<SpriteRenderer> body = agent.agentHitboxScript ? agent.agentHitboxScript->body : Ref<SpriteRenderer>();
@@ -480,6 +516,17 @@ Json clocks() {
             {"playerRun", ownFloor + (ownRun ? ownRun->timeTaken : 0)}};
 }
 
+/// Whether the main fader still covers the screen: its canvas draws, or its animator runs.
+bool faderOn() {
+    const Ref<Node> fader = gc && gc->mainGUI && gc->mainGUI->faderReal ? gc->mainGUI->faderReal->node() : Ref<Node>();
+    if (!fader) {
+        return false;
+    }
+    const Ref<Canvas> canvas = fader->get<Canvas>();
+    const Ref<Animator> animator = fader->get<Animator>();
+    return (canvas && canvas->enabled()) || (animator && animator->enabled());
+}
+
 std::string report(const JoinClock& join, const ScreenWatch& fades, const ExplosionWatch& blasts, int played,
                    bool fadedIn) {
     Json whole = Json::parse(networkReport());
@@ -489,7 +536,8 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, const Explos
                 {"joinToFadeInSeconds", join.toFadeIn ? Json(*join.toFadeIn) : Json()},
                 {"floor", gc && gc->sessionDataBig ? gc->sessionDataBig->curLevel : -1},
                 {"splitFades", fades.splitFades},
-                {"statsScreens", fades.statsScreens}};
+                {"statsScreens", fades.statsScreens},
+                {"faderOn", faderOn()}};
     if (gc) {
         own["agents"] = agents();
         own["floorChanges"] = floorChanges();
@@ -538,6 +586,7 @@ int run(List<std::string> arguments) {
     JoinClock join;
     ScreenWatch fades;
     ExplosionWatch blasts;
+    TraitChoice traits;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -568,6 +617,7 @@ int run(List<std::string> arguments) {
             steppedOut = true;
         }
         leaveStatsPanel();
+        traits.watch();
         if (!fadedIn && levelIsPlayable()) {
             fadedIn = true;
             fadeTime = Clock::now();

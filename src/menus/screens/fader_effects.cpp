@@ -150,6 +150,14 @@ void Fader::GiantExplosionFade() {
 }
 
 void Fader::FadeSplit() {
+    // While the overlay closes the screen for a change of level, or holds it black behind the change, a flash has
+    // nothing to show: it would take the place of the closing fade, whose end is what carries the change on, or
+    // uncover the floor being built. Whoever's gadget it was, it goes by unseen.
+    if (const Ref<Animator> current = get<Animator>();
+        current &&
+        (current->isInState("FadeOut") || current->isInState("FadeOutFake") || current->isInState("FadedOut"))) {
+        return;
+    }
     if (const Ref<Animator> animator = switchOnOverlay(*this)) {
         // A flash that cuts a fade-in short, as one in the very frame of a floor's opening does, still ends it once
         // the screen is clear again: the bars go and the overlay switches off.
