@@ -202,9 +202,11 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         ->option_text("FILE");
     app.add_option("--store-stand-in", line.storeStandIn, "A folder that stands in for the desktop store")
         ->option_text("DIR");
-    CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")
-                              ->check(CLI::Range(0, std::numeric_limits<int>::max()))
-                              ->option_text("N");
+    CLI::Option* frames =
+        app.add_option("--frames", line.frames,
+                       "Play N frames after the fade-in (a LAN guest: from its start), report and exit")
+            ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+            ->option_text("N");
     app.add_option("--screenshot", line.screenshot, "Save the last of those frames")
         ->needs(frames)
         ->option_text("FILE.png");

@@ -15,7 +15,8 @@ struct CommandLine {
     /// Empty for the usual one.
     std::string dataFolder;
     bool headless = false;
-    /// How many frames to play after the fade-in; none for as long as the player likes.
+    /// How many frames to play after the fade-in (a LAN guest counts them from its start, its floor being the
+    /// host's); none for as long as the player likes.
     std::optional<int> frames;
     std::string screenshot;
     /// What the terminal shows of the log: "notices" (our own failures and files set aside), or the lines from

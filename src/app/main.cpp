@@ -170,7 +170,12 @@ void showLog(const std::string& level) {
 /// Tells whether the run went well.
 bool report(const CommandLine& line, const FrameCounter& counter) {
     const bool pictureFailed = !line.screenshot.empty() && !Renderer::saveScreenshot(line.screenshot);
-    if (!counter.fadedIn) {
+    if (!counter.fadedIn && counter.fromStart) {
+        fmt::print(stderr,
+                   "gorvanth: the level did not finish loading within the {} frames, which a LAN guest counts from "
+                   "its start\n",
+                   counter.played);
+    } else if (!counter.fadedIn) {
         fmt::print(stderr, "gorvanth: the {} did not finish loading\n", line.title ? "title" : "level");
     }
     logPlayerPosition("ended");

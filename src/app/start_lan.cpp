@@ -85,6 +85,7 @@ Routine pressStartOnceUp(LanStart lan) {
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
         saved.putBack();
+        gc->sessionDataBig->startedLanJoin = {.name = lan.name, .address = lan.address, .port = lan.port};
         co_await chooseWhenAsked(lan.character);
         co_return;
     }

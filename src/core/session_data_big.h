@@ -264,6 +264,15 @@ public:
     bool usingSteamReal = false;
     std::uint64_t inviteLobby = 0;
     Map<std::uint64_t, std::string> banDictionary;
+    /// The LAN game that this program was started to join, kept for this program alone and never saved: until the
+    /// player starts a game from the LAN panel, the panel offers its name, address and port in place of the saved
+    /// ones, so that a join that was refused or lost is tried again where it was made.
+    struct LanJoin {
+        std::string name;
+        std::string address;
+        std::string port;
+    };
+    std::optional<LanJoin> startedLanJoin;
 
     // Texts and music
     List<std::string> proTips;

@@ -295,6 +295,7 @@ void MenuGUI::PressedStartLANHostButton() {
 
 void MenuGUI::StartLANHost(std::string name, std::string port) {
     if (LANHostFormAccepted(name, port)) {
+        gc->sessionDataBig->startedLanJoin.reset();
         // The menu closes on the way; the controller carries the start.
         gc->start(PressedStartLANHostButton2(std::move(name), std::move(port)), "PressedStartLANHostButton2");
     }
@@ -497,6 +498,7 @@ void MenuGUI::StartLANClient(std::string name, std::string port, std::string add
     }
     playSound("OpenMenu");
     SessionDataBig& session = *gc->sessionDataBig;
+    session.startedLanJoin.reset();
     session.multPlayerName = name;
     session.multGameType = "LAN";
     session.passwordProtection = true;

@@ -16,6 +16,8 @@
 #include "social/social_events.h"
 #include "social/social_extensions.h"
 #include "social/ui_common_windows.h"
+#include "social/ui_component.h"
+#include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
 
 namespace gorvanth {
@@ -62,6 +64,32 @@ void addUserRows(const Template& rowTemplate, const Ref<Node>& container, const 
     }
 }
 
+/// A search field that holds the id of a player just asked has done its work: the friend list's would go on hiding
+/// every other friend, and the search window's would offer the same search again. Another text is left as typed.
+void forgetSearchFor(const std::string& uid) {
+    const Ref<UIComponent> ui = CoreEntry::UI;
+    if (!ui) {
+        return;
+    }
+    const auto forget = [&uid](const Ref<InputField>& field) {
+        if (field && trimmed(field->text()) == uid) {
+            field->setText("");
+        }
+    };
+    if (ui->GetWindowVisible(UIWindowId::UIFriendListWindow)) {
+        if (const Ref<UIFriendListWindow> list =
+                ui->GetWindow(UIWindowId::UIFriendListWindow).as<UIFriendListWindow>()) {
+            forget(list->SearchInput);
+        }
+    }
+    if (ui->GetWindowVisible(UIWindowId::UIFriendAddWindow)) {
+        if (const Ref<UIFriendAddWindow> search =
+                ui->GetWindow(UIWindowId::UIFriendAddWindow).as<UIFriendAddWindow>()) {
+            forget(search->SearchInput);
+        }
+    }
+}
+
 /// Sends a request and drops the user from the search results, as both add windows do.
 void sendFriendRequest(const std::string& uid) {
     logInfo("向SDK发送添加好友信息！uid=" + uid);
@@ -71,6 +99,7 @@ void sendFriendRequest(const std::string& uid) {
     if (FriendMgr* data = friends()) {
         data->AddFriendSearchCollection.Remove(uid);
     }
+    forgetSearchFor(uid);
 }
 
 /// The checks that the service answers, then the request; the two toasts differ between the window and the list of

@@ -1,6 +1,8 @@
 // Online play between real processes on 127.0.0.1: hosts and guests that are the game itself, some with a scripted
 // player at the controls, and a host in this process where the test must change its floor first.
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/net/wire.h"
@@ -37,6 +40,27 @@ using Json = nlohmann::json;
 
 std::string joining(int port) {
     return "127.0.0.1:" + std::to_string(port);
+}
+
+/// What the program prints to its standard output.
+std::string outputOf(const std::string& command) {
+    std::string output;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 4096> chunk{};
+    while (pipe && fgets(chunk.data(), chunk.size(), pipe.get()) != nullptr) {
+        output += chunk.data();
+    }
+    return output;
+}
+
+TEST(GuestProcesses, TheGuestsHelpListsItsOwnOptionsAndSendsToTheGamesForTheRest) {
+    const std::string help = outputOf(programBeside("gorvanth-guest") + " --help");
+    for (const char* option :
+         {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F", "--report-when F",
+          "--to-exit S", "--exit-when F", "--end-level-timer", "--unreliable-loss 0-1"}) {
+        EXPECT_TRUE(contains(help, option)) << option << " in\n" << help;
+    }
+    EXPECT_TRUE(contains(help, "gorvanth --help")) << help;
 }
 
 TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArrivedYet) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <httplib.h>
 
@@ -113,6 +114,37 @@ TEST_F(UIFriendWindowsTest, FriendsAreListedByPresenceAndTheSearchKeepsIdsOrName
     list->SearchInput->setText("");
     EXPECT_EQ(list->myFriendItems.size(), 7);
     EXPECT_EQ(list->TextListTitle1->text, "好友列表(3/7)") << "the counts come from the full list";
+}
+
+// A search field left holding the id of a player just asked hid every friend from the list, or offered that search
+// again; any other text there was typed for something else and stays.
+TEST_F(UIFriendWindowsTest, ARequestSentForTheIdInASearchFieldEmptiesThatFieldAndLeavesOtherTexts) {
+    data->SetMyInfo(fixtureUser("1001", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("2001", "Ann", 1, State::Online), fixtureUser("2002", "Bo", 2, State::Offline)});
+    const Ref<UIFriendListWindow> list = open<UIFriendListWindow>(UIWindowId::UIFriendListWindow);
+    ASSERT_TRUE(list);
+    list->SearchInput->setText(" 4001 ");
+    EXPECT_TRUE(list->myFriendItems.empty());
+    UIFriendAddUserByInputViewModel().SendAddFriend("4001");
+    EXPECT_EQ(list->SearchInput->text(), "");
+    EXPECT_EQ(list->myFriendItems.size(), 2) << "every friend shows again";
+    list->SearchInput->setText("Ann");
+    UIFriendAddUserByInputViewModel().SendAddFriend("4002");
+    EXPECT_EQ(list->SearchInput->text(), "Ann");
+    EXPECT_EQ(names(list->myFriendItems), List<std::string>{"Ann"});
+
+    // The search window's row: its add button asks the player of the row.
+    data->SetAddSearchFriends(
+        {fixtureUser("4003", "Cy", 0, State::Online), fixtureUser("4004", "Di", 1, State::Online)});
+    const Ref<UIFriendAddWindow> search = open<UIFriendAddWindow>(UIWindowId::UIFriendAddWindow);
+    ASSERT_TRUE(search);
+    ASSERT_EQ(search->addItems.size(), 2);
+    for (const auto& [typed, row, left] : {std::tuple{"Di", 1, "Di"}, std::tuple{"4003", 0, ""}}) {
+        search->SearchInput->setText(typed);
+        search->addItems[row]->BtnAdd->onSubmit();
+        EXPECT_EQ(search->SearchInput->text(), left) << typed;
+    }
+    EXPECT_EQ(list->SearchInput->text(), "Ann");
 }
 
 TEST_F(UIFriendWindowsTest, UnreadMessagesShowOnTheRowTheWindowAndTheFriendsButton) {

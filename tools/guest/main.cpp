@@ -24,8 +24,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
@@ -140,38 +142,79 @@ struct FileCue {
     }
 };
 
-/// Takes out the guest's own options and leaves the game's.
-GuestOptions takeOwnOptions(List<std::string>& arguments) {
+/// The guest's own options, taken out of the arguments; the game's are left there, in their order. Asked for help,
+/// it answers with its own options and then the game's, which it takes too.
+GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& help) {
     GuestOptions own;
-    List<std::string> rest;
-    for (int index = 0; index < arguments.size(); ++index) {
-        const std::string& argument = arguments[index];
-        const bool hasValue = index + 1 < arguments.size();
-        if (argument == "--play" && hasValue) {
-            own.playSeed = static_cast<std::uint32_t>(parseInt(arguments[++index]).value_or(1));
-        } else if (argument == "--idle") {
-            own.playSeed.reset();
-        } else if (argument == "--end-level-timer") {
-            own.endLevelTimer = true;
-        } else if (argument == "--to-exit" && hasValue) {
-            own.toExit = static_cast<float>(parseInt(arguments[++index]).value_or(0));
-        } else if (argument == "--quit-when" && hasValue) {
-            own.quitWhen = arguments[++index];
-        } else if (argument == "--unreliable-loss" && hasValue) {
-            own.unreliableLoss = std::clamp(parseFloat(arguments[++index]).value_or(0), 0.0F, 1.0F);
-        } else if (argument == "--exit-when" && hasValue) {
-            own.exitWhen = arguments[++index];
-        } else if (argument == "--leave-when" && hasValue) {
-            own.leaveWhen = arguments[++index];
-        } else if (argument == "--report-when" && hasValue) {
-            own.reportWhen = arguments[++index];
-        } else if (argument == "--quit-after" && hasValue) {
-            own.quitAfter = static_cast<float>(parseInt(arguments[++index]).value_or(0));
-        } else {
-            rest.add(argument);
-        }
+    std::uint32_t playSeed = 0;
+    bool idle = false;
+    int quitAfter = 0;
+    int toExit = 0;
+    CLI::App app(
+        "The real game, headless, hosting or joining a LAN game on this machine, with a scripted player at "
+        "its controls. It ends with the game's line frames=N errors=N and writes with --report what every "
+        "peer must agree on.",
+        "gorvanth-guest");
+    app.allow_extras();
+    app.footer(
+        "It takes the game's own options too (gorvanth --help lists them): --host-lan, --join-lan, --player-name, "
+        "--character, --seed, --frames (here counted from the fade-in, a guest's too), --report, --data-dir and the "
+        "rest. It always runs headless.");
+    CLI::Option* play = app.add_option("--play", playSeed,
+                                       "Player 1 walks, fights, talks and uses things through the input devices, "
+                                       "as in the soak, with this seed")
+                            ->option_text("SEED");
+    app.add_flag("--idle", idle, "Player 1 keeps its hands off the controls (the default; it wins over --play)");
+    CLI::Option* after = app.add_option("--quit-after", quitAfter,
+                                        "Leave the game S real seconds after the floor faded in, whatever "
+                                        "--frames says")
+                             ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+                             ->option_text("S");
+    app.add_option("--quit-when", own.quitWhen, "Leave the game a few frames after the file F exists")
+        ->option_text("F");
+    app.add_option("--leave-when", own.leaveWhen,
+                   "A few frames after the file F exists, leave for the main menu as the pause menu's Main Menu does, "
+                   "and end once the link to the host has gone")
+        ->option_text("F");
+    app.add_option("--report-when", own.reportWhen,
+                   "Write the report a few frames after the file F exists and play on (it is written again at the "
+                   "end)")
+        ->option_text("F");
+    CLI::Option* exit = app.add_option("--to-exit", toExit,
+                                       "S real seconds after the first floor faded in, player 1 steps onto the "
+                                       "exit elevator")
+                            ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+                            ->option_text("S");
+    app.add_option("--exit-when", own.exitWhen,
+                   "A few frames after the file F exists, player 1 steps onto the exit elevator")
+        ->option_text("F");
+    app.add_flag("--end-level-timer", own.endLevelTimer,
+                 "A host's floor ends on a timer once its first player reached the exit");
+    app.add_option("--unreliable-loss", own.unreliableLoss,
+                   "This game loses that share of the unreliable packets that it sends, as a poor link does")
+        ->check(CLI::Range(0.0F, 1.0F))
+        ->option_text("0-1");
+    // The parser takes its arguments from the back.
+    List<std::string> reversed = arguments;
+    reversed.reverse();
+    try {
+        app.parse(reversed.items());
+    } catch (const CLI::CallForHelp&) {
+        help = app.help();
+        return own;
+    } catch (const CLI::ParseError& error) {
+        throw StartError(error.what());
     }
-    arguments = rest;
+    if (*play && !idle) {
+        own.playSeed = playSeed;
+    }
+    if (*after) {
+        own.quitAfter = static_cast<float>(quitAfter);
+    }
+    if (*exit) {
+        own.toExit = static_cast<float>(toExit);
+    }
+    arguments = List<std::string>(app.remaining());
     return own;
 }
 
@@ -552,7 +595,12 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, const Explos
 }
 
 int run(List<std::string> arguments) {
-    const GuestOptions own = takeOwnOptions(arguments);
+    std::string help;
+    const GuestOptions own = takeOwnOptions(arguments, help);
+    if (!help.empty()) {
+        fmt::print("{}", help);
+        return EXIT_SUCCESS;
+    }
     arguments.add("--headless");
     const CommandLine line = parseCommandLine(arguments);
     if (!line.reply.empty()) {

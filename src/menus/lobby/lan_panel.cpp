@@ -38,6 +38,11 @@ void fillLanFields(const MenuGUI& menu) {
     setFieldText(menu, "LANHostPortField", orDefaultPort(session.multHostPort));
     setFieldText(menu, "LANClientPortField", orDefaultPort(session.multClientPort));
     setFieldText(menu, "LANClientAddressField", session.multIPAddress);
+    if (const auto& join = session.startedLanJoin) {
+        setFieldText(menu, "LANPlayerNameField", join->name);
+        setFieldText(menu, "LANClientPortField", join->port);
+        setFieldText(menu, "LANClientAddressField", join->address);
+    }
 }
 
 void stopIfRunning(RoutineHandle& routine) {

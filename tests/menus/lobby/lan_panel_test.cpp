@@ -23,6 +23,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "save/save_game.h"
+#include "save/settings_save_data.h"
 #include "support/game_processes.h"
 #include "support/menu_test.h"
 #include "support/services_process.h"
@@ -286,6 +287,38 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     EXPECT_EQ(gc->xID, "sesame 7");
     EXPECT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(40s)));
     EXPECT_FALSE(contains(games.log("host"), "Password Disconnect: "));
+    games.killNow("host");
+}
+
+// The settings keep the LAN panel's own choices; the game that was refused is the one that the player tries again.
+TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTriesAgainAtTheGivenAddress) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "2400", "--password", "Sesame 7"});
+    ASSERT_GT(port, 0);
+    startSettings = [](SettingsSaveData& settings) {
+        settings.multIPAddress = "192.0.2.44";
+        settings.multClientPort = "7000";
+        settings.multLANPlayerName = "Cat";
+    };
+    launch({.joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Bea", .password = "wrong"});
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && menu().notification && !notification().empty(); },
+                               wallClockLimit(40s)));
+    EXPECT_EQ(notification(), "That's not the password.");
+    ASSERT_TRUE(shown("MultiplayerLAN"));
+    menu().PressedOKButton();
+    EXPECT_EQ(field("LANClientAddressField"), "127.0.0.1");
+    EXPECT_EQ(field("LANClientPortField"), std::to_string(port));
+    EXPECT_EQ(field("LANPlayerNameField"), "Bea");
+    const SessionDataBig& session = *gc->sessionDataBig;
+    EXPECT_EQ(session.multIPAddress, "192.0.2.44") << "the settings keep the player's own choice";
+    EXPECT_EQ(session.multClientPort, "7000");
+    EXPECT_EQ(session.multLANPlayerName, "Cat");
+
+    press("StartLANClientButton");
+    ASSERT_TRUE(menu().passwordEntry->activeSelf());
+    part("PasswordEntryField")->get<InputField>()->setText("Sesame 7");
+    press("SubmitPasswordButton");
+    EXPECT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(40s)));
     games.killNow("host");
 }
 
