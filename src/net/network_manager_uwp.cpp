@@ -37,7 +37,7 @@ Ref<ObjectMultAgent> hostPlayerComponent() {
 
 void NetworkManagerUWP::RealAwake() {
     nmB = get<NetworkManagerB>();
-    hasCreatedMatchInfo = false;
+    currentCreatedMatchInfo.reset();
     if (playerPrefab.empty()) {
         playerPrefab = "AgentPlayer";
     }
@@ -227,10 +227,10 @@ void NetworkManagerUWP::DestroyNetworkManager(bool managerIsHost) {
 
 void NetworkManagerUWP::DestroyMatch() {
     logInfo("DestroyMatch");
-    if (hasCreatedMatchInfo) {
+    if (currentCreatedMatchInfo) {
         logInfo("DestroyMatch2");
         nmB->matchCreated = false;
-        hasCreatedMatchInfo = false;
+        currentCreatedMatchInfo.reset();
     }
 }
 

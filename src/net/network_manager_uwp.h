@@ -41,7 +41,6 @@ public:
     std::uint64_t current_lobbyID = 0;
     List<std::uint64_t> lobbyIDS;
     List<std::uint64_t> matchesSteam;
-    bool hasCreatedMatchInfo = false;
     /// The matches of the older matchmaking, which nothing fills any more.
     List<MatchInfo> matchList;
     /// The relay's keep-alive of the older matchmaking, which is never started.

@@ -42,6 +42,8 @@ constexpr float kGuestRowHeight = 1.28F;
 constexpr int kNumberAfterHost = 3;
 /// Two players nearer than this would stand inside one another (a body is 0.24 across its middle), in units.
 constexpr float kPlayerClearance = 0.64F;
+/// How far apart the home base's seats for guests stand, in units.
+constexpr float kHomeBaseSeatSpacing = 1;
 /// The places on the ring around the level's start, one per colour.
 constexpr int kRingPlaces = 8;
 
@@ -112,10 +114,19 @@ List<Vec3> otherRingPlaces(Vec3 start, int color) {
     return places;
 }
 
+/// The home base's seats for guests, and after them the places that carry on their grid, a unit apart, for a room
+/// of more players than the seats: a column beside them, then a row past them.
 List<Vec3> otherHomeBaseSeats(Vec3 otherwise) {
     List<Vec3> seats;
     for (int number = kNumberAfterHost; number <= kNumberAfterHost + 2; ++number) {
         seats.add(homeBaseSpot(number, otherwise));
+    }
+    // The seats and the host's own place make a square of two by two; its lower left corner is the host's place.
+    const Vec2 corner{homeBaseSpot(kNumberAfterHost + 1, otherwise).x, homeBaseSpot(kNumberAfterHost, otherwise).y};
+    for (const auto [column, row] :
+         {std::pair{2, 0}, std::pair{2, 1}, std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}}) {
+        seats.add({corner.x + static_cast<float>(column) * kHomeBaseSeatSpacing,
+                   corner.y + static_cast<float>(row) * kHomeBaseSeatSpacing, 0});
     }
     return seats;
 }

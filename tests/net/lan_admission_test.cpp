@@ -102,6 +102,24 @@ TEST(LanAdmission, TwoGuestsStandBesideTheHostAndEachOtherNeverInside) {
     }
 }
 
+// The home base has three seats for guests; a room of more players sits the next ones on further places of their
+// grid, never on a guest who is there.
+TEST(LanAdmission, FiveGuestsInTheHomeBaseEachStandOnAPlaceOfTheirOwn) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--floor", "0", "--max-players", "6", "--seed", "admit"}));
+    ASSERT_GT(port, 0);
+    for (int guest = 1; guest <= 5; ++guest) {
+        const std::string name = "guest" + std::to_string(guest);
+        games.start(name, joining(port, {"--player-name", name}));
+        ASSERT_TRUE(games.logShows(name, "Did OnStartLocalPlayer", 90s)) << name;
+    }
+    ASSERT_TRUE(games.stop("host", 30s));
+    const nlohmann::json host = games.report("host");
+    ASSERT_EQ(host["playerAgents"].size(), 6U);
+    EXPECT_GE(nearestPlayers(host), 0.6F) << host["playerAgents"];
+    EXPECT_EQ(host["errors"], 0);
+}
+
 TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks) {
     GameProcesses games;
     const int port = games.startHost("host", hosting({"--frames", "1500", "--password", "123"}));

@@ -498,5 +498,17 @@ TEST_F(OnlineRoomsTest, ACreatedRoomDescribesItselfWithItsPasswordOnlyAsAMarkAnd
     EXPECT_EQ(properties["customContent"], "Cpk#N#") << "a later room without custom content keeps the key";
 }
 
+// A game that gives up the room it created forgets it: a join answer that comes after is no longer taken for one that
+// came after this game set up a room of its own.
+TEST_F(OnlineRoomsTest, AGameThatGivesUpItsCreatedRoomForgetsIt) {
+    startOnTitle();
+    NetworkManagerUWP& manager = *gc->networkManagerUWP;
+    manager.currentCreatedMatchInfo = MatchInfo{};
+    gc->networkManagerB->matchCreated = true;
+    manager.DestroyMatch();
+    EXPECT_FALSE(gc->networkManagerB->matchCreated);
+    EXPECT_FALSE(manager.currentCreatedMatchInfo.has_value());
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/button.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/object_mult.h"
+#include "net/room_server.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -163,6 +164,20 @@ TEST_F(PlayerListTest, TwoPlayersOfOneUserAreWarnedAboutAndOneIsKickedFiveSecond
     ASSERT_TRUE(runFramesUntil([] { return gc->player(2)->clientBeingKicked; }, wallClockLimit(8s)));
     EXPECT_GE(Time::realTime() - started, 5.0F);
     // The host's own player is never the one kicked.
+    EXPECT_FALSE(gc->player(1)->clientBeingKicked);
+}
+
+// The phone's online rooms are served by room servers, which run as the desktop game does: one hears of a second
+// player of one user as that player joins, and kicks one as the phone's own host does.
+TEST_F(PlayerListTest, ARoomServerWarnsOfAUserWhoJoinsTwiceAndKicksOne) {
+    showAsHost();
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
+    RoomServer::request = RoomServerRequest{};
+    gc->player(2)->steamID = kAnaId;
+    gc->playerAgent->objectMult->OnRpcSendChatAnnouncement("JoinedGame", "Bea", "", 0);
+    EXPECT_TRUE(runFramesUntil([] { return gc->player(2)->clientBeingKicked; }, wallClockLimit(8s)));
     EXPECT_FALSE(gc->player(1)->clientBeingKicked);
 }
 

@@ -18,6 +18,7 @@
 #include "net/network_connection.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "progression/unlocks.h"
 #include "text/name_db.h"
 
@@ -504,7 +505,8 @@ void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string my
             start(ExceedCheckLate(), "ExceedCheckLate");
         }
     } else if (key == "JoinedGame") {
-        if (gc->serverPlayer && gc->phoneVersion && MultiplayerAgentsGUI::instance) {
+        // The phone's online rooms are served by room servers, which run as the desktop game does.
+        if (gc->serverPlayer && (gc->phoneVersion || RoomServer::request) && MultiplayerAgentsGUI::instance) {
             MultiplayerAgentsGUI::instance->CheckDuplicate();
         }
         refreshPlayerList();
