@@ -1062,6 +1062,28 @@ INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsBesideTimerTest,
 INSTANTIATE_TEST_SUITE_P(Two, PhoneSheetsBesideTimerTest,
                          testing::Combine(testing::Values(2), testing::Values(std::string("Full"), "Split")));
 
+/// Two phone players in the usual mode share the view until they go apart, when it splits and the run timer goes to
+/// the middle of the screen: a pad's sheet open then leaves the large place in the middle for the band below the timer.
+TEST_F(GameTest, APadsSheetOpenOnThePhoneMovesBelowTheTimerWhenTheViewsSplit) {
+    startSettings = [](SettingsSaveData& settings) { settings.timerOn = true; };
+    startInArena("Soldier", {.players = 2, .edition = Edition::Phone});
+    runFor(0.5s);
+    ASSERT_FALSE(gc->splitScreen);
+    const Ref<MainGUI> gui = gc->mainGUIOf(2);
+    gui->ShowCharacterSheet();
+    runFor(1s);
+    EXPECT_GE(gui->characterSheet->localScale().x, 0.6F);
+    place(gc->player(1), at(0, -13));
+    place(gc->player(2), at(0, 13));
+    ASSERT_TRUE(runUntil([] { return gc->splitScreen; }, 5s));
+    runFor(1s);
+    const Rect digits = lettersOf(*gc->timer->myText);
+    for (const Part& part : sheetParts(2)) {
+        EXPECT_FALSE(part.rect.overlaps(digits)) << part.name << " under the run timer";
+    }
+    EXPECT_LT(gui->characterSheet->localScale().x, 0.5F);
+}
+
 /// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
 /// canvas that draws it, its own when it sorts apart, else the outermost one.
 int drawOrder(Ref<Node> panel) {
