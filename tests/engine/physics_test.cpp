@@ -198,6 +198,27 @@ TEST_F(PhysicsTest, ABouncyBodyReboundsAndAClosingDoorWakesASleeper) {
     EXPECT_LT(sleeper->position().x, -0.2);
 }
 
+TEST_F(PhysicsTest, ABodyCaughtBetweenStandingCollidersSleepsUntilOneGoesOrItIsPushed) {
+    // Each wall reaches 0.21 into the body, from either side, so neither can push it out.
+    const auto left = wall({-0.35, 0});
+    wall({0.35, 0});
+    const auto body = walker({0, 0});
+    runFor(2s);
+    EXPECT_TRUE(body->isSleeping());
+    EXPECT_LT(std::abs(body->position().x), 0.1F);
+    destroy(left->node());
+    runFor(1s);
+    EXPECT_LT(body->position().x, -0.2);
+
+    wall({9.65, 0});
+    wall({10.35, 0});
+    const auto pushed = walker({10, 0});
+    runFor(2s);
+    ASSERT_TRUE(pushed->isSleeping());
+    push(pushed, {0, 20}, 30);
+    EXPECT_GT(pushed->position().y, 0.5);
+}
+
 TEST_F(PhysicsTest, AnIgnoredPairMeetsAgainWhenUndoneOrPooled) {
     const auto obstacle = wall({1, 0});
     const auto body = walker({0, 0});

@@ -1,4 +1,6 @@
 // Keeps Box2D's bodies and fixtures in step with the nodes.
+#include <bit>
+
 #include "engine/physics/physics_world.h"
 
 namespace gorvanth::engine {
@@ -49,6 +51,49 @@ b2Fixture* createFixture(b2Body& body, const ConvexShape& shape, b2FixtureDef de
     box.SetAsBox(across.length() / 2, height / 2, toBox2d((shape.points[0] + shape.points[2]) / 2),
                  std::atan2(across.y, across.x));
     return height > b2_linearSlop ? create(box) : nullptr;
+}
+
+/// The bits of a number as they stand, so that -0 is not 0.
+std::uint32_t bitsOf(float number) {
+    return std::bit_cast<std::uint32_t>(number);
+}
+
+bool samePlace(b2Vec2 one, Vec2 other) {
+    return bitsOf(one.x) == bitsOf(other.x) && bitsOf(one.y) == bitsOf(other.y);
+}
+
+/// Everything that Box2D keeps of the body's contacts and carries from one step into the next, hashed; none when one
+/// of them is with a body that can move.
+std::optional<std::uint64_t> contactsWithStanding(const b2Body& body) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    const auto addVector = [&](b2Vec2 vector) {
+        add(bitsOf(vector.x));
+        add(bitsOf(vector.y));
+    };
+    for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+        if (edge->other->GetType() != b2_staticBody) {
+            return std::nullopt;
+        }
+        const b2Contact& contact = *edge->contact;
+        add(reinterpret_cast<std::uintptr_t>(contact.GetFixtureA()));
+        add(reinterpret_cast<std::uintptr_t>(contact.GetFixtureB()));
+        add(static_cast<std::uint32_t>(contact.GetChildIndexA()) << 16 ^
+            static_cast<std::uint32_t>(contact.GetChildIndexB()) << 2 ^ (contact.IsTouching() ? 2u : 0u) ^
+            (contact.IsEnabled() ? 1u : 0u));
+        const b2Manifold& manifold = *contact.GetManifold();
+        add(static_cast<std::uint32_t>(manifold.type) << 8 ^ static_cast<std::uint32_t>(manifold.pointCount));
+        addVector(manifold.localNormal);
+        addVector(manifold.localPoint);
+        for (int index = 0; index < manifold.pointCount; ++index) {
+            const b2ManifoldPoint& point = manifold.points[index];
+            addVector(point.localPoint);
+            add(bitsOf(point.normalImpulse));
+            add(bitsOf(point.tangentImpulse));
+            add(point.id.key);
+        }
+    }
+    return hash;
 }
 
 }  // namespace
@@ -129,6 +174,13 @@ void PhysicsWorld::updateFixtures(ColliderProxy& proxy) {
 
 void PhysicsWorld::destroyFixtures(ColliderProxy& proxy) {
     if (proxy.standingBody != nullptr) {
+        // Box2D wakes what touched it; a caught body that it was only near wakes too, as it would have gone on awake.
+        for (const b2ContactEdge* edge = proxy.standingBody->GetContactList(); edge != nullptr; edge = edge->next) {
+            if (edge->other->GetType() == b2_dynamicBody &&
+                reinterpret_cast<RigidBody*>(edge->other->GetUserData().pointer)->caught_) {
+                edge->other->SetAwake(true);
+            }
+        }
         box2d_.DestroyBody(std::exchange(proxy.standingBody, nullptr));
     } else {
         for (b2Fixture* fixture : proxy.fixtures) {
@@ -176,6 +228,49 @@ void PhysicsWorld::prepare(RigidBody& body, float seconds) {
         body.velocity_ = body.velocity();
         solver.SetLinearVelocity(toBox2d((*body.moveTarget_ - body.agreedPosition_) / seconds));
         solver.SetLinearDamping(0);
+    }
+}
+
+/// A body that stands still against nothing but standing colliders, as a sleeper squeezed between a bed and the wall
+/// does, may come out of a step exactly as it went in: Box2D pushes it out of one and back from the other, in as many
+/// sub-steps as it allows, and cannot let it sleep while the two still overlap. What a step does depends only on what
+/// goes into it, so every step after would do the same again, and the body sleeps instead. It first stands so a little
+/// longer than Box2D lets a body rest before it sleeps, so that one that Box2D could let sleep has slept: for any
+/// other, Box2D counts the time at rest on, where it counts it from nothing again once a sleeper is woken.
+/// This notes what goes into the step.
+void PhysicsWorld::noteRest(RigidBody& body) {
+    const b2Body& solver = *body.body_;
+    const bool pushed = std::exchange(body.pushed_, false);
+    if (!solver.IsAwake()) {
+        body.stepsCaught_ = 0;
+        return;
+    }
+    body.caught_ = false;
+    const b2Vec2 velocity = solver.GetLinearVelocity();
+    if (bitsOf(velocity.x) == 0 && bitsOf(velocity.y) == 0 && bitsOf(solver.GetAngularVelocity()) == 0 && !pushed &&
+        !body.moveTarget_ && !body.turnTarget_) {
+        body.restPosition_ = fromBox2d(solver.GetPosition());
+        body.restAngle_ = solver.GetAngle();
+        body.restContacts_ = contactsWithStanding(solver);
+    }
+    if (!body.restContacts_) {
+        body.stepsCaught_ = 0;
+    }
+}
+
+void PhysicsWorld::holdIfCaught(RigidBody& body, float seconds) {
+    b2Body& solver = *body.body_;
+    const b2Vec2 velocity = solver.GetLinearVelocity();
+    const bool unchanged = solver.IsAwake() && samePlace(solver.GetPosition(), body.restPosition_) &&
+                           bitsOf(solver.GetAngle()) == bitsOf(body.restAngle_) && bitsOf(velocity.x) == 0 &&
+                           bitsOf(velocity.y) == 0 && bitsOf(solver.GetAngularVelocity()) == 0 &&
+                           contactsWithStanding(solver) == body.restContacts_;
+    body.restContacts_.reset();
+    body.stepsCaught_ = unchanged ? body.stepsCaught_ + 1 : 0;
+    if (static_cast<float>(body.stepsCaught_ - 2) * seconds > b2_timeToSleep) {
+        solver.SetAwake(false);
+        body.caught_ = true;
+        body.stepsCaught_ = 0;
     }
 }
 

@@ -412,12 +412,18 @@ void PhysicsWorld::step() {
     const float seconds = Time::fixedDeltaTime();
     for (RigidBody* body : bodies_) {
         prepare(*body, seconds);
+        if (!body->kinematic_) {
+            noteRest(*body);
+        }
     }
     {
         const InBox2d clock;
         box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
     }
     for (RigidBody* body : bodies_) {
+        if (body->restContacts_) {
+            holdIfCaught(*body, seconds);
+        }
         writeBack(*body);
     }
 

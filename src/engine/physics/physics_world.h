@@ -265,6 +265,8 @@ private:
     void destroyFixtures(ColliderProxy& proxy);
     void wakeBodiesNear(Bounds area);
     void prepare(RigidBody& body, float seconds);
+    void noteRest(RigidBody& body);
+    void holdIfCaught(RigidBody& body, float seconds);
     void writeBack(RigidBody& body);
 
     // physics_contacts.cpp

@@ -96,12 +96,14 @@ void RigidBody::setAngularVelocity(float degreesPerSecond) {
 
 void RigidBody::addForce(Vec2 force) {
     if (body_ != nullptr && isSane(force) && force != Vec2()) {
+        pushed_ = true;
         body_->ApplyForceToCenter(toBox2d(force), true);
     }
 }
 
 void RigidBody::addImpulse(Vec2 impulse) {
     if (body_ != nullptr && isSane(impulse)) {
+        pushed_ = true;
         body_->ApplyLinearImpulseToCenter(toBox2d(impulse), true);
     }
 }

@@ -51,7 +51,9 @@ public:
     /// Turns in the next step.
     void moveRotation(float degrees);
 
-    /// A body that has all but stopped falls asleep by itself, with a speed of exactly 0. Its contacts stay.
+    /// A body that has all but stopped falls asleep by itself, with a speed of exactly 0. Its contacts stay. So does
+    /// one caught between standing colliders, whom a step leaves exactly as it found it: pushes, moves and changes
+    /// around it wake it, and it goes on as it would have.
     bool isSleeping() const;
     void sleep();
     void wakeUp();
@@ -85,6 +87,17 @@ private:
     // The pose that the node and body_ last agreed on.
     Vec2 agreedPosition_;
     float agreedRotation_ = 0;
+
+    /// Pushed by a force or an impulse since the last step.
+    bool pushed_ = false;
+    /// Put to sleep by the step as caught; the standing colliders that catch it wake it as they go.
+    bool caught_ = false;
+    // As the step found it when it stood still, against nothing but standing colliders, and how many steps in a row
+    // have left it so.
+    Vec2 restPosition_;
+    float restAngle_ = 0;
+    std::optional<std::uint64_t> restContacts_;
+    int stepsCaught_ = 0;
 };
 
 // For templates.
