@@ -387,6 +387,12 @@ void Item::landThrownObject(const Ref<PlayfieldObject>& damagerObject) {
 }
 
 void Item::IncendiaryDamage(Ref<PlayfieldObject> /*damagerObject*/) {
+    // The server sets an armed explosive off, and a client's copy goes with it. A blast with no owner reaches the
+    // copies on a client too: one set off there would make a second explosion of its own and ask the server to take
+    // the explosive away before it went off.
+    if (!gc->serverPlayer) {
+        return;
+    }
     const std::string name = invItem ? invItem->invItemName : std::string();
     if (isGrenade(name) || oneOf(name, {"LandMine", "RemoteBomb", "MolotovCocktail", "SlaveHelmet"})) {
         Explode();

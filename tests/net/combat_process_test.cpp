@@ -19,6 +19,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "items/item_functions.h"
 #include "level/exit_point.h"
 #include "level/spawner_main.h"
@@ -28,6 +29,7 @@
 #include "net/wall_tiles.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 #include "weapons/bullet.h"
@@ -340,6 +342,26 @@ TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOn
     EXPECT_GT(blinded, 0) << "the people of the host's floor";
     EXPECT_EQ(host["errors"], 0);
     EXPECT_EQ(bo["errors"], 0);
+}
+
+// A blast with no owner, such as a door's booby trap that the host sets off, is made on every peer, and on a guest it
+// reaches the guest's copies of the things round it. An armed grenade there is the host's to set off: a copy that went
+// off on the guest as well made a second explosion that the host never had, and asked the host to take its grenade
+// away, which then never went off.
+TEST_F(CombatProcess, AGuestLeavesAnArmedGrenadeCaughtInABlastWithNoOwnerToTheHost) {
+    runFor(0.5s);
+    const Vec2 spot = me->tr->position().xy() + Vec2(0.64F, 0);
+    const Ref<Item> grenade = spawnItem("Grenade", spot);
+    grenade->ThrowAsWeapon();
+    grenade->timer = 30;
+    const LoggedLines lines;
+    const int explosionsBefore = gc->explosionList.size();
+    gc->spawnerMain->SpawnExplosion({}, Vec3(spot + Vec2(0, 0.3F), 0), "Normal");
+    runFor(0.4s);
+    EXPECT_FALSE(grenade->didExplode) << "the guest's copy went off by itself";
+    EXPECT_EQ(gc->explosionList.size(), explosionsBefore + 1) << "only the blast itself";
+    EXPECT_TRUE(grenade && grenade->node()->activeInHierarchy()) << "the guest took the grenade away";
+    EXPECT_FALSE(lines.has("CmdDestroyItemFromClient")) << "the guest asked the host to take the grenade away";
 }
 
 /// A floor that its players may leave at once.

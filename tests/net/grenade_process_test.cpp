@@ -2,6 +2,7 @@
 // process with a guest in a process of its own. Every grenade goes off once on every peer, with its fireball and its
 // sound, wherever it was thrown and by whom, and breaks the same walls on both.
 #include <chrono>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -209,12 +210,19 @@ TEST_F(GrenadeProcess, AGrenadeThrownFromTheGuestsInventoryScreenIsMadeByTheHost
 
 class GrenadeHostOnline : public LanHostTest {
 protected:
-    /// The explosions that started here, by id; those of them that came from a grenade, and those whose fireball was
-    /// drawn and whose sound played.
+    /// Each explosion that started here: its id, whether it came from a grenade, and whether its fireball was drawn
+    /// and its sound played. Ids are drawn at random from 0 to 9999, so two explosions of one test may share one.
+    struct Blast {
+        int id = -1;
+        bool fromGrenade = false;
+        bool shown = false;
+        bool heard = false;
+    };
+    List<Blast> blasts;
+    /// The ids of the explosions that started here.
     List<int> seen;
-    List<int> fromGrenades;
-    List<int> shown;
-    List<int> heard;
+    /// Which of `blasts` each explosion of the pool is now: a new id on it is a new explosion.
+    std::map<const Explosion*, int> blastOf;
 
     void watch() {
         for (const Ref<Explosion> explosion : gc->explosionList) {
@@ -223,22 +231,22 @@ protected:
             }
             const int id = explosion->explosionNetID;
             seen.addOnce(id);
+            const auto known = blastOf.find(explosion.get());
+            if (known == blastOf.end() || blasts[known->second].id != id) {
+                blastOf[explosion.get()] = blasts.size();
+                blasts.add({.id = id});
+            }
+            Blast& blast = blasts[blastOf[explosion.get()]];
             const Ref<Item> source = explosion->sourceObject.as<Item>();
-            if (source && source->invItem && source->invItem->invItemName == "Grenade") {
-                fromGrenades.addOnce(id);
-            }
-            if (explosion->playedSound) {
-                heard.addOnce(id);
-            }
+            blast.fromGrenade |= source && source->invItem && source->invItem->invItemName == "Grenade";
+            blast.heard |= explosion->playedSound;
             for (const Ref<ParticleEffect> effect : gc->particleEffectsList) {
                 if (!effect || distance(effect->node()->position(), explosion->tr->position()) > 0.1F) {
                     continue;
                 }
                 for (const Ref<engine::ParticleSystem> layer :
                      effect->node()->getAllInChildren<engine::ParticleSystem>()) {
-                    if (layer->particleCount() > 0) {
-                        shown.addOnce(id);
-                    }
+                    blast.shown |= layer->particleCount() > 0;
                 }
             }
         }
@@ -392,10 +400,14 @@ TEST_F(GrenadeHostOnline,
     watchFor(2500ms);
 
     const int thrown = 7;
-    EXPECT_EQ(fromGrenades.size(), thrown) << "each grenade went off once here";
-    for (const int id : fromGrenades) {
-        EXPECT_TRUE(shown.contains(id)) << "no fireball was drawn here for explosion " << id;
-        EXPECT_TRUE(heard.contains(id)) << "no sound played here for explosion " << id;
+    EXPECT_EQ(blasts.count([](const Blast& blast) { return blast.fromGrenade; }), thrown)
+        << "each grenade went off once here";
+    for (const Blast& blast : blasts) {
+        if (!blast.fromGrenade) {
+            continue;
+        }
+        EXPECT_TRUE(blast.shown) << "no fireball was drawn here for explosion " << blast.id;
+        EXPECT_TRUE(blast.heard) << "no sound played here for explosion " << blast.id;
     }
     const List<std::string> here = brokenWallTiles();
     EXPECT_FALSE(here.empty()) << "the grenade at the wall broke it";
