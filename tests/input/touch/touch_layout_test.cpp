@@ -130,6 +130,21 @@ TEST_F(TouchLayoutTest, TheFirstFloorStoresBothModesDefaultsAndTheHudStandsWhere
     }
 }
 
+TEST_F(TouchLayoutTest, BackLeavesTheEditorAsItsCancelDoesInsteadOfOpeningTheMenuOverIt) {
+    startOnPhone();
+    // Opened from the menu's settings, which close for it.
+    gc->menuGUI->PressedButtonSetting();
+    runFrames(5);
+    ASSERT_TRUE(Panel::isShowing);
+    ASSERT_FALSE(gc->menuGUI->onMenuReal);
+    Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(2);
+    Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFrames(5);
+    EXPECT_FALSE(Panel::isShowing) << "back closes the editor first";
+    EXPECT_TRUE(gc->menuGUI->onMenuReal) << "and goes back to the menu, as its Cancel does";
+}
+
 TEST_F(TouchLayoutTest, TheEditorWritesEachButtonsNameOnTheButtonsOwnLinesInsideItsRing) {
     startOnPhone();
     handle()->OpenUISetting();
