@@ -167,6 +167,8 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsClosesWithTheKeysOfTheGa
     startTutorial();
     const Ref<Node> panel = findInScene("TutorialPanel");
     ASSERT_TRUE(panel && panel->activeSelf());
+    // The lines before were read with E, which may still be held.
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
     for (const engine::Key key : {engine::Key::E, engine::Key::Return, engine::Key::Space, engine::Key::KeypadEnter}) {
         panel->setActive(true);
         runFrames(2);

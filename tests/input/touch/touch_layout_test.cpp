@@ -132,15 +132,23 @@ TEST_F(TouchLayoutTest, TheFirstFloorStoresBothModesDefaultsAndTheHudStandsWhere
 
 TEST_F(TouchLayoutTest, BackLeavesTheEditorAsItsCancelDoesInsteadOfOpeningTheMenuOverIt) {
     startOnPhone();
-    // Opened from the menu's settings, which close for it.
+    const auto back = [this] {
+        Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+        runFrames(2);
+        Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+        runFor(0.5s);
+    };
+    back();
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    // Opened from the operation panel of the pause menu's settings, which close for it.
+    gc->menuGUI->OpenSettings();
+    gc->menuGUI->OpenSettingsOperation();
+    runFor(0.5s);
     gc->menuGUI->PressedButtonSetting();
-    runFrames(5);
+    runFor(1s);
     ASSERT_TRUE(Panel::isShowing);
     ASSERT_FALSE(gc->menuGUI->onMenuReal);
-    Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
-    runFrames(2);
-    Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
-    runFrames(5);
+    back();
     EXPECT_FALSE(Panel::isShowing) << "back closes the editor first";
     EXPECT_TRUE(gc->menuGUI->onMenuReal) << "and goes back to the menu, as its Cancel does";
 }
