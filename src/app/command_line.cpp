@@ -78,7 +78,8 @@ void requireKnownOptions(const CLI::App& app, const List<std::string>& unknown) 
         names.add(option->get_name());
     }
     if (!unknown.empty()) {
-        throw StartError(fmt::format("unknown option \"{}\"; choose from {}", unknown.first(), join(names, ", ")));
+        throw UnknownOptionError(
+            unknown.first(), fmt::format("unknown option \"{}\"; choose from {}", unknown.first(), join(names, ", ")));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/start.h"
 
@@ -44,7 +45,19 @@ struct CommandLine {
     std::string reply;
 };
 
-/// Takes the arguments without the program's name. Throws a StartError of one line.
+/// An option that neither the game nor the store clients take.
+class UnknownOptionError : public StartError {
+public:
+    UnknownOptionError(std::string option, const std::string& message)
+        : StartError(message), option_(std::move(option)) {}
+    const std::string& option() const { return option_; }
+
+private:
+    std::string option_;
+};
+
+/// Takes the arguments without the program's name. Throws a StartError of one line, an UnknownOptionError for an
+/// option that it does not know.
 CommandLine parseCommandLine(const List<std::string>& arguments);
 
 }  // namespace gorvanth

@@ -41,8 +41,13 @@ constexpr Bound kMouseButtons[] = {
 };
 
 // The pad's right trigger is read as the axis "AttackTriggerJ", which reports one press per pull; "AttackJ" is
-// left unbound, so that the same pull does not also count as a button going down half way.
+// left unbound, so that the same pull does not also count as a button going down half way. The first twelve stand
+// where the pad's page of bindings and the bag's button pictures look for them, by their place in the map.
 constexpr Bound kPadControls[] = {
+    {"SelectUpJ", "D-Pad Up"}, {"SelectDownJ", "D-Pad Down"}, {"SelectLeftJ", "D-Pad Left"},
+    {"SelectRightJ", "D-Pad Right"}, {"SelectPrevJ", "Left Shoulder"}, {"SelectNextJ", "Right Shoulder"},
+    {"InteractJ", "A"}, {"CancelJ", "B"}, {"InventoryJ", "X"}, {"QuestsJ", "Y"}, {"StatsJ", "Back"},
+    {"MenuJJ", "Start"},
     {"MoveXJ", "Left Stick X"}, {"MoveYJ", "Left Stick Y"}, {"AimXJ", "Right Stick X"}, {"AimYJ", "Right Stick Y"},
     {"LeftJ", "Left Stick X", AxisRange::Negative}, {"RightJ", "Left Stick X", AxisRange::Positive},
     {"DownJ", "Left Stick Y", AxisRange::Negative}, {"UpJ", "Left Stick Y", AxisRange::Positive},
@@ -50,11 +55,8 @@ constexpr Bound kPadControls[] = {
     {"AimDownJ", "Right Stick Y", AxisRange::Negative}, {"AimUpJ", "Right Stick Y", AxisRange::Positive},
     {"AttackJ", ""}, {"AttackTriggerJ", "Right Trigger"},
     {"SpecialAbilityJ", "Left Trigger"}, {"LeftTrigger", "Left Trigger"},
-    {"InteractJ", "A"}, {"CancelJ", "B"}, {"InventoryJ", "X"}, {"QuestsJ", "Y"}, {"StatsJ", "Back"},
     {"ItemAJ", "A"}, {"ItemBJ", "B"}, {"ItemXJ", "X"}, {"ItemYJ", "Y"},
-    {"SelectUpJ", "D-Pad Up"}, {"SelectDownJ", "D-Pad Down"}, {"SelectLeftJ", "D-Pad Left"},
-    {"SelectRightJ", "D-Pad Right"}, {"SelectNextJ", "Right Shoulder"}, {"SelectPrevJ", "Left Shoulder"},
-    {"MenuJJ", "Start"}, {"ChatAJ", "Right Stick Button"},
+    {"ChatAJ", "Right Stick Button"},
     {"MenuUpJ", "D-Pad Up"}, {"MenuDownJ", "D-Pad Down"}, {"MenuLeftJ", "D-Pad Left"}, {"MenuRightJ", "D-Pad Right"},
     {"UIHorizontal2", "Left Stick X"}, {"UIVertical2", "Left Stick Y"},
     {"UISubmit", "A"}, {"UISubmit2", "Start"}, {"UICancel", "B"}, {"UIExtra", "X"}, {"UIExtra2", "Y"},

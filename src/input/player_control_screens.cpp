@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "editor/level_editor.h"
 #include "effects/status_effects.h"
@@ -29,6 +30,7 @@
 #include "net/object_mult.h"
 #include "platform/ro_zarudire.h"
 #include "tutorial/arcade_gui.h"
+#include "tutorial/tutorial.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -336,6 +338,14 @@ void toggleInterface() {
 void continuePress(PlayerControl& control, int i) {
     engine::InputPlayer& input = *control.inputPlayer[i];
     if (!(input.buttonDown("UISubmit") || input.buttonDown("UISubmit2")) || !menuFree() || chattingNow()) {
+        return;
+    }
+    // The tutorial's panel of the controls says OK, and takes the same press as the other messages over the game.
+    if (const Ref<Node> panel = gc->tutorial ? gc->tutorial->TutorialPanel : Ref<Node>();
+        panel && panel->activeInHierarchy()) {
+        if (const Ref<Node> close = findBelow(panel, "Close")) {
+            engine::UiEvents::submit(close);
+        }
         return;
     }
     QuestNotification* notification = questNotification();

@@ -18,6 +18,8 @@
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "input/player_control_steps.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
@@ -28,6 +30,13 @@
 
 namespace gorvanth {
 namespace {
+
+/// The touch layout editor, while it is open.
+Ref<UISettingPanelWindow> layoutEditorShowing() {
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    const Ref<UISettingPanelWindow> editor = touch ? touch->UISettingPannel : Ref<UISettingPanelWindow>();
+    return editor && editor->node()->activeInHierarchy() ? editor : Ref<UISettingPanelWindow>();
+}
 
 constexpr float kRightClickGuard = 0.1f;
 constexpr float kTeleportHold = 0.4f;  ///< real seconds on the quest button
@@ -529,6 +538,12 @@ struct Slot {
         }
         if (chatting()) {
             engine::UiEvents::select({});
+            return;
+        }
+        // The phone's layout editor stands over the game with the menu closed: back leaves it as its Cancel does,
+        // which opens the menu again, rather than opening the menu over it.
+        if (const Ref<UISettingPanelWindow> editor = layoutEditorShowing()) {
+            editor->OnBtnCancelClick();
             return;
         }
         MainGUI& shared = *gc->mainGUI;

@@ -239,6 +239,16 @@ TEST_F(GameTest, APadPlayersPanelShowsTheTriggerThatAttacks) {
     EXPECT_TRUE(attack->enabled());
 }
 
+TEST_F(GameTest, APadPlayersBagShowsTheButtonsThatUseAndClose) {
+    startInArena("Soldier", {.players = 2});
+    runFor(0.5s);
+    const InvInterface& bag = *gc->mainGUIOf(2)->invInterface;
+    const PlayerControl& pad = *gc->playerControl;
+    ASSERT_TRUE(bag.instructionTextImage1 && bag.instructionTextImage2);
+    EXPECT_EQ(bag.instructionTextImage1->sprite, pad.buttonA) << "beside \"Use or equip\"";
+    EXPECT_EQ(bag.instructionTextImage2->sprite, pad.buttonB) << "beside \"Close\"";
+}
+
 TEST_F(GameTest, LaterFloorsOnlyGiveTheTooltipItsIcons) {
     startInArena("Soldier");
     WorldSpaceGUI& gui = *gc->worldSpaceGUI;

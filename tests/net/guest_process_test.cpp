@@ -63,6 +63,16 @@ TEST(GuestProcesses, TheGuestsHelpListsItsOwnOptionsAndSendsToTheGamesForTheRest
     EXPECT_TRUE(contains(help, "gorvanth --help")) << help;
 }
 
+TEST(GuestProcesses, AnOptionThatNeitherTheGuestNorTheGameTakesIsNamedWithTheGuestsOwnOptions) {
+    const std::string said = outputOf(programBeside("gorvanth-guest") + " --idle --no-such-thing 2>&1");
+    EXPECT_TRUE(contains(said, "unknown option \"--no-such-thing\"")) << said;
+    for (const char* option : {"--play SEED", "--quit-when F", "--unreliable-loss 0-1", "gorvanth --help"}) {
+        EXPECT_TRUE(contains(said, option)) << option << " in\n" << said;
+    }
+    // The game's own list is not the answer.
+    EXPECT_FALSE(contains(said, "--screenshot")) << said;
+}
+
 TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArrivedYet) {
     GameProcesses games;
     const int port = games.startHost("host", {"--frames", "900", "--seed", "lines", "--log-level", "info"});

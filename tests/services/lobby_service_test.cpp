@@ -245,6 +245,24 @@ TEST_F(RoomServerRequestTest, ASignedRequestStartsTheGameWithItsValuesAsArgument
     endStarted(folder);
 }
 
+TEST_F(RoomServerRequestTest, ARoomServerThatEndsIsReapedAtOnceAndItsLobbyNumberIsFreeAgain) {
+    const std::string folder = dataFolder() + "/services";
+    ServicesProcess services(folder, {"--game", fakeGame()});
+    const std::string ts = stamp();
+    const Json reply = Json::parse(ask(services, ts, signFor(ts)).body);
+    ASSERT_TRUE(reply.value("suc", false));
+    const std::string room = folder + "/rooms/" + reply.value("gameServerName", "");
+    ASSERT_TRUE(runFramesUntil([&] { return fileExists(room + "/args.txt"); }));
+    const std::optional<int> pid = parseInt(readFile(room + "/pid"));
+    ASSERT_TRUE(pid);
+    ::kill(*pid, SIGTERM);
+    // Reaped, the process is gone from the table; left unreaped, it would stay there as a zombie.
+    const std::string entry = "/proc/" + std::to_string(*pid);
+    EXPECT_TRUE(runFramesUntil([&] { return !fileExists(entry + "/stat"); })) << readFile(entry + "/stat");
+    EXPECT_TRUE(Json::parse(ask(services, ts, signFor(ts)).body).value("suc", false));
+    endStarted(folder);
+}
+
 TEST_F(RoomServerRequestTest, TheNoticeIsSignedAndAFileCanTakeItsPlace) {
     const std::string noticeFile = dataFolder() + "/notice.json";
     ServicesProcess services(dataFolder() + "/services", {"--notice-file", noticeFile});

@@ -163,6 +163,23 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsGoesWithTheTutorialWhenI
     EXPECT_FALSE(panel->activeSelf()) << "the panel stays behind at the home base";
 }
 
+TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsClosesWithTheKeysOfTheGamesOtherMessages) {
+    startTutorial();
+    const Ref<Node> panel = findInScene("TutorialPanel");
+    ASSERT_TRUE(panel && panel->activeSelf());
+    // The lines before were read with E, which may still be held.
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    for (const engine::Key key : {engine::Key::E, engine::Key::Return, engine::Key::Space, engine::Key::KeypadEnter}) {
+        panel->setActive(true);
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
+        runFrames(2);
+        EXPECT_FALSE(panel->activeSelf()) << "its OK takes key " << static_cast<int>(key);
+    }
+}
+
 TEST_F(TutorialTest, EveryStepFollowsTheLastToTheExit) {
     const Ref<Agent> player = startTutorial();
     List<std::string> seen = {"Move", "LogoFinished", "FirstMove"};

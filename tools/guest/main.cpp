@@ -142,9 +142,9 @@ struct FileCue {
     }
 };
 
-/// The guest's own options, taken out of the arguments; the game's are left there, in their order. Asked for help,
-/// it answers with its own options and then the game's, which it takes too.
-GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& help) {
+/// The guest's own options, taken out of the arguments; the game's are left there, in their order. The usage lists
+/// the guest's own options and sends to the game's help for the rest; asked for help, it is the answer.
+GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bool& askedForHelp) {
     GuestOptions own;
     std::uint32_t playSeed = 0;
     bool idle = false;
@@ -194,13 +194,14 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& help) {
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
         ->option_text("0-1");
+    usage = app.help();
     // The parser takes its arguments from the back.
     List<std::string> reversed = arguments;
     reversed.reverse();
     try {
         app.parse(reversed.items());
     } catch (const CLI::CallForHelp&) {
-        help = app.help();
+        askedForHelp = true;
         return own;
     } catch (const CLI::ParseError& error) {
         throw StartError(error.what());
@@ -595,14 +596,22 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, const Explos
 }
 
 int run(List<std::string> arguments) {
-    std::string help;
-    const GuestOptions own = takeOwnOptions(arguments, help);
-    if (!help.empty()) {
-        fmt::print("{}", help);
+    std::string usage;
+    bool askedForHelp = false;
+    const GuestOptions own = takeOwnOptions(arguments, usage, askedForHelp);
+    if (askedForHelp) {
+        fmt::print("{}", usage);
         return EXIT_SUCCESS;
     }
     arguments.add("--headless");
-    const CommandLine line = parseCommandLine(arguments);
+    const CommandLine line = [&] {
+        try {
+            return parseCommandLine(arguments);
+        } catch (const UnknownOptionError& error) {
+            // Neither the guest nor the game takes it: the guest says so with its own usage.
+            throw StartError(fmt::format("unknown option \"{}\"\n{}", error.option(), usage));
+        }
+    }();
     if (!line.reply.empty()) {
         fmt::print("{}", line.reply);
         return EXIT_SUCCESS;

@@ -130,6 +130,29 @@ TEST_F(TouchLayoutTest, TheFirstFloorStoresBothModesDefaultsAndTheHudStandsWhere
     }
 }
 
+TEST_F(TouchLayoutTest, BackLeavesTheEditorAsItsCancelDoesInsteadOfOpeningTheMenuOverIt) {
+    startOnPhone();
+    const auto back = [this] {
+        Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+        runFrames(2);
+        Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+        runFor(0.5s);
+    };
+    back();
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    // Opened from the operation panel of the pause menu's settings, which close for it.
+    gc->menuGUI->OpenSettings();
+    gc->menuGUI->OpenSettingsOperation();
+    runFor(0.5s);
+    gc->menuGUI->PressedButtonSetting();
+    runFor(1s);
+    ASSERT_TRUE(Panel::isShowing);
+    ASSERT_FALSE(gc->menuGUI->onMenuReal);
+    back();
+    EXPECT_FALSE(Panel::isShowing) << "back closes the editor first";
+    EXPECT_TRUE(gc->menuGUI->onMenuReal) << "and goes back to the menu, as its Cancel does";
+}
+
 TEST_F(TouchLayoutTest, TheEditorWritesEachButtonsNameOnTheButtonsOwnLinesInsideItsRing) {
     startOnPhone();
     handle()->OpenUISetting();

@@ -1,10 +1,13 @@
 // The stand-in cloud function that starts a room server for a player: a signed GET whose values become the arguments
 // of a headless game that serves the room, started without a shell. At most eight run at once. The room's password
 // reaches the server in its environment, where no other user can read it.
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <httplib.h>
@@ -71,15 +74,24 @@ void answer(httplib::Response& response, int status, bool started, std::string u
                          "application/json");
 }
 
-/// Forgets the servers that have ended; gives how many still run.
-int reap(Servers& servers) {
-    for (int i = servers.running.size() - 1; i >= 0; --i) {
-        if (waitpid(servers.running[i], nullptr, WNOHANG) != 0) {
-            servers.running.removeAt(i);
-            servers.lobbies.removeAt(i);
-        }
-    }
+/// Gives how many servers still run: each one's watcher forgets it as it ends.
+int stillRunning(const Servers& servers) {
     return servers.running.size();
+}
+
+/// Waits for the server to end, so that it leaves no zombie behind, and then forgets it.
+void watch(const std::shared_ptr<Servers>& servers, pid_t pid) {
+    std::thread([servers, pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        const std::lock_guard lock(servers->mutex);
+        // The earliest entry of that pid is this server's, should a later one have been given its number again.
+        const int index = servers->running.indexOf(pid);
+        if (index >= 0) {
+            servers->running.removeAt(index);
+            servers->lobbies.removeAt(index);
+        }
+    }).detach();
 }
 
 /// The signing text: the head of the shared constant, the time limit, its tail and the time stamp.
@@ -188,8 +200,9 @@ pid_t startServer(const ServicesContext& context, const Request& request, const 
     return failed == 0 ? pid : 0;
 }
 
-void createRoomServer(Servers& servers, ServicesContext& context, const httplib::Request& request,
+void createRoomServer(const std::shared_ptr<Servers>& shared, ServicesContext& context, const httplib::Request& request,
                       httplib::Response& response) {
+    Servers& servers = *shared;
     if (request.matches[1] != DeploymentSettings::get("rooms.deploymentId")) {
         answer(response, 404, false, "", "", "no such function");
         return;
@@ -204,7 +217,7 @@ void createRoomServer(Servers& servers, ServicesContext& context, const httplib:
         return;
     }
     const std::lock_guard lock(servers.mutex);
-    if (reap(servers) >= kMostServers) {
+    if (stillRunning(servers) >= kMostServers) {
         answer(response, 200, false, "", "", "all room servers are busy");
         return;
     }
@@ -226,6 +239,7 @@ void createRoomServer(Servers& servers, ServicesContext& context, const httplib:
     }
     servers.running.add(pid);
     servers.lobbies.add(read->lobbyCode);
+    watch(shared, pid);
     writeFile(folder + "/pid", std::to_string(pid) + "\n");
     context.log.write(fmt::format("room server {} started as pid {}", name, pid));
     answer(response, 200, true, fmt::format("{:016x}", static_cast<std::uint64_t>(pid) * 2654435761U + number), name,
@@ -238,7 +252,7 @@ void installRoomServers(ServicesContext& context) {
     const auto servers = std::make_shared<Servers>();
     context.get(R"(/release/([^/]+)/CreateRoomServer2)", kService,
                 [servers, &context](const httplib::Request& request, httplib::Response& response) {
-                    createRoomServer(*servers, context, request, response);
+                    createRoomServer(servers, context, request, response);
                 });
 }
 
