@@ -149,8 +149,11 @@ void PoolsScene::ResetObjectReal(Ref<ObjectReal> myObjectReal, Shared<ObjectReal
         myObjectReal->objectSprite->RevertAllVars();
     }
     myObjectReal->RevertAllVars();
-    if (myObjectReal->objectMultObject && myObjectReal->objectMultObject->networkIdentity) {
-        myObjectReal->objectMultObject->networkIdentity->observers.clear();
+    if (const Ref<ObjectMultObject> component = myObjectReal->objectMultObject) {
+        component->playersObserving.clear();
+        if (component->networkIdentity) {
+            component->networkIdentity->observers.clear();
+        }
     }
     if (const Ref<PlayfieldObject> helper = myObjectReal->pathingHelper; helper && helper->node()->activeSelf()) {
         helper->graphUpdateScene->setTag = 0;

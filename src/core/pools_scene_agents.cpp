@@ -243,9 +243,14 @@ void PoolsScene::ResetAgent(Ref<Agent> myAgent, bool reset) {
         removeFromImportantObjects(myAgent);
     }
     if (agent.isPlayer == 0) {
-        if (const Ref<NetworkIdentity> identity = agent.objectMultAgent->networkIdentity) {
+        // No client sees it any more, in the server's record as in the network's.
+        ObjectMultAgent& component = *agent.objectMultAgent;
+        component.playersObserving.clear();
+        component.clearObservers = true;
+        if (const Ref<NetworkIdentity> identity = component.networkIdentity) {
             identity->observers.clear();
         }
+        component.clearObservers = false;
         countDown(usesLocalPools() ? agentLocalIterator : agentIterator);
     }
 

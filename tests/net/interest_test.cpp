@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pools_scene.h"
 #include "items/item.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -70,6 +71,20 @@ TEST_F(InterestTest, AReadyPlayerCountsTheLevelOnceAndThenOnlyWhatIsNew) {
     EXPECT_EQ(observations(), counted + 1);
     EXPECT_TRUE(item->objectMultPlayfield->playersObserving.contains(connection));
     EXPECT_TRUE(gc->playerAgent->oma->currentObjects.empty()) << "the host's own player follows itself";
+}
+
+TEST_F(InterestTest, AThingBackInItsPoolIsSeenByNoClient) {
+    const Ref<Agent> slum = spawnAgent("Slum", at(-3));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(4));
+    remote->readyForObjects = true;
+    pass();
+    ASSERT_TRUE(slum->objectMultPlayfield->playersObserving.contains(connection));
+    ASSERT_TRUE(chest->objectMultPlayfield->playersObserving.contains(connection));
+
+    gc->poolsScene->RemoveAgent(slum, true, false);
+    gc->poolsScene->RemoveObjectReal(chest);
+    EXPECT_TRUE(slum->objectMultPlayfield->playersObserving.empty());
+    EXPECT_TRUE(chest->objectMultPlayfield->playersObserving.empty());
 }
 
 TEST_F(InterestTest, NewlySeenThingsAreWorkedOffInBatchesOfFiftyBeforeTheClientIsTold) {
