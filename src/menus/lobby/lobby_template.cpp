@@ -221,6 +221,12 @@ void buildSmallLobbyPanels(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget field = row.inputField("PasswordEntryField").size(kFieldSize).at(Align::Right, {kFieldInset, 0});
     field.get<InputField>()->contentType = ContentType::Integer;
     field.get<InputField>()->characterLimit = 32;
+    const Ref<MenuGUI> menuRef = gui;
+    field.get<InputField>()->onValueChanged.add([menuRef](const std::string&) {
+        if (menuRef) {
+            menuRef->TextChangedPasswordEntry();
+        }
+    });
     menuButton(password, "SubmitPasswordButton", onMenu(gui, &MenuGUI::PressedSubmitPasswordButtonA))
         .at(Align::Bottom, {0, 30});
     // A touch screen has no back key: the phone's prompt is left by its close, in the corner as the phone's other

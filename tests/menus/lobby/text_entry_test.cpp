@@ -74,5 +74,19 @@ TEST_F(TextEntryTest, ThePhoneAndABuildWithoutAStoreOpenNoKeyboard) {
     }
 }
 
+// The fonts of a Linux build lack some letters: each lobby field, the room password prompt's among them, drops them
+// as they are typed.
+TEST_F(TextEntryTest, ALinuxBuildDropsTheLettersItsFontsLackFromEveryLobbyField) {
+    openHostPanel(Edition::Desktop);
+    gc->linuxVersion = true;
+    const Ref<Node> clientName = findBelow(menu().node(), "ClientPlayerNameButton");
+    for (const Ref<InputField> typedInto :
+         {field("HostNameField"), field("HostPlayerNameField"), field("HostPasswordField"), field("LANPlayerNameField"),
+          field("PasswordEntryField"), findBelow(clientName, "ClientPlayerNameField")->get<InputField>()}) {
+        typedInto->setText("4\u011f2");
+        EXPECT_EQ(typedInto->text(), "42") << typedInto->node()->name;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
