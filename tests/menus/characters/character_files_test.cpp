@@ -265,6 +265,31 @@ TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwn
     EXPECT_EQ(e.buttonsDataLoad[0]->menuType, "Load");
 }
 
+TEST_F(CharacterFilesTest, ACharactersFolderThatCannotBeMadeListsNoneAndStopsThePresets) {
+    CharacterCreation& e = openAs("Rex");
+    // A file stands where the characters' folder belongs.
+    std::string blocked = savePath(charactersFolder());
+    blocked.pop_back();
+    if (folderExists(blocked)) {
+        removeFolder(blocked);
+    }
+    writeFile(blocked, "");
+    LoggedErrors logged;
+    e.PressedLoad();
+    EXPECT_EQ(e.selectedSpace, "Load");
+    EXPECT_TRUE(e.buttonsDataLoad.empty());
+    EXPECT_EQ(e.numButtonsLoad, 0.0f);
+
+    SaveCharacterReplacement& presets = *Node::create("Presets")->add<SaveCharacterReplacement>();
+    runFrames(1);
+    presets._replacements = List<Replacement>{{.index = 3, .name = "Ace", .data = makeShared<SaveCharacterData>()}};
+    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+    presets.DoReplacement();
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[3], "Ace");
+    EXPECT_TRUE(logged.errors.contains("Could not create directory"));
+    EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+}
+
 TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMode) {
     CharacterCreation& e = openAs("Rex");
     e.SaveCharacter();
