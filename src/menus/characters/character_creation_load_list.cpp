@@ -376,11 +376,14 @@ void CharacterCreation::hoverPhoneRow() {
     if (!scrollerControllerLoad || !scrollerControllerLoad->myScroller) {
         return;
     }
-    curSelectedButtonNum = std::clamp(curSelectedButtonNum, 0, buttonsDataLoad.size() - 1);
-    if (const Ref<ListCell> cell = scrollerControllerLoad->myScroller->cellAt(curSelectedButtonNum)) {
-        if (const Ref<ButtonHelper> button = cell.as<ButtonHelper>()) {
-            button->EnteredSlot();
-        }
+    // The row last touched may lie out of view, or past the rows the list now has; the nearest row in view stands in.
+    const engine::NearestCell nearest = scrollerControllerLoad->myScroller->nearestVisibleCell(curSelectedButtonNum);
+    if (!nearest.cell) {
+        return;
+    }
+    curSelectedButtonNum = nearest.row;
+    if (const Ref<ButtonHelper> button = nearest.cell.as<ButtonHelper>()) {
+        button->EnteredSlot();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/toast.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -17,6 +18,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "platform/services_link.h"
 #include "progression/unlock.h"
@@ -311,6 +313,27 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
     EXPECT_FALSE(e.loadMenu->activeSelf());
+}
+
+TEST_F(CharacterFilesTest, OnThePhoneTheLoadListHoversTheRowInViewNearestTheOneLastTouched) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    CharacterCreation& e = editor();
+    for (int i = 0; i < 30; ++i) {
+        const auto data = makeShared<SaveCharacterData>();
+        data->characterName = fmt::format("Hero{:02}", i);
+        writeFile(savePath(characterFile(data->characterName)), writeRecordStream(data));
+    }
+    // A row far down another list was touched last; the load list opens at its top.
+    e.curSelectedButtonNum = 29;
+    e.PressedLoad();
+    ASSERT_EQ(e.buttonsDataLoad.size(), 30);
+    const int lastInView = e.scrollerControllerLoad->myScroller->lastVisibleRow();
+    ASSERT_GE(lastInView, 0);
+    ASSERT_LT(lastInView, 29);
+    EXPECT_EQ(e.curSelectedButtonNum, lastInView);
+    EXPECT_NE(e.detailsTextLoad->text.find(e.buttonsDataLoad[lastInView]->buttonText), std::string::npos);
 }
 
 TEST_F(CharacterFilesTest, PresetCharactersTakeTheirSlotsAndFilesWithBackupsOnEachRewrite) {
