@@ -1,5 +1,6 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
 //     gorvanth-editor-preview OUT.png [--edition phone] [--chinese] [--tab 0-6] [--row N] [--looks SEED] [--pad]
+//         [--saved N]
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     bool chinese = false;
     int row = 0;
     int looks = 0;
+    int saved = 0;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     app.add_flag("--chinese", chinese, "The Chinese edition");
     app.add_option("--row", row, "The row of a list whose details are shown");
     app.add_option("--looks", looks, "Draws random looks from this seed; 0 keeps a new character's");
+    app.add_option("--saved", saved, "Saves this many characters and opens the load list, its last touched row --row");
     CLI11_PARSE(app, argc, argv);
 
     char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Error);
     launchGame({.floor = 1, .edition = edition == "phone" ? Edition::Phone : Edition::Desktop, .chinese = chinese});
-    bool saved = false;
+    bool written = false;
     if (runUntilPlayable()) {
         const Ref<Agent> player = gc->playerAgent;
         player->controllerType = pad ? "Gamepad" : "Keyboard";
@@ -91,10 +94,18 @@ int main(int argc, char** argv) {
                 cell.as<ButtonHelper>()->EnteredSlot();
             }
         }
+        if (saved > 0) {
+            for (int number = 1; number <= saved; ++number) {
+                editor.nameChosen = fmt::format("Hero {:02}", number);
+                editor.SaveCharacter();
+            }
+            editor.curSelectedButtonNum = row;
+            editor.PressedLoad();
+        }
         runFrames(2);
-        saved = Renderer::saveScreenshot(out);
+        written = Renderer::saveScreenshot(out);
     }
     resetEngine();
     removeFolder(folder);
-    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

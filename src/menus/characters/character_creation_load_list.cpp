@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
+#include "level/content/content_files.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/save_character_data.h"
@@ -224,7 +225,7 @@ void CharacterCreation::OpenLoadOld() {
     }
     const std::string folder = savePath(charactersFolder());
     if (!gc->consoleVersion) {
-        makeFolder(folder);
+        ensureContentFolder(folder);
     }
     const List<std::string> files = listFiles(folder);
     numButtonsLoad = static_cast<float>(files.size());
@@ -272,8 +273,9 @@ void CharacterCreation::OpenLoad2(int buttonNum, Shared<Record> mySaveObject) {
 }
 
 List<Shared<SaveCharacterData>> CharacterCreation::savedCharacters() {
+    // A folder that cannot be made lists no characters.
     const std::string folder = savePath(charactersFolder());
-    makeFolder(folder);
+    ensureContentFolder(folder);
     const List<std::string> folders = listFolders(folder);
     numButtonsLoad = static_cast<float>(folders.size());
     List<Shared<SaveCharacterData>> kept;
@@ -374,11 +376,14 @@ void CharacterCreation::hoverPhoneRow() {
     if (!scrollerControllerLoad || !scrollerControllerLoad->myScroller) {
         return;
     }
-    curSelectedButtonNum = std::clamp(curSelectedButtonNum, 0, buttonsDataLoad.size() - 1);
-    if (const Ref<ListCell> cell = scrollerControllerLoad->myScroller->cellAt(curSelectedButtonNum)) {
-        if (const Ref<ButtonHelper> button = cell.as<ButtonHelper>()) {
-            button->EnteredSlot();
-        }
+    // The row last touched may lie out of view, or past the rows the list now has; the nearest row in view stands in.
+    const engine::NearestCell nearest = scrollerControllerLoad->myScroller->nearestVisibleCell(curSelectedButtonNum);
+    if (!nearest.cell) {
+        return;
+    }
+    curSelectedButtonNum = nearest.row;
+    if (const Ref<ButtonHelper> button = nearest.cell.as<ButtonHelper>()) {
+        button->EnteredSlot();
     }
 }
 

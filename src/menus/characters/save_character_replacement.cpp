@@ -55,7 +55,8 @@ void SaveCharacterReplacement::DoReplacement() {
         return;
     }
     SessionDataBig& session = *gc->sessionDataBig;
-    makeFolder(savePath(charactersFolder()));
+    // When the characters' folder cannot be made, neither can the first preset's, which stops there.
+    ensureContentFolder(savePath(charactersFolder()));
     const Ref<CharacterCreation> editor = gc->mainGUI ? gc->mainGUI->characterCreationScript : nullptr;
     for (const Replacement& preset : *_replacements) {
         entryOf(session.customCharacterSlots, preset.index) = preset.name;

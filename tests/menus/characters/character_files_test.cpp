@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/toast.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -17,6 +18,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "platform/services_link.h"
 #include "progression/unlock.h"
@@ -265,6 +267,31 @@ TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwn
     EXPECT_EQ(e.buttonsDataLoad[0]->menuType, "Load");
 }
 
+TEST_F(CharacterFilesTest, ACharactersFolderThatCannotBeMadeListsNoneAndStopsThePresets) {
+    CharacterCreation& e = openAs("Rex");
+    // A file stands where the characters' folder belongs.
+    std::string blocked = savePath(charactersFolder());
+    blocked.pop_back();
+    if (folderExists(blocked)) {
+        removeFolder(blocked);
+    }
+    writeFile(blocked, "");
+    LoggedErrors logged;
+    e.PressedLoad();
+    EXPECT_EQ(e.selectedSpace, "Load");
+    EXPECT_TRUE(e.buttonsDataLoad.empty());
+    EXPECT_EQ(e.numButtonsLoad, 0.0f);
+
+    SaveCharacterReplacement& presets = *Node::create("Presets")->add<SaveCharacterReplacement>();
+    runFrames(1);
+    presets._replacements = List<Replacement>{{.index = 3, .name = "Ace", .data = makeShared<SaveCharacterData>()}};
+    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+    presets.DoReplacement();
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[3], "Ace");
+    EXPECT_TRUE(logged.errors.contains("Could not create directory"));
+    EXPECT_EQ(readFile(savePath("/CloudData/GameUnlocks.dat")), "x") << "a failed preset writes no unlock file";
+}
+
 TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMode) {
     CharacterCreation& e = openAs("Rex");
     e.SaveCharacter();
@@ -286,6 +313,27 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
     EXPECT_FALSE(e.loadMenu->activeSelf());
+}
+
+TEST_F(CharacterFilesTest, OnThePhoneTheLoadListHoversTheRowInViewNearestTheOneLastTouched) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    CharacterCreation& e = editor();
+    for (int i = 0; i < 30; ++i) {
+        const auto data = makeShared<SaveCharacterData>();
+        data->characterName = fmt::format("Hero{:02}", i);
+        writeFile(savePath(characterFile(data->characterName)), writeRecordStream(data));
+    }
+    // A row far down another list was touched last; the load list opens at its top.
+    e.curSelectedButtonNum = 29;
+    e.PressedLoad();
+    ASSERT_EQ(e.buttonsDataLoad.size(), 30);
+    const int lastInView = e.scrollerControllerLoad->myScroller->lastVisibleRow();
+    ASSERT_GE(lastInView, 0);
+    ASSERT_LT(lastInView, 29);
+    EXPECT_EQ(e.curSelectedButtonNum, lastInView);
+    EXPECT_NE(e.detailsTextLoad->text.find(e.buttonsDataLoad[lastInView]->buttonText), std::string::npos);
 }
 
 TEST_F(CharacterFilesTest, PresetCharactersTakeTheirSlotsAndFilesWithBackupsOnEachRewrite) {
