@@ -82,20 +82,23 @@ TEST_F(PlayerStartTest, ALocalPlayerHasAnOperatingBarAndAnIndicatorInItsOwnColou
     EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, picture);
 }
 
-TEST_F(PlayerStartTest, AnOnlinePlayersMarkerGoesByItsColourWithTheFirstTwoAlike) {
+TEST_F(PlayerStartTest, AnOnlinePlayersRingGoesByItsColourWithTheFirstTwoAlikeAndEveryColourHasOne) {
     const Ref<SpriteRenderer> marker = player->playerIdentifier->get<SpriteRenderer>();
     ASSERT_TRUE(marker);
     const struct {
         int color;
         const char* sprite;
-    } cases[] = {
-        {1, "PlayerIdentifier1"}, {2, "PlayerIdentifier1"}, {3, "PlayerIdentifier2"}, {4, "PlayerIdentifier3"}};
+    } cases[] = {{1, "PlayerIdentifier1"}, {2, "PlayerIdentifier1"}, {3, "PlayerIdentifier2"},
+                 {4, "PlayerIdentifier3"}, {5, "PlayerIdentifier4"}, {6, "PlayerIdentifier5"},
+                 {7, "PlayerIdentifier6"}, {8, "PlayerIdentifier7"}};
     for (const auto& row : cases) {
         player->setPlayerColor(row.color);
         player->playerIdentifier->setActive(false);
         player->SetPlayerIdentifier();
         EXPECT_TRUE(player->playerIdentifier->activeSelf());
         EXPECT_EQ(marker->spriteName(), row.sprite) << "colour " << row.color;
+        ASSERT_TRUE(marker->sprite());
+        EXPECT_FALSE(marker->sprite()->missing()) << "colour " << row.color << " has a ring of its own";
     }
 }
 

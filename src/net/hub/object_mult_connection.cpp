@@ -13,7 +13,9 @@
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
+#include "net/network_connection.h"
 #include "net/network_manager_b.h"
+#include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 
@@ -177,6 +179,17 @@ void ObjectMult::OnCmdDontDisconnectMe(std::string playerUniqueID) {
         return;
     }
     NetworkManagerB& manager = *gc->networkManagerB;
+    // Two players may go by one name, as two who keep the default name do. The server waits only on a player whose
+    // link it has lost: one of that name whose link is up answers for another, and would keep the gone one's place.
+    const int color = oma->playerColor();
+    if (color >= 1 && color <= manager.networkConnectionList.size()) {
+        const Shared<NetworkConnection>& link = manager.networkConnectionList[color - 1];
+        if (link && NetworkServer::connections.contains(link)) {
+            logWarning("DontDisconnect for {} from the player of colour {}, whose link is up, is ignored.",
+                       playerUniqueID, color);
+            return;
+        }
+    }
     if (manager.disconnectingIDs.contains(playerUniqueID) && !manager.dontDisconnectIDs.contains(playerUniqueID)) {
         manager.dontDisconnectIDs.add(playerUniqueID);
     }

@@ -20,6 +20,7 @@
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
+#include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
@@ -270,6 +271,14 @@ TEST_F(HubTest, APingResetsThePlayersSilenceAndANoticeAboutAnotherPlayerIsIgnore
     manager.disconnectingIDs = {"someone else", player->playerUniqueID()};
     own.OnCmdDontDisconnectMe("someone else");
     EXPECT_FALSE(manager.dontDisconnectIDs.contains("someone else")) << "a client speaks only for itself";
+    const Shared<NetworkConnection> up = makeShared<NetworkConnection>();
+    up->connectionId = 7;
+    NetworkServer::connections.add(up);
+    manager.networkConnectionList[slot] = up;
+    own.OnCmdDontDisconnectMe(player->playerUniqueID());
+    EXPECT_TRUE(manager.dontDisconnectIDs.empty()) << "a player whose link is up is not the one that went";
+    NetworkServer::connections.remove(up);
+    manager.networkConnectionList[slot] = makeShared<NetworkConnection>();
     own.OnCmdDontDisconnectMe(player->playerUniqueID());
     own.OnCmdDontDisconnectMe(player->playerUniqueID());
     EXPECT_EQ(manager.dontDisconnectIDs, List<std::string>{player->playerUniqueID()});
