@@ -38,8 +38,6 @@ constexpr float kCaptionWidth = 150;
 constexpr float kFieldWidth = 184;
 constexpr float kNameWidth = 130;
 constexpr float kSmallText = 20;
-/// How far the shade of a question reaches past it on every side: beyond the edges of the widest screen.
-constexpr float kShadeReach = 3000;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;
 
@@ -532,7 +530,7 @@ void buildInitialSelection(Widget root, Ref<LevelEditor> editor) {
 /// holder of the window's size, which the editor shows and hides.
 Widget questionOver(Widget root, std::string name, std::string title, Vec2 size, Ref<LevelEditor> editor) {
     const Widget holder = catching(root.group(std::move(name)).size(size), editor).hidden();
-    holder.backdrop("Shade").fill({-kShadeReach, -kShadeReach, -kShadeReach, -kShadeReach});
+    holder.backdrop("Shade").fill({-theme::kShadeReach});
     return holder.window("Window", std::move(title), size);
 }
 

@@ -39,8 +39,6 @@ constexpr Vec2 kSmallPanelSize{760, 420};
 /// The title, the five rows of the first start's screen select and the line under them.
 constexpr Vec2 kFirstGraphicsSelectSize{760, 620};
 constexpr Vec2 kPopupSize{820, 360};
-/// How far the shade below a popup reaches past it on every side: beyond the edges of the widest screen.
-constexpr float kPopupShadeReach = 3000;
 /// The shade over a paused game: lighter than a question's, so that the floor can still be seen.
 constexpr Color kPauseShade = theme::kInk.withAlpha(0.5F);
 constexpr float kContentHeight = 640;
@@ -285,7 +283,7 @@ void buildCorner(const Widget& menu) {
 Widget popupPanel(const Widget& menu, std::string name) {
     const Widget popup =
         menu.image(std::move(name), nullptr, kPopupSize).at(Align::Center).color(Color::clear()).passive().hidden();
-    popup.backdrop("Shade").fill({-kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach});
+    popup.backdrop("Shade").fill({-theme::kShadeReach});
     popup.panel("Frame", kPopupSize, FrameStyle::Window).fill();
     return popup;
 }
@@ -474,11 +472,7 @@ void buildMainMenu(Ref<Node> root) {
     // The order of the children is the order of drawing: the title below, the panels above, the black screen on top.
     // Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand clear of the
     // names and labels of the things behind them. The pointer passes through it, as it did before.
-    menu.backdrop("PauseShade")
-        .fill({-kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach, -kPopupShadeReach})
-        .color(kPauseShade)
-        .passive()
-        .hidden();
+    menu.backdrop("PauseShade").fill({-theme::kShadeReach}).color(kPauseShade).passive().hidden();
     buildLogo(menu);
     buildMainButtons(menu, gui);
     buildInstructionLine(menu);

@@ -46,6 +46,8 @@ inline constexpr Color kGood = Color::hex(0x7BD66B);
 inline constexpr Color kBad = Color::hex(0xF0584A);
 /// Dims the game behind a window.
 inline constexpr Color kBackdrop = kInk.withAlpha(0.72F);
+/// How far a shade below a window reaches past it on every side: beyond the edges of the widest screen.
+inline constexpr float kShadeReach = 3000;
 
 inline constexpr float kSmallTextSize = 22;
 inline constexpr float kTextSize = 27;

@@ -40,8 +40,6 @@ constexpr Vec2 kRowSize{770, 46};
 constexpr float kPhoneRowHeight = 76;
 constexpr Vec2 kDetailsSize{500, 640};
 constexpr Vec2 kPromptSize{820, 340};
-/// How far a question's shade reaches past it on every side: beyond the edges of the widest screen.
-constexpr float kPromptShadeReach = 3000;
 constexpr float kRowTextInset = 14;
 constexpr engine::Insets kRowSlice{3, 3, 3, 3};
 
@@ -320,9 +318,7 @@ void buildInstructions(const Widget& root) {
 Widget overEditor(const Widget& root, std::string name, Vec2 size) {
     const Widget panel = root.group(std::move(name)).size(size).hidden();
     // Its tag ends the walk of the panels' pointer under it, which would light up a button of the editor.
-    panel.backdrop("Shade")
-        .fill({-kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach, -kPromptShadeReach})
-        .tag("Blocker");
+    panel.backdrop("Shade").fill({-theme::kShadeReach}).tag("Blocker");
     panel.panel("Frame", size, FrameStyle::Window).fill();
     return panel;
 }
