@@ -2,10 +2,12 @@
 // nearest control in that direction and presses the selected one with Return, as the window's controls are used
 // everywhere else. On a value row Left and Right change the value instead, as a pad's do. The steps stay inside the
 // panel of the selected control, or inside a question or notice that is up.
+#include <algorithm>
 #include <utility>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
 
 namespace gorvanth {
@@ -27,6 +30,12 @@ bool usable(const Ref<Selectable>& selectable) {
     return selectable && selectable->isActiveAndEnabled() && selectable->isInteractable();
 }
 
+/// The keyboard's binding window, open with no row waiting for a key.
+bool keyboardWindowIdle(const MenuGUI& menu) {
+    const Ref<ControlMapper> window = componentOf<ControlMapper>(menu.controlMapper);
+    return window && window->isOpen() && !window->waitingRow;
+}
+
 bool keyboardDrives(const MenuGUI& menu) {
     if (gc->phoneVersion || (gc->playerAgent && gc->playerAgent->controllerType == "Gamepad")) {
         return false;
@@ -36,16 +45,31 @@ bool keyboardDrives(const MenuGUI& menu) {
     const bool firstSelects = shown(menu.firstGraphicsSelect) || shown(menu.firstControllerSelect);
     const bool logoPlaying = menu.logoMenu && !menu.logoMenu->finishedAnimation && !firstSelects;
     return !(black || logoPlaying || shown(menu.screenBlocker) || shown(menu.feedbackFormGo) ||
-             shown(menu.controlMapperCanvas) || shown(menu.controlMapper2Canvas) || menu.controlMapperJustClosed ||
-             menu.genericJustClosed || menu.accessingVirtualKeyboard || menu.changingKey);
+             (shown(menu.controlMapperCanvas) && !keyboardWindowIdle(menu)) || shown(menu.controlMapper2Canvas) ||
+             menu.controlMapperJustClosed || menu.genericJustClosed || menu.accessingVirtualKeyboard ||
+             menu.changingKey);
 }
 
-/// The popup that holds the keys while it is up, if one is.
+/// The popup that holds the keys while it is up, if one is. The keyboard's binding window is one while no row waits
+/// for its key.
 Ref<Node> openPopup(const MenuGUI& menu) {
     if (shown(menu.yesNoScreen)) {
         return menu.yesNoScreen;
     }
+    if (shown(menu.controlMapperCanvas)) {
+        return menu.controlMapperCanvas;
+    }
     return shown(menu.notification) ? menu.notification : Ref<Node>();
+}
+
+/// The first usable control of the popup, which the first arrow selects when the selection lies outside it.
+Ref<Selectable> firstIn(const Ref<Node>& popup) {
+    for (const Ref<Selectable> candidate : popup->getAllInChildren<Selectable>()) {
+        if (usable(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 /// The panel of the menu that holds the node: steps do not leave it for a control that stands behind.
@@ -121,6 +145,14 @@ void MenuGUI::keyboardNavigation() {
     }
     const Ref<Node> popup = openPopup(*this);
     if (popup && !(curSelected && curSelected->node()->isChildOf(popup))) {
+        // The binding window opens over the page that was selected: an arrow starts at its first row.
+        const bool arrow = std::ranges::any_of(kSteps, [](const Step& step) { return Input::keyDown(step.key); });
+        if (popup == controlMapperCanvas && arrow) {
+            if (const Ref<Selectable> first = firstIn(popup)) {
+                setCurrentSelect(first);
+                engine::UiEvents::select(first->node());
+            }
+        }
         return;
     }
     if (!usable(curSelected)) {
@@ -142,6 +174,10 @@ void MenuGUI::keyboardNavigation() {
         if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {
             setCurrentSelect(next);
             bringIntoView(next);
+            // The binding window's rows are plain buttons, which show the selection of the event system.
+            if (popup == controlMapperCanvas) {
+                engine::UiEvents::select(next->node());
+            }
         }
         return;
     }

@@ -1,5 +1,6 @@
 // The network manager's relay rooms: creating a room and serving it, joining a listed room, listing the rooms for
 // the browser, and the properties that describe a created room.
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
@@ -9,6 +10,7 @@
 #include "net/network_manager_uwp.h"
 #include "net/network_match.h"
 #include "net/relay_transport.h"
+#include "net/room_server.h"
 #include "platform/console_functions.h"
 #include "platform/device_info.h"
 #include "platform/platform_texts.h"
@@ -120,7 +122,16 @@ void NetworkManagerUWP::OnMatchCreate(bool success, std::string extendedInfo, st
     CreatedRelayLobby();
     // The room holds as many players as it was created for.
     maxConnections = std::max(nmB->savedMatchSize, 1);
-    nmB->StartHost();
+    if (!nmB->StartHost()) {
+        // Nothing listens for the room's players, so the room is not kept listed. A room server ends, failing, as
+        // a started host that cannot go on does; a player's own game goes back to the menus as after a lost link.
+        if (RoomServer::request) {
+            giveUpStart("the room's server could not start");
+        } else {
+            gc->loadLevel->QuitToMainMenu("Disconnected");
+        }
+        return;
+    }
     if (RelayTransport::roomData) {
         matchMaker->start(RelayTransport::KeepRoomListed(RelayTransport::roomData->uuid));
     }

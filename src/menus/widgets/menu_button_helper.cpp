@@ -410,6 +410,19 @@ void MenuButtonHelper::onPointerDown(const PointerEvent& event) {
     dragingDistance = {};
     dragingDistanceLocal = {};
     (void)event;
+    // On the desktop a click selects the control too, so that the arrow keys go on from there: Left and Right then
+    // step the clicked row's value either way.
+    MenuGUI* menu = gc ? gc->menuGUI.get() : nullptr;
+    const bool keyboard = gc && gc->playerAgent && gc->playerAgent->controllerType == "Keyboard";
+    if (menu == nullptr || gc->phoneVersion || !keyboard || isCharacterCreation || !selectable ||
+        !selectable->isInteractable() || menu->curSelected == selectable) {
+        return;
+    }
+    if (const Ref<MenuButtonHelper> previous = componentOf<MenuButtonHelper>(nodeOf(menu->curSelected))) {
+        previous->mouseEnteredSlot = false;
+    }
+    menu->prevSelected = menu->curSelected;
+    menu->curSelected = selectable;
 }
 
 void MenuButtonHelper::onPointerUp(const PointerEvent& event) {

@@ -116,6 +116,27 @@ TEST_F(LobbyMenusTest, AGameOfFourPlayersStartsWithoutAQuestion) {
 
 // A click on "Start Hosting" right after typing the name ends the typing and starts the name's check at once, while
 // the field shows a blank until the answer: the start waits for the answer and hosts under the typed name.
+// A click on the limit's row steps it up, as a press does, and selects the row: the arrows then step it both ways.
+TEST_F(LobbyMenusTest, AfterAClickOnThePlayerLimitTheArrowKeysStepItDownAndUp) {
+    openHostPanel();
+    const Ref<Node> row = part("PlayerLimitButton");
+    Input::post(MouseMoveEvent{middleOf(row)});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = true});
+    runFrames(1);
+    Input::post(MouseButtonEvent{.button = 0, .down = false});
+    runFrames(1);
+    ASSERT_EQ(menu().playerLimitSetting, 5);
+    EXPECT_EQ(selected(), "PlayerLimitButton");
+    tap(Key::LeftArrow);
+    EXPECT_EQ(menu().playerLimitSetting, 4);
+    tap(Key::LeftArrow);
+    tap(Key::RightArrow);
+    tap(Key::RightArrow);
+    tap(Key::RightArrow);
+    EXPECT_EQ(menu().playerLimitSetting, 6);
+}
+
 TEST_F(LobbyMenusTest, StartingRightAfterTypingTheNameHostsUnderThatName) {
     openHostPanel();
     const auto click = [this](const Ref<Node>& node) {

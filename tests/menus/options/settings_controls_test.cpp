@@ -171,6 +171,31 @@ TEST_F(SettingsControlsTest, DuringARunTheControllerStaysAndTheCoopPadWindowIsRe
     EXPECT_FALSE(menu().controlMapper2Canvas->activeSelf());
 }
 
+TEST_F(SettingsControlsTest, TheKeyboardsBindingWindowIsWalkedWithTheArrowsAndARowIsBoundWithReturn) {
+    startOnTitle();
+    openControls();
+    press("ControlSetup2Button");
+    ASSERT_TRUE(menu().controlMapperCanvas->activeSelf());
+    tap(Key::DownArrow);
+    const std::string first = selected();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(menu().curSelected->node()->isChildOf(menu().controlMapperCanvas)) << first;
+    tap(Key::DownArrow);
+    EXPECT_NE(selected(), first) << "the arrows step through the window's rows";
+    EXPECT_EQ(menu().curSelected->state(), engine::WidgetState::Selected) << "the selected row is lit";
+    // Down to the interact row, which Return sets waiting for its key.
+    for (int step = 0; step < 40 && selected() != "InteractKInputGridButton"; ++step) {
+        tap(Key::DownArrow);
+    }
+    ASSERT_EQ(selected(), "InteractKInputGridButton");
+    tap(Key::Return);
+    EXPECT_EQ(boundTo("InteractK"), "E") << "the Return that chose the row binds nothing";
+    tap(Key::G);
+    EXPECT_EQ(boundTo("InteractK"), "G");
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().controlMapperCanvas->activeSelf());
+}
+
 TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterARestart) {
     startOnTitle();
     openControls();
