@@ -172,6 +172,14 @@ void buildFoot(const Widget& content, Ref<MenuGUI> gui, bool phone) {
         footButton("RefreshGamesButton", &MenuGUI::PressedRefreshMatches, 0);
         const Widget name = fieldRow(foot, "HostPlayerNameButton", "HostPlayerNameField").size({600, 60});
         name.at(Align::Bottom, {0, 80});
+        // The name that the phone joins by is checked as the host's is.
+        const Ref<InputField> typed = below(name, "HostPlayerNameField").get<InputField>();
+        const Ref<MenuGUI> checking = gui;
+        typed->onEndEdit.add([checking, typed](const std::string&) {
+            if (checking) {
+                checking->AfterInputNick2(typed);
+            }
+        });
         // The room rules of the phone's list.
         const Ref<MenuGUI> menu = gui;
         for (const auto& [rule, x] : {std::pair{"MatchRuleAll", -220.0F}, std::pair{"MatchRuleNoPass", 220.0F}}) {

@@ -208,7 +208,19 @@ void takePlatformName(const MenuGUI& menu, std::string& name) {
 }  // namespace
 
 void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
-                                   std::string lobbyID, std::uint64_t hostID, bool /*quickJoin*/) {
+                                   std::string lobbyID, std::uint64_t hostID, bool quickJoin) {
+    // A row pressed right after the phone's name row was typed in waits for that name's check, which the press
+    // itself started; the row shows a blank until it answers. Joins that come from elsewhere than the browser go on.
+    const Ref<MenuGUI> self(this);
+    const auto again = [self, room, password, version, customContent, lobbyID, hostID, quickJoin] {
+        if (self) {
+            self->PressedJoinMatchUnet(room, password, version, customContent, lobbyID, hostID, quickJoin);
+        }
+    };
+    if (multiplayerJoin && multiplayerJoin->activeInHierarchy() &&
+        lobby::waitForNameChecks(*this, again, multiplayerJoin)) {
+        return;
+    }
     if (gc->usingGDK) {
         gc->start(PressedJoinMatchUnet2(std::move(room), std::move(password), std::move(version),
                                         std::move(customContent), std::move(lobbyID), hostID));

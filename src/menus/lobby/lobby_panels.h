@@ -48,6 +48,8 @@ void showTitleAgain(MenuGUI& menu);
 /// press runs `then` again once every check has answered, or after a while without an answer, unless the player has
 /// left `panel` by then; only one press waits at a time.
 bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel);
+/// The same for a press that carries what it was pressed on, as a room's row does.
+bool waitForNameChecks(MenuGUI& menu, std::function<void()> then, Ref<Node> panel);
 
 /// Only spaces, or nothing.
 bool blank(std::string_view text);

@@ -164,7 +164,7 @@ void checkWords(const MenuGUI& menu, std::string text, std::string fallback, voi
 constexpr float kLongestNameCheck = 10;
 
 /// A player who has left the panel by then has given the start up.
-Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)(), Ref<Node> panel) {
+Routine startAfterNameChecks(Ref<MenuGUI> menu, std::function<void()> then, Ref<Node> panel) {
     const float deadline = Time::realTime() + kLongestNameCheck;
     co_await until([menu, deadline] { return !menu || menu->nameChecksRunning == 0 || Time::realTime() >= deadline; });
     if (!menu) {
@@ -179,7 +179,7 @@ Routine startAfterNameChecks(Ref<MenuGUI> menu, void (MenuGUI::*then)(), Ref<Nod
         logInfo("The start waited for a name's check, and the player left its panel meanwhile");
         co_return;
     }
-    ((*menu).*then)();
+    then();
 }
 
 void moderate(const MenuGUI& menu, std::string_view field, std::string text, std::string fallback,
@@ -216,12 +216,25 @@ void moderateNickField(const MenuGUI& menu, const Ref<InputField>& inputField, c
 namespace lobby {
 
 bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel) {
+    const Ref<MenuGUI> self(&menu);
+    return waitForNameChecks(
+        menu,
+        [self, then] {
+            if (self) {
+                ((*self).*then)();
+            }
+        },
+        std::move(panel));
+}
+
+bool waitForNameChecks(MenuGUI& menu, std::function<void()> then, Ref<Node> panel) {
     if (menu.nameChecksRunning == 0 && !menu.startWaitsForNameChecks) {
         return false;
     }
     if (!menu.startWaitsForNameChecks) {
         menu.startWaitsForNameChecks = true;
-        menu.start(startAfterNameChecks(Ref<MenuGUI>(&menu), then, std::move(panel)), "StartAfterNameChecks");
+        menu.start(startAfterNameChecks(Ref<MenuGUI>(&menu), std::move(then), std::move(panel)),
+                   "StartAfterNameChecks");
     }
     return true;
 }
@@ -456,12 +469,21 @@ void MenuGUI::AfterInputHostName() {
 }
 
 void MenuGUI::CheckWordsAfterInputNick(std::string nick) {
+    // The phone's room browser has a name row of its own by that name, whose checks answer here too.
+    const Ref<InputField> joinRow = componentOf<InputField>(findBelow(
+        findBelow(findBelow(multiplayerJoinContent, "MobileSwitch"), "HostPlayerNameButton"), "HostPlayerNameField"));
+    const auto show = [this, &joinRow](const std::string& shown) {
+        setFieldText(*this, "HostPlayerNameField", shown);
+        if (joinRow) {
+            joinRow->setText(shown);
+        }
+    };
     if (blank(nick)) {
-        setFieldText(*this, "HostPlayerNameField", QelvConfig::userNick());
+        show(QelvConfig::userNick());
         return;
     }
     QelvConfig::setLastUsedNick(QelvConfig::SafeName(nick));
-    setFieldText(*this, "HostPlayerNameField", QelvConfig::lastUsedNick());
+    show(QelvConfig::lastUsedNick());
 }
 
 void MenuGUI::CheckWordsAfterInputNickLan(std::string nick) {

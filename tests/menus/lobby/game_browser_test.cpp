@@ -113,6 +113,34 @@ TEST_F(GameBrowserTest, OnThePhoneAJoinGoesByTheNameTypedInItsNameRow) {
     checkTheJoinGoesByTheShownName();
 }
 
+// The phone's name row is checked as the host's name is, and shows a blank until the check answers: a row pressed
+// meanwhile, which is how a finger that leaves the row ends its typing, joins once the answer has come, under the
+// accepted name; a press that the player left the browser behind joins nothing.
+TEST_F(GameBrowserTest, OnThePhoneANameTypedInItsNameRowIsCheckedAndARowPressedMeanwhileWaitsForIt) {
+    openBrowser(Edition::Phone);
+    const Ref<InputField> field = shownNameField();
+    const RelayRoom den = room("Den", 2);
+    for (const bool leave : {true, false}) {
+        field->setText(leave ? "Cy" : "Bob");
+        field->onEndEdit(field->text());
+        ASSERT_GT(menu().nameChecksRunning, 0);
+        EXPECT_EQ(field->text(), " ");
+        menu().PressedJoinMatchUnet(den, "", "8", "", "4242", 77);
+        EXPECT_FALSE(menu().connecting->activeSelf()) << "the join waits for the name";
+        if (leave) {
+            menu().CloseMultiplayerJoin();
+        }
+        ASSERT_TRUE(runUntil([] { return menu().nameChecksRunning == 0 && !menu().startWaitsForNameChecks; }, 10s));
+        EXPECT_EQ(field->text(), leave ? "Cy" : "Bob");
+        EXPECT_EQ(QelvConfig::lastUsedNick(), leave ? "Cy" : "Bob");
+        EXPECT_EQ(menu().connecting->activeSelf(), !leave);
+        if (leave) {
+            menu().OpenMultiplayerJoin();
+        }
+    }
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Bob");
+}
+
 // The menus are made anew on the return from a game, and "Your Name" with them: an empty one shows the name the last
 // join went by, and one the player has typed in since keeps it.
 TEST_F(GameBrowserTest, OnTheDesktopYourNameShowsTheNameTheLastJoinWentBy) {
