@@ -82,9 +82,13 @@ std::optional<std::uint64_t> contactsWithStanding(const b2Body& body) {
             static_cast<std::uint32_t>(contact.GetChildIndexB()) << 2 ^ (contact.IsTouching() ? 2u : 0u) ^
             (contact.IsEnabled() ? 1u : 0u));
         const b2Manifold& manifold = *contact.GetManifold();
-        add(static_cast<std::uint32_t>(manifold.type) << 8 ^ static_cast<std::uint32_t>(manifold.pointCount));
-        addVector(manifold.localNormal);
-        addVector(manifold.localPoint);
+        add(static_cast<std::uint32_t>(manifold.pointCount));
+        // A manifold without points is left unwritten past its count; only one with points has a kind and a frame.
+        if (manifold.pointCount > 0) {
+            add(static_cast<std::uint32_t>(manifold.type));
+            addVector(manifold.localNormal);
+            addVector(manifold.localPoint);
+        }
         for (int index = 0; index < manifold.pointCount; ++index) {
             const b2ManifoldPoint& point = manifold.points[index];
             addVector(point.localPoint);
