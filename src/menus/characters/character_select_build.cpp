@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kLookRows[] = {"SelectableHairType", "SelectableHairC
 constexpr std::string_view kLookCaptions[] = {"HairType", "HairColor", "FacialHairType", "SkinColor"};
 /// How far the hints stand clear of the stats beside them, in the screen's units.
 constexpr float kGapBesideStats = 12;
+/// How far a lone player's tall panels stand clear of the top and bottom edges of a screen of the canvas's height.
+constexpr float kGapFromScreenEdges = 18;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
@@ -93,6 +96,47 @@ void standClearRightOf(const Ref<Node>& left, const Ref<Node>& right, float gap)
     if (overlap > 0) {
         const Vec3 at = right->localPosition();
         right->setLocalPosition({at.x + overlap, at.y, at.z});
+    }
+}
+
+/// The bottom and top edges of panels in their group, all of them together.
+std::pair<float, float> heightOf(std::initializer_list<Ref<Node>> panels) {
+    float bottom = kInfinity;
+    float top = -kInfinity;
+    for (const Ref<Node>& panel : panels) {
+        const Ref<RectNode> rect = panel ? panel->get<RectNode>() : Ref<RectNode>();
+        if (!rect) {
+            continue;
+        }
+        const float height = rect->size().y * panel->localScale().y;
+        const float low = panel->localPosition().y - rect->pivot().y * height;
+        bottom = std::min(bottom, low);
+        top = std::max(top, low + height);
+    }
+    return {bottom, top};
+}
+
+/// Moves panels up or down together, with all they hold, until they stand that far clear of the edges of a screen of
+/// the canvas's height around the group's origin; a column taller than that room is centred in it.
+void standClearOfScreenEdges(std::initializer_list<Ref<Node>> panels, float gap) {
+    const auto [bottom, top] = heightOf(panels);
+    if (bottom > top) {
+        return;
+    }
+    const float room = engine::kReferenceCanvasSize.y / 2 - gap;
+    float shift = 0;
+    if (top - bottom > 2 * room) {
+        shift = -(top + bottom) / 2;
+    } else if (top > room) {
+        shift = room - top;
+    } else if (bottom < -room) {
+        shift = -room - bottom;
+    }
+    for (const Ref<Node>& panel : panels) {
+        if (panel) {
+            const Vec3 at = panel->localPosition();
+            panel->setLocalPosition({at.x, at.y + shift, at.z});
+        }
     }
 }
 
@@ -418,6 +462,12 @@ void CharacterSelect::layOutOnePlayer() {
     // Online the stats stand nearer the middle, where the box of the hints, which reaches further left than its
     // lines to hold a pad's pictures, would lie over their frame: the hints move right, clear of it.
     standClearRightOf(stats, panelOf(group, "InstructionText"), kGapBesideStats);
+    // Grown to a lone player's size from the places that the other layouts share, the stats and, offline, the
+    // description with the big quest under it would reach the screen's edges: they move in, each column as one.
+    standClearOfScreenEdges({stats}, kGapFromScreenEdges);
+    if (!gc->multiplayerMode) {
+        standClearOfScreenEdges({description, quest}, kGapFromScreenEdges);
+    }
 }
 
 void CharacterSelect::createLookGrids() {

@@ -99,8 +99,15 @@ constexpr PanelPlace kPanelPlaces[] = {
     {.name = "CharacterSelectSelectables", .middle = {-750, -250}, .size = {360, 160}, .mirror = 0},
     // Under the grid; with three or four players the build lifts it over the grid, clear of every player's stats.
     {.name = "AcceptButton", .middle = {0, -360}, .size = {260, 50}, .mirror = 0},
-    // The first line of a pad's look rows starts 90 right of the point, left of where the other lines start.
-    {.name = "InstructionText", .middle = {-296, -465}, .size = {577.6F, 150}, .mirror = -38, .reachLeft = 40},
+    // The first line of a pad's look rows starts 90 right of the point, left of where the other lines start. The
+    // lines are placed from the point, which stands a little below the middle so that the box ends as far below its
+    // last line as it reaches above its first, clear of the screen's bottom edge.
+    {.name = "InstructionText",
+     .middle = {-296, -455},
+     .size = {577.6F, 130},
+     .mirror = -38,
+     .reachLeft = 40,
+     .pivotY = 55.0F / 130},
 };
 
 /// The rows of looks, top to bottom, with their arrows.

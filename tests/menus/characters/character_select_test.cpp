@@ -743,31 +743,36 @@ TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPa
     }
 }
 
-TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandOnTheScreenOfflineAndOnline) {
-    for (const bool online : {false, true}) {
+// A lone player's panels are the tallest of any layout: they stand on the screen with room to spare above and below,
+// offline, online and on the phone, their frames and fills as large as they are.
+TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandClearOfTheScreensEdges) {
+    struct Row {
+        const char* name;
         StartOptions options;
-        if (online) {
-            options.hostLan = 0;
-        }
-        const CharacterSelect& select = openAtHomeBase(options);
+    };
+    const Row rows[] = {{"offline", {}}, {"phone", {.edition = Edition::Phone}}, {"online", {.hostLan = 0}}};
+    for (const Row& row : rows) {
+        const CharacterSelect& select = openAtHomeBase(row.options);
         const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
-        constexpr float kSlack = 0.5F;
+        // Of a screen 720 pixels high.
+        constexpr float kMargin = 8;
         for (const std::string_view name : CharacterSelect::kPanels) {
             const Ref<Node> panel = select.playerTr[0]->find(name);
             if (!panel || !panel->activeInHierarchy()) {
                 continue;
             }
             const Rect outline = panel->get<RectNode>()->screenRect();
-            for (const std::string_view part : {"PanelEdges", "Image"}) {
+            // The phone's stats scroll in a box of their own, with its own frame.
+            for (const std::string_view part : {"PanelEdges", "Image", "Scrolling/PanelEdges", "Scrolling/Image"}) {
                 const Ref<Node> shown = panel->find(part);
                 if (!shown || !shown->activeInHierarchy()) {
                     continue;
                 }
                 const Rect box = shown->get<RectNode>()->screenRect();
-                const std::string where = std::string(name) + "/" + std::string(part) + (online ? " online" : "");
-                EXPECT_TRUE(box.x >= screen.x - kSlack && box.y >= screen.y - kSlack &&
-                            box.max().x <= screen.max().x + kSlack && box.max().y <= screen.max().y + kSlack)
-                    << where << " runs off the screen";
+                const std::string where = std::string(name) + "/" + std::string(part) + ", " + row.name;
+                EXPECT_TRUE(box.x >= screen.x && box.max().x <= screen.max().x) << where << " runs off the screen";
+                EXPECT_GE(box.y, screen.y + kMargin) << where << " touches the screen's edge";
+                EXPECT_LE(box.max().y, screen.max().y - kMargin) << where << " touches the screen's edge";
                 EXPECT_NEAR(box.width, outline.width, 1) << where;
                 EXPECT_NEAR(box.height, outline.height, 1) << where;
             }
