@@ -386,12 +386,26 @@ void MultiplayerAgentsGUI::showConfirmation(const std::string& name, const char*
     setShown(okWindow, true);
 }
 
+void MultiplayerAgentsGUI::removeAtOnce(int index, bool ban, const List<Ref<Agent>>& visible) {
+    const Ref<ObjectMult> hub = ownHub();
+    if (!hub) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        hub->KickPlayerNum(index + 1, ban);
+        return;
+    }
+    // A room's owner is a guest of the room's server, which alone can send a player away: the ask goes there, as a
+    // confirmed one does, for the player of that row.
+    if (index >= 0 && index < visible.size() && visible[index]) {
+        hub->KickPlayerUID(visible[index]->steamID, ban);
+    }
+}
+
 void MultiplayerAgentsGUI::TryToKick(int index) {
     const List<Ref<Agent>> visible = CreateVisiblePlayerList();
     if (!okWindow || okWindow->activeSelf()) {
-        if (const Ref<ObjectMult> hub = ownHub()) {
-            hub->KickPlayerNum(index + 1, false);
-        }
+        removeAtOnce(index, false, visible);
         return;
     }
     if (index < 0 || index >= visible.size() || !visible[index]) {
@@ -406,9 +420,7 @@ void MultiplayerAgentsGUI::TryToKick(int index) {
 void MultiplayerAgentsGUI::TryToBan(int index) {
     const List<Ref<Agent>> visible = CreateVisiblePlayerList();
     if (!okWindow || okWindow->activeSelf()) {
-        if (const Ref<ObjectMult> hub = ownHub()) {
-            hub->KickPlayerNum(index + 1, true);
-        }
+        removeAtOnce(index, true, visible);
         return;
     }
     if (index < 0 || index >= visible.size() || !visible[index]) {

@@ -96,6 +96,8 @@ private:
     List<std::string> listedPlayers() const;
     void writeCaptions();
     void showConfirmation(const std::string& name, const char* question, void (MultiplayerAgentsGUI::*confirm)());
+    /// A kick or ban asked for while the confirmation is open or missing, which goes out at once.
+    void removeAtOnce(int index, bool ban, const List<Ref<Agent>>& visible);
     void moveShown(float dt);
     void moveHidden(float dt);
 

@@ -24,11 +24,13 @@
 #include "menus/menu_gui.h"
 #include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
+#include "net/multiplayer_agents_gui.h"
 #include "net/network_manager_b.h"
 #include "net/room_server.h"
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
 #include "progression/skill_points.h"
+#include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -169,6 +171,70 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
         shown += row && row->activeInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
+}
+
+// The room's owner is a guest of the room's server: a kick or a ban that it asks for on its player list while the
+// list's confirmation is already open goes out at once, and reaches the server like a confirmed one, for the player of
+// that row; the room's server sends the player away and everyone's ban list gains the banned one.
+TEST_F(RoomServerProcess, AKickOrBanThatTheOwnerAsksForWhileItsConfirmationIsOpenReachesTheRoomsServer) {
+    services.emplace(dataFolder() + "/services");
+    ServicesLink::useAddress(services->address());
+    startOnTitle({.edition = Edition::Phone});
+    logInToPlatform();
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    acceptCharacterSelect();
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_TRUE(gc->isHostPlayer());
+    ASSERT_FALSE(gc->serverPlayer);
+
+    GameProcesses games;
+    for (const char* name : {"Bo", "Cy"}) {
+        games.startGuest(
+            name, {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
+                   "--frames", "20000", "--character", "Soldier", "--player-name", name, "--log-level", "info"});
+    }
+    const auto row = [](std::string_view name) {
+        const List<Ref<Agent>> visible = MultiplayerAgentsGUI::Instance()->CreateVisiblePlayerList();
+        for (int i = 0; i < visible.size(); ++i) {
+            if (visible[i] && visible[i]->playerUniqueID() == name) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const auto inPlay = [&](const std::string& name) {
+        const List<Ref<Agent>> visible = MultiplayerAgentsGUI::Instance()->CreateVisiblePlayerList();
+        return row(name) >= 0 && visible[row(name)]->steamID != 0 && contains(games.log(name), "TargetPlayerReady");
+    };
+    ASSERT_TRUE(runFramesUntil([&] { return inPlay("Bo") && inPlay("Cy"); }, wallClockLimit(90s))) << serverLog();
+    gc->mainGUI->ShowCharacterSheet();
+    MultiplayerAgentsGUI& panel = *MultiplayerAgentsGUI::Instance();
+    ASSERT_TRUE(panel.okWindow);
+    std::uint64_t cyId = 0;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        cyId = player && player->playerUniqueID() == "Cy" ? player->steamID : cyId;
+    }
+
+    panel.okWindow->setActive(true);
+    panel.TryToKick(row("Bo"));
+    ASSERT_TRUE(runFramesUntil([&] { return row("Bo") < 0; }, wallClockLimit(20s))) << serverLog();
+    ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty()) << "a kick bans nobody";
+
+    panel.okWindow->setActive(true);
+    panel.TryToBan(row("Cy"));
+    ASSERT_TRUE(runFramesUntil([&] { return row("Cy") < 0; }, wallClockLimit(20s))) << serverLog();
+    ASSERT_TRUE(games.logShows("Cy", "MULTIPLAYER QUIT", 60s));
+    ASSERT_TRUE(games.stop("Cy", 60s));
+    EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
+    EXPECT_TRUE(runFramesUntil([&] { return gc->sessionDataBig->banDictionary.contains(cyId); }, wallClockLimit(10s)))
+        << "the owner holds the server's list";
+    EXPECT_TRUE(contains(serverLog(), "Ban List Count : 1"));
+    EXPECT_FALSE(gc->playerAgent->clientQuitting);
 }
 
 // A desktop has no platform login; the one who ordered the room proves with the order's secret that it owns the room,

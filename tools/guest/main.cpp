@@ -21,6 +21,7 @@
 // lakes, the missions, what the chat shows, every explosion that it saw start, with whether its fireball was drawn
 // and its sound played, and the run's clocks. Tests of online play start several of these side by side.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -55,6 +56,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/web/http.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "items/inv_database.h"
@@ -65,15 +67,20 @@
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
+#include "menus/menu_gui.h"
 #include "menus/screens/end_stats.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
+#include "net/lobby_client.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
 #include "net/network_report.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
+#include "platform/deployment_settings.h"
+#include "platform/services_link.h"
 #include "progression/skill_points.h"
 #include "progression/stats.h"
 #include "quests/quest.h"
@@ -117,6 +124,7 @@ struct GuestOptions {
     std::optional<float> toExit;
     bool endLevelTimer = false;
     float unreliableLoss = 0;
+    std::string joinRoom;
 };
 
 /// A file that a test writes when it wants something done: looked for every few frames, and due a few frames after it
@@ -139,6 +147,47 @@ struct FileCue {
         }
         done = --*settling <= 0;
         return done;
+    }
+};
+
+/// A player on the title who looks for the room of that name in the list of rooms and joins it, then takes its
+/// character at the character select. Each step waits on the one before, frame after frame.
+struct RoomJoin {
+    std::string name;
+    std::string playerName;
+    std::string character;
+    Shared<engine::HttpExchange> listing;
+    bool joined = false;
+
+    void watch() {
+        if (name.empty() || joined || !gc || !gc->menuGUI || !titleIsShowing()) {
+            return;
+        }
+        if (!listing) {
+            listing =
+                engine::Http::send(lobby::request("GET", "/lobby/api/rooms?" + lobby::listQuery(0, 50, "", name)));
+            return;
+        }
+        if (!listing->finished()) {
+            return;
+        }
+        const std::optional<lobby::RoomPage> page = lobby::readRooms(listing->response.body);
+        listing = {};
+        for (const RelayRoom& room : page ? page->rooms : List<RelayRoom>()) {
+            const List<std::string> fields = split(room.name, '^');
+            std::uint64_t host = 0;
+            if (fields.size() <= 5 || fields.first() != name || room.playerCount == 0 ||
+                std::from_chars(fields[5].data(), fields[5].data() + fields[5].size(), host).ec != std::errc()) {
+                continue;
+            }
+            logInfo("Joining the room {}", name);
+            MenuGUI& menu = *gc->menuGUI;
+            menu.SetClientPlayerName(playerName);
+            menu.PressedJoinMatchUnet(room, "", fields[3], "", fields[2], host, false);
+            gc->networkManagerUWP->start(chooseWhenAsked(character), "ChooseWhenAsked");
+            joined = true;
+            return;
+        }
     }
 };
 
@@ -194,6 +243,10 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
         ->option_text("0-1");
+    app.add_option("--join-room", own.joinRoom,
+                   "Open the title and join the online room of that name from the list of rooms, as a player who "
+                   "picks it there does (with --services and --settings)")
+        ->option_text("NAME");
     usage = app.help();
     // The parser takes its arguments from the back.
     List<std::string> reversed = arguments;
@@ -632,7 +685,18 @@ int run(List<std::string> arguments) {
     if (own.unreliableLoss > 0) {
         setTransportFaults({.unreliableLoss = own.unreliableLoss});
     }
-    launchGame(line.start);
+    ServicesLink::useAddress(line.servicesUrl);
+    if (!line.settingsFile.empty()) {
+        DeploymentSettings::useFile(line.settingsFile);
+    }
+    RoomJoin room{.name = own.joinRoom,
+                  .playerName = line.start.playerName.value_or("Player"),
+                  .character = line.start.character};
+    if (room.name.empty()) {
+        launchGame(line.start);
+    } else {
+        openTitle(line.start);
+    }
     if (own.endLevelTimer) {
         gc->sessionDataBig->endLevelTimer = true;
     }
@@ -661,6 +725,7 @@ int run(List<std::string> arguments) {
             player->act();
         }
         runFrame();
+        room.watch();
         join.watch();
         fades.watch();
         blasts.watch();
