@@ -248,6 +248,17 @@ Ref<Selectable> MainGUI::InCharacterCreation(std::string_view dir) {
 }
 
 Ref<Selectable> MainGUI::InLooksRows(std::string_view dir) {
+    const int player = std::clamp(agent->isPlayer, 1, kMaxPlayers);
+    const Ref<Node> panel = characterSelectScript->playerTr[player - 1];
+    const Ref<Node> rows = panel ? panel->find("CharacterSelectSelectables") : Ref<Node>();
+    // A step goes from the row that the focus stands on: the way back into the rows lands on the row last left,
+    // where the count of the rows may have started again at the first since, as the screen or the editor opened.
+    const Ref<Node> focusedRow = curSelected->node()->parent();
+    for (int row = 0; rows && row < rows->childCount(); ++row) {
+        if (rows->childAt(row) == focusedRow) {
+            curSelectedChild = row;
+        }
+    }
     if (dir == "N" || dir == "S") {
         curSelectedChild = stepInList(curSelectedChild, dir, kLooksRows);
     } else if (dir == "W" || dir == "E") {
@@ -266,9 +277,6 @@ Ref<Selectable> MainGUI::InLooksRows(std::string_view dir) {
             playMenuMove();
         }
     }
-    const int player = std::clamp(agent->isPlayer, 1, kMaxPlayers);
-    const Ref<Node> panel = characterSelectScript->playerTr[player - 1];
-    const Ref<Node> rows = panel ? panel->find("CharacterSelectSelectables") : Ref<Node>();
     if (!rows || curSelectedChild >= rows->childCount() || rows->childAt(curSelectedChild)->childCount() == 0) {
         return {};
     }

@@ -608,6 +608,38 @@ TEST_F(CharacterSelectTest, APadsHintsInTheLookRowsStandInsideTheirBox) {
     EXPECT_FALSE(box.overlaps(rect(select.instructionText[0]))) << "the two players' boxes stand apart";
 }
 
+// A pad player who goes back into the look rows lands on the row last left, and from there the pad steps on to the
+// next row, also after the screen was closed and opened again in between.
+TEST_F(CharacterSelectTest, APadBackInTheLookRowsStepsOnFromTheRowItLandsOn) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    const auto press = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(8);
+    };
+    const auto focused = [] { return gc->playerAgent2->mainGUI->curSelected->node()->name; };
+    press(engine::PadControl::X);
+    press(engine::PadControl::DPadDown);
+    press(engine::PadControl::DPadDown);
+    ASSERT_EQ(focused(), "SelectableFacialHairType");
+    press(engine::PadControl::X);
+    gc->mainGUI->HideCharacterSelect();
+    runFor(1s);
+    gc->exitPoint->node()->parent()->get<Elevator>()->Interact(gc->playerAgent);
+    runFor(1.5s);
+    press(engine::PadControl::X);
+    ASSERT_EQ(focused(), "SelectableFacialHairType") << "back on the row last left";
+    press(engine::PadControl::DPadDown);
+    EXPECT_EQ(focused(), "SelectableSkinColor");
+    press(engine::PadControl::DPadUp);
+    press(engine::PadControl::DPadUp);
+    EXPECT_EQ(focused(), "SelectableHairColor");
+}
+
 /// The height on the screen, in pixels, of a label's letters as it draws them.
 float shownLetterHeight(const Ref<Label>& label) {
     const Ref<RectNode> rect = label->node()->get<RectNode>();
