@@ -59,9 +59,9 @@ void Brush::fill(Rect area, Color top, Color bottom) {
     }
 }
 
-void Brush::draw(const Texture* texture, Rect texels, Rect area, Color color) {
+void Brush::draw(const Texture* texture, Rect texels, Rect area, Color color, bool snap) {
     if (area.width > 0 && area.height > 0) {
-        draw(texture, quadOf(snapped(area), texels, color, color));
+        draw(texture, quadOf(snap ? snapped(area) : area, texels, color, color));
     }
 }
 

@@ -33,8 +33,9 @@ public:
 
     void fill(Rect area, Color color) { fill(area, color, color); }
     void fill(Rect area, Color top, Color bottom);
-    /// The texels are pixels of the texture, from its top left corner. With no texture it is plain colour.
-    void draw(const Texture* texture, Rect texels, Rect area, Color color);
+    /// The texels are pixels of the texture, from its top left corner. With no texture it is plain colour. Unless
+    /// `snap` is false, the area is snapped.
+    void draw(const Texture* texture, Rect texels, Rect area, Color color, bool snap = true);
     void draw(const TextureRegion& region, Rect area, Color color);
     /// Any shape, not snapped.
     void draw(const Texture* texture, Quad quad);

@@ -77,7 +77,7 @@ void paintPicture(Brush& brush, const Image& image, const Picture& picture, Rect
         if (sliced) {
             paintSliced(brush, picture, area, image.slice, image.pixelSize, color);
         } else {
-            brush.draw(picture.texture, picture.texels, area, color);
+            brush.draw(picture.texture, picture.texels, area, color, image.snapToPixels);
         }
     };
     if (image.fillAmount >= 1) {

@@ -19,6 +19,10 @@ public:
     FrameStyle frame = FrameStyle::None;
 
     bool preserveAspect = false;
+    /// Its edges are moved onto whole pixels. Layers that make one enlarged picture between them, each of a
+    /// different size, are left where they are instead: snapped one by one, each would be stretched by a fraction of
+    /// its own, and their texels would no longer meet.
+    bool snapToPixels = true;
     /// The margins of a nine-slice picture, in its own pixels. They keep their thickness while the middle stretches.
     Insets slice;
     /// Canvas units to one pixel of the picture, for slices and `setNativeSize`.

@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
+#include "hud/main_gui.h"
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/chatlog.h"
 #include "input/touch/mobile_concroller_scaler.h"
@@ -367,6 +368,12 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     // The interact button lights up while something stands within reach; the player's reach shows which face.
     handle.BtnAImage = {engine::Sprites::get("Touch", "InteractButton"),
                         engine::Sprites::get("Touch", "InteractButtonReach")};
+    // While the credits roll, a finger on interact also holds the fast-credits flag, by which the Chinese phone's own
+    // roll eases towards ten times its speed.
+    const Ref<engine::PointerSignals> fastCredits = handle.BtnA->add<engine::PointerSignals>();
+    fastCredits->onDown.add(
+        [manager] { manager->setCreditsFast(gc && gc->mainGUI && gc->mainGUI->openedCreditsList); });
+    fastCredits->onUp.add([manager] { manager->setCreditsFast(false); });
     const Ref<Image> interactFace = handle.BtnA->get<Image>();
     interactFace->texture = nullptr;
     interactFace->sprite = handle.BtnAImage[0];

@@ -44,6 +44,8 @@ Widget piece(const Widget& parent, std::string name, const Sprite* sprite, float
     const float side = pixels * engine::kUnitsPerSpritePixel * kPartScale;
     const Widget piece = parent.image(std::move(name), sprite, {side, side}).passive();
     piece.get<Image>()->preserveAspect = false;
+    // The parts lie on one grid of the art's pixels, which snapping each to whole screen pixels would break.
+    piece.get<Image>()->snapToPixels = false;
     piece.rect()->setAnchoredPosition(at);
     return piece;
 }

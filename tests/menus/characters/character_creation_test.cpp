@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_item.h"
@@ -111,6 +113,33 @@ TEST_F(CharacterCreationTest, ANewCharacterStartsPlainWithAnEmptyTally) {
     EXPECT_NE(shown.find(text("Endurance") + ": 1/4  <color=#ffa500>+0</color>"), std::string::npos) << shown;
     EXPECT_EQ(shown.find(text("ExceededPoints")), std::string::npos);
     EXPECT_EQ(shown.find(text("Traits")), shown.find(text("Traits")));
+}
+
+TEST_F(CharacterCreationTest, TheLargeFigureShowsWholePixelsOfItsArtWithNoSeamBetweenItsParts) {
+    CharacterCreation& e = openNew();
+    // Once the screen has come up and the figure is dressed.
+    runFor(1s);
+    const Ref<Node> frame = e.node()->findDeep("BasicCharacterCreationBigSlot");
+    ASSERT_TRUE(frame);
+    const Ref<RectNode> head = frame->findDeep("Head")->find("Head")->get<RectNode>();
+    // A pixel of the art is several screen pixels here, so a line of one pixel, unlike what lies on both sides of it,
+    // can only be a seam where two parts of the figure fail to meet.
+    ASSERT_GT(head->screenRect().height / 16, 3);
+    const Rect box = frame->get<RectNode>()->screenRect();
+    const engine::Texture picture = engine::Renderer::capture();
+    const auto at = [&](int x, int y) { return picture.pixel(x, engine::Screen::height() - 1 - y); };
+    int lines = 0;
+    std::string first;
+    for (int y = toInt(box.y) + 2; y < toInt(box.max().y) - 2; ++y) {
+        for (int x = toInt(box.x) + 2; x < toInt(box.max().x) - 2; ++x) {
+            const engine::Rgba pixel = at(x, y);
+            if ((pixel != at(x, y - 1) && pixel != at(x, y + 1)) || (pixel != at(x - 1, y) && pixel != at(x + 1, y))) {
+                first = first.empty() ? fmt::format("{},{}", x, engine::Screen::height() - 1 - y) : first;
+                ++lines;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 0) << "the first at " << first << " from the top left";
 }
 
 TEST_F(CharacterCreationTest, ListsHaveTheirRowsAndLeaveOutTheThreeOtherFormsOfCharacters) {

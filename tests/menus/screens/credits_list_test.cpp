@@ -15,6 +15,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
@@ -253,6 +254,43 @@ TEST_F(CreditsListTest, OnThePhoneThePromptNamesTheTouchInteractButtonThatAFinge
         engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = button});
         runFrames(2);
         EXPECT_GT(text->anchoredPosition().y - before, 300) << "the held button speeds the roll up";
+    }
+}
+
+/// The Chinese phone's own roll eases towards ten times its speed while a finger holds the touch interact button, on
+/// top of the six-fold speed of a held interact, and slows down again once it lifts; the English phone has only the
+/// latter.
+TEST_F(CreditsListTest, OnTheChinesePhoneAFingerOnInteractAlsoEasesTheRollTowardsTenTimesItsSpeed) {
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startGame({.character = "Soldier", .edition = Edition::Phone, .chinese = chinese});
+        const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+        const Vec2 button = touchControl("ButtonInteract");
+        const auto finger = [&](engine::TouchPhase phase) {
+            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = button});
+            runFrames(2);
+        };
+        finger(engine::TouchPhase::Began);
+        EXPECT_FALSE(touch->creditsFast) << "in play, interact is only interact";
+        finger(engine::TouchPhase::Ended);
+
+        gc->mainGUI->ShowCreditsList();
+        // The touch controls come back over the credits a moment after they open.
+        runFor(1s);
+        ASSERT_TRUE(credits().rollingCredits);
+        const Ref<RectNode> text = chinese ? credits().textTrC1 : credits().textTr;
+        finger(engine::TouchPhase::Began);
+        EXPECT_TRUE(touch->creditsFast);
+        runFor(3s);
+        float before = text->anchoredPosition().y;
+        runFor(0.5s);
+        EXPECT_NEAR(text->anchoredPosition().y - before, (chinese ? 3600 : 360) * 0.5, chinese ? 120 : 5);
+        finger(engine::TouchPhase::Ended);
+        EXPECT_FALSE(touch->creditsFast);
+        runFor(1s);
+        before = text->anchoredPosition().y;
+        runFor(0.5s);
+        EXPECT_NEAR(text->anchoredPosition().y - before, 30, 2) << "back to its own speed once the finger lifts";
     }
 }
 
