@@ -200,6 +200,9 @@ void ObjectMult::resetSessionProgress() {
     for (std::string* character : {&firstCharacter, &setNewChar1, &setNewChar2, &setNewChar3, &setNewChar4}) {
         character->clear();
     }
+    // A player's next life may start on a floor of the same number, after a restart or a continue.
+    companionsStartedLevel = -1;
+    companionsStarted.fill(false);
 }
 
 void ObjectMult::resetBatches() {

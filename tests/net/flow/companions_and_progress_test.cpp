@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
+#include "level/load_level.h"
 #include "net/object_mult.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
+
+using namespace std::chrono_literals;
 
 class CompanionsTest : public GameTest {
 protected:
@@ -20,6 +24,13 @@ protected:
     }
     void TearDown() override { gc->serverPlayer = true; }
 
+    /// The player's followers of its own kind, once it asked for them.
+    int followersAsked(const Ref<Agent>& player) {
+        player->statusEffects->AddTrait("StartWithFollowers");
+        player->objectMult->OnCmdStartWithFollowers();
+        runFrames(3);
+        return soldiersBesides(player);
+    }
     static int soldiersBesides(const Ref<Agent>& player) {
         return gc->agentList.count([&](const Ref<Agent>& agent) {
             return agent && agent != player && agent->agentName() == "Soldier" && agent->canGoBetweenLevels;
@@ -41,6 +52,19 @@ TEST_F(CompanionsTest, AFollowerComesOnlyForThePlayerWithTheTraitAndOnceAFloor) 
     player->objectMult->OnCmdStartWithFollowers();
     runFrames(3);
     EXPECT_EQ(soldiersBesides(player), 1) << "a second request on the same floor is refused";
+}
+
+// The restarted run's first floor has the number of the floor it was restarted on, and the player who comes back on
+// it is the same agent: the follower it is due there is not one it has had already.
+TEST_F(CompanionsTest, AFollowerComesAgainOnTheFirstFloorOfARestartedRun) {
+    player = startGame({.character = "Soldier", .seed = "again", .hostLan = 0});
+    ASSERT_EQ(followersAsked(player), 1);
+    gc->loadLevel->RestartGame(1);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 60s));
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable(); }, 60s));
+    player = gc->playerAgent;
+    const int before = soldiersBesides(player);
+    EXPECT_EQ(followersAsked(player), before + 1);
 }
 
 TEST_F(CompanionsTest, ProgressCallsActOnAClientOnlyAndPassOnlyTheKnownPairs) {
