@@ -396,8 +396,8 @@ void MultiplayerAgentsGUI::removeAtOnce(int index, bool ban, const List<Ref<Agen
         return;
     }
     // A room's owner is a guest of the room's server, which alone can send a player away: the ask goes there, as a
-    // confirmed one does, for the player of that row.
-    if (index >= 0 && index < visible.size() && visible[index]) {
+    // confirmed one does, for the player of that row, who is never the owner itself.
+    if (index >= 0 && index < visible.size() && visible[index] && visible[index] != gc->playerAgent) {
         hub->KickPlayerUID(visible[index]->steamID, ban);
     }
 }

@@ -72,7 +72,14 @@ TEST(CallArguments, ACountAboveTheBytesLeftOrTheCapIsRefusedBeforeAnElementIsRea
 TEST(CallArguments, TextsAreCappedAt32767BytesBothWays) {
     WireWriter writer;
     EXPECT_NO_THROW(writer.text(std::string(kLongestWireText, 'a')));
-    EXPECT_THROW(writer.text(std::string(kLongestWireText + 1, 'a')), WireError);
+    try {
+        writer.text(std::string(kLongestWireText + 1, 'a'));
+        ADD_FAILURE() << "a text of 32768 bytes was written";
+    } catch (const WireError& error) {
+        // The error names the size and the limit.
+        EXPECT_TRUE(contains(error.what(), "32768 bytes")) << error.what();
+        EXPECT_TRUE(contains(error.what(), "limit of 32768")) << error.what();
+    }
 
     WireWriter damaged;
     damaged.u16(kLongestWireText + 2);

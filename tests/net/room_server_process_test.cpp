@@ -217,7 +217,9 @@ TEST_F(RoomServerProcess, AKickOrBanThatTheOwnerAsksForWhileItsConfirmationIsOpe
         cyId = player && player->playerUniqueID() == "Cy" ? player->steamID : cyId;
     }
 
+    // The owner's own row asks for nothing.
     panel.okWindow->setActive(true);
+    panel.TryToKick(row("Ann"));
     panel.TryToKick(row("Bo"));
     ASSERT_TRUE(runFramesUntil([&] { return row("Bo") < 0; }, wallClockLimit(20s))) << serverLog();
     ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
@@ -234,7 +236,8 @@ TEST_F(RoomServerProcess, AKickOrBanThatTheOwnerAsksForWhileItsConfirmationIsOpe
     EXPECT_TRUE(runFramesUntil([&] { return gc->sessionDataBig->banDictionary.contains(cyId); }, wallClockLimit(10s)))
         << "the owner holds the server's list";
     EXPECT_TRUE(contains(serverLog(), "Ban List Count : 1"));
-    EXPECT_FALSE(gc->playerAgent->clientQuitting);
+    EXPECT_TRUE(levelIsPlayable() && row("Ann") >= 0) << "the owner plays on";
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "");
 }
 
 // A desktop has no platform login; the one who ordered the room proves with the order's secret that it owns the room,

@@ -41,7 +41,8 @@ void WireWriter::color(Color value) {
 
 void WireWriter::text(std::string_view value) {
     if (value.size() > kLongestWireText) {
-        throw WireError(fmt::format("a text of {} bytes is too long to send", value.size()));
+        throw WireError(fmt::format("a text of {} bytes is too long to send: it must stay below the limit of {}",
+                                    value.size(), kLongestWireText + 1));
     }
     u16(static_cast<std::uint16_t>(value.size() + 1));
     bytes_.append(value);
