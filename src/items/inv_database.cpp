@@ -245,6 +245,7 @@ void InvDatabase::RevertAllVars() {
     equippedArmor = {};
     equippedArmorHead = {};
     defaultArmorHead = {};
+    lastDestroyedItem = {};
     playerInvSlots = Consts::playerInvSlots;
     toolbarSlots = Consts::toolbarSlots;
     npcInvSlots = 5;

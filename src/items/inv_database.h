@@ -216,6 +216,8 @@ public:
     List<Shared<InvItem>> InvItemList;
     List<Shared<InvItem>> failsafeItemList;  ///< held by a remote player beyond the slots of this copy
     Shared<InvItem> tempSlot;                ///< a mission item that found no room
+    /// The record destroyed last. A client has its last thrown one destroyed here before the throw itself arrives.
+    Shared<InvItem> lastDestroyedItem;
     int playerInvSlots = 20;
     int toolbarSlots = 5;
     int npcInvSlots = 5;

@@ -3,6 +3,7 @@
 // and of its floor when the test told it to leave.
 #include <chrono>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,46 @@ TEST_F(CombatProcess, AGuestLeavesAnArmedGrenadeCaughtInABlastWithNoOwnerToTheHo
     EXPECT_EQ(gc->explosionList.size(), explosionsBefore + 1) << "only the blast itself";
     EXPECT_TRUE(grenade && grenade->node()->activeInHierarchy()) << "the guest took the grenade away";
     EXPECT_FALSE(lines.has("CmdDestroyItemFromClient")) << "the guest asked the host to take the grenade away";
+}
+
+// The host makes the flying item of a guest's throw by the name the guest sends: every one of a stack in hand flies,
+// and so does one taken from the bag while a gun stays in hand (the way the inventory screen throws), the last of
+// each too; a throw that names what the guest does not hold conjures nothing onto the floor.
+TEST_F(CombatProcess, AGuestThrowsOnlyWhatItHolds) {
+    me->inventory->DestroyAllItems();
+    const Shared<InvItem> gun = give(me, "MachineGun", 50);
+    const Shared<InvItem> rocks = give(me, "Rock", 2);
+    const Shared<InvItem> shuriken = give(me, "Shuriken", 1);
+    me->inventory->EquipWeapon(rocks, false);
+    runFor(0.5s);
+    for (int i = 0; i < 2; ++i) {
+        me->inventory->ThrowWeapon(true, false, 0, "");
+        runFor(0.3s);
+    }
+    me->inventory->EquipWeapon(gun, false);
+    runFor(0.5s);
+    me->inventory->EquipWeapon(shuriken, false);
+    me->inventory->ThrowWeapon(true, false, 0, "");
+    me->inventory->EquipWeapon(gun, false);
+    runFor(0.5s);
+    const Vec2 ahead = me->tr->position().xy() + Vec2(2, 0);
+    me->objectMult->CmdThrowItem("MolotovCocktail", ahead, 0, false, 3);
+    me->objectMult->CmdThrowItem("RocketLauncher", ahead, 0, true, 3);
+    runFor(2s);
+
+    const Json host = hostReport();
+    std::map<std::string, int> onFloor;
+    for (const Json& item : host["guest"]["items"]) {
+        onFloor[item["name"].get<std::string>()] += item["count"].get<int>();
+    }
+    EXPECT_EQ(onFloor["Rock"], 2) << "every rock in hand flies, the last one too";
+    EXPECT_EQ(onFloor["Shuriken"], 1) << "the last one from the bag flies";
+    EXPECT_EQ(onFloor["MolotovCocktail"], 0);
+    EXPECT_EQ(onFloor["RocketLauncher"], 0);
+    const std::string log = games.log("host");
+    EXPECT_TRUE(contains(log, "CmdThrowItem of MolotovCocktail from ")) << "the refusal is logged";
+    EXPECT_TRUE(contains(log, "CmdThrowItem of RocketLauncher from "));
+    EXPECT_EQ(host["errors"], 0);
 }
 
 /// A floor that its players may leave at once.

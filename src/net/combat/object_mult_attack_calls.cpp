@@ -68,6 +68,16 @@ bool threePellets(const Self& hub, std::string_view call, const List<Vec2>& poin
     return false;
 }
 
+/// The server makes the flying item of a client's throw by its name, so the thrower must hold one: in hand (the
+/// carried object's "TossItem" too), in its bag, or, for the last one, as the record that the client has just had
+/// destroyed here.
+bool throwsItsOwn(const InvDatabase& inventory, std::string_view itemName, int itemNetID, bool noMoreLeft) {
+    const auto named = [&](const Shared<InvItem>& item) { return item && item->invItemName == itemName; };
+    const Shared<InvItem>& spent = inventory.lastDestroyedItem;
+    return named(inventory.equippedWeapon) || inventory.HasItem(itemName) ||
+           (noMoreLeft && named(spent) && spent->itemNetID == itemNetID);
+}
+
 /// A swing that arrives while one plays is queued as the next one.
 void swingOrQueue(Melee& melee, bool specialAbility, bool specialLunge) {
     if (!melee.attackAnimPlaying) {
@@ -398,6 +408,10 @@ void ObjectMult::OnRpcThrowItemAtPos(Vec2 aimPosition) {
 void ObjectMult::OnCmdThrowItem(std::string itemName, Vec2 aimPosition, int itemNetID, bool noMoreLeft,
                                 float throwDist) {
     if (!agent->melee || !agent->inventory) {
+        return;
+    }
+    if (!throwsItsOwn(*agent->inventory, itemName, itemNetID, noMoreLeft)) {
+        logWarning("CmdThrowItem of {} from {}, who holds none, is dropped.", itemName, agent->debugName());
         return;
     }
     agent->melee->attackPosition = flat(aimPosition);
