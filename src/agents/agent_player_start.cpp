@@ -183,7 +183,8 @@ Routine Agent::WaitToGetNewClientInfo() {
 }
 
 Routine Agent::WaitToRetrieveTraits() {
-    co_await until([] { return static_cast<bool>(gc->playerAgent); });
+    // Between floors the controller may still hold the menus' stand-in, through which no request reaches the server.
+    co_await until([] { return gc->playerAgent && gc->playerAgent != gc->tempPlayerAgent; });
     if (!gc->serverPlayer && !localPlayer) {
         gc->playerAgent->objectMult->CmdRetrieveTraits(objectNetID);
     }

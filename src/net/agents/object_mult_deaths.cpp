@@ -335,10 +335,10 @@ void ObjectMult::OnCmdFellInHole() {
 }
 
 void ObjectMult::OnRpcFellInHole() {
+    logInfo("RpcFellInHole: {}", trace(agent));
     if (gc->serverPlayer) {
         return;
     }
-    logInfo("RpcFellInHole: {}", trace(agent));
     hideShadowAndLight(*agent);
     if (agent->localPlayer) {
         return;

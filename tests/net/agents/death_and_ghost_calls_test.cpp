@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "engine/render/sprite_renderer.h"
 #include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -78,6 +81,20 @@ TEST_F(DeathCallsTest, GibsOfAnUnknownKindTearNothingButArePassedOn) {
     EXPECT_FALSE(cop->gibbed);
     EXPECT_EQ(sends([&] { cop->objectMult->Teleport({1, 1, 0}, {}, false, false); }), 0)
         << "the server's teleports are its own";
+}
+
+TEST_F(DeathCallsTest, AFallIntoAHoleIsLoggedOnTheHostAndFellsOnlyTheOthersCopies) {
+    const LoggedLines log;
+    other->objectMult->OnRpcFellInHole();
+    EXPECT_FALSE(other->fellInHole()) << "the host's server side set it up";
+    EXPECT_TRUE(log.has("RpcFellInHole: ")) << "the host's own client side writes its line";
+
+    asClient([&] { player->objectMult->OnRpcFellInHole(); });
+    EXPECT_FALSE(player->fellInHole()) << "this client's own fall is its own";
+    EXPECT_FALSE(player->agentHitboxScript->shadow->node()->activeSelf());
+    asClient([&] { other->objectMult->OnRpcFellInHole(); });
+    EXPECT_TRUE(other->fellInHole());
+    runFrames(2);
 }
 
 TEST_F(DeathCallsTest, AClientPlayersGhostShowsOnTheHostAndLeavesWhenItReturns) {

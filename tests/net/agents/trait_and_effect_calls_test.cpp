@@ -56,6 +56,27 @@ TEST_F(TraitCallsTest, TraitChangesTravelFromThePeerThatPlaysTheAgent) {
     gc->multiplayerMode = true;
 }
 
+TEST_F(TraitCallsTest, AClientAsksForAPlayersTraitsOnceItsOwnPlayerIsThere) {
+    // Between floors the controller holds the menus' stand-in, which no peer knows, until this client's player comes.
+    gc->CreateMainPlayerAgent();
+    ASSERT_NE(gc->playerAgent, player);
+    const auto asked = [] {
+        return sentCalls().names.count([](const std::string& name) { return name == "CmdRetrieveTraits"; });
+    };
+    sentCalls() = {.keep = true};
+    gc->serverPlayer = false;
+    other->start(other->WaitToRetrieveTraits(), "WaitToRetrieveTraits");
+    runFrames(2);
+    EXPECT_EQ(asked(), 0) << "the stand-in cannot ask";
+    gc->playerAgent = player;
+    runFrames(2);
+    gc->serverPlayer = true;
+    ASSERT_EQ(asked(), 1) << "the player asks once it is there";
+    const int at = sentCalls().names.indexOf("CmdRetrieveTraits");
+    EXPECT_EQ(sentCalls().arguments[at], idOf(other));
+    sentCalls() = {};
+}
+
 TEST_F(TraitCallsTest, TheServerAddsAClientsTraitOnceAndRefusesNamesItDoesNotKnow) {
     EXPECT_EQ(sends([&] { other->objectMult->OnCmdAddTrait("MedicalProfessional"); }), 1);
     EXPECT_TRUE(other->statusEffects->hasTrait("MedicalProfessional"));
