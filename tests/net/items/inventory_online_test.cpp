@@ -154,6 +154,29 @@ TEST_F(InventoryOnlineTest, ATheftMovesTheStolenCountAndTurnsTheThiefAgainstItsV
     EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
 }
 
+TEST_F(InventoryOnlineTest, AGiftLeavesTheServersCopyOfTheGiverAsItLeavesTheGiver) {
+    const Ref<Agent> friendly = spawnAgent("Slum", at(3));
+    runFrames(2);
+    struct Row {
+        const char* name;
+        int count;
+        int giverAfter;
+        int receiverAfter;
+    };
+    for (const Row& row : {Row{"Banana", 3, 2, 1}, Row{"Wrench", 1, 0, 1}}) {
+        const Shared<InvItem> held = give(player, row.name, row.count);
+        const ItemWire w = ItemWire::of(*held);
+        const int before = countOf(friendly, row.name);
+        player->objectMult->OnCmdGiveItem(w.itemCount, w.itemNetID, w.itemName, w.itemCount, w.contentsArray,
+                                          w.chunksArray, w.sectorsArray, w.slotNumber, true, false, w.itemType,
+                                          w.isWeapon, w.tiedToItemCode, w.identifiedContents, w.specificChunk,
+                                          w.specificSector, friendly->objectNetID, w.canHaveExtraAmmo);
+        runFrames(2);
+        EXPECT_EQ(countOf(player, row.name), row.giverAfter) << row.name << ": the giver's copy has given it away";
+        EXPECT_EQ(countOf(friendly, row.name) - before, row.receiverAfter) << row.name;
+    }
+}
+
 TEST_F(InventoryOnlineTest, ALastChargeStaysInItsSlotAtZero) {
     const Shared<InvItem> item = give(player, "Banana", 1);
     item->hasCharges = true;
