@@ -397,6 +397,10 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
     if (amountToDrop != 0) {
         if (amountAfterDrop < 1) {
             destroyWithId(agent, itemNetID);
+        } else if (const Shared<InvItem> held = firstWithId(*agent, itemNetID)) {
+            // The partial drop counts down the record that it is given, which is the rebuilt one; the server's own
+            // stack keeps what the guest kept, and never more than it had.
+            held->invItemCount = std::min(amountAfterDrop, held->invItemCount);
         }
         const Ref<Item> dropped = agent->inventory->DropItemAmount(item, amountToDrop, options);
         logInfo("Item: {} - {} - {}", itemNetID, dropped ? dropped->node()->name : std::string(), amountToDrop);

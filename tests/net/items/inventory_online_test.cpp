@@ -62,7 +62,7 @@ TEST_F(InventoryOnlineTest, AClientsOwnAddReachesTheServerAndEveryoneButItself) 
     EXPECT_EQ(countOf(player, "Banana"), before + 4) << "arrays that are not of ten are dropped";
 }
 
-TEST_F(InventoryOnlineTest, APartOfAStackDropsWithoutTheServerLosingItsCopyAndAllOfItAsAPartTakesTheCopy) {
+TEST_F(InventoryOnlineTest, APartOfAStackDropsLeavingTheServersCopyWhatTheClientKeptAndAllOfItAsAPartTakesTheCopy) {
     const Shared<InvItem> stack = give(player, "Banana", 5);
     const ItemWire w = ItemWire::of(*stack);
     auto drop = [&](int amount, int after) {
@@ -73,7 +73,7 @@ TEST_F(InventoryOnlineTest, APartOfAStackDropsWithoutTheServerLosingItsCopyAndAl
         runFrames(2);
     };
     drop(3, 2);
-    EXPECT_EQ(countOf(player, "Banana"), 5);
+    EXPECT_EQ(countOf(player, "Banana"), 2) << "the copy keeps what the client kept";
     ASSERT_EQ(itemsOnTheFloor("Banana").size(), 1);
     EXPECT_EQ(itemsOnTheFloor("Banana")[0]->invItem->invItemCount, 3);
     drop(5, 0);
