@@ -124,8 +124,10 @@ bool StreamingWorld::StreamingLoaded(int chunkID, Ref<Chunk> chunkReal) const {
     if (gc->serverPlayer) {
         return chunkReal && chunkReal->streamingLoaded;
     }
+    // The server's loaded and destroyed calls keep the two lists each by its own test, so an id may have no position
+    // beside it; such a chunk is not known to have loaded.
     const int found = clientLoadedChunkIDs.indexOf(chunkID);
-    if (found < 0) {
+    if (found < 0 || found >= clientLoadedChunkPositions.size()) {
         return false;
     }
     const Vec2 position = clientLoadedChunkPositions[found];

@@ -43,6 +43,13 @@ Shared<InvItem> firstWithId(const Agent& agent, int itemNetID) {
     return firstWhere(agent, [itemNetID](const InvItem& item) { return item.itemNetID == itemNetID; });
 }
 
+/// The agent's record of an item that a client names by id and name: the one of that id, else the first of that name.
+Shared<InvItem> heldRecord(const Agent& agent, int itemNetID, std::string_view name) {
+    const Shared<InvItem> exact =
+        firstWhere(agent, [&](const InvItem& item) { return item.itemNetID == itemNetID && item.invItemName == name; });
+    return exact ? exact : firstNamed(agent, name);
+}
+
 /// The first item of the agent with that network id goes; nothing when none has it.
 void destroyWithId(const Ref<Agent>& agent, int itemNetID) {
     if (const Shared<InvItem> item = firstWithId(*agent, itemNetID)) {
@@ -278,23 +285,23 @@ void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string i
     (void)amountAfterDrop;
     const Ref<Agent> receiver = item_calls::serverAgent(*this, otherAgentID);
     if (!receiver || !agent->inventory || itemName.empty() ||
-        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
+        !countHolds(*this, "CmdGiveItem", itemCount)) {
         return;
     }
-    // A gift comes out of what the giver holds, and is no more than it holds.
-    const Shared<InvItem> held = ItemWire::knownItem(itemName, "CmdGiveItem") ? firstNamed(*agent, itemName) : nullptr;
+    // A gift comes out of what the giver holds, and is no more than it holds. The give runs on the server's own record
+    // of the giver's item: it finds its slots by the record itself, so a record rebuilt from the call would leave the
+    // server's copy of the giver holding what every other peer sees given away.
+    const Shared<InvItem> held =
+        ItemWire::knownItem(itemName, "CmdGiveItem") ? heldRecord(*agent, itemNetID, itemName) : nullptr;
     if (!held) {
         logWarning("CmdGiveItem from {} gives {}, which it does not hold, and is dropped.", agent->debugName(),
                    itemName);
         return;
     }
-    itemCount = std::min(itemCount, held->invItemCount);
-    const Shared<InvItem> item =
-        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
-                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
-                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
-    logInfo("CmdGiveItem {}", item->invItemName);
-    agent->inventory->GiveItem(item, receiver);
+    held->invItemCount = std::min(itemCount, held->invItemCount);
+    logInfo("CmdGiveItem {}", held->invItemName);
+    agent->inventory->GiveItem(held, receiver);
 }
 
 void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
@@ -390,6 +397,10 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
     if (amountToDrop != 0) {
         if (amountAfterDrop < 1) {
             destroyWithId(agent, itemNetID);
+        } else if (const Shared<InvItem> held = firstWithId(*agent, itemNetID)) {
+            // The partial drop counts down the record that it is given, which is the rebuilt one; the server's own
+            // stack keeps what the guest kept, and never more than it had.
+            held->invItemCount = std::min(amountAfterDrop, held->invItemCount);
         }
         const Ref<Item> dropped = agent->inventory->DropItemAmount(item, amountToDrop, options);
         logInfo("Item: {} - {} - {}", itemNetID, dropped ? dropped->node()->name : std::string(), amountToDrop);

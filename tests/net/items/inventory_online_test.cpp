@@ -62,7 +62,7 @@ TEST_F(InventoryOnlineTest, AClientsOwnAddReachesTheServerAndEveryoneButItself) 
     EXPECT_EQ(countOf(player, "Banana"), before + 4) << "arrays that are not of ten are dropped";
 }
 
-TEST_F(InventoryOnlineTest, APartOfAStackDropsWithoutTheServerLosingItsCopyAndAllOfItAsAPartTakesTheCopy) {
+TEST_F(InventoryOnlineTest, APartOfAStackDropsLeavingTheServersCopyWhatTheClientKeptAndAllOfItAsAPartTakesTheCopy) {
     const Shared<InvItem> stack = give(player, "Banana", 5);
     const ItemWire w = ItemWire::of(*stack);
     auto drop = [&](int amount, int after) {
@@ -73,7 +73,7 @@ TEST_F(InventoryOnlineTest, APartOfAStackDropsWithoutTheServerLosingItsCopyAndAl
         runFrames(2);
     };
     drop(3, 2);
-    EXPECT_EQ(countOf(player, "Banana"), 5);
+    EXPECT_EQ(countOf(player, "Banana"), 2) << "the copy keeps what the client kept";
     ASSERT_EQ(itemsOnTheFloor("Banana").size(), 1);
     EXPECT_EQ(itemsOnTheFloor("Banana")[0]->invItem->invItemCount, 3);
     drop(5, 0);
@@ -152,6 +152,29 @@ TEST_F(InventoryOnlineTest, ATheftMovesTheStolenCountAndTurnsTheThiefAgainstItsV
     EXPECT_EQ(countOf(thief, "Banana"), 2);
     EXPECT_EQ(countOf(player, "Banana"), 3);
     EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
+}
+
+TEST_F(InventoryOnlineTest, AGiftLeavesTheServersCopyOfTheGiverAsItLeavesTheGiver) {
+    const Ref<Agent> friendly = spawnAgent("Slum", at(3));
+    runFrames(2);
+    struct Row {
+        const char* name;
+        int count;
+        int giverAfter;
+        int receiverAfter;
+    };
+    for (const Row& row : {Row{"Banana", 3, 2, 1}, Row{"Wrench", 1, 0, 1}}) {
+        const Shared<InvItem> held = give(player, row.name, row.count);
+        const ItemWire w = ItemWire::of(*held);
+        const int before = countOf(friendly, row.name);
+        player->objectMult->OnCmdGiveItem(w.itemCount, w.itemNetID, w.itemName, w.itemCount, w.contentsArray,
+                                          w.chunksArray, w.sectorsArray, w.slotNumber, true, false, w.itemType,
+                                          w.isWeapon, w.tiedToItemCode, w.identifiedContents, w.specificChunk,
+                                          w.specificSector, friendly->objectNetID, w.canHaveExtraAmmo);
+        runFrames(2);
+        EXPECT_EQ(countOf(player, row.name), row.giverAfter) << row.name << ": the giver's copy has given it away";
+        EXPECT_EQ(countOf(friendly, row.name) - before, row.receiverAfter) << row.name;
+    }
 }
 
 TEST_F(InventoryOnlineTest, ALastChargeStaysInItsSlotAtZero) {

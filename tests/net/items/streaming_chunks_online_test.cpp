@@ -52,6 +52,22 @@ TEST_F(StreamingChunksOnlineTest, LoadedChunksAreListedOnceAndAnUnlistedOneIsNot
     EXPECT_FALSE(world.clientLoadedChunkPositions.contains(Vec2(1, 2)));
 }
 
+TEST_F(StreamingChunksOnlineTest, AChunkWhoseIdHasNoPositionBesideItIsNotLoadedYet) {
+    StreamingWorld& world = *gc->streamingWorldController;
+    world.clientLoadedChunkIDs.clear();
+    world.clientLoadedChunkPositions.clear();
+    ObjectMult& hub = *player->objectMult;
+    asClient([&] {
+        hub.OnRpcStreamingLoadedChunk(70, {1, 2});
+        hub.OnRpcStreamingLoadedChunk(71, {1, 2});
+    });
+    ASSERT_EQ(world.clientLoadedChunkIDs.size(), 2);
+    ASSERT_EQ(world.clientLoadedChunkPositions.size(), 1) << "the two lists grow each by its own test";
+    const bool really = std::exchange(gc->loadCompleteReally, true);
+    asClient([&] { EXPECT_FALSE(world.StreamingLoaded(71, {})); });
+    gc->loadCompleteReally = really;
+}
+
 TEST_F(StreamingChunksOnlineTest, SyringeColoursArriveAddedToWhatTheClientKnows) {
     const int before = gc->syringeReferences.size();
     asClient([&] {
