@@ -2,7 +2,10 @@
 #include "hud/widgets/health_bar.h"
 
 #include "effects/status_effects.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -51,6 +54,29 @@ TEST_F(GameTest, SuperchargedHealthKeepsBothBarsFull) {
     runFor(2s);
     EXPECT_FLOAT_EQ(shown(player->healthBar->dTr), 1);
     EXPECT_FLOAT_EQ(shown(player->healthBar->dTr2), 1);
+}
+
+/// The portrait's parts show the art's pixels at one size, so that a soldier's helmet covers his head as it does on the
+/// floor, where it stood narrower than the head beneath it.
+TEST_F(GameTest, ThePortraitsHeadAndWhatItWearsShowTheArtsPixelsAtOneSize) {
+    for (const char* character : {"Soldier", "Cop"}) {
+        SCOPED_TRACE(character);
+        const Ref<Agent> player = startInArena(character);
+        runFor(1s);
+        const Ref<Node> face = player->healthBar->face;
+        ASSERT_TRUE(face);
+        const auto unitsPerPixel = [&](std::string_view part) {
+            const Ref<Node> node = face->find(part);
+            const Sprite* sprite = node->get<Image>()->sprite;
+            EXPECT_TRUE(node->activeSelf() && sprite && !sprite->empty()) << part;
+            return sprite ? node->get<RectNode>()->size().y / sprite->pixelSize().y : 0;
+        };
+        const float head = unitsPerPixel("Head");
+        EXPECT_GT(head, 0);
+        for (const std::string_view part : {"Eyes", "HeadPiece"}) {
+            EXPECT_FLOAT_EQ(unitsPerPixel(part), head) << part;
+        }
+    }
 }
 
 }  // namespace

@@ -367,8 +367,11 @@ void buildPortrait(const Widget& slot) {
     const Widget portrait = slot.group("SlotAgent");
     // The figure's middle is its belly; lower it so that the head piece stays in the frame.
     portrait.rect()->setAnchoredPosition({0, -10});
+    // The parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
     const auto part = [](const Widget& parent, std::string name) {
-        parent.image(std::move(name), nullptr, {}).passive().get<Image>()->preserveAspect = false;
+        const Ref<Image> image = parent.image(std::move(name), nullptr, {}).passive().get<Image>();
+        image->preserveAspect = false;
+        image->snapToPixels = false;
     };
     const Widget legs = portrait.group("Legs");
     part(legs, "Leg1");

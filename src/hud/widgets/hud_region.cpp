@@ -28,6 +28,9 @@ namespace theme = engine::theme;
 
 constexpr Vec2 kHealthPanel{460, 112};
 constexpr Vec2 kFace{84, 84};
+/// The portrait's parts are drawn at a hundred canvas units to the world unit, as its hair and head piece are sized:
+/// a head's picture of 16 pixels is 64 units a side.
+constexpr Vec2 kFacePart{64, 64};
 constexpr Vec2 kBars{318, 30};
 constexpr float kMargin = 24;
 constexpr Vec2 kSkillPanel{460, 76};
@@ -56,8 +59,10 @@ void buildFace(const Widget& area) {
     const Widget face = area.image("HealthBarFace", nullptr, kFace).at(Align::Left, {theme::kGap, 0}).passive();
     face.get<Image>()->frame = engine::FrameStyle::Well;
     for (const std::string_view part : kFaceParts) {
-        const Widget image = face.image(std::string(part), nullptr, kFace).passive();
+        const Widget image = face.image(std::string(part), nullptr, kFacePart).passive();
         image.get<Image>()->preserveAspect = false;
+        // Its parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
+        image.get<Image>()->snapToPixels = false;
     }
     face.node()->add<Canvas>();
 }
