@@ -209,7 +209,10 @@ TEST(LanAdmission, AGuestWhoseHostIsGoneGoesBackToTheTitleWithoutAFault) {
     games.start("guest", joining(port, {"--player-name", "Guest"}));
     ASSERT_TRUE(games.logShows("guest", "Did OnStartLocalPlayer", 60s));
     ASSERT_TRUE(games.wait("host", 60s));
+    // The host's end is told to its guest, which leaves at once, not after the ten seconds of the connection watch.
+    const auto ended = std::chrono::steady_clock::now();
     ASSERT_TRUE(games.logShows("guest", "QuitToMainMenu", 30s));
+    EXPECT_LE(std::chrono::steady_clock::now() - ended, 5s);
     const auto scenes = [&] {
         const std::string log = games.log("guest");
         int count = 0;
