@@ -111,7 +111,10 @@ void declareNetworkOptions(CLI::App& app, CommandLine& line) {
                             ->check(CLI::Range(0, kHighestPort))
                             ->option_text("PORT");
     CLI::Option* join =
-        app.add_option("--join-lan", start.joinLan, "Join the LAN game at that address")->option_text("ADDRESS:PORT");
+        app.add_option("--join-lan", start.joinLan,
+                       "Join the LAN game at that address; headless, a join that is refused or that nobody answers "
+                       "ends, saying why, with status 1")
+            ->option_text("ADDRESS:PORT");
     host->excludes(join);
     app.add_option("--player-name", start.playerName, "The name to go by in a LAN game")->option_text("NAME");
     app.add_option("--max-players", start.maxPlayers, "How many players the hosted LAN game holds")

@@ -117,6 +117,8 @@ struct FrameCounter {
     bool fadedIn = false;
     /// Where the port goes once the server listens.
     std::string portFile;
+    /// A LAN guest with nobody at its screen, whose join ends the run if it comes back to the menus: the address.
+    std::string joinNobodyWatches;
     Closing closing;
 
     /// Asked after each frame.
@@ -131,6 +133,11 @@ struct FrameCounter {
         if (!fadedIn && shown()) {
             fadedIn = true;
             logPlayerPosition("starts");
+        }
+        if (!fadedIn && !joinNobodyWatches.empty() && !startGivenUp()) {
+            if (const std::optional<std::string> told = lanJoinTurnedBack()) {
+                giveUpStart(fmt::format("cannot join the LAN game at {}: {}", joinNobodyWatches, *told));
+            }
         }
         if (interrupted != 0) {
             closing.begin();
@@ -243,7 +250,8 @@ int play(const CommandLine& line) {
                                   : line.title        ? titleOrStartScreenIsShowing
                                                       : levelIsPlayable,
                          .fromStart = !line.start.joinLan.empty(),
-                         .portFile = line.portFile};
+                         .portFile = line.portFile,
+                         .joinNobodyWatches = line.headless ? line.start.joinLan : std::string()};
     if (window) {
         window->run([&] { return counter.goOn(); }, [&] { counter.closing.begin(); });
     } else {

@@ -67,6 +67,10 @@ void openTitle(const StartOptions& options);
 /// Hosts or joins the LAN game that the options name, if any. Throws a StartError when that cannot start.
 void startLanGame(const StartOptions& options);
 
+/// What the menus tell a LAN guest whose join has come back to them before its floor faded in: refused for its
+/// password or a full game, sent away, or never answered. None while the join goes on.
+std::optional<std::string> lanJoinTurnedBack();
+
 /// Makes the network manager when the title has not made it yet. Throws a StartError when there is none after, saying
 /// that there is none to do `what` with ("serve a room").
 void makeNetworkManager(std::string_view what);

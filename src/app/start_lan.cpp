@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
@@ -106,6 +107,19 @@ Routine pressStartOnceUp(LanStart lan) {
 }
 
 }  // namespace
+
+std::optional<std::string> lanJoinTurnedBack() {
+    if (!gc || !gc->menuGUI || levelIsPlayable()) {
+        return std::nullopt;
+    }
+    // A join that nobody answers leaves its notice among menus that a command-line start never opened.
+    const Ref<Node> notice = gc->menuGUI->notification;
+    if (!notice || !notice->activeSelf()) {
+        return std::nullopt;
+    }
+    const Ref<Label> text = componentOf<Label>(findBelow(notice, "Text"));
+    return text ? text->text : std::string();
+}
 
 Routine chooseWhenAsked(std::string character) {
     const auto asked = [] {

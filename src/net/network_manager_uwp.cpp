@@ -336,10 +336,10 @@ void NetworkManagerUWP::OnClientDisconnect() {
         }
         return;
     }
-    // A server that let this client go before it accepted it, as for a wrong password or a ban, has said all it will:
-    // the player is told at once. A client that was accepted is given up by the connection watch, after the 10
-    // seconds that a lost server is given. A link that never came up is the join's to report.
-    if (linkWasUp && !nmB->clientVerified) {
+    // A lost server is given up at once, whether it let this client go before accepting it (a wrong password, a ban)
+    // or lost it in play. The connection watch gives up one that goes quiet without the link being reported lost. A
+    // link that never came up is the join's to report.
+    if (linkWasUp) {
         MyClientDisconnect(true);
     }
 }

@@ -103,8 +103,9 @@ TEST_F(AgentStateProcess, ADoorThatAGuestOpensStandsOpenOnTheHostAndOnTheOtherGu
     ASSERT_TRUE(runFramesUntil([&] { return door->open(); }, wallClockLimit(5s)));
     runFor(1s);
 
-    const nlohmann::json onHost = objectOn(hostReport(), door->objectNetID);
+    // The other guest reports first: a guest whose host has gone is back at the title at once.
     const nlohmann::json onBo = objectOn(reportOf("Bo"), door->objectNetID);
+    const nlohmann::json onHost = objectOn(hostReport(), door->objectNetID);
     ASSERT_FALSE(onHost.is_null());
     ASSERT_FALSE(onBo.is_null());
     EXPECT_TRUE(onHost["open"].get<bool>());

@@ -440,7 +440,8 @@ TEST_F(FloorCloseProcess, ABlindenizerUsedAsTheFloorClosesLeavesEveryScreenOnThe
     EXPECT_FALSE(me->mainGUI->faderReal->node()->get<Canvas>()->enabled());
     // The others' opening fades end within a few seconds of their floors' coming up.
     runFramesUntil([] { return false; }, wallClockLimit(4s));
-    for (const char* game : {"host", "Bo"}) {
+    // The watching guest reports before the host leaves, as a guest whose host has gone is back at the title at once.
+    for (const char* game : {"Bo", "host"}) {
         const Json report = reportOf(game);
         EXPECT_EQ(report["guest"]["floor"], floor + 1) << game;
         EXPECT_FALSE(report["guest"]["faderOn"].get<bool>()) << game;

@@ -139,6 +139,10 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
     const nlohmann::json wrong = games.report("wrong");
     EXPECT_EQ(wrong["clientVerified"], false);
     EXPECT_EQ(wrong["quitReason"], "WrongPassword");
+    // Headless, nobody could try again: the refused guest ends, saying why, and fails.
+    EXPECT_EQ(games.exitCode("wrong"), 1);
+    const std::string why = fmt::format("cannot join the LAN game at 127.0.0.1:{}: That's not the password.", port);
+    EXPECT_TRUE(contains(games.log("wrong"), "gorvanth: " + why)) << games.log("wrong");
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "Password Disconnect: "));
     for (const std::string line : split(log, '\n')) {
@@ -200,6 +204,21 @@ TEST(LanAdmission, AGuestBeyondTheRoomsFourPlayersIsToldTheServerIsFull) {
     EXPECT_LE(std::chrono::steady_clock::now() - connected, 5s);
     ASSERT_TRUE(games.wait("fifth", 30s));
     EXPECT_EQ(games.report("fifth")["quitReason"], "ServerFull");
+    EXPECT_EQ(games.exitCode("fifth"), 1);
+    EXPECT_TRUE(contains(games.log("fifth"),
+                         fmt::format("gorvanth: cannot join the LAN game at 127.0.0.1:{}: That game is full.", port)))
+        << games.log("fifth");
+}
+
+TEST(LanAdmission, AHeadlessGuestThatNobodyAnswersEndsSayingSo) {
+    GameProcesses games;
+    games.start("lone", joining(9, {"--frames", "72000"}));
+    ASSERT_TRUE(games.wait("lone", 30s)) << "it waited for its frames";
+    EXPECT_EQ(games.exitCode("lone"), 1);
+    EXPECT_TRUE(contains(games.log("lone"),
+                         "gorvanth: cannot join the LAN game at 127.0.0.1:9: Nobody answered at "
+                         "that address. Check it and try again."))
+        << games.log("lone");
 }
 
 TEST(LanAdmission, AGuestWhoseHostIsGoneGoesBackToTheTitleWithoutAFault) {
@@ -209,7 +228,10 @@ TEST(LanAdmission, AGuestWhoseHostIsGoneGoesBackToTheTitleWithoutAFault) {
     games.start("guest", joining(port, {"--player-name", "Guest"}));
     ASSERT_TRUE(games.logShows("guest", "Did OnStartLocalPlayer", 60s));
     ASSERT_TRUE(games.wait("host", 60s));
+    // The host's end is told to its guest, which leaves at once, not after the ten seconds of the connection watch.
+    const auto ended = std::chrono::steady_clock::now();
     ASSERT_TRUE(games.logShows("guest", "QuitToMainMenu", 30s));
+    EXPECT_LE(std::chrono::steady_clock::now() - ended, 5s);
     const auto scenes = [&] {
         const std::string log = games.log("guest");
         int count = 0;

@@ -1,6 +1,7 @@
 // How long a peer that says nothing is kept, between games in processes of their own on 127.0.0.1: a host whose
 // frame is held for seconds, as a dragged window or a slow floor holds it, keeps its guest, and the guest its host;
-// a host that dies is given up by its guest once the network device's limits have passed, and not before.
+// a host that dies is given up by its guest once the network device's limits have passed, and not before, and then at
+// once.
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,8 @@
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
+#include "engine/ui/label.h"
+#include "menus/menu_gui.h"
 #include "net/network_client.h"
 #include "net/network_session.h"
 #include "support/lan_host_test.h"
@@ -72,6 +75,19 @@ TEST_F(PeerTimeoutOnline, AGuestGivesUpAHostThatDiedOnceTheDevicesLimitsHavePass
     const float shorter = static_cast<float>(kDefaultPeerTimeout.minimum) / 1000;
     EXPECT_GE(noticed, shorter - 1);
     EXPECT_LE(noticed, 2 * shorter + wallClockLimit(2s).count());
+
+    // A link reported lost is given up at once: the guest is back in the menus, told why, where it waited out the
+    // connection watch's ten seconds first.
+    const auto told = [] {
+        const Ref<Node> notice = gc && gc->menuGUI ? gc->menuGUI->notification : Ref<Node>();
+        return notice && notice->activeInHierarchy() ? notice->find("Text")->get<Label>()->text : std::string();
+    };
+    int frames = 0;
+    ASSERT_TRUE(runFramesUntil([&] { return ++frames, !told().empty(); }, wallClockLimit(20s)));
+    RecordProperty("toldFrames", frames);
+    EXPECT_LE(frames, 60) << "a second of the game's time; the watch's wait is ten";
+    EXPECT_EQ(told(), "The host stopped responding.");
+    EXPECT_TRUE(gc->menuGUI->titleScreen);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@
 #include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
 #include "net/multiplayer_agents_gui.h"
+#include "net/network_client.h"
 #include "net/network_manager_b.h"
+#include "net/object_mult.h"
 #include "net/room_server.h"
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
@@ -283,6 +285,35 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
         ++choices;
     }
     EXPECT_EQ(choices, 2) << chat;
+}
+
+// A room whose server dies is given up by its guest once the link is reported lost, at once: back in the menus, told
+// that the host stopped responding, where the guest waited out the connection watch's ten seconds first.
+TEST_F(RoomServerProcess, AGuestWhoseRoomServerDiesLeavesForTheMenusOnceItsLinkIsReportedLost) {
+    services.emplace(dataFolder() + "/services");
+    ServicesLink::useAddress(services->address());
+    startOnTitle();
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    acceptCharacterSelect();
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    // The floor's ready checks are over.
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgent && gc->playerAgent->objectMult->gotPlayerReady; },
+                               wallClockLimit(20s)));
+    runFor(1s);
+
+    services->killRoomServers();
+    ASSERT_TRUE(runFramesUntil([] { return !NetworkClient::isConnected; }, wallClockLimit(40s)));
+    const auto told = [] {
+        const Ref<Node> notice = gc && gc->menuGUI ? gc->menuGUI->notification : Ref<Node>();
+        return notice && notice->activeInHierarchy() ? notice->find("Text")->get<Label>()->text : std::string();
+    };
+    int frames = 0;
+    ASSERT_TRUE(runFramesUntil([&] { return ++frames, !told().empty(); }, wallClockLimit(20s)));
+    EXPECT_LE(frames, 60) << "a second of the game's time; the watch's wait is ten";
+    EXPECT_EQ(told(), "The host stopped responding.");
+    EXPECT_TRUE(gc->menuGUI->titleScreen);
 }
 
 // A change of floor ends the controller's routines; the room server's watch over its players, which ends it once they
