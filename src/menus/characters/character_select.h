@@ -241,6 +241,7 @@ private:
     /// The level loader dresses the player's agent from these as the run starts.
     void handLooksToLevel(int playerNum);
     void setAcceptButtonText(std::string_view key);
+    void showAcceptFaceOnPhone(int playerNum);
     void reseedRandom();
     List<int> drawableSlots(int playerNum, bool phoneRule) const;
     int drawSlot(int playerNum, bool phoneRule);

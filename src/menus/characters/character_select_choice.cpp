@@ -206,6 +206,7 @@ void CharacterSelect::AcceptChoice(int playerNum) {
     }
     choiceAccepted[playerNum] = true;
     justAcceptedChoice[playerNum] = true;
+    showAcceptFaceOnPhone(playerNum);
     if (playerNum == 0 && player && player->controllerType == "Keyboard") {
         setAcceptButtonText("UnAccept");
         blocker2->setActive(true);
@@ -251,6 +252,14 @@ void CharacterSelect::handLooksToLevel(int playerNum) {
     }
 }
 
+/// The phone's accept button shows the face that fits player 1's choice however it was taken or given up: by the
+/// button, by the start options, or as the screen closed.
+void CharacterSelect::showAcceptFaceOnPhone(int playerNum) {
+    if (gc->phoneVersion && playerNum == 0 && playerTr[0]) {
+        RefreashMobileAcceptButton();
+    }
+}
+
 void CharacterSelect::setAcceptButtonText(std::string_view key) {
     if (const Ref<Label> label = acceptButton ? acceptButton->getInChildren<Label>() : Ref<Label>()) {
         label->text = acceptLabel(key);
@@ -273,6 +282,7 @@ void CharacterSelect::UnAcceptChoice(int playerNum, bool doAnnounce, bool sendCh
     }
     logInfo("UNACCEPTED");
     choiceAccepted[playerNum] = false;
+    showAcceptFaceOnPhone(playerNum);
     if (doAnnounce && !gc->levelTransitioning) {
         gc->audioHandler->PlayMust(agent, "HideInterface");
         if (sendChatAnnouncement && gc->multiplayerMode && network) {

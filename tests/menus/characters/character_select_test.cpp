@@ -447,6 +447,33 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
+// In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
+// when the choice was taken or given up otherwise than by the button: a LAN host started from the command line takes
+// its character as the screen opens, and closing the screen withdraws it.
+TEST_F(CharacterSelectTest, OnThePhoneOnlineTheAcceptButtonShowsWhetherTheChoiceStands) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .hostLan = 0});
+    const Ref<Node> accept = select.playerTr[0]->find("TouchButtonAccept");
+    const Ref<Node> withdraw = select.playerTr[0]->find("TouchButtonUnaccept");
+    const auto faces = [&](bool withdrawing, std::string_view when) {
+        EXPECT_EQ(withdraw->activeSelf(), withdrawing) << when;
+        EXPECT_EQ(accept->activeSelf(), !withdrawing) << when;
+    };
+    ASSERT_TRUE(runUntil([&] { return select.choiceAccepted[0]; }, 3s));
+    faces(true, "taken by the command line");
+    // Within the second before the host's game goes on with the choice, and past the guard against quick taps.
+    runFor(0.5s);
+    ASSERT_GT(Time::time(), 1);
+    select.AcceptChoiceMobile();
+    ASSERT_FALSE(select.choiceAccepted[0]);
+    faces(false, "withdrawn by the button");
+    select.AcceptChoiceMobile();
+    ASSERT_TRUE(select.choiceAccepted[0]);
+    faces(true, "taken by the button");
+    gc->mainGUI->HideCharacterSelect();
+    ASSERT_FALSE(select.choiceAccepted[0]);
+    faces(false, "withdrawn as the screen closed");
+}
+
 /// The stats of whoever player `p` looks at: their panel clips them, and the panel's scroll shows their end.
 struct StatsView {
     Ref<Label> text;
