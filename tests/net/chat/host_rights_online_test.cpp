@@ -124,5 +124,30 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     games.killNow("Bo");
 }
 
+// A guest whose game is gone, while the host still waits for its lost link, is kicked all the same: its place is freed
+// at once, the other guest plays on through the rest of the wait, and the kicked player may come back.
+TEST_F(HostRightsOnline, AKickOfAGuestWhoseGameIsGoneFreesItsPlaceAndLeavesTheOthersBe) {
+    join("Ana", "20000");
+    ASSERT_TRUE(arrives(2));
+    join("Bo", "20000");
+    ASSERT_TRUE(arrives(3));
+    games.killNow("Ana");
+    ASSERT_TRUE(runFramesUntil(
+        [&] { return logged.any([](const std::string& line) { return line == "DisconnectWait"; }); }, 60s));
+    type("/kick 2");
+    ASSERT_TRUE(leaves(2));
+    const std::string kickedLine =
+        "<color=#00ffff>Ana </color><color=yellow>" + gc->nameDB->GetName("MultMsg_KickedPlayer", "Interface");
+    EXPECT_TRUE(runFramesUntil([&] { return contains(chat(), kickedLine); }, 10s)) << chat();
+    // Past the ten seconds that the host waits for a lost link.
+    runFor(12s);
+    EXPECT_TRUE(playerOfColour(3)) << "the other guest is still in";
+    EXPECT_FALSE(contains(games.log("Bo"), "QuitToMainMenu"));
+    join("Ana", "600");
+    EXPECT_TRUE(arrives(2)) << "a kicked player may come back";
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty());
+    games.killNow("Bo");
+}
+
 }  // namespace
 }  // namespace gorvanth
