@@ -224,6 +224,12 @@ void ObjectMult::OnTargetRetrieveQuests(Shared<NetworkConnection> connection, in
     if (gc->serverPlayer) {
         return;
     }
+    // The floor is asked for again when the acceptance of this player comes twice (a late answer to its identity,
+    // then the answer to the identity sent again); the missions then come again too, and are here already.
+    if (totalQuests > 0 && questsRetrievedStarting >= totalQuests) {
+        logInfo("Mission record dropped: the floor's {} missions are here already", totalQuests);
+        return;
+    }
     // The per-mission flags hold four missions, and the sheet four slots.
     if (questsRetrievedStarting >= kMissionSlots || questSlotNum < 0 || questSlotNum >= kMissionSlots) {
         logError("Mission record dropped: number {}, slot {}", questsRetrievedStarting, questSlotNum);

@@ -12,7 +12,9 @@
 #include "net/mult_fail_safes.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_data.h"
@@ -170,6 +172,22 @@ TEST_F(LevelJoinTest, AUsedChunksAnswerAfterTheBuildHasStartedChangesNothing) {
     EXPECT_EQ(loggedWith("CmdRetrieveUsedChunks: "), 1);
     EXPECT_EQ(loggedWith("TargetRetrieveUsedChunks - "), 0);
     EXPECT_EQ(gc->sessionData->usedChunks, (List<int>{99}));
+}
+
+// A late answer to the identity and the answer to its re-send both ask for the floor; its missions come twice, and
+// the second copy of each is not a mission of its own.
+TEST_F(LevelJoinTest, MissionsThatComeAgainWithASecondAcceptanceAreNotAddedTwice) {
+    List<Shared<Quest>>& missions = gc->quests->unchangingQuestList;
+    const Shared<Quest> mission = makeShared<Quest>();
+    mission->questType = "Rescue";
+    missions = {mission};
+    player->oma->OnTargetVerify({});
+    player->oma->OnTargetVerify({});
+    answerAsClient();
+    runFrames(2);
+    EXPECT_EQ(missions.size(), 2) << "the host's own mission and the one copy this peer made of it";
+    EXPECT_EQ(hub().questsRetrievedStarting, 1);
+    EXPECT_TRUE(hub().gotAllQuests);
 }
 
 // The guards wait in real time, which a headless frame loop advances by the frames' lengths.
