@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
@@ -78,6 +79,19 @@ std::string levelSetting(int floor) {
     }
 }
 
+/// A join that nobody answers says so among the menus, which a start from the command line never opened: the game
+/// goes back to them, to the LAN panel that offers this join again, with that notice.
+Routine backToTheMenusIfUnanswered() {
+    const auto unseen = [] {
+        const MenuGUI& menu = *gc->menuGUI;
+        return menu.notificationType == "WaitLanLone" && menu.notification && !menu.notification->activeInHierarchy();
+    };
+    co_await until([unseen] { return levelIsPlayable() || unseen(); });
+    if (!levelIsPlayable()) {
+        gc->loadLevel->QuitToMainMenu("WaitLanLone");
+    }
+}
+
 /// The player presses the panel's start once the game has come up, as they would from the title.
 Routine pressStartOnceUp(LanStart lan) {
     co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
@@ -86,7 +100,14 @@ Routine pressStartOnceUp(LanStart lan) {
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
         saved.putBack();
+        // The panel refuses some names before it joins, as the host's form does.
+        if (!menu.notificationType.empty()) {
+            giveUpStart(
+                fmt::format("cannot join a LAN game: {}", gc->nameDB->GetName(menu.notificationType, "Interface")));
+            co_return;
+        }
         gc->sessionDataBig->startedLanJoin = {.name = lan.name, .address = lan.address, .port = lan.port};
+        gc->start(backToTheMenusIfUnanswered());
         co_await chooseWhenAsked(lan.character);
         co_return;
     }

@@ -267,6 +267,8 @@ const QuitReason kQuitReasons[] = {
     {"NetErrotTimeOutG", backAfterALostLink, "NetErrotTimeOutG"},
     {"NetErrotTimeOutH", backAfterALostLink, "NetErrotTimeOutH"},
     {"ServerQuit", joinOrLan, "ServerQuit"},
+    // A join from the command line that nobody answered is back at the LAN panel, which offers it again.
+    {"WaitLanLone", joinOrLan, "WaitLanLone"},
     // A LAN host that could not listen on its port is back at the LAN panel, where another port can be typed.
     {"LANHostPortTaken", [](MenuGUI& m) {
         m.OpenGameStartMenu(); m.OpenMultiplayerMenu(); m.OpenMultiplayerLAN(); }, "LANHostPortTaken"},

@@ -29,7 +29,7 @@ int ownPlayerOf(const nlohmann::json& report) {
 }
 
 // Headless, such a host waited for ever for a game that could not begin.
-TEST(LanSession, AHostStartedFromTheCommandLineThatCannotHostEndsAtOnceSayingWhyAndFails) {
+TEST(LanSession, AHostOrGuestStartedFromTheCommandLineThatCannotStartEndsAtOnceSayingWhyAndFails) {
     GameProcesses games;
     const int port = games.startHost("first", {});
     ASSERT_GT(port, 0);
@@ -45,6 +45,13 @@ TEST(LanSession, AHostStartedFromTheCommandLineThatCannotHostEndsAtOnceSayingWhy
         {"long name",
          {"--host-lan", "0", "--player-name", std::string(21, 'a')},
          "gorvanth: cannot host a LAN game: Player names can have up to 20 characters."},
+        // A guest's name is refused by the same checks before it joins.
+        {"unnamed guest",
+         {"--join-lan", fmt::format("127.0.0.1:{}", port), "--player-name", ""},
+         "gorvanth: cannot join a LAN game: You need a name."},
+        {"long-named guest",
+         {"--join-lan", fmt::format("127.0.0.1:{}", port), "--player-name", std::string(21, 'a')},
+         "gorvanth: cannot join a LAN game: Player names can have up to 20 characters."},
     };
     for (const auto& row : cases) {
         games.start(row.name, row.options);

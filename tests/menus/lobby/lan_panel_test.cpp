@@ -322,6 +322,18 @@ TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTrie
     games.killNow("host");
 }
 
+// The menus that say that nobody answered were never opened by a start from the command line: the game goes back to
+// them, where the LAN panel offers the same join again.
+TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineThatNobodyAnswersIsToldSoAtTheLanPanel) {
+    launch({.joinLan = "127.0.0.1:9", .playerName = "Bea"});
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && shown("MultiplayerLAN") && !notification().empty(); },
+                               wallClockLimit(30s)));
+    EXPECT_EQ(notification(), "Nobody answered at that address. Check it and try again.");
+    EXPECT_EQ(field("LANClientAddressField"), "127.0.0.1");
+    EXPECT_EQ(field("LANClientPortField"), "9");
+    EXPECT_EQ(field("LANPlayerNameField"), "Bea");
+}
+
 TEST_F(LanPanelTest, AJoinThatAsksNoPasswordSendsNoneLeftFromAnotherGame) {
     openLanPanel();
     gc->xID = "Sesame 7";

@@ -28,7 +28,8 @@ class ForgedCommandsOnline : public GameTest {};
 
 TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
     GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "2400", "--seed", "forged", "--log-level", "info"});
+    // The host outlasts its guest, which would otherwise leave for the menus as soon as the host ended.
+    const int port = games.startHost("host", {"--frames", "3600", "--seed", "forged", "--log-level", "info"});
     ASSERT_GT(port, 0);
     const std::string address = "127.0.0.1:" + std::to_string(port);
     games.start("Bo", {"--join-lan", address, "--frames", "2400", "--player-name", "Bo", "--log-level", "info"});
@@ -59,6 +60,8 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     runFor(2s);
     EXPECT_EQ(gc->pvp, pvpBefore);
     EXPECT_FALSE(gc->challenges->contains("QuickGame"));
+    EXPECT_TRUE(gc->playerAgentList.any([&](Ref<Agent> player) { return player && player->steamID == boId; }))
+        << "the guest named in the forged kick is still there";
 
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null(); }, 90s));
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
@@ -82,8 +85,9 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
 
     const nlohmann::json bo = games.report("Bo");
     const nlohmann::json host = games.report("host");
-    EXPECT_FALSE(playerOfColor(host, 2).is_null()) << "the guest named in the forged kick is still there";
+    // It played on until its own end, in the game: the host outlasts it.
     EXPECT_EQ(bo["quitReason"], "");
+    EXPECT_FALSE(playerOfColor(bo, 1).is_null());
     for (const nlohmann::json& peer : {bo, host}) {
         EXPECT_EQ(peer["shared"]["pvp"], pvpBefore);
         EXPECT_EQ(peer["shared"]["challenges"], nlohmann::json::array());
