@@ -16,6 +16,7 @@
 #include "engine/io/files.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -402,6 +403,43 @@ TEST_F(CombatProcess, AGuestThrowsOnlyWhatItHolds) {
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "CmdThrowItem of MolotovCocktail from ")) << "the refusal is logged";
     EXPECT_TRUE(contains(log, "CmdThrowItem of RocketLauncher from "));
+    EXPECT_EQ(host["errors"], 0);
+}
+
+// The host's copy of a guest's inventory spends what the guest threw, whether it flew from the hand or was chosen on
+// the inventory screen while a gun stayed in hand: the gun keeps its ammunition and the stack loses one a throw.
+TEST_F(CombatProcess, AGuestsThrowsSpendTheThrownStackOnTheHost) {
+    // A pistol taken into empty hands is taken there on the host too, as its own record, not as a copy of the name.
+    me->inventory->DestroyAllItems();
+    const Shared<InvItem> gun = give(me, "Pistol", 50);
+    const Shared<InvItem> rocks = give(me, "Rock", 5);
+    ASSERT_EQ(me->inventory->equippedWeapon, gun);
+    runFor(0.5s);
+    const Ref<InvInterface> screen = me->mainGUI->invInterface;
+    for (int i = 0; i < 2; ++i) {
+        screen->thrownItem = rocks;
+        me->weaponCooldown = 0;
+        me->gun->ThrowItem();
+        runFor(1.2s);
+    }
+    ASSERT_EQ(rocks->invItemCount, 3) << "the inventory screen threw twice";
+    EXPECT_EQ(me->inventory->equippedWeapon, gun);
+    me->inventory->EquipWeapon(rocks, false);
+    runFor(0.5s);
+    me->weaponCooldown = 0;
+    me->inventory->ThrowWeapon(true, false, 0, "");
+    runFor(1s);
+    ASSERT_EQ(rocks->invItemCount, 2);
+
+    const Json host = hostReport();
+    const Json guest = agentOn(host, me->objectNetID);
+    ASSERT_FALSE(guest.is_null());
+    std::map<std::string, int> held;
+    for (const Json& item : guest["inventory"]) {
+        held[item["name"].get<std::string>()] += item["count"].get<int>();
+    }
+    EXPECT_EQ(held["Pistol"], 50) << guest["inventory"];
+    EXPECT_EQ(held["Rock"], 2) << guest["inventory"];
     EXPECT_EQ(host["errors"], 0);
 }
 

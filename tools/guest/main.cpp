@@ -466,6 +466,20 @@ Json marker(const Agent& agent) {
     return nullptr;
 }
 
+/// What a player carries as this peer holds it: each filled slot's name, count and network id.
+Json carried(const Agent& agent) {
+    Json list = Json::array();
+    if (agent.isPlayer == 0 || !agent.inventory) {
+        return list;
+    }
+    for (const Shared<InvItem> item : agent.inventory->InvItemList) {
+        if (item && !item->IsEmpty()) {
+            list.push_back({{"name", item->invItemName}, {"count", item->invItemCount}, {"id", item->itemNetID}});
+        }
+    }
+    return list;
+}
+
 Json agentState(const Agent& agent) {
     Json effects = Json::array();
     Json traits = Json::array();
@@ -509,7 +523,8 @@ Json agentState(const Agent& agent) {
                               ? Json::array({agent.oma->relPlayer2(), agent.oma->relPlayer3(), agent.oma->relPlayer4()})
                               : Json::array()},
             {"effects", effects},
-            {"traits", traits}};
+            {"traits", traits},
+            {"inventory", carried(agent)}};
 }
 
 Json agents() {

@@ -78,6 +78,24 @@ bool throwsItsOwn(const InvDatabase& inventory, std::string_view itemName, int i
            (noMoreLeft && named(spent) && spent->itemNetID == itemNetID);
 }
 
+/// This peer's own record of the stack a client threw from: the one of that id and name in the thrower's slots, else
+/// the first of that name; none once the client's destroy of its last one has come first.
+Shared<InvItem> thrownStack(const InvDatabase& inventory, std::string_view itemName, int itemNetID) {
+    Shared<InvItem> named;
+    for (const Shared<InvItem>& item : inventory.InvItemList) {
+        if (!item || item->IsEmpty() || item->invItemName != itemName) {
+            continue;
+        }
+        if (item->itemNetID == itemNetID) {
+            return item;
+        }
+        if (!named) {
+            named = item;
+        }
+    }
+    return named;
+}
+
 /// A swing that arrives while one plays is queued as the next one.
 void swingOrQueue(Melee& melee, bool specialAbility, bool specialLunge) {
     if (!melee.attackAnimPlaying) {
@@ -415,7 +433,27 @@ void ObjectMult::OnCmdThrowItem(std::string itemName, Vec2 aimPosition, int item
         return;
     }
     agent->melee->attackPosition = flat(aimPosition);
-    agent->inventory->ThrowWeapon(true, false, throwDist, std::move(itemName));
+    InvDatabase& inventory = *agent->inventory;
+    const Shared<InvItem> stack = thrownStack(inventory, itemName, itemNetID);
+    const Shared<InvItem> held = inventory.equippedWeapon;
+    if (held && held->invItemName == itemName) {
+        inventory.ThrowWeapon(true, false, throwDist, itemName);
+    } else {
+        // Chosen on the client's inventory screen while another weapon stays in its hand: the throw goes from the
+        // hand as ever, but what is spent there is a stand-in of the thrown item, and the weapon in hand keeps all it
+        // had.
+        const Shared<InvItem> standIn = InvItem::Create(itemName, 2);
+        inventory.equippedWeapon = standIn;
+        inventory.ThrowWeapon(true, false, throwDist, itemName);
+        if (inventory.equippedWeapon == standIn) {
+            inventory.equippedWeapon = held;
+        }
+    }
+    // What flew comes off this peer's copy of the stack, unless that is the record in hand, which the throw spent.
+    // The last one goes with the client's own destroy of it.
+    if (stack && stack != held && stack->invItemCount > 1) {
+        inventory.SubtractFromItemCount(stack, 1, true);
+    }
     if (noMoreLeft) {
         DestroyItem(itemNetID);
     }

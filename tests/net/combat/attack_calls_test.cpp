@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/combat/combat_online_fixture.h"
 #include "net/network_identity.h"
@@ -187,6 +188,43 @@ TEST_F(AttackCallsTest, AClientThrowsAtAPointButNotAtATargetAndTheServerDropsThe
     const int id = bottle->itemNetID;
     other->objectMult->DestroyItem(id);
     EXPECT_FALSE(other->inventory->InvItemList.contains(bottle));
+}
+
+// A client's throw spends the thrown stack on the server: from the hand once, and from the bag while a gun stays in
+// hand, which keeps its ammunition; the last one of a stack goes with the client's destroy of it.
+TEST_F(AttackCallsTest, TheServerSpendsOneOfTheThrownStackAndNotOfTheGunInHand) {
+    const Shared<InvItem> pistol = give(other, "Pistol", 50);
+    const Shared<InvItem> rocks = give(other, "Rock", 5);
+    other->inventory->EquipWeapon(pistol, false);
+    runFrames(1);
+    const Vec2 ahead = other->tr->position().xy() + Vec2(2, 0);
+    const auto throwRock = [&](bool noMoreLeft) {
+        other->weaponCooldown = 0;
+        other->objectMult->OnCmdThrowItem("Rock", ahead, rocks->itemNetID, noMoreLeft, 3);
+        runFrames(1);
+    };
+
+    throwRock(false);
+    EXPECT_EQ(pistol->invItemCount, 50);
+    EXPECT_EQ(other->inventory->equippedWeapon, pistol) << "the gun stays in hand";
+    EXPECT_EQ(rocks->invItemCount, 4);
+
+    other->inventory->EquipWeapon(rocks, false);
+    runFrames(1);
+    throwRock(false);
+    EXPECT_EQ(rocks->invItemCount, 3) << "one from the hand is spent once";
+    EXPECT_EQ(pistol->invItemCount, 50);
+
+    other->inventory->EquipWeapon(pistol, false);
+    rocks->invItemCount = 1;
+    throwRock(true);
+    EXPECT_FALSE(other->inventory->HasItem("Rock")) << "the last one went with the throw";
+    EXPECT_EQ(pistol->invItemCount, 50);
+    int flying = 0;
+    for (const Ref<Item>& item : gc->itemList) {
+        flying += item && item->invItem && item->invItem->invItemName == "Rock";
+    }
+    EXPECT_EQ(flying, 3);
 }
 
 }  // namespace
