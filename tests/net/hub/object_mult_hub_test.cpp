@@ -8,6 +8,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
@@ -321,6 +322,31 @@ TEST_F(HubTest, ASkinIsFiledUnderTheSendersOwnUserIdAndComesBackByIt) {
     player->objectMult->OnRpcNeedSkin({"17", "4242", "17"}, {"a", "videz", "b"});
     EXPECT_EQ(gc->stats->tempSkinNameDic.getOr("17"), "b");
     EXPECT_EQ(player->agentSkinName(), "videz");
+}
+
+TEST_F(HubTest, APeerAsksForTheSkinsOnlyThroughItsOwnPlayerWhenTheFloorsPlayersAreRestored) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(-3));
+    second->isPlayer = 2;
+    second->setPlayerColor(2);
+    // Another peer's player, as this client sees it.
+    second->get<NetworkIdentity>()->hasAuthority = false;
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    const auto restored = [&](const Ref<Agent>& agent, int slot) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        gc->serverPlayer = false;
+        gc->sessionData->RetrieveStats3(agent, slot, {});
+        gc->serverPlayer = true;
+        const List<std::string> names = calls.names;
+        calls = {};
+        return names.contains("CmdNeedSkin");
+    };
+    EXPECT_TRUE(restored(player, 1));
+    EXPECT_FALSE(restored(second, 2));
+    removeLogListener(listener);
+    EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "CmdNeedSkin"); }))
+        << "a command through another player's component is refused with a line";
 }
 
 /// A connection that owns nothing of the floor.
