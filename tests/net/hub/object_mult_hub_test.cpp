@@ -429,6 +429,36 @@ TEST_F(HubTest, TheNarrowSenderClassesLetThroughOnlyWhomTheyName) {
     MultiPlayManager::Instance()->HostUserID = 0;
 }
 
+TEST_F(HubTest, AClientRunsTheCloseFightThatTheHostHandedToItsPlayerBeforeItGetsTheMovement) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
+    second->isPlayer = 2;
+    second->setPlayerColor(2);
+    const auto client = stranger();
+    second->get<NetworkIdentity>()->connectionToClient = client;
+    client->identity = second->get<NetworkIdentity>();
+    const CallRow& swing = *findCall(fnv1a("ObjectMult.CmdNPCAttackMeleeObject(uint,uint,bool)"));
+    const ObjectMult& component = *second->objectMult;
+    const Ref<Agent> thug = spawnAgent("Cop", at(-3));
+
+    // The host hands the cop's fight with the second player to that player's client; the client swings at once.
+    cop->oma->setCombatMeleeOpponentNum(2);
+    EXPECT_TRUE(senderMayRun(swing, component, client, idOf(cop)));
+    cop->oma->setCombatMeleeOpponentNum(3);
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "a fight handed to another player";
+    cop->oma->setCombatMeleeOpponentNum(0);
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop)));
+
+    // A fight with the thug that the second player mind-controls goes to that player's client too.
+    cop->objectMult->mindControlOpponent = thug;
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "nobody controls the thug";
+    thug->mindControlAgent = second;
+    EXPECT_TRUE(senderMayRun(swing, component, client, idOf(cop)));
+    thug->mindControlAgent = player;
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "the host's player controls the thug";
+    thug->mindControlAgent = {};
+    cop->objectMult->mindControlOpponent = {};
+}
+
 TEST_F(HubTest, ANumberThatIsNotFiniteFromAClientDropsTheCall) {
     const CallRow& row = *findCall(fnv1a("ObjectMult.CmdPlayerReady(float,bool)"));
     for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
