@@ -33,7 +33,9 @@ void restoreSkin(Agent& agent) {
         DebugTestTime::LogSkin(fmt::format("Key: {}, Value: {}", key, value));
     }
     DebugTestTime::LogSkin(fmt::format("正在尝试从字典中获取 playerUniqueID 为 {} 的 skinName 值", id));
-    if (gc->multiplayerMode) {
+    // Each peer asks through its own player's component, the one it may send commands on; the host's answer there
+    // reaches every peer, so the other players' skins arrive by their own peers' questions.
+    if (gc->multiplayerMode && agent.objectMult && agent.objectMult->hasAuthority()) {
         agent.objectMult->CmdNeedSkin();
     }
     if (const std::string* skin = gc->stats->tempSkinNameDic.find(std::to_string(agent.steamID))) {

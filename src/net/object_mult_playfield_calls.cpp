@@ -143,7 +143,9 @@ void ObjectMultPlayfield::SpawnParticleEffect(std::string effectType, Vec2 parti
     const int angle = static_cast<int>(myAngle);
     if (gc->serverPlayer) {
         RpcSpawnParticleEffect(code, particlePosition, angle, doParent, netIdOf(myObject));
-    } else {
+    } else if (hasAuthority()) {
+        // A client speaks only through its own player's component. The host's effects on every other agent reach
+        // this client already, and its replay of them here goes no further.
         CmdSpawnParticleEffect(code, particlePosition, angle, doParent);
     }
 }

@@ -60,6 +60,12 @@ void ObjectMult::SetRel(Ref<Agent> otherAgent, std::string newRel, bool mustSend
     if (const int color = otherAgent->playerColor(); color >= 2) {
         SetRelPlayer(color, code);
     }
+    // An agent that the network has not spawned yet, as a newcomer's player while its starting relations are made,
+    // is on no client, so a call on it would reach nobody; the relation still goes into the lane above, which
+    // travels with the agent's state when it is spawned.
+    if (netId() == 0) {
+        return;
+    }
     RpcSetRel(otherAgent->objectNetID, code, holder.justHitByAgent3);
 }
 

@@ -7,6 +7,8 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 
@@ -72,6 +74,25 @@ Ref<Agent> namedAgent(std::string_view arguments) {
     }
     const Ref<NetworkIdentity> identity = NetworkServer::FindLocalObject(reader.u32());
     return identity ? identity->get<Agent>() : Ref<Agent>();
+}
+
+/// Whether the client of that player runs the agent: it mind-controls it, the host has given it the agent's
+/// movement, or the host has handed it the agent's close fight with its player or with what its player mind-controls,
+/// which that client takes up as soon as it sees the hand-over, before the host gives it the movement.
+bool drives(const Agent& named, const Ref<Agent>& player) {
+    if (!player) {
+        return false;
+    }
+    if (named.mindControlAgent == player ||
+        (named.objectMultPlayfield && named.objectMultPlayfield->clientWithControl == player)) {
+        return true;
+    }
+    const int handedTo = named.oma ? named.oma->combatMeleeOpponentNum() : 0;
+    if (handedTo != 0 && player->oma && handedTo == player->oma->playerColor()) {
+        return true;
+    }
+    const Ref<Agent> foe = named.objectMult ? named.objectMult->mindControlOpponent : Ref<Agent>();
+    return foe && foe->mindControlAgent == player;
 }
 
 bool refuse(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
@@ -163,9 +184,7 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
                 return true;
             }
             const Ref<Agent> player = playerOf(from);
-            const bool drives = player && (named->mindControlAgent == player ||
-                                           named->objectMultPlayfield->clientWithControl == player);
-            return drives ? true : refuse(row, component, from, "its player does not drive that agent");
+            return drives(*named, player) ? true : refuse(row, component, from, "its player does not drive that agent");
         }
         default:
             return true;

@@ -27,6 +27,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/skin_quests.h"
+#include "weapons/explosion.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
@@ -147,6 +148,33 @@ TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFig
     hit();
     EXPECT_EQ(player->lastHitByAgent, other);
     EXPECT_NE(player->node()->position(), stands);
+}
+
+TEST_F(HostileCommandsTest, AGuestNamesAnotherPlayerOnlyAsTheShooterOfARocketThatStruckItsOwnPlayer) {
+    const auto blasts = [](int id) {
+        return gc->explosionList.any(
+            [&](const Ref<Explosion>& explosion) { return explosion && explosion->explosionNetID == id; });
+    };
+    const Vec2 where = other->node()->position().xy();
+    // A rocket ("Normal", 1) or a mind-control shot ("MindControl", 13) of the host's player, reported with no hit
+    // asked of the host, is the blast that struck the guest's own player.
+    const auto report = [&](std::uint8_t type, int id, bool mustHitOnServer) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+                argumentsOf(player->objectNetID, where, type, false, id, mustHitOnServer));
+    };
+    report(1, 7001, false);
+    report(13, 7002, false);
+    EXPECT_TRUE(blasts(7001));
+    EXPECT_TRUE(blasts(7002));
+    EXPECT_FALSE(loggedWith("Command CmdSpawnExplosion from connection 42 names another player's agent"));
+
+    // Any other blast in another player's name, or one that asks the host to hit with it, is not the guest's own.
+    report(3, 7003, false);
+    report(1, 7004, true);
+    EXPECT_FALSE(blasts(7003)) << "a huge explosion is no rocket";
+    EXPECT_FALSE(blasts(7004)) << "the host's hits would be the guest's to ask for";
+    EXPECT_TRUE(loggedWith("Command CmdSpawnExplosion from connection 42 names another player's agent"));
+    runFrames(30);
 }
 
 TEST_F(HostileCommandsTest, AGuestSetsAnotherPlayerAlightOnlyWhilePlayersMayFight) {

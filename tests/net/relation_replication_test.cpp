@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/relationships/relationships.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -18,7 +19,9 @@ TEST_F(RelationReplicationTest, TheServerSendsAChangedRelationOnlyWhereAPlayerIs
     const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
     second->setPlayerColor(2);
     ObjectMult& hub = *cop->objectMult;
-    // Without a network the sender says that it sent nothing, and names its call.
+    // The cop as the network would have spawned it; without a network the sender says that it sent nothing, and
+    // names its call.
+    cop->get<NetworkIdentity>()->netId = 4000;
     bool sentSetRel = false;
     const auto listener = addLogListener([&](LogLevel, std::string_view text) {
         sentSetRel = sentSetRel || text.find("RpcSetRel") != std::string_view::npos;

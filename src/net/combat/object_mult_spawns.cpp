@@ -93,6 +93,13 @@ bool onFloorFrom(const Self& hub, std::string_view call, Vec2 point) {
     return false;
 }
 
+/// A guest whose own player was struck by a rocket that another peer's player fired reports the blast, naming the
+/// shooter as its cause and asking for no hit on the server: the one form in which a guest may name another player.
+bool reportsRocketOnOwnPlayer(const Ref<Agent>& causer, std::uint8_t explosionTypeByte, bool mustHitOnServer) {
+    const std::string type = ObjectMult::GetExplosionType(explosionTypeByte);
+    return causer && causer->isPlayer != 0 && !mustHitOnServer && (type == "Normal" || type == "MindControl");
+}
+
 bool explosionHeld(int explosionNetID) {
     for (const Ref<Explosion>& explosion : gc->explosionList) {
         if (explosion && explosion->explosionNetID == explosionNetID) {
@@ -286,7 +293,8 @@ void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, s
     // A client's explosion is caused by someone: when it names no one, its own player, whose rules then hold.
     const Ref<Agent> named = serverFind<Agent>(*this, agentID);
     const Ref<Agent> causer = named ? named : agent;
-    if (!senderMayActOn("CmdSpawnExplosion", causer)) {
+    if (!reportsRocketOnOwnPlayer(causer, explosionTypeByte, mustHitOnServer) &&
+        !senderMayActOn("CmdSpawnExplosion", causer)) {
         return;
     }
     logInfo("CmdSpawnExplosion {} - {}", explosionNetID, nameOf(agent));

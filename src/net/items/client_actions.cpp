@@ -250,7 +250,7 @@ const List<Row>& rows() {
          .names = {"TurretAttackOwners", "TurretAttackNonOwners", "TurretAttackEveryone"}},
         {.className = "WasteBasket", .isA = &isA<WasteBasket>, .names = {"PlantItem"}},
         {.className = "WaterPump", .isA = &isA<WaterPump>, .names = {}, .takesItemNames = true},
-        {.className = "Window", .isA = &isA<Window>, .names = {"RapOnWindow", "FinishWindowCutter"}},
+        {.className = "Window", .isA = &isA<Window>, .names = {"RapOnWindow", "FinishWindowCutter", "SpawnShards"}},
     };
     return kRows;
 }

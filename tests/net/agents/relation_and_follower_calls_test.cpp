@@ -1,13 +1,18 @@
 // Relations, orders to followers, mind control, slave owners, gangs and cop bots where their calls arrive, on a host
 // and as a client would.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/base/log.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/remote_call.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -82,6 +87,32 @@ TEST_F(RelationCallsTest, AnNpcTurningHatefulTowardPlayerThreeFillsItsLane) {
     cop->objectMult->SetRel(other, "Hateful");
     EXPECT_EQ(cop->oma->relPlayer3(), 6);
     EXPECT_TRUE(cop->objectMult->didSetRelPlayer3);
+}
+
+TEST_F(RelationCallsTest, ARelationOfAnAgentTheNetworkHasNotSpawnedYetIsSentToNobody) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    other->setPlayerColor(2);
+    // The newcomer's player while its starting relations are made, before the network spawns it.
+    NetworkIdentity& identity = *other->get<NetworkIdentity>();
+    const std::uint32_t spawnedAs = identity.netId;
+    identity.netId = 0;
+    const auto sent = [](const std::function<void()>& step) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        step();
+        const List<std::string> names = calls.names;
+        calls = {};
+        return names.size() == 1 ? names[0] : std::string(names.empty() ? "" : "several");
+    };
+    EXPECT_EQ(sent([&] { other->objectMult->SetRel(player, "Aligned", true); }), "");
+    identity.netId = spawnedAs;
+    removeLogListener(listener);
+    EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "RpcSetRel"); }))
+        << "a call on an agent that is not spawned is refused with a line";
+    EXPECT_EQ(sent([&] { other->objectMult->SetRel(player, "Aligned", true); }), "RpcSetRel");
+    EXPECT_EQ(sent([&] { cop->objectMult->SetRel(other, "Hateful"); }), "RpcSetRel");
+    EXPECT_EQ(cop->oma->relPlayer2(), 6);
 }
 
 TEST_F(RelationCallsTest, AClientsPlayerOrdersOnlyItsOwnFollowers) {

@@ -11,7 +11,9 @@
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/combat/combat_online_fixture.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
+#include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 #include "weapons/explosion.h"
 #include "weapons/gas.h"
@@ -129,6 +131,25 @@ TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainB
     other->objectMult->OnCmdExplosionHitObject(cop->objectNetID, 31337);
     EXPECT_FLOAT_EQ(cop->health, before) << "an explosion the server does not hold hits nothing";
     runFrames(30);
+}
+
+TEST_F(StatsAndSpawnsTest, AClientSendsOnlyItsOwnPlayersParticleEffectsAndReplaysTheHostsWithoutAnEcho) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    const Vec3 where{at(0, 2), 0};
+    EXPECT_EQ(sentAsClient([&] { player->SpawnParticleEffect("Spawn", where); }), "CmdSpawnParticleEffect");
+    for (const Ref<Agent>& agent : {other, cop}) {
+        // On a client only its own player's component is its own.
+        agent->get<NetworkIdentity>()->hasAuthority = false;
+        EXPECT_EQ(sentAsClient([&] { agent->SpawnParticleEffect("Spawn", where); }), "") << agent->agentName();
+        // The host's effect on another player or a person of the floor, as this client replays it.
+        gc->serverPlayer = false;
+        agent->objectMultPlayfield->OnRpcSpawnParticleEffect(6, where.xy(), 0, false, 0);
+        gc->serverPlayer = true;
+    }
+    removeLogListener(listener);
+    EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "CmdSpawnParticleEffect"); }))
+        << "a command through a component that the client does not own is refused with a line";
 }
 
 TEST_F(StatsAndSpawnsTest, AGasFromAClientKeepsOnlyStatusEffects) {

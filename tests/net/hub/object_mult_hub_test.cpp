@@ -8,6 +8,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
@@ -323,6 +324,31 @@ TEST_F(HubTest, ASkinIsFiledUnderTheSendersOwnUserIdAndComesBackByIt) {
     EXPECT_EQ(player->agentSkinName(), "videz");
 }
 
+TEST_F(HubTest, APeerAsksForTheSkinsOnlyThroughItsOwnPlayerWhenTheFloorsPlayersAreRestored) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(-3));
+    second->isPlayer = 2;
+    second->setPlayerColor(2);
+    // Another peer's player, as this client sees it.
+    second->get<NetworkIdentity>()->hasAuthority = false;
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    const auto restored = [&](const Ref<Agent>& agent, int slot) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        gc->serverPlayer = false;
+        gc->sessionData->RetrieveStats3(agent, slot, {});
+        gc->serverPlayer = true;
+        const List<std::string> names = calls.names;
+        calls = {};
+        return names.contains("CmdNeedSkin");
+    };
+    EXPECT_TRUE(restored(player, 1));
+    EXPECT_FALSE(restored(second, 2));
+    removeLogListener(listener);
+    EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "CmdNeedSkin"); }))
+        << "a command through another player's component is refused with a line";
+}
+
 /// A connection that owns nothing of the floor.
 Shared<NetworkConnection> stranger() {
     const auto connection = makeShared<NetworkConnection>();
@@ -401,6 +427,36 @@ TEST_F(HubTest, TheNarrowSenderClassesLetThroughOnlyWhomTheyName) {
     client->provenUserId = 43;
     EXPECT_FALSE(senderMayRun(row, component, client, {}));
     MultiPlayManager::Instance()->HostUserID = 0;
+}
+
+TEST_F(HubTest, AClientRunsTheCloseFightThatTheHostHandedToItsPlayerBeforeItGetsTheMovement) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
+    second->isPlayer = 2;
+    second->setPlayerColor(2);
+    const auto client = stranger();
+    second->get<NetworkIdentity>()->connectionToClient = client;
+    client->identity = second->get<NetworkIdentity>();
+    const CallRow& swing = *findCall(fnv1a("ObjectMult.CmdNPCAttackMeleeObject(uint,uint,bool)"));
+    const ObjectMult& component = *second->objectMult;
+    const Ref<Agent> thug = spawnAgent("Cop", at(-3));
+
+    // The host hands the cop's fight with the second player to that player's client; the client swings at once.
+    cop->oma->setCombatMeleeOpponentNum(2);
+    EXPECT_TRUE(senderMayRun(swing, component, client, idOf(cop)));
+    cop->oma->setCombatMeleeOpponentNum(3);
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "a fight handed to another player";
+    cop->oma->setCombatMeleeOpponentNum(0);
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop)));
+
+    // A fight with the thug that the second player mind-controls goes to that player's client too.
+    cop->objectMult->mindControlOpponent = thug;
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "nobody controls the thug";
+    thug->mindControlAgent = second;
+    EXPECT_TRUE(senderMayRun(swing, component, client, idOf(cop)));
+    thug->mindControlAgent = player;
+    EXPECT_FALSE(senderMayRun(swing, component, client, idOf(cop))) << "the host's player controls the thug";
+    thug->mindControlAgent = {};
+    cop->objectMult->mindControlOpponent = {};
 }
 
 TEST_F(HubTest, ANumberThatIsNotFiniteFromAClientDropsTheCall) {

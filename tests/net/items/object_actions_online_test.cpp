@@ -12,6 +12,7 @@
 #include "net/items/client_actions.h"
 #include "net/items/items_online_fixture.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/furniture/window.h"
 
 namespace gorvanth {
 namespace {
@@ -107,6 +108,16 @@ TEST_F(ObjectActionsOnlineTest, AClientMayNotAskForWhatOnlyTheServerTellsOrWhatN
     EXPECT_FALSE(door->open());
     player->objectMult->OnCmdObjectActionExtraObjectID(door->objectNetID, "OpenDoorMindControl", 987654);
     EXPECT_FALSE(door->open()) << "a second object that the server does not hold drops the action";
+}
+
+TEST_F(ObjectActionsOnlineTest, AClientThatBrokeItsCopyOfAWindowTellsTheServerOfTheShards) {
+    const Ref<Window> window = gc->spawnerMain->spawnObjectReal(at(0, 3), {}, "Window", {.myDir = "N"}).as<Window>();
+    ASSERT_TRUE(window);
+    runFrames(2);
+    window->meleeCanPass = false;
+    player->objectMult->OnCmdObjectAction(window->objectNetID, "SpawnShards");
+    EXPECT_FALSE(logged("Refused the action"));
+    EXPECT_TRUE(window->meleeCanPass) << "the glass is in pieces on the server too";
 }
 
 TEST_F(ObjectActionsOnlineTest, ASecondObjectThatTheClientLacksSkipsTheWholeAction) {
