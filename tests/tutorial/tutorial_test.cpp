@@ -54,6 +54,8 @@ protected:
 
     static Tutorial& tutorial() { return *gc->tutorial; }
 
+    bool readWithClicks = false;
+
     /// Lets time pass, pressing interact now and then while a scene waits for its lines to be read.
     bool readUntil(const std::function<bool()>& done, Duration limit = 60s) {
         int frame = 0;
@@ -61,6 +63,10 @@ protected:
             [&] {
                 if (gc && gc->cinematic) {
                     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = frame % 10 == 0});
+                    // A player on a pad reads on with a click, as no key of the keyboard is its own.
+                    if (readWithClicks) {
+                        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = frame % 10 == 0});
+                    }
                 }
                 ++frame;
                 return done();
@@ -605,6 +611,46 @@ TEST_F(TutorialTest, TheGuidesAsidesKeepToTheStepTheySawAndGiveBackOnlyTheWallBy
     EXPECT_TRUE(shownLine().starts_with(dialogueText("Tut_MeleeTargetWithWeapon"))) << shownLine();
     EXPECT_EQ(countOnFloor("BaseballBat"), bats);
     expectGuards(0);
+}
+
+TEST_F(TutorialTest, APadPlayerIsToldThePadsButtonsInEveryLessonWhereTheyDiffer) {
+    startGame({.character = "Soldier", .floor = 0});
+    gc->sessionDataBig->player1Controller = "Gamepad";
+    readWithClicks = true;
+    const Ref<Agent> player = restartTutorial();
+    ASSERT_EQ(player->controllerType, "Gamepad");
+    EXPECT_EQ(shownLine(), "Move with the left stick.  Try a few steps.");
+    struct PadLine {
+        const char* step;
+        const char* line;
+    };
+    // Each lesson is shown again from its step, as a side event ends.
+    const PadLine kPadLines[] = {
+        {"InteractDoor", "A natural. Now go up to that door and open it with A"},
+        {"TargetSomething",
+         "Open your inventory with X.  Press A on the Hacking Dongle.  Aim at the computer with the stick, and get it "
+         "to open the doors with A"},
+        {"MeleeTarget", "Face Dennis and punch him with RT"},
+        {"CycleWeapon", "Now take this dart gun. Switch weapons with RB, LB"},
+        {"TranquilizeTarget",
+         "Aim with the right stick and shoot Dennis with a dart. It takes a few seconds to work. He likes this part."},
+        {"UseSpecialAbility", "Most recruits have a special ability. Here's a practice one. Use it with LT"},
+        {"OpenCharacterSheet",
+         "Magnificent. The real ones do something. Now look at your character sheet, then close it. Press Back"},
+        {"Teleport",
+         "I've left a key back at the start, out of forethought. Open the map with Y.  Choose the marker and teleport "
+         "there with A."},
+        {"QuickTeleport",
+         "Pick up the key. To teleport straight back to your mission, hold Y. Don't forget the key. I speak from "
+         "experience."},
+    };
+    for (const PadLine& row : kPadLines) {
+        tutorial().tutorialPart = row.step;
+        tutorial().StartCurrentPart();
+        runFor(2s);
+        EXPECT_EQ(shownLine(), row.line) << row.step;
+        EXPECT_EQ(tutorial().tutorialPart, row.step);
+    }
 }
 
 }  // namespace
