@@ -18,8 +18,11 @@ FriendMgr& friends() {
     return *CoreEntry::Manager->FriendMgr;
 }
 
+/// The logged-in user's id: that of the own record, or, in the moments after a login before the record has been
+/// read, the id the messaging client logged in with, as requests kept for the user arrive at once.
 std::string ownId() {
-    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr && friends().MyInfo ? friends().MyInfo->UID : "";
+    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr && friends().MyInfo ? friends().MyInfo->UID
+                                                                                   : IMEntry::GetLoginUserID();
 }
 
 const ImCustomString* customOf(const List<ImCustomString>& customs, std::string_view key) {

@@ -20,8 +20,10 @@ ChatMgr& chats() {
     return *CoreEntry::Manager->ChatMgr;
 }
 
+/// The own record's id, or, before it has been read after a login, the id the messaging client logged in with: a
+/// request kept for the user while away arrives at once.
 std::string ownId() {
-    return friends().MyInfo ? friends().MyInfo->UID : "";
+    return friends().MyInfo ? friends().MyInfo->UID : IMEntry::GetLoginUserID();
 }
 
 }  // namespace

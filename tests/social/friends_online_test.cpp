@@ -237,6 +237,30 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
     EXPECT_EQ(ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kGame)}).status, 401);
 }
 
+TEST_F(FriendsOnlineTest, AFriendRequestAcceptedWhileItsSenderWasAwayMakesFriendsWhenTheSenderComesBack) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+    Peer& pal = signIn(kFriend, "Bea");
+    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+
+    // The game leaves; Bea accepts, and her answer asks back in the game's words, which wait for the game on the
+    // server and reach it at once when it signs in again, before it has read its own profile.
+    CoreEntry::IM->Logout();
+    std::optional<int> accepted;
+    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd,
+                                   [&](int code, const std::string&) { accepted = code; });
+    ASSERT_TRUE(waitFor([&] { return accepted == 0; }));
+    lines.clear();
+    CoreEntry::IM->Init();
+    CoreEntry::IM->Login(kGame);
+    EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s)) << "the ask-back is taken";
+    EXPECT_FALSE(said("向你发出好友申请！")) << "the answer to the game's own request is no request of Bea's";
+    EXPECT_TRUE(friends().GetRequestFriendInfos().empty());
+}
+
 TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatThenShowsTheNotAFriendNote) {
     startInArena("Soldier", {.edition = Edition::Phone});
     CoreEntry::ensureRoot();
