@@ -51,24 +51,6 @@ Ref<Label> labelIn(const Ref<Node>& parent, std::string_view name) {
     return componentOf<Label>(findBelow(parent, name));
 }
 
-void clearHover(const Ref<Selectable>& selectable) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selectable))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-/// Clears the hover look of every button of a panel's container.
-void clearHovers(const Ref<Node>& content) {
-    if (!content) {
-        return;
-    }
-    for (const Ref<Node>& child : content->children()) {
-        if (const Ref<MenuButtonHelper> helper = child->get<MenuButtonHelper>()) {
-            helper->mouseEnteredSlot = false;
-        }
-    }
-}
-
 /// The store builds read only the player's own folder.
 bool storeBuild() {
     return gc->usingUWP || gc->usingUWPFake || gc->usingGDK;
@@ -100,7 +82,7 @@ struct ListOpening {
         if (menu.instructionText) {
             menu.instructionText->text.clear();
         }
-        clearHover(menu.curSelected);
+        clearHoverMark(menu.curSelected);
         helpers.clear();
         for (const Ref<Node>& old : menu.matchesGo) {
             if (old) {
@@ -220,7 +202,7 @@ void MenuGUI::OpenCustomContentMenu() {
     if (instructionText) {
         instructionText->text.clear();
     }
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setCurrentSelect(selectableIn(customContentMenuContent, "LoadCampaignButton"));
     if (storeBuild()) {
         setActiveIfPresent(findBelow(customContentMenuContent, "WorkshopButtonButton"), false);
@@ -230,7 +212,7 @@ void MenuGUI::OpenCustomContentMenu() {
 void MenuGUI::CloseCustomContentMenu() {
     if (customContentMenu) {
         customContentMenu->setActive(false);
-        clearHovers(customContentMenuContent);
+        clearHoverMarksOfChildren(customContentMenuContent);
     }
     if (customContentFromMultiplayer) {
         customContentFromMultiplayer = false;
@@ -304,7 +286,7 @@ void MenuGUI::OpenCampaignMenu() {
 void MenuGUI::CloseCampaignMenu() {
     if (campaignMenu) {
         campaignMenu->setActive(false);
-        clearHovers(campaignMenuContent);
+        clearHoverMarksOfChildren(campaignMenuContent);
     }
     campaignHelpers.clear();
     if (gameStartMenuContent) {
@@ -427,7 +409,7 @@ void MenuGUI::OpenChunkPackMenu() {
 void MenuGUI::CloseChunkPackMenu() {
     if (chunkPackMenu) {
         chunkPackMenu->setActive(false);
-        clearHovers(chunkPackMenuContent);
+        clearHoverMarksOfChildren(chunkPackMenuContent);
     }
     chunkPackHelpers.clear();
     selectedChunkPacks.clear();

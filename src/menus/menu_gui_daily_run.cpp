@@ -103,12 +103,6 @@ Ref<Label> labelIn(const Ref<Node>& parent, std::string_view name) {
     return componentOf<Label>(findBelow(parent, name));
 }
 
-void clearHover(const Ref<Selectable>& selectable) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selectable))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 void showToast(std::string_view phoneText, const std::string& desktopText) {
     ToastUtils::showToast(gc->phoneVersion ? std::string(phoneText) : desktopText);
 }
@@ -191,7 +185,7 @@ void MenuGUI::OpenDailyRunScreen() {
         return;
     }
     dailyRunScreen->setActive(true);
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(dailyRunScreenContent, "StartDailyRunButton")));
     instructionText = labelIn(dailyRunScreen, "InstructionText");
     if (instructionText) {
@@ -286,7 +280,7 @@ void MenuGUI::CloseDailyRunScreen() {
     }
     if (dailyRunScreenContent) {
         for (const Ref<Node>& child : dailyRunScreenContent->children()) {
-            clearHover(componentOf<Selectable>(child));
+            clearHoverMark(componentOf<Selectable>(child));
         }
     }
     if (gameStartMenuContent) {

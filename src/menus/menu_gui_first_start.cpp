@@ -84,12 +84,7 @@ void MenuGUI::OpenFirstSaveNotification() {
 void MenuGUI::CloseFirstSaveNotification() {
     gc->audioHandler->PlayMust(gc->playerAgent, "OpenMenu");
     setActiveIfPresent(firstSaveNotification, false);
-    if (firstControllerSelect) {
-        for (const Ref<MenuButtonHelper> helper :
-             firstControllerSelect->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-            helper->mouseEnteredSlot = false;
-        }
-    }
+    clearHoverMarksBelow(firstControllerSelect);
     OpenFirstControllerSelect();
 }
 

@@ -190,16 +190,6 @@ constexpr HoverPair kHoverPairs[] = {
     {.name = "Close", .where = "ServerNotice", .partner = "MultiplayerLANButton", .onlyWithNotice = true},
 };
 
-Ref<MenuButtonHelper> helperOf(const Ref<Selectable>& selectable) {
-    return componentOf<MenuButtonHelper>(nodeOf(selectable));
-}
-
-void clearHover(const Ref<Selectable>& selectable) {
-    if (const Ref<MenuButtonHelper> helper = helperOf(selectable)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 void playMenuMove() {
     gc->audioHandler->PlayMust(gc->playerAgent, "MenuMove");
 }
@@ -290,7 +280,7 @@ struct SidewaysMove {
                 }
                 const Ref<Selectable> partner = componentOf<Selectable>(findBelow(page, right ? second : first));
                 if (partner) {
-                    clearHover(menu.curSelected);
+                    clearHoverMark(menu.curSelected);
                     menu.curSelected = partner;
                 }
                 return true;
@@ -334,7 +324,7 @@ struct SidewaysMove {
             return true;
         }
         const Ref<Selectable> partner = componentOf<Selectable>(findBelow(question, toNo ? "NoButton" : "YesButton"));
-        clearHover(menu.curSelected);
+        clearHoverMark(menu.curSelected);
         playMenuMove();
         if (partner) {
             menu.curSelected = partner;

@@ -530,12 +530,6 @@ Ref<MenuButtonHelper> helperOf(const Ref<Selectable>& selectable) {
     return componentOf<MenuButtonHelper>(nodeOf(selectable));
 }
 
-void clearHover(const Ref<Selectable>& selectable) {
-    if (const Ref<MenuButtonHelper> helper = helperOf(selectable)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 void setBar(MenuGUI& menu, float value) {
     if (menu.curScrollBar) {
         menu.curScrollBar->setValue(std::clamp(value, 0.0F, 1.0F));
@@ -662,7 +656,7 @@ struct VerticalMove {
         if (step.hover) {
             hoverTo(step);
         } else {
-            clearHover(menu.curSelected);
+            clearHoverMark(menu.curSelected);
             endMarker(step.control);
         }
         return true;
@@ -681,11 +675,11 @@ struct VerticalMove {
 
     /// Selects a neighbouring row of a browser list and keeps about five rows in view.
     void selectRow(const List<Ref<MenuButtonHelper>>& rows, int index) const {
-        clearHover(menu.curSelected);
+        clearHoverMark(menu.curSelected);
         menu.curSelected = rows[index]->selectable;
         const float count = static_cast<float>(rows.size());
         setBar(menu, 1 - (static_cast<float>(index) - 1.5F) / (count - kBrowserRowsInView));
-        clearHover(menu.curSelected);
+        clearHoverMark(menu.curSelected);
     }
 
     /// The rows of the browser lists. Returns the step out of the list, or nothing when the move stayed in it.
@@ -847,7 +841,7 @@ struct VerticalMove {
         if (gc->phoneVersion && substitute(*step)) {
             return;
         }
-        clearHover(menu.curSelected);
+        clearHoverMark(menu.curSelected);
         applyBar(step->bar);
         if (const std::optional<std::string> control = endMarker(step->control)) {
             select(*step, *control);

@@ -27,22 +27,6 @@ void playMenuSound(std::string sound) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
 }
 
-void clearHover(Ref<Selectable> selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-/// Every button helper below the node.
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 Ref<Label> textOf(Ref<Node> node) {
     return componentOf<Label>(node);
 }
@@ -105,14 +89,14 @@ void MenuGUI::OpenGameStartMenu() {
     if (instructionText) {
         instructionText->text.clear();
     }
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(gameStartMenuContent, "QuickStartButton")));
 }
 
 void MenuGUI::CloseGameStartMenu() {
     if (gameStartMenu) {
         gameStartMenu->setActive(false);
-        clearHoverBelow(gameStartMenu);
+        clearHoverMarksBelow(gameStartMenu);
     }
     selectNamed("StartNewGame");
 }
@@ -150,7 +134,7 @@ void MenuGUI::OpenCharSelect(std::string menuType, Shared<CampaignData> myCampai
         characterSelectText1->text = shownCharacter(newCharacter);
         characterSelectText2->text =
             player2Controller != "None" ? shownCharacter(newCharacter2) : gc->nameDB->GetName("None", "Interface");
-        clearHover(curSelected);
+        clearHoverMark(curSelected);
         setCurrentSelect(componentOf<Selectable>(findBelow(characterSelect, "StartButton")));
     }
     if (gc->phoneVersion) {
@@ -168,7 +152,7 @@ void MenuGUI::PressedCloseCharSelect() {
 void MenuGUI::CloseCharSelect() {
     setActiveIfPresent(characterSelect, false);
     setActiveIfPresent(yesNoScreen, false);
-    clearHoverBelow(characterSelect);
+    clearHoverMarksBelow(characterSelect);
     curCampaignData = {};
     curSelected = previousCurSelected;
     emptyChunkPacks(*this);
@@ -202,7 +186,7 @@ void MenuGUI::OpenGameTypeSelect(std::string menuType, Shared<CampaignData> myCa
     carry(*this, std::move(menuType), std::move(myCampaignData), std::move(myChunkPackData));
     previousCurSelected2 = curSelected;
     playMenuSound("OpenMenu");
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(gameTypeSelect, "StartButtonGameType")));
 }
 
@@ -214,7 +198,7 @@ void MenuGUI::PressedCloseGameTypeSelect() {
 void MenuGUI::CloseGameTypeSelect() {
     setActiveIfPresent(gameTypeSelect, false);
     setActiveIfPresent(yesNoScreen, false);
-    clearHoverBelow(gameTypeSelect);
+    clearHoverMarksBelow(gameTypeSelect);
     curCampaignData = {};
     curSelected = previousCurSelected2;
     emptyChunkPacks(*this);

@@ -40,21 +40,6 @@ void playOpenMenu() {
     gc->audioHandler->PlayMust(gc->playerAgent, "OpenMenu");
 }
 
-void clearHover(Ref<Selectable> selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 /// A popup opens on its default answer, which a player on the keyboard or a pad sees lit at once; the pointer
 /// still lights only the row under it once it moves.
 Ref<Selectable> litDefault(Ref<Selectable> answer) {
@@ -384,7 +369,7 @@ const Notice kNotices[] = {
 void MenuGUI::OpenYesNoScreen() {
     previousCurSelected = curSelected;
     yesNoScreen->setActive(true);
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     // The phone asks some questions in words of its own; the desktop asks them in the table's words.
     const bool phone = gc->phoneVersion;
     std::string text = interfaceText(yesNoType);
@@ -430,7 +415,7 @@ void MenuGUI::PressedNoButton() {
 
 void MenuGUI::CloseYesNoScreen() {
     setActiveIfPresent(yesNoScreen, false);
-    clearHoverBelow(yesNoScreen);
+    clearHoverMarksBelow(yesNoScreen);
     if (yesNoType == "ResolutionRevert") {
         resolutionRevertCountdownCoroutine.stop();
         if (const Ref<Label> countdown = componentOf<Label>(findBelow(yesNoScreen, "CountdownText"))) {
@@ -460,7 +445,7 @@ void MenuGUI::OpenNotification(std::string extraVar) {
         previousCurSelected = curSelected;
     }
     notification->setActive(true);
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     std::string text =
         interfaceText(notificationType == "TakesEffectNextLevel" ? "FanTranslationsOnButton2" : notificationType);
     if (oneOf(notificationType, {"DifferentVersions", "DifferentCustomContent"}) && !extraVar.empty()) {
@@ -472,14 +457,14 @@ void MenuGUI::OpenNotification(std::string extraVar) {
 
 void MenuGUI::OpenNotificationText(std::string text) {
     notification->setActive(true);
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setText(notification, std::move(text));
     curSelected = litDefault(selectableBelow(notification, "OKButton"));
 }
 
 void MenuGUI::CloseNotification() {
     setActiveIfPresent(notification, false);
-    clearHoverBelow(notification);
+    clearHoverMarksBelow(notification);
     const Notice* notice = nullptr;
     for (const Notice& row : kNotices) {
         if (std::ranges::find(row.types, notificationType) != row.types.end()) {

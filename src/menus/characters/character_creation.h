@@ -567,7 +567,6 @@ private:
     void giveSelectionsBack(bool forDelete);
     void enterPrompt(std::string_view space, Ref<Node> prompt, std::string_view selected);
     void leaveThroughPrompt(Ref<Node> prompt);
-    static void clearHoverUnder(const Ref<Node>& panel);
     void nameCheckFailed();
     void showNameAndDescription();
     void checkLookPositions(const std::string& bytes);

@@ -455,7 +455,7 @@ void CharacterCreation::DoDelete() {
         gc->mainGUI->menuGUI->curSelected = previousCurSelectedMenuGUI;
     }
     removeCustomCharacters.add(curDeleting);
-    clearHoverUnder(deletePrompt);
+    clearHoverMarksOfChildren(deletePrompt);
     OpenLoad();
     if (detailsTextLoad) {
         detailsTextLoad->text.clear();

@@ -279,11 +279,7 @@ void CharacterCreation::CloseCharacterCreation(bool isOpenAgain) {
         }
     }
     for (const Ref<Node> panel : {basicDetails, appearance, attributesMenu}) {
-        for (const Ref<Node> child : panel ? panel->children() : List<Ref<Node>>()) {
-            if (const Ref<MenuButtonHelper> button = child->get<MenuButtonHelper>()) {
-                button->mouseEnteredSlot = false;
-            }
-        }
+        clearHoverMarksOfChildren(panel);
     }
     hidePanels();
     if (gc->mainGUI->characterSelectScript) {

@@ -56,14 +56,6 @@ bool loadListShown(const Ref<Node>& loadMenu) {
 
 // Opening and closing
 
-void CharacterCreation::clearHoverUnder(const Ref<Node>& panel) {
-    for (const Ref<Node>& child : panel ? panel->children() : List<Ref<Node>>()) {
-        if (const Ref<MenuButtonHelper> button = child->get<MenuButtonHelper>()) {
-            button->mouseEnteredSlot = false;
-        }
-    }
-}
-
 void CharacterCreation::OpenNotification(std::string notificationType) {
     if (cantPressButtons) {
         return;
@@ -114,7 +106,7 @@ void CharacterCreation::closePrompt(Ref<Node> prompt, bool forDelete) {
     show(prompt, false);
     selectedSpace = forDelete ? previousSelectedSpaceLoad : previousSelectedSpace;
     giveSelectionsBack(forDelete);
-    clearHoverUnder(prompt);
+    clearHoverMarksOfChildren(prompt);
     start(CantPressButtons(), "CantPressButtons");
 }
 
@@ -200,7 +192,7 @@ void CharacterCreation::DoSave() {
         previousSelectedSpace = underPrompt;
         previousCurSelectedMainGUI = ownersUnderPrompt;
         previousCurSelectedMenuGUI = menusUnderPrompt;
-        clearHoverUnder(savePrompt);
+        clearHoverMarksOfChildren(savePrompt);
     } else {
         leaveThroughPrompt(savePrompt);
         try {
@@ -233,12 +225,12 @@ void CharacterCreation::leaveThroughPrompt(Ref<Node> prompt) {
     selectedSpace = previousSelectedSpace;
     giveSelectionsBack(false);
     openedAlready = false;
-    clearHoverUnder(prompt);
+    clearHoverMarksOfChildren(prompt);
 }
 
 void CharacterCreation::CloseFromCancelPrompt() {
     showingCharacterCreation = false;
-    clearHoverUnder(cancelPrompt);
+    clearHoverMarksOfChildren(cancelPrompt);
     CloseCharacterCreation(false);
 }
 

@@ -266,9 +266,7 @@ void MenuGUI::OpenMultiplayerJoin() {
     if (const Ref<InputField> name = clientNameField(*this); name && name->placeholder) {
         name->placeholder->text = interfaceText("ClientPlayerNamePlaceholder");
     }
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMark(curSelected);
     if (relayBuild()) {
         relayLayout(*this);
     } else {

@@ -76,21 +76,6 @@ Ref<InputField> passwordField(const MenuGUI& menu) {
     return componentOf<InputField>(findBelow(menu.passwordEntry, "PasswordEntryField"));
 }
 
-void clearHoverMarks(const Ref<Node>& parent) {
-    if (!parent) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : parent->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-void clearHoverMark(const Ref<Selectable>& selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 /// The campaigns or chunk packs that this device has, by name, the download mark taken off.
 bool have(const List<std::string>& files, const std::string& name) {
     return files.any([&](const std::string& file) { return replaceAll(file, "_xxD", "") == name; });
@@ -400,7 +385,7 @@ void MenuGUI::ClosePasswordEntry() {
     passwordCheckAwaited = 0;
     if (passwordEntry) {
         passwordEntry->setActive(false);
-        clearHoverMarks(passwordEntry);
+        clearHoverMarksBelow(passwordEntry);
     }
     lobby::showTitleAgain(*this);
     setCurrentSelect(previousCurSelected);

@@ -115,9 +115,7 @@ void MenuGUI::OpenConnecting() {
     showAloneOverPlay(*this, connecting);
     // The row that was lit goes dark: the selected one, and on the desktop the one under the pointer, which the
     // popup now covers.
-    for (const Ref<MenuButtonHelper> helper : node()->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMarksBelow(node());
     if (const Ref<Label> text = componentOf<Label>(connecting->find("Text"))) {
         text->text = interfaceText("Connecting");
     }

@@ -12,15 +12,6 @@
 #include "text/name_db.h"
 
 namespace gorvanth::lobby {
-namespace {
-
-void clearHover(const Ref<Selectable>& selected) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selected))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-}  // namespace
 
 void playSound(std::string_view sound) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::string(sound));
@@ -68,7 +59,7 @@ void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_vi
     if (menu.instructionText) {
         menu.instructionText->text.clear();
     }
-    clearHover(menu.curSelected);
+    clearHoverMark(menu.curSelected);
     if (!firstControl.empty()) {
         menu.setCurrentSelect(componentOf<Selectable>(findBelow(content, firstControl)));
     }
@@ -78,11 +69,7 @@ void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> fro
     if (panel) {
         panel->setActive(false);
     }
-    if (content) {
-        for (const Ref<MenuButtonHelper> helper : content->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-            helper->mouseEnteredSlot = false;
-        }
-    }
+    clearHoverMarksBelow(content);
     if (from) {
         menu.setCurrentSelect(componentOf<Selectable>(findBelow(from, openedBy)));
     }

@@ -332,9 +332,7 @@ void MenuGUI::OpenMultiplayerHost() {
     }
     playerLimitSetting = session.multPlayerLimit == 0 ? kDefaultPlayers : session.multPlayerLimit;
     SetPlayerLimitText();
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(multiplayerHostContent, "HostNameButton")));
     canResumeSavedMultGame = false;
     playerLimitSetting = clamp(playerLimitSetting, kFewestPlayers, kMostPlayers);

@@ -236,15 +236,6 @@ void stepGlyphSet(MenuGUI& menu, int pad, bool up) {
     writeGlyphSetText(menu, pad);
 }
 
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 bool shown(Ref<Node> node) {
     return node && node->activeSelf();
 }
@@ -393,7 +384,7 @@ void MenuGUI::CloseControlSetup() {
     gc->saveLoad->SaveSettings();
     gc->saveLoad->SaveTechSettings();
     setActiveIfPresent(controlSetup, false);
-    clearHoverBelow(controlSetupContent);
+    clearHoverMarksBelow(controlSetupContent);
     setCurrentSelect(componentOf<Selectable>(findBelow(settingsContent, "ControlSetupButton")));
     instructionText = componentOf<Label>(findBelow(settings, "InstructionText"));
     refreshLoadingHint();
@@ -488,7 +479,7 @@ void MenuGUI::IncreaseControllerType() {
         }
         control.ChangeKeys(2, "Xbox", false);
     }
-    clearHoverBelow(controlSetup);
+    clearHoverMarksBelow(controlSetup);
     shiftPadAssignments(*this);
     control.changingKeyboardGamepad = true;
     control.SetInGameControllers();

@@ -96,12 +96,6 @@ void buildList(const Widget& parent, const char* name, Ref<MenuGUI> gui,
     }
 }
 
-void clearHover(Ref<Selectable> selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 }  // namespace
 
 void options::buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui) {
@@ -146,7 +140,7 @@ void MenuGUI::OpenControlSetupOld() {
     SetPlayerNumText();
     SetControllerTypeText();
     SetControlText();
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(controlSetup, "ControllerTypeButton")));
     instructionText = componentOf<Label>(findBelow(controlSetup, "InstructionText"));
     if (instructionText) {

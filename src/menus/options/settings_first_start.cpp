@@ -30,15 +30,6 @@ void setChildText(Ref<Node> parent, std::string_view path, std::string text) {
     }
 }
 
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 void refreshLoadingHint() {
     if (gc->mainGUI && gc->mainGUI->proTip) {
         gc->mainGUI->proTip->SetProTipEscText();
@@ -113,9 +104,7 @@ void MenuGUI::OpenFirstControllerSelect() {
     setChildText(firstControllerSelect, "GamepadButton/Text", options::interfaceText("Gamepad"));
     gc->ChangeFont();
     // As every panel does, it opens on its first choice, so that the keys can answer it as well as the pointer.
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(firstControllerSelect, "KeyboardButton")));
 }
 
@@ -142,7 +131,7 @@ void MenuGUI::PressedFirstControllerSelectGamepad() {
 void MenuGUI::CloseFirstControllerSelect() {
     options::playMenuSound("OpenMenu");
     setActiveIfPresent(firstControllerSelect, false);
-    clearHoverBelow(firstControllerSelect);
+    clearHoverMarksBelow(firstControllerSelect);
     refreshLoadingHint();
     OpenFirstGraphicsSelect();
 }
@@ -151,9 +140,7 @@ void MenuGUI::CloseFirstControllerSelect() {
 
 void MenuGUI::OpenFirstGraphicsSelect() {
     setActiveIfPresent(firstGraphicsSelect, true);
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(firstGraphicsSelect, "ControlBindingsButton")));
     SetMonitorNumText();
     SessionDataBig& session = *gc->sessionDataBig;
@@ -207,7 +194,7 @@ Routine MenuGUI::CloseFirstGraphicsSelect2() {
     coverWithBlackUnlessTutorialDone(*this);
     co_await nextFrame();
     setActiveIfPresent(firstGraphicsSelect, false);
-    clearHoverBelow(firstGraphicsSelect);
+    clearHoverMarksBelow(firstGraphicsSelect);
     FirstStartStuff();
 }
 

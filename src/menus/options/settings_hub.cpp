@@ -83,9 +83,7 @@ void MenuGUI::OpenSettings() {
     if (instructionText) {
         instructionText->text.clear();
     }
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(curSelected))) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMark(curSelected);
     setCurrentSelect(componentOf<Selectable>(findBelow(settingsContent, "GameplayButton")));
 }
 
@@ -101,9 +99,7 @@ void MenuGUI::PressedCloseSettings() {
 
 void MenuGUI::CloseSettings() {
     setActiveIfPresent(settings, false);
-    for (const Ref<MenuButtonHelper> helper : settingsContent->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
+    clearHoverMarksBelow(settingsContent);
     selectNamed(titleScreen ? "SettingsButton" : "ReadThisButton");
 }
 

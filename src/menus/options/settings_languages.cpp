@@ -54,15 +54,6 @@ void announceChange(MenuGUI& menu) {
     gc->saveLoad->SaveSettings();
 }
 
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 void setChildText(Ref<Node> parent, std::string_view path, std::string text) {
     if (const Ref<Label> label = componentOf<Label>(findBelow(parent, path))) {
         label->text = std::move(text);
@@ -199,7 +190,7 @@ void MenuGUI::CloseFirstLanguageSelect() {
 Routine MenuGUI::CloseFirstLanguageSelect2() {
     co_await nextFrame();
     setActiveIfPresent(firstLanguageSelect, false);
-    clearHoverBelow(firstLanguageSelect);
+    clearHoverMarksBelow(firstLanguageSelect);
     OpenFirstControllerSelect();
 }
 

@@ -32,21 +32,6 @@ constexpr float kNoteLift = 12;
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
 
-void clearHover(Ref<Selectable> selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
-void clearHoverBelow(Ref<Node> node) {
-    if (!node) {
-        return;
-    }
-    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 Ref<Selectable> firstRow(Ref<Node> content, std::string_view name) {
     if (const Ref<Selectable> named = componentOf<Selectable>(findBelow(content, name))) {
         return named;
@@ -103,7 +88,7 @@ std::string onOffText(bool on) {
 
 void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening) {
     setActiveIfPresent(panel, true);
-    clearHover(menu.curSelected);
+    clearHoverMark(menu.curSelected);
     menu.setCurrentSelect(firstRow(content, opening.firstRow));
     takeInstructionLine(menu, panel, true);
     if (opening.numChoices) {
@@ -122,7 +107,7 @@ void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::strin
         gc->saveLoad->SaveTechSettings();
     }
     setActiveIfPresent(panel, false);
-    clearHoverBelow(content);
+    clearHoverMarksBelow(content);
     menu.setCurrentSelect(componentOf<Selectable>(findBelow(menu.settingsContent, hubRow)));
     takeInstructionLine(menu, menu.settings, false);
 }

@@ -83,12 +83,6 @@ void showStored(std::string_view name, const std::string& stored) {
     }
 }
 
-void clearHover(Ref<Selectable> selection) {
-    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
-        helper->mouseEnteredSlot = false;
-    }
-}
-
 }  // namespace
 
 void options::buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui) {
@@ -280,7 +274,7 @@ void MenuGUI::StoppedModifyingTwitchField() {
 
 void MenuGUI::OpenTwitchSignIn() {
     setActiveIfPresent(twitchSignIn, true);
-    clearHover(curSelected);
+    clearHoverMark(curSelected);
     if (const Ref<Label> text = componentOf<Label>(findBelow(twitchSignIn, "Text"))) {
         text->text = options::interfaceText("TwitchSignIn");
     }
@@ -297,11 +291,7 @@ void MenuGUI::PressedTwitchAccept() {
 
 void MenuGUI::CloseTwitchSignIn() {
     setActiveIfPresent(twitchSignIn, false);
-    if (twitchSignIn) {
-        for (const Ref<MenuButtonHelper> helper : twitchSignIn->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
-            helper->mouseEnteredSlot = false;
-        }
-    }
+    clearHoverMarksBelow(twitchSignIn);
     OpenReadThis();
 }
 

@@ -337,6 +337,32 @@ void MenuButtonHelper::ExitSlot() {
     mouseEnteredSlot = false;
 }
 
+void clearHoverMark(Ref<Selectable> selection) {
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void clearHoverMarksBelow(Ref<Node> node) {
+    if (!node) {
+        return;
+    }
+    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void clearHoverMarksOfChildren(Ref<Node> node) {
+    if (!node) {
+        return;
+    }
+    for (const Ref<Node>& child : node->children()) {
+        if (const Ref<MenuButtonHelper> helper = child->get<MenuButtonHelper>()) {
+            helper->mouseEnteredSlot = false;
+        }
+    }
+}
+
 namespace {
 
 bool chosenChunkPack(const MenuButtonHelper& helper) {
@@ -418,9 +444,7 @@ void MenuButtonHelper::onPointerDown(const PointerEvent& event) {
         !selectable->isInteractable() || menu->curSelected == selectable) {
         return;
     }
-    if (const Ref<MenuButtonHelper> previous = componentOf<MenuButtonHelper>(nodeOf(menu->curSelected))) {
-        previous->mouseEnteredSlot = false;
-    }
+    clearHoverMark(menu->curSelected);
     menu->prevSelected = menu->curSelected;
     menu->curSelected = selectable;
 }

@@ -82,4 +82,14 @@ public:
     Routine GetAgentInitial();
 };
 
+// A menu that moves the selection or closes a panel takes the hover light off the buttons it leaves, so that only
+// the control under the pointer or the newly selected one looks lit.
+
+/// The button of a selection: the one that was current, as another is chosen.
+void clearHoverMark(Ref<Selectable> selection);
+/// Every button below a node, hidden ones included.
+void clearHoverMarksBelow(Ref<Node> node);
+/// The buttons that are a node's own children: the rows of a panel or a list, not what they hold.
+void clearHoverMarksOfChildren(Ref<Node> node);
+
 }  // namespace gorvanth
