@@ -160,6 +160,41 @@ TEST_F(QuestSheetTest, APersonsFigureStandsInsideItsItemsBox) {
     }
 }
 
+// On a screen of 1600 by 900 a pixel of the figure's art is two or three screen pixels, so a line of one pixel, unlike
+// what lies on both sides of it, can only be a seam where two of its parts fail to meet.
+TEST_F(QuestSheetTest, APersonsFigureShowsNoSeamBetweenItsPartsWhereItsArtIsEnlargedByAFraction) {
+    engine::Screen::setResolution(1600, 900, false);
+    startGame({.character = "Soldier", .seed = "readme", .floor = 4});
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
+    runFor(1s);
+    const engine::Texture picture = engine::Renderer::capture();
+    const auto at = [&](int x, int y) { return picture.pixel(x, engine::Screen::height() - 1 - y); };
+    int figures = 0;
+    for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
+        const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
+        for (int side = 0; side < 2; ++side) {
+            if (!shown(slot(i).slotAgent[side])) {
+                continue;
+            }
+            ++figures;
+            const Rect box = boxes[side]->node()->get<RectNode>()->screenRect();
+            int lines = 0;
+            for (int y = toInt(box.y) + 2; y < toInt(box.max().y) - 2; ++y) {
+                for (int x = toInt(box.x) + 2; x < toInt(box.max().x) - 2; ++x) {
+                    const engine::Rgba pixel = at(x, y);
+                    lines += (pixel != at(x, y - 1) && pixel != at(x, y + 1)) ||
+                             (pixel != at(x - 1, y) && pixel != at(x + 1, y));
+                }
+            }
+            EXPECT_EQ(lines, 0) << slot(i).quest->questType;
+        }
+    }
+    EXPECT_GE(figures, 1) << "the floor draws the person of its mission";
+    engine::Screen::setResolution(1280, 720, false);
+}
+
 TEST_F(QuestSheetTest, TheMayorsMissionShowsThePodiumClearOfThePortraitAndTheSpeechLine) {
     startGame({.character = "Soldier", .seed = "readme", .floor = 16});
     gc->mainGUI->ShowQuestSheet({});

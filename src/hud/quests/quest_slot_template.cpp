@@ -42,8 +42,11 @@ void portrait(const Widget& picture) {
     const Widget figure = picture.group("SlotAgent");
     // The parts stand low in their pictures, below the feet's line; raised, the figure sits in the middle of its box.
     figure.rect()->setAnchoredPosition({0, kFigureRise});
+    // The parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
     const auto piece = [](const Widget& parent, std::string name) {
-        parent.image(std::move(name), nullptr, {}).passive().get<Image>()->preserveAspect = false;
+        const Ref<Image> image = parent.image(std::move(name), nullptr, {}).passive().get<Image>();
+        image->preserveAspect = false;
+        image->snapToPixels = false;
     };
     const Widget legs = figure.group("Legs");
     piece(legs, "Leg1");
