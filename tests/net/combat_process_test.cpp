@@ -409,8 +409,6 @@ TEST_F(CombatProcess, AGuestThrowsOnlyWhatItHolds) {
 // The host's copy of a guest's inventory spends what the guest threw, whether it flew from the hand or was chosen on
 // the inventory screen while a gun stayed in hand: the gun keeps its ammunition and the stack loses one a throw.
 TEST_F(CombatProcess, AGuestsThrowsSpendTheThrownStackOnTheHost) {
-    // A pistol taken into empty hands is taken there on the host too, as its own record, not as a copy of the name.
-    me->inventory->DestroyAllItems();
     const Shared<InvItem> gun = give(me, "Pistol", 50);
     const Shared<InvItem> rocks = give(me, "Rock", 5);
     ASSERT_EQ(me->inventory->equippedWeapon, gun);

@@ -152,8 +152,13 @@ void Relationships::CopyRelationships(Ref<Agent> otherAgent) {
 
 void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) {
     const Ref<Agent> otherBackup = otherAgent->myBackupAgent;
-    RelList.clear();
     const Ref<Agent> source = agent->isPlayer == 0 ? otherBackup : playerBackup(*agent);
+    if (!source) {
+        // Nothing was parked (a player beyond the four backups, a body that had none): the relations stand as they
+        // are.
+        return;
+    }
+    RelList.clear();
     for (const Shared<Relationship>& record : source->relationships->RelList) {
         enter(*this, record->CopyRelationship());
     }

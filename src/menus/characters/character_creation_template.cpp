@@ -393,8 +393,10 @@ void buildOverlays(const Widget& root) {
 void buildCharacterCreation(Ref<Node> node) {
     const Widget root = Widget(node).fill();
     makeClosed(root.canvas(hud_order::kOverPanels));
-    // Opaque: the character select under it would show through as ghosts of its texts.
-    root.frame(FrameStyle::None).color(theme::kInk);
+    // Opaque: the character select under it would show through as ghosts of its texts. Its tag ends the walk of the
+    // panels' pointer here, so that a character select slot under the editor does not take the pointer and name
+    // itself at it.
+    root.frame(FrameStyle::None).color(theme::kInk).tag("MenuBackground");
     const Widget title = root.heading("CharacterCreationTitle").floating().dock(Align::Top, 60, {40, 8, 40, 0});
     title.align(Align::Center).fontSize(theme::kHeadingSize * 1.4f);
     buildTabBar(root);

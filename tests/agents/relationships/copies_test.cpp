@@ -117,5 +117,33 @@ TEST_F(PossessionTest, WithNoHardFeelingsTheReleasedBodyStaysNeutral) {
     EXPECT_FLOAT_EQ(released->relationships->GetRelHate(player), 0);
 }
 
+// A LAN game holds up to eight, but only the first four colours have a backup to park a player's own relations on:
+// a shape shifter of the fifth colour possesses a body and leaves it again on the host all the same, as itself, with
+// the body left behind.
+TEST_F(GameTest, APlayerWithNoBackupLeavesAPossessedBodyAsItself) {
+    const Ref<Agent> player = startInArena("ShapeShifter", {.hostLan = 0, .maxPlayers = 8});
+    runFrames(2);
+    player->setPlayerColor(5);
+    ASSERT_FALSE(gc->backupAgentOf(player->playerColor()));
+    const Ref<Agent> thief = spawnAgent("Thief", at(2));
+    const Ref<Agent> bystander = spawnAgent("Slum", at(-4));
+    bystander->SetBrainActive(false);
+    bystander->relationships->SetRelInitial(thief, "Hateful");
+    player->statusEffects->PossessStart(thief);
+    runFor(0.6s);
+    ASSERT_TRUE(player->possessing);
+
+    player->statusEffects->DepossessStart({}, false);
+    runFrames(2);
+    EXPECT_FALSE(player->possessing);
+    EXPECT_EQ(player->agentName(), "ShapeShifter");
+    int bodies = 0;
+    for (const Ref<Agent>& someone : gc->agentList) {
+        bodies += someone->agentName() == "Thief" && someone->wasPossessed;
+    }
+    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(bystander->relationships->GetRel(player), "Hateful") << "nothing was parked to give back";
+}
+
 }  // namespace
 }  // namespace gorvanth

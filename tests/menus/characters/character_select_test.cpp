@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
@@ -402,6 +403,9 @@ TEST_F(CharacterSelectTest, ClearingACharacterOpenedByThePointerOpensItsEmptiedS
     gc->mainGUI->HideCharacterCreation();
     runFrames(2);
     EXPECT_EQ(editor.selectedSpace, "CancelPrompt") << "back asks before it leaves the new character";
+    // The pointer still rests where the emptied slot lies under the editor, which covers it.
+    EXPECT_FALSE(gc->mainGUI->invInterface->cursorTextCanvas->enabled())
+        << "the slot's hint \"" << gc->mainGUI->invInterface->cursorTextString->text << "\" shows over the prompt";
 }
 
 TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
