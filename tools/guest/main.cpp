@@ -12,14 +12,16 @@
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
+//   --join-room NAME  with --services and --settings, open the title and join that online room from the room list
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
-// agree on: the agents with their health, the weapon in hand and their state, the floor's broken walls, spills and
-// lakes, the missions, what the chat shows, every explosion that it saw start, with whether its fireball was drawn
-// and its sound played, and the run's clocks. Tests of online play start several of these side by side.
+// agree on: the agents with their health, the weapon in hand and their state, what each player carries, the floor's
+// broken walls, spills and lakes, the missions, what the chat shows, every explosion that it saw start, with whether
+// its fireball was drawn and its sound played, and the run's clocks. Tests of online play start several of these side
+// by side.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -200,9 +202,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     int quitAfter = 0;
     int toExit = 0;
     CLI::App app(
-        "The real game, headless, hosting or joining a LAN game on this machine, with a scripted player at "
-        "its controls. It ends with the game's line frames=N errors=N and writes with --report what every "
-        "peer must agree on.",
+        "The real game, headless, hosting or joining a LAN game on this machine or joining an online room, with a "
+        "scripted player at its controls. It ends with the game's line frames=N errors=N and writes with --report what "
+        "every peer must agree on.",
         "gorvanth-guest");
     app.allow_extras();
     app.footer(

@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
     int port = 0;
     CLI::App app("The stand-in services of Gorvanth, on 127.0.0.1.", "gorvanth-services");
     app.add_option("--port", port, "Where to listen; 0 for any free port (0)")->check(CLI::Range(0, 65535));
-    app.add_option("--data-dir", dataFolder, "Where the state, the request log and the settings file are kept");
+    app.add_option(
+        "--data-dir", dataFolder,
+        "Where the state, the request log and the settings file are kept (services-data, beside where it runs)");
     app.add_option("--settings", settings, "The deployment settings file (Deployment.json in the data folder)");
     app.add_option("--port-file", portFile, "Also write the port there");
     bool withIm = false;
