@@ -1,7 +1,15 @@
+#include <filesystem>
+#include <thread>
+
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/io/files.h"
 #include "engine/web/http.h"
+#include "services/library/im_server.h"
 #include "services/library/services_database.h"
 #include "support/engine_test.h"
 #include "support/services_process.h"
@@ -41,6 +49,41 @@ TEST_F(ServicesProgramTest, AKilledProgramKeepsWhatItCommitted) {
     ServicesProcess(folder).kill();
     ServicesDatabase database(folder + "/services.sqlite3");
     EXPECT_EQ(database.rows("SELECT COUNT(*) FROM starts").first().first(), "2");
+}
+
+bool acceptsOnLoopback(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool accepted = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(probe);
+    return accepted;
+}
+
+// "--data-dir services-data", the default, is a folder relative to where the program was started; the messaging
+// server reads the paths of its configuration relative to the configuration's own folder instead.
+TEST(ImServerTest, AServerGivenARelativeFolderKeepsListening) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(testing::TempDir());
+    const std::string folder = "im-server-relative-test";
+    std::filesystem::remove_all(folder);
+    {
+        ImServer server(folder);
+        // Its paths taken from the wrong folder, the server listened for a moment and then ended for want of its pid
+        // file.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_TRUE(acceptsOnLoopback(server.port()));
+        EXPECT_TRUE(fileExists(folder + "/prosody.pid"));
+        // The services make a game's account with the configuration's path from the settings file, which other
+        // programs read from folders of their own.
+        EXPECT_TRUE(std::filesystem::path(server.configFile()).is_absolute()) << server.configFile();
+        EXPECT_TRUE(ImServer::setAccount(server.configFile(), "tester@localhost", "secret", false));
+        EXPECT_TRUE(fileExists(folder + "/data/localhost/accounts/tester.dat"));
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::current_path(started);
 }
 
 TEST(ServicesDatabaseTest, ValuesAreBoundNotWrittenIntoTheStatement) {

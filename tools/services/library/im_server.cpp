@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -104,8 +105,12 @@ int freeLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
+// The server reads the paths of its configuration relative to the configuration's own folder, and the settings file
+// hands the configuration's path to programs started elsewhere: both need the folder whole.
 ImServer::ImServer(std::string folder, std::string domain)
-    : folder_(std::move(folder)), domain_(std::move(domain)), configFile_(folder_ + "/prosody.cfg.lua") {
+    : folder_(std::filesystem::absolute(folder).lexically_normal().string()),
+      domain_(std::move(domain)),
+      configFile_(folder_ + "/prosody.cfg.lua") {
     makeFolder(folder_ + "/data");
     // The server may only listen where the port is still free; another process may take it first, so a few tries.
     for (int attempt = 0; attempt < 3 && pid_ == 0; ++attempt) {
