@@ -190,7 +190,10 @@ void PoolsScene::ResetObjectRealRemoveFromLists(Ref<ObjectReal> myObjectReal) {
 }
 
 void PoolsScene::RemoveObjectReal(Ref<ObjectReal> myObjectReal) {
-    const Shared<ObjectRealPool> pool = objectRealPoolDic[myObjectReal->objectName()];
+    // It goes back to the pools it was handed out from: on the home base of a network game, and on the floor after
+    // it, those are the local ones, where the others may have no pool of its name at all.
+    Map<std::string, Shared<ObjectRealPool>>& pools = usesLocalPools() ? objectRealLocalPoolDic : objectRealPoolDic;
+    const Shared<ObjectRealPool> pool = pools[myObjectReal->objectName()];
     ResetObjectReal(myObjectReal, pool);
     moveToEnd(*pool, myObjectReal);
 }

@@ -1,11 +1,16 @@
 // A trip from the home base, with the host in a process of its own and a guest in this one: the guest picks the
-// third district, every peer's character select opens, and once both have chosen the run starts there on both.
+// third district, every peer's character select opens, and once both have chosen the run starts there on both. And
+// the same trip by the home base's elevator with two games in processes of their own.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
@@ -48,6 +53,42 @@ TEST_F(HomeBaseTrip, AGuestsFloorChoiceOpensEveryCharacterSelectAndTheRunStartsT
     EXPECT_EQ(host["shared"]["curLevel"], 7);
     EXPECT_EQ(host["errors"], 0);
     EXPECT_TRUE(contains(games.log("host"), "FINALCHECK"));
+}
+
+/// The guest's copies of the first floor's things came from the local pools that a network game's home base, and the
+/// floor after it, hand out; the host sending one of them back to its pool sent the guest looking for it among the
+/// others, where its name had no pool, and the guest's floor never came up.
+TEST(HomeBaseTripProcesses, AGuestTakesTheElevatorFromTheHomeBaseOntoTheFirstFloorWithoutAnError) {
+    GameProcesses games;
+    const auto cue = [&](const std::string& game, const std::string& what) { return games.folder(game) + "/" + what; };
+    const auto options = [&](const std::string& game) {
+        return List<std::string>{"--frames",        "72000",         "--exit-when",
+                                 cue(game, "exit"), "--report-when", cue(game, "report-now"),
+                                 "--log-level",     "info"};
+    };
+    // The sandbox lets the home base's elevator go at once, as it does on every floor.
+    List<std::string> hosting{"--floor", "0", "--seed", "trip", "--mutator", "Sandbox"};
+    hosting.addAll(options("host"));
+    const int port = games.startGuestHost("host", hosting);
+    ASSERT_GT(port, 0);
+    List<std::string> joining{"--join-lan", "127.0.0.1:" + std::to_string(port)};
+    joining.addAll(options("guest"));
+    games.startGuest("guest", joining);
+    ASSERT_TRUE(games.logShows("guest", "LoadLevel.Fade", 120s)) << games.log("guest");
+    for (const char* game : {"host", "guest"}) {
+        writeFile(cue(game, "exit"), "exit\n");
+    }
+    ASSERT_TRUE(games.logShows("guest", "LoadLevel.Fade", 120s, 2)) << games.log("guest");
+
+    writeFile(cue("guest", "report-now"), "now\n");
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until && games.report("guest").is_null()) {
+        std::this_thread::sleep_for(100ms);
+    }
+    const nlohmann::json guest = games.report("guest");
+    ASSERT_FALSE(guest.is_null());
+    EXPECT_EQ(guest["guest"]["floor"], 1);
+    EXPECT_EQ(guest["errors"], 0);
 }
 
 }  // namespace
