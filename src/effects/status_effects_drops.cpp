@@ -21,6 +21,9 @@ namespace gorvanth {
 namespace {
 
 constexpr float kHoleDropNear = 0.96F;
+/// The tutorial's steps up to the one in which the hacking tool is bought from the shopkeeper.
+constexpr std::initializer_list<std::string_view> kStepsUpToPurchase = {
+    "Move", "LogoFinished", "FirstMove", "InteractDoor", "RetrieveFromChest", "OpenDoor", "PurchaseItem"};
 constexpr float kHoleDropFar = 1.6F;
 
 bool named(const Shared<InvItem>& item) {
@@ -120,7 +123,9 @@ struct Drops {
                 }
             }
         };
-        if (gc->tutorial->tutorialPart == "PurchaseItem" && agent.agentName() == "Shopkeeper") {
+        // Until the tool is bought, the lesson sends the player to pick it up from what is left of him, also when he
+        // died before the lesson began.
+        if (oneOf(gc->tutorial->tutorialPart, kStepsUpToPurchase) && agent.agentName() == "Shopkeeper") {
             dropAll("HackingTool");
         }
         if (agent.agentName() == "Bouncer") {

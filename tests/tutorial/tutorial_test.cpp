@@ -453,7 +453,7 @@ TEST_F(TutorialTest, WhenTheRocksAreGoneAndEveryLaserStandsTheGuideTripsThemAll)
     EXPECT_TRUE(tutorial().gaveSpecialAbility) << "the special ability's lesson follows";
 }
 
-TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAndTheLessonTellsOfIt) {
+TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAndLeavesTheToolThatTheLessonSendsFor) {
     startTutorial();
     tutorial().tutorialPart = "OpenDoor";
     const Ref<Agent> firstLeader = tutorial().tutorialAgent;
@@ -473,6 +473,9 @@ TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAn
     expectStep("PurchaseItem");
     EXPECT_TRUE(shownLine().starts_with(dialogueText("Tut_PurchaseItemB_1"))) << shownLine();
     EXPECT_EQ(tutorial().tutorialAgent, firstLeader);
+    // The lesson sends the player to what is left of him for the tool, which he dropped as he died.
+    EXPECT_EQ(countOnFloor("HackingTool"), 1);
+    EXPECT_FALSE(tutorial().shopkeeperAgent->inventory->HasItem("HackingTool"));
     expectGuards(0);
 }
 
