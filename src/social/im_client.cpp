@@ -17,6 +17,8 @@ constexpr const char* kPrivateNs = "jabber:iq:private";
 constexpr const char* kStateNs = "gorvanth:im:state";
 constexpr const char* kTimeNs = "urn:xmpp:time";
 constexpr float kLoginSeconds = 10;
+/// How long a session whose link was lost waits before each try to sign in again.
+constexpr auto kResumeDelay = std::chrono::seconds(3);
 
 // XEP-0106: what an address's node may not hold, and how it is written instead.
 constexpr std::pair<char, std::string_view> kEscapes[] = {
@@ -52,6 +54,18 @@ void onConnectionEvent(xmpp_conn_t* /*conn*/, xmpp_conn_event_t event, int /*err
         return;
     }
     const bool wasLoggingIn = connection.status == im::LoginStatus::LoggingIn;
+    if (connection.status == im::LoginStatus::LoggedIn) {
+        // The link was lost under a session: it signs in again by itself, as soon as the server answers.
+        logWarning("The link to the messaging server was lost; signing in again");
+        List<std::string> friends;
+        for (const auto& [user, contact] : connection.roster) {
+            if (contact.subscription == "both") {
+                friends.add(user);
+            }
+        }
+        connection.friendsBefore = std::move(friends);
+        connection.resumeAt = ImClient::Connection::Clock::now() + kResumeDelay;
+    }
     connection.status = im::LoginStatus::NotLoggedIn;
     connection.expireRequests(true);
     if (wasLoggingIn && connection.loginDone) {
@@ -259,6 +273,9 @@ void ImClient::Connection::onConnected() {
         }
         status = im::LoginStatus::LoggedIn;
         sendOwnPresence();
+        if (std::optional<List<std::string>> before = std::exchange(friendsBefore, std::nullopt)) {
+            tellChangesSince(*before);
+        }
         if (loginDone) {
             later([done = std::exchange(loginDone, {})] { done(0, ""); });
         }
@@ -288,6 +305,40 @@ void ImClient::Connection::onConnected() {
         }
     });
     request("<iq type=\"get\" id=\"@ID@\"><query xmlns=\"jabber:iq:roster\"/></iq>", rosterLoaded);
+}
+
+void ImClient::Connection::tellChangesSince(const List<std::string>& before) {
+    List<std::string> added;
+    List<std::string> ended;
+    List<ImUserStatus> statuses;
+    for (const auto& [user, contact] : roster) {
+        if (contact.subscription != "both") {
+            continue;
+        }
+        if (!before.contains(user)) {
+            added.add(user);
+        }
+        statuses.add(statusOf(user));
+    }
+    for (const std::string& user : before) {
+        const Contact* contact = roster.find(user);
+        if (!contact || contact->subscription != "both") {
+            ended.add(user);
+        }
+    }
+    // What happened while the link was down reaches the lists as the events would have, and every friend's
+    // presence as the server knows it now: those who left meanwhile sent nothing that came through.
+    later([this, added, ended, statuses] {
+        if (!added.empty() && events->friendsAdded) {
+            events->friendsAdded(added);
+        }
+        if (!ended.empty() && events->friendsDeleted) {
+            events->friendsDeleted(ended);
+        }
+        if (!statuses.empty() && events->statusChanged) {
+            events->statusChanged(statuses);
+        }
+    });
 }
 
 void ImClient::Connection::onIq(xmpp_stanza_t* stanza) {
@@ -568,6 +619,10 @@ void ImClient::pump() {
     if (connection.conn) {
         xmpp_run_once(connection.ctx, 0);
     }
+    if (connection.resumeAt && connection.status == im::LoginStatus::NotLoggedIn &&
+        Connection::Clock::now() > *connection.resumeAt) {
+        resume();
+    }
     if (connection.status == im::LoginStatus::LoggingIn && Connection::Clock::now() > connection.loginDeadline) {
         connection.disconnect();
         if (connection.loginDone) {
@@ -591,6 +646,9 @@ int ImClient::login(std::string userId, std::string userSign, Plain done) {
     }
     Connection& connection = *connection_;
     connection.disconnect();
+    connection.resumeAt.reset();
+    connection.friendsBefore.reset();
+    connection.signature = userSign;
     connection.domain = DeploymentSettings::get("im.domain");
     const std::string host = DeploymentSettings::get("im.host");
     const int port = std::atoi(DeploymentSettings::get("im.port").c_str());
@@ -619,10 +677,26 @@ int ImClient::login(std::string userId, std::string userSign, Plain done) {
     return 0;
 }
 
+void ImClient::resume() {
+    Connection& connection = *connection_;
+    const ImUserStatus ownStatus = connection.ownStatus;
+    const std::optional<List<std::string>> friendsBefore = connection.friendsBefore;
+    login(connection.userId, connection.signature, [this](int code, const std::string& text) {
+        if (code != 0 && connection_ && connection_->friendsBefore) {
+            logWarning("The messaging server is still out of reach ({}); trying again", text);
+            connection_->resumeAt = Connection::Clock::now() + kResumeDelay;
+        }
+    });
+    connection.ownStatus = ownStatus;
+    connection.friendsBefore = friendsBefore;
+}
+
 int ImClient::logout(Plain done) {
     if (!connection_) {
         return im::kNotInitialised;
     }
+    connection_->resumeAt.reset();
+    connection_->friendsBefore.reset();
     connection_->status = im::LoginStatus::LoggingOut;
     connection_->disconnect();
     if (done) {

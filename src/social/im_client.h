@@ -85,6 +85,9 @@ public:
     struct Connection;
 
 private:
+    /// Signs in again, after the link was lost, with the last login's id and signature.
+    void resume();
+
     std::unique_ptr<Connection> connection_;
 };
 

@@ -52,6 +52,12 @@ struct ImClient::Connection {
     im::LoginStatus status = im::LoginStatus::NotLoggedIn;
     Plain loginDone;
     Clock::time_point loginDeadline;
+    /// The signature of the last login, kept in memory only, to sign in again after the link was lost.
+    std::string signature;
+    /// When a session whose link was lost tries to sign in again; none while signed in or signed out on purpose.
+    std::optional<Clock::time_point> resumeAt;
+    /// The friends of a session whose link was lost, to tell what changed once it is back.
+    std::optional<List<std::string>> friendsBefore;
     std::int64_t serverOffset = 0;
     int nextId = 0;
 
@@ -91,6 +97,8 @@ struct ImClient::Connection {
     void disconnect();
 
     void onConnected();
+    /// Tells the friendships begun and ended since `before`, and every friend's presence, after a lost link is back.
+    void tellChangesSince(const List<std::string>& before);
     void onIq(xmpp_stanza_t* stanza);
     void onPresence(xmpp_stanza_t* stanza);
     void onMessage(xmpp_stanza_t* stanza);

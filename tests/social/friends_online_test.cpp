@@ -22,6 +22,7 @@
 #include "social/friend_sdk_agent.h"
 #include "social/im_client.h"
 #include "social/im_component.h"
+#include "social/im_entry.h"
 #include "social/manager_component.h"
 #include "social/sdk_agent_component.h"
 #include "social/ui_chat.h"
@@ -259,6 +260,28 @@ TEST_F(FriendsOnlineTest, AFriendRequestAcceptedWhileItsSenderWasAwayMakesFriend
     EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s)) << "the ask-back is taken";
     EXPECT_FALSE(said("向你发出好友申请！")) << "the answer to the game's own request is no request of Bea's";
     EXPECT_TRUE(friends().GetRequestFriendInfos().empty());
+}
+
+TEST_F(FriendsOnlineTest, AfterTheMessagingServerWasDownTheGameSignsInAgainByItselfAndHearsItsFriends) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+    Peer& pal = signIn(kFriend, "Bea");
+    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+
+    server->stop();
+    ASSERT_TRUE(waitFor([] { return IMEntry::GetLoginUserID().empty(); })) << "the game sees the link go";
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(waitFor([&] { return IMEntry::GetLoginUserID() == kGame && pal.client.loginUserId() == kFriend; }, 20s))
+        << "both sign in again by themselves";
+    say(pal, kGame, "back again");
+    EXPECT_TRUE(waitFor([&] { return said("content:back again"); }));
+    ASSERT_EQ(friends().GetMyFriendInfos().size(), 1);
+    EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().first()->State == IMUserState::Online; }));
 }
 
 TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatThenShowsTheNotAFriendNote) {

@@ -136,6 +136,22 @@ ImServer::ImServer(std::string folder, std::string domain)
     }
 }
 
+bool ImServer::start() {
+    if (pid_ != 0) {
+        return true;
+    }
+    pid_ = spawn({"prosody", "--config", configFile_}, -1, folder_ + "/output.txt");
+    const auto due = std::chrono::steady_clock::now() + kStartLimit;
+    while (pid_ != 0 && !listening(port_)) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_ || std::chrono::steady_clock::now() > due) {
+            stop();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pid_ != 0;
+}
+
 ImServer::~ImServer() {
     stop();
 }

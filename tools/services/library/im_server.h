@@ -25,6 +25,8 @@ public:
     void publish(const std::string& settingsFile) const;
     /// Ends it by its pid.
     void stop();
+    /// Starts it again after `stop`, on the same port with the same data; false when it does not listen in time.
+    bool start();
 
     /// Makes the account, or gives an existing one this password. The password goes in on standard input, never on
     /// a command line. False when the server's tool failed.
