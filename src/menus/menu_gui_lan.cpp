@@ -325,23 +325,7 @@ Routine MenuGUI::PressedStartLANHostButton2(std::string myHostPlayerName, std::s
     }
 
     if (resumingMultGame) {
-        session.restoringGame = true;
-        gc->saveGame->Load(false, true);
-        HeartbeatInstance::setIsLoading(true);
-        if (cover) {
-            cover->blocksRaycasts = true;
-        }
-        session.generatingFloorText.clear();
-        if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
-            co_await until([] { return gc->saveGame->loadedGame; });
-        }
-        gc->saveGame->loadedGame = false;
-        if (cover) {
-            cover->blocksRaycasts = false;
-        }
-        session.nextLevelType = "Normal";
-        gc->sessionData->gotData = true;
-        gc->loadLevel->IncreaseLevel();
+        co_await lobby::loadResumedMultGame(cover);
     }
 
     session.multPlayerName = myHostPlayerName;

@@ -558,6 +558,10 @@ private:
     void putIntoSlot(const Shared<SaveCharacterData>& record);
     void applyRecord(const SaveCharacterData& data);
     void applyLookPositions();
+    /// The four attribute sliders show the levels taken, and hand nothing back.
+    void showLevelsOnSliders();
+    /// Takes the ability and the big quest where they are unlocked, and the standard eyes where none came.
+    void takeAbilityBigQuestAndEyes(const std::string& ability, const std::string& bigQuest);
     void applySavedTraits(const List<std::string>& traits);
     void applySavedItems(const List<std::string>& items);
     void markChosenRows();

@@ -296,13 +296,7 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     strength = data.strength;
     accuracy = data.accuracy;
     speed = data.speed;
-    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
-    const int levels[] = {endurance, speed, strength, accuracy};
-    for (int i = 0; i < 4; ++i) {
-        if (Sliders[i]) {
-            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
-        }
-    }
+    showLevelsOnSliders();
     // The file keeps the store's invalid id, 0; the editor its own mark for none.
     curPublishedFileID =
         data.publishedFileID.m_PublishedFileId == 0 ? kInvalidPublishedFileID : data.publishedFileID.m_PublishedFileId;
@@ -310,11 +304,30 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     itemsChosen.clear();
     applySavedTraits(data.traits);
     applySavedItems(data.items);
-    abilityChosen = gc->unlocks->GetUnlock(data.specialAbility, "Ability") ? data.specialAbility : "";
+    takeAbilityBigQuestAndEyes(data.specialAbility, data.bigQuest);
+    showNameAndDescription();
+    showAttributeAmounts();
+    ShowSlotAgent();
+    markChosenRows();
+    CreatePointTallyText();
+}
+
+void CharacterCreation::showLevelsOnSliders() {
+    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
+    const int levels[] = {endurance, speed, strength, accuracy};
+    for (int i = 0; i < 4; ++i) {
+        if (Sliders[i]) {
+            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
+        }
+    }
+}
+
+void CharacterCreation::takeAbilityBigQuestAndEyes(const std::string& ability, const std::string& bigQuest) {
+    abilityChosen = gc->unlocks->GetUnlock(ability, "Ability") ? ability : "";
     bigQuestChosen.clear();
     try {
-        if (gc->unlocks->GetUnlock(data.bigQuest + "_BQ", "BigQuest")) {
-            bigQuestChosen = data.bigQuest;
+        if (gc->unlocks->GetUnlock(bigQuest + "_BQ", "BigQuest")) {
+            bigQuestChosen = bigQuest;
         }
     } catch (const std::exception&) {
     }
@@ -324,11 +337,6 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     if (eyesColor.empty()) {
         eyesColor = "White";
     }
-    showNameAndDescription();
-    showAttributeAmounts();
-    ShowSlotAgent();
-    markChosenRows();
-    CreatePointTallyText();
 }
 
 void CharacterCreation::showNameAndDescription() {

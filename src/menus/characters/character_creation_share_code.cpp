@@ -171,27 +171,8 @@ void CharacterCreation::applyShareCode(const List<std::string>& fields) {
     speed = byteAt(bytes, 11);
     strength = byteAt(bytes, 12);
     accuracy = byteAt(bytes, 13);
-    // A level past the top stays as it came; the slider, which stops at the top, must not hand its value back.
-    const int levels[] = {endurance, speed, strength, accuracy};
-    for (int i = 0; i < 4; ++i) {
-        if (Sliders[i]) {
-            Sliders[i]->setValue(static_cast<float>(levels[i]), Notify::No);
-        }
-    }
-    abilityChosen = gc->unlocks->GetUnlock(fields[3], "Ability") ? fields[3] : "";
-    bigQuestChosen.clear();
-    try {
-        if (gc->unlocks->GetUnlock(fields[4] + "_BQ", "BigQuest")) {
-            bigQuestChosen = fields[4];
-        }
-    } catch (const std::exception&) {
-    }
-    if (eyesType.empty()) {
-        eyesType = "Eyes";
-    }
-    if (eyesColor.empty()) {
-        eyesColor = "White";
-    }
+    showLevelsOnSliders();
+    takeAbilityBigQuestAndEyes(fields[3], fields[4]);
     showNameAndDescription();
     showAttributeAmounts();
     traitsChosen.clear();

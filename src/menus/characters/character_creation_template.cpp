@@ -40,8 +40,6 @@ constexpr Vec2 kRowSize{770, 46};
 constexpr float kPhoneRowHeight = 76;
 constexpr Vec2 kDetailsSize{500, 640};
 constexpr Vec2 kPromptSize{820, 340};
-constexpr float kRowTextInset = 14;
-constexpr engine::Insets kRowSlice{3, 3, 3, 3};
 
 /// The editor on the node, looked up when a control is used, since the controls are built before it.
 Ref<CharacterCreation> editorOf(Ref<Node> root) {
@@ -67,27 +65,9 @@ public:
     }
 };
 
-/// A list row: its background shows the row's state, its label the row's text; a press chooses or drops the entry.
+/// A list row; a press chooses or drops the entry.
 void buildRowOfHeight(Ref<Node> root, float height) {
-    const Widget row = Widget(root).size({kRowSize.x, height});
-    const Ref<Image> background = row.add<Image>();
-    background->slice = kRowSlice;
-    const Ref<Button> control = row.add<Button>();
-    control->transition = engine::Transition::SpriteSwap;
-    background->widget = control;
-    const Widget text = row.label("Text").floating().fill({kRowTextInset, 2, kRowTextInset, 2}).bestFit();
-    text.get<Label>()->wraps = false;
-    text.passive();
-    ButtonHelper& helper = *row.add<ButtonHelper>();
-    helper.image = background;
-    helper.button = control;
-    helper.selectable = control;
-    helper.myText = text.get<Label>();
-    control->onClick.add([cell = Ref<ButtonHelper>(&helper)] {
-        if (cell) {
-            cell->PressedCharacterCreationButton();
-        }
-    });
+    buildListRow(root, {kRowSize.x, height}, &ButtonHelper::PressedCharacterCreationButton);
 }
 
 /// The phone's rows are a finger high.

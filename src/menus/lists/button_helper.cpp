@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -97,7 +98,34 @@ List<Shared<ButtonData>>* rowsOf(std::string_view menuType, Ref<ScrollingMenu> m
     return nullptr;
 }
 
+constexpr float kRowTextInset = 14;
+constexpr engine::Insets kRowSlice{3, 3, 3, 3};
+
 }  // namespace
+
+void buildListRow(Ref<Node> root, Vec2 size, void (ButtonHelper::*press)()) {
+    const Widget row = Widget(root).size(size);
+    const Ref<Image> background = row.add<Image>();
+    background->slice = kRowSlice;
+    const Ref<Button> control = row.add<Button>();
+    // The pointer's hover swaps the background for the row's highlighted one; every other state keeps the one the
+    // row's state chose.
+    control->transition = engine::Transition::SpriteSwap;
+    background->widget = control;
+    const Widget text = row.label("Text").floating().fill({kRowTextInset, 2, kRowTextInset, 2}).bestFit();
+    text.get<Label>()->wraps = false;
+    text.passive();
+    ButtonHelper& helper = *row.add<ButtonHelper>();
+    helper.image = background;
+    helper.button = control;
+    helper.selectable = control;
+    helper.myText = text.get<Label>();
+    control->onClick.add([cell = Ref<ButtonHelper>(&helper), press] {
+        if (cell) {
+            ((*cell).*press)();
+        }
+    });
+}
 
 List<Shared<ButtonData>>* listRowsNamed(std::string_view menuType, Ref<ScrollingMenu> menu,
                                         Ref<CharacterCreation> creation) {

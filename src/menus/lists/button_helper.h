@@ -117,4 +117,8 @@ private:
 List<Shared<ButtonData>>* listRowsNamed(std::string_view menuType, Ref<ScrollingMenu> menu,
                                         Ref<CharacterCreation> creation);
 
+/// Makes `root` a list row of that size: its background shows the row's state, its label the row's text, and a click
+/// runs `press` on its helper.
+void buildListRow(Ref<Node> root, Vec2 size, void (ButtonHelper::*press)());
+
 }  // namespace gorvanth

@@ -31,8 +31,6 @@ constexpr Vec2 kPhoneListSize{500, 456};
 constexpr Vec2 kPhoneRowSize{470, 76};
 constexpr float kPhoneRowTextSize = 34;
 constexpr Vec2 kPhoneButtonSize{230, 76};
-constexpr float kRowTextInset = 14;
-constexpr Insets kRowSlice{3, 3, 3, 3};
 constexpr Vec2 kSlotSize{200, 40};
 // A pad's hints under a list: a picture of the button, then its word. The second picture starts where a level-up's
 // list moves it, 180 left of the strip's middle.
@@ -45,38 +43,13 @@ constexpr Vec2 kConfigSize{840, 44};
 constexpr float kFieldWidth = 300;
 constexpr float kConfigButtonWidth = 160;
 
-/// A row: its background shows the row's state, its label the row's text.
-void buildRowOfSize(Ref<Node> root, Vec2 size) {
-    const Widget row = Widget(root).size(size);
-    const Ref<Image> background = row.add<Image>();
-    background->slice = kRowSlice;
-    const Ref<Button> control = row.add<Button>();
-    // The pointer's hover swaps the background for the row's highlighted one; every other state keeps the one the
-    // row's state chose.
-    control->transition = engine::Transition::SpriteSwap;
-    background->widget = control;
-    const Widget text = row.label("Text").floating().fill({kRowTextInset, 2, kRowTextInset, 2}).bestFit();
-    text.get<Label>()->wraps = false;
-    text.passive();
-    ButtonHelper& helper = *row.add<ButtonHelper>();
-    helper.image = background;
-    helper.button = control;
-    helper.selectable = control;
-    helper.myText = text.get<Label>();
-    control->onClick.add([cell = Ref<ButtonHelper>(&helper)] {
-        if (cell) {
-            cell->PressedScrollingMenuButtonMouse();
-        }
-    });
-}
-
 void buildRow(Ref<Node> root) {
-    buildRowOfSize(root, kRowSize);
+    buildListRow(root, kRowSize, &ButtonHelper::PressedScrollingMenuButtonMouse);
 }
 
 /// The phone's row is a finger high, and its label is larger and carries the nugget and money icons of the prices.
 void buildPhoneRow(Ref<Node> root) {
-    buildRowOfSize(root, kPhoneRowSize);
+    buildListRow(root, kPhoneRowSize, &ButtonHelper::PressedScrollingMenuButtonMouse);
     const Ref<ButtonHelper> helper = root->get<ButtonHelper>();
     helper->myTextPro = helper->myText;
     helper->myTextPro->fontSize = kPhoneRowTextSize;

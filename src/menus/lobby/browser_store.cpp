@@ -1,7 +1,7 @@
 // The room browser of the store and console builds: their panel layouts, the sort columns of the list, and the rows
 // that their own lobbies give.
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string_view>
 
 #include "core/game_controller.h"
@@ -78,19 +78,19 @@ bool gogWithoutMatchmaking() {
     return gc->usingGog && !gc->usingLegacyMatchmaking;
 }
 
-/// The sort column after or before this one.
-std::string steppedColumn(const std::string& current, bool increase) {
+/// A sort column of the desktop's browser, and the columns that the filter button steps to from it.
+struct SortStep {
+    std::string_view column;
+    std::string_view up;
+    std::string_view down;
+};
+
+/// Every sort column but "None", which stands before the first and after the last. Only the consoles sort by
+/// friends, and the older matchmaking shows neither the level nor the challenges.
+std::array<SortStep, 8> sortSteps() {
     const bool console = gc->consoleVersion;
     const bool matchmaking = gc->usingLegacyMatchmaking;
-    if (current.empty() || current == "None") {
-        return increase ? "PasswordProtected" : "VersionNum";
-    }
-    struct Step {
-        std::string_view column;
-        std::string_view up;
-        std::string_view down;
-    };
-    const Step steps[] = {
+    return {{
         {"PasswordProtected", console ? "Friends" : "NumPlayers", "None"},
         {"Friends", "NumPlayers", "PasswordProtected"},
         {"NumPlayers", "GameName", console ? "Friends" : "PasswordProtected"},
@@ -99,8 +99,15 @@ std::string steppedColumn(const std::string& current, bool increase) {
         {"LevelName", "Mutators", "HostName"},
         {"Mutators", "VersionNum", "LevelName"},
         {"VersionNum", "None", matchmaking ? "HostName" : "Mutators"},
-    };
-    for (const Step& step : steps) {
+    }};
+}
+
+/// The sort column after or before this one.
+std::string steppedColumn(const std::string& current, bool increase) {
+    if (current.empty() || current == "None") {
+        return increase ? "PasswordProtected" : "VersionNum";
+    }
+    for (const SortStep& step : sortSteps()) {
         if (current == step.column) {
             return std::string(increase ? step.up : step.down);
         }
@@ -188,10 +195,8 @@ void storeBrowserLayout(MenuGUI& menu) {
 /// room list that answers before the browser was first opened, as the refresh behind a notification on the LAN panel
 /// does, would otherwise store that rule as the desktop's filter: its heading has no text, and no step leads off it.
 bool sortColumn(const std::string& filter) {
-    static constexpr std::string_view kColumns[] = {"None",       "PasswordProtected", "Friends",
-                                                    "NumPlayers", "GameName",          "HostName",
-                                                    "LevelName",  "Mutators",          "VersionNum"};
-    return std::find(std::begin(kColumns), std::end(kColumns), filter) != std::end(kColumns);
+    return filter == "None" ||
+           std::ranges::any_of(sortSteps(), [&filter](const SortStep& step) { return step.column == filter; });
 }
 
 void storeFilterText(MenuGUI& menu) {

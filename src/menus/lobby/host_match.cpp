@@ -12,6 +12,7 @@
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
 #include "level/load_level.h"
+#include "menus/lobby/lobby_panels.h"
 #include "menus/menu_gui.h"
 #include "net/heartbeat_instance.h"
 #include "net/multi_play_manager.h"
@@ -88,6 +89,27 @@ std::string roomName(const MenuGUI& menu, const std::string& gameName, const std
 
 }  // namespace
 
+Routine lobby::loadResumedMultGame(Ref<CanvasGroup> cover) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.restoringGame = true;
+    gc->saveGame->Load(false, true);
+    HeartbeatInstance::setIsLoading(true);
+    if (cover) {
+        cover->blocksRaycasts = true;
+    }
+    session.generatingFloorText.clear();
+    if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
+        co_await until([] { return gc->saveGame->loadedGame; });
+    }
+    gc->saveGame->loadedGame = false;
+    if (cover) {
+        cover->blocksRaycasts = false;
+    }
+    session.nextLevelType = "Normal";
+    gc->sessionData->gotData = true;
+    gc->loadLevel->IncreaseLevel();
+}
+
 void MenuGUI::PressedStartHostMatch1() {
     if (levelSettingHost == "ResumeSavedGame") {
         resumingMultGame = true;
@@ -118,23 +140,7 @@ Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::strin
         co_await until([] { return !gc->audioHandler->musicFadeCoroutine.running(); });
     }
     if (resumingMultGame) {
-        session.restoringGame = true;
-        gc->saveGame->Load(false, true);
-        HeartbeatInstance::setIsLoading(true);
-        if (blackScreenCanvasGroup) {
-            blackScreenCanvasGroup->blocksRaycasts = true;
-        }
-        session.generatingFloorText.clear();
-        if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
-            co_await until([] { return gc->saveGame->loadedGame; });
-        }
-        gc->saveGame->loadedGame = false;
-        if (blackScreenCanvasGroup) {
-            blackScreenCanvasGroup->blocksRaycasts = false;
-        }
-        session.nextLevelType = "Normal";
-        gc->sessionData->gotData = true;
-        gc->loadLevel->IncreaseLevel();
+        co_await lobby::loadResumedMultGame(blackScreenCanvasGroup);
     }
 
     // Consoles and the store and Xbox builds host under the name their account gives the player.

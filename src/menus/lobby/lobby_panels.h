@@ -54,4 +54,8 @@ bool waitForNameChecks(MenuGUI& menu, std::function<void()> then, Ref<Node> pane
 /// Only spaces, or nothing.
 bool blank(std::string_view text);
 
+/// A host who resumes the saved online run loads it under the black cover, which takes no presses meanwhile; the store
+/// and console builds wait for their save services. The run then goes on at the floor after the saved one.
+Routine loadResumedMultGame(Ref<CanvasGroup> cover);
+
 }  // namespace gorvanth::lobby

@@ -264,13 +264,7 @@ void MenuGUI::PressedControllerSelect(int playerNum) {
 }
 
 void MenuGUI::PressedLightingSelect() {
-    if (lightingType == "Full") {
-        lightingType = "Med";
-    } else if (lightingType == "Med") {
-        lightingType = "None";
-    } else if (lightingType == "None") {
-        lightingType = "Full";
-    }
+    lightingType = options::steppedLightingType(lightingType, true);
     if (lightingSelectText) {
         lightingSelectText->text = options::interfaceText(lightingType);
     }

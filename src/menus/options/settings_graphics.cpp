@@ -240,25 +240,13 @@ void MenuGUI::SetMonitorNumText() {
 
 void MenuGUI::PressedIncreaseLightingType() {
     options::playMenuSound("MenuMove");
-    if (lightingType == "Full") {
-        lightingType = "Med";
-    } else if (lightingType == "Med") {
-        lightingType = "None";
-    } else if (lightingType == "None") {
-        lightingType = "Full";
-    }
+    lightingType = options::steppedLightingType(lightingType, true);
     SetLightingTypeText();
 }
 
 void MenuGUI::PressedDecreaseLightingType() {
     options::playMenuSound("MenuMove");
-    if (lightingType == "Full") {
-        lightingType = "None";
-    } else if (lightingType == "None") {
-        lightingType = "Med";
-    } else if (lightingType == "Med") {
-        lightingType = "Full";
-    }
+    lightingType = options::steppedLightingType(lightingType, false);
     SetLightingTypeText();
 }
 

@@ -86,6 +86,17 @@ std::string onOffText(bool on) {
     return interfaceText(on ? "On" : "Off");
 }
 
+std::string steppedLightingType(const std::string& current, bool up) {
+    static constexpr std::string_view kLightings[] = {"Full", "Med", "None"};
+    constexpr int kCount = std::ssize(kLightings);
+    for (int at = 0; at < kCount; ++at) {
+        if (kLightings[at] == current) {
+            return std::string(kLightings[(at + (up ? 1 : kCount - 1)) % kCount]);
+        }
+    }
+    return current;
+}
+
 void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening) {
     setActiveIfPresent(panel, true);
     clearHoverMark(menu.curSelected);

@@ -41,6 +41,8 @@ void playMenuSound(std::string sound);
 bool phoneLayout();
 std::string interfaceText(std::string_view key);
 std::string onOffText(bool on);
+/// The lighting after this one, or before it going down: full, medium, none and round again. Another value stays.
+std::string steppedLightingType(const std::string& current, bool up);
 
 /// Shows a sub-panel over the hub and selects its first row (the first shown row where an edition lacks it); the
 /// caller then writes the row texts.

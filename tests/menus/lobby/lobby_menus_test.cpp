@@ -47,6 +47,16 @@ protected:
         menu().PressedMultiplayerMenu();
         menu().PressedMultiplayerHost();
     }
+
+    /// The pointer moves onto the control and clicks it, with the frames between that the menus read each step in.
+    void click(const Ref<Node>& node) {
+        Input::post(MouseMoveEvent{middleOf(node)});
+        runFrames(2);
+        Input::post(MouseButtonEvent{.button = 0, .down = true});
+        runFrames(1);
+        Input::post(MouseButtonEvent{.button = 0, .down = false});
+        runFrames(1);
+    }
 };
 
 TEST_F(LobbyMenusTest, ThePlayerLimitOpensWithinTwoToEightAndWrapsAtBothEnds) {
@@ -114,18 +124,10 @@ TEST_F(LobbyMenusTest, AGameOfFourPlayersStartsWithoutAQuestion) {
     EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
 }
 
-// A click on "Start Hosting" right after typing the name ends the typing and starts the name's check at once, while
-// the field shows a blank until the answer: the start waits for the answer and hosts under the typed name.
 // A click on the limit's row steps it up, as a press does, and selects the row: the arrows then step it both ways.
 TEST_F(LobbyMenusTest, AfterAClickOnThePlayerLimitTheArrowKeysStepItDownAndUp) {
     openHostPanel();
-    const Ref<Node> row = part("PlayerLimitButton");
-    Input::post(MouseMoveEvent{middleOf(row)});
-    runFrames(2);
-    Input::post(MouseButtonEvent{.button = 0, .down = true});
-    runFrames(1);
-    Input::post(MouseButtonEvent{.button = 0, .down = false});
-    runFrames(1);
+    click(part("PlayerLimitButton"));
     ASSERT_EQ(menu().playerLimitSetting, 5);
     EXPECT_EQ(selected(), "PlayerLimitButton");
     tap(Key::LeftArrow);
@@ -137,16 +139,10 @@ TEST_F(LobbyMenusTest, AfterAClickOnThePlayerLimitTheArrowKeysStepItDownAndUp) {
     EXPECT_EQ(menu().playerLimitSetting, 6);
 }
 
+// A click on "Start Hosting" right after typing the name ends the typing and starts the name's check at once, while
+// the field shows a blank until the answer: the start waits for the answer and hosts under the typed name.
 TEST_F(LobbyMenusTest, StartingRightAfterTypingTheNameHostsUnderThatName) {
     openHostPanel();
-    const auto click = [this](const Ref<Node>& node) {
-        Input::post(MouseMoveEvent{middleOf(node)});
-        runFrames(2);
-        Input::post(MouseButtonEvent{.button = 0, .down = true});
-        runFrames(1);
-        Input::post(MouseButtonEvent{.button = 0, .down = false});
-        runFrames(1);
-    };
     const Ref<InputField> name = part("HostPlayerNameField")->get<InputField>();
     click(name->node());
     ASSERT_TRUE(name->isFocused());

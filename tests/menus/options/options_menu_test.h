@@ -29,6 +29,27 @@ protected:
     static std::string valueOf(std::string_view row, std::string_view child = "Text2") {
         return part(row)->find(child)->get<Label>()->text;
     }
+
+    /// In play, Escape opens the pause menu, whose settings hub opens the panel of that row. Each Escape then steps
+    /// back once: to the hub, on `hubSelection`; to the pause menu, on its settings row; and to play at full speed.
+    void escapeBackToPlayFrom(std::string_view hubRow, const Ref<Node>& panel, std::string_view hubSelection) {
+        tap(Key::Escape);
+        ASSERT_TRUE(menu().onMenuReal);
+        press("ReadThisButton");
+        press(hubRow);
+        ASSERT_TRUE(panel->activeSelf()) << hubRow;
+        tap(Key::Escape);
+        EXPECT_FALSE(panel->activeSelf()) << hubRow;
+        EXPECT_TRUE(menu().settings->activeSelf()) << hubRow;
+        EXPECT_EQ(selected(), hubSelection);
+        tap(Key::Escape);
+        EXPECT_FALSE(menu().settings->activeSelf()) << hubRow;
+        EXPECT_TRUE(menu().onMenuReal) << hubRow << ": back on the pause menu";
+        EXPECT_EQ(selected(), "ReadThisButton") << hubRow;
+        tap(Key::Escape);
+        EXPECT_FALSE(menu().onMenuReal) << hubRow << ": back in play";
+        EXPECT_EQ(gc->mainTimeScale, 1) << hubRow;
+    }
 };
 
 }  // namespace gorvanth

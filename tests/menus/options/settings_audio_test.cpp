@@ -282,21 +282,7 @@ TEST_F(SettingsAudioTest, EverySettingsPanelIsAsShortAsItsRowsAllowAndHidesWhatS
 
 TEST_F(SettingsAudioTest, EscapeWalksBackThroughTheSettingsToThePauseMenuAndThenToPlay) {
     startInArena();
-    tap(Key::Escape);
-    ASSERT_TRUE(menu().onMenuReal);
-    press("ReadThisButton");
-    press("AudioButton");
-    ASSERT_TRUE(menu().settingsAudio->activeSelf());
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().settingsAudio->activeSelf());
-    EXPECT_TRUE(menu().settings->activeSelf());
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().settings->activeSelf());
-    EXPECT_TRUE(menu().onMenuReal) << "back on the pause menu";
-    EXPECT_EQ(selected(), "ReadThisButton");
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().onMenuReal);
-    EXPECT_EQ(gc->mainTimeScale, 1);
+    escapeBackToPlayFrom("AudioButton", menu().settingsAudio, "AudioButton");
 }
 
 TEST_F(SettingsAudioTest, OnTheTitleEscapeClosesAQuestionThenTheHubAndThenNothing) {

@@ -354,19 +354,7 @@ TEST_F(SettingsGameplayTest, ThePhoneOperationPanelsWayBackStandsUnderTheLastRow
 
 TEST_F(SettingsGameplayTest, OnThePhoneBackClosesTheOperationPanelBeforeTheHubBehindIt) {
     startInArena("Soldier", {.edition = Edition::Phone});
-    tap(Key::Escape);
-    ASSERT_TRUE(menu().onMenuReal);
-    press("ReadThisButton");
-    press("OperationButton");
-    ASSERT_TRUE(menu().settingsOpration->activeSelf());
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().settingsOpration->activeSelf());
-    EXPECT_TRUE(menu().settings->activeSelf());
-    EXPECT_EQ(selected(), "GameplayButton");
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().settings->activeSelf());
-    tap(Key::Escape);
-    EXPECT_FALSE(menu().onMenuReal) << "back in play";
+    escapeBackToPlayFrom("OperationButton", menu().settingsOpration, "GameplayButton");
 }
 
 TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBarStoresItsSize) {

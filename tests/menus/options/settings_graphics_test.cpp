@@ -87,6 +87,12 @@ TEST_F(SettingsGraphicsTest, LightingCyclesAndANewOneReloadsTheTitleWithTheHubOp
         shown.push_back(valueOf("LightingButton"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Medium", "None", "Full"}));
+    std::vector<std::string> down;
+    for (int step = 0; step < 3; ++step) {
+        menu().PressedDecreaseLightingType();
+        down.push_back(session().lightingType);
+    }
+    EXPECT_EQ(down, (std::vector<std::string>{"None", "Med", "Full"}));
     menu().PressedDecreaseLightingType();
     EXPECT_EQ(session().lightingType, "None");
     press("DoneButtonGraphics");
