@@ -336,6 +336,15 @@ void NetworkManagerUWP::OnClientDisconnect() {
         }
         return;
     }
+    // A host that sends this client off says so, and the player is told that the host removed them, not that the
+    // host stopped responding.
+    if (NetworkClient::disconnectReason == kDisconnectKicked) {
+        logInfo("The host removed this player");
+        if (!gc->menuGUI->titleScreen) {
+            gc->loadLevel->QuitToMainMenu("Kicked");
+        }
+        return;
+    }
     // A lost server is given up at once, whether it let this client go before accepting it (a wrong password, a ban)
     // or lost it in play. The connection watch gives up one that goes quiet without the link being reported lost. A
     // link that never came up is the join's to report.

@@ -398,7 +398,7 @@ Routine NetworkManagerUWP::WaitForClientsToExitLevel2() {
         logInfo("Last minute kick: {} - {}", agentText(agent), agent->playerColor());
         const int slot = agent->playerColor() - 1;
         if (agent->playerColor() != 0 && slot < nmB->networkConnectionList.size()) {
-            netSession::disconnect(nmB->networkConnectionList[slot], kDisconnectNoReason);
+            netSession::disconnect(nmB->networkConnectionList[slot], kDisconnectKicked);
         }
     }
     SceneChange();

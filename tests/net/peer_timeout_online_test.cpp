@@ -13,7 +13,9 @@
 #include "engine/ui/label.h"
 #include "menus/menu_gui.h"
 #include "net/network_client.h"
+#include "net/network_manager_uwp.h"
 #include "net/network_session.h"
+#include "net/object_mult_agent.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -88,6 +90,36 @@ TEST_F(PeerTimeoutOnline, AGuestGivesUpAHostThatDiedOnceTheDevicesLimitsHavePass
     EXPECT_LE(frames, 60) << "a second of the game's time; the watch's wait is ten";
     EXPECT_EQ(told(), "The host stopped responding.");
     EXPECT_TRUE(gc->menuGUI->titleScreen);
+}
+
+TEST_F(PeerTimeoutOnline, AGuestSentOffAtAFloorChangeIsToldTheHostRemovedItNotThatTheHostStoppedResponding) {
+    ASSERT_TRUE(startGame({.character = "Hobo", .seed = "kick", .hostLan = 0, .playerName = "Hostess"}));
+    bool kicked = false;
+    const int listener = addLogListener(
+        [&](LogLevel, std::string_view line) { kicked = kicked || line.starts_with("Last minute kick: "); });
+    games.startGuest("Ana", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
+                             "--player-name", "Ana", "--character", "Soldier", "--log-level", "info"});
+    ASSERT_TRUE(arrives(2));
+    runFor(1s);
+
+    // As a guest that came in while the floor was being left: it is not ready for the next one when the host moves on.
+    const Ref<Agent> guest = playerOfColour(2);
+    ASSERT_TRUE(guest && guest->oma);
+    gc->networkManagerUWP->WaitForClientsToExitLevel();
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            guest->oma->setNotReadyToEnterLevel(true);
+            return kicked;
+        },
+        wallClockLimit(30s)));
+    removeLogListener(listener);
+
+    ASSERT_TRUE(games.logShows("Ana", "QuitToMainMenu", 30s)) << games.log("Ana");
+    const std::string log = games.log("Ana");
+    EXPECT_TRUE(contains(log, "The link to the server ended (reason 2)")) << log;
+    EXPECT_TRUE(contains(log, "The host removed this player")) << log;
+    EXPECT_FALSE(contains(log, "DISCONNECTED FROM SERVER")) << "told that the host stopped responding";
+    games.killNow("Ana");
 }
 
 }  // namespace
