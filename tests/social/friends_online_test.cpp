@@ -122,6 +122,18 @@ protected:
         }
         return peer;
     }
+    /// The phone game signs in and asks Bea, the first peer, who accepts: the two are friends.
+    void befriendBeaOnThePhone() {
+        startInArena("Soldier", {.edition = Edition::Phone});
+        CoreEntry::ensureRoot();
+        logInToPlatform();
+        ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+        Peer& pal = signIn(kFriend, "Bea");
+        CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
+        ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+        pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
+        ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+    }
     void say(Peer& peer, std::string to, std::string text) {
         ImMessage message;
         message.elements.add({.text = std::move(text)});
@@ -263,15 +275,8 @@ TEST_F(FriendsOnlineTest, AFriendRequestAcceptedWhileItsSenderWasAwayMakesFriend
 }
 
 TEST_F(FriendsOnlineTest, AfterTheMessagingServerWasDownTheGameSignsInAgainByItselfAndHearsItsFriends) {
-    startInArena("Soldier", {.edition = Edition::Phone});
-    CoreEntry::ensureRoot();
-    logInToPlatform();
-    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
-    Peer& pal = signIn(kFriend, "Bea");
-    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
-    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
-    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
-    ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+    ASSERT_NO_FATAL_FAILURE(befriendBeaOnThePhone());
+    Peer& pal = *peers.front();
 
     server->stop();
     ASSERT_TRUE(waitFor([] { return IMEntry::GetLoginUserID().empty(); })) << "the game sees the link go";
@@ -285,15 +290,8 @@ TEST_F(FriendsOnlineTest, AfterTheMessagingServerWasDownTheGameSignsInAgainByIts
 }
 
 TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatThenShowsTheNotAFriendNote) {
-    startInArena("Soldier", {.edition = Edition::Phone});
-    CoreEntry::ensureRoot();
-    logInToPlatform();
-    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
-    Peer& pal = signIn(kFriend, "Bea");
-    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
-    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
-    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
-    ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+    ASSERT_NO_FATAL_FAILURE(befriendBeaOnThePhone());
+    Peer& pal = *peers.front();
 
     ChatMgr& chats = *CoreEntry::Manager->ChatMgr;
     chats.GetOrCreateInfo(kFriend, friends().GetMyFriendInfos().first());
