@@ -380,6 +380,32 @@ TEST_F(LevelEditorContainers, ASelectedBuiltInChunkIsNamedByItsKindShapeAndPlace
     EXPECT_EQ(label(), gc->nameDB->GetName(second->description, "Object") + "_1x1_2");
 }
 
+TEST_F(LevelEditorContainers, ACampaignFileWithEmptyEntriesOpensAndSavesWithoutThem) {
+    const Shared<LevelData> town = makeShared<LevelData>();
+    town->levelName = "Town";
+    town->chunkList.add(Shared<ChunkData>());
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    campaign->campaignName = "Holey";
+    campaign->levelNameList = {"Random", "Town"};
+    campaign->levelList = {Shared<LevelData>(), town};
+    campaign->chunkPackToCampaignList.add(Shared<ChunkPackData>());
+    engine::writeFile(root() + "/Campaigns/Holey/Holey.dat", writeRecordStream(campaign));
+    enterCampaignMode();
+    editor->PressedLoad();
+    runFrames(2);
+    pick("Holey");
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->PressedSave();
+    editor->PressedYesButton();
+    const Shared<CampaignData> saved = readFile<CampaignData>("/Campaigns/Holey/Holey.dat");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->levelList.size(), 2) << "Town and the one placeholder of the random floor";
+    EXPECT_FALSE(
+        saved->levelList.any([](const Shared<LevelData>& level) { return !level || !level->chunkList.empty(); }));
+    EXPECT_TRUE(saved->chunkPackToCampaignList.empty());
+}
+
 }  // namespace
 // A chunk whose name is longer than its place beside the field is cut at the edge of that place, inside the panel,
 // as a field cuts its own text.

@@ -205,6 +205,25 @@ TEST_F(LevelEditorFiles, AFileThatCannotBeReadLeavesTheCanvasAsItWas) {
 namespace gorvanth {
 namespace {
 
+TEST_F(LevelEditorFiles, AnEmptyEntryOfAChunkFileIsLeftOutAndTheRestIsDrawn) {
+    const Shared<ChunkData> holey = makeShared<ChunkData>();
+    holey->chunkName = "Holey";
+    const Shared<SpawnerBasic> wall = makeShared<SpawnerBasic>();
+    wall->spawnerType = "Wall";
+    wall->spawnerName = "Wood";
+    wall->myPosX = 64 * 4 - 480;
+    wall->myPosY = 64 * 4 - 480;
+    wall->myScaleX = 1;
+    wall->myScaleY = 1;
+    holey->spawnerList = {Shared<SpawnerBasic>(), wall};
+    holey->customCharacterList.add(Shared<SaveCharacterData>());
+    engine::writeFile(gc->MyDataPath() + "/Chunks/Holey.dat", writeRecordStream(holey));
+    newChunk("0");
+    editor->LoadData("Holey");
+    EXPECT_TRUE(cell(editor->wallTiles, 4, 4)->tileFilled);
+    EXPECT_FALSE(editor->customCharacterList.any([](const Shared<SaveCharacterData>& c) { return !c; }));
+}
+
 TEST_F(LevelEditorFiles, ChunkModeLearnsTheCustomCharactersOnceEach) {
     const Shared<SaveCharacterData> rook = makeShared<SaveCharacterData>();
     rook->characterName = "Rook";

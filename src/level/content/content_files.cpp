@@ -3,9 +3,66 @@
 #include <filesystem>
 
 #include "engine/io/files.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/level_data.h"
+#include "level/content/level_editor_tile_chunk.h"
+#include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
 
 namespace gorvanth {
+namespace {
+
+// A stream may leave an entry of a list empty. It holds nothing to place or play, so it is left out, and no reader
+// of these records ever meets one.
+
+template <class T>
+void dropEmpty(List<Shared<T>>& list) {
+    list.removeIf([](const Shared<T>& entry) { return !entry; });
+}
+
+void dropEmptyEntries(ChunkData& chunk) {
+    dropEmpty(chunk.spawnerList);
+    dropEmpty(chunk.customCharacterList);
+}
+
+void dropEmptyEntries(List<Shared<ChunkData>>& chunks) {
+    dropEmpty(chunks);
+    for (const Shared<ChunkData>& chunk : chunks) {
+        dropEmptyEntries(*chunk);
+    }
+}
+
+void dropEmptyEntries(LevelData& level) {
+    dropEmptyEntries(level.chunkList);
+    dropEmpty(level.chunkTiles);
+}
+
+void dropEmptyEntries(CampaignData& campaign) {
+    dropEmpty(campaign.levelList);
+    for (const Shared<LevelData>& level : campaign.levelList) {
+        dropEmptyEntries(*level);
+    }
+    dropEmpty(campaign.chunkPackToCampaignList);
+    for (const Shared<ChunkPackData>& pack : campaign.chunkPackToCampaignList) {
+        dropEmptyEntries(pack->chunkList);
+    }
+}
+
+void dropEmptyEntries(const Shared<Record>& record) {
+    if (const Shared<ChunkData> chunk = record.as<ChunkData>()) {
+        dropEmptyEntries(*chunk);
+    } else if (const Shared<LevelData> level = record.as<LevelData>()) {
+        dropEmptyEntries(*level);
+    } else if (const Shared<ChunkPackData> pack = record.as<ChunkPackData>()) {
+        dropEmptyEntries(pack->chunkList);
+    } else if (const Shared<CampaignData> campaign = record.as<CampaignData>()) {
+        dropEmptyEntries(*campaign);
+    }
+}
+
+}  // namespace
 
 Shared<Record> readContentRecord(const std::string& path) {
     std::error_code failed;
@@ -16,7 +73,9 @@ Shared<Record> readContentRecord(const std::string& path) {
     if (size > static_cast<std::uintmax_t>(kLargestContentFile)) {
         throw engine::Error("too large to be a content file: " + path);
     }
-    return readRecordStream(engine::readFile(path));
+    Shared<Record> record = readRecordStream(engine::readFile(path));
+    dropEmptyEntries(record);
+    return record;
 }
 
 bool writeContentFile(const std::string& path, const Shared<Record>& record, std::string_view failure) {

@@ -13,7 +13,8 @@ namespace gorvanth {
 /// Larger content files count as unreadable: no editor makes one, and reading it would only cost memory.
 inline constexpr long long kLargestContentFile = 64LL * 1024 * 1024;
 
-/// The record of a content file; throws on a missing, oversized or damaged file.
+/// The record of a content file, with no empty entry left in its lists; throws on a missing, oversized or damaged
+/// file.
 Shared<Record> readContentRecord(const std::string& path);
 
 /// The record of that class, or empty after logging `failure` followed by `name` when the file cannot be read or holds
