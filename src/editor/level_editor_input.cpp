@@ -146,9 +146,10 @@ std::pair<Vec2i, Vec2i> bandBounds(const LevelEditor& editor) {
     for (int axis = 0; axis < 2; ++axis) {
         const float a = axis == 0 ? start.x : start.y;
         const float b = axis == 0 ? end.x : end.y;
-        const bool aFirst = cell(a) <= cell(b);
-        const float lowWorld = aFirst ? a : b;
-        const float highWorld = aFirst ? b : a;
+        // By the world coordinates, which order the cells as well: two ends that both fall in the first cell, one
+        // of them off the canvas, make the same band whichever of them the drag began at.
+        const float lowWorld = std::min(a, b);
+        const float highWorld = std::max(a, b);
         const int lowCell = lowWorld < -kHalfTile ? -1 : cell(lowWorld);
         const int highCell = highWorld < -kHalfTile ? -1 : cell(highWorld);
         (axis == 0 ? low.x : low.y) = lowCell;

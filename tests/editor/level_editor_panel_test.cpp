@@ -249,6 +249,27 @@ TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     EXPECT_FALSE(editor->helpScreen->activeSelf());
 }
 
+TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEitherEnd) {
+    const Vec2 offLeft{-0.5F, 0.64F * 6};
+    const Vec2 offBelow{0.64F * 6, -0.5F};
+    for (const auto& [from, to, along] :
+         {std::tuple{tileCentre(0, 2), offLeft, Vec2i{0, 1}}, std::tuple{offLeft, tileCentre(0, 2), Vec2i{0, 1}},
+          std::tuple{tileCentre(2, 0), offBelow, Vec2i{1, 0}}, std::tuple{offBelow, tileCentre(2, 0), Vec2i{1, 0}}}) {
+        newChunk("0");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, "Wood");
+        drag(from, to);
+        int walls = 0;
+        for (const LevelEditor::Tile& wall : editor->wallTiles) {
+            walls += wall->tileFilled ? 1 : 0;
+        }
+        EXPECT_EQ(walls, 5) << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+        for (int step = 2; step <= 6; ++step) {
+            EXPECT_TRUE(cell(editor->wallTiles, step * along.x, step * along.y)->tileFilled) << step;
+        }
+    }
+}
+
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
     newChunk("0");
     const std::pair<void (LevelEditor::*)(), Ref<Node> LevelEditor::*> menus[] = {
