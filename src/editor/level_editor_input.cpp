@@ -194,6 +194,14 @@ void applyBand(LevelEditor& editor, int buttonNum) {
     editor.usingSquare = false;
 }
 
+void hideBands(LevelEditor& editor) {
+    for (const Ref<RectNode> band : {editor.squareSelect, editor.squareSelect2}) {
+        if (band) {
+            band->node()->setActive(false);
+        }
+    }
+}
+
 bool menuBusy() {
     return gc->menuGUI->genericJustClosed || gc->mainGUI->justOpenedClosedMenuMult || gc->menuGUI->onMenu;
 }
@@ -258,6 +266,9 @@ void LevelEditor::EnteredTile() {
 }
 
 void LevelEditor::PressedMouseButton(int buttonNum) {
+    if (bandButton == buttonNum) {
+        bandButton = -1;
+    }
     if (menuBusy()) {
         return;
     }
@@ -267,6 +278,7 @@ void LevelEditor::PressedMouseButton(int buttonNum) {
     if (bandGesture(*this, buttonNum)) {
         const Vec2 point = pointerWorld();
         squareSelectStart = {point.x, point.y, 0};
+        bandButton = buttonNum;
         return;
     }
     Tile tile = GetTile();
@@ -300,7 +312,7 @@ void LevelEditor::PressedMouseButton(int buttonNum) {
 }
 
 void LevelEditor::HeldMouseButton(int buttonNum) {
-    if (!bandGesture(*this, buttonNum) || clickedOverInterface) {
+    if (!bandGesture(*this, buttonNum) || bandButton != buttonNum || clickedOverInterface) {
         return;
     }
     const Ref<RectNode> band = mode == "Select" ? squareSelect : squareSelect2;
@@ -320,17 +332,23 @@ void LevelEditor::HeldMouseButton(int buttonNum) {
 
 void LevelEditor::ReleasedMouseButton(int buttonNum) {
     (buttonNum == 0 ? holdingLeftMouse : holdingRightMouse) = false;
+    const bool bandBegun = bandButton == buttonNum;
+    if (bandBegun) {
+        bandButton = -1;
+    }
     if (bandGesture(*this, buttonNum) || (chunkModeOnly(*this) && buttonNum == 1 && mode == "Select")) {
         if ((buttonNum == 1 && mode == "Select") || clickedOverInterface) {
             clickedOverInterface = false;
             return;
         }
-        for (const Ref<RectNode> band : {squareSelect, squareSelect2}) {
-            if (band) {
-                band->node()->setActive(false);
-            }
+        hideBands(*this);
+        // A press that began no band (the tool was switched to one while the button was held) applies none.
+        if (bandBegun) {
+            applyBand(*this, buttonNum);
         }
-        applyBand(*this, buttonNum);
+    } else if (bandBegun) {
+        // The tool was switched away from the band while it was held: it goes without being applied.
+        hideBands(*this);
     }
     clickedOverInterface = false;
 }

@@ -270,6 +270,53 @@ TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEit
     }
 }
 
+TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeavesNoneDrawn) {
+    const auto halfTile = [](int x, int y) {
+        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
+    };
+    newChunk("0");
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    const LevelEditor::Tile safe = cell(editor->objectTiles, 6, 6);
+    editor->LeftClickAction(safe);
+    editor->EnterSelectMode();
+    drag(halfTile(2, 2), halfTile(3, 3));
+    editor->ClearSelections(false);
+
+    // Drawing, then selecting while the button is still held: the band of the press before is not applied.
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    pointAt(halfTile(20, 20));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Select");
+    pointAt(halfTile(21, 21));
+    runFrames(2);
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_TRUE(cell(editor->objectTiles, 20, 20)->tileFilled) << "the press drew";
+    EXPECT_FALSE(editor->selectedTiles.contains(safe));
+
+    // A band begun in Select mode and let go in Draw mode goes from the screen.
+    pointAt(halfTile(2, 2));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    pointAt(halfTile(9, 9));
+    runFrames(2);
+    ASSERT_TRUE(editor->squareSelect->node()->activeSelf());
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
+}
+
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
     newChunk("0");
     const std::pair<void (LevelEditor::*)(), Ref<Node> LevelEditor::*> menus[] = {
