@@ -462,10 +462,12 @@ void readButtonsAndKeys(LevelEditor& editor) {
     if (!typing && Input::keyDown(Key::Delete) && !editor.campaignMode && !editor.chunkPacksMode) {
         editor.DeleteSelections();
     }
-    // Letting go of the key brings every layer back even while a field is being typed in.
-    if (!typing && Input::keyDown(Key::LeftShift)) {
+    // Held, the key keeps the current layer alone in view, also after another layer is chosen under it. Let go, it
+    // brings every layer back, even while a field is being typed in or where it was let go over a window.
+    const bool shiftHeld = Input::keyHeld(Key::LeftShift);
+    if (shiftHeld && !typing) {
         editor.ShowOneLayer();
-    } else if (Input::keyUp(Key::LeftShift)) {
+    } else if (!shiftHeld && editor.showingOneLayer) {
         editor.ShowAllLayers();
     }
 }

@@ -249,6 +249,25 @@ TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     EXPECT_FALSE(editor->helpScreen->activeSelf());
 }
 
+TEST_F(LevelEditorPanel, HeldShiftKeepsTheChosenLayerAloneInViewUntilLetGo) {
+    newChunk("0");
+    key(engine::Key::LeftShift, true);
+    runFrames(1);
+    editor->PressedObjectsButton();
+    runFrames(1);
+    EXPECT_TRUE(editor->tilemapObjectRenderData->activeSelf()) << "the layer chosen under the key shows";
+    EXPECT_FALSE(editor->tilemapWallRenderData->activeSelf());
+    // Let go over a window that takes the keys, the key still brings every layer back once the window is gone.
+    editor->PressedLoad();
+    ASSERT_TRUE(editor->loadMenu->activeSelf());
+    key(engine::Key::LeftShift, false);
+    runFrames(1);
+    editor->PressedCancelLoad();
+    runFrames(1);
+    EXPECT_FALSE(editor->showingOneLayer);
+    EXPECT_TRUE(editor->tilemapWallRenderData->activeSelf());
+}
+
 TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEitherEnd) {
     const Vec2 offLeft{-0.5F, 0.64F * 6};
     const Vec2 offBelow{0.64F * 6, -0.5F};
