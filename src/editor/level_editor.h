@@ -105,7 +105,10 @@ public:
     bool clickedOverInterface = false;
     bool overInterface = false;
     Vec3 squareSelectStart;  ///< world units
-    Vec3 squareSelectEnd;    ///< screen pixels
+    /// The button whose press began the rubber band now held, or -1: a tool switched mid-drag neither applies a band
+    /// from an older press nor leaves one drawn.
+    int bandButton = -1;
+    Vec3 squareSelectEnd;  ///< screen pixels
     int previousMouseTileX = 0;
     int previousMouseTileY = 0;
     float previousMousePosX = 0;

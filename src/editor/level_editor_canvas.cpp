@@ -485,11 +485,9 @@ void LevelEditor::ShowAllLayers() {
     }
 }
 
+// Runs every frame while its key is held, so each map is set once to what it ends as rather than switched off and on.
 void LevelEditor::ShowOneLayer() {
     showingOneLayer = true;
-    for (const Ref<Node> renderData : elementRenderData()) {
-        renderData->setActive(false);
-    }
     static constexpr std::pair<std::string_view, Ref<Node> LevelEditor::*> kShown[] = {
         {"Walls", &LevelEditor::tilemapWallRenderData},
         {"Floors", &LevelEditor::tilemapFloorRenderData},
@@ -502,9 +500,7 @@ void LevelEditor::ShowOneLayer() {
         {"Items", &LevelEditor::tilemapItemRenderData},
     };
     for (const auto& [layer, renderData] : kShown) {
-        if (layer == currentLayer) {
-            (this->*renderData)->setActive(true);
-        }
+        (this->*renderData)->setActive(layer == currentLayer);
     }
 }
 

@@ -146,9 +146,10 @@ std::pair<Vec2i, Vec2i> bandBounds(const LevelEditor& editor) {
     for (int axis = 0; axis < 2; ++axis) {
         const float a = axis == 0 ? start.x : start.y;
         const float b = axis == 0 ? end.x : end.y;
-        const bool aFirst = cell(a) <= cell(b);
-        const float lowWorld = aFirst ? a : b;
-        const float highWorld = aFirst ? b : a;
+        // By the world coordinates, which order the cells as well: two ends that both fall in the first cell, one
+        // of them off the canvas, make the same band whichever of them the drag began at.
+        const float lowWorld = std::min(a, b);
+        const float highWorld = std::max(a, b);
         const int lowCell = lowWorld < -kHalfTile ? -1 : cell(lowWorld);
         const int highCell = highWorld < -kHalfTile ? -1 : cell(highWorld);
         (axis == 0 ? low.x : low.y) = lowCell;
@@ -191,6 +192,14 @@ void applyBand(LevelEditor& editor, int buttonNum) {
         map->build();
     }
     editor.usingSquare = false;
+}
+
+void hideBands(LevelEditor& editor) {
+    for (const Ref<RectNode> band : {editor.squareSelect, editor.squareSelect2}) {
+        if (band) {
+            band->node()->setActive(false);
+        }
+    }
 }
 
 bool menuBusy() {
@@ -257,6 +266,9 @@ void LevelEditor::EnteredTile() {
 }
 
 void LevelEditor::PressedMouseButton(int buttonNum) {
+    if (bandButton == buttonNum) {
+        bandButton = -1;
+    }
     if (menuBusy()) {
         return;
     }
@@ -266,6 +278,7 @@ void LevelEditor::PressedMouseButton(int buttonNum) {
     if (bandGesture(*this, buttonNum)) {
         const Vec2 point = pointerWorld();
         squareSelectStart = {point.x, point.y, 0};
+        bandButton = buttonNum;
         return;
     }
     Tile tile = GetTile();
@@ -299,7 +312,7 @@ void LevelEditor::PressedMouseButton(int buttonNum) {
 }
 
 void LevelEditor::HeldMouseButton(int buttonNum) {
-    if (!bandGesture(*this, buttonNum) || clickedOverInterface) {
+    if (!bandGesture(*this, buttonNum) || bandButton != buttonNum || clickedOverInterface) {
         return;
     }
     const Ref<RectNode> band = mode == "Select" ? squareSelect : squareSelect2;
@@ -319,17 +332,23 @@ void LevelEditor::HeldMouseButton(int buttonNum) {
 
 void LevelEditor::ReleasedMouseButton(int buttonNum) {
     (buttonNum == 0 ? holdingLeftMouse : holdingRightMouse) = false;
+    const bool bandBegun = bandButton == buttonNum;
+    if (bandBegun) {
+        bandButton = -1;
+    }
     if (bandGesture(*this, buttonNum) || (chunkModeOnly(*this) && buttonNum == 1 && mode == "Select")) {
         if ((buttonNum == 1 && mode == "Select") || clickedOverInterface) {
             clickedOverInterface = false;
             return;
         }
-        for (const Ref<RectNode> band : {squareSelect, squareSelect2}) {
-            if (band) {
-                band->node()->setActive(false);
-            }
+        hideBands(*this);
+        // A press that began no band (the tool was switched to one while the button was held) applies none.
+        if (bandBegun) {
+            applyBand(*this, buttonNum);
         }
-        applyBand(*this, buttonNum);
+    } else if (bandBegun) {
+        // The tool was switched away from the band while it was held: it goes without being applied.
+        hideBands(*this);
     }
     clickedOverInterface = false;
 }
@@ -443,10 +462,12 @@ void readButtonsAndKeys(LevelEditor& editor) {
     if (!typing && Input::keyDown(Key::Delete) && !editor.campaignMode && !editor.chunkPacksMode) {
         editor.DeleteSelections();
     }
-    // Letting go of the key brings every layer back even while a field is being typed in.
-    if (!typing && Input::keyDown(Key::LeftShift)) {
+    // Held, the key keeps the current layer alone in view, also after another layer is chosen under it. Let go, it
+    // brings every layer back, even while a field is being typed in or where it was let go over a window.
+    const bool shiftHeld = Input::keyHeld(Key::LeftShift);
+    if (shiftHeld && !typing) {
         editor.ShowOneLayer();
-    } else if (Input::keyUp(Key::LeftShift)) {
+    } else if (!shiftHeld && editor.showingOneLayer) {
         editor.ShowAllLayers();
     }
 }

@@ -249,6 +249,93 @@ TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     EXPECT_FALSE(editor->helpScreen->activeSelf());
 }
 
+TEST_F(LevelEditorPanel, HeldShiftKeepsTheChosenLayerAloneInViewUntilLetGo) {
+    newChunk("0");
+    key(engine::Key::LeftShift, true);
+    runFrames(1);
+    editor->PressedObjectsButton();
+    runFrames(1);
+    EXPECT_TRUE(editor->tilemapObjectRenderData->activeSelf()) << "the layer chosen under the key shows";
+    EXPECT_FALSE(editor->tilemapWallRenderData->activeSelf());
+    // Let go over a window that takes the keys, the key still brings every layer back once the window is gone.
+    editor->PressedLoad();
+    ASSERT_TRUE(editor->loadMenu->activeSelf());
+    key(engine::Key::LeftShift, false);
+    runFrames(1);
+    editor->PressedCancelLoad();
+    runFrames(1);
+    EXPECT_FALSE(editor->showingOneLayer);
+    EXPECT_TRUE(editor->tilemapWallRenderData->activeSelf());
+}
+
+TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEitherEnd) {
+    const Vec2 offLeft{-0.5F, 0.64F * 6};
+    const Vec2 offBelow{0.64F * 6, -0.5F};
+    for (const auto& [from, to, along] :
+         {std::tuple{tileCentre(0, 2), offLeft, Vec2i{0, 1}}, std::tuple{offLeft, tileCentre(0, 2), Vec2i{0, 1}},
+          std::tuple{tileCentre(2, 0), offBelow, Vec2i{1, 0}}, std::tuple{offBelow, tileCentre(2, 0), Vec2i{1, 0}}}) {
+        newChunk("0");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, "Wood");
+        drag(from, to);
+        int walls = 0;
+        for (const LevelEditor::Tile& wall : editor->wallTiles) {
+            walls += wall->tileFilled ? 1 : 0;
+        }
+        EXPECT_EQ(walls, 5) << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+        for (int step = 2; step <= 6; ++step) {
+            EXPECT_TRUE(cell(editor->wallTiles, step * along.x, step * along.y)->tileFilled) << step;
+        }
+    }
+}
+
+TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeavesNoneDrawn) {
+    const auto halfTile = [](int x, int y) {
+        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
+    };
+    newChunk("0");
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    const LevelEditor::Tile safe = cell(editor->objectTiles, 6, 6);
+    editor->LeftClickAction(safe);
+    editor->EnterSelectMode();
+    drag(halfTile(2, 2), halfTile(3, 3));
+    editor->ClearSelections(false);
+
+    // Drawing, then selecting while the button is still held: the band of the press before is not applied.
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    pointAt(halfTile(20, 20));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Select");
+    pointAt(halfTile(21, 21));
+    runFrames(2);
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_TRUE(cell(editor->objectTiles, 20, 20)->tileFilled) << "the press drew";
+    EXPECT_FALSE(editor->selectedTiles.contains(safe));
+
+    // A band begun in Select mode and let go in Draw mode goes from the screen.
+    pointAt(halfTile(2, 2));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    pointAt(halfTile(9, 9));
+    runFrames(2);
+    ASSERT_TRUE(editor->squareSelect->node()->activeSelf());
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
+}
+
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
     newChunk("0");
     const std::pair<void (LevelEditor::*)(), Ref<Node> LevelEditor::*> menus[] = {
