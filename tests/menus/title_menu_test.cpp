@@ -27,6 +27,7 @@
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "save/archives_manage.h"
 #include "save/save_game.h"
 #include "support/logged_errors.h"
 #include "support/menu_test.h"
@@ -702,6 +703,28 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     EXPECT_EQ(menu().offlineSaveValid, MenuGUI::kSaveMissing);
     EXPECT_FALSE(part("ResumeGame")->get<Button>()->interactable);
     EXPECT_EQ(menu().notificationType, "SavedRunUnreadable");
+}
+
+// The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
+// key again and keeps the touch controls of play off the screen.
+TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<ArchivesManage> archives = ArchivesManage::Instance();
+    press("ReadThisButton");
+    runFrames(2);
+    ASSERT_TRUE(archives->node()->activeSelf());
+    EXPECT_FALSE(menu().node()->activeSelf());
+
+    archives->CloseMe();
+    runFrames(2);
+    ASSERT_TRUE(menu().node()->activeSelf());
+    EXPECT_TRUE(menu().onMenu);
+    EXPECT_TRUE(menu().onMenuReal);
+    press("StartNewGame");
+    ASSERT_TRUE(menu().gameStartMenu->activeSelf());
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().gameStartMenu->activeSelf()) << "the back key closes the panel";
+    EXPECT_TRUE(menu().onMenuReal);
 }
 
 TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
