@@ -25,6 +25,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "platform/device_id.h"
+#include "platform/login_proof.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
 #include "platform/steam_gog.h"
@@ -151,11 +152,18 @@ void ObjectMultAgent::OnStartLocalPlayer2() {
 
 namespace {
 
-/// The platform login's session proves who a player is; a player without one who ordered the room it joins proves
-/// that with the order's secret, which goes to that room's server alone.
+/// A proof of the platform login, which the services vouch for once, shows who a player is; the login's session
+/// stays in this game. A player without a login who ordered the room it joins proves that with the order's secret,
+/// which goes to that room's server alone.
 void proveLogin(ObjectMultAgent& self) {
     if (!QelvConfig::servicesSession.empty()) {
-        self.CmdProveMyLogin(QelvConfig::servicesSession);
+        const Ref<ObjectMultAgent> agent(&self);
+        self.start(LoginProof::Ask([agent](std::string proof) {
+                       if (agent) {
+                           agent->CmdProveMyLogin(std::move(proof));
+                       }
+                   }),
+                   "LoginProof");
         return;
     }
     const std::string lobby = gc->menuGUI ? gc->menuGUI->myCurrentLobbyID : std::string();
@@ -329,7 +337,7 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
 /// The services name the user whose login the token is; a player who claimed another id is let go.
 Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnection> sender) {
     const Shared<engine::HttpExchange> exchange =
-        engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/session"),
+        engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/proof"),
                             .headers = {{"Authorization", "Bearer " + token}},
                             .timeoutSeconds = kLoginProofLimit});
     co_await engine::Http::finished(exchange);
