@@ -1,7 +1,6 @@
 // Who a player is. The agent that becomes this peer's own player tells the server its name, the room's password as
 // typed, its user ids and its device; the server checks the password and its ban list, marks the player verified and
 // answers, and spreads every player's user ids to all clients.
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -63,18 +62,17 @@ const char* word(bool value) {
     return value ? "True" : "False";
 }
 
-/// The user id that the services' answer names; none when it names none.
+/// The number of the user that the services' answer names, as that user's own game numbers itself; none when it
+/// names none.
 std::optional<std::uint64_t> vouchedUser(std::string_view body) {
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     const std::string uid = answer.is_object() && answer.contains("uid") && answer["uid"].is_string()
                                 ? answer["uid"].get<std::string>()
                                 : "";
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), value);
-    if (uid.empty() || error != std::errc() || end != uid.data() + uid.size()) {
+    if (uid.empty()) {
         return std::nullopt;
     }
-    return value;
+    return QelvConfig::IntUserIDOf(uid);
 }
 
 Shared<NetworkConnection> connectionOf(const NetworkComponent& component) {
