@@ -1,7 +1,6 @@
 // Who a player is. The agent that becomes this peer's own player tells the server its name, the room's password as
 // typed, its user ids and its device; the server checks the password and its ban list, marks the player verified and
 // answers, and spreads every player's user ids to all clients.
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +24,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "platform/device_id.h"
+#include "platform/login_proof.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
 #include "platform/steam_gog.h"
@@ -62,18 +62,17 @@ const char* word(bool value) {
     return value ? "True" : "False";
 }
 
-/// The user id that the services' answer names; none when it names none.
+/// The number of the user that the services' answer names, as that user's own game numbers itself; none when it
+/// names none.
 std::optional<std::uint64_t> vouchedUser(std::string_view body) {
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     const std::string uid = answer.is_object() && answer.contains("uid") && answer["uid"].is_string()
                                 ? answer["uid"].get<std::string>()
                                 : "";
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), value);
-    if (uid.empty() || error != std::errc() || end != uid.data() + uid.size()) {
+    if (uid.empty()) {
         return std::nullopt;
     }
-    return value;
+    return QelvConfig::IntUserIDOf(uid);
 }
 
 Shared<NetworkConnection> connectionOf(const NetworkComponent& component) {
@@ -151,11 +150,18 @@ void ObjectMultAgent::OnStartLocalPlayer2() {
 
 namespace {
 
-/// The platform login's session proves who a player is; a player without one who ordered the room it joins proves
-/// that with the order's secret, which goes to that room's server alone.
+/// A proof of the platform login, which the services vouch for once, shows who a player is; the login's session
+/// stays in this game. A player without a login who ordered the room it joins proves that with the order's secret,
+/// which goes to that room's server alone.
 void proveLogin(ObjectMultAgent& self) {
     if (!QelvConfig::servicesSession.empty()) {
-        self.CmdProveMyLogin(QelvConfig::servicesSession);
+        const Ref<ObjectMultAgent> agent(&self);
+        self.start(LoginProof::Ask([agent](std::string proof) {
+                       if (agent) {
+                           agent->CmdProveMyLogin(std::move(proof));
+                       }
+                   }),
+                   "LoginProof");
         return;
     }
     const std::string lobby = gc->menuGUI ? gc->menuGUI->myCurrentLobbyID : std::string();
@@ -329,7 +335,7 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
 /// The services name the user whose login the token is; a player who claimed another id is let go.
 Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnection> sender) {
     const Shared<engine::HttpExchange> exchange =
-        engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/session"),
+        engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/proof"),
                             .headers = {{"Authorization", "Bearer " + token}},
                             .timeoutSeconds = kLoginProofLimit});
     co_await engine::Http::finished(exchange);

@@ -102,9 +102,10 @@ std::uint64_t QelvConfig::LocalRandomId() {
 
 std::uint64_t QelvConfig::IntUserID() {
     const std::string id = UserId();
-    if (id.empty()) {
-        return LocalRandomId();
-    }
+    return id.empty() ? LocalRandomId() : IntUserIDOf(id);
+}
+
+std::uint64_t QelvConfig::IntUserIDOf(std::string_view id) {
     if (QuornelQELVSDK::isskelgin()) {
         std::string codes;
         for (const std::uint32_t unit : utf16Units(id, kStoreIdCharacters)) {

@@ -29,6 +29,9 @@ public:
     static bool hasUserId();
     /// The id as a number, for the network code and the rooms.
     static std::uint64_t IntUserID();
+    /// The number of a user id that is not empty, by the same rule; a game that a player joins holds the id that the
+    /// services vouch for against the number that the player claims.
+    static std::uint64_t IntUserIDOf(std::string_view id);
     /// Taken on first use; a new one every run.
     static std::uint64_t LocalRandomId();
 

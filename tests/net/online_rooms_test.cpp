@@ -26,6 +26,7 @@
 #include "net/relay_transport.h"
 #include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
 #include "platform/services_link.h"
 #include "social/biz_message.h"
 #include "support/game_test.h"
@@ -46,6 +47,7 @@ protected:
         }
         ServicesLink::useAddress("");
         DeploymentSettings::useFile("");
+        QNSDKClientLocal::platformUser.clear();
         GameTest::TearDown();
     }
 
@@ -143,6 +145,20 @@ TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJo
     MultiPlayManager::Instance()->Try2JoinLastMatch([&](RelayRoom again) { offered.add(again.name); });
     runFor(0.5s);
     EXPECT_EQ(offered.size(), 1);
+}
+
+TEST_F(OnlineRoomsTest, AnOwnerWhoseUserIdIsNotAllDigitsIsProvenByTheNumberItsOwnGameGoesBy) {
+    QNSDKClientLocal::platformUser = "dev_30";
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    logInToPlatform();
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    EXPECT_EQ(MultiPlayManager::Instance()->HostUserID, 30U);
+    const std::string serverLog =
+        services->folder() + "/rooms/" + listFolders(services->folder() + "/rooms").first() + "/gorvanth.log";
+    EXPECT_TRUE(runFramesUntil([&] { return contains(readFile(serverLog), "is proven"); }, wallClockLimit(10s)));
+    EXPECT_FALSE(contains(readFile(serverLog), "let go"));
 }
 
 TEST_F(OnlineRoomsTest, AnOrderWithATamperedConstantFailsAndTheWaitGivesUpWhenTheLobbyIsGone) {

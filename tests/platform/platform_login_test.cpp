@@ -11,6 +11,7 @@
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "platform/account_screens.h"
+#include "platform/login_proof.h"
 #include "platform/qelv_auth_sdk.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
@@ -130,6 +131,30 @@ TEST_F(PlatformLoginTest, ArchivesAreTheSessionsUsersWhateverUserARequestNames) 
     const std::string url = first["file_url"].get<std::string>();
     EXPECT_EQ(ask({.url = url}).body, "QUJD");
     EXPECT_EQ(ask({.url = url}).status, 404);
+}
+
+TEST_F(PlatformLoginTest, AGameThatThePlayerJoinsGetsAProofThatVouchesOnceAndOpensNothingOfThePlayers) {
+    logInToPlatform();
+    std::optional<std::string> proof;
+    QELV_IOS::Instance()->start(LoginProof::Ask([&proof](std::string given) { proof = std::move(given); }), "Ask");
+    ASSERT_TRUE(runFramesUntil([&proof] { return proof.has_value(); }, wallClockLimit(10s)));
+    const auto bearer = [](const std::string& token) {
+        return List<std::pair<std::string, std::string>>{{"Authorization", "Bearer " + token}};
+    };
+    EXPECT_NE(*proof, QelvConfig::servicesSession);
+    EXPECT_EQ(ask({.url = ServicesLink::url("/archives/list"), .headers = bearer(*proof)}).status, 401);
+    EXPECT_EQ(
+        ask({.url = ServicesLink::url("/ImAuth?UserId=" + QelvConfig::UserId()), .headers = bearer(*proof)}).status,
+        401)
+        << "nor the messaging account's signature";
+
+    const HttpResponse vouched = ask({.url = ServicesLink::url("/login/proof"), .headers = bearer(*proof)});
+    ASSERT_TRUE(vouched.succeeded()) << vouched.body;
+    EXPECT_EQ(nlohmann::json::parse(vouched.body).value("uid", ""), QelvConfig::UserId());
+    EXPECT_EQ(ask({.url = ServicesLink::url("/login/proof"), .headers = bearer(*proof)}).status, 401) << "spent";
+    EXPECT_EQ(ask({.url = ServicesLink::url("/login/proof"), .headers = bearer(QelvConfig::servicesSession)}).status,
+              401)
+        << "a session is no proof";
 }
 
 TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {

@@ -1,6 +1,7 @@
 // The stand-in login back end: it takes the login data that the platform SDK handed the game, checks the token in
-// its "ext", and opens a session of ours, whose token proves the login to the other modules. Only a digest of each
-// session token is stored.
+// its "ext", and opens a session of ours, whose token proves the login to the other modules. A game that joins
+// another player's game shows that game a proof of its login instead, which vouches once, for a minute, and opens
+// nothing else. Only a digest of each session token and proof is stored.
 #include <random>
 
 #include <httplib.h>
@@ -19,6 +20,8 @@ constexpr const char* kService = "login";
 constexpr std::size_t kLongestLogin = 16 * 1024;
 constexpr std::size_t kLongestName = 64;
 constexpr int kTokenBytes = 16;
+/// How long a login proof for another game lasts, in seconds.
+constexpr int kProofSeconds = 60;
 
 std::string freshToken() {
     std::random_device device;
@@ -105,18 +108,42 @@ void installLogin(ServicesContext& context) {
     context.database.execute("CREATE TABLE IF NOT EXISTS users (uid TEXT PRIMARY KEY, name TEXT, seen TEXT)");
     context.database.execute(
         "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, uid TEXT NOT NULL, opened TEXT)");
+    context.database.execute(
+        "CREATE TABLE IF NOT EXISTS login_proofs (digest TEXT PRIMARY KEY, uid TEXT NOT NULL, "
+        "expires INTEGER NOT NULL)");
     context.post("/login", kService, [&context](const httplib::Request& request, httplib::Response& response) {
         logIn(context, request, response);
     });
-    // Whose login a session token is: a room's server asks it of a joining player's token.
-    context.get("/login/session", kService, [&context](const httplib::Request& request, httplib::Response& response) {
+    // A proof of the session's login, for a game that the player joins.
+    context.post("/login/proof", kService, [&context](const httplib::Request& request, httplib::Response& response) {
         const std::optional<std::string> user = context.sessionUser(request);
         if (!user) {
             response.status = 401;
             reply(response, {{"code", -1}, {"msg", "no such session"}});
             return;
         }
-        reply(response, {{"code", 1}, {"uid", *user}});
+        const std::string proof = freshToken();
+        context.database.execute(
+            "INSERT INTO login_proofs (digest, uid, expires) VALUES (?, ?, strftime('%s','now') + ?)",
+            {md5Hex(proof), *user, std::to_string(kProofSeconds)});
+        reply(response, {{"code", 1}, {"proof", proof}});
+    });
+    // Whose login a proof is: the game that a player joins asks it once, and the proof is spent.
+    context.get("/login/proof", kService, [&context](const httplib::Request& request, httplib::Response& response) {
+        constexpr std::string_view kBearer = "Bearer ";
+        const std::string header = request.get_header_value("Authorization");
+        const std::string digest =
+            md5Hex(std::string_view(header).starts_with(kBearer) ? header.substr(kBearer.size()) : std::string());
+        // Taken and spent in one statement, so that two games asking at once cannot both be vouched to.
+        const List<ServicesDatabase::Row> found = context.database.rows(
+            "DELETE FROM login_proofs WHERE digest = ? AND expires >= strftime('%s','now') RETURNING uid", {digest});
+        context.database.execute("DELETE FROM login_proofs WHERE expires < strftime('%s','now')");
+        if (found.empty()) {
+            response.status = 401;
+            reply(response, {{"code", -1}, {"msg", "no such proof"}});
+            return;
+        }
+        reply(response, {{"code", 1}, {"uid", found.first().first()}});
     });
 }
 
