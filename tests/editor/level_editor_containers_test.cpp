@@ -192,6 +192,22 @@ TEST_F(LevelEditorContainers, ReplacingACampaignFloorDropsItsLevelOnlyWhenNoOthe
     }
 }
 
+TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
+    saveTown();
+    engine::writeFile(root() + "/Levels/Bad.dat", "not a level");
+    enterCampaignMode();
+    for (const char* level : {"Town", "Bad"}) {
+        editor->curStackNum = 0;
+        editor->scrollingMenuType = "LoadLevelListCampaign";
+        editor->OpenLoadLevel();
+        runFrames(2);
+        pick(level);
+    }
+    EXPECT_EQ(editor->scrollingMenuType, "LoadCampaignStack");
+    EXPECT_EQ(editor->curLevelNameList[0], "Town");
+    EXPECT_TRUE(editor->curLevelList.any([](const Shared<LevelData>& level) { return level->levelName == "Town"; }));
+}
+
 TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEveryBuild) {
     for (const char* name : {"Alpha", "Beta"}) {
         writeChunk(name);
