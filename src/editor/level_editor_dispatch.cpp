@@ -392,6 +392,13 @@ void levelForFloor(LevelEditor& editor, const std::string& key) {
         return;
     }
     const std::string old = editor.curLevelNameList[floor];
+    // A level file that cannot be read changes nothing: the floor keeps its level, which the campaign still holds.
+    const Shared<LevelData> level = key != "None" && key != "Random" ? editor.LoadFileLevel(key) : Shared<LevelData>();
+    if (key != "None" && key != "Random" && !level) {
+        editor.scrollingMenuType = "LoadCampaignStack";
+        editor.CreateCampaignStack();
+        return;
+    }
     if (key == "None" || (key != old && old != "None")) {
         int uses = 0;
         for (const std::string& name : editor.curLevelNameList) {
@@ -399,16 +406,14 @@ void levelForFloor(LevelEditor& editor, const std::string& key) {
         }
         if (uses <= 1) {
             const int first =
-                editor.curLevelList.findIndex([&](const Shared<LevelData>& level) { return level->levelName == old; });
+                editor.curLevelList.findIndex([&](const Shared<LevelData>& held) { return held->levelName == old; });
             if (first >= 0) {
                 editor.curLevelList.removeAt(first);
             }
         }
     }
-    if (key != "None" && key != "Random") {
-        if (const Shared<LevelData> level = editor.LoadFileLevel(key)) {
-            editor.LoadLevelData(level->levelName, true);
-        }
+    if (level) {
+        editor.LoadLevelData(level->levelName, true);
     }
     editor.curLevelNameList[floor] = key;
     editor.scrollingMenuType = "LoadCampaignStack";

@@ -321,6 +321,12 @@ void LevelEditor::PressedCampaignsButton2() {
          {&curCampaignCharacter, &curCampaignCharacter2, &curCampaignCharacter3, &curCampaignCharacter4}) {
         character->clear();
     }
+    // A custom character left from the campaign open before would be saved with this one, and its players would
+    // start as that character whatever this campaign names.
+    for (Shared<SaveCharacterData>* custom :
+         {&curCustomCharacterData, &curCustomCharacterData2, &curCustomCharacterData3, &curCustomCharacterData4}) {
+        *custom = {};
+    }
     resetSharing(*this);
 }
 

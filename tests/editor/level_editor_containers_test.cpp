@@ -16,6 +16,7 @@
 #include "level/content/level_editor_tile_chunk.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_content_test.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
@@ -189,6 +190,22 @@ TEST_F(LevelEditorContainers, ReplacingACampaignFloorDropsItsLevelOnlyWhenNoOthe
         pick("None");
         EXPECT_EQ(editor->curLevelList.size(), floor == 0 ? 1 : 0) << floor;
     }
+}
+
+TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
+    saveTown();
+    engine::writeFile(root() + "/Levels/Bad.dat", "not a level");
+    enterCampaignMode();
+    for (const char* level : {"Town", "Bad"}) {
+        editor->curStackNum = 0;
+        editor->scrollingMenuType = "LoadLevelListCampaign";
+        editor->OpenLoadLevel();
+        runFrames(2);
+        pick(level);
+    }
+    EXPECT_EQ(editor->scrollingMenuType, "LoadCampaignStack");
+    EXPECT_EQ(editor->curLevelNameList[0], "Town");
+    EXPECT_TRUE(editor->curLevelList.any([](const Shared<LevelData>& level) { return level->levelName == "Town"; }));
 }
 
 TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEveryBuild) {
@@ -404,6 +421,40 @@ TEST_F(LevelEditorContainers, ACampaignFileWithEmptyEntriesOpensAndSavesWithoutT
     EXPECT_FALSE(
         saved->levelList.any([](const Shared<LevelData>& level) { return !level || !level->chunkList.empty(); }));
     EXPECT_TRUE(saved->chunkPackToCampaignList.empty());
+}
+
+TEST_F(LevelEditorContainers, ANewCampaignHoldsNoCustomCharacterOfTheOneOpenBefore) {
+    saveTown();
+    const Shared<SaveCharacterData> rook = makeShared<SaveCharacterData>();
+    rook->characterName = "Rook";
+    const Shared<CampaignData> guild = makeShared<CampaignData>();
+    guild->campaignName = "Guild";
+    guild->levelNameList = {"Random"};
+    guild->character = guild->character2 = "Rook";
+    guild->customCharacterData = guild->customCharacterData2 = rook;
+    engine::writeFile(root() + "/Campaigns/Guild/Guild.dat", writeRecordStream(guild));
+    enterCampaignMode();
+    editor->PressedLoad();
+    runFrames(2);
+    pick("Guild");
+    editor->PressedYesButton();
+    ASSERT_TRUE(editor->curCustomCharacterData);
+    editor->PressedNewButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->curStackNum = 0;
+    editor->scrollingMenuType = "LoadLevelListCampaign";
+    editor->OpenLoadLevel();
+    runFrames(2);
+    pick("Town");
+    type(editor->chunkNameField, "Fresh");
+    editor->PressedSave();
+    editor->PressedYesButton();
+    const Shared<CampaignData> fresh = readFile<CampaignData>("/Campaigns/Fresh/Fresh.dat");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->character, "");
+    EXPECT_FALSE(fresh->customCharacterData) << "its players would start as Rook";
+    EXPECT_FALSE(fresh->customCharacterData2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "level/content/chunk_data.h"
 #include "level/load_level.h"
 #include "level_editor_test.h"
+#include "support/logged_errors.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -55,6 +56,19 @@ TEST_F(LevelEditorTestPlay, ACampaignWithoutFloorsIsNotPlayedAndChangesNothingBu
     EXPECT_FALSE(gc->wasLevelEditing || gc->customCampaign);
     EXPECT_FALSE(gc->sessionDataBig->useCustomLevelChunks);
     EXPECT_TRUE(editor->node()->activeSelf());
+}
+
+TEST_F(LevelEditorTestPlay, ACampaignFloorWhoseLevelIsGoneIsGeneratedAsAnyOther) {
+    editor->curLevelNameList[0] = "Gone";
+    editor->testingCharacter = "None";
+    LoggedErrors errors;
+    editor->PressedPlayButton();
+    ASSERT_TRUE(runUntil([] { return !gc->loadComplete; }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete; }, 60s));
+    EXPECT_TRUE(errors.errors.contains("Couldn't load custom level (Error 1): 1"));
+    EXPECT_TRUE(gc->customCampaign);
+    EXPECT_FALSE(gc->customLevel);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ void findCampaignLevel(LoadLevel& level) {
     }
     if (!found) {
         logError("Couldn't load custom level (Error 1): {}", floor);
+        // A floor whose level the campaign lacks plays the level it had, and with none it is generated as any other.
+        if (!level.customLevel) {
+            gc->customLevel = false;
+        }
     }
 }
 
