@@ -377,6 +377,11 @@ void GameController::PrepareTitleState() {
     playerControl->RealAwake();
     playerControl->RealStart();
     playerControl->start(playerControl->analogNEWSUpdate(0));
+    // Player 2's stick steps the title's selection too. No floor is built behind our title, so its steps start here
+    // rather than with a floor's players, and on the control, whose routines outlive the loader's on the way back.
+    if (!coopMode) {
+        playerControl->start(playerControl->analogNEWSUpdate(1));
+    }
 }
 
 void GameController::CheckSavedRuns() {

@@ -5,6 +5,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -303,6 +305,30 @@ TEST_F(PadNavigationTest, OnTheTitleOnlyPlayerOnePressesButEveryPlayerMoves) {
     menu().GamepadNavigation();
     gc->playerControl->analogNEWSDir[1] = "None";
     EXPECT_EQ(selected(), "SettingsButton");
+}
+
+TEST_F(PadNavigationTest, OnTheTitleASecondPadsStickStepsTheSelectionThroughTheInputLayer) {
+    // The title hands the one pad that is plugged in to player 2, player 1 being on the keys then; player 1 is made a
+    // pad player afterwards, as the menu steps only for a pad.
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    startOnTitle();
+    padPlayer();
+    select(menu().node(), "StartNewGame");
+    const auto stick = [](float y) {
+        engine::Input::post(
+            engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = y});
+    };
+    stick(-1);
+    runFrames(4);
+    stick(0);
+    runFrames(4);
+    EXPECT_EQ(selected(), "SettingsButton") << "one push, one step";
+    engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 1});
+    runFrames(2);
+    engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 0});
+    runFrames(2);
+    EXPECT_FALSE(menu().settings->activeSelf()) << "the title takes only player 1's presses";
 }
 
 TEST_F(PadNavigationTest, SidewaysChangesTheSettingUnderTheSelection) {
