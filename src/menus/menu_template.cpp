@@ -473,8 +473,10 @@ void buildMainMenu(Ref<Node> root) {
     // Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand clear of the
     // names and labels of the things behind them. The pointer passes through it, as it did before.
     menu.backdrop("PauseShade").fill({-theme::kShadeReach}).color(kPauseShade).passive().hidden();
-    buildLogo(menu);
+    // The logo drops in over the middle of the screen, where the black cover hides the buttons while it does: it
+    // stands over that cover, whole.
     buildMainButtons(menu, gui);
+    buildLogo(menu);
     buildInstructionLine(menu);
     buildLinks(menu);
     buildCreditLines(menu);

@@ -5,8 +5,13 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
+#include "hud/main_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
 #include "menus/screens/loading_mask.h"
@@ -214,6 +219,34 @@ TEST_F(GameTest, ThePhonesTouchControlsStepAsideWhileTheLoadingScreenIsUp) {
     runFor(1s);
     EXPECT_FALSE(touch->ProTipOn());
     EXPECT_TRUE(touch->rightArea()->activeSelf()) << "and the controls are back on the next floor";
+}
+
+// Between two floors the curtains close over the level and stay shut while the next one is built. The loading
+// screen stands over them, so that the floor's name, the count and the tip are seen, on every edition.
+TEST_F(GameTest, TheLoadingScreenIsSeenOverTheCurtainsThatCloseOverAFloor) {
+    for (const auto& [edition, chinese] : {std::pair{Edition::Desktop, false}, std::pair{Edition::Phone, true}}) {
+        SCOPED_TRACE(chinese ? "the Chinese phone" : "the desktop");
+        startGame({.edition = edition, .chinese = chinese});
+        runFor(1s);
+        gc->loadLevel->NextLevel();
+        const ProTip& panel = *gc->proTip;
+        ASSERT_TRUE(runUntil([&] { return panel.enabled() && contains(panel.text(), "%"); }, 20s));
+        ASSERT_TRUE(gc->mainGUI->curtains->get<Canvas>()->enabled()) << "the curtains are shut over the floor";
+        const engine::Texture picture = engine::Renderer::capture();
+        // The texts are light; the curtains are a dark red and the fader black.
+        for (const Ref<Label>& text : {panel.myText, panel.protipText}) {
+            ASSERT_FALSE(text->text.empty());
+            const Rect area = text->node()->get<RectNode>()->screenRect();
+            int light = 0;
+            for (int x = toInt(area.x); x < toInt(area.max().x); x += 2) {
+                for (int y = toInt(area.y); y < toInt(area.max().y); y += 2) {
+                    light += picture.pixel(x, engine::Screen::height() - 1 - y).g > 120 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(light, 50) << text->text;
+        }
+        ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
+    }
 }
 
 }  // namespace

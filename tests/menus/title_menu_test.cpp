@@ -131,6 +131,32 @@ TEST_F(TitleMenuTest, TheLogoDropsInFromThreeTimesItsSizeInHalfASecondAndThenThe
     EXPECT_EQ(gc->musicPlayer->clip, gc->audioHandler->musicTrackRealList[23]);
 }
 
+// While the intro runs, a black cover hides the title's buttons in the middle of the screen, which is where the logo
+// drops in and shakes: the logo stands over that cover, every letter of it, as on the first title after a run that was
+// started straight away.
+TEST_F(TitleMenuTest, TheLogoDropsInWholeOverTheCoverOfTheButtons) {
+    LogoMenu::FirstTimeLaunch = true;
+    startGame({.floor = 1});
+    gc->loadLevel->QuitToMainMenu("");
+    const auto scale = [] { return gc->menuGUI->logoMenu ? gc->menuGUI->logoMenu->node()->localScale().x : 0.0F; };
+    ASSERT_TRUE(runUntil([&] { return scale() == 3; }, 30s));
+    ASSERT_TRUE(runUntil([&] { return scale() == 1; }, 2s)) << "it shakes at its own size";
+    const Ref<Node> cover = part("MainButtonsCover");
+    ASSERT_TRUE(cover->activeInHierarchy());
+    const Rect letters = part("GameLogo/LogoSprite")->get<RectNode>()->screenRect();
+    const Rect covered = cover->get<RectNode>()->screenRect();
+    ASSERT_TRUE(letters.overlaps(covered));
+    const engine::Texture picture = engine::Renderer::capture();
+    int light = 0;
+    for (int x = toInt(std::max(letters.x, covered.x)); x < toInt(std::min(letters.max().x, covered.max().x)); ++x) {
+        for (int y = toInt(std::max(letters.y, covered.y)); y < toInt(std::min(letters.max().y, covered.max().y));
+             ++y) {
+            light += picture.pixel(x, Screen::height() - 1 - y).g > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 500) << "the letters over the cover";
+}
+
 TEST_F(TitleMenuTest, EveryPanelOfTheMenuIsFoundUnderItsName) {
     startOnTitle();
     const std::pair<Ref<Node> MenuGUI::*, const char*> panels[] = {

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "hud/maingui/hud_layout.h"
 #include "input/player_control.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr float kDefaultLoadTotal = 8;
 /// Tip keys are numbered from 1 up to this, with gaps.
 constexpr int kLastTipNumber = 999;
-/// Over the HUD's other canvases.
-constexpr int kProTipSortingOrder = 9;
+/// Over the black of the fader, the curtains that close over a floor and the menu.
+constexpr int kProTipSortingOrder = hud_order::kLoadingScreen;
 /// Frames between the press that leaves the game and leaving it.
 constexpr int kLeaveDelayFrames = 4;
 constexpr Vec2 kHeadlineSize{1600, 160};
@@ -89,7 +90,7 @@ void addTips(List<std::string>& list, std::string_view prefix, std::initializer_
 
 void buildProTip(Ref<ProTip> proTip) {
     const Ref<Node> root = proTip->node();
-    root->add<Canvas>()->sortingOrder = kProTipSortingOrder;
+    engine::Widget(root).canvas(kProTipSortingOrder);
     root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
     proTip->tr = root;
     // The headline and its count sit just above the middle of the black screen, the tip under them, and the menu
