@@ -40,8 +40,14 @@ void carry(MenuGUI& menu, std::string menuType, Shared<CampaignData> campaign,
 }
 
 void emptyChunkPacks(MenuGUI& menu) {
-    if (menu.curChunkPackData) {
-        menu.curChunkPackData->clear();
+    if (!menu.curChunkPackData) {
+        return;
+    }
+    menu.curChunkPackData->clear();
+    // The list is the chunk-pack menu's own choice when that menu led here: its rows show what is chosen by these
+    // names, which go with it, or a pack left out would still look chosen.
+    if (menu.curChunkPackData == menu.selectedChunkPacksReal) {
+        menu.selectedChunkPacks.clear();
     }
 }
 
