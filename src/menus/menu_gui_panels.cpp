@@ -74,6 +74,17 @@ void MenuGUI::selectNamed(std::string_view path) {
     setCurrentSelect(componentOf<Selectable>(findBelow(node(), path)));
 }
 
+void MenuGUI::moveSelection(Ref<Selectable> selection) {
+    curSelected = selection;
+    // A control on a panel that has closed meanwhile keeps no look for its next opening.
+    if (gc->phoneVersion || !selection || !selection->node()->activeInHierarchy() || !selection->isInteractable()) {
+        return;
+    }
+    if (const Ref<MenuButtonHelper> helper = selection->node()->get<MenuButtonHelper>()) {
+        helper->EnteredSlot();
+    }
+}
+
 // The game-start panel
 
 void MenuGUI::PressedGameStartMenu() {
@@ -160,7 +171,7 @@ void MenuGUI::CloseCharSelect() {
     setActiveIfPresent(yesNoScreen, false);
     clearHoverMarksBelow(characterSelect);
     curCampaignData = {};
-    curSelected = previousCurSelected;
+    moveSelection(previousCurSelected);
     emptyChunkPacks(*this);
     if (chunkPackMenu && chunkPackMenu->activeSelf() && !gc->sessionDataBig->startedGame) {
         setActiveIfPresent(gameTypeSelect, true);
@@ -206,7 +217,7 @@ void MenuGUI::CloseGameTypeSelect() {
     setActiveIfPresent(yesNoScreen, false);
     clearHoverMarksBelow(gameTypeSelect);
     curCampaignData = {};
-    curSelected = previousCurSelected2;
+    moveSelection(previousCurSelected2);
     emptyChunkPacks(*this);
 }
 
