@@ -362,6 +362,9 @@ public:
     void setCurrentSelect(Ref<Selectable> selection);
     /// The same for the named control below the menu object; nothing when there is none.
     void selectNamed(std::string_view path);
+    /// Puts the selection on the control as a panel that opens or closes does, without the sound of a step. On the
+    /// desktop it looks lit, as the keyboard's choice; the pointer still lights only the row under it once it moves.
+    void moveSelection(Ref<Selectable> selection);
     Routine GenericJustClosed();
 
     // Starting, resuming and quitting

@@ -40,8 +40,14 @@ void carry(MenuGUI& menu, std::string menuType, Shared<CampaignData> campaign,
 }
 
 void emptyChunkPacks(MenuGUI& menu) {
-    if (menu.curChunkPackData) {
-        menu.curChunkPackData->clear();
+    if (!menu.curChunkPackData) {
+        return;
+    }
+    menu.curChunkPackData->clear();
+    // The list is the chunk-pack menu's own choice when that menu led here: its rows show what is chosen by these
+    // names, which go with it, or a pack left out would still look chosen.
+    if (menu.curChunkPackData == menu.selectedChunkPacksReal) {
+        menu.selectedChunkPacks.clear();
     }
 }
 
@@ -66,6 +72,17 @@ void MenuGUI::setCurrentSelect(Ref<Selectable> selection) {
 
 void MenuGUI::selectNamed(std::string_view path) {
     setCurrentSelect(componentOf<Selectable>(findBelow(node(), path)));
+}
+
+void MenuGUI::moveSelection(Ref<Selectable> selection) {
+    curSelected = selection;
+    // A control on a panel that has closed meanwhile keeps no look for its next opening.
+    if (gc->phoneVersion || !selection || !selection->node()->activeInHierarchy() || !selection->isInteractable()) {
+        return;
+    }
+    if (const Ref<MenuButtonHelper> helper = selection->node()->get<MenuButtonHelper>()) {
+        helper->EnteredSlot();
+    }
 }
 
 // The game-start panel
@@ -154,7 +171,7 @@ void MenuGUI::CloseCharSelect() {
     setActiveIfPresent(yesNoScreen, false);
     clearHoverMarksBelow(characterSelect);
     curCampaignData = {};
-    curSelected = previousCurSelected;
+    moveSelection(previousCurSelected);
     emptyChunkPacks(*this);
     if (chunkPackMenu && chunkPackMenu->activeSelf() && !gc->sessionDataBig->startedGame) {
         setActiveIfPresent(gameTypeSelect, true);
@@ -200,7 +217,7 @@ void MenuGUI::CloseGameTypeSelect() {
     setActiveIfPresent(yesNoScreen, false);
     clearHoverMarksBelow(gameTypeSelect);
     curCampaignData = {};
-    curSelected = previousCurSelected2;
+    moveSelection(previousCurSelected2);
     emptyChunkPacks(*this);
 }
 

@@ -40,17 +40,6 @@ void playOpenMenu() {
     gc->audioHandler->PlayMust(gc->playerAgent, "OpenMenu");
 }
 
-/// A popup opens on its default answer, which a player on the keyboard or a pad sees lit at once; the pointer
-/// still lights only the row under it once it moves.
-Ref<Selectable> litDefault(Ref<Selectable> answer) {
-    if (!gc->phoneVersion) {
-        if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(answer))) {
-            helper->EnteredSlot();
-        }
-    }
-    return answer;
-}
-
 Ref<Selectable> selectableBelow(Ref<Node> parent, std::string_view name) {
     return componentOf<Selectable>(findBelow(parent, name));
 }
@@ -384,7 +373,7 @@ void MenuGUI::OpenYesNoScreen() {
         text = interfaceText("QuitToMainMenuHomeBase");
     }
     setText(yesNoScreen, std::move(text));
-    curSelected = litDefault(selectableBelow(yesNoScreen, "NoButton"));
+    moveSelection(selectableBelow(yesNoScreen, "NoButton"));
 }
 
 void MenuGUI::PressedYesButton() {
@@ -428,7 +417,7 @@ void MenuGUI::CloseYesNoScreen() {
     }
     const Question* question = questionOf(yesNoType);
     if (question && question->after) {
-        curSelected = question->after(*this);
+        moveSelection(question->after(*this));
     }
     yesNoType.clear();
 }
@@ -452,14 +441,14 @@ void MenuGUI::OpenNotification(std::string extraVar) {
         text += " (" + extraVar + ")";
     }
     setText(notification, std::move(text));
-    curSelected = litDefault(selectableBelow(notification, "OKButton"));
+    moveSelection(selectableBelow(notification, "OKButton"));
 }
 
 void MenuGUI::OpenNotificationText(std::string text) {
     notification->setActive(true);
     clearHoverMark(curSelected);
     setText(notification, std::move(text));
-    curSelected = litDefault(selectableBelow(notification, "OKButton"));
+    moveSelection(selectableBelow(notification, "OKButton"));
 }
 
 void MenuGUI::CloseNotification() {
@@ -476,10 +465,10 @@ void MenuGUI::CloseNotification() {
             notice->act(*this);
         }
         if (notice->after) {
-            curSelected = notice->after(*this);
+            moveSelection(notice->after(*this));
         }
     } else {
-        curSelected = previousCurSelected;
+        moveSelection(previousCurSelected);
     }
     notificationType.clear();
 }

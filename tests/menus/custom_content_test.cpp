@@ -164,6 +164,30 @@ TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {
     EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
 }
 
+// The game-type panel and character select hold the chunk-pack menu's own choice: backing out of either empties it,
+// and no row of the list still looks chosen for a pack that the next start would not take.
+TEST_F(CustomContentTest, BackingOutOfTheStartLeavesNoPackLookingChosen) {
+    openOnTitle();
+    menu().OpenChunkPackMenu();
+    for (const bool throughCharacterSelect : {false, true}) {
+        SCOPED_TRACE(throughCharacterSelect);
+        menu().PressedLoadChunkPackReal(pack("Houses", 3));
+        menu().PressedStartChunkPackGame();
+        if (throughCharacterSelect) {
+            menu().PressedGameTypeQuick();
+            ASSERT_TRUE(menu().characterSelect->activeSelf());
+            menu().PressedCloseCharSelect();
+            EXPECT_TRUE(menu().gameTypeSelect->activeSelf()) << "the way back leads through the game type";
+        }
+        menu().PressedCloseGameTypeSelect();
+        EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
+        EXPECT_TRUE(chosenNames().empty());
+        menu().PressedLoadChunkPackReal(pack("Houses", 3));
+        menu().PressedLoadChunkPackReal(pack("Houses", 3));
+        EXPECT_TRUE(chosenNames().empty()) << "a pack chosen twice again is not chosen";
+    }
+}
+
 TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
     openOnTitle();
     menu().OpenMultiplayerMenu();

@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
@@ -517,6 +518,33 @@ TEST_F(TitleMenuTest, EachEscapeClosesOnlyTheTopPanelAndTheBareTitleStays) {
     EXPECT_EQ(selected(), "StartNewGame");
     tap(Key::Escape);
     EXPECT_TRUE(menu().onMenuReal) << "the title itself does not close";
+}
+
+// A question, a notice or the start panel that closes hands the selection back to the row that led to it, which a
+// player on the keyboard sees lit, as every step of the arrows lights the row it reaches.
+TEST_F(TitleMenuTest, TheRowThatAClosingPanelHandsBackLooksLit) {
+    startOnTitle();
+    const auto lit = [](Ref<Selectable> row) { return row && row->node()->get<MenuButtonHelper>()->mouseEnteredSlot; };
+    menu().selectNamed("Quit");
+    menu().yesNoType = "QuitGameDemo";
+    menu().OpenYesNoScreen();
+    tap(Key::Escape);
+    ASSERT_EQ(selected(), "Quit");
+    EXPECT_TRUE(lit(menu().curSelected)) << "after the question";
+
+    menu().notificationType = "Disconnected";
+    menu().OpenNotification();
+    menu().PressedOKButton();
+    ASSERT_EQ(selected(), "Quit");
+    EXPECT_TRUE(lit(menu().curSelected)) << "after the notice";
+
+    press("StartNewGame");
+    menu().setCurrentSelect(part("HomeBaseButton")->get<Selectable>());
+    press("HomeBaseButton");
+    ASSERT_TRUE(menu().characterSelect->activeSelf());
+    tap(Key::Escape);
+    ASSERT_EQ(selected(), "HomeBaseButton");
+    EXPECT_TRUE(lit(menu().curSelected)) << "after character select";
 }
 
 TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
