@@ -31,6 +31,11 @@ bool editsCanvas(const LevelEditor& editor) {
     return !editor.campaignMode && !editor.chunkPacksMode;
 }
 
+/// The caption of a tool, which a campaign or a chunk pack, having no canvas to draw on, goes without.
+std::string modeCaption(const LevelEditor& editor, std::string_view key) {
+    return editsCanvas(editor) ? interfaceText(key) : std::string();
+}
+
 /// A wall or floor record is marked on the half-tile grid of the marks at twice its cell.
 Vec2i markCell(const LevelEditorTile& tile) {
     const int scale = tile.tileType == "Walls" || tile.tileType == "Floors" ? 2 : 1;
@@ -120,7 +125,7 @@ void copyProperties(LevelEditorTile& tile, const SpawnerBasic& spawner) {
 void LevelEditor::EnterDrawMode() {
     ClearSelections(false);
     mode = "Draw";
-    modeText->text = interfaceText("DrawMode");
+    modeText->text = modeCaption(*this, "DrawMode");
     if (!levelMode) {
         return;
     }
@@ -135,7 +140,7 @@ void LevelEditor::EnterDrawMode() {
 
 void LevelEditor::EnterSelectMode() {
     mode = "Select";
-    modeText->text = interfaceText("SelectMode");
+    modeText->text = modeCaption(*this, "SelectMode");
     if (!levelMode) {
         return;
     }

@@ -199,6 +199,21 @@ TEST_F(LevelEditorPanel, AnErasedCellKeepsItsValuesForWhatABlankFieldDrawsThereN
     EXPECT_EQ(agent->ownerID(), 3);
 }
 
+TEST_F(LevelEditorPanel, SpaceInACampaignOrAChunkPackNamesNoTool) {
+    ASSERT_TRUE(editor->campaignMode);
+    press(engine::Key::Space);
+    EXPECT_EQ(editor->mode, "Draw");
+    EXPECT_EQ(editor->modeText->text, "") << "a campaign has no canvas to draw on";
+    newChunk("0");
+    EXPECT_EQ(editor->modeText->text, gc->nameDB->GetName("SelectMode", "Interface"));
+    editor->PressedChunkPacksButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    press(engine::Key::Space);
+    EXPECT_EQ(editor->mode, "Draw");
+    EXPECT_EQ(editor->modeText->text, "");
+}
+
 TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
     newChunk("0");
     EXPECT_EQ(editor->mode, "Select");
