@@ -16,6 +16,7 @@
 #include "input/player_control.h"
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
+#include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/widgets/menu_scrolling_helper.h"
 
@@ -31,6 +32,11 @@ constexpr float kPanelRowsInView = 8;
 
 bool shown(const Ref<Node>& node) {
     return node && node->activeInHierarchy();
+}
+
+bool waitsForElement(const Ref<Node>& mapper) {
+    const Ref<ControlMapper> window = componentOf<ControlMapper>(mapper);
+    return window && window->waitingForElement();
 }
 
 bool usable(const Ref<Selectable>& selectable) {
@@ -83,9 +89,11 @@ struct PadFrame {
     void watchBindingWindows() const {
         if (bindingWindowOpen()) {
             menu.controlMapperWasJustOpen = true;
-            menu.controlMapperWindowWasJustOpen = menu.controlMapperCanvas && menu.controlMapperCanvas->find("Window");
-            menu.controlMapper2WindowWasJustOpen =
-                menu.controlMapper2Canvas && menu.controlMapper2Canvas->find("Window");
+            // Whether a window stands over the binding page: ours show none, and a row's wait for its element is
+            // what stands for one, so that the button it waits for is no back press, while the pad's cancel closes
+            // the page itself.
+            menu.controlMapperWindowWasJustOpen = waitsForElement(menu.controlMapper);
+            menu.controlMapper2WindowWasJustOpen = waitsForElement(menu.controlMapper2);
             return;
         }
         if (!menu.controlMapperWasJustOpen) {

@@ -233,9 +233,20 @@ void ControlMapper::writeCaptions() {
 }
 
 void ControlMapper::close() {
-    waitingRow.reset();
+    endWait();
     engine::InputMapper::saveBindings();
     setActiveIfPresent(canvasOf(*this), false);
+}
+
+bool ControlMapper::waitingForElement() const {
+    return waitingRow.has_value() || waitEndedAt == Time::frameCount();
+}
+
+void ControlMapper::endWait() {
+    if (waitingRow) {
+        waitEndedAt = Time::frameCount();
+    }
+    waitingRow.reset();
 }
 
 bool ControlMapper::isOpen() const {
@@ -324,14 +335,14 @@ void ControlMapper::updateRows() {
         return;
     }
     if (Input::keyDown(Key::Escape)) {
-        waitingRow.reset();
+        endWait();
         refresh();
         return;
     }
     const int row = *waitingRow;
     if (const std::optional<Binding> pressed = engine::InputMapper::pollElement(edited(), rows()[row].type)) {
         bind(row, *pressed);
-        waitingRow.reset();
+        endWait();
         refresh();
     }
 }

@@ -27,6 +27,8 @@ public:
     /// The row waiting for its new element, with the frame that asked, so the press that chose it does not count.
     std::optional<int> waitingRow;
     int waitingSince = 0;
+    /// The frame in which the last wait ended.
+    int waitEndedAt = -1;
 
     void onUpdate() override;
 
@@ -35,6 +37,9 @@ public:
     /// Hides it, and stores the bindings as they are now.
     void close();
     bool isOpen() const;
+    /// A row waits for its element, or its wait ended in this frame. The package's own windows show a window over
+    /// their page meanwhile; ours show the wait in the row.
+    bool waitingForElement() const;
     void selectPlayer(int player);
     /// The row starts waiting for an element; Escape gives up.
     void pressRow(int row);
@@ -48,6 +53,7 @@ public:
 private:
     engine::InputPlayer& edited() const;
     void updateRows();
+    void endWait();
     void writeCaptions();
     void bind(int row, const engine::Binding& pressed);
 };

@@ -251,6 +251,39 @@ TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndS
     ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
 }
 
+TEST_F(SettingsControlsTest, APadPlayerLeavesEitherBindingWindowWithCancelExceptWhileARowWaitsForAButton) {
+    constexpr int kPad = 7;
+    Input::post(engine::PadConnectedEvent{.padId = kPad});
+    startOnTitle();
+    openControls();
+    press("ControllerTypeButton");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s));
+    ASSERT_EQ(gc->playerAgent->controllerType, "Gamepad");
+    const auto tapPad = [&](engine::PadControl control) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    for (const auto& [opener, window] : {std::pair{"ControlSetup2Button", &MenuGUI::controlMapperCanvas},
+                                         std::pair{"ControlSetup3Button", &MenuGUI::controlMapper2Canvas}}) {
+        press(opener);
+        const Ref<Node> canvas = menu().*window;
+        ASSERT_TRUE(canvas->activeSelf()) << opener;
+        tapPad(engine::PadControl::B);
+        EXPECT_FALSE(canvas->activeSelf()) << opener << ": the pad's cancel closes the window";
+        EXPECT_TRUE(menu().controlSetup->activeSelf()) << opener << ": and nothing under it";
+    }
+    // A row that waits for the pad's next button takes the cancel button too, and the window stays.
+    press("ControlSetup3Button");
+    const Ref<ControlMapper> pads = menu().controlMapper2->get<ControlMapper>();
+    pads->pressRow(0);
+    runFrames(2);
+    tapPad(engine::PadControl::B);
+    EXPECT_FALSE(pads->waitingRow);
+    EXPECT_TRUE(menu().controlMapper2Canvas->activeSelf());
+}
+
 TEST_F(SettingsControlsTest, ThePadWindowNamesItsButtonsInTheEditionsLanguage) {
     startOnTitle({.chinese = true});
     openControls();
