@@ -88,6 +88,9 @@ public:
     /// A count of -1 asks for the item's reward count, 0 for its starting count.
     void AddItemPlayerStart(std::string itemName, int itemCount);
     void SaveStartingItemSessionData(std::string itemName);
+    /// On the server, the starting stacks that a client has just named for its player: they take the counts that the
+    /// player's kit gives them, which the client does not send.
+    void TakeStartingCounts(List<Shared<InvItem>> announced);
     void RemoveHeadPiece(std::string itemName);
     void AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece = false);
     void AddStartingHeadPieceByForce(std::string itemName);
@@ -363,6 +366,16 @@ private:
     void fillLoadoutMachine();
 
     // Starting gear
+    /// One item of the kit of another peer's player, as the server runs that kit: the name and the count asked for.
+    struct KitItem {
+        std::string name;
+        int count = 0;
+    };
+    List<KitItem> remoteKit;                  ///< on the server, the kit of another peer's player
+    List<Shared<InvItem>> announcedStarting;  ///< on the server, the starting stacks that its client named last
+    int remoteKitFloor = -1;                  ///< the floor that both belong to
+    void forgetOtherFloorsKit();
+    void countStartingStacks();
     bool agentChunkLoaded() const;
     void giveStartingItem(const std::string& name, int itemCount, bool newCharacters);
     /// The level is still being built around the agent, so what it starts with is worn at once.

@@ -318,6 +318,37 @@ TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPic
     }));
 }
 
+// Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
+// whether the host runs that kit before or after the names arrive.
+TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {
+    const auto announce = [&](const List<std::string>& names) {
+        List<std::string> all = List<std::string>::filled(25, "");
+        List<int> ids = List<int>::filled(25, 0);
+        for (int i = 0; i < names.size(); ++i) {
+            all[i] = names[i];
+            ids[i] = 100 + i;
+        }
+        command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
+    };
+    const auto countOf = [&](std::string_view name) {
+        const Shared<InvItem> stack = other->inventory->FindItem(name);
+        return stack ? stack->invItemCount : -1;
+    };
+    announce({"Grenade", "LandMine", "Pistol"});
+    other->inventory->AddItemPlayerStart("Grenade", 5);
+    other->inventory->AddItemPlayerStart("LandMine", 3);
+    other->inventory->AddItemPlayerStart("Pistol", 0);
+    EXPECT_EQ(countOf("Grenade"), 5);
+    EXPECT_EQ(countOf("LandMine"), 3);
+    EXPECT_EQ(countOf("Pistol"), other->inventory->FindItem("Pistol")->initCount);
+
+    // A kit's item that comes before the names is counted as they arrive.
+    other->inventory->AddItemPlayerStart("Banana", 2);
+    announce({"Grenade", "LandMine", "Pistol", "Banana"});
+    EXPECT_EQ(countOf("Banana"), 2);
+    EXPECT_EQ(countOf("Grenade"), 5);
+}
+
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
     const Ref<ObjectReal> chest = spawnObject("ChestBasic", other->node()->position().xy() + Vec2{0, -2});
     const auto drop = [&] {

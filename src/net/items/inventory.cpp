@@ -515,6 +515,7 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
     if (!inventory.createdInventory) {
         inventory.CreateInventory();
     }
+    List<Shared<InvItem>> announced;
     for (int i = 0; i < itemArray.size(); ++i) {
         if (itemArray[i].empty() || i >= inventory.InvItemList.size() ||
             !ItemWire::knownItem(itemArray[i], "CmdAddItemsPlayerStart")) {
@@ -527,7 +528,10 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
         item->startingItem = true;
         item->itemNetID = itemNetIDArray[i];
         inventory.InvItemList[i] = item;
+        announced.add(item);
     }
+    // Only the names travel: the counts are those that the player's kit gave, as this server ran it too.
+    inventory.TakeStartingCounts(std::move(announced));
 }
 
 void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) {
