@@ -219,7 +219,8 @@ public:
     List<Shared<InvItem>> InvItemList;
     List<Shared<InvItem>> failsafeItemList;  ///< held by a remote player beyond the slots of this copy
     Shared<InvItem> tempSlot;                ///< a mission item that found no room
-    /// The record destroyed last. A client has its last thrown one destroyed here before the throw itself arrives.
+    /// On the server, the record that the client of this player had destroyed last. A client has its last thrown one
+    /// destroyed here before the throw itself arrives; the next throw spends it.
     Shared<InvItem> lastDestroyedItem;
     int playerInvSlots = 20;
     int toolbarSlots = 5;

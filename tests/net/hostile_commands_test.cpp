@@ -318,6 +318,56 @@ TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPic
     }));
 }
 
+/// What lies on the floor of that name, in all.
+int onFloor(std::string_view name) {
+    int count = 0;
+    for (const Ref<Item>& item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == name && item->node()->activeInHierarchy()) {
+            count += item->invItem->invItemCount;
+        }
+    }
+    return count;
+}
+
+// The host arms a guest's player with a copy of what it names, and throws what it names: each must be something that
+// the host's copy of that player holds, and the last one of a stack, which the guest has had destroyed first, flies
+// once.
+TEST_F(HostileCommandsTest, AGuestEquipsAndThrowsOnlyWhatItsPlayerHolds) {
+    const std::string equip = "ObjectMult.CmdEquipItem(string,bool)";
+    const std::string throwItem = "ObjectMult.CmdThrowItem(string,Vector2,int,bool,float)";
+    const Vec2 ahead = other->node()->position().xy() + Vec2{1.5F, 0};
+    command(*other->objectMult, equip, argumentsOf(std::string("RocketLauncher"), false));
+    command(*other->objectMult, "ObjectMult.CmdEquipItemWithContent(string,string[],bool)",
+            argumentsOf(std::string("Shotgun"), kNoContents, false));
+    EXPECT_FALSE(other->inventory->equippedWeapon && other->inventory->equippedWeapon->invItemName != "Fist");
+    EXPECT_TRUE(loggedWith("CmdEquipItem of RocketLauncher from " + other->debugName() + ", who holds none"));
+    EXPECT_TRUE(loggedWith("CmdEquipItemWithContent of Shotgun from " + other->debugName() + ", who holds none"));
+    command(*other->objectMult, throwItem, argumentsOf(std::string("RocketLauncher"), ahead, 0, false, 2.0F));
+    runFrames(1);
+    EXPECT_EQ(onFloor("RocketLauncher"), 0);
+
+    // The last one of a stack, which the guest has had destroyed before the throw, flies once, however often the
+    // guest throws it; so does the last one of a stack taken in hand, whose copy in hand stays behind.
+    const auto throwLast = [&](const std::string& name, bool inHand) {
+        const Shared<InvItem> stack = give(other, name, 1);
+        if (inHand) {
+            command(*other->objectMult, equip, argumentsOf(name, false));
+            EXPECT_EQ(other->inventory->equippedWeapon->invItemName, name);
+        }
+        command(*other->objectMult, "ObjectMult.CmdDestroyInvItem(int)", argumentsOf(stack->itemNetID));
+        EXPECT_FALSE(holds(other, name));
+        for (int i = 0; i < 3; ++i) {
+            other->weaponCooldown = 0;
+            command(*other->objectMult, throwItem, argumentsOf(name, ahead, stack->itemNetID, true, 2.0F));
+            runFrames(1);
+        }
+        EXPECT_EQ(onFloor(name), 1) << name;
+        EXPECT_TRUE(loggedWith("CmdThrowItem of " + name + " from " + other->debugName() + ", who holds none"));
+    };
+    throwLast("Rock", false);
+    throwLast("Shuriken", true);
+}
+
 // Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
 // whether the host runs that kit before or after the names arrive.
 TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {

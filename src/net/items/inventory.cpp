@@ -479,7 +479,10 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
 }
 
 void ObjectMult::OnCmdDestroyInvItem(int itemNetID) {
-    destroyWithId(agent, itemNetID);
+    if (const Shared<InvItem> item = firstWithId(*agent, itemNetID)) {
+        agent->inventory->DestroyItem(item);
+        agent->inventory->lastDestroyedItem = item;
+    }
 }
 
 void ObjectMult::OnRpcDestroyInvItem(int itemNetID) {
