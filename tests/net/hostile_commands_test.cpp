@@ -48,10 +48,14 @@ const List<std::optional<std::string>> kNoContents = List<std::optional<std::str
 const List<int> kNoPlaces = List<int>::filled(10, 0);
 
 /// The item list of the item calls, for one item of that name and count.
-std::string itemArguments(const std::string& name, int count) {
-    return argumentsOf(7, name, count, kNoContents, kNoPlaces, kNoPlaces, -1, true, false, std::string(), false, 0,
-                       false, 0, 0);
+std::string itemArguments(const std::string& name, int count, int itemNetID = 7) {
+    return argumentsOf(itemNetID, name, count, kNoContents, kNoPlaces, kNoPlaces, -1, true, false, std::string(), false,
+                       0, false, 0, 0);
 }
+
+const std::string kDropItem =
+    "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,"
+    "int,Vector2,bool)";
 
 class HostileCommandsTest : public CombatOnlineTest {
 protected:
@@ -293,25 +297,29 @@ TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPic
         return gc->itemList.any(
             [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemCount < 0; });
     };
-    give(other, "Money", 50);
-    command(*other->objectMult,
-            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
-            "string,bool,int,bool,int,int,Vector2,bool)",
-            argumentsOf(-40, 90, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    const int money = give(other, "Money", 50)->itemNetID;
+    command(*other->objectMult, kDropItem,
+            argumentsOf(-40, 90, false) + itemArguments("Money", 50, money) + argumentsOf(Vec2{}, false));
     command(*other->objectMult,
             "ObjectMult.CmdSpillItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,"
             "bool)",
             itemArguments("Money", -40) + argumentsOf(false));
+    command(
+        *other->objectMult,
+        "ObjectMult.CmdAddItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,bool)",
+        itemArguments("Cigarettes", -40, 5) + argumentsOf(false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Cigarettes", 0, 5) + argumentsOf(Vec2{}, false));
     runFrames(1);
     EXPECT_FALSE(belowZero());
+    EXPECT_FALSE(holds(other, "Cigarettes"));
+    EXPECT_TRUE(loggedWith("CmdAddItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
     EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
     EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
 
     // A stack of what the guest really holds still falls.
-    command(*other->objectMult,
-            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
-            "string,bool,int,bool,int,int,Vector2,bool)",
-            argumentsOf(20, 30, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(20, 30, false) + itemArguments("Money", 50, money) + argumentsOf(Vec2{}, false));
     runFrames(1);
     EXPECT_TRUE(gc->itemList.any([](const Ref<Item>& item) {
         return item && item->invItem && item->invItem->invItemName == "Money" && item->invItem->invItemCount == 20;
@@ -366,6 +374,50 @@ TEST_F(HostileCommandsTest, AGuestEquipsAndThrowsOnlyWhatItsPlayerHolds) {
     };
     throwLast("Rock", false);
     throwLast("Shuriken", true);
+}
+
+// A guest's drop lets fall what the host's copy of its player holds and no more of it; a drop of what it does not
+// hold falls only as the new item that found no room with the guest.
+TEST_F(HostileCommandsTest, AGuestDropsOnlyWhatItsPlayerHoldsAndNoMoreOfIt) {
+    const Shared<InvItem> bananas = give(other, "Banana", 3);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(10, -7, false) + itemArguments("Banana", 10, bananas->itemNetID) + argumentsOf(Vec2{}, false));
+    const Shared<InvItem> pistol = give(other, "Pistol", 20);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Pistol", 500, pistol->itemNetID) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Banana"), 3);
+    EXPECT_EQ(onFloor("Pistol"), 20);
+    EXPECT_FALSE(holds(other, "Banana"));
+    EXPECT_FALSE(holds(other, "Pistol"));
+    EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " lets fall 10 of Banana"));
+
+    // Part of a stack that is not held, or a drop placed away from the guest, names nothing of its own.
+    const Vec2 away = other->node()->position().xy() + Vec2{2, 0};
+    command(*other->objectMult, kDropItem,
+            argumentsOf(1, 0, false) + itemArguments("Axe", 1, 999) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Sword", 1, 998) + argumentsOf(away, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Axe"), 0);
+    EXPECT_EQ(onFloor("Sword"), 0);
+    EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " lets fall Axe 999, which it does not hold"));
+
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Whiskey", 1, 997) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Whiskey"), 1) << "a new item that found no room with the guest";
+
+    // What spills at a death is bounded the same way.
+    const std::string spillItem =
+        "ObjectMult.CmdSpillItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,bool)";
+    const Shared<InvItem> beer = give(other, "Beer", 2);
+    command(*other->objectMult, spillItem, itemArguments("Beer", 9, beer->itemNetID) + argumentsOf(false));
+    command(*other->objectMult, spillItem, itemArguments("Axe", 1, 996) + argumentsOf(false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Beer"), 2);
+    EXPECT_EQ(onFloor("Axe"), 0);
+    EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " lets fall Axe 996, which it does not hold"));
 }
 
 // Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
