@@ -246,6 +246,9 @@ void InvDatabase::RevertAllVars() {
     equippedArmorHead = {};
     defaultArmorHead = {};
     lastDestroyedItem = {};
+    remoteKit.clear();
+    announcedStarting.clear();
+    remoteKitFloor = -1;
     playerInvSlots = Consts::playerInvSlots;
     toolbarSlots = Consts::toolbarSlots;
     npcInvSlots = 5;

@@ -88,6 +88,9 @@ public:
     /// A count of -1 asks for the item's reward count, 0 for its starting count.
     void AddItemPlayerStart(std::string itemName, int itemCount);
     void SaveStartingItemSessionData(std::string itemName);
+    /// On the server, the starting stacks that a client has just named for its player: they take the counts that the
+    /// player's kit gives them, which the client does not send.
+    void TakeStartingCounts(List<Shared<InvItem>> announced);
     void RemoveHeadPiece(std::string itemName);
     void AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece = false);
     void AddStartingHeadPieceByForce(std::string itemName);
@@ -216,7 +219,8 @@ public:
     List<Shared<InvItem>> InvItemList;
     List<Shared<InvItem>> failsafeItemList;  ///< held by a remote player beyond the slots of this copy
     Shared<InvItem> tempSlot;                ///< a mission item that found no room
-    /// The record destroyed last. A client has its last thrown one destroyed here before the throw itself arrives.
+    /// On the server, the record that the client of this player had destroyed last. A client has its last thrown one
+    /// destroyed here before the throw itself arrives; the next throw spends it.
     Shared<InvItem> lastDestroyedItem;
     int playerInvSlots = 20;
     int toolbarSlots = 5;
@@ -363,6 +367,16 @@ private:
     void fillLoadoutMachine();
 
     // Starting gear
+    /// One item of the kit of another peer's player, as the server runs that kit: the name and the count asked for.
+    struct KitItem {
+        std::string name;
+        int count = 0;
+    };
+    List<KitItem> remoteKit;                  ///< on the server, the kit of another peer's player
+    List<Shared<InvItem>> announcedStarting;  ///< on the server, the starting stacks that its client named last
+    int remoteKitFloor = -1;                  ///< the floor that both belong to
+    void forgetOtherFloorsKit();
+    void countStartingStacks();
     bool agentChunkLoaded() const;
     void giveStartingItem(const std::string& name, int itemCount, bool newCharacters);
     /// The level is still being built around the agent, so what it starts with is worn at once.

@@ -81,7 +81,6 @@ void InvDatabase::forgetLastWeapon(const Shared<InvItem>& record) {
 }
 
 void InvDatabase::DestroyItem(int slotNum, bool toolbarMove) {
-    lastDestroyedItem = InvItemList[slotNum];
     destroySlot(slotNum, toolbarMove, false);
 }
 
@@ -119,7 +118,6 @@ void InvDatabase::DestroyItem(Shared<InvItem> item, bool toolbarMove, bool dropp
     if (!item) {
         return;
     }
-    lastDestroyedItem = item;
     const bool tookOff =
         !item->equipped || guarded("Error in DestroyItem 2", item->invItemName, [&] { takeOffEverywhere(item); });
     if (tookOff) {

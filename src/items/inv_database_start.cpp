@@ -15,6 +15,20 @@ using namespace inventory;
 namespace {
 
 constexpr float kAddingHold = 5;
+constexpr int kLongLastingMelee = 200;
+
+/// The count that a starting item is given: -1 asks for its reward count, 0 for its starting count (a long-lasting
+/// melee weapon's 200), and any other count stands.
+int startingCount(const InvItem& record, int asked) {
+    if (asked == -1) {
+        return record.rewardCount;
+    }
+    if (asked == 0) {
+        const bool longMelee = record.itemType == "WeaponMelee" && record.rewardCount == kLongLastingMelee;
+        return longMelee ? kLongLastingMelee : record.initCount;
+    }
+    return asked;
+}
 
 }  // namespace
 
@@ -30,6 +44,10 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         return;
     }
     if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
+        // The client gives its player the item; what it tells of it is the name alone.
+        forgetOtherFloorsKit();
+        remoteKit.add({itemName, itemCount});
+        countStartingStacks();
         return;
     }
     if (!gc->serverPlayer && !agent->localPlayer && !gc->dummyAgent) {
@@ -59,12 +77,8 @@ void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool 
     if (newCharacters && record->CantDrop(agent) && agent->localPlayer) {
         record->justAddedForNewCharacterEveryLevel = true;
     }
-    if (itemCount == -1) {
-        record->invItemCount = record->rewardCount;
-    } else if (itemCount == 0) {
-        constexpr int kLongLastingMelee = 200;
-        const bool longMelee = record->itemType == "WeaponMelee" && record->rewardCount == kLongLastingMelee;
-        record->invItemCount = longMelee ? kLongLastingMelee : record->initCount;
+    if (itemCount == -1 || itemCount == 0) {
+        record->invItemCount = startingCount(*record, itemCount);
     }
     if (record->goesInToolbar && isLocalPlayer(agent)) {
         for (int slot = 0; slot < playerInvSlots && slot < InvItemList.size(); ++slot) {
@@ -75,6 +89,56 @@ void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool 
         }
     }
     SaveStartingItemSessionData(name);
+}
+
+void InvDatabase::TakeStartingCounts(List<Shared<InvItem>> announced) {
+    forgetOtherFloorsKit();
+    announcedStarting = std::move(announced);
+    countStartingStacks();
+}
+
+/// A kit and the stacks that it counts belong to one floor: a kit run again on a later floor leaves alone what the
+/// player has carried there.
+void InvDatabase::forgetOtherFloorsKit() {
+    const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
+    if (floor != remoteKitFloor) {
+        remoteKit.clear();
+        announcedStarting.clear();
+        remoteKitFloor = floor;
+    }
+}
+
+// The client's kit and its announcement of the stacks reach the server in either order; whichever comes second
+// counts them. The stacks of one name take the kit's items of that name in order, and the last of them takes what is
+// left over of that name, as the client stacks them.
+void InvDatabase::countStartingStacks() {
+    for (int i = 0; i < announcedStarting.size(); ++i) {
+        const std::string& name = announcedStarting[i]->invItemName;
+        const auto named = [&](const auto& entry) { return entry->invItemName == name; };
+        if (announcedStarting.findIndex(named) != i) {
+            continue;
+        }
+        List<int> asked;
+        for (const KitItem& item : remoteKit) {
+            if (item.name == name) {
+                asked.add(item.count);
+            }
+        }
+        List<Shared<InvItem>> stacks;
+        for (const Shared<InvItem>& stack : announcedStarting) {
+            if (named(stack)) {
+                stacks.add(stack);
+            }
+        }
+        for (int j = 0; j < stacks.size() && j < asked.size(); ++j) {
+            InvItem& stack = *stacks[j];
+            int count = startingCount(stack, asked[j]);
+            for (int k = j + 1; j == stacks.size() - 1 && k < asked.size(); ++k) {
+                count = asked[k] > 0 ? count + asked[k] : startingCount(stack, asked[k]);
+            }
+            stack.invItemCount = count;
+        }
+    }
 }
 
 void InvDatabase::SaveStartingItemSessionData(std::string itemName) {

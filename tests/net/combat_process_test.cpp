@@ -441,6 +441,26 @@ TEST_F(CombatProcess, AGuestsThrowsSpendTheThrownStackOnTheHost) {
     EXPECT_EQ(host["errors"], 0);
 }
 
+// Only the names of a guest's starting things reach the host, which runs the player's kit as well: the soldier's
+// five grenades, three door detonators and three land mines count the same in the host's copy as in the guest's own.
+TEST_F(CombatProcess, AGuestsStartingStacksCountTheSameOnTheHost) {
+    runFor(1s);
+    std::map<std::string, int> own;
+    for (const Shared<InvItem>& item : me->inventory->InvItemList) {
+        if (item && !item->IsEmpty()) {
+            own[item->invItemName] += item->invItemCount;
+        }
+    }
+    ASSERT_EQ(own["Grenade"], 5);
+    const Json guest = agentOn(hostReport(), me->objectNetID);
+    ASSERT_FALSE(guest.is_null());
+    std::map<std::string, int> onHost;
+    for (const Json& item : guest["inventory"]) {
+        onHost[item["name"].get<std::string>()] += item["count"].get<int>();
+    }
+    EXPECT_EQ(onHost, own) << guest["inventory"];
+}
+
 /// A floor that its players may leave at once.
 class FloorCloseProcess : public CombatProcess {
 protected:

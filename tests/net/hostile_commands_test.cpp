@@ -48,10 +48,14 @@ const List<std::optional<std::string>> kNoContents = List<std::optional<std::str
 const List<int> kNoPlaces = List<int>::filled(10, 0);
 
 /// The item list of the item calls, for one item of that name and count.
-std::string itemArguments(const std::string& name, int count) {
-    return argumentsOf(7, name, count, kNoContents, kNoPlaces, kNoPlaces, -1, true, false, std::string(), false, 0,
-                       false, 0, 0);
+std::string itemArguments(const std::string& name, int count, int itemNetID = 7) {
+    return argumentsOf(itemNetID, name, count, kNoContents, kNoPlaces, kNoPlaces, -1, true, false, std::string(), false,
+                       0, false, 0, 0);
 }
+
+const std::string kDropItem =
+    "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,"
+    "int,Vector2,bool)";
 
 class HostileCommandsTest : public CombatOnlineTest {
 protected:
@@ -293,29 +297,158 @@ TEST_F(HostileCommandsTest, AGuestLetsFallNoStackOfLessThanNothingForOthersToPic
         return gc->itemList.any(
             [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemCount < 0; });
     };
-    give(other, "Money", 50);
-    command(*other->objectMult,
-            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
-            "string,bool,int,bool,int,int,Vector2,bool)",
-            argumentsOf(-40, 90, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    const int money = give(other, "Money", 50)->itemNetID;
+    command(*other->objectMult, kDropItem,
+            argumentsOf(-40, 90, false) + itemArguments("Money", 50, money) + argumentsOf(Vec2{}, false));
     command(*other->objectMult,
             "ObjectMult.CmdSpillItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,"
             "bool)",
             itemArguments("Money", -40) + argumentsOf(false));
+    command(
+        *other->objectMult,
+        "ObjectMult.CmdAddItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,bool)",
+        itemArguments("Cigarettes", -40, 5) + argumentsOf(false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Cigarettes", 0, 5) + argumentsOf(Vec2{}, false));
     runFrames(1);
     EXPECT_FALSE(belowZero());
+    EXPECT_FALSE(holds(other, "Cigarettes"));
+    EXPECT_TRUE(loggedWith("CmdAddItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
     EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
     EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " is dropped: the count -40 is below zero"));
 
     // A stack of what the guest really holds still falls.
-    command(*other->objectMult,
-            "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,"
-            "string,bool,int,bool,int,int,Vector2,bool)",
-            argumentsOf(20, 30, false) + itemArguments("Money", 50) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(20, 30, false) + itemArguments("Money", 50, money) + argumentsOf(Vec2{}, false));
     runFrames(1);
     EXPECT_TRUE(gc->itemList.any([](const Ref<Item>& item) {
         return item && item->invItem && item->invItem->invItemName == "Money" && item->invItem->invItemCount == 20;
     }));
+}
+
+/// What lies on the floor of that name, in all.
+int onFloor(std::string_view name) {
+    int count = 0;
+    for (const Ref<Item>& item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == name && item->node()->activeInHierarchy()) {
+            count += item->invItem->invItemCount;
+        }
+    }
+    return count;
+}
+
+// The host arms a guest's player with a copy of what it names, and throws what it names: each must be something that
+// the host's copy of that player holds, and the last one of a stack, which the guest has had destroyed first, flies
+// once.
+TEST_F(HostileCommandsTest, AGuestEquipsAndThrowsOnlyWhatItsPlayerHolds) {
+    const std::string equip = "ObjectMult.CmdEquipItem(string,bool)";
+    const std::string throwItem = "ObjectMult.CmdThrowItem(string,Vector2,int,bool,float)";
+    const Vec2 ahead = other->node()->position().xy() + Vec2{1.5F, 0};
+    command(*other->objectMult, equip, argumentsOf(std::string("RocketLauncher"), false));
+    command(*other->objectMult, "ObjectMult.CmdEquipItemWithContent(string,string[],bool)",
+            argumentsOf(std::string("Shotgun"), kNoContents, false));
+    EXPECT_FALSE(other->inventory->equippedWeapon && other->inventory->equippedWeapon->invItemName != "Fist");
+    EXPECT_TRUE(loggedWith("CmdEquipItem of RocketLauncher from " + other->debugName() + ", who holds none"));
+    EXPECT_TRUE(loggedWith("CmdEquipItemWithContent of Shotgun from " + other->debugName() + ", who holds none"));
+    command(*other->objectMult, throwItem, argumentsOf(std::string("RocketLauncher"), ahead, 0, false, 2.0F));
+    runFrames(1);
+    EXPECT_EQ(onFloor("RocketLauncher"), 0);
+
+    // The last one of a stack, which the guest has had destroyed before the throw, flies once, however often the
+    // guest throws it; so does the last one of a stack taken in hand, whose copy in hand stays behind.
+    const auto throwLast = [&](const std::string& name, bool inHand) {
+        const Shared<InvItem> stack = give(other, name, 1);
+        if (inHand) {
+            command(*other->objectMult, equip, argumentsOf(name, false));
+            EXPECT_EQ(other->inventory->equippedWeapon->invItemName, name);
+        }
+        command(*other->objectMult, "ObjectMult.CmdDestroyInvItem(int)", argumentsOf(stack->itemNetID));
+        EXPECT_FALSE(holds(other, name));
+        for (int i = 0; i < 3; ++i) {
+            other->weaponCooldown = 0;
+            command(*other->objectMult, throwItem, argumentsOf(name, ahead, stack->itemNetID, true, 2.0F));
+            runFrames(1);
+        }
+        EXPECT_EQ(onFloor(name), 1) << name;
+        EXPECT_TRUE(loggedWith("CmdThrowItem of " + name + " from " + other->debugName() + ", who holds none"));
+    };
+    throwLast("Rock", false);
+    throwLast("Shuriken", true);
+}
+
+// A guest's drop lets fall what the host's copy of its player holds and no more of it; a drop of what it does not
+// hold falls only as the new item that found no room with the guest.
+TEST_F(HostileCommandsTest, AGuestDropsOnlyWhatItsPlayerHoldsAndNoMoreOfIt) {
+    const Shared<InvItem> bananas = give(other, "Banana", 3);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(10, -7, false) + itemArguments("Banana", 10, bananas->itemNetID) + argumentsOf(Vec2{}, false));
+    const Shared<InvItem> pistol = give(other, "Pistol", 20);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Pistol", 500, pistol->itemNetID) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Banana"), 3);
+    EXPECT_EQ(onFloor("Pistol"), 20);
+    EXPECT_FALSE(holds(other, "Banana"));
+    EXPECT_FALSE(holds(other, "Pistol"));
+    EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " lets fall 10 of Banana"));
+
+    // Part of a stack that is not held, or a drop placed away from the guest, names nothing of its own.
+    const Vec2 away = other->node()->position().xy() + Vec2{2, 0};
+    command(*other->objectMult, kDropItem,
+            argumentsOf(1, 0, false) + itemArguments("Axe", 1, 999) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Sword", 1, 998) + argumentsOf(away, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Axe"), 0);
+    EXPECT_EQ(onFloor("Sword"), 0);
+    EXPECT_TRUE(loggedWith("CmdDropItem from " + other->debugName() + " lets fall Axe 999, which it does not hold"));
+
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Whiskey", 1, 997) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Whiskey"), 1) << "a new item that found no room with the guest";
+
+    // What spills at a death is bounded the same way.
+    const std::string spillItem =
+        "ObjectMult.CmdSpillItem(int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,bool)";
+    const Shared<InvItem> beer = give(other, "Beer", 2);
+    command(*other->objectMult, spillItem, itemArguments("Beer", 9, beer->itemNetID) + argumentsOf(false));
+    command(*other->objectMult, spillItem, itemArguments("Axe", 1, 996) + argumentsOf(false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Beer"), 2);
+    EXPECT_EQ(onFloor("Axe"), 0);
+    EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " lets fall Axe 996, which it does not hold"));
+}
+
+// Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
+// whether the host runs that kit before or after the names arrive.
+TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {
+    const auto announce = [&](const List<std::string>& names) {
+        List<std::string> all = List<std::string>::filled(25, "");
+        List<int> ids = List<int>::filled(25, 0);
+        for (int i = 0; i < names.size(); ++i) {
+            all[i] = names[i];
+            ids[i] = 100 + i;
+        }
+        command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
+    };
+    const auto countOf = [&](std::string_view name) {
+        const Shared<InvItem> stack = other->inventory->FindItem(name);
+        return stack ? stack->invItemCount : -1;
+    };
+    announce({"Grenade", "LandMine", "Pistol"});
+    other->inventory->AddItemPlayerStart("Grenade", 5);
+    other->inventory->AddItemPlayerStart("LandMine", 3);
+    other->inventory->AddItemPlayerStart("Pistol", 0);
+    EXPECT_EQ(countOf("Grenade"), 5);
+    EXPECT_EQ(countOf("LandMine"), 3);
+    EXPECT_EQ(countOf("Pistol"), other->inventory->FindItem("Pistol")->initCount);
+
+    // A kit's item that comes before the names is counted as they arrive.
+    other->inventory->AddItemPlayerStart("Banana", 2);
+    announce({"Grenade", "LandMine", "Pistol", "Banana"});
+    EXPECT_EQ(countOf("Banana"), 2);
+    EXPECT_EQ(countOf("Grenade"), 5);
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {

@@ -68,13 +68,14 @@ bool threePellets(const Self& hub, std::string_view call, const List<Vec2>& poin
     return false;
 }
 
-/// The server makes the flying item of a client's throw by its name, so the thrower must hold one: in hand (the
-/// carried object's "TossItem" too), in its bag, or, for the last one, as the record that the client has just had
-/// destroyed here.
+/// The server makes the flying item of a client's throw by its name, so the thrower must hold one: in its bag, as the
+/// carried object's "TossItem" in hand, or, for the last one, as the record that the client has just had destroyed
+/// here. Any other weapon in hand is the copy that the client's equip had built from the catalogue, which proves
+/// nothing.
 bool throwsItsOwn(const InvDatabase& inventory, std::string_view itemName, int itemNetID, bool noMoreLeft) {
     const auto named = [&](const Shared<InvItem>& item) { return item && item->invItemName == itemName; };
     const Shared<InvItem>& spent = inventory.lastDestroyedItem;
-    return named(inventory.equippedWeapon) || inventory.HasItem(itemName) ||
+    return (itemName == "TossItem" && named(inventory.equippedWeapon)) || inventory.HasItem(itemName) ||
            (noMoreLeft && named(spent) && spent->itemNetID == itemNetID);
 }
 
@@ -428,7 +429,10 @@ void ObjectMult::OnCmdThrowItem(std::string itemName, Vec2 aimPosition, int item
     if (!agent->melee || !agent->inventory) {
         return;
     }
-    if (!throwsItsOwn(*agent->inventory, itemName, itemNetID, noMoreLeft)) {
+    const bool holds = throwsItsOwn(*agent->inventory, itemName, itemNetID, noMoreLeft);
+    // The destroyed record stands for one throw only, whatever becomes of this one.
+    agent->inventory->lastDestroyedItem = {};
+    if (!holds) {
         logWarning("CmdThrowItem of {} from {}, who holds none, is dropped.", itemName, agent->debugName());
         return;
     }

@@ -35,6 +35,23 @@ bool knownHere(const ObjectMult& hub) {
     return gc->serverPlayer || hub.agent->localPlayer;
 }
 
+bool named(const Shared<InvItem>& item, std::string_view itemName) {
+    return item && item->invItemName == itemName;
+}
+
+/// The server equips a client's player with a copy that it builds from the catalogue by the name that the client
+/// sends, so the name must be that of something the player holds in the server's copy of its inventory: an item in
+/// its slots, or its fist, mech weapon or special ability. Anything else is dropped with a line.
+bool equipsItsOwn(const ObjectMult& hub, std::string_view command, std::string_view itemName) {
+    const InvDatabase& inventory = *hub.agent->inventory;
+    if (inventory.HasItem(itemName) || named(inventory.fist, itemName) || named(inventory.mechWeapon, itemName) ||
+        named(inventory.equippedSpecialAbility, itemName)) {
+        return true;
+    }
+    logWarning("{} of {} from {}, who holds none, is dropped.", command, itemName, hub.agent->debugName());
+    return false;
+}
+
 }  // namespace
 
 void ObjectMult::EquipItem(Shared<InvItem> invItem, bool sfx) {
@@ -150,12 +167,16 @@ void ObjectMult::HideGun() {
 }
 
 void ObjectMult::OnCmdEquipItem(std::string itemName, bool sfx) {
-    EquipItem2(std::move(itemName), {}, "", 0, sfx);
+    if (agent->inventory && equipsItsOwn(*this, "CmdEquipItem", itemName)) {
+        EquipItem2(std::move(itemName), {}, "", 0, sfx);
+    }
 }
 
 void ObjectMult::OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent,
                                            bool sfx) {
-    EquipItem2(std::move(itemName), presentEntries(itemContent), "", 0, sfx);
+    if (agent->inventory && equipsItsOwn(*this, "CmdEquipItemWithContent", itemName)) {
+        EquipItem2(std::move(itemName), presentEntries(itemContent), "", 0, sfx);
+    }
 }
 
 void ObjectMult::OnRpcEquipItem(std::string itemName, bool sfx) {
@@ -172,7 +193,9 @@ void ObjectMult::OnRpcEquipItemWithContent(std::string itemName, List<std::optio
 }
 
 void ObjectMult::OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) {
-    EquipItem2(std::move(itemName), {}, std::move(spriteName), hoistingObjectID, true);
+    if (agent->inventory && equipsItsOwn(*this, "CmdEquipTossItem", itemName)) {
+        EquipItem2(std::move(itemName), {}, std::move(spriteName), hoistingObjectID, true);
+    }
 }
 
 void ObjectMult::OnRpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) {

@@ -86,6 +86,32 @@ bool countHolds(const ObjectMult& hub, std::string_view command, int count) {
     return false;
 }
 
+/// The sender's own record of an item that it lets fall, by its id and name; none when it holds none such.
+Shared<InvItem> ownRecord(const Agent& agent, int itemNetID, std::string_view name) {
+    return firstWhere(agent,
+                      [&](const InvItem& item) { return item.itemNetID == itemNetID && item.invItemName == name; });
+}
+
+/// No more of an item falls than the sender's record of it holds; a larger count is cut to that, with a line.
+int atMostHeld(const ObjectMult& hub, std::string_view command, const InvItem& held, int count) {
+    if (count <= held.invItemCount) {
+        return count;
+    }
+    logWarning("{} from {} lets fall {} of {} {}, of which it holds {}; no more than that falls.", command,
+               hub.agent->debugName(), count, held.invItemName, held.itemNetID, held.invItemCount);
+    return held.invItemCount;
+}
+
+/// An item that the sender lets fall at its death must be one that it holds.
+Shared<InvItem> spilledRecord(const ObjectMult& hub, std::string_view command, int itemNetID, std::string_view name) {
+    Shared<InvItem> held = ownRecord(*hub.agent, itemNetID, name);
+    if (!held) {
+        logWarning("{} from {} lets fall {} {}, which it does not hold, and is dropped.", command,
+                   hub.agent->debugName(), name, itemNetID);
+    }
+    return held;
+}
+
 /// A player robs another only where players may fight each other; elsewhere a victim cannot name one as its thief.
 bool mayRobFrom(const Ref<Agent>& thief, std::string_view command) {
     if (thief->isPlayer == 0 || gc->pvp) {
@@ -246,7 +272,7 @@ void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount
                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                               int specificChunk, int specificSector, bool canHaveExtraAmmo) {
     if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory || itemName.empty() ||
-        !ItemWire::knownItem(itemName, "CmdAddItem")) {
+        !ItemWire::knownItem(itemName, "CmdAddItem") || !countHolds(*this, "CmdAddItem", itemCount)) {
         return;
     }
     const Shared<InvItem> item =
@@ -386,6 +412,20 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
         !countHolds(*this, "CmdDropItem", amountToDrop)) {
         return;
     }
+    // What falls is what the server's copy of the dropper holds, and no more of it. The one drop of what it does not
+    // hold is that of a new item that found no room with the client, which the server learns of only as it falls, as
+    // it learns of every other new one through its add: whole, beside the dropper, with nothing done after.
+    const Shared<InvItem> held = ownRecord(*agent, itemNetID, itemName);
+    const bool newItem = amountToDrop == 0 && !actionsAfterDrop && teleportingItemLocation == Vec2{};
+    if (!held && !newItem) {
+        logWarning("CmdDropItem from {} lets fall {} {}, which it does not hold, and is dropped.", agent->debugName(),
+                   itemName, itemNetID);
+        return;
+    }
+    if (held) {
+        itemCount = atMostHeld(*this, "CmdDropItem", *held, itemCount);
+        amountToDrop = atMostHeld(*this, "CmdDropItem", *held, amountToDrop);
+    }
     const Shared<InvItem> item =
         ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
                      std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
@@ -395,18 +435,21 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
                               .teleportingItemLocation = teleportingItemLocation,
                               .specialCaseDrop = true};
     if (amountToDrop != 0) {
-        if (amountAfterDrop < 1) {
-            destroyWithId(agent, itemNetID);
-        } else if (const Shared<InvItem> held = firstWithId(*agent, itemNetID)) {
-            // The partial drop counts down the record that it is given, which is the rebuilt one; the server's own
-            // stack keeps what the guest kept, and never more than it had.
-            held->invItemCount = std::min(amountAfterDrop, held->invItemCount);
+        // The partial drop counts down the record that it is given, which is the rebuilt one; the server's own stack
+        // keeps what the guest kept, and never more than it had less what fell.
+        const int kept = std::min(amountAfterDrop, held->invItemCount - amountToDrop);
+        if (kept < 1) {
+            agent->inventory->DestroyItem(held);
+        } else {
+            held->invItemCount = kept;
         }
         const Ref<Item> dropped = agent->inventory->DropItemAmount(item, amountToDrop, options);
         logInfo("Item: {} - {} - {}", itemNetID, dropped ? dropped->node()->name : std::string(), amountToDrop);
         return;
     }
-    destroyWithId(agent, itemNetID);
+    if (held) {
+        agent->inventory->DestroyItem(held);
+    }
     const Ref<Item> dropped = agent->inventory->DropItem(item, options);
     logInfo("Item: {} - {}", itemNetID, dropped ? dropped->node()->name : std::string());
 }
@@ -420,12 +463,17 @@ void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCou
         !ItemWire::knownItem(itemName, "CmdSpillItem") || !countHolds(*this, "CmdSpillItem", itemCount)) {
         return;
     }
+    const Shared<InvItem> held = spilledRecord(*this, "CmdSpillItem", itemNetID, itemName);
+    if (!held) {
+        return;
+    }
+    itemCount = atMostHeld(*this, "CmdSpillItem", *held, itemCount);
     const Shared<InvItem> item =
         ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
                      std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
                      tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
     logInfo("CmdSpillItem {}", item->invItemName);
-    destroyWithId(agent, itemNetID);
+    agent->inventory->DestroyItem(held);
     spill(agent, item, false);
 }
 
@@ -468,18 +516,31 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
                                            !countHolds(*this, "CmdSpillMultipleItems", batch.itemCount[k]))) {
             continue;
         }
+        if (batch.itemName[k].empty()) {
+            destroyWithId(agent, batch.itemNetID[k]);
+            continue;
+        }
+        const Shared<InvItem> held =
+            spilledRecord(*this, "CmdSpillMultipleItems", batch.itemNetID[k], batch.itemName[k]);
+        if (!held) {
+            continue;
+        }
         const Shared<InvItem> item =
             ReCreateItem(k, batch.itemNetID[k], batch.itemName[k], batch.itemCount[k], batch.contentsOf(k),
                          batch.chunksArray, batch.sectorsArray, batch.slotNumber[k], batch.notNew, batch.puttingBack,
                          batch.itemType[k], batch.isWeapon[k], batch.tiedToItemCode[k], batch.identifiedContents[k],
                          batch.specificChunk[k], batch.specificSector[k], batch.canHaveExtraAmmo[k]);
-        destroyWithId(agent, batch.itemNetID[k]);
+        item->invItemCount = atMostHeld(*this, "CmdSpillMultipleItems", *held, item->invItemCount);
+        agent->inventory->DestroyItem(held);
         spill(agent, item, true);
     }
 }
 
 void ObjectMult::OnCmdDestroyInvItem(int itemNetID) {
-    destroyWithId(agent, itemNetID);
+    if (const Shared<InvItem> item = firstWithId(*agent, itemNetID)) {
+        agent->inventory->DestroyItem(item);
+        agent->inventory->lastDestroyedItem = item;
+    }
 }
 
 void ObjectMult::OnRpcDestroyInvItem(int itemNetID) {
@@ -515,6 +576,7 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
     if (!inventory.createdInventory) {
         inventory.CreateInventory();
     }
+    List<Shared<InvItem>> announced;
     for (int i = 0; i < itemArray.size(); ++i) {
         if (itemArray[i].empty() || i >= inventory.InvItemList.size() ||
             !ItemWire::knownItem(itemArray[i], "CmdAddItemsPlayerStart")) {
@@ -527,7 +589,10 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
         item->startingItem = true;
         item->itemNetID = itemNetIDArray[i];
         inventory.InvItemList[i] = item;
+        announced.add(item);
     }
+    // Only the names travel: the counts are those that the player's kit gave, as this server ran it too.
+    inventory.TakeStartingCounts(std::move(announced));
 }
 
 void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) {

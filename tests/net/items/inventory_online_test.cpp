@@ -90,10 +90,8 @@ TEST_F(InventoryOnlineTest, APartOfAStackDropsLeavingTheServersCopyWhatTheClient
 
 TEST_F(InventoryOnlineTest, ADeadClientsThingsAreSpilledPickableAndMarkedAndNoneIsLostPastTwentyFive) {
     List<Shared<InvItem>> carried;
-    for (int i = 0; i < 6; ++i) {
-        const Shared<InvItem> item = InvItem::Create("Banana", 1);
-        item->itemNetID = 500 + i;
-        carried.add(item);
+    for (const char* name : {"Banana", "Beer", "Whiskey", "Cigarettes", "Rock", "Syringe"}) {
+        carried.add(give(player, name, 1));
     }
     for (const ItemWireBatch& b : ItemWireBatch::of(carried)) {
         player->objectMult->OnCmdSpillMultipleItems(
@@ -102,17 +100,18 @@ TEST_F(InventoryOnlineTest, ADeadClientsThingsAreSpilledPickableAndMarkedAndNone
             b.specificChunk, b.specificSector, b.canHaveExtraAmmo);
     }
     runFrames(2);
-    const List<Ref<Item>> spilled = itemsOnTheFloor("Banana");
-    ASSERT_EQ(spilled.size(), 6);
-    for (const Ref<Item>& item : spilled) {
-        EXPECT_TRUE(item->dontStealFromGround);
-        EXPECT_EQ(item->source, player);
+    for (const Shared<InvItem>& record : carried) {
+        const List<Ref<Item>> spilled = itemsOnTheFloor(record->invItemName);
+        ASSERT_EQ(spilled.size(), 1) << record->invItemName;
+        EXPECT_TRUE(spilled[0]->dontStealFromGround);
+        EXPECT_EQ(spilled[0]->source, player);
+        EXPECT_EQ(countOf(player, record->invItemName), 0) << "the server's copy no longer holds it";
     }
 
     player->objectMult->OnCmdSpillMultipleItems({1}, {"Banana"}, {1}, {}, {}, {}, {}, {}, {}, true, false, {}, {}, {},
                                                 {}, {}, {}, {});
     runFrames(2);
-    EXPECT_EQ(itemsOnTheFloor("Banana").size(), 6) << "arrays that are not full length are dropped";
+    EXPECT_EQ(itemsOnTheFloor("Banana").size(), 1) << "arrays that are not full length are dropped";
 
     for (int i = 0; i < 24; ++i) {
         carried.add(InvItem::Create("Banana", 1));
