@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
+#include "level/content/content_files.h"
 #include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
 
@@ -160,15 +161,13 @@ void applyLayout(LevelEditor& editor, const ModeLayout& layout) {
 /// Every character in "/CloudData/Characters/" that the editor does not know yet; none is forgotten.
 void refreshCustomCharacters(LevelEditor& editor) {
     const std::string folder = levelEditorDataRoot() + "/CloudData/Characters/";
-    guarded("Couldn't create the folder of characters", [&] { engine::makeFolder(folder); });
-    for (const std::string& name : engine::listFolders(folder)) {
-        const std::optional<std::string> path = levelEditorFolderFilePath("/CloudData/Characters/", name);
-        if (contains(name, "Backup") || !path || !engine::fileExists(*path)) {
-            continue;
-        }
-        Shared<SaveCharacterData> character;
-        guarded("Couldn't load chunks data: " + name,
-                [&] { character = readRecordStream(engine::readFile(*path)).as<SaveCharacterData>(); });
+    if (!ensureContentFolder(folder)) {
+        return;
+    }
+    // A character file that cannot be read is skipped, as the editor's lists of characters skip it.
+    for (const std::string& name : contentFoldersIn(folder)) {
+        const Shared<SaveCharacterData> character = loadContentFile<SaveCharacterData>(
+            contentFileInOwnFolder(folder, name), "Couldn't load chunks data: ", name);
         if (!character) {
             continue;
         }

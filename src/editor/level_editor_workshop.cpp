@@ -37,12 +37,15 @@ bool storeUsable() {
     return !game.usingGog && !game.usingUWP && !game.usingGDK && game.sessionDataBig->usingSteam;
 }
 
-void saveSharedContent(LevelEditor& editor) {
+/// False when the file could not be written: the folder then holds an older edition, or none.
+bool saveSharedContent(LevelEditor& editor) {
     if (editor.campaignMode) {
-        editor.SaveCampaign(true);
-    } else if (editor.chunkPacksMode) {
-        editor.SaveChunkPack(true);
+        return bool(editor.SaveCampaign(true));
     }
+    if (editor.chunkPacksMode) {
+        return bool(editor.SaveChunkPack(true));
+    }
+    return true;
 }
 
 }  // namespace
@@ -106,7 +109,11 @@ void LevelEditor::SubmitWorkshopContent() {
     }
     logInfo("HAS EXISTING ITEM ID");
     gc->steamGog->myFileId = curPublishedFileID;
-    saveSharedContent(*this);
+    // Else the folder would go up without what the editor holds, and the share be reported as done.
+    if (!saveSharedContent(*this)) {
+        WorkshopFail("GenericWorkshopFail");
+        return;
+    }
     SubmitWorkshopContent2();
 }
 

@@ -230,8 +230,12 @@ TEST_F(LevelEditorFiles, ChunkModeLearnsTheCustomCharactersOnceEach) {
     const std::string folder = gc->MyDataPath() + "/CloudData/Characters/";
     engine::writeFile(folder + "Rook/Rook.dat", writeRecordStream(rook));
     engine::writeFile(folder + "BackupRook/BackupRook.dat", writeRecordStream(rook));
+    engine::writeFile(folder + "Broken/Broken.dat", "not a character");
+    LoggedErrors errors;
     newChunk("0");
     newChunk("0");
+    EXPECT_EQ(errors.errors.count([](const std::string& line) { return line == "Couldn't load chunks data: Broken"; }),
+              2);
     ASSERT_EQ(editor->customCharacterList.size(), 1);
     EXPECT_EQ(editor->customCharacterList[0]->characterName, "Rook");
     EXPECT_EQ(levelEditorFolderFilePath("/ChunkPacks/", "Vaults"), gc->MyDataPath() + "/ChunkPacks/Vaults/Vaults.dat");

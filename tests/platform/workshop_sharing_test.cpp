@@ -53,6 +53,22 @@ TEST_F(WorkshopSharing, ANewItemIsCreatedFilledAndSubmittedAndItsPageOpens) {
     EXPECT_TRUE(fileExists(gc->MyDataPath() + "/ChunkPackDownloads/Set/Set.dat"));
 }
 
+TEST_F(WorkshopSharing, AnUpdateWhosePackCannotBeSavedFailsAndSendsNothing) {
+    StandInStore& store = standIn();
+    share("Shared Set");
+    ASSERT_EQ(editor->curPublishedFileID, 1000U);
+    editor->CloseNotification();
+    removeFile(root() + "/ChunkPacks/Set/Set.dat");
+    makeFolder(root() + "/ChunkPacks/Set/Set.dat");
+    const int calls = store.calls;
+    editor->OpenWorkshopSubmission();
+    editor->SubmitWorkshopContent();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("GenericWorkshopFail"));
+    EXPECT_FALSE(editor->submittingWorkshopContent);
+    EXPECT_EQ(store.calls, calls) << "the store was not asked to update the item with the old pack";
+}
+
 TEST_F(WorkshopSharing, TheItemKeepsItsIdWhenTheTermsAreStillToBeAcceptedAndWithoutTheStoreNothingStarts) {
     StandInStore& store = standIn();
     store.askForAgreement = true;
