@@ -316,8 +316,13 @@ void LevelEditor::HeldMouseButton(int buttonNum) {
         return;
     }
     const Ref<RectNode> band = mode == "Select" ? squareSelect : squareSelect2;
+    const Ref<RectNode> other = mode == "Select" ? squareSelect2 : squareSelect;
     if (!band) {
         return;
+    }
+    // The band of the tool switched from while the button is held goes; one rectangle shows what is covered.
+    if (other) {
+        other->node()->setActive(false);
     }
     band->node()->setActive(true);
     const Vec2 end = Input::mousePosition();

@@ -349,6 +349,27 @@ TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeave
     runFrames(2);
     EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
     EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
+
+    // On the walls a band is a band in either tool: switched mid-drag, it shows as the new tool's alone and draws.
+    editor->PressedWallsButton();
+    type(editor->tileNameWall, "Wood");
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Select");
+    pointAt(tileCentre(1, 1));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    pointAt(tileCentre(3, 2));
+    runFrames(2);
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    runFrames(1);
+    EXPECT_TRUE(editor->squareSelect2->node()->activeSelf());
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_TRUE(cell(editor->wallTiles, 3, 2)->tileFilled);
+    EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
 }
 
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
