@@ -505,6 +505,22 @@ void scrollWindows(LevelEditor& editor) {
     }
 }
 
+/// A button let go while a menu or a window took the input (the pause menu that Escape opens mid-drag) sent its
+/// editor no release: its gesture ends here, without being applied, so that the pointer moving on with no button
+/// held neither draws, selects nor erases.
+void endGesturesLetGoUnseen(LevelEditor& editor) {
+    for (int button = 0; button < 2; ++button) {
+        if (Input::mouseHeld(button) || Input::mouseUp(button)) {
+            continue;
+        }
+        (button == 0 ? editor.holdingLeftMouse : editor.holdingRightMouse) = false;
+        if (editor.bandButton == button) {
+            editor.bandButton = -1;
+            hideBands(editor);
+        }
+    }
+}
+
 bool anyWindowBlocksTools(const LevelEditor& editor) {
     return isOpen(editor.loadMenu) || isOpen(editor.initialSelection) || isOpen(editor.workshopSubmission) ||
            isOpen(editor.longDescription);
@@ -522,6 +538,7 @@ void LevelEditor::onUpdate() {
     }
     loadingBlocker->setActive(false);
     hidePlayer(*this);
+    endGesturesLetGoUnseen(*this);
     if (Input::keyDown(Key::Escape)) {
         answerEscape(*this);
     }
@@ -553,6 +570,7 @@ void LevelEditor::onFixedUpdate() {
             }
         }
     }
+    endGesturesLetGoUnseen(*this);
     const bool whole = wallOrFloorLayer(currentLayer);
     const float size = whole ? kTile : kHalfTile;
     const float offset = whole ? kHalfTile : kHalfTile / 2;

@@ -372,6 +372,36 @@ TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeave
     EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
 }
 
+TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAloneErasesNothing) {
+    const auto halfTile = [](int x, int y) {
+        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
+    };
+    newChunk("0");
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    for (int x = 10; x <= 14; ++x) {
+        editor->LeftClickAction(cell(editor->objectTiles, x, 10));
+    }
+    pointAt(halfTile(10, 5));
+    runFrames(2);
+    mouseButton(1, true);
+    runFrames(2);
+    press(engine::Key::Escape);
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    mouseButton(1, false);
+    runFrames(2);
+    gc->menuGUI->CloseMainMenu();
+    runFrames(2);
+    for (int x = 10; x <= 14; ++x) {
+        pointAt(halfTile(x, 10));
+        runFrames(2);
+    }
+    for (int x = 10; x <= 14; ++x) {
+        EXPECT_TRUE(cell(editor->objectTiles, x, 10)->tileFilled) << x;
+    }
+}
+
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
     newChunk("0");
     const std::pair<void (LevelEditor::*)(), Ref<Node> LevelEditor::*> menus[] = {
