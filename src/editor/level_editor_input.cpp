@@ -509,8 +509,10 @@ void scrollWindows(LevelEditor& editor) {
 /// editor no release: its gesture ends here, without being applied, so that the pointer moving on with no button
 /// held neither draws, selects nor erases.
 void endGesturesLetGoUnseen(LevelEditor& editor) {
+    bool anyButton = false;
     for (int button = 0; button < 2; ++button) {
         if (Input::mouseHeld(button) || Input::mouseUp(button)) {
+            anyButton = true;
             continue;
         }
         (button == 0 ? editor.holdingLeftMouse : editor.holdingRightMouse) = false;
@@ -518,6 +520,10 @@ void endGesturesLetGoUnseen(LevelEditor& editor) {
             editor.bandButton = -1;
             hideBands(editor);
         }
+    }
+    // Nor does a press begun over the panels then keep the next drag on the canvas from drawing its band.
+    if (!anyButton) {
+        editor.clickedOverInterface = false;
     }
 }
 

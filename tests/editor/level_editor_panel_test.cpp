@@ -400,6 +400,24 @@ TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAlo
     for (int x = 10; x <= 14; ++x) {
         EXPECT_TRUE(cell(editor->objectTiles, x, 10)->tileFilled) << x;
     }
+
+    // A press begun on the panels (here the walls button, which chooses the layer afresh) and let go under the menu
+    // leaves the next band on the canvas whole.
+    editor->PressedWallsButton();
+    editor->EnterDrawMode();
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(editor->wallsButton)});
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    press(engine::Key::Escape);
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    mouseButton(0, false);
+    runFrames(2);
+    gc->menuGUI->CloseMainMenu();
+    runFrames(2);
+    type(editor->tileNameWall, "Wood");
+    drag(tileCentre(2, 2), tileCentre(4, 3));
+    EXPECT_TRUE(cell(editor->wallTiles, 4, 3)->tileFilled);
 }
 
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
