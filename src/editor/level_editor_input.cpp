@@ -316,8 +316,13 @@ void LevelEditor::HeldMouseButton(int buttonNum) {
         return;
     }
     const Ref<RectNode> band = mode == "Select" ? squareSelect : squareSelect2;
+    const Ref<RectNode> other = mode == "Select" ? squareSelect2 : squareSelect;
     if (!band) {
         return;
+    }
+    // The band of the tool switched from while the button is held goes; one rectangle shows what is covered.
+    if (other) {
+        other->node()->setActive(false);
     }
     band->node()->setActive(true);
     const Vec2 end = Input::mousePosition();
@@ -500,6 +505,28 @@ void scrollWindows(LevelEditor& editor) {
     }
 }
 
+/// A button let go while a menu or a window took the input (the pause menu that Escape opens mid-drag) sent its
+/// editor no release: its gesture ends here, without being applied, so that the pointer moving on with no button
+/// held neither draws, selects nor erases.
+void endGesturesLetGoUnseen(LevelEditor& editor) {
+    bool anyButton = false;
+    for (int button = 0; button < 2; ++button) {
+        if (Input::mouseHeld(button) || Input::mouseUp(button)) {
+            anyButton = true;
+            continue;
+        }
+        (button == 0 ? editor.holdingLeftMouse : editor.holdingRightMouse) = false;
+        if (editor.bandButton == button) {
+            editor.bandButton = -1;
+            hideBands(editor);
+        }
+    }
+    // Nor does a press begun over the panels then keep the next drag on the canvas from drawing its band.
+    if (!anyButton) {
+        editor.clickedOverInterface = false;
+    }
+}
+
 bool anyWindowBlocksTools(const LevelEditor& editor) {
     return isOpen(editor.loadMenu) || isOpen(editor.initialSelection) || isOpen(editor.workshopSubmission) ||
            isOpen(editor.longDescription);
@@ -517,6 +544,7 @@ void LevelEditor::onUpdate() {
     }
     loadingBlocker->setActive(false);
     hidePlayer(*this);
+    endGesturesLetGoUnseen(*this);
     if (Input::keyDown(Key::Escape)) {
         answerEscape(*this);
     }
@@ -548,6 +576,7 @@ void LevelEditor::onFixedUpdate() {
             }
         }
     }
+    endGesturesLetGoUnseen(*this);
     const bool whole = wallOrFloorLayer(currentLayer);
     const float size = whole ? kTile : kHalfTile;
     const float offset = whole ? kHalfTile : kHalfTile / 2;

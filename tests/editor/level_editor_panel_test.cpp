@@ -349,6 +349,75 @@ TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeave
     runFrames(2);
     EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
     EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
+
+    // On the walls a band is a band in either tool: switched mid-drag, it shows as the new tool's alone and draws.
+    editor->PressedWallsButton();
+    type(editor->tileNameWall, "Wood");
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Select");
+    pointAt(tileCentre(1, 1));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    pointAt(tileCentre(3, 2));
+    runFrames(2);
+    press(engine::Key::Space);
+    ASSERT_EQ(editor->mode, "Draw");
+    runFrames(1);
+    EXPECT_TRUE(editor->squareSelect2->node()->activeSelf());
+    EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_TRUE(cell(editor->wallTiles, 3, 2)->tileFilled);
+    EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
+}
+
+TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAloneErasesNothing) {
+    const auto halfTile = [](int x, int y) {
+        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
+    };
+    newChunk("0");
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    for (int x = 10; x <= 14; ++x) {
+        editor->LeftClickAction(cell(editor->objectTiles, x, 10));
+    }
+    pointAt(halfTile(10, 5));
+    runFrames(2);
+    mouseButton(1, true);
+    runFrames(2);
+    press(engine::Key::Escape);
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    mouseButton(1, false);
+    runFrames(2);
+    gc->menuGUI->CloseMainMenu();
+    runFrames(2);
+    for (int x = 10; x <= 14; ++x) {
+        pointAt(halfTile(x, 10));
+        runFrames(2);
+    }
+    for (int x = 10; x <= 14; ++x) {
+        EXPECT_TRUE(cell(editor->objectTiles, x, 10)->tileFilled) << x;
+    }
+
+    // A press begun on the panels (here the walls button, which chooses the layer afresh) and let go under the menu
+    // leaves the next band on the canvas whole.
+    editor->PressedWallsButton();
+    editor->EnterDrawMode();
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(editor->wallsButton)});
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    press(engine::Key::Escape);
+    ASSERT_TRUE(gc->menuGUI->onMenuReal);
+    mouseButton(0, false);
+    runFrames(2);
+    gc->menuGUI->CloseMainMenu();
+    runFrames(2);
+    type(editor->tileNameWall, "Wood");
+    drag(tileCentre(2, 2), tileCentre(4, 3));
+    EXPECT_TRUE(cell(editor->wallTiles, 4, 3)->tileFilled);
 }
 
 TEST_F(LevelEditorPanel, EscapeClosesAnOpenTopMenuBeforeItOpensThePauseMenu) {
