@@ -160,7 +160,8 @@ bool chooseCampaignCharacters(const CampaignData& campaign, const MenuGUI& menu,
         if (!considered[player]) {
             continue;
         }
-        const bool custom = player == 0 ? customs[0] && !customs[0]->characterName.empty()
+        // Player 1's custom character counts when anything of it is set; the others' whenever they are there.
+        const bool custom = player == 0 ? customs[0] && customs[0]->isNotEmpty()
                                         : !someoneChooses && static_cast<bool>(customs[player]);
         if (custom) {
             *names[player] = "Custom";
