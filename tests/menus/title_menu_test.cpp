@@ -818,20 +818,24 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
 }
 
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
-// key again and keeps the touch controls of play off the screen.
+// key again and keeps the touch controls of play off the screen, and a run downloaded meanwhile is still offered.
 TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
     startOnTitle({.edition = Edition::Phone});
+    ASSERT_FALSE(menu().canResumeSavedGame);
     const Ref<ArchivesManage> archives = ArchivesManage::Instance();
     press("ReadThisButton");
     runFrames(2);
     ASSERT_TRUE(archives->node()->activeSelf());
     EXPECT_FALSE(menu().node()->activeSelf());
+    menu().WakeUPButtonReturnGame();
 
     archives->CloseMe();
     runFrames(2);
     ASSERT_TRUE(menu().node()->activeSelf());
     EXPECT_TRUE(menu().onMenu);
     EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    EXPECT_TRUE(part("ResumeGame")->get<Button>()->interactable);
     press("StartNewGame");
     ASSERT_TRUE(menu().gameStartMenu->activeSelf());
     tap(Key::Escape);
