@@ -7,6 +7,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "editor/level_editor.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
@@ -462,8 +463,9 @@ Routine fadeToBlack(Ref<MenuGUI> menu) {
     co_await nextFrame();
 }
 
-/// The saved run could not be read, from its file or its backup: nothing of it is started, and the title says so.
-void undoUnreadableRestore(MenuGUI& menu) {
+/// The saved run could not be read, from its file or its backup: nothing of it is started, and the title says so, with
+/// the music that the fade to black took away playing again.
+void undoUnreadableRestore(MenuGUI& menu, bool titleMusic) {
     SessionDataBig& session = *gc->sessionDataBig;
     logWarning("The saved run could not be read; the title stays");
     session.restoringGame = false;
@@ -479,6 +481,9 @@ void undoUnreadableRestore(MenuGUI& menu) {
     }
     menu.notificationType = "SavedRunUnreadable";
     menu.OpenNotification();
+    if (titleMusic && !gc->musicPlayer->isPlaying()) {
+        gc->audioHandler->MusicPlay();
+    }
 }
 
 }  // namespace
@@ -554,6 +559,7 @@ Routine MenuGUI::PressedStartOfflineButton(int numPlayers) {
     run.takeCampaign();
     run.takeCustomChunks();
     run.markStarted();
+    const bool titleMusic = gc->musicPlayer && gc->musicPlayer->isPlaying();
     if (!gc->logoAnimationOn || charSelectType == "Tutorial") {
         blackScreenCovers(*this, true);
         co_await nextFrame();
@@ -570,7 +576,7 @@ Routine MenuGUI::PressedStartOfflineButton(int numPlayers) {
             co_await until([] { return gc->saveGame->loadedGame; });
         }
         if (!gc->saveGame->loadedGame) {
-            undoUnreadableRestore(*this);
+            undoUnreadableRestore(*this, titleMusic);
             co_return;
         }
         run.setUpRestoredLevel();

@@ -799,6 +799,7 @@ TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {
 
 TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     startOnTitle();
+    ASSERT_TRUE(runUntil([] { return gc->musicPlayer->isPlaying(); }, 10s)) << "the title's music";
     // The checks found a run, which then cannot be read: neither the file nor its backup holds one.
     menu().offlineSaveValid = MenuGUI::kSaveValid;
     menu().canResumeSavedGame = true;
@@ -815,6 +816,8 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     EXPECT_EQ(menu().offlineSaveValid, MenuGUI::kSaveMissing);
     EXPECT_FALSE(part("ResumeGame")->get<Button>()->interactable);
     EXPECT_EQ(menu().notificationType, "SavedRunUnreadable");
+    EXPECT_TRUE(gc->musicPlayer->isPlaying()) << "the fade to black took the music away";
+    EXPECT_GT(gc->musicPlayer->volume, 0);
 }
 
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
