@@ -727,11 +727,6 @@ void MenuGUI::PressedQuitGame() {
 void MenuGUI::QuitGameUnasked() {
     GameController& game = *gc;
     yesNoType = quitQuestion(*this);
-    // A guest says that it leaves, as its quit to the main menu does, so that the host lets its seat go and every
-    // other player sees it leave at once rather than standing still until the host gives up on it.
-    if (game.multiplayerMode && !game.serverPlayer && game.playerAgent && game.playerAgent->objectMult) {
-        game.playerAgent->objectMult->QuitToMainMenu();
-    }
     game.start(QuitGame(), "QuitGame");
 }
 
@@ -743,10 +738,18 @@ Routine MenuGUI::QuitGame() {
             game.playerAgent->objectMult->RpcServerQuit();
         }
         co_await nextFrame();
-    } else if (game.multiplayerMode && oneOf(yesNoType, {"QuitGame", "QuitGameClient"}) && game.loadComplete) {
-        game.sessionData->Store(game.playerAgent->playerColor(), {}, false);
-        game.saveGame->Save();
-        co_await nextFrame();
+    } else if (game.multiplayerMode) {
+        // A guest says that it leaves, as its quit to the main menu does, so that the host lets its seat go and every
+        // other player sees it leave at once rather than standing still until the host gives up on it. The frame's end
+        // sends it, even when the game quits at once.
+        if (game.playerAgent && game.playerAgent->objectMult) {
+            game.playerAgent->objectMult->QuitToMainMenu();
+        }
+        if (oneOf(yesNoType, {"QuitGame", "QuitGameClient"}) && game.loadComplete) {
+            game.sessionData->Store(game.playerAgent->playerColor(), {}, false);
+            game.saveGame->Save();
+            co_await nextFrame();
+        }
     }
     logInfo("Application Quit");
     requestQuit();
