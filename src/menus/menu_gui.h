@@ -349,6 +349,9 @@ public:
     // Opening, closing and going back
     void OpenMainMenu();
     void CloseMainMenu();
+    /// Brings the menu back as it stood after another panel hid it in its place, as the cloud archives do: open again,
+    /// with its pause routine, but with its entries, their looks and the selection left as they were.
+    void showAgain();
     Routine PauseCoroutine();
     void SetInstructionText();
     Routine GetCreditsTextSize(Ref<Label> creditsTextFake);

@@ -579,6 +579,18 @@ void MenuGUI::OpenMainMenu() {
     opening.blockHeldSticks();
 }
 
+void MenuGUI::showAgain() {
+    node()->setActive(true);
+    if (!node()->activeInHierarchy()) {
+        return;
+    }
+    // Hiding the menu cleared these and ended its pause routine; what its opening held, such as the players' keys,
+    // it holds still.
+    onMenu = true;
+    onMenuReal = true;
+    start(PauseCoroutine(), "PauseCoroutine");
+}
+
 // Closing
 
 void MenuGUI::CloseMainMenu() {

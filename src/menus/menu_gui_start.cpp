@@ -7,6 +7,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "editor/level_editor.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
@@ -160,7 +161,8 @@ bool chooseCampaignCharacters(const CampaignData& campaign, const MenuGUI& menu,
         if (!considered[player]) {
             continue;
         }
-        const bool custom = player == 0 ? customs[0] && !customs[0]->characterName.empty()
+        // Player 1's custom character counts when anything of it is set; the others' whenever they are there.
+        const bool custom = player == 0 ? customs[0] && customs[0]->isNotEmpty()
                                         : !someoneChooses && static_cast<bool>(customs[player]);
         if (custom) {
             *names[player] = "Custom";
@@ -461,8 +463,9 @@ Routine fadeToBlack(Ref<MenuGUI> menu) {
     co_await nextFrame();
 }
 
-/// The saved run could not be read, from its file or its backup: nothing of it is started, and the title says so.
-void undoUnreadableRestore(MenuGUI& menu) {
+/// The saved run could not be read, from its file or its backup: nothing of it is started, and the title says so, with
+/// the music that the fade to black took away playing again.
+void undoUnreadableRestore(MenuGUI& menu, bool titleMusic) {
     SessionDataBig& session = *gc->sessionDataBig;
     logWarning("The saved run could not be read; the title stays");
     session.restoringGame = false;
@@ -478,6 +481,9 @@ void undoUnreadableRestore(MenuGUI& menu) {
     }
     menu.notificationType = "SavedRunUnreadable";
     menu.OpenNotification();
+    if (titleMusic && !gc->musicPlayer->isPlaying()) {
+        gc->audioHandler->MusicPlay();
+    }
 }
 
 }  // namespace
@@ -553,6 +559,7 @@ Routine MenuGUI::PressedStartOfflineButton(int numPlayers) {
     run.takeCampaign();
     run.takeCustomChunks();
     run.markStarted();
+    const bool titleMusic = gc->musicPlayer && gc->musicPlayer->isPlaying();
     if (!gc->logoAnimationOn || charSelectType == "Tutorial") {
         blackScreenCovers(*this, true);
         co_await nextFrame();
@@ -569,7 +576,7 @@ Routine MenuGUI::PressedStartOfflineButton(int numPlayers) {
             co_await until([] { return gc->saveGame->loadedGame; });
         }
         if (!gc->saveGame->loadedGame) {
-            undoUnreadableRestore(*this);
+            undoUnreadableRestore(*this, titleMusic);
             co_return;
         }
         run.setUpRestoredLevel();
@@ -720,11 +727,6 @@ void MenuGUI::PressedQuitGame() {
 void MenuGUI::QuitGameUnasked() {
     GameController& game = *gc;
     yesNoType = quitQuestion(*this);
-    // A guest says that it leaves, as its quit to the main menu does, so that the host lets its seat go and every
-    // other player sees it leave at once rather than standing still until the host gives up on it.
-    if (game.multiplayerMode && !game.serverPlayer && game.playerAgent && game.playerAgent->objectMult) {
-        game.playerAgent->objectMult->QuitToMainMenu();
-    }
     game.start(QuitGame(), "QuitGame");
 }
 
@@ -736,10 +738,18 @@ Routine MenuGUI::QuitGame() {
             game.playerAgent->objectMult->RpcServerQuit();
         }
         co_await nextFrame();
-    } else if (game.multiplayerMode && oneOf(yesNoType, {"QuitGame", "QuitGameClient"}) && game.loadComplete) {
-        game.sessionData->Store(game.playerAgent->playerColor(), {}, false);
-        game.saveGame->Save();
-        co_await nextFrame();
+    } else if (game.multiplayerMode) {
+        // A guest says that it leaves, as its quit to the main menu does, so that the host lets its seat go and every
+        // other player sees it leave at once rather than standing still until the host gives up on it. The frame's end
+        // sends it, even when the game quits at once.
+        if (game.playerAgent && game.playerAgent->objectMult) {
+            game.playerAgent->objectMult->QuitToMainMenu();
+        }
+        if (oneOf(yesNoType, {"QuitGame", "QuitGameClient"}) && game.loadComplete) {
+            game.sessionData->Store(game.playerAgent->playerColor(), {}, false);
+            game.saveGame->Save();
+            co_await nextFrame();
+        }
     }
     logInfo("Application Quit");
     requestQuit();

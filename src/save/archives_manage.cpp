@@ -194,10 +194,9 @@ Routine ArchivesManage::FadeIn() {
 
 void ArchivesManage::CloseMe() {
     node()->setActive(false);
-    // Hiding the menu ended its pause routine and let the players' keys go: it comes back as it opens, or it would
-    // stand on the screen deaf to the back key, with the touch controls of play over it.
+    // Open again, or the menu would stand on the screen deaf to the back key, with the touch controls of play over it.
     if (mainMenuWasOpened && gc->menuGUI) {
-        gc->menuGUI->OpenMainMenu();
+        gc->menuGUI->showAgain();
     }
 }
 

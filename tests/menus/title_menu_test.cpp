@@ -22,7 +22,9 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "level/content/campaign_data.h"
 #include "level/load_level.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/screens/logo_menu.h"
@@ -364,6 +366,62 @@ TEST_F(TitleMenuTest, HomeBaseForThreePlayersGoesBlackAndSeatsThreeOfFour) {
     const Array<bool, 4>& seats = gc->sessionData->fourPlayerActive;
     EXPECT_TRUE(seats[0] && seats[1] && seats[2]);
     EXPECT_FALSE(seats[3]);
+}
+
+// A campaign fixes each player's character by a custom character or by name, player by player, until one is left to
+// choose: from then on everybody chooses, in the home base. A custom character counts for player 1 when anything of
+// it is set, its name or only its looks.
+TEST_F(TitleMenuTest, ACampaignFixesTheCharactersPlayerByPlayerUntilOneIsLeftToChoose) {
+    struct Case {
+        const char* what;
+        int players;
+        bool custom;
+        const char* character;
+        const char* character2;
+        /// Player 2's name is looked at only where the campaign has a player 2.
+        std::array<const char*, 2> names;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"a named character", 1, false, "Soldier", "", {"Soldier", nullptr}, true},
+        {"a custom character without a name", 1, true, "Soldier", "", {"Custom", nullptr}, true},
+        {"none named", 1, false, "PlayerChooses", "", {"", nullptr}, false},
+        {"both named", 2, false, "Soldier", "Thief", {"Soldier", "Thief"}, true},
+        {"the second left to choose", 2, false, "Soldier", "PlayerChooses", {"", ""}, false},
+    };
+    startOnTitle();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Shared<CampaignData> campaign = makeShared<CampaignData>();
+        campaign->character = row.character;
+        campaign->character2 = row.character2;
+        if (row.custom) {
+            campaign->customCharacterData = makeShared<SaveCharacterData>();
+            campaign->customCharacterData->bodyType = "Fat";
+        }
+        SessionDataBig& session = *gc->sessionDataBig;
+        session.newCharacter = "Hobo";
+        session.newCharacter2 = "Hobo";
+        session.splitScreenMode = "Full";
+        menu().OpenCharSelect("QuickStart", campaign);
+        // The characters are settled in the first frame of the start, before the screen goes black.
+        menu().PressedStartGame(row.players);
+        EXPECT_EQ(session.newCharacter, row.names[0]);
+        if (row.names[1]) {
+            EXPECT_EQ(session.newCharacter2, row.names[1]);
+        }
+        EXPECT_EQ(gc->usingCustomCampaignCharacters, row.fixed);
+        if (row.custom) {
+            EXPECT_TRUE(session.customData1 == campaign->customCharacterData) << "player 1 plays the custom character";
+        }
+        // This start goes no further: the next row starts again from the title.
+        menu().stopAllRoutines();
+        menu().blackScreenCanvasGroup->alpha = 0;
+        menu().blackScreenCanvasGroup->blocksRaycasts = false;
+        session.startedGame = false;
+        gc->customLevel = false;
+        gc->customCampaign = false;
+    }
 }
 
 TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
@@ -741,6 +799,7 @@ TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {
 
 TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     startOnTitle();
+    ASSERT_TRUE(runUntil([] { return gc->musicPlayer->isPlaying(); }, 10s)) << "the title's music";
     // The checks found a run, which then cannot be read: neither the file nor its backup holds one.
     menu().offlineSaveValid = MenuGUI::kSaveValid;
     menu().canResumeSavedGame = true;
@@ -757,23 +816,29 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     EXPECT_EQ(menu().offlineSaveValid, MenuGUI::kSaveMissing);
     EXPECT_FALSE(part("ResumeGame")->get<Button>()->interactable);
     EXPECT_EQ(menu().notificationType, "SavedRunUnreadable");
+    EXPECT_TRUE(gc->musicPlayer->isPlaying()) << "the fade to black took the music away";
+    EXPECT_GT(gc->musicPlayer->volume, 0);
 }
 
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
-// key again and keeps the touch controls of play off the screen.
+// key again and keeps the touch controls of play off the screen, and a run downloaded meanwhile is still offered.
 TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
     startOnTitle({.edition = Edition::Phone});
+    ASSERT_FALSE(menu().canResumeSavedGame);
     const Ref<ArchivesManage> archives = ArchivesManage::Instance();
     press("ReadThisButton");
     runFrames(2);
     ASSERT_TRUE(archives->node()->activeSelf());
     EXPECT_FALSE(menu().node()->activeSelf());
+    menu().WakeUPButtonReturnGame();
 
     archives->CloseMe();
     runFrames(2);
     ASSERT_TRUE(menu().node()->activeSelf());
     EXPECT_TRUE(menu().onMenu);
     EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    EXPECT_TRUE(part("ResumeGame")->get<Button>()->interactable);
     press("StartNewGame");
     ASSERT_TRUE(menu().gameStartMenu->activeSelf());
     tap(Key::Escape);

@@ -11,7 +11,9 @@
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
+#include "support/game_processes.h"
 #include "support/lan_host_test.h"
+#include "support/menu_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -87,6 +89,26 @@ TEST_F(GuestQuitOnline, AHostWhoseGameClosesTellsNoGuestThatTheGuestLeft) {
     calls = {};
     EXPECT_FALSE(sent.contains("RpcSendChatAnnouncement")) << "the guests would read that Ana left the game";
     EXPECT_FALSE(sent.contains("RpcClearPlayerData"));
+}
+
+// A guest that quits the game from its menu says that it leaves, as its closed window does, so that the host lets
+// its seat go at once and nobody waits for a player who is not coming back.
+class GuestQuitFromTheMenu : public MenuTest {};
+
+TEST_F(GuestQuitFromTheMenu, AGuestThatQuitsTheGameFromItsMenuTellsTheHostThatItLeaves) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--seed", "menuquit", "--character", "Hobo", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(
+        startOnline({.character = "Soldier", .joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Bob"}));
+    menu().OpenMainMenu();
+    press("Quit");
+    EXPECT_EQ(menu().yesNoType, "QuitGameClient");
+    press("YesButton");
+    runFrames(3);
+    EXPECT_TRUE(quitRequested());
+    EXPECT_TRUE(games.logShows("host", "CmdQuitToMainMenu", 30s)) << "the host heard that Bob left";
+    games.killNow("host");
 }
 
 }  // namespace
