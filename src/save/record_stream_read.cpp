@@ -18,12 +18,13 @@ using namespace stream;
 constexpr int kMostObjects = 1 << 20;
 constexpr int kDeepest = 64;
 
-/// A member's or an array slot's content as read: nothing, a number or flag, or the id of an object.
+/// A member's or an array slot's content as read: nothing, a number or flag, or the id of an object. A stream holds
+/// slots by the hundred thousand, so a number is kept as the bits it was stored in and its type, and read from them.
 struct Slot {
-    enum class Is { Null, Number, Object } is = Is::Null;
-    double number = 0;
-    std::uint64_t wide = 0;  // the exact bits of a whole number
+    std::uint64_t wide = 0;  // the exact bits of a number
     int object = 0;
+    enum class Is : std::uint8_t { Null, Number, Object } is = Is::Null;
+    Primitive type = Primitive::Null;
 };
 
 struct MemberType {
@@ -113,7 +114,6 @@ private:
         for (int i = 0; i < count; ++i) {
             value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[at_++])) << (8 * i);
         }
-        lastWide_ = value;
         return value;
     }
     int int32() { return static_cast<int>(static_cast<std::uint32_t>(bytes(4))); }
@@ -145,43 +145,62 @@ private:
         }
         return value;
     }
-    double primitive(Primitive type) {
+    /// How many bytes a primitive of the type takes; a type that the format does not store is a fault.
+    static int widthOf(Primitive type) {
         switch (type) {
             case Primitive::Boolean:
             case Primitive::Byte:
-                return static_cast<double>(bytes(1));
             case Primitive::SByte:
-                return static_cast<std::int8_t>(bytes(1));
+                return 1;
             case Primitive::Int16:
-                return static_cast<std::int16_t>(bytes(2));
             case Primitive::UInt16:
             case Primitive::Char:
-                return static_cast<double>(bytes(2));
+                return 2;
             case Primitive::Int32:
-                return static_cast<std::int32_t>(bytes(4));
             case Primitive::UInt32:
-                return static_cast<double>(bytes(4));
+            case Primitive::Single:
+                return 4;
             case Primitive::Int64:
             case Primitive::TimeSpan:
             case Primitive::DateTime:
-                return static_cast<double>(static_cast<std::int64_t>(bytes(8)));
             case Primitive::UInt64:
-                return static_cast<double>(bytes(8));
+            case Primitive::Double:
+                return 8;
+            default:
+                fail("an unexpected primitive type in the record stream");
+        }
+    }
+    /// The value of a primitive of the type stored in these bits.
+    static double valueOf(Primitive type, std::uint64_t bits) {
+        switch (type) {
+            case Primitive::SByte:
+                return static_cast<std::int8_t>(bits);
+            case Primitive::Int16:
+                return static_cast<std::int16_t>(bits);
+            case Primitive::Int32:
+                return static_cast<std::int32_t>(bits);
+            case Primitive::Int64:
+            case Primitive::TimeSpan:
+            case Primitive::DateTime:
+                return static_cast<double>(static_cast<std::int64_t>(bits));
             case Primitive::Single: {
-                const auto bits = static_cast<std::uint32_t>(bytes(4));
+                const auto narrow = static_cast<std::uint32_t>(bits);
                 float value = 0;
-                std::memcpy(&value, &bits, sizeof value);
+                std::memcpy(&value, &narrow, sizeof value);
                 return value;
             }
             case Primitive::Double: {
-                const std::uint64_t bits = bytes(8);
                 double value = 0;
                 std::memcpy(&value, &bits, sizeof value);
                 return value;
             }
             default:
-                fail("an unexpected primitive type in the record stream");
+                return static_cast<double>(bits);
         }
+    }
+    Slot primitive(Primitive type) {
+        const int width = widthOf(type);
+        return {.wide = bytes(width), .is = Slot::Is::Number, .type = type};
     }
 
     // Objects
@@ -345,10 +364,10 @@ private:
 
     int members(int id, const ClassShape* shape, int depth) {
         Parsed parsed{.is = Parsed::Is::Class, .shape = shape};
+        parsed.slots.reserve(shape->types.size());
         for (const MemberType& type : shape->types) {
             if (type.binary == BinaryType::Primitive) {
-                parsed.slots.push_back(
-                    {.is = Slot::Is::Number, .number = primitive(type.primitive), .wide = lastWide_});
+                parsed.slots.push_back(primitive(type.primitive));
                 continue;
             }
             const Kind next = kind();
@@ -370,13 +389,13 @@ private:
             next = kind();
         }
         if (next == Kind::MemberReference) {
-            return {.is = Slot::Is::Object, .object = int32()};
+            return {.object = int32(), .is = Slot::Is::Object};
         }
         if (next == Kind::MemberPrimitiveTyped) {
             const auto type = static_cast<Primitive>(byte());
-            return {.is = Slot::Is::Number, .number = primitive(type), .wide = lastWide_};
+            return primitive(type);
         }
-        return {.is = Slot::Is::Object, .object = objectRecord(next, depth + 1)};
+        return {.object = objectRecord(next, depth + 1), .is = Slot::Is::Object};
     }
 
     int primitiveArray() {
@@ -384,8 +403,9 @@ private:
         const int length = count();
         const auto type = static_cast<Primitive>(byte());
         Parsed parsed{.is = Parsed::Is::Array};
+        parsed.slots.reserve(static_cast<std::size_t>(length));
         for (int i = 0; i < length; ++i) {
-            parsed.slots.push_back({.is = Slot::Is::Number, .number = primitive(type), .wide = lastWide_});
+            parsed.slots.push_back(primitive(type));
         }
         store(id, std::move(parsed));
         return id;
@@ -405,9 +425,9 @@ private:
         const MemberType element = typeInfo(static_cast<BinaryType>(byte()));
         if (element.binary == BinaryType::Primitive) {
             Parsed parsed{.is = Parsed::Is::Array};
+            parsed.slots.reserve(static_cast<std::size_t>(length));
             for (int i = 0; i < length; ++i) {
-                parsed.slots.push_back(
-                    {.is = Slot::Is::Number, .number = primitive(element.primitive), .wide = lastWide_});
+                parsed.slots.push_back(primitive(element.primitive));
             }
             store(id, std::move(parsed));
             return id;
@@ -417,6 +437,8 @@ private:
 
     int arrayItems(int id, int length, const MemberType&, int depth) {
         Parsed parsed{.is = Parsed::Is::Array};
+        // Every count was checked against the bytes left, so the room is never more than a few times the stream.
+        parsed.slots.reserve(static_cast<std::size_t>(length));
         while (static_cast<int>(parsed.slots.size()) < length) {
             const Kind next = kind();
             if (const int nulls = nullRecord(next)) {
@@ -612,7 +634,7 @@ private:
         if (slot.is != Slot::Is::Number) {
             fail("the record stream holds no number where one belongs");
         }
-        return slot.number;
+        return valueOf(slot.type, slot.wide);
     }
 
     /// Whole numbers outside the range of an int are held at its ends; a number that is none reads as 0.
@@ -675,7 +697,6 @@ private:
 
     std::string_view in_;
     std::size_t at_ = 0;
-    std::uint64_t lastWide_ = 0;
     std::unordered_map<int, Parsed> objects_;
     std::unordered_map<int, std::unique_ptr<ClassShape>> shapes_;
     std::unordered_map<int, Shared<Record>> records_;

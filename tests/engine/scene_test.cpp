@@ -627,6 +627,41 @@ TEST_F(EngineTest, ASceneReloadDropsRoutinesAndKeepsMarkedObjects) {
     EXPECT_EQ(objectCount(), 0);
 }
 
+/// Counts the copies of itself that were freed, not only destroyed.
+struct Ballast : Component {
+    static inline int freed = 0;
+    ~Ballast() override { ++freed; }
+};
+
+TEST_F(EngineTest, TheSceneBeforeAnInBetweenSceneIsFreedBeforeTheNextOneIsBuilt) {
+    int freedWhenBuilt = -1;
+    registerScene("Floor", [] { Node::create("floor")->add<Ballast>(); });
+    registerScene("Between", [] { loadScene("Menus"); });
+    registerScene("Menus", [&] {
+        freedWhenBuilt = Ballast::freed;
+        Node::create("menus");
+    });
+    Ballast::freed = 0;
+    const Ref<Actor> kept = makeActor();
+    kept->node()->keepAcrossScenes();
+    loadSceneNow("Floor");
+    const Ref<Ballast> floor = findNode("floor")->get<Ballast>();
+
+    // For the frame in between the floor is destroyed but still readable, as any destroyed object is.
+    loadScene("Between");
+    runFrames(1);
+    EXPECT_FALSE(floor);
+    EXPECT_EQ(floor->freed, 0);
+    EXPECT_EQ(freedWhenBuilt, -1);
+
+    // Then it is freed before the menus are built, and what is kept across scenes stays.
+    runFrames(1);
+    EXPECT_EQ(freedWhenBuilt, 1);
+    EXPECT_TRUE(findNode("menus"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(kept->ticks, 0);
+}
+
 TEST_F(EngineTest, ThePoolHandsAnInstanceOutOnlyOnce) {
     const Ref<Node> first = pool::take(kActor);
     pool::giveBack(first);

@@ -74,12 +74,20 @@ Ref<Node> SceneTree::build(std::string name, const Template::Builder& builder, c
     return root;
 }
 
-void SceneTree::load(std::string name) {
+void SceneTree::load(std::string name, bool freeLastScene) {
     const std::function<void()> builder = sceneBuilders()[name];
     for (const Ref<Node> root : rootNodes()) {
         if (!root->persistent_) {
             destroyNow(root);
         }
+    }
+    // A game left for the menus, or the menus left for a game, passes through a small scene for a frame. The scene
+    // before it, with the whole floor that was played, would otherwise be held beside the next one through its build
+    // and on the menus until a game starts. What was destroyed by the last such load is freed here, before the next
+    // scene is built, which takes the same memory again. What this load destroys stays readable for the frame in
+    // between, as every destroyed object does until the second reclaim after it.
+    if (freeLastScene) {
+        reclaim();
     }
     scene.name = std::move(name);
     detail::clocks.sceneLoaded = detail::clocks.game;
@@ -100,7 +108,7 @@ void SceneTree::load(std::string name) {
 
 void SceneTree::loadIfPending() {
     if (const std::optional<std::string> name = std::exchange(scene.pendingName, {})) {
-        guarded("Error loading scene ", *name, [&] { load(*name); });
+        guarded("Error loading scene ", *name, [&] { load(*name, true); });
     }
 }
 

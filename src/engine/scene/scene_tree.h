@@ -13,7 +13,10 @@ public:
     /// A scene or an object is being built: some of its nodes wait to become active.
     static bool buildingAnything();
     static Ref<Node> build(std::string name, const Template::Builder& builder, const Placement& placement);
-    static void load(std::string name);
+    /// Destroys the scene but what is kept across scenes and builds the named one. Freeing what was destroyed before
+    /// the build is only safe where none of its code is on the stack, as at the frame's end.
+    static void load(std::string name, bool freeLastScene = false);
+    /// The scene asked for during the frame, loaded at its end.
     static void loadIfPending();
 
     /// Puts a component that has just been enabled on the lists of the hooks that it overrides.

@@ -256,8 +256,11 @@ TEST_F(SettingsControlsTest, APadPlayerLeavesEitherBindingWindowWithCancelExcept
     Input::post(engine::PadConnectedEvent{.padId = kPad});
     startOnTitle();
     openControls();
+    // The change of controller type takes the game back to the title, which opens the controls again.
+    const Ref<GameController> before = gc;
     press("ControllerTypeButton");
-    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s));
+    ASSERT_TRUE(
+        runUntil([&] { return gc && gc != before && titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s));
     ASSERT_EQ(gc->playerAgent->controllerType, "Gamepad");
     const auto tapPad = [&](engine::PadControl control) {
         Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
