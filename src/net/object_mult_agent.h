@@ -209,6 +209,10 @@ public:
 private:
     static constexpr int kDeadBit = 12;
 
+    /// This player's acceptance on this floor came: an identity sent again while the first answer was late is
+    /// answered twice, and the floor is not asked for a second time.
+    bool accepted_ = false;
+
     bool clientOwns(int bit) const;
     bool readClientOwned(int bit, bool& cached) const;
     void writeClientOwned(int bit, bool value, bool& cached);

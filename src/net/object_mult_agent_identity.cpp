@@ -127,6 +127,8 @@ void ObjectMultAgent::OnStartLocalPlayer2() {
     if (!agent || agent->startedLocalPlayer) {
         return;
     }
+    // The player is accepted afresh on every floor it starts on.
+    accepted_ = false;
     GetNetIdentity();
     SetIdentity();
     if (!gc->serverPlayer) {
@@ -383,6 +385,11 @@ void ObjectMultAgent::TargetVerify(Shared<NetworkConnection> target) {
 }
 
 void ObjectMultAgent::OnTargetVerify(Shared<NetworkConnection> /*target*/) {
+    if (accepted_) {
+        logInfo("A second acceptance of {} is ignored: the floor is asked for already", describe(agent->node()));
+        return;
+    }
+    accepted_ = true;
     gc->networkManagerB->clientVerified = true;
     CmdRetrieveLoadLevelStuff();
     if (!gc->serverPlayer) {

@@ -47,14 +47,16 @@ void ObjectMultObject::SetObjectSprite(std::string newSprite) {
     }
 }
 
+// An object that the network has not spawned yet, as a door armed while the floor is built, is on no client: the
+// state it is spawned with carries what the image shows, and its set-up there shows it.
 void ObjectMultObject::AddAttachmentImage(std::string newSprite, Vec3 position) {
-    if (onlineServer()) {
+    if (onlineServer() && netId() != 0) {
         RpcAddAttachmentImage(std::move(newSprite), position);
     }
 }
 
 void ObjectMultObject::RemoveAttachmentImage() {
-    if (onlineServer()) {
+    if (onlineServer() && netId() != 0) {
         RpcRemoveAttachmentImage();
     }
 }

@@ -1,11 +1,13 @@
 // The health bar of a player on a floor that plays.
 #include "hud/widgets/health_bar.h"
 
+#include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -54,6 +56,28 @@ TEST_F(GameTest, SuperchargedHealthKeepsBothBarsFull) {
     runFor(2s);
     EXPECT_FLOAT_EQ(shown(player->healthBar->dTr), 1);
     EXPECT_FLOAT_EQ(shown(player->healthBar->dTr2), 1);
+}
+
+// The next floor wakes the bars while the interface is still hidden, as after a network game's home base: the
+// portrait is built once the bar shows again, where it stayed a blank white square.
+TEST_F(GameTest, APortraitAskedForWhileTheInterfaceIsHiddenIsBuiltWhenItShows) {
+    const Ref<Agent> player = startInArena("Soldier");
+    runFor(1s);
+    const Ref<HealthBar> bar = player->healthBar;
+    const Ref<Image> head = bar->face->find("Head")->get<Image>();
+    const Ref<Image> hair = bar->face->find("Hair")->get<Image>();
+    ASSERT_TRUE(head->sprite);
+    head->sprite = nullptr;
+    hair->sprite = nullptr;
+    const Ref<Node> hud = gc->nonClickableGUI->node();
+    hud->setActive(false);
+    bar->RealStartB();
+    runFrames(2);
+    EXPECT_FALSE(head->sprite) << "nothing is built while it is hidden";
+    hud->setActive(true);
+    runFrames(2);
+    EXPECT_TRUE(head->sprite);
+    EXPECT_TRUE(hair->sprite);
 }
 
 /// The portrait's parts show the art's pixels at one size, so that a soldier's helmet covers his head as it does on the

@@ -169,11 +169,23 @@ void HealthBar::RealAwakeB() {
 void HealthBar::RealStart() {
     SetHealthBar();
     UpdateHealthText();
-    start(WaitToSetupFace(), "WaitToSetupFace");
+    startFace();
 }
 
 void HealthBar::RealStartB() {
-    start(WaitToSetupFace(), "WaitToSetupFace");
+    startFace();
+}
+
+// The interface of a network game's home base is hidden by its character select, and the next floor wakes its bars
+// before it shows them again: a routine cannot start on a hidden bar, so the portrait waits for the bar to show.
+void HealthBar::startFace() {
+    faceWaiting = !start(WaitToSetupFace(), "WaitToSetupFace");
+}
+
+void HealthBar::onEnable() {
+    if (faceWaiting) {
+        startFace();
+    }
 }
 
 void HealthBar::SetHealthBarSprite() {

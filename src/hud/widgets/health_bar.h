@@ -48,6 +48,8 @@ public:
     std::array<const Sprite*, 4> healthBarYellowPlayerSprites{};
     std::array<const Sprite*, 4> healthBarOrangePlayerSprites{};
     std::array<const Sprite*, 4> healthBarRedPlayerSprites{};
+    /// The portrait was asked for while the bar was hidden.
+    bool faceWaiting = false;
 
     void RealAwake();
     void RealAwakeB();
@@ -64,9 +66,12 @@ public:
     Routine SetupFaceAfterTick();
 
     void onFixedUpdate() override;
+    void onEnable() override;
 
 private:
     void UpdateStuff();
+    /// Builds the portrait once the level has loaded; a bar that is hidden then builds it when it shows again.
+    void startFace();
     Routine WaitToSetupFace();
     Routine HealthBarFlash();
 };

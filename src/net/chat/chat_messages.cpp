@@ -21,6 +21,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "platform/gdk_functions.h"
+#include "platform/qelv_config.h"
 #include "platform/steam_gog.h"
 #include "platform/text_checker7152.h"
 #include "save/save_load.h"
@@ -49,14 +50,15 @@ std::string nameOf(const Agent& player) {
     return player.objectMult ? player.objectMult->playerUniqueID() : std::string();
 }
 
-/// The list that "/kick" and "/ban" show: every other player by colour number.
+/// The list that "/kick" and "/ban" show: every other player by colour number. A room server's own hidden player is
+/// no one to send away.
 std::string kickList(const Ref<Agent>& self, std::string_view which, std::string_view nobody) {
     std::string text = T(which);
     bool listed = false;
     const List<Ref<Agent>>& players = gc->playerAgentList;
     for (int index = 0; index < players.size(); ++index) {
         const Ref<Agent> player = players[index];
-        if (!player || player == self) {
+        if (!player || player == self || RoomServer::IsServerPlayer(*player)) {
             continue;
         }
         listed = true;
@@ -68,6 +70,42 @@ std::string kickList(const Ref<Agent>& self, std::string_view which, std::string
         text += "\n" + T(nobody);
     }
     return text;
+}
+
+/// The owner of a room is a guest of the room's server, and it is the host of the game to its players: its list of
+/// players names it so and removes players through the server.
+bool ownsTheRoom() {
+    return !gc->serverPlayer && gc->hostUserID() != 0 && QelvConfig::IntUserID() == gc->hostUserID();
+}
+
+/// The room's owner asks the room's server to send a player away, by the player's user id, as its list of players
+/// does; the server takes it only from the owner's proven login.
+void askTheRoomToRemove(ObjectMult& hub, const Ref<Agent>& player, bool ban) {
+    if (player && player != gc->playerAgent && !RoomServer::IsServerPlayer(*player) && player->steamID != 0) {
+        hub.KickPlayerUID(player->steamID, ban);
+    }
+}
+
+Ref<Agent> playerOfColour(int colour) {
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->playerColor() == colour) {
+            return player;
+        }
+    }
+    return {};
+}
+
+/// The player whose name the line holds, as the host's named kick finds it.
+Ref<Agent> playerNamedIn(std::string_view line) {
+    const std::string message = lowered(std::string(line));
+    Ref<Agent> named;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        const std::string name = player ? lowered(nameOf(*player)) : std::string();
+        if (!name.empty() && contains(message, name)) {
+            named = player;
+        }
+    }
+    return named;
 }
 
 std::string whoList() {
@@ -413,6 +451,7 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
     const Ref<Agent> self = agent;
     const std::string colour = GetChatPlayerColor(agent->playerColor());
     const bool host = gc->serverPlayer;
+    const bool owner = ownsTheRoom();
     std::string result;
     if (myMessage == "/who") {
         result = whoList();
@@ -422,15 +461,17 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
         result = T("Chat_HelpKick") + "\n" + T("Chat_HelpBan") + "\n" + T("Chat_HelpMe") + "\n" + T("Chat_HelpWho") +
                  "\n" + T("Chat_HelpInvite");
     } else if (myMessage == "/kick") {
-        result = host ? kickList(self, "WhichPlayerKick", "NoPlayersToKick") : std::string();
+        result = host || owner ? kickList(self, "WhichPlayerKick", "NoPlayersToKick") : std::string();
     } else if (myMessage == "/ban") {
-        result = host ? kickList(self, "WhichPlayerBan", "NoPlayersToBan") : std::string();
+        result = host || owner ? kickList(self, "WhichPlayerBan", "NoPlayersToBan") : std::string();
     } else if (myMessage == "/invite") {
         result = inviteList(*this);
     } else if (myMessage == "Welcome") {
         result = welcomeText();
     } else if (const std::optional<NumberedKick> numbered = numberedKick(myMessage); numbered && host) {
         KickPlayerNum(numbered->number, numbered->ban);
+    } else if (numbered && owner) {
+        askTheRoomToRemove(*this, playerOfColour(numbered->number), numbered->ban);
     }
 
     if (contains(myMessage, "/me ")) {
@@ -440,6 +481,8 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
         KickPlayer(myMessage, false);
     } else if (contains(myMessage, "/ban ") && host) {
         KickPlayer(myMessage, true);
+    } else if (owner && !numberedKick(myMessage) && (contains(myMessage, "/kick ") || contains(myMessage, "/ban "))) {
+        askTheRoomToRemove(*this, playerNamedIn(myMessage), !contains(myMessage, "/kick "));
     } else if (contains(myMessage, "/invite ")) {
         result = inviteByNameOrNumber(*this, myMessage);
     }

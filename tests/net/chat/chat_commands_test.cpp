@@ -1,13 +1,18 @@
-// The chat's "/who" on a host: every player in its colour, the room server's own hidden player not among them.
+// The chat's "/who" on a host: every player in its colour, the room server's own hidden player not among them; and the
+// room owner's "/kick" and "/ban", which go to the room's server.
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
+#include "net/multi_play_manager.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "net/room_server.h"
+#include "platform/qelv_config.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -37,6 +42,55 @@ TEST_F(GameTest, WhoListsThePlayersButNotTheRoomServersOwnHiddenPlayer) {
     const std::string own = "<color=" + ObjectMult::GetChatPlayerColor(player->playerColor()) + ">Ann</color>";
     EXPECT_EQ(text, "\n" + own + " (" + player->agentRealName + ")\n<color=#32cd32>Bob</color> (" +
                         guest->agentRealName + ")");
+}
+
+// The owner of a room is a guest of the room's server: its "/kick" lists the players it may send away and its "/kick
+// 3",
+// "/ban Bob" ask the server for them by user id, as its list of players does; a guest who owns nothing gets nothing.
+TEST_F(GameTest, TheRoomOwnersKickAndBanInTheChatGoToTheRoomsServer) {
+    const Ref<Agent> player = startInArena("Soldier", {.hostLan = 0, .playerName = "Ann"});
+    runFrames(2);
+    const Ref<Agent> server = spawnAgent("Hobo", at(3));
+    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
+    runFrames(1);
+    for (const auto& [agent, name, colour] : {std::tuple{server, "Ann", 1}, std::tuple{guest, "Bob", 3}}) {
+        agent->isPlayer = 2;
+        agent->setPlayerColor(colour);
+        agent->objectMult->NetworkplayerUniqueID(name);
+    }
+    server->steamID = RoomServer::kServerUserId;
+    guest->steamID = 77;
+    gc->playerAgentList.insert(0, server);
+    gc->playerAgentList.add(guest);
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    const std::uint64_t ownerBefore = rooms.HostUserID;
+    const auto typed = [&](const std::string& line) {
+        gc->chatLog->ResetChatlog();
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        gc->serverPlayer = false;
+        player->objectMult->ShowChatCommand(line);
+        gc->serverPlayer = true;
+        const List<std::string> names = calls.names;
+        calls = {};
+        return std::pair{gc->chatLog->chatlogText->text, names};
+    };
+
+    rooms.HostUserID = QelvConfig::IntUserID();
+    const auto [list, listSent] = typed("/kick");
+    EXPECT_EQ(list, "\n" + gc->nameDB->GetName("WhichPlayerKick", "Interface") + "\n<color=#32cd32>3. Bob</color> (" +
+                        guest->agentRealName + ")");
+    EXPECT_TRUE(listSent.empty());
+    EXPECT_EQ(typed("/kick 3").second, List<std::string>{"CmdKickPlayerUID"});
+    EXPECT_EQ(typed("/ban bob").second, List<std::string>{"CmdKickPlayerUID"});
+    EXPECT_TRUE(typed("/kick 1").second.empty()) << "the room server's own player";
+    EXPECT_TRUE(typed("/kick ann").second.empty()) << "the owner itself";
+
+    rooms.HostUserID = QelvConfig::IntUserID() + 1;
+    EXPECT_EQ(typed("/kick"), (std::pair{std::string(), List<std::string>{}}));
+    EXPECT_TRUE(typed("/kick 3").second.empty());
+    EXPECT_TRUE(typed("/ban bob").second.empty());
+    rooms.HostUserID = ownerBefore;
 }
 
 }  // namespace

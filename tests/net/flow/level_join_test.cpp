@@ -190,6 +190,30 @@ TEST_F(LevelJoinTest, MissionsThatComeAgainWithASecondAcceptanceAreNotAddedTwice
     EXPECT_TRUE(hub().gotAllQuests);
 }
 
+// The identity sent again when its answer is late is answered too: the second acceptance on a floor asks for nothing,
+// so the slave owners, which are kept in a list that takes each record as it comes, are not linked twice.
+TEST_F(LevelJoinTest, ASecondAcceptanceOnOneFloorIsIgnored) {
+    const Ref<Agent> slave = spawnAgent("Slave", at(1));
+    slave->slaveOwners = {player};
+    player->slavesOwned = {slave};
+    player->oma->OnTargetVerify({});
+    const int sent = callCounts().sent;
+    player->oma->OnTargetVerify({});
+    EXPECT_EQ(callCounts().sent, sent) << "the floor is asked for once";
+    answerAsClient();
+    runFrames(30);
+    EXPECT_EQ(slave->slaveOwners.size(), 2) << "the host's own link and the one copy this peer made of it";
+    EXPECT_EQ(loggedWith("A second acceptance of"), 1);
+
+    // The player starts again on the next floor, and is accepted there afresh.
+    gc->serverPlayer = true;
+    player->startedLocalPlayer = false;
+    player->oma->OnStartLocalPlayer2();
+    const int nextFloor = callCounts().sent;
+    player->oma->OnTargetVerify({});
+    EXPECT_GT(callCounts().sent, nextFloor) << "the next floor is asked for";
+}
+
 // The guards wait in real time, which a headless frame loop advances by the frames' lengths.
 class FailSafeTest : public LevelJoinTest {
 protected:

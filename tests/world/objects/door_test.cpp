@@ -1,15 +1,20 @@
 #include "world/objects/furniture/door.h"
 
+#include <functional>
+
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/network_identity.h"
+#include "net/remote_call.h"
 #include "text/name_db.h"
 #include "world/objects/door_fixture.h"
 #include "world/objects/furniture/door_helper.h"
@@ -115,6 +120,33 @@ TEST_F(DoorTest, APlayersDetonatorCountsDownFromTenAndBlowsTheDoor) {
     runFor(2s);
     EXPECT_TRUE(door->destroyed() || door->destroying);
     EXPECT_FALSE(door->hasDetonator());
+}
+
+// A door armed as the floor is built is not on the clients yet: its image goes out only once the network has it.
+TEST_F(DoorTest, AnOnlineHostSendsADetonatorsImageOnlyForADoorTheClientsHave) {
+    startInArena("Soldier", {.hostLan = 0});
+    runFrames(2);
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    const auto sent = [](const std::function<void()>& step) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        step();
+        List<std::string> names = calls.names;
+        calls = {};
+        return names;
+    };
+    const Ref<Door> building = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Door", {.myDir = "N"}).as<Door>();
+    NetworkIdentity& identity = *building->get<NetworkIdentity>();
+    const std::uint32_t spawnedAs = identity.netId;
+    identity.netId = 0;
+    EXPECT_FALSE(sent([&] { building->PlaceDetonatorInitial(); }).contains("RpcAddAttachmentImage"));
+    EXPECT_FALSE(sent([&] { building->Disarm(); }).contains("RpcRemoveAttachmentImage"));
+    identity.netId = spawnedAs;
+    removeLogListener(listener);
+    EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "AttachmentImage"); }));
+    EXPECT_TRUE(sent([&] { building->PlaceDetonatorInitial(); }).contains("RpcAddAttachmentImage"));
+    EXPECT_TRUE(sent([&] { building->Disarm(); }).contains("RpcRemoveAttachmentImage"));
 }
 
 TEST_F(DoorTest, OpeningAPrisonDoorFreesItsPrisoners) {
