@@ -295,9 +295,36 @@ void keepPlateClearOfTooltip(const WorldSpaceGUI& gui) {
     }
 }
 
+/// Whether a rectangle of the screen meets one of the round touch buttons on the right of the phone's screen, which
+/// are drawn over the world and would hide what lies under them.
+bool meetsRightHandButton(const Rect& area) {
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    const Ref<Node> right = touch ? touch->rightArea() : Ref<Node>();
+    if (!right || !right->activeInHierarchy()) {
+        return false;
+    }
+    for (const Ref<RectNode> button : right->getAllInChildren<RectNode>()) {
+        if (button && button->node()->name.starts_with("Button") && Canvas::seenOnScreen(button->node()) &&
+            button->screenRect().overlaps(area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The plate's rectangle on the screen once its middle has moved by `shift` of its own units.
+Rect plateMovedBy(const RectNode& back, float shift) {
+    Rect shown = back.screenRect();
+    if (back.width() > 0) {
+        shown.x += shift * shown.width / back.width();
+    }
+    return shown;
+}
+
 /// On the phone the plate hangs from the thing dealt with, so a player who stands just below it, as at the podium,
 /// would be hidden under the name while the buttons are offered: the plate then moves right until its left edge clears
-/// the player's figure. Once work starts the plate goes back over the bar that stands under it.
+/// the player's figure, or left until its right edge does where the right would take it under the touch buttons.
+/// Once work starts the plate goes back over the bar that stands under it.
 void keepPlateClearOfPlayer(const WorldSpaceGUI& gui) {
     const Ref<RectNode> back = gui.objectNameDisplayBackgroundRect;
     const Ref<Node> plateNode = back ? back->node()->parent() : Ref<Node>();
@@ -324,7 +351,11 @@ void keepPlateClearOfPlayer(const WorldSpaceGUI& gui) {
     }
     const float unitsPerWorld = back->width() / (right - left);
     Vec2 at = plate->anchoredPosition();
-    at.x += (self.x + kFigureHalfWidth + kFigureGap - left) * unitsPerWorld;
+    float shift = (self.x + kFigureHalfWidth + kFigureGap - left) * unitsPerWorld;
+    if (meetsRightHandButton(plateMovedBy(*back, shift))) {
+        shift = (self.x - kFigureHalfWidth - kFigureGap - right) * unitsPerWorld;
+    }
+    at.x += shift;
     plate->setAnchoredPosition(at);
 }
 

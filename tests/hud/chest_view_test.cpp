@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
@@ -37,6 +38,13 @@ protected:
 
     WorldSpaceGUI& views() const { return *player->worldSpaceGUI; }
 };
+
+TEST_F(ChestViewTest, TheDesktopsChestHasNoTakeAllButtonToSee) {
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    chest->Interact(player);
+    ASSERT_TRUE(views().openedChest);
+    EXPECT_FALSE(Canvas::seenOnScreen(views().takeAllButton->node()->find("PhoneFace"))) << "E takes all there";
+}
 
 TEST_F(ChestViewTest, AnEmptyChestEndsTheInteractionAndIsMarkedEmpty) {
     chest->Interact(player);
@@ -76,6 +84,32 @@ TEST_F(ChestViewTest, TakeAllOnAClosingButtonMarksTheInterfaceClosedOnlyForAPadP
         views().TakeAllFromChest();
         EXPECT_EQ(screen.justClosedInterface, pad);
     }
+}
+
+// The phone has no key that takes all: the button under the chest's slots does, with a tap, and tells so.
+TEST_F(GameTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
+    place(player, at(0, 1.3f));
+    runFrames(3);
+    chest->objectInvDatabase->ClearInventory(true);
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    chest->Interact(player);
+    runFor(1s);
+    const WorldSpaceGUI& views = *player->worldSpaceGUI;
+    ASSERT_TRUE(views.openedChest);
+    const Ref<Node> face = views.takeAllButton->node()->find("PhoneFace");
+    ASSERT_TRUE(face && Canvas::seenOnScreen(face)) << "the button shows under the chest's slots";
+    EXPECT_EQ(face->getInChildren<Label>()->text, gc->nameDB->GetName("TakeAll", "Interface"));
+    tap(middleOf(face));
+    runFrames(3);
+    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->invItemCount, 3);
+    EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
+    EXPECT_FALSE(player->mainGUI->openedInventory);
+    expectGuards(0);
 }
 
 struct TakeHint {

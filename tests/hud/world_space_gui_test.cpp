@@ -14,6 +14,7 @@
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/elevator.h"
 #include "level/spawner_main.h"
 #include "menus/lists/button_helper.h"
@@ -146,6 +147,37 @@ TEST_F(CrateInEachEditionTest, ThePhonesNamePlateLeavesThePlayerJustBelowTheThin
             EXPECT_FALSE(left == 2 && below == 2) << "the plate covers the player at " << point.x << ", " << point.y;
         }
     }
+}
+
+// Stepping right of the player would take a long name under the round buttons on the right of the phone's screen,
+// which are drawn over the world: the plate steps left of the player instead.
+TEST_F(GameTest, ThePhonesNamePlateStepsLeftOfThePlayerWhereTheRightWouldTakeItUnderTheTouchButtons) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
+    crate->setSupplyCrate("Scientist");
+    place(player, at(0, 1.3f));
+    runFrames(3);
+    player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+    give(player, "Crowbar", 45);
+    crate->Interact(player);
+    runFor(0.5s);
+    const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+    ASSERT_TRUE(gui.openedObjectButtons && gui.openedObjectNameDisplay);
+    gui.objectNameDisplayText->text = "Door (Locked, Steel)";
+    runFrames(3);
+    const Rect plate = gui.objectNameDisplayBackgroundRect->screenRect();
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    ASSERT_TRUE(touch && touch->rightArea());
+    int buttons = 0;
+    for (const Ref<RectNode> button : touch->rightArea()->getAllInChildren<RectNode>()) {
+        if (button->node()->name.starts_with("Button") && Canvas::seenOnScreen(button->node())) {
+            ++buttons;
+            EXPECT_FALSE(button->screenRect().overlaps(plate)) << button->node()->name << " lies over the name";
+        }
+    }
+    EXPECT_GT(buttons, 3);
+    const Vec3 self = player->node()->position();
+    EXPECT_LT(gui.objectNameDisplayBackgroundRect->worldCorners()[2].x, self.x) << "the plate ends left of the player";
 }
 
 TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject) {

@@ -10,7 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_text.h"
 #include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -38,8 +40,8 @@ constexpr int kTutorialLevel = 101;
 class TutorialTest : public GameTest {
 protected:
     /// From the home base into the tutorial, as its leader's button does, until the move lesson shows.
-    Ref<Agent> startTutorial() {
-        startGame({.character = "Soldier", .floor = 0});
+    Ref<Agent> startTutorial(Edition edition = Edition::Desktop) {
+        startGame({.character = "Soldier", .floor = 0, .edition = edition});
         return restartTutorial();
     }
 
@@ -397,6 +399,29 @@ TEST_F(TutorialTest, TheTouchControlGuidesStayOffTheDesktopsMap) {
         guides += agent && agent->extraVar > 1000 ? 1 : 0;
     }
     EXPECT_EQ(guides, 0) << "the phone's tutorial has five of them";
+    expectGuards(0);
+}
+
+TEST_F(TutorialTest, ThePhonesMissionLinesNameNoBigQuestInTheTutorial) {
+    readWithClicks = true;
+    const Ref<Agent> player = startTutorial(Edition::Phone);
+    ASSERT_FALSE(player->bigQuest.empty()) << "the Soldier keeps his big quest, which the tutorial does not play";
+    const Ref<QuestText> list = QuestText::instance;
+    ASSERT_TRUE(list);
+    list->RefreshText();
+    EXPECT_FALSE(list->m_LineBig->enabled()) << "nobody has opened the missions sheet yet";
+    gc->mainGUI->ToggleQuestSheet();
+    runFor(1s);
+    gc->mainGUI->ToggleQuestSheet();
+    runFor(1s);
+    list->RefreshText();
+    EXPECT_FALSE(list->m_LineBig->enabled()) << "nor after the sheet has been opened and closed";
+
+    gc->loadLevel->RestartGame(1);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "Normal"; }, 30s));
+    list->RefreshText();
+    EXPECT_TRUE(list->m_LineBig->enabled()) << "a floor of the city has the big quest again";
     expectGuards(0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "engine/ui/canvas.h"
@@ -309,7 +310,13 @@ void QuestText::RefreshText() {
     if (!m_LineBig || !m_SlotsBig) {
         return;
     }
-    const float alpha = m_SlotsBig->canvasGroup ? m_SlotsBig->canvasGroup->alpha : 1.0F;
+    // The panel decides its opacity only for a player who has opened the sheet, and keeps the last one otherwise,
+    // from another level or from before the first opening: then player 1's own case decides.
+    const Ref<Agent> player = gc->playerAgent;
+    const bool noOpener = !m_SlotsBig->questSheet || !m_SlotsBig->questSheet->openedByPlayer;
+    const bool playerHasOne = player && gc->quests->CanHaveBigQuest(player) && !player->bigQuest.empty();
+    const float shown = m_SlotsBig->canvasGroup ? m_SlotsBig->canvasGroup->alpha : 1.0F;
+    const float alpha = noOpener ? (playerHasOne ? 1.0F : 0.0F) : shown;
     if (alpha < kHiddenBigQuest) {
         m_LineBig->setEnabled(false);
         return;

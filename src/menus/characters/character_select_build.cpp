@@ -567,6 +567,14 @@ void CharacterSelect::takePhoneParts() {
         scrolling->setActive(true);
         characterSelectStatsText[0] = componentAt<Label>(scrolling, "Mask/Text");
     }
+    const Ref<Node> questBig = panelOf(first, "CharacterSelectQuestBig");
+    if (const Ref<Node> scrolling = questBig ? questBig->find("Scrolling") : Ref<Node>()) {
+        for (const std::string_view part : {"Image", "PanelEdges"}) {
+            setActive(questBig->find(part), false);
+        }
+        scrolling->setActive(true);
+        questBigPro = componentAt<Label>(scrolling, "Mask/TextPro");
+    }
 }
 
 }  // namespace gorvanth

@@ -182,6 +182,18 @@ void buildStats(const Widget& panel) {
     scrolling.add<PanelTextScroll>()->text = phoneText.get<Label>();
 }
 
+/// The phone's big-quest box, which also tells the progress of the character's skin quest: a rich text of the
+/// description's size that scrolls in a masked box of its own. It stays hidden off the phone.
+void buildPhoneQuestBig(const Widget& panel) {
+    const Widget scrolling = panel.group("Scrolling").hidden();
+    backing(scrolling);
+    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
+    mask.masked();
+    const Widget text = mask.label("TextPro").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
+    scrolling.add<PanelTextScroll>()->text = text.get<Label>();
+}
+
 void buildBigSlot(const Widget& panel) {
     backing(panel);
     const Vec2 box = panel.rect()->size();
@@ -253,6 +265,9 @@ void buildPlayerGroup(const Widget& screen, int number) {
             panelText(panel, "Text", Align::Center).outlined();
         } else {
             buildTextPanel(panel, kMovedTextPivotX);
+        }
+        if (place.name == "CharacterSelectQuestBig") {
+            buildPhoneQuestBig(panel);
         }
         if (place.name == "CharacterSelectDescription") {
             // The phone's copy of the description, which also tells a skin's story; it fills the panel as it grows.

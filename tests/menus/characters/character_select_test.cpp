@@ -39,6 +39,7 @@
 #include "menus/menu_gui.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
+#include "progression/skin_quests.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -449,6 +450,23 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_FALSE(skins.lockSkinButton->activeSelf());
     select.AcceptChoiceMobile();
     EXPECT_TRUE(select.choiceAccepted[0]);
+}
+
+TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptionWithItsSkinQuestsProgress) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+    runFrames(2);
+    ASSERT_TRUE(select.questBigPro) << "the phone's layout has a big-quest box of its own";
+    ASSERT_TRUE(select.descriptionTextPro);
+    EXPECT_TRUE(select.questBigPro->node()->activeInHierarchy());
+    EXPECT_FALSE(select.characterSelectQuestBigText[0]->node()->activeSelf()) << "the box stands in for the panel";
+    EXPECT_EQ(select.questBigPro->fontSize, select.descriptionTextPro->fontSize);
+    EXPECT_FALSE(select.questBigPro->bestFit) << "a short big quest would grow beside a long description";
+    const std::string& shown = select.questBigPro->text;
+    EXPECT_TRUE(shown.starts_with(select.characterSelectQuestBigText[0]->text));
+    const Shared<SkinQuest> quest = SkinQuests::Instance()->GetQuest("Hobo");
+    ASSERT_TRUE(quest && !quest->UnlockState);
+    EXPECT_NE(shown.find(quest->QuestDescriptionRaw), std::string::npos) << "the skin quest follows it";
 }
 
 // In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
