@@ -51,6 +51,34 @@ protected:
         sheet().otherAgent = giver;
         gc->mainGUI->ShowQuestSheet(giver);
     }
+
+    /// Opens the sheet with its key, as a player does, so that the item boxes are drawn with it.
+    void openWithItsKey() {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
+        runFor(1s);
+    }
+
+    /// A person's figure that a slot shows, with the screen rect of the item box it stands in.
+    struct Figure {
+        const QuestSlot* slot;
+        Rect box;
+    };
+
+    /// The figures of people that the floor's missions show, in the order of their slots.
+    static List<Figure> shownFigures() {
+        List<Figure> figures;
+        for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
+            const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
+            for (int side = 0; side < 2; ++side) {
+                if (shown(slot(i).slotAgent[side])) {
+                    figures.add({&slot(i), boxes[side]->node()->get<RectNode>()->screenRect()});
+                }
+            }
+        }
+        return figures;
+    }
 };
 
 TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTheRestSayNone) {
@@ -123,40 +151,29 @@ TEST_F(QuestSheetTest, APersonsFigureStandsInsideItsItemsBox) {
     // On the first floor a prisoner is to be rescued, on the second someone is to be robbed of an item.
     for (const int floor : {4, 8}) {
         startGame({.character = "Soldier", .seed = "readme", .floor = floor});
-        // Opened with its key, as a player does, so that the item boxes are drawn with the sheet.
-        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
-        runFor(1s);
+        openWithItsKey();
         ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
         const engine::Texture picture = engine::Renderer::capture();
         const auto pixel = [&](float x, float y) {
             return picture.pixel(toInt(x), engine::Screen::height() - 1 - toInt(y));
         };
-        int figures = 0;
-        for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
-            const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
-            for (int side = 0; side < 2; ++side) {
-                if (!shown(slot(i).slotAgent[side])) {
-                    continue;
-                }
-                ++figures;
-                // Just outside the box the panel is one flat colour all round: nothing of the figure reaches it.
-                const Rect box = boxes[side]->node()->get<RectNode>()->screenRect();
-                const std::string what = slot(i).quest->questType;
-                const float gap = 2;
-                const auto ground = pixel(box.x + box.width + 3 * gap, box.y + box.height / 2);
-                for (float along = 0; along <= 1; along += 0.05F) {
-                    for (const Vec2 at : {Vec2(box.x - gap, box.y + along * box.height),
-                                          Vec2(box.x + box.width + gap, box.y + along * box.height),
-                                          Vec2(box.x + along * box.width, box.y - gap),
-                                          Vec2(box.x + along * box.width, box.y + box.height + gap)}) {
-                        EXPECT_EQ(pixel(at.x, at.y), ground) << what << " at " << at.x << ", " << at.y;
-                    }
+        const List<Figure> figures = shownFigures();
+        for (const Figure& figure : figures) {
+            // Just outside the box the panel is one flat colour all round: nothing of the figure reaches it.
+            const Rect box = figure.box;
+            const std::string what = figure.slot->quest->questType;
+            const float gap = 2;
+            const auto ground = pixel(box.x + box.width + 3 * gap, box.y + box.height / 2);
+            for (float along = 0; along <= 1; along += 0.05F) {
+                for (const Vec2 at : {Vec2(box.x - gap, box.y + along * box.height),
+                                      Vec2(box.x + box.width + gap, box.y + along * box.height),
+                                      Vec2(box.x + along * box.width, box.y - gap),
+                                      Vec2(box.x + along * box.width, box.y + box.height + gap)}) {
+                    EXPECT_EQ(pixel(at.x, at.y), ground) << what << " at " << at.x << ", " << at.y;
                 }
             }
         }
-        EXPECT_GE(figures, 1) << "floor " << floor << " draws the person of its mission";
+        EXPECT_GE(figures.size(), 1) << "floor " << floor << " draws the person of its mission";
     }
 }
 
@@ -165,33 +182,23 @@ TEST_F(QuestSheetTest, APersonsFigureStandsInsideItsItemsBox) {
 TEST_F(QuestSheetTest, APersonsFigureShowsNoSeamBetweenItsPartsWhereItsArtIsEnlargedByAFraction) {
     engine::Screen::setResolution(1600, 900, false);
     startGame({.character = "Soldier", .seed = "readme", .floor = 4});
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
-    runFrames(2);
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
-    runFor(1s);
+    openWithItsKey();
     const engine::Texture picture = engine::Renderer::capture();
     const auto at = [&](int x, int y) { return picture.pixel(x, engine::Screen::height() - 1 - y); };
-    int figures = 0;
-    for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
-        const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
-        for (int side = 0; side < 2; ++side) {
-            if (!shown(slot(i).slotAgent[side])) {
-                continue;
+    const List<Figure> figures = shownFigures();
+    for (const Figure& figure : figures) {
+        const Rect box = figure.box;
+        int lines = 0;
+        for (int y = toInt(box.y) + 2; y < toInt(box.max().y) - 2; ++y) {
+            for (int x = toInt(box.x) + 2; x < toInt(box.max().x) - 2; ++x) {
+                const engine::Rgba pixel = at(x, y);
+                lines += (pixel != at(x, y - 1) && pixel != at(x, y + 1)) ||
+                         (pixel != at(x - 1, y) && pixel != at(x + 1, y));
             }
-            ++figures;
-            const Rect box = boxes[side]->node()->get<RectNode>()->screenRect();
-            int lines = 0;
-            for (int y = toInt(box.y) + 2; y < toInt(box.max().y) - 2; ++y) {
-                for (int x = toInt(box.x) + 2; x < toInt(box.max().x) - 2; ++x) {
-                    const engine::Rgba pixel = at(x, y);
-                    lines += (pixel != at(x, y - 1) && pixel != at(x, y + 1)) ||
-                             (pixel != at(x - 1, y) && pixel != at(x + 1, y));
-                }
-            }
-            EXPECT_EQ(lines, 0) << slot(i).quest->questType;
         }
+        EXPECT_EQ(lines, 0) << figure.slot->quest->questType;
     }
-    EXPECT_GE(figures, 1) << "the floor draws the person of its mission";
+    EXPECT_GE(figures.size(), 1) << "the floor draws the person of its mission";
     engine::Screen::setResolution(1280, 720, false);
 }
 

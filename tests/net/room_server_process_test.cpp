@@ -75,20 +75,33 @@ protected:
         return -1;
     }
 
+    /// Starts the stand-in services and, from the title, orders the room "Den" as "Ann", logged in to the platform on
+    /// the phone; returns once this player is the room server's verified guest and the room's character select is open.
+    void orderTheRoom(Edition edition = Edition::Desktop) {
+        services.emplace(dataFolder() + "/services");
+        ServicesLink::useAddress(services->address());
+        startOnTitle({.edition = edition});
+        if (edition == Edition::Phone) {
+            logInToPlatform();
+        }
+        MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+        ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+        ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    }
+
+    /// The same, and accepts the character the select opened on, until the room's floor is playable.
+    void playInTheRoom(Edition edition = Edition::Desktop) {
+        ASSERT_NO_FATAL_FAILURE(orderTheRoom(edition));
+        acceptCharacterSelect();
+        ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    }
+
     std::optional<ServicesProcess> services;
 };
 
 TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfItsGuest) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle({.edition = Edition::Phone});
-    logInToPlatform();
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
     // Nobody sits at the server's player, yet its floor does not wait for that player's choice of character.
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
-    acceptCharacterSelect();
-    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom(Edition::Phone));
     runFor(3s);
 
     Ref<Agent> server;
@@ -134,12 +147,7 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
 }
 
 TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle();
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    ASSERT_NO_FATAL_FAILURE(orderTheRoom());
     ASSERT_EQ(listedPlayers("Den"), 2) << "the server's own player and its guest";
 
     engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
@@ -179,15 +187,7 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
 // list's confirmation is already open goes out at once, and reaches the server like a confirmed one, for the player of
 // that row; the room's server sends the player away and everyone's ban list gains the banned one.
 TEST_F(RoomServerProcess, AKickOrBanThatTheOwnerAsksForWhileItsConfirmationIsOpenReachesTheRoomsServer) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle({.edition = Edition::Phone});
-    logInToPlatform();
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
-    acceptCharacterSelect();
-    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom(Edition::Phone));
     ASSERT_TRUE(gc->isHostPlayer());
     ASSERT_FALSE(gc->serverPlayer);
 
@@ -246,15 +246,8 @@ TEST_F(RoomServerProcess, AKickOrBanThatTheOwnerAsksForWhileItsConfirmationIsOpe
 // and its owner's rights work: "End Run" ends the run for the room, and the next run begins once the owner has chosen
 // its character again. No other room's server is ever handed that secret.
 TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle();
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom());
     MultiPlayManager& rooms = *MultiPlayManager::Instance();
-    rooms.OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
-    acceptCharacterSelect();
-    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
     EXPECT_FALSE(rooms.OwnerProofFor(gc->menuGUI->myCurrentLobbyID).empty());
     EXPECT_TRUE(rooms.OwnerProofFor("1000000").empty()) << "another room's server is not handed the secret";
     EXPECT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
@@ -290,14 +283,7 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
 // A room whose server dies is given up by its guest once the link is reported lost, at once: back in the menus, told
 // that the host stopped responding, where the guest waited out the connection watch's ten seconds first.
 TEST_F(RoomServerProcess, AGuestWhoseRoomServerDiesLeavesForTheMenusOnceItsLinkIsReportedLost) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle();
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
-    acceptCharacterSelect();
-    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom());
     // The floor's ready checks are over.
     ASSERT_TRUE(runFramesUntil([] { return gc->playerAgent && gc->playerAgent->objectMult->gotPlayerReady; },
                                wallClockLimit(20s)));

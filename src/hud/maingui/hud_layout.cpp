@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 
 namespace gorvanth {
@@ -45,6 +46,29 @@ Widget makeFadeable(const Widget& part) {
 Widget makeClosed(const Widget& part) {
     makeFadeable(part).get<Canvas>()->setEnabled(false);
     return part;
+}
+
+Widget addPortraitFigure(const Widget& picture, float rise) {
+    const Widget figure = picture.group("SlotAgent");
+    figure.rect()->setAnchoredPosition({0, rise});
+    // The parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
+    const auto part = [](const Widget& parent, std::string name) {
+        const Ref<Image> image = parent.image(std::move(name), nullptr, {}).passive().get<Image>();
+        image->preserveAspect = false;
+        image->snapToPixels = false;
+    };
+    const Widget legs = figure.group("Legs");
+    part(legs, "Leg1");
+    part(legs, "Leg2");
+    part(figure, "Body");
+    const Widget arms = figure.group("Arms");
+    part(arms, "Arm1");
+    part(arms, "Arm2");
+    const Widget head = figure.group("Head");
+    for (const char* name : {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"}) {
+        part(head, name);
+    }
+    return figure;
 }
 
 }  // namespace gorvanth

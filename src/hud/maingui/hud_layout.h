@@ -55,4 +55,8 @@ engine::Widget makeFadeable(const engine::Widget& part);
 /// The same, and switches the canvas off.
 engine::Widget makeClosed(const engine::Widget& part);
 
+/// The figure of a person, drawn from their looks, in the middle of a picture and moved up by `rise` (down when it is
+/// less than nought): legs, body, arms and head, each part a picture of its own.
+engine::Widget addPortraitFigure(const engine::Widget& picture, float rise);
+
 }  // namespace gorvanth

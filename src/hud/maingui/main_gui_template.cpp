@@ -363,29 +363,6 @@ void buildOtherStatsScreens(const Widget& root) {
     }
 }
 
-void buildPortrait(const Widget& slot) {
-    const Widget portrait = slot.group("SlotAgent");
-    // The figure's middle is its belly; lower it so that the head piece stays in the frame.
-    portrait.rect()->setAnchoredPosition({0, -10});
-    // The parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
-    const auto part = [](const Widget& parent, std::string name) {
-        const Ref<Image> image = parent.image(std::move(name), nullptr, {}).passive().get<Image>();
-        image->preserveAspect = false;
-        image->snapToPixels = false;
-    };
-    const Widget legs = portrait.group("Legs");
-    part(legs, "Leg1");
-    part(legs, "Leg2");
-    part(portrait, "Body");
-    const Widget arms = portrait.group("Arms");
-    part(arms, "Arm1");
-    part(arms, "Arm2");
-    const Widget head = portrait.group("Head");
-    for (const char* name : {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"}) {
-        part(head, name);
-    }
-}
-
 /// A text of the box that types itself out. It is laid out whole from the start, so its words keep their lines.
 void typingText(const Widget& box, std::string name, engine::Insets margin) {
     Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
@@ -438,7 +415,8 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool c
     const Widget slot = box.panel("BigSlot", kPortraitFrame, FrameStyle::Well).masked();
     slot.at(Align::Left, {theme::kGap, 0});
     slot.node()->setLocalScale({kPortraitZoom, kPortraitZoom, 1});
-    buildPortrait(slot);
+    // The figure's middle is its belly; lowered, its head piece stays in the frame.
+    addPortraitFigure(slot, -10);
     slot.label("Text")
         .dock(Align::Bottom, 14)
         .align(Align::Center)

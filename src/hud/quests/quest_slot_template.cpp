@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/quests/quest_slot.h"
 
 namespace gorvanth {
@@ -37,30 +38,6 @@ void line(const Widget& parent, std::string name, Align place, Vec2 offset, Vec2
     parent.label(std::move(name)).size(size).at(place, offset).fontSize(kTextSize).outlined().passive();
 }
 
-/// The figure that shows a person the mission is about, drawn from their looks.
-void portrait(const Widget& picture) {
-    const Widget figure = picture.group("SlotAgent");
-    // The parts stand low in their pictures, below the feet's line; raised, the figure sits in the middle of its box.
-    figure.rect()->setAnchoredPosition({0, kFigureRise});
-    // The parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
-    const auto piece = [](const Widget& parent, std::string name) {
-        const Ref<Image> image = parent.image(std::move(name), nullptr, {}).passive().get<Image>();
-        image->preserveAspect = false;
-        image->snapToPixels = false;
-    };
-    const Widget legs = figure.group("Legs");
-    piece(legs, "Leg1");
-    piece(legs, "Leg2");
-    piece(figure, "Body");
-    const Widget arms = figure.group("Arms");
-    piece(arms, "Arm1");
-    piece(arms, "Arm2");
-    const Widget head = figure.group("Head");
-    for (const char* name : {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"}) {
-        piece(head, name);
-    }
-}
-
 }  // namespace
 
 void buildQuestSlot(Ref<Node> root) {
@@ -89,7 +66,9 @@ void buildQuestSlot(Ref<Node> root) {
         picture.rect()->setPivot({0.5F, 0.5F});
         picture.rect()->setAnchoredPosition(box + inward * (kItemSize / 2));
         picture.node()->setLocalScale({kPictureScale, kPictureScale, 1});
-        portrait(picture);
+        // The figure of a person the mission is about. Its parts stand low in their pictures, below the feet's
+        // line; raised, it sits in the middle of its box.
+        addPortraitFigure(picture, kFigureRise);
     }
     line(slot, "QuestStartingItems", Align::BottomLeft, {10, 40});
     itemSlot(slot, "QuestStartingItem1", Align::BottomLeft, {120, 8});

@@ -20,6 +20,7 @@
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/door_helper2.h"
 #include "world/objects/furniture/door_steps.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -30,6 +31,7 @@ using door_steps::isHost;
 using door_steps::setPathTag;
 using door_steps::showName;
 using door_steps::spriteName;
+using machines::hubOf;
 
 constexpr int kNormalThreshold = 30;
 constexpr int kHardThreshold = 50;
@@ -41,10 +43,6 @@ constexpr float kCountdownStart = 0.01f;
 constexpr float kCountdownInterval = 1;
 constexpr float kDetonatorRaiseNS = 0.08f;
 constexpr float kDetonatorDropEW = 0.128f;
-
-Ref<ObjectMult> hubOf(Ref<Agent> agent) {
-    return (agent ? agent : gc->playerAgent)->objectMult;
-}
 
 /// The same door of the same level always draws the same.
 void seedFor(const Door& door) {

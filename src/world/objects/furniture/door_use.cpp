@@ -20,6 +20,7 @@
 #include "world/objects/furniture/door.h"
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/door_steps.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -31,6 +32,7 @@ using door_steps::isHost;
 using door_steps::kCooldown;
 using door_steps::setPathTag;
 using door_steps::showName;
+using machines::hubOf;
 
 constexpr float kToolTime = 2;
 constexpr float kInsideReach = 0.5f;
@@ -40,10 +42,6 @@ constexpr float kDoorNoise = 0.2f;
 constexpr float kKnockNoise = 2;
 constexpr float kOwnCheckDelay = 0.1f;
 constexpr float kAnimationPause = 0.02f;
-
-Ref<ObjectMult> hubOf(Ref<Agent> agent) {
-    return (agent ? agent : gc->playerAgent)->objectMult;
-}
 
 bool automaticOrPanic(const Door& door) {
     return oneOf(door.doorType(), {"DoorAutomatic", "DoorPanicRoom"});

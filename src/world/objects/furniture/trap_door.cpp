@@ -12,12 +12,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/spawner_main.h"
 #include "net/object_mult.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
+
+using machines::hubOf;
 
 const ObjectTemplate<TrapDoor> kTrapDoor("TrapDoor",
                                          {.shape = kTileShape, .collider = ObjectCollider::Trigger, .tangible = false});
@@ -45,10 +48,6 @@ void setTrapDoorVars(TrapDoor& trapDoor) {
     trapDoor.setNoLight(true);
     trapDoor.needsObjectCollideStay = true;
     trapDoor.hasUpdate = true;
-}
-
-Ref<ObjectMult> hubOf(Ref<Agent> agent) {
-    return (agent ? agent : gc->playerAgent)->objectMult;
 }
 
 Ref<PathArea> shaftPaths(const Hole& hole) {
