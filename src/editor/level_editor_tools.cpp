@@ -166,7 +166,8 @@ void LevelEditor::SwitchDrawSelect() {
 }
 
 void LevelEditor::LeftClickAction(Tile myTile) {
-    if (!myTile || !editsCanvas(*this) || (overInterface && !placingStartTiles)) {
+    // A click over the panels is theirs; a band's cells lie on the canvas wherever the pointer let go of it.
+    if (!myTile || !editsCanvas(*this) || (overInterface && !placingStartTiles && !usingSquare)) {
         return;
     }
     if (mode == "Draw") {
@@ -190,7 +191,7 @@ void LevelEditor::LeftClickAction(Tile myTile) {
 }
 
 void LevelEditor::RightClickAction(Tile myTile) {
-    if (overInterface) {
+    if (overInterface && !usingSquare) {
         return;
     }
     if (mode == "Select") {

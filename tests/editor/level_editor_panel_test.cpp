@@ -1,5 +1,6 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "level_editor_test.h"
@@ -302,6 +303,29 @@ TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEit
             EXPECT_TRUE(cell(editor->wallTiles, step * along.x, step * along.y)->tileFilled) << step;
         }
     }
+}
+
+TEST_F(LevelEditorPanel, ARubberBandLetGoOverThePanelsStillCoversItsCellsOfTheCanvas) {
+    newChunk("0");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Wood");
+    pointAt(tileCentre(10, 2));
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    const Vec2 panel = middleOf(editor->levelEditorInterfaces);
+    engine::Input::post(engine::MouseMoveEvent{.position = panel});
+    runFrames(2);
+    ASSERT_TRUE(editor->overInterface);
+    mouseButton(0, false);
+    runFrames(2);
+    const Vec2 end = gc->cameraScript->actualCamera->screenToWorld(panel);
+    const int lastRow = std::min(toInt((end.y + 0.32F) / 0.64F), 15);
+    ASSERT_GT(lastRow, 2);
+    for (const auto& [x, y] : {std::pair{10, 2}, std::pair{15, 2}, std::pair{15, lastRow}}) {
+        EXPECT_TRUE(cell(editor->wallTiles, x, y)->tileFilled) << x << ", " << y;
+    }
+    EXPECT_FALSE(cell(editor->wallTiles, 9, 2)->tileFilled);
 }
 
 TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeavesNoneDrawn) {
