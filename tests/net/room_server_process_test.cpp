@@ -280,6 +280,49 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
     EXPECT_EQ(choices, 2) << chat;
 }
 
+// The desktop owner of a room types the chat's commands as a host does: "/kick" lists the guest by its colour, and
+// "/kick" with that number has the room's server send the guest away, where the owner's chat showed nothing.
+TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAway) {
+    services.emplace(dataFolder() + "/services");
+    ServicesLink::useAddress(services->address());
+    startOnTitle();
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    acceptCharacterSelect();
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
+        << serverLog();
+
+    GameProcesses games;
+    games.startGuest("Bo",
+                     {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
+                      "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    Ref<Agent> bo;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                bo = player && player->playerUniqueID() == "Bo" && player->steamID != 0 ? player : bo;
+            }
+            return bo && contains(games.log("Bo"), "TargetPlayerReady");
+        },
+        wallClockLimit(90s)))
+        << serverLog();
+
+    gc->chatLog->ResetChatlog();
+    gc->playerAgent->objectMult->ShowChatCommand("/kick");
+    const std::string listed = std::to_string(bo->playerColor()) + ". Bo</color>";
+    EXPECT_TRUE(contains(gc->chatLog->chatlogText->text, listed)) << gc->chatLog->chatlogText->text;
+    EXPECT_FALSE(contains(gc->chatLog->chatlogText->text, ". Ann</color>")) << "neither the owner nor the server";
+
+    gc->playerAgent->objectMult->ShowChatCommand("/kick " + std::to_string(bo->playerColor()));
+    ASSERT_TRUE(runFramesUntil([&] { return !gc->playerAgentList.contains(bo); }, wallClockLimit(20s))) << serverLog();
+    ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
+    EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
+}
+
 // A room whose server dies is given up by its guest once the link is reported lost, at once: back in the menus, told
 // that the host stopped responding, where the guest waited out the connection watch's ten seconds first.
 TEST_F(RoomServerProcess, AGuestWhoseRoomServerDiesLeavesForTheMenusOnceItsLinkIsReportedLost) {
