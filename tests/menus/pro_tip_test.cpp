@@ -181,7 +181,7 @@ TEST_F(GameTest, ANewScenesPanelTakesUpTheStoredHeadlineAtTheFirstStepOrHidesWit
     EXPECT_TRUE(panel.enabled());
     EXPECT_TRUE(panel.protipOnScreen);
     EXPECT_EQ(panel.loadAmount, 2);
-    EXPECT_EQ(panel.text(), "Floor" + ProTip::PercentText(25) + " ");
+    EXPECT_EQ(panel.text(), "Floor " + ProTip::PercentText(25) + " ");
 
     // Without a stored headline there is no loading screen to continue.
     session.generatingFloorText.clear();
