@@ -34,10 +34,10 @@ TEST_F(GameTest, TheCountShowsWholePercentagesAndAPastFullCountQuitsUnlessARebui
         shown.add(panel.text());
     }
     EXPECT_EQ(panel.loadTotal, 8);
-    const List<std::string> expected = {"Floor<size=120%>12%</size> ", "Floor<size=120%>25%</size> ",
-                                        "Floor<size=120%>37%</size> ", "Floor<size=120%>50%</size> ",
-                                        "Floor<size=120%>62%</size> ", "Floor<size=120%>75%</size> ",
-                                        "Floor<size=120%>87%</size> ", "Floor<size=120%>100%</size> "};
+    const List<std::string> expected = {"Floor <size=120%>12%</size> ", "Floor <size=120%>25%</size> ",
+                                        "Floor <size=120%>37%</size> ", "Floor <size=120%>50%</size> ",
+                                        "Floor <size=120%>62%</size> ", "Floor <size=120%>75%</size> ",
+                                        "Floor <size=120%>87%</size> ", "Floor <size=120%>100%</size> "};
     EXPECT_EQ(shown, expected);
 
     gc->loadLevel->waitingForCompletedRebuildChangedObjectsOverTime = true;
@@ -145,6 +145,31 @@ TEST_F(GameTest, TheFloorsNumberAndThePercentageStayApartInBothLanguages) {
     }
 }
 
+// The last floor's name has no number, and a campaign's floors are named by their makers: whatever the headline
+// ends in, the count behind it stays apart from it, and a headline that ends apart gets no second blank.
+TEST_F(GameTest, ThePercentageStaysApartFromAHeadlineOfAnyEnding) {
+    startInArena();
+    ProTip& panel = *gc->proTip;
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.proTipText = " ";
+    const struct {
+        std::string headline;
+        std::string shown;
+    } cases[] = {
+        {"Building Mayor's Hill", "Building Mayor's Hill <size=120%>25%</size> "},
+        {"Building Slums 1", "Building Slums 1 <size=120%>25%</size> "},
+        {"Building ", "Building <size=120%>25%</size> "},
+        {"正在建造《市长山》", "正在建造《市长山》<size=120%>25%</size> "},
+    };
+    for (const auto& [headline, shown] : cases) {
+        session.generatingFloorText = headline;
+        panel.loadTotal = 8;
+        panel.loadAmount = 1;
+        panel.IncreaseLoadAmount();
+        EXPECT_EQ(panel.text(), shown);
+    }
+}
+
 TEST_F(GameTest, ANewScenesPanelTakesUpTheStoredHeadlineAtTheFirstStepOrHidesWithoutOne) {
     startInArena();
     ProTip& panel = *gc->proTip;
@@ -156,7 +181,7 @@ TEST_F(GameTest, ANewScenesPanelTakesUpTheStoredHeadlineAtTheFirstStepOrHidesWit
     EXPECT_TRUE(panel.enabled());
     EXPECT_TRUE(panel.protipOnScreen);
     EXPECT_EQ(panel.loadAmount, 2);
-    EXPECT_EQ(panel.text(), "Floor" + ProTip::PercentText(25) + " ");
+    EXPECT_EQ(panel.text(), "Floor " + ProTip::PercentText(25) + " ");
 
     // Without a stored headline there is no loading screen to continue.
     session.generatingFloorText.clear();

@@ -1,8 +1,6 @@
 // The loading panel's texts: the headline, the progress in load steps and the tip drawn for this floor.
 #include "menus/screens/pro_tip.h"
 
-#include <cctype>
-
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -58,10 +56,11 @@ std::string loadingText() {
     return withDotsSprite(interfaceText("Loading"));
 }
 
-/// The percentage behind a headline. A headline that ends in the floor's number gets a blank first, so that
-/// "Slums 1" at 25 % does not read as "Slums 125%".
+/// The percentage behind a headline, with a blank between them: "Slums 1" at 25 % must not read as "Slums 125%",
+/// nor "Mayor's Hill" as "Mayor's Hill25%". A headline that already ends in a blank, or in the closing bracket
+/// around a Chinese floor name, needs none.
 std::string withPercentBehind(std::string headline, int percent) {
-    if (!headline.empty() && std::isdigit(static_cast<unsigned char>(headline.back()))) {
+    if (!headline.empty() && !headline.ends_with(' ') && !headline.ends_with("》")) {
         headline += ' ';
     }
     return headline + ProTip::PercentText(percent);
