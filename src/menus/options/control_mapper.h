@@ -27,8 +27,9 @@ public:
     /// The row waiting for its new element, with the frame that asked, so the press that chose it does not count.
     std::optional<int> waitingRow;
     int waitingSince = 0;
-    /// The frame in which the last wait ended.
+    /// The frame in which the last wait ended, and the one in which the window opened.
     int waitEndedAt = -1;
+    int openedAt = -1;
 
     void onUpdate() override;
 
@@ -54,6 +55,7 @@ private:
     engine::InputPlayer& edited() const;
     void updateRows();
     void endWait();
+    void padSteps();
     void writeCaptions();
     void bind(int row, const engine::Binding& pressed);
 };
