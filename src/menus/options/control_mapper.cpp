@@ -186,7 +186,7 @@ void buildWindow(Ref<Node> root, bool padWindow) {
     page.button("DoneButton", "Done",
                 [mapper] {
                     if (mapper) {
-                        mapper->close();
+                        mapper->leave();
                     }
                 })
         .size(kSmallButton)
@@ -296,6 +296,15 @@ void ControlMapper::close() {
     setActiveIfPresent(canvasOf(*this), false);
 }
 
+void ControlMapper::leave() {
+    // The menu's own closing gives the selection back to the row that opened the window.
+    if (gc && gc->menuGUI) {
+        padWindow ? gc->menuGUI->CloseControlSetup3() : gc->menuGUI->CloseControlSetup2();
+    } else {
+        close();
+    }
+}
+
 bool ControlMapper::waitingForElement() const {
     return waitingRow.has_value() || waitEndedAt == Time::frameCount();
 }
@@ -385,7 +394,7 @@ void ControlMapper::updateRows() {
     }
     if (!waitingRow) {
         if (Input::keyDown(Key::Escape)) {
-            close();
+            leave();
             return;
         }
         padSteps();

@@ -37,6 +37,8 @@ public:
     void open();
     /// Hides it, and stores the bindings as they are now.
     void close();
+    /// Closes it as the menu does, which selects again the row that opened it: Escape and Done leave by this.
+    void leave();
     bool isOpen() const;
     /// A row waits for its element, or its wait ended in this frame. The package's own windows show a window over
     /// their page meanwhile; ours show the wait in the row.

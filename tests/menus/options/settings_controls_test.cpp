@@ -195,6 +195,9 @@ TEST_F(SettingsControlsTest, TheKeyboardsBindingWindowIsWalkedWithTheArrowsAndAR
     EXPECT_EQ(boundTo("InteractK"), "G");
     tap(Key::Escape);
     EXPECT_FALSE(menu().controlMapperCanvas->activeSelf());
+    EXPECT_EQ(selected(), "ControlSetup2Button") << "the selection is back on the row that opened the window";
+    tap(Key::DownArrow);
+    EXPECT_NE(selected(), "ControlSetup2Button") << "and the arrows go on from there";
 }
 
 TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterARestart) {
