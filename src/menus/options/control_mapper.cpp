@@ -416,12 +416,13 @@ void ControlMapper::updateRows() {
     }
 }
 
-/// The menus leave a pad player's steps to the window while it is open: each step goes to the nearest button that way,
-/// the first one to the window's first button, and the pad's confirm presses the selected one, so that a pad alone
-/// can bind its buttons and press Done. Its cancel is the menus' back press, which closes the window.
+/// The menus leave a pad player's steps to the pads' window while it is open: each step goes to the nearest button that
+/// way, the first one to the window's first button, and the pad's confirm presses the selected one, so that a pad
+/// alone can bind its buttons and press Done. Its cancel is the menus' back press, which closes either window.
 void ControlMapper::padSteps() {
     const PlayerControl* control = gc ? gc->playerControl.get() : nullptr;
-    if (!control || !gc->playerAgent || gc->playerAgent->controllerType != "Gamepad" ||
+    // The keyboard's window waits for a key once a row is pressed, which a pad alone could not give.
+    if (!padWindow || !control || !gc->playerAgent || gc->playerAgent->controllerType != "Gamepad" ||
         Time::frameCount() <= openedAt) {
         return;
     }

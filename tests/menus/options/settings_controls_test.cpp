@@ -277,6 +277,15 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
         press(opener);
         const Ref<Node> canvas = menu().*window;
         ASSERT_TRUE(canvas->activeSelf()) << opener;
+        if (canvas == menu().controlMapperCanvas) {
+            // The keyboard's rows wait for a key, which the pad cannot give: its steps choose none of them.
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = -1});
+            runFrames(3);
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = 0});
+            runFrames(3);
+            const Ref<Node> chosen = engine::UiEvents::selected();
+            EXPECT_FALSE(chosen && chosen->isChildOf(canvas));
+        }
         tapPad(engine::PadControl::B);
         EXPECT_FALSE(canvas->activeSelf()) << opener << ": the pad's cancel closes the window";
         EXPECT_TRUE(menu().controlSetup->activeSelf()) << opener << ": and nothing under it";
