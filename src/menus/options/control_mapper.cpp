@@ -1,13 +1,17 @@
 #include "menus/options/control_mapper.h"
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
 
@@ -182,11 +186,64 @@ void buildWindow(Ref<Node> root, bool padWindow) {
     page.button("DoneButton", "Done",
                 [mapper] {
                     if (mapper) {
-                        mapper->close();
+                        mapper->leave();
                     }
                 })
         .size(kSmallButton)
         .at(Align::Bottom, {0, 30});
+}
+
+bool usable(const Ref<Selectable>& control) {
+    return control && control->isActiveAndEnabled() && control->isInteractable();
+}
+
+Vec2 middleOf(const Ref<Selectable>& control) {
+    const Ref<RectNode> rect = control->node()->get<RectNode>();
+    return rect ? rect->screenRect().center() : Vec2{};
+}
+
+/// The usable button of the window nearest to `from` that way, straight ahead counting for more than aside.
+Ref<Selectable> nearestButton(const Ref<Node>& canvas, const Ref<Selectable>& from, Vec2 direction) {
+    const Vec2 origin = middleOf(from);
+    Ref<Selectable> best;
+    float bestScore = 0;
+    for (const Ref<Selectable> candidate : canvas->getAllInChildren<Selectable>()) {
+        if (candidate == from || !usable(candidate)) {
+            continue;
+        }
+        const Vec2 offset = middleOf(candidate) - origin;
+        const float ahead = offset.x * direction.x + offset.y * direction.y;
+        if (ahead <= 0) {
+            continue;
+        }
+        const float score = ahead / (offset.x * offset.x + offset.y * offset.y);
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+Ref<Selectable> firstButton(const Ref<Node>& canvas) {
+    for (const Ref<Selectable> candidate : canvas->getAllInChildren<Selectable>()) {
+        if (usable(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+/// The way of a menu step of the pad, or none.
+Vec2 stepDirection(std::string_view step) {
+    constexpr std::pair<std::string_view, Vec2> kWays[] = {
+        {"N", {0, 1}}, {"S", {0, -1}}, {"E", {1, 0}}, {"W", {-1, 0}}};
+    for (const auto& [code, way] : kWays) {
+        if (code == step) {
+            return way;
+        }
+    }
+    return {};
 }
 
 const Template kKeyboardWindow("ControlMapper", [](Ref<Node> root) { buildWindow(root, false); });
@@ -204,6 +261,7 @@ engine::InputPlayer& ControlMapper::edited() const {
 
 void ControlMapper::open() {
     waitingRow.reset();
+    openedAt = Time::frameCount();
     setActiveIfPresent(canvasOf(*this), true);
     writeCaptions();
     refresh();
@@ -236,6 +294,15 @@ void ControlMapper::close() {
     endWait();
     engine::InputMapper::saveBindings();
     setActiveIfPresent(canvasOf(*this), false);
+}
+
+void ControlMapper::leave() {
+    // The menu's own closing gives the selection back to the row that opened the window.
+    if (gc && gc->menuGUI) {
+        padWindow ? gc->menuGUI->CloseControlSetup3() : gc->menuGUI->CloseControlSetup2();
+    } else {
+        close();
+    }
 }
 
 bool ControlMapper::waitingForElement() const {
@@ -327,8 +394,10 @@ void ControlMapper::updateRows() {
     }
     if (!waitingRow) {
         if (Input::keyDown(Key::Escape)) {
-            close();
+            leave();
+            return;
         }
+        padSteps();
         return;
     }
     if (Time::frameCount() <= waitingSince) {
@@ -344,6 +413,34 @@ void ControlMapper::updateRows() {
         bind(row, *pressed);
         endWait();
         refresh();
+    }
+}
+
+/// The menus leave a pad player's steps to the pads' window while it is open: each step goes to the nearest button that
+/// way, the first one to the window's first button, and the pad's confirm presses the selected one, so that a pad
+/// alone can bind its buttons and press Done. Its cancel is the menus' back press, which closes either window.
+void ControlMapper::padSteps() {
+    const PlayerControl* control = gc ? gc->playerControl.get() : nullptr;
+    // The keyboard's window waits for a key once a row is pressed, which a pad alone could not give.
+    if (!padWindow || !control || !gc->playerAgent || gc->playerAgent->controllerType != "Gamepad" ||
+        Time::frameCount() <= openedAt) {
+        return;
+    }
+    const Ref<Node> canvas = canvasOf(*this);
+    const Ref<Node> current = engine::UiEvents::selected();
+    const Ref<Selectable> selected = current && current->isChildOf(canvas) ? current->get<Selectable>() : nullptr;
+    const engine::InputPlayer* input = control->inputPlayer[0];
+    if (usable(selected) && input && input->buttonDown("UISubmit")) {
+        engine::UiEvents::submit(selected->node());
+        return;
+    }
+    const Vec2 direction = stepDirection(control->analogNEWSDir[0]);
+    if (direction == Vec2{}) {
+        return;
+    }
+    const Ref<Selectable> next = usable(selected) ? nearestButton(canvas, selected, direction) : firstButton(canvas);
+    if (next) {
+        engine::UiEvents::select(next->node());
     }
 }
 

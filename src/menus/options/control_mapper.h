@@ -27,8 +27,9 @@ public:
     /// The row waiting for its new element, with the frame that asked, so the press that chose it does not count.
     std::optional<int> waitingRow;
     int waitingSince = 0;
-    /// The frame in which the last wait ended.
+    /// The frame in which the last wait ended, and the one in which the window opened.
     int waitEndedAt = -1;
+    int openedAt = -1;
 
     void onUpdate() override;
 
@@ -36,6 +37,8 @@ public:
     void open();
     /// Hides it, and stores the bindings as they are now.
     void close();
+    /// Closes it as the menu does, which selects again the row that opened it: Escape and Done leave by this.
+    void leave();
     bool isOpen() const;
     /// A row waits for its element, or its wait ended in this frame. The package's own windows show a window over
     /// their page meanwhile; ours show the wait in the row.
@@ -54,6 +57,7 @@ private:
     engine::InputPlayer& edited() const;
     void updateRows();
     void endWait();
+    void padSteps();
     void writeCaptions();
     void bind(int row, const engine::Binding& pressed);
 };

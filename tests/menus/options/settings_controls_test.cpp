@@ -8,6 +8,7 @@
 #include "engine/input/input_player.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
@@ -194,6 +195,9 @@ TEST_F(SettingsControlsTest, TheKeyboardsBindingWindowIsWalkedWithTheArrowsAndAR
     EXPECT_EQ(boundTo("InteractK"), "G");
     tap(Key::Escape);
     EXPECT_FALSE(menu().controlMapperCanvas->activeSelf());
+    EXPECT_EQ(selected(), "ControlSetup2Button") << "the selection is back on the row that opened the window";
+    tap(Key::DownArrow);
+    EXPECT_NE(selected(), "ControlSetup2Button") << "and the arrows go on from there";
 }
 
 TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterARestart) {
@@ -251,7 +255,7 @@ TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndS
     ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
 }
 
-TEST_F(SettingsControlsTest, APadPlayerLeavesEitherBindingWindowWithCancelExceptWhileARowWaitsForAButton) {
+TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCancelExceptWhileARowWaitsForAButton) {
     constexpr int kPad = 7;
     Input::post(engine::PadConnectedEvent{.padId = kPad});
     startOnTitle();
@@ -273,6 +277,15 @@ TEST_F(SettingsControlsTest, APadPlayerLeavesEitherBindingWindowWithCancelExcept
         press(opener);
         const Ref<Node> canvas = menu().*window;
         ASSERT_TRUE(canvas->activeSelf()) << opener;
+        if (canvas == menu().controlMapperCanvas) {
+            // The keyboard's rows wait for a key, which the pad cannot give: its steps choose none of them.
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = -1});
+            runFrames(3);
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = 0});
+            runFrames(3);
+            const Ref<Node> chosen = engine::UiEvents::selected();
+            EXPECT_FALSE(chosen && chosen->isChildOf(canvas));
+        }
         tapPad(engine::PadControl::B);
         EXPECT_FALSE(canvas->activeSelf()) << opener << ": the pad's cancel closes the window";
         EXPECT_TRUE(menu().controlSetup->activeSelf()) << opener << ": and nothing under it";
@@ -285,6 +298,32 @@ TEST_F(SettingsControlsTest, APadPlayerLeavesEitherBindingWindowWithCancelExcept
     tapPad(engine::PadControl::B);
     EXPECT_FALSE(pads->waitingRow);
     EXPECT_TRUE(menu().controlMapper2Canvas->activeSelf());
+
+    // The pad alone finds its way about the window: its steps go from button to button, and its confirm presses one.
+    const auto inWindow = [] {
+        const Ref<Node> chosen = engine::UiEvents::selected();
+        return chosen && chosen->isChildOf(menu().controlMapper2Canvas) ? chosen->name : std::string();
+    };
+    const auto stepTo = [&](std::string_view name) {
+        for (int step = 0; step < 40 && inWindow() != name; ++step) {
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = -1});
+            runFrames(3);
+            Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::LeftStickY, .value = 0});
+            runFrames(3);
+        }
+        return inWindow();
+    };
+    ASSERT_EQ(stepTo("InteractJInputGridButton"), "InteractJInputGridButton");
+    tapPad(engine::PadControl::A);
+    ASSERT_TRUE(pads->waitingRow) << "the confirm set the row waiting";
+    tapPad(engine::PadControl::Y);
+    EXPECT_FALSE(pads->waitingRow);
+    EXPECT_EQ(part(menu().controlMapper2, "InteractJInputGridButton")->find("Text")->get<Label>()->text, "Y");
+    ASSERT_EQ(stepTo("DoneButton"), "DoneButton");
+    tapPad(engine::PadControl::A);
+    EXPECT_FALSE(menu().controlMapper2Canvas->activeSelf());
+    EXPECT_TRUE(menu().controlSetup->activeSelf()) << "the press that closed the window pressed nothing else";
+    EXPECT_EQ(selected(), "ControlSetup3Button");
 }
 
 TEST_F(SettingsControlsTest, ThePadWindowNamesItsButtonsInTheEditionsLanguage) {
