@@ -21,18 +21,23 @@ constexpr int kHateOnTheft = 5;
 constexpr float kSpillNear = 0.96f;
 constexpr float kSpillFar = 1.6f;
 
-/// The agent's first filled slot that the test accepts; nothing when none does or it has no inventory.
+/// The agent's first held record that the test accepts, looked for where the inventory itself looks for what it
+/// holds: its slots, then the mission item that found no room, then what a remote player holds beyond the slots.
+/// Nothing when none does or it has no inventory.
 template <typename Test>
 Shared<InvItem> firstWhere(const Agent& agent, Test test) {
     if (!agent.inventory) {
         return {};
     }
-    for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
-        if (item && !item->IsEmpty() && test(*item)) {
-            return item;
-        }
+    const InvDatabase& inventory = *agent.inventory;
+    const auto accepted = [&](const Shared<InvItem>& item) { return item && !item->IsEmpty() && test(*item); };
+    if (Shared<InvItem> held = inventory.InvItemList.find(accepted)) {
+        return held;
     }
-    return {};
+    if (accepted(inventory.tempSlot)) {
+        return inventory.tempSlot;
+    }
+    return inventory.failsafeItemList.find(accepted);
 }
 
 Shared<InvItem> firstNamed(const Agent& agent, std::string_view name) {

@@ -121,6 +121,26 @@ TEST_F(InventoryOnlineTest, ADeadClientsThingsAreSpilledPickableAndMarkedAndNone
     EXPECT_EQ(sent(), (List<std::string>{"CmdSpillMultipleItems", "CmdSpillMultipleItems"}));
 }
 
+// What the server's copy holds beyond its slots (a mission item that found no room, a remote player's overflow) is
+// the dead client's too, and falls with the rest.
+TEST_F(InventoryOnlineTest, ADeadClientsThingsBeyondItsSlotsAreSpilledToo) {
+    InvDatabase& inventory = *player->inventory;
+    inventory.tempSlot = InvItem::Create("Whiskey", 1);
+    inventory.tempSlot->itemNetID = 7001;
+    const Shared<InvItem> overflow = InvItem::Create("Beer", 1);
+    overflow->itemNetID = 7002;
+    inventory.failsafeItemList.add(overflow);
+    for (const ItemWireBatch& b : ItemWireBatch::of({inventory.tempSlot, overflow})) {
+        player->objectMult->OnCmdSpillMultipleItems(
+            b.itemNetID, b.itemName, b.itemCount, b.contentsArray, b.contentsArray2, b.contentsArray3, b.chunksArray,
+            b.sectorsArray, b.slotNumber, true, false, b.itemType, b.isWeapon, b.tiedToItemCode, b.identifiedContents,
+            b.specificChunk, b.specificSector, b.canHaveExtraAmmo);
+    }
+    runFrames(2);
+    EXPECT_EQ(itemsOnTheFloor("Whiskey").size(), 1) << "the mission item that found no room";
+    EXPECT_EQ(itemsOnTheFloor("Beer").size(), 1) << "the overflow beyond the slots";
+}
+
 TEST_F(InventoryOnlineTest, StartingItemsNeedTwoFullArraysAndLeaveABlankSlotAsItWas) {
     const Shared<InvItem> kept = player->inventory->InvItemList[3];
     auto names = List<std::string>::filled(25, "");
