@@ -118,9 +118,37 @@ void SyncVarLimitWorkaround::OnStartClient() {
     }
 }
 
+// A list travels whole, so the entries that the server changed are those that differ from the ones it sent before.
+// Only those are written into their fields: a client's own change of another field stands until the server changes
+// that field's entry.
 void SyncVarLimitWorkaround::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
+    const List<std::string> oldStrings = strings();
+    const List<float> oldFloats = floats();
+    const List<int> oldInts = ints();
+    const List<std::uint32_t> oldUints = uints();
+    const List<LongWrapper> oldLongs = longs();
+    const List<bool> oldBools = bools();
     NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
-    OnStartClient();
+    if (initialState) {
+        OnStartClient();
+        return;
+    }
+    applyChanged(oldStrings, strings(), &SyncVarLimitWorkaround::OnStringsChanged);
+    applyChanged(oldFloats, floats(), &SyncVarLimitWorkaround::OnFloatsChanged);
+    applyChanged(oldInts, ints(), &SyncVarLimitWorkaround::OnIntsChanged);
+    applyChanged(oldUints, uints(), &SyncVarLimitWorkaround::OnUIntsChanged);
+    applyChanged(oldLongs, longs(), &SyncVarLimitWorkaround::OnLongsChanged);
+    applyChanged(oldBools, bools(), &SyncVarLimitWorkaround::OnBoolsChanged);
+}
+
+template <class T>
+void SyncVarLimitWorkaround::applyChanged(const List<T>& before, const List<T>& now,
+                                          void (SyncVarLimitWorkaround::*handler)(int)) {
+    for (int index = 0; index < now.size(); ++index) {
+        if (index >= before.size() || !(before[index] == now[index])) {
+            (this->*handler)(index);
+        }
+    }
 }
 
 void SyncVarLimitWorkaround::OnStringsChanged(int index) {

@@ -65,6 +65,9 @@ public:
 
 private:
     void sortField(const MarkedField& field, const Ref<NetworkComponent>& owner);
+    /// Calls the handler for each entry of the list that arrived that is new or differs from the one before.
+    template <class T>
+    void applyChanged(const List<T>& before, const List<T>& now, void (SyncVarLimitWorkaround::*handler)(int));
 };
 
 }  // namespace gorvanth

@@ -170,5 +170,45 @@ TEST_F(SyncedStateTest, WithNoMarkedFieldTheSixListsTravelEmptyAndChangeNothing)
     EXPECT_EQ(copy->ints(), (List<int>{4, -1}));
 }
 
+TEST_F(SyncedStateTest, AClientsOwnChangeOfACarriedFieldStandsUntilTheServerChangesItsEntry) {
+    int first = 0;
+    int second = 0;
+    bool flag = false;
+    const auto marked = [](const char* description, const std::type_info& type, void* field) {
+        return MarkedField{
+            .description = description, .type = &type, .address = [field](NetworkComponent&) { return field; }};
+    };
+    const Ref<SyncVarLimitWorkaround> server = dormant<SyncVarLimitWorkaround>();
+    const Ref<SyncVarLimitWorkaround> copy = dormant<SyncVarLimitWorkaround>();
+    copy->intFields.add(FieldInfoAndObject(marked("first", typeid(int), &first), copy));
+    copy->intFields.add(FieldInfoAndObject(marked("second", typeid(int), &second), copy));
+    copy->boolFields.add(FieldInfoAndObject(marked("flag", typeid(bool), &flag), copy));
+    const auto receive = [&](bool initial) {
+        const std::string block = state(*server, initial);
+        server->changeMask = 0;
+        WireReader reader(block);
+        copy->DeserializeSynchronizedFields(reader, initial);
+    };
+
+    server->setInts({4, 7});
+    server->setBools({false});
+    receive(true);
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(second, 7);
+
+    // The client changes its own copies; the server then changes another list, and another entry of the same one.
+    first = 9;
+    second = 10;
+    server->setBools({true});
+    receive(false);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(second, 10);
+    server->setInts({4, 8});
+    receive(false);
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(second, 8);
+}
+
 }  // namespace
 }  // namespace gorvanth
