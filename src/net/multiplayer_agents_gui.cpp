@@ -273,6 +273,7 @@ void MultiplayerAgentsGUI::RefreashAgents() {
                            SaveLoad::FindIPAddress());
             agentGirdList[0]->agentName->text += "\n" + welcome;
         }
+        fitRowsView();
         return;
     }
     const List<Ref<Agent>> visible = CreateVisiblePlayerList();
@@ -314,6 +315,17 @@ void MultiplayerAgentsGUI::RefreashAgents() {
         if (row.playerType) {
             row.playerType->text = interfaceText(role);
         }
+    }
+    fitRowsView();
+}
+
+void MultiplayerAgentsGUI::fitRowsView() {
+    if (const Ref<RectNode> view = agentScroll ? agentScroll->viewport : Ref<RectNode>()) {
+        view->setOffsetMin({view->offsetMin().x, sizeHeightFix - agentRowsTop});
+    }
+    if (agentContent) {
+        const int rows = std::min(agentsCount, agentGirdList.size());
+        agentContent->setSizeDelta({agentContent->sizeDelta().x, agentRowsTop + static_cast<float>(rows) * kRowHeight});
     }
 }
 

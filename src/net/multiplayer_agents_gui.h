@@ -32,6 +32,11 @@ public:
     Ref<CanvasGroup> raycaster;
     List<Ref<MultiplayerAgentsGUIGird>> agentGirdList;
     Ref<CanvasGroup> girdCanvasGroup;
+    /// The rows' view on the player page and what it moves, for a room of more players than the page holds.
+    Ref<ScrollView> agentScroll;
+    Ref<RectNode> agentContent;
+    /// What the content keeps above its first row.
+    float agentRowsTop = 0;
     Ref<Node> okWindow;
     Ref<Label> okText;
     Ref<Label> okName;
@@ -98,6 +103,9 @@ private:
     void showConfirmation(const std::string& name, const char* question, void (MultiplayerAgentsGUI::*confirm)());
     /// A kick or ban asked for while the confirmation is open or missing, which goes out at once.
     void removeAtOnce(int index, bool ban, const List<Ref<Agent>>& visible);
+    /// The rows' view takes the page but for what its height keeps beside the rows, `sizeHeightFix`: above the first
+    /// row the content's own margin, the rest below the view. It scrolls through the rows in use.
+    void fitRowsView();
     void moveShown(float dt);
     void moveHidden(float dt);
 

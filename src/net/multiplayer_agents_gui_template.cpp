@@ -16,6 +16,11 @@ namespace {
 constexpr int kPlayerRows = 8;
 constexpr Vec2 kPanelSize{720, 520};
 constexpr float kRowHeight = 120;
+/// Between two rows; each row stands in the middle of its height.
+constexpr float kRowGap = 10;
+/// Above the first row: half of the page's extra height, the other half lies below the last. A row's name may take a
+/// line more than the row, as the LAN host's does with the address to join at.
+constexpr float kRowsTop = 20;
 /// Large enough for a finger at the scale at which the list stands.
 constexpr Vec2 kSmallButton{120, 64};
 constexpr Vec2 kRowButtons{250, 70};
@@ -30,8 +35,8 @@ constexpr Vec2 kOkWindowSize{620, 300};
 
 void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) {
     const Widget row = page.group(fmt::format("AgentGird{}", index))
-                           .size({kPanelSize.x - 40, kRowHeight - 10})
-                           .at(Align::Top, {0, -kRowHeight / 2 - static_cast<float>(index) * kRowHeight})
+                           .size({kPanelSize.x - 40, kRowHeight - kRowGap})
+                           .at(Align::Top, {0, -kRowsTop - kRowGap / 2 - static_cast<float>(index) * kRowHeight})
                            .frame(FrameStyle::Row);
     const Ref<MultiplayerAgentsGUIGird> gird = row.add<MultiplayerAgentsGUIGird>();
     gird->agentName =
@@ -120,8 +125,16 @@ void buildMultiplayerAgentsPanel(const Ref<Node>& parent) {
     const Widget main = panel.group("MainRect").size(kPanelSize).at(Align::TopLeft).frame(FrameStyle::Window);
     main.rect()->setPivot({0, 1});
     gui->mainRect = main.rect();
-    const Widget rows = main.group("Rows").fill({0, 0, 0, 0});
-    gui->girdCanvasGroup = rows.node()->getOrAdd<CanvasGroup>();
+    // The page grows to as many rows as fit in its tallest; a room of more players scrolls its rows inside it, and
+    // what lies beyond the page is not drawn over the sheet.
+    const Widget rowsView = main.group("Rows").fill({0, 0, 0, 0}).masked();
+    gui->girdCanvasGroup = rowsView.node()->getOrAdd<CanvasGroup>();
+    gui->agentScroll = rowsView.add<ScrollView>();
+    gui->agentScroll->viewport = rowsView.rect();
+    const Widget rows = rowsView.group("AgentContent").dock(Align::Top, kRowsTop + kRowHeight * kPlayerRows);
+    gui->agentScroll->content = rows;
+    gui->agentContent = rows.rect();
+    gui->agentRowsTop = kRowsTop;
     for (int index = 0; index < kPlayerRows; ++index) {
         buildPlayerRow(rows, *gui, index);
     }

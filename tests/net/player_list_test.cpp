@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/object_mult.h"
 #include "net/room_server.h"
@@ -188,6 +189,43 @@ TEST_F(PlayerListTest, ALanGameIsNotCheckedForOneUserTwice) {
     panel.CheckDuplicate();
     runFor(7s);
     EXPECT_FALSE(gc->player(2)->clientBeingKicked);
+}
+
+TEST_F(PlayerListTest, ARoomOfEightShowsEveryRowInsideThePageAndNoneOverTheSheet) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    for (int colour = 3; colour <= 8; ++colour) {
+        const Ref<Agent> guest = spawnAgent("Hobo", at(static_cast<float>(colour)));
+        guest->isPlayer = colour;
+        guest->setPlayerColor(colour);
+        name(guest, "Guest" + std::to_string(colour), 500 + static_cast<std::uint64_t>(colour));
+        gc->playerAgentList.add(guest);
+    }
+    runFrames(60);
+    ASSERT_EQ(shownRows(panel), 8);
+    EXPECT_NEAR(panel.MainSizeHeight(), 520, 1) << "the page grows no taller than its tallest";
+
+    const Rect page = panel.mainRect->screenRect();
+    const auto inside = [](Rect inner, Rect outer) {
+        constexpr float kSlack = 1;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.max().x <= outer.max().x + kSlack &&
+               inner.max().y <= outer.max().y + kSlack;
+    };
+    for (const Ref<MultiplayerAgentsGUIGird> row : panel.agentGirdList) {
+        const Ref<RectNode> rect = row->get<RectNode>();
+        // What draws the row is cut to a mask that lies on the page; the rows' view brings the row into it.
+        Ref<Node> masking = row->node()->parent();
+        while (masking && !masking->get<RectMask>()) {
+            masking = masking->parent();
+        }
+        ASSERT_TRUE(masking) << row->node()->name << " is drawn wherever it lies, over the sheet beside the page";
+        const Rect mask = masking->get<RectNode>()->screenRect();
+        EXPECT_TRUE(inside(mask, page));
+        if (const Ref<ScrollView> view = masking->get<ScrollView>()) {
+            view->reveal(rect);
+        }
+        runFrames(2);
+        EXPECT_TRUE(inside(rect->screenRect(), mask)) << row->node()->name << " cannot be brought into the page";
+    }
 }
 
 TEST_F(PlayerListTest, HidingFadesThePanelOutAndSwitchesItOff) {
