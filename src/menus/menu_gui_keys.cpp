@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_steps.h"
 #include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
 
@@ -24,10 +25,6 @@ namespace {
 
 bool shown(const Ref<Node>& node) {
     return node && node->activeInHierarchy();
-}
-
-bool usable(const Ref<Selectable>& selectable) {
-    return selectable && selectable->isActiveAndEnabled() && selectable->isInteractable();
 }
 
 /// The keyboard's binding window, open with no row waiting for a key.
@@ -62,16 +59,6 @@ Ref<Node> openPopup(const MenuGUI& menu) {
     return shown(menu.notification) ? menu.notification : Ref<Node>();
 }
 
-/// The first usable control of the popup, which the first arrow selects when the selection lies outside it.
-Ref<Selectable> firstIn(const Ref<Node>& popup) {
-    for (const Ref<Selectable> candidate : popup->getAllInChildren<Selectable>()) {
-        if (usable(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
 /// The panel of the menu that holds the node: steps do not leave it for a control that stands behind.
 Ref<Node> panelOf(const MenuGUI& menu, Ref<Node> node) {
     while (node->parent() && node->parent() != menu.node()) {
@@ -80,37 +67,14 @@ Ref<Node> panelOf(const MenuGUI& menu, Ref<Node> node) {
     return node;
 }
 
-Vec2 middleOf(const Ref<Selectable>& selectable) {
-    const Ref<RectNode> rect = selectable->node()->get<RectNode>();
-    return rect ? rect->screenRect().center() : Vec2{};
-}
-
 /// The usable control nearest to `from` in that direction, straight ahead counting for more than aside. The
 /// candidates are those of `panel`; the menu's own buttons, which stand in no panel, see only each other.
 Ref<Selectable> nearestInPanel(const MenuGUI& menu, Ref<Node> panel, const Ref<Selectable>& from, Vec2 direction) {
     const bool loose = panel == from->node();
-    const Ref<Node> scope = loose ? menu.node() : panel;
-    const Vec2 origin = middleOf(from);
-    Ref<Selectable> best;
-    float bestScore = 0;
-    for (const Ref<Selectable> candidate : scope->getAllInChildren<Selectable>()) {
-        if (candidate == from || !usable(candidate) || candidate->navigation == engine::Navigation::None ||
-            (loose && candidate->node()->parent() != menu.node())) {
-            continue;
-        }
-        const Vec2 offset = middleOf(candidate) - origin;
-        const float ahead = offset.x * direction.x + offset.y * direction.y;
-        if (ahead <= 0) {
-            continue;
-        }
-        // Closer in line and closer straight ahead wins; the score falls with distance.
-        const float score = ahead / (offset.x * offset.x + offset.y * offset.y);
-        if (score > bestScore) {
-            bestScore = score;
-            best = candidate;
-        }
-    }
-    return best;
+    return nearestControlToward(loose ? menu.node() : panel, from, direction, [&](const Ref<Selectable>& candidate) {
+        return candidate->navigation != engine::Navigation::None &&
+               (!loose || candidate->node()->parent() == menu.node());
+    });
 }
 
 /// A row stepped to below or above the view of its list scrolls into it.
@@ -148,14 +112,14 @@ void MenuGUI::keyboardNavigation() {
         // The binding window opens over the page that was selected: an arrow starts at its first row.
         const bool arrow = std::ranges::any_of(kSteps, [](const Step& step) { return Input::keyDown(step.key); });
         if (popup == controlMapperCanvas && arrow) {
-            if (const Ref<Selectable> first = firstIn(popup)) {
+            if (const Ref<Selectable> first = firstUsableControl(popup)) {
                 setCurrentSelect(first);
                 engine::UiEvents::select(first->node());
             }
         }
         return;
     }
-    if (!usable(curSelected)) {
+    if (!usableControl(curSelected)) {
         return;
     }
     // A typing field keeps its own Return.

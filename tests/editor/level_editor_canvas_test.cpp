@@ -87,14 +87,7 @@ TEST_F(LevelEditorTest, OnlyChunkModeShowsTheChunksOwnButtons) {
 
 TEST_F(LevelEditorTest, TheFileMenuHangsOverTheCampaignsBackgroundAndTakesClicks) {
     ASSERT_TRUE(editor->campaignMode);
-    const auto click = [&](std::string_view name) {
-        engine::Input::post(engine::MouseMoveEvent{.position = middleOf(findBelow(editor->node(), name))});
-        runFrames(2);
-        mouseButton(0, true);
-        runFrames(2);
-        mouseButton(0, false);
-        runFrames(2);
-    };
+    const auto click = [&](std::string_view name) { clickOnScreen(middleOf(findBelow(editor->node(), name))); };
     click("FileButton");
     ASSERT_TRUE(editor->fileButtons->activeInHierarchy());
     click("NewButton");
@@ -393,12 +386,7 @@ TEST_F(LevelEditorTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
     const Rect question = editor->yesNoSelection->get<RectNode>()->screenRect();
     const auto click = [&](Vec2 at) {
         ASSERT_FALSE(question.contains(at));
-        engine::Input::post(engine::MouseMoveEvent{.position = at});
-        runFrames(2);
-        mouseButton(0, true);
-        runFrames(2);
-        mouseButton(0, false);
-        runFrames(2);
+        clickOnScreen(at);
     };
     click(screenPoint);
     EXPECT_FALSE(cell(editor->chunkTiles, x, y)->tileFilled) << "the click went to the canvas";

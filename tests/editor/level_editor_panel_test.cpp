@@ -26,6 +26,16 @@ protected:
     }
 
     int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance(); }
+
+    /// Escape opens the pause menu over a mouse button held since before, which is let go under the menu; then the
+    /// menu closes.
+    void letGoUnderThePauseMenu(int button) {
+        press(engine::Key::Escape);
+        ASSERT_TRUE(gc->menuGUI->onMenuReal);
+        mouse(button, false);
+        gc->menuGUI->CloseMainMenu();
+        runFrames(2);
+    }
 };
 
 TEST_F(LevelEditorPanel, AChanceOnWhichTheSelectionDiffersShowsBlankAndIsKept) {
@@ -309,16 +319,12 @@ TEST_F(LevelEditorPanel, ARubberBandLetGoOverThePanelsStillCoversItsCellsOfTheCa
     newChunk("0");
     editor->EnterDrawMode();
     type(editor->tileNameWall, "Wood");
-    pointAt(tileCentre(10, 2));
-    runFrames(2);
-    mouseButton(0, true);
-    runFrames(2);
+    moveTo(tileCentre(10, 2));
+    mouse(0, true);
     const Vec2 panel = middleOf(editor->levelEditorInterfaces);
-    engine::Input::post(engine::MouseMoveEvent{.position = panel});
-    runFrames(2);
+    moveOnScreenTo(panel);
     ASSERT_TRUE(editor->overInterface);
-    mouseButton(0, false);
-    runFrames(2);
+    mouse(0, false);
     const Vec2 end = gc->cameraScript->actualCamera->screenToWorld(panel);
     const int lastRow = std::min(toInt((end.y + 0.32F) / 0.64F), 15);
     ASSERT_GT(lastRow, 2);
@@ -329,9 +335,6 @@ TEST_F(LevelEditorPanel, ARubberBandLetGoOverThePanelsStillCoversItsCellsOfTheCa
 }
 
 TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeavesNoneDrawn) {
-    const auto halfTile = [](int x, int y) {
-        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
-    };
     newChunk("0");
     editor->PressedObjectsButton();
     editor->EnterDrawMode();
@@ -339,38 +342,30 @@ TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeave
     const LevelEditor::Tile safe = cell(editor->objectTiles, 6, 6);
     editor->LeftClickAction(safe);
     editor->EnterSelectMode();
-    drag(halfTile(2, 2), halfTile(3, 3));
+    drag(halfTileCentre(2, 2), halfTileCentre(3, 3));
     editor->ClearSelections(false);
 
     // Drawing, then selecting while the button is still held: the band of the press before is not applied.
     press(engine::Key::Space);
     ASSERT_EQ(editor->mode, "Draw");
-    pointAt(halfTile(20, 20));
-    runFrames(2);
-    mouseButton(0, true);
-    runFrames(2);
+    moveTo(halfTileCentre(20, 20));
+    mouse(0, true);
     press(engine::Key::Space);
     ASSERT_EQ(editor->mode, "Select");
-    pointAt(halfTile(21, 21));
-    runFrames(2);
+    moveTo(halfTileCentre(21, 21));
     EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
-    mouseButton(0, false);
-    runFrames(2);
+    mouse(0, false);
     EXPECT_TRUE(cell(editor->objectTiles, 20, 20)->tileFilled) << "the press drew";
     EXPECT_FALSE(editor->selectedTiles.contains(safe));
 
     // A band begun in Select mode and let go in Draw mode goes from the screen.
-    pointAt(halfTile(2, 2));
-    runFrames(2);
-    mouseButton(0, true);
-    runFrames(2);
-    pointAt(halfTile(9, 9));
-    runFrames(2);
+    moveTo(halfTileCentre(2, 2));
+    mouse(0, true);
+    moveTo(halfTileCentre(9, 9));
     ASSERT_TRUE(editor->squareSelect->node()->activeSelf());
     press(engine::Key::Space);
     ASSERT_EQ(editor->mode, "Draw");
-    mouseButton(0, false);
-    runFrames(2);
+    mouse(0, false);
     EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
     EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
 
@@ -379,27 +374,20 @@ TEST_F(LevelEditorPanel, AToolSwitchedMidDragAppliesNoBandOfAnOlderPressAndLeave
     type(editor->tileNameWall, "Wood");
     press(engine::Key::Space);
     ASSERT_EQ(editor->mode, "Select");
-    pointAt(tileCentre(1, 1));
-    runFrames(2);
-    mouseButton(0, true);
-    runFrames(2);
-    pointAt(tileCentre(3, 2));
-    runFrames(2);
+    moveTo(tileCentre(1, 1));
+    mouse(0, true);
+    moveTo(tileCentre(3, 2));
     press(engine::Key::Space);
     ASSERT_EQ(editor->mode, "Draw");
     runFrames(1);
     EXPECT_TRUE(editor->squareSelect2->node()->activeSelf());
     EXPECT_FALSE(editor->squareSelect->node()->activeSelf());
-    mouseButton(0, false);
-    runFrames(2);
+    mouse(0, false);
     EXPECT_TRUE(cell(editor->wallTiles, 3, 2)->tileFilled);
     EXPECT_FALSE(editor->squareSelect2->node()->activeSelf());
 }
 
 TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAloneErasesNothing) {
-    const auto halfTile = [](int x, int y) {
-        return Vec2{0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)};
-    };
     newChunk("0");
     editor->PressedObjectsButton();
     editor->EnterDrawMode();
@@ -407,19 +395,11 @@ TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAlo
     for (int x = 10; x <= 14; ++x) {
         editor->LeftClickAction(cell(editor->objectTiles, x, 10));
     }
-    pointAt(halfTile(10, 5));
-    runFrames(2);
-    mouseButton(1, true);
-    runFrames(2);
-    press(engine::Key::Escape);
-    ASSERT_TRUE(gc->menuGUI->onMenuReal);
-    mouseButton(1, false);
-    runFrames(2);
-    gc->menuGUI->CloseMainMenu();
-    runFrames(2);
+    moveTo(halfTileCentre(10, 5));
+    mouse(1, true);
+    ASSERT_NO_FATAL_FAILURE(letGoUnderThePauseMenu(1));
     for (int x = 10; x <= 14; ++x) {
-        pointAt(halfTile(x, 10));
-        runFrames(2);
+        moveTo(halfTileCentre(x, 10));
     }
     for (int x = 10; x <= 14; ++x) {
         EXPECT_TRUE(cell(editor->objectTiles, x, 10)->tileFilled) << x;
@@ -429,16 +409,9 @@ TEST_F(LevelEditorPanel, AButtonLetGoUnderThePauseMenuEndsItsDragSoThePointerAlo
     // leaves the next band on the canvas whole.
     editor->PressedWallsButton();
     editor->EnterDrawMode();
-    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(editor->wallsButton)});
-    runFrames(2);
-    mouseButton(0, true);
-    runFrames(2);
-    press(engine::Key::Escape);
-    ASSERT_TRUE(gc->menuGUI->onMenuReal);
-    mouseButton(0, false);
-    runFrames(2);
-    gc->menuGUI->CloseMainMenu();
-    runFrames(2);
+    moveOnScreenTo(middleOf(editor->wallsButton));
+    mouse(0, true);
+    ASSERT_NO_FATAL_FAILURE(letGoUnderThePauseMenu(0));
     type(editor->tileNameWall, "Wood");
     drag(tileCentre(2, 2), tileCentre(4, 3));
     EXPECT_TRUE(cell(editor->wallTiles, 4, 3)->tileFilled);

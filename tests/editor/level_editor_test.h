@@ -49,19 +49,39 @@ protected:
         runFrames(1);
     }
 
-    /// The centre of a wall or floor cell, and of a half-tile cell.
+    /// The centre of a wall or floor cell, and of a half-tile cell such as an object's.
     static Vec2 tileCentre(int x, int y) { return {0.64F * static_cast<float>(x), 0.64F * static_cast<float>(y)}; }
+    static Vec2 halfTileCentre(int x, int y) { return {0.32F * static_cast<float>(x), 0.32F * static_cast<float>(y)}; }
+
+    /// The pointer moved to a point of the level, or of the screen, with the frames between that the editor reads it.
+    void moveTo(Vec2 at) {
+        pointAt(at);
+        runFrames(2);
+    }
+    void moveOnScreenTo(Vec2 screenPoint) {
+        engine::Input::post(engine::MouseMoveEvent{.position = screenPoint});
+        runFrames(2);
+    }
+
+    /// A mouse button pressed or let go where the pointer is, with the frames between.
+    void mouse(int button, bool down) {
+        mouseButton(button, down);
+        runFrames(2);
+    }
+
+    /// A left click on a point of the screen.
+    void clickOnScreen(Vec2 screenPoint) {
+        moveOnScreenTo(screenPoint);
+        mouse(0, true);
+        mouse(0, false);
+    }
 
     /// A left drag from one cell to another, through the mouse.
     void drag(Vec2 from, Vec2 to) {
-        pointAt(from);
-        runFrames(2);
-        mouseButton(0, true);
-        runFrames(2);
-        pointAt(to);
-        runFrames(2);
-        mouseButton(0, false);
-        runFrames(2);
+        moveTo(from);
+        mouse(0, true);
+        moveTo(to);
+        mouse(0, false);
     }
 
     LevelEditor::Tile cell(const LevelEditor::TileList& tiles, int x, int y) const {

@@ -21,19 +21,37 @@
 namespace gorvanth {
 namespace {
 
-class ChestViewTest : public GameTest {
+class ChestTest : public GameTest {
+protected:
+    /// An emptied chest just above the player, in the player's reach.
+    Ref<ObjectReal> chestBefore(const Ref<Agent>& player) {
+        const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        chest->objectInvDatabase->ClearInventory(true);
+        player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+        return chest;
+    }
+
+    /// The same with three bananas in it, opened by the player.
+    Ref<ObjectReal> openedChestBefore(const Ref<Agent>& player) {
+        const Ref<ObjectReal> chest = chestBefore(player);
+        chest->objectInvDatabase->AddItem("Banana", 3);
+        chest->Interact(player);
+        runFor(1s);
+        return chest;
+    }
+};
+
+class ChestViewTest : public ChestTest {
 protected:
     Ref<Agent> player;
     Ref<ObjectReal> chest;
 
     void SetUp() override {
-        GameTest::SetUp();
+        ChestTest::SetUp();
         player = startInArena("Soldier");
-        chest = spawnObject("ChestBasic", at(0, 2));
-        place(player, at(0, 1.3f));
-        runFrames(3);
-        chest->objectInvDatabase->ClearInventory(true);
-        player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+        chest = chestBefore(player);
     }
 
     WorldSpaceGUI& views() const { return *player->worldSpaceGUI; }
@@ -87,16 +105,9 @@ TEST_F(ChestViewTest, TakeAllOnAClosingButtonMarksTheInterfaceClosedOnlyForAPadP
 }
 
 // The phone has no key that takes all: the button under the chest's slots does, with a tap, and tells so.
-TEST_F(GameTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) {
+TEST_F(ChestTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
-    place(player, at(0, 1.3f));
-    runFrames(3);
-    chest->objectInvDatabase->ClearInventory(true);
-    chest->objectInvDatabase->AddItem("Banana", 3);
-    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
-    chest->Interact(player);
-    runFor(1s);
+    const Ref<ObjectReal> chest = openedChestBefore(player);
     const WorldSpaceGUI& views = *player->worldSpaceGUI;
     ASSERT_TRUE(views.openedChest);
     const Ref<Node> face = views.takeAllButton->node()->find("PhoneFace");
@@ -120,7 +131,7 @@ struct TakeHint {
     bool picture;
 };
 
-class ChestTakeHintTest : public GameTest, public testing::WithParamInterface<TakeHint> {};
+class ChestTakeHintTest : public ChestTest, public testing::WithParamInterface<TakeHint> {};
 
 /// The tooltip of a thing in a chest tells how to take it: the keyboard's in words, a pad's and the phone's beside the
 /// picture of the button that takes it.
@@ -131,14 +142,7 @@ TEST_P(ChestTakeHintTest, TheTakeHintShowsTheButtonThatTakes) {
     if (hint.seat > 1) {
         place(first, at(-6, 0));
     }
-    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
-    place(player, at(0, 1.3f));
-    runFrames(3);
-    chest->objectInvDatabase->ClearInventory(true);
-    chest->objectInvDatabase->AddItem("Banana", 3);
-    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
-    chest->Interact(player);
-    runFor(1s);
+    openedChestBefore(player);
     ASSERT_TRUE(player->worldSpaceGUI->openedChest);
     InvInterface& screen = *player->mainGUI->invInterface;
     Ref<InvSlot> banana;

@@ -32,6 +32,7 @@
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "support/services_process.h"
+#include "support/services_test.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -39,23 +40,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-class OnlineRoomsTest : public GameTest {
+class OnlineRoomsTest : public ServicesTest {
 protected:
-    void TearDown() override {
-        if (services) {
-            services->killRoomServers();
-        }
-        ServicesLink::useAddress("");
-        DeploymentSettings::useFile("");
-        QNSDKClientLocal::platformUser.clear();
-        GameTest::TearDown();
-    }
-
-    void useServices(List<std::string> options = {}) {
-        services.emplace(dataFolder() + "/services", std::move(options));
-        ServicesLink::useAddress(services->address());
-    }
-
     static MenuGUI& menu() { return *gc->menuGUI; }
 
     static std::string notificationText() { return componentOf<Label>(findBelow(menu().notification, "Text"))->text; }
@@ -94,8 +80,6 @@ protected:
     static void type(std::string text) {
         componentOf<InputField>(findBelow(menu().passwordEntry, "PasswordEntryField"))->setText(std::move(text));
     }
-
-    std::optional<ServicesProcess> services;
 };
 
 TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJoinsIt) {

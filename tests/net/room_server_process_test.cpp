@@ -35,6 +35,7 @@
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/services_test.h"
 #include "support/wall_clock.h"
 #include "text/name_db.h"
 
@@ -43,17 +44,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class RoomServerProcess : public GameTest {
+class RoomServerProcess : public ServicesTest {
 protected:
-    void TearDown() override {
-        if (services) {
-            services->killRoomServers();
-        }
-        ServicesLink::useAddress("");
-        DeploymentSettings::useFile("");
-        GameTest::TearDown();
-    }
-
     std::string serverLog() const {
         const std::string rooms = services->folder() + "/rooms";
         return readFile(rooms + "/" + listFolders(rooms).first() + "/gorvanth.log");
@@ -78,8 +70,7 @@ protected:
     /// Starts the stand-in services and, from the title, orders the room "Den" as "Ann", logged in to the platform on
     /// the phone; returns once this player is the room server's verified guest and the room's character select is open.
     void orderTheRoom(Edition edition = Edition::Desktop) {
-        services.emplace(dataFolder() + "/services");
-        ServicesLink::useAddress(services->address());
+        useServices();
         startOnTitle({.edition = edition});
         if (edition == Edition::Phone) {
             logInToPlatform();
@@ -95,8 +86,6 @@ protected:
         acceptCharacterSelect();
         ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
     }
-
-    std::optional<ServicesProcess> services;
 };
 
 TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfItsGuest) {
@@ -283,14 +272,7 @@ TEST_F(RoomServerProcess, TheDesktopPlayerWhoOrderedTheRoomEndsItsRunAsItsOwner)
 // The desktop owner of a room types the chat's commands as a host does: "/kick" lists the guest by its colour, and
 // "/kick" with that number has the room's server send the guest away, where the owner's chat showed nothing.
 TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAway) {
-    services.emplace(dataFolder() + "/services");
-    ServicesLink::useAddress(services->address());
-    startOnTitle();
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
-    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
-    acceptCharacterSelect();
-    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom());
     ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
         << serverLog();
 

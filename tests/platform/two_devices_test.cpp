@@ -26,6 +26,7 @@
 #include "save/save_game_data.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/services_test.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -33,20 +34,13 @@ namespace {
 
 constexpr const char* kPlayer = "812345678901234";
 
-class TwoDevicesTest : public GameTest {
+class TwoDevicesTest : public ServicesTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        services.emplace(dataFolder() + "/services");
-        ServicesLink::useAddress(services->address());
+        ServicesTest::SetUp();
+        useServices();
         DeploymentSettings::useFile(services->settingsFile());
         QNSDKClientLocal::platformUser = kPlayer;
-    }
-    void TearDown() override {
-        ServicesLink::useAddress("");
-        DeploymentSettings::useFile("");
-        QNSDKClientLocal::platformUser.clear();
-        GameTest::TearDown();
     }
     static ArchivesManage& panel() { return *ArchivesManage::instance; }
     bool waitFor(const std::function<bool()>& condition) { return runFramesUntil(condition, wallClockLimit(20s)); }
@@ -77,8 +71,6 @@ protected:
         prefs::setInt("QelvAgreementToggle", 1);
         prefs::setInt("HavaLoginCatch", 1);
     }
-
-    std::optional<ServicesProcess> services;
 };
 
 TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFirstOnesUnlocksAndRun) {

@@ -30,6 +30,7 @@
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/services_test.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -52,30 +53,27 @@ struct Peer {
     void pump() { client.pump(); }
 };
 
-class FriendsOnlineTest : public GameTest {
+class FriendsOnlineTest : public ServicesTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ServicesTest::SetUp();
         const std::string servicesFolder = dataFolder() + "/services";
         makeFolder(servicesFolder);
         DeploymentSettings::useFile(servicesFolder + "/Deployment.json");
         DeploymentSettings::prepare();
         server.emplace(dataFolder() + "/im");
         server->publish(DeploymentSettings::file());
-        services.emplace(servicesFolder);
-        ServicesLink::useAddress(services->address());
+        useServices();
         QNSDKClientLocal::platformUser = kGame;
         listener = addLogListener([this](LogLevel, std::string_view line) { lines.add(std::string(line)); });
     }
     void TearDown() override {
         removeLogListener(listener);
         peers.clear();
-        ServicesLink::useAddress("");
-        DeploymentSettings::useFile("");
-        QNSDKClientLocal::platformUser.clear();
+        // The services before the chat server that their settings name.
         services.reset();
         server.reset();
-        GameTest::TearDown();
+        ServicesTest::TearDown();
     }
 
     bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 10s) {
@@ -156,7 +154,6 @@ protected:
     }
 
     std::optional<ImServer> server;
-    std::optional<ServicesProcess> services;
     std::vector<std::unique_ptr<Peer>> peers;
     List<std::string> lines;
     int listener = 0;

@@ -167,31 +167,26 @@ void scrollsInside(const Widget& panel, const Widget& text) {
     panel.add<PanelTextScroll>()->text = text.get<Label>();
 }
 
+/// The phone's box that a panel's text scrolls in, hidden until the phone's layout shows it in place of the panel's
+/// own frame: a masked text of the phone's size, named `textName`, moved by the wheel and the drags on the box's fill.
+void phoneScrollingBox(const Widget& panel, std::string textName) {
+    const Widget scrolling = panel.group("Scrolling").hidden();
+    backing(scrolling);
+    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
+    mask.masked();
+    const Widget text =
+        mask.label(std::move(textName)).fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
+    scrolling.add<PanelTextScroll>()->text = text.get<Label>();
+}
+
 /// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
 void buildStats(const Widget& panel) {
     backing(panel);
     const Widget text = panelText(panel, "Text", Align::TopLeft, 0.5F, kStatsPadding).bestFit(kStatsSmallestText);
     text.get<Label>()->lineSpacing = kStatsLineSpacing;
     scrollsInside(panel, text);
-    const Widget scrolling = panel.group("Scrolling").hidden();
-    backing(scrolling);
-    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
-    mask.masked();
-    const Widget phoneText = mask.label("Text").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
-    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
-    scrolling.add<PanelTextScroll>()->text = phoneText.get<Label>();
-}
-
-/// The phone's big-quest box, which also tells the progress of the character's skin quest: a rich text of the
-/// description's size that scrolls in a masked box of its own. It stays hidden off the phone.
-void buildPhoneQuestBig(const Widget& panel) {
-    const Widget scrolling = panel.group("Scrolling").hidden();
-    backing(scrolling);
-    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
-    mask.masked();
-    const Widget text = mask.label("TextPro").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
-    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
-    scrolling.add<PanelTextScroll>()->text = text.get<Label>();
+    phoneScrollingBox(panel, "Text");
 }
 
 void buildBigSlot(const Widget& panel) {
@@ -267,7 +262,9 @@ void buildPlayerGroup(const Widget& screen, int number) {
             buildTextPanel(panel, kMovedTextPivotX);
         }
         if (place.name == "CharacterSelectQuestBig") {
-            buildPhoneQuestBig(panel);
+            // The phone's big-quest box, which also tells the progress of the character's skin quest: a rich text of
+            // the description's size. It stays hidden off the phone.
+            phoneScrollingBox(panel, "TextPro");
         }
         if (place.name == "CharacterSelectDescription") {
             // The phone's copy of the description, which also tells a skin's story; it fills the panel as it grows.

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "input/player_control.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_steps.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -191,47 +192,6 @@ void buildWindow(Ref<Node> root, bool padWindow) {
                 })
         .size(kSmallButton)
         .at(Align::Bottom, {0, 30});
-}
-
-bool usable(const Ref<Selectable>& control) {
-    return control && control->isActiveAndEnabled() && control->isInteractable();
-}
-
-Vec2 middleOf(const Ref<Selectable>& control) {
-    const Ref<RectNode> rect = control->node()->get<RectNode>();
-    return rect ? rect->screenRect().center() : Vec2{};
-}
-
-/// The usable button of the window nearest to `from` that way, straight ahead counting for more than aside.
-Ref<Selectable> nearestButton(const Ref<Node>& canvas, const Ref<Selectable>& from, Vec2 direction) {
-    const Vec2 origin = middleOf(from);
-    Ref<Selectable> best;
-    float bestScore = 0;
-    for (const Ref<Selectable> candidate : canvas->getAllInChildren<Selectable>()) {
-        if (candidate == from || !usable(candidate)) {
-            continue;
-        }
-        const Vec2 offset = middleOf(candidate) - origin;
-        const float ahead = offset.x * direction.x + offset.y * direction.y;
-        if (ahead <= 0) {
-            continue;
-        }
-        const float score = ahead / (offset.x * offset.x + offset.y * offset.y);
-        if (score > bestScore) {
-            bestScore = score;
-            best = candidate;
-        }
-    }
-    return best;
-}
-
-Ref<Selectable> firstButton(const Ref<Node>& canvas) {
-    for (const Ref<Selectable> candidate : canvas->getAllInChildren<Selectable>()) {
-        if (usable(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
 }
 
 /// The way of a menu step of the pad, or none.
@@ -430,7 +390,7 @@ void ControlMapper::padSteps() {
     const Ref<Node> current = engine::UiEvents::selected();
     const Ref<Selectable> selected = current && current->isChildOf(canvas) ? current->get<Selectable>() : nullptr;
     const engine::InputPlayer* input = control->inputPlayer[0];
-    if (usable(selected) && input && input->buttonDown("UISubmit")) {
+    if (usableControl(selected) && input && input->buttonDown("UISubmit")) {
         engine::UiEvents::submit(selected->node());
         return;
     }
@@ -438,7 +398,8 @@ void ControlMapper::padSteps() {
     if (direction == Vec2{}) {
         return;
     }
-    const Ref<Selectable> next = usable(selected) ? nearestButton(canvas, selected, direction) : firstButton(canvas);
+    const Ref<Selectable> next =
+        usableControl(selected) ? nearestControlToward(canvas, selected, direction) : firstUsableControl(canvas);
     if (next) {
         engine::UiEvents::select(next->node());
     }

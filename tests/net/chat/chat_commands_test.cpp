@@ -17,22 +17,35 @@
 namespace gorvanth {
 namespace {
 
+// A host "Ann", with two players of guests beside her: the room server's own hidden one, which goes by her name and
+// heads the list of players, and "Bob".
+class ChatCommands : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier", {.hostLan = 0, .playerName = "Ann"});
+        runFrames(2);
+        server = spawnAgent("Hobo", at(3));
+        guest = spawnAgent("Hobo", at(-3));
+        runFrames(1);
+        for (const auto& [agent, name, colour] : {std::tuple{server, "Ann", 1}, std::tuple{guest, "Bob", 3}}) {
+            agent->isPlayer = 2;
+            agent->setPlayerColor(colour);
+            agent->objectMult->NetworkplayerUniqueID(name);
+        }
+        server->steamID = RoomServer::kServerUserId;
+        gc->playerAgentList.insert(0, server);
+        gc->playerAgentList.add(guest);
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> server;
+    Ref<Agent> guest;
+};
+
 // A room server plays a player of its own, out of sight and under the name of the player who ordered the room, at the
 // head of the list of players: "/who" leaves it out, so that the owner's name is not listed twice.
-TEST_F(GameTest, WhoListsThePlayersButNotTheRoomServersOwnHiddenPlayer) {
-    const Ref<Agent> player = startInArena("Soldier", {.hostLan = 0, .playerName = "Ann"});
-    runFrames(2);
-    const Ref<Agent> server = spawnAgent("Hobo", at(3));
-    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
-    runFrames(1);
-    for (const auto& [agent, name, colour] : {std::tuple{server, "Ann", 1}, std::tuple{guest, "Bob", 3}}) {
-        agent->isPlayer = 2;
-        agent->setPlayerColor(colour);
-        agent->objectMult->NetworkplayerUniqueID(name);
-    }
-    server->steamID = RoomServer::kServerUserId;
-    gc->playerAgentList.insert(0, server);
-    gc->playerAgentList.add(guest);
+TEST_F(ChatCommands, WhoListsThePlayersButNotTheRoomServersOwnHiddenPlayer) {
     ASSERT_TRUE(RoomServer::IsServerPlayer(*server));
     ASSERT_TRUE(player->objectMult);
 
@@ -44,24 +57,11 @@ TEST_F(GameTest, WhoListsThePlayersButNotTheRoomServersOwnHiddenPlayer) {
                         guest->agentRealName + ")");
 }
 
-// The owner of a room is a guest of the room's server: its "/kick" lists the players it may send away and its "/kick
-// 3",
-// "/ban Bob" ask the server for them by user id, as its list of players does; a guest who owns nothing gets nothing.
-TEST_F(GameTest, TheRoomOwnersKickAndBanInTheChatGoToTheRoomsServer) {
-    const Ref<Agent> player = startInArena("Soldier", {.hostLan = 0, .playerName = "Ann"});
-    runFrames(2);
-    const Ref<Agent> server = spawnAgent("Hobo", at(3));
-    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
-    runFrames(1);
-    for (const auto& [agent, name, colour] : {std::tuple{server, "Ann", 1}, std::tuple{guest, "Bob", 3}}) {
-        agent->isPlayer = 2;
-        agent->setPlayerColor(colour);
-        agent->objectMult->NetworkplayerUniqueID(name);
-    }
-    server->steamID = RoomServer::kServerUserId;
+// The owner of a room is a guest of the room's server: its "/kick" lists the players it may send away and its
+// "/kick 3", "/ban Bob" ask the server for them by user id, as its list of players does; a guest who owns nothing gets
+// nothing.
+TEST_F(ChatCommands, TheRoomOwnersKickAndBanInTheChatGoToTheRoomsServer) {
     guest->steamID = 77;
-    gc->playerAgentList.insert(0, server);
-    gc->playerAgentList.add(guest);
     MultiPlayManager& rooms = *MultiPlayManager::Instance();
     const std::uint64_t ownerBefore = rooms.HostUserID;
     const auto typed = [&](const std::string& line) {
