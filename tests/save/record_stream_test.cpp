@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/files.h"
 #include "engine/math/random.h"
 #include "items/inv_item_light.h"
 #include "progression/skin_quests.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/save_configs.h"
+#include "support/sample_saved_run.h"
 
 namespace gorvanth {
 namespace {
@@ -292,6 +294,47 @@ TEST(RecordStreamTest, FlippedBytesNeverCrashTheReader) {
         } catch (const std::exception&) {
         }
     }
+}
+
+/// What the read of the bytes gives: "taken", or the words it refuses them with.
+template <class Read>
+std::string outcome(const Read& read, std::string_view bytes) {
+    try {
+        read(bytes);
+        return "taken";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+TEST(RecordStreamTest, TheCheckOfAFileTakesAndRefusesWhatItsReadDoesWithTheSameWords) {
+    const auto read = [](std::string_view bytes) { readRecordStream(bytes); };
+    const auto check = [](std::string_view bytes) { checkRecordStream(bytes); };
+    std::vector<std::string> streams{writeRecordStream(sampleUnlockFile()), writeRecordStream(sampleSavedRun())};
+    const std::string corpus = engine::assetPath("../tools/record_fuzz/corpus");
+    for (const std::string& file : engine::listFiles(corpus)) {
+        streams.push_back(engine::readFile(corpus + "/" + file));
+    }
+    engine::Random random(11);
+    for (const std::string& good : std::vector<std::string>(streams.begin(), streams.begin() + 2)) {
+        for (int round = 0; round < 1500; ++round) {
+            std::string bad = good;
+            for (int flips = random.range(1, 4); flips > 0; --flips) {
+                bad[static_cast<std::size_t>(random.range(0, static_cast<int>(bad.size())))] =
+                    static_cast<char>(random.range(0, 256));
+            }
+            streams.push_back(bad);
+        }
+    }
+    int taken = 0;
+    for (const std::string& stream : streams) {
+        const std::string readGives = outcome(read, stream);
+        EXPECT_EQ(outcome(check, stream), readGives);
+        taken += readGives == "taken" ? 1 : 0;
+    }
+    // Both kinds were asked.
+    EXPECT_GT(taken, 3);
+    EXPECT_LT(taken, std::ssize(streams) - 100);
 }
 
 }  // namespace
