@@ -147,7 +147,7 @@ void mergeTheDevice(UnlockSaveData& cloud) {
 void writeUnlockFile(const Shared<UnlockSaveData>& record) {
     const std::string prefix = gc->sessionDataBig->GetSaveSlotText();
     writeKeepingBackup("/CloudData/" + prefix + "GameUnlocks.dat", "/BackupData/" + prefix + "BackupGameUnlocks.dat",
-                       writeRecordStream(record));
+                       record);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void ArchivesManage::InstallDownloadedRun(Shared<Record> record, const std::stri
         fail("the archive holds no saved run");
     }
     // The former copy becomes the saved run's first backup; the new one goes through a file of its own.
-    writeKeepingBackup(copy, "/BackupData/" + prefix + "BackupSavedGame.dat", writeRecordStream(record));
+    writeKeepingBackup(copy, "/BackupData/" + prefix + "BackupSavedGame.dat", record);
     copyFile(savePath(copy), savePath("/CloudData/" + prefix + "SavedGame.dat"));
     writeFile(savePath("/GamePlayLast." + slot + ".tit"), writeTextStream(title));
     if (gc->menuGUI && gc->menuGUI->titleScreen) {

@@ -14,6 +14,8 @@ namespace gorvanth {
 std::string writeRecordStream(const Shared<Record>& root);
 /// The record that the bytes hold; throws on a damaged or unexpected stream.
 Shared<Record> readRecordStream(std::string_view bytes);
+/// Throws as `readRecordStream` would on the same bytes, without keeping the records that the read would give.
+void checkRecordStream(std::string_view bytes);
 
 // A stream whose one object is a text, or nothing.
 std::string writeTextStream(const std::optional<std::string>& text);

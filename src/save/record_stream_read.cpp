@@ -42,13 +42,29 @@ struct ClassShape {
 struct Parsed {
     enum class Is { Class, String, Array } is = Is::Class;
     const ClassShape* shape = nullptr;
-    std::string text;
+    std::string_view text;    // where it lies in the stream, which outlives the reader
     std::vector<Slot> slots;  // members of a class, items of an array
 };
 
 class StreamReader {
 public:
-    explicit StreamReader(std::string_view bytes) : in_(bytes) {}
+    /// A reader that only `checks` takes every step of the read and refuses what the read refuses, but its records
+    /// are one scratch record of each class, written over again and again, where the read keeps one of each object.
+    StreamReader(std::string_view bytes, bool checks) : in_(bytes), checks_(checks) {}
+
+    StreamReader(const StreamReader&) = delete;
+    StreamReader& operator=(const StreamReader&) = delete;
+    ~StreamReader() {
+        // A scratch record may hold another, or itself: emptied, none keeps another alive.
+        for (auto& [recordClass, scratch] : scratch_) {
+            for (const RecordField& field : recordClass->fields) {
+                try {
+                    field.set(*scratch, WireValue{.null = true});
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
 
     Shared<Record> read() {
         const int root = readRecords(false);
@@ -69,7 +85,7 @@ public:
         if (top.is != Parsed::Is::String) {
             fail("the stream's root is not a text");
         }
-        return top.text;
+        return std::string(top.text);
     }
 
 private:
@@ -124,7 +140,9 @@ private:
         }
         return value;
     }
-    std::string text() {
+    std::string text() { return std::string(textInPlace()); }
+    /// A text where it lies in the stream.
+    std::string_view textInPlace() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
@@ -137,7 +155,7 @@ private:
             }
         }
         need(length);
-        std::string value(in_.substr(at_, length));
+        const std::string_view value = in_.substr(at_, length);
         at_ += length;
         // Texts of the format are UTF-8: other bytes would be passed on to files that no other reader could read.
         if (!engine::isValidUtf8(value)) {
@@ -317,7 +335,7 @@ private:
             }
             case Kind::ObjectString: {
                 const int id = int32();
-                store(id, {.is = Parsed::Is::String, .text = text()});
+                store(id, {.is = Parsed::Is::String, .text = textInPlace()});
                 return id;
             }
             case Kind::ArraySinglePrimitive:
@@ -512,7 +530,7 @@ private:
         if (!recordClass) {
             fail("an unexpected class in the record stream: " + expected);
         }
-        Shared<Record> record = recordClass->make();
+        Shared<Record> record = checks_ ? scratchOf(recordClass) : recordClass->make();
         records_[id] = record;  // before its members, so that a loop of references closes
         for (const RecordField& field : recordClass->fields) {
             const ClassShape& shape = *parsed.shape;
@@ -554,7 +572,7 @@ private:
                 if (parsed.is != Parsed::Is::String) {
                     fail("the record stream holds no text where one belongs");
                 }
-                return {.text = parsed.text};
+                return {.text = std::string(parsed.text)};
             }
             case WireType::Kind::Record:
                 return {.record = recordOf(objectId(slot), type.name, depth)};
@@ -695,7 +713,18 @@ private:
         return result;
     }
 
+    /// The one record of the class that a check writes each of its objects into.
+    Shared<Record> scratchOf(const RecordClass* recordClass) {
+        Shared<Record>& scratch = scratch_[recordClass];
+        if (!scratch) {
+            scratch = recordClass->make();
+        }
+        return scratch;
+    }
+
     std::string_view in_;
+    bool checks_ = false;
+    std::unordered_map<const RecordClass*, Shared<Record>> scratch_;
     std::size_t at_ = 0;
     std::unordered_map<int, Parsed> objects_;
     std::unordered_map<int, std::unique_ptr<ClassShape>> shapes_;
@@ -705,11 +734,15 @@ private:
 }  // namespace
 
 Shared<Record> readRecordStream(std::string_view bytes) {
-    return StreamReader(bytes).read();
+    return StreamReader(bytes, false).read();
+}
+
+void checkRecordStream(std::string_view bytes) {
+    StreamReader(bytes, true).read();
 }
 
 std::optional<std::string> readTextStream(std::string_view bytes) {
-    return StreamReader(bytes).readText();
+    return StreamReader(bytes, false).readText();
 }
 
 }  // namespace gorvanth

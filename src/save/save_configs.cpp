@@ -104,7 +104,7 @@ void SaveConfigs::SaveConfig() {
         const std::string main = folderOf(configType) + nameChosen + ".dat";
         const std::string backup = "/BackupData/Backup" + nameChosen + ".dat";
         if (fileExists(savePath(main))) {
-            writeKeepingBackup(main, backup, writeRecordStream(data));
+            writeKeepingBackup(main, backup, data);
             start(DelayedBackup(data, backup, "/BackupData/Backup" + nameChosen + "2.dat", kBackupDelay, nullptr),
                   "DelayedBackup");
         } else {

@@ -11,17 +11,41 @@ namespace gorvanth {
 
 namespace {
 
-/// A damaged file would take the place of a good one as it is pushed down the backups: it goes aside instead.
-bool setAsideIfDamaged(const std::string& relative) {
+/// Whether the file would be read as a record. The check keeps none of the records, since it only learns this.
+bool isReadable(const std::string& relative) {
     try {
-        if (readRecordStream(readFile(savePath(relative)))) {
-            return false;
-        }
+        checkRecordStream(readFile(savePath(relative)));
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
+}
+
+/// A damaged file would take the place of a good one as it is pushed down the backups: it goes aside instead.
+void setAside(const std::string& relative) {
     logWarning("Setting aside the unreadable " + relative + " before writing it again");
     gc->unlocks->CopyToCorrupted(relative, relative.substr(relative.rfind('/') + 1), "");
-    return true;
+}
+
+/// The step that follows a check of the former main file, if there was one to check.
+void writeAfterCheck(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream,
+                     std::optional<bool> formerReadable) {
+    const std::string main = savePath(relativeMain);
+    if (formerReadable == false) {
+        setAside(relativeMain);
+    } else if (formerReadable == true) {
+        const std::string backup = savePath(relativeBackup);
+        makeFolder(backup.substr(0, backup.rfind('/')));
+        copyFile(main, backup);
+    }
+    writeFile(main, stream);
+}
+
+std::optional<bool> checkIfThere(const std::string& relative) {
+    if (!fileExists(savePath(relative))) {
+        return std::nullopt;
+    }
+    return isReadable(relative);
 }
 
 }  // namespace
@@ -31,13 +55,14 @@ std::string savePath(std::string_view relative) {
 }
 
 void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream) {
-    const std::string main = savePath(relativeMain);
-    if (fileExists(main) && !setAsideIfDamaged(relativeMain)) {
-        const std::string backup = savePath(relativeBackup);
-        makeFolder(backup.substr(0, backup.rfind('/')));
-        copyFile(main, backup);
-    }
-    writeFile(main, stream);
+    writeAfterCheck(relativeMain, relativeBackup, stream, checkIfThere(relativeMain));
+}
+
+void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup,
+                        const Shared<Record>& record) {
+    // The former file is checked before the new stream is made, so that the two never take memory at once.
+    const std::optional<bool> formerReadable = checkIfThere(relativeMain);
+    writeAfterCheck(relativeMain, relativeBackup, writeRecordStream(record), formerReadable);
 }
 
 Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::string relativeBackup2, float delay,
@@ -48,12 +73,14 @@ Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::st
         held.emplace(*lock);
     }
     try {
+        const std::optional<bool> formerReadable = checkIfThere(relativeBackup);
         const std::string stream = writeRecordStream(record);
-        const std::string backup = savePath(relativeBackup);
-        if (fileExists(backup) && !setAsideIfDamaged(relativeBackup)) {
-            movePath(backup, savePath(relativeBackup2));
+        if (formerReadable == false) {
+            setAside(relativeBackup);
+        } else if (formerReadable == true) {
+            movePath(savePath(relativeBackup), savePath(relativeBackup2));
         }
-        writeFile(backup, stream);
+        writeFile(savePath(relativeBackup), stream);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't write the backup: ") + error.what());
     }

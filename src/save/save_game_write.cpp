@@ -426,7 +426,7 @@ void SaveGame::Save() {
         }
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
-            writeKeepingBackup(mainPath(name), backupPath(name), writeRecordStream(data));
+            writeKeepingBackup(mainPath(name), backupPath(name), data);
         }
         start(DelayedBackup(data, backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
               "BackupSavedGame");

@@ -230,7 +230,7 @@ Routine SaveLoad::SaveSettings2() {
         if (UsesPlatformSaves()) {
             SaveToPlatform(data, slot + "GameSettings");
         } else {
-            writeKeepingBackup(settingsPath(slot), settingsBackup(slot), writeRecordStream(data));
+            writeKeepingBackup(settingsPath(slot), settingsBackup(slot), data);
             start(DelayedBackup(data, settingsBackup(slot), settingsBackup2(slot), kBackupDelay, nullptr),
                   "BackupGameSettings");
         }
@@ -283,7 +283,7 @@ Routine SaveLoad::SaveTechSettings2(bool firstTime) {
         if (UsesPlatformSaves()) {
             SaveToPlatform(data, "TechSettings");
         } else {
-            writeKeepingBackup(kTechPath, kTechBackup, writeRecordStream(data));
+            writeKeepingBackup(kTechPath, kTechBackup, data);
             start(DelayedBackup(data, kTechBackup, kTechBackup2, kBackupDelay, nullptr), "BackupTechSettings");
         }
     } catch (const std::exception& error) {

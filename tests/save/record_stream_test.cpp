@@ -1,13 +1,21 @@
 #include "save/record_stream.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "engine/io/files.h"
 #include "engine/math/random.h"
 #include "items/inv_item_light.h"
+#include "progression/high_score.h"
 #include "progression/skin_quests.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/save_configs.h"
+#include "support/sample_saved_run.h"
 
 namespace gorvanth {
 namespace {
@@ -292,6 +300,118 @@ TEST(RecordStreamTest, FlippedBytesNeverCrashTheReader) {
         } catch (const std::exception&) {
         }
     }
+}
+
+/// The bytes of a number as the stream stores it, lowest first.
+std::string littleEndian(std::uint64_t bits, int width) {
+    std::string bytes;
+    for (int i = 0; i < width; ++i) {
+        bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+    }
+    return bytes;
+}
+
+TEST(RecordStreamTest, SmallerAndWiderNumbersOfOtherWritersReadIntoTheGamesMembersAndAreWrittenAgainAsRead) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* what;
+        char code;  // the stream's type code of the number
+        int width;
+        std::uint64_t bits;
+        int whole;      // in a whole-number member
+        double single;  // in a single-precision member
+    };
+    const auto doubleBits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const Row rows[] = {
+        {"SByte lowest", '\x0a', 1, 0x80, -128, -128},
+        {"SByte highest", '\x0a', 1, 0x7f, 127, 127},
+        {"SByte -1", '\x0a', 1, 0xff, -1, -1},
+        {"Int16 lowest", '\x07', 2, 0x8000, -32768, -32768},
+        {"Int16 highest", '\x07', 2, 0x7fff, 32767, 32767},
+        {"Char lowest", '\x03', 2, 0x0000, 0, 0},
+        {"Char highest", '\x03', 2, 0xffff, 65535, 65535},
+        {"Double with a fraction", '\x06', 8, doubleBits(-2.75), -2, -2.75},
+        {"Double beyond a whole number's highest", '\x06', 8, doubleBits(1e10), 2147483647, 1e10},
+        {"Double beyond a whole number's lowest", '\x06', 8, doubleBits(-1e10), -2147483648, -1e10},
+        {"Double beyond a single's range", '\x06', 8, doubleBits(1e300), 2147483647, kInfinity},
+        {"Double highest", '\x06', 8, doubleBits(std::numeric_limits<double>::max()), 2147483647, kInfinity},
+        {"Double smallest", '\x06', 8, doubleBits(std::numeric_limits<double>::denorm_min()), 0, 0},
+        {"Double not a number", '\x06', 8, doubleBits(nan), 0, nan},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string number = littleEndian(row.bits, row.width);
+        // A high score whose whole numbers and time are stored in the row's type: the points and the time as typed
+        // members, the level as an object member that holds a typed number.
+        const std::string stream = std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" +
+                                   int32(2) + lengthPrefixed("Another writer") + "\x05" + int32(1) +
+                                   lengthPrefixed("HighScore") + int32(3) + lengthPrefixed("skillPoints") +
+                                   lengthPrefixed("skillLevel") + lengthPrefixed("timeTaken") +
+                                   std::string("\x00\x02\x00", 3) + row.code + row.code + int32(2) + number + "\x08" +
+                                   row.code + number + number + "\x0b";
+        const Shared<HighScore> read = readRecordStream(stream).as<HighScore>();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->skillPoints, row.whole);
+        EXPECT_EQ(read->skillLevel, row.whole);
+        const auto expectSingle = [&](float value) {
+            if (std::isnan(row.single)) {
+                EXPECT_TRUE(std::isnan(value)) << value;
+            } else {
+                EXPECT_EQ(value, static_cast<float>(row.single));
+            }
+        };
+        expectSingle(read->timeTaken);
+        // The game writes them in its own types, and reads them back as they were.
+        const Shared<HighScore> again = readRecordStream(writeRecordStream(read)).as<HighScore>();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->skillPoints, row.whole);
+        EXPECT_EQ(again->skillLevel, row.whole);
+        expectSingle(again->timeTaken);
+        // A number cut short is refused.
+        EXPECT_ANY_THROW(readRecordStream(stream.substr(0, stream.size() - 2)));
+    }
+}
+
+/// What the read of the bytes gives: "taken", or the words it refuses them with.
+template <class Read>
+std::string outcome(const Read& read, std::string_view bytes) {
+    try {
+        read(bytes);
+        return "taken";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+TEST(RecordStreamTest, TheCheckOfAFileTakesAndRefusesWhatItsReadDoesWithTheSameWords) {
+    const auto read = [](std::string_view bytes) { readRecordStream(bytes); };
+    const auto check = [](std::string_view bytes) { checkRecordStream(bytes); };
+    std::vector<std::string> streams{writeRecordStream(sampleUnlockFile()), writeRecordStream(sampleSavedRun())};
+    const std::string corpus = engine::assetPath("../tools/record_fuzz/corpus");
+    for (const std::string& file : engine::listFiles(corpus)) {
+        streams.push_back(engine::readFile(corpus + "/" + file));
+    }
+    engine::Random random(11);
+    for (const std::string& good : std::vector<std::string>(streams.begin(), streams.begin() + 2)) {
+        for (int round = 0; round < 1500; ++round) {
+            std::string bad = good;
+            for (int flips = random.range(1, 4); flips > 0; --flips) {
+                bad[static_cast<std::size_t>(random.range(0, static_cast<int>(bad.size())))] =
+                    static_cast<char>(random.range(0, 256));
+            }
+            streams.push_back(bad);
+        }
+    }
+    int taken = 0;
+    for (const std::string& stream : streams) {
+        const std::string readGives = outcome(read, stream);
+        EXPECT_EQ(outcome(check, stream), readGives);
+        taken += readGives == "taken" ? 1 : 0;
+    }
+    // Both kinds were asked.
+    EXPECT_GT(taken, 3);
+    EXPECT_LT(taken, std::ssize(streams) - 100);
 }
 
 }  // namespace

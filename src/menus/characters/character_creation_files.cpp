@@ -197,7 +197,7 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
 void CharacterCreation::writeCharacterFile(const std::string& name, const Shared<SaveCharacterData>& record) {
     const std::string file = characterFile(name);
     const bool existed = fileExists(savePath(file));
-    writeKeepingBackup(file, characterBackup(name, false), writeRecordStream(record));
+    writeKeepingBackup(file, characterBackup(name, false), record);
     if (existed) {
         DoBackupCharacter(name, record);
     }
