@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
@@ -31,6 +32,7 @@
 #include "weapons/fire.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -469,6 +471,42 @@ TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
     drop();
     EXPECT_TRUE(chest->destroying);
     EXPECT_FALSE(other->hoistingObject);
+}
+
+// The object that a guest's equip of a carried thing lifts must be there, in the reach of the guest's player, and
+// be one that a toss could pick up: a lifted object goes with its carrier, wherever it stood.
+TEST_F(HostileCommandsTest, AGuestLiftsOnlyAnObjectInItsReachThatMayBeCarried) {
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> farCan = spawnObject("TrashCan", stands + Vec2{0, -6});
+    const Ref<ObjectReal> fireplace = spawnObject("Fireplace", stands + Vec2{0.6F, 0});
+    const Ref<ObjectReal> nearCan = spawnObject("TrashCan", stands + Vec2{0, -0.8F});
+    runFrames(1);
+    for (const Ref<ObjectReal>& reached : {fireplace, nearCan}) {
+        other->interactionHelper->TriggerList.addOnce(reached->objectSprite->go);
+    }
+    const auto lift = [&](std::uint32_t id) {
+        command(*other->objectMult, "ObjectMult.CmdEquipTossItem(string,string,uint)",
+                argumentsOf(std::string("Fist"), std::string("TrashCan"), id));
+    };
+    const struct {
+        std::uint32_t id;
+        const char* refusal;
+    } refused[] = {
+        {farCan->objectNetID, "out of its reach"},
+        {fireplace->objectNetID, "nothing it may carry"},
+        {4000000000U, "no world object of this floor"},
+    };
+    for (const auto& row : refused) {
+        lift(row.id);
+        EXPECT_FALSE(other->hoistingObject) << row.refusal;
+        EXPECT_FALSE(other->isHoisting) << row.refusal;
+        EXPECT_TRUE(loggedWith("CmdEquipTossItem from " + other->debugName() + " lifts " + std::to_string(row.id) +
+                               ", which is " + row.refusal));
+    }
+
+    lift(nearCan->objectNetID);
+    EXPECT_EQ(other->hoistingObject, nearCan);
+    EXPECT_TRUE(other->isHoisting);
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {
