@@ -422,6 +422,33 @@ TEST_F(HostileCommandsTest, AGuestDropsOnlyWhatItsPlayerHoldsAndNoMoreOfIt) {
     EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " lets fall Axe 996, which it does not hold"));
 }
 
+// What the host's copy holds beyond the slots, the mission item that found no room and a remote player's overflow,
+// leaves that copy as it falls, whole or in part.
+TEST_F(HostileCommandsTest, AGuestsDropOfWhatItHoldsBeyondItsSlotsLeavesTheHostsCopy) {
+    InvDatabase& inventory = *other->inventory;
+    inventory.tempSlot = InvItem::Create("Whiskey", 1);
+    inventory.tempSlot->itemNetID = 7001;
+    const Shared<InvItem> beer = InvItem::Create("Beer", 4);
+    beer->itemNetID = 7002;
+    inventory.failsafeItemList.add(beer);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Whiskey", 1, 7001) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(3, 1, false) + itemArguments("Beer", 4, 7002) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Whiskey"), 1);
+    EXPECT_EQ(onFloor("Beer"), 3);
+    EXPECT_FALSE(inventory.tempSlot && !inventory.tempSlot->IsEmpty()) << inventory.tempSlot->invItemName;
+    ASSERT_EQ(inventory.failsafeItemList.size(), 1);
+    EXPECT_EQ(beer->invItemCount, 1);
+
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Beer", 1, 7002) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Beer"), 4);
+    EXPECT_TRUE(inventory.failsafeItemList.empty());
+}
+
 // Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
 // whether the host runs that kit before or after the names arrive.
 TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {
