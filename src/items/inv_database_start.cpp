@@ -44,9 +44,10 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         return;
     }
     if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
-        // The client gives its player the item; what it tells of it is the name alone.
+        // The client gives its player the item, under the name that the weapon challenges swap in for it; what it
+        // tells of it is that name alone.
         forgetOtherFloorsKit();
-        remoteKit.add({itemName, itemCount});
+        remoteKit.add({SwapWeaponTypes(itemName), itemCount});
         countStartingStacks();
         return;
     }

@@ -478,6 +478,12 @@ TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost)
     announce({"Grenade", "LandMine", "Pistol", "Banana"});
     EXPECT_EQ(countOf("Banana"), 2);
     EXPECT_EQ(countOf("Grenade"), 5);
+
+    // Under the challenge of no guns the client's kit gives a long-lasting sword for the machine gun.
+    gc->challenges->add("NoGuns");
+    other->inventory->AddItemPlayerStart("MachineGun", 0);
+    announce({"Grenade", "LandMine", "Pistol", "Banana", "Sword"});
+    EXPECT_EQ(countOf("Sword"), 200);
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
