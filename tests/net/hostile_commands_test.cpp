@@ -486,6 +486,29 @@ TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost)
     EXPECT_EQ(countOf("Sword"), 200);
 }
 
+// A custom character's own items do not travel: its client gives each at its reward count, a slave helmet's remote
+// three charges and a bomb maker one bomb, and what its ability, big quest or traits bring along at their starting
+// count.
+TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOnTheHost) {
+    other->setAgentName("Custom");
+    const List<std::string> names{"Grenade", "SlaveHelmetRemote", "BombMaker", "RemoteBomb", "BodyguardTether"};
+    List<std::string> all = List<std::string>::filled(25, "");
+    List<int> ids = List<int>::filled(25, 0);
+    for (int i = 0; i < names.size(); ++i) {
+        all[i] = names[i];
+        ids[i] = 100 + i;
+    }
+    command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
+    const auto countOf = [&](std::string_view name) {
+        const Shared<InvItem> stack = other->inventory->FindItem(name);
+        return stack ? stack->invItemCount : -1;
+    };
+    EXPECT_EQ(countOf("Grenade"), 3);
+    EXPECT_EQ(countOf("SlaveHelmetRemote"), 3);
+    EXPECT_EQ(countOf("RemoteBomb"), 1);
+    EXPECT_EQ(countOf("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
+}
+
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
     const Ref<ObjectReal> chest = spawnObject("ChestBasic", other->node()->position().xy() + Vec2{0, -2});
     const auto drop = [&] {
