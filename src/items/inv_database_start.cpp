@@ -30,6 +30,16 @@ int startingCount(const InvItem& record, int asked) {
     return asked;
 }
 
+constexpr int kHelmetRemoteCharges = 3;
+constexpr int kBombMakerBombs = 1;
+
+/// The things that a custom character's ability, big quest, traits or bomb maker bring along, which its kit gives at
+/// their starting count rather than at the count of the character's own items.
+bool customTool(std::string_view name) {
+    return oneOf(name, {"Depossessor", "MechTransformItem", "ResearchGun", "DeliveryApp", "BodyguardTether",
+                        "BloodTransfusionKit", "BombTrigger"});
+}
+
 }  // namespace
 
 bool InvDatabase::agentChunkLoaded() const {
@@ -44,9 +54,10 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         return;
     }
     if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
-        // The client gives its player the item; what it tells of it is the name alone.
+        // The client gives its player the item, under the name that the weapon challenges swap in for it; what it
+        // tells of it is that name alone.
         forgetOtherFloorsKit();
-        remoteKit.add({itemName, itemCount});
+        remoteKit.add({SwapWeaponTypes(itemName), itemCount});
         countStartingStacks();
         return;
     }
@@ -124,6 +135,9 @@ void InvDatabase::countStartingStacks() {
                 asked.add(item.count);
             }
         }
+        if (asked.empty() && agent && agent->agentName() == "Custom") {
+            asked.add(customKitCount(name));
+        }
         List<Shared<InvItem>> stacks;
         for (const Shared<InvItem>& stack : announcedStarting) {
             if (named(stack)) {
@@ -139,6 +153,21 @@ void InvDatabase::countStartingStacks() {
             stack.invItemCount = count;
         }
     }
+}
+
+// A custom character's own items never travel, so the server's run of its kit gives none of them; its client gives
+// each at its reward count, a slave helmet's remote with three charges and a bomb maker with one bomb beside it.
+int InvDatabase::customKitCount(std::string_view name) const {
+    if (name == "SlaveHelmetRemote") {
+        return kHelmetRemoteCharges;
+    }
+    const auto named = [](std::string_view wanted) {
+        return [wanted](const Shared<InvItem>& stack) { return stack->invItemName == wanted; };
+    };
+    if (name == "RemoteBomb" && announcedStarting.any(named("BombMaker"))) {
+        return kBombMakerBombs;
+    }
+    return customTool(name) ? 0 : -1;
 }
 
 void InvDatabase::SaveStartingItemSessionData(std::string itemName) {

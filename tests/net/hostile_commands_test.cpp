@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
@@ -31,6 +32,7 @@
 #include "weapons/fire.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -420,6 +422,33 @@ TEST_F(HostileCommandsTest, AGuestDropsOnlyWhatItsPlayerHoldsAndNoMoreOfIt) {
     EXPECT_TRUE(loggedWith("CmdSpillItem from " + other->debugName() + " lets fall Axe 996, which it does not hold"));
 }
 
+// What the host's copy holds beyond the slots, the mission item that found no room and a remote player's overflow,
+// leaves that copy as it falls, whole or in part.
+TEST_F(HostileCommandsTest, AGuestsDropOfWhatItHoldsBeyondItsSlotsLeavesTheHostsCopy) {
+    InvDatabase& inventory = *other->inventory;
+    inventory.tempSlot = InvItem::Create("Whiskey", 1);
+    inventory.tempSlot->itemNetID = 7001;
+    const Shared<InvItem> beer = InvItem::Create("Beer", 4);
+    beer->itemNetID = 7002;
+    inventory.failsafeItemList.add(beer);
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Whiskey", 1, 7001) + argumentsOf(Vec2{}, false));
+    command(*other->objectMult, kDropItem,
+            argumentsOf(3, 1, false) + itemArguments("Beer", 4, 7002) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Whiskey"), 1);
+    EXPECT_EQ(onFloor("Beer"), 3);
+    EXPECT_FALSE(inventory.tempSlot && !inventory.tempSlot->IsEmpty()) << inventory.tempSlot->invItemName;
+    ASSERT_EQ(inventory.failsafeItemList.size(), 1);
+    EXPECT_EQ(beer->invItemCount, 1);
+
+    command(*other->objectMult, kDropItem,
+            argumentsOf(0, 0, false) + itemArguments("Beer", 1, 7002) + argumentsOf(Vec2{}, false));
+    runFrames(1);
+    EXPECT_EQ(onFloor("Beer"), 4);
+    EXPECT_TRUE(inventory.failsafeItemList.empty());
+}
+
 // Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
 // whether the host runs that kit before or after the names arrive.
 TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {
@@ -449,6 +478,35 @@ TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost)
     announce({"Grenade", "LandMine", "Pistol", "Banana"});
     EXPECT_EQ(countOf("Banana"), 2);
     EXPECT_EQ(countOf("Grenade"), 5);
+
+    // Under the challenge of no guns the client's kit gives a long-lasting sword for the machine gun.
+    gc->challenges->add("NoGuns");
+    other->inventory->AddItemPlayerStart("MachineGun", 0);
+    announce({"Grenade", "LandMine", "Pistol", "Banana", "Sword"});
+    EXPECT_EQ(countOf("Sword"), 200);
+}
+
+// A custom character's own items do not travel: its client gives each at its reward count, a slave helmet's remote
+// three charges and a bomb maker one bomb, and what its ability, big quest or traits bring along at their starting
+// count.
+TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOnTheHost) {
+    other->setAgentName("Custom");
+    const List<std::string> names{"Grenade", "SlaveHelmetRemote", "BombMaker", "RemoteBomb", "BodyguardTether"};
+    List<std::string> all = List<std::string>::filled(25, "");
+    List<int> ids = List<int>::filled(25, 0);
+    for (int i = 0; i < names.size(); ++i) {
+        all[i] = names[i];
+        ids[i] = 100 + i;
+    }
+    command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
+    const auto countOf = [&](std::string_view name) {
+        const Shared<InvItem> stack = other->inventory->FindItem(name);
+        return stack ? stack->invItemCount : -1;
+    };
+    EXPECT_EQ(countOf("Grenade"), 3);
+    EXPECT_EQ(countOf("SlaveHelmetRemote"), 3);
+    EXPECT_EQ(countOf("RemoteBomb"), 1);
+    EXPECT_EQ(countOf("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
@@ -469,6 +527,42 @@ TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
     drop();
     EXPECT_TRUE(chest->destroying);
     EXPECT_FALSE(other->hoistingObject);
+}
+
+// The object that a guest's equip of a carried thing lifts must be there, in the reach of the guest's player, and
+// be one that a toss could pick up: a lifted object goes with its carrier, wherever it stood.
+TEST_F(HostileCommandsTest, AGuestLiftsOnlyAnObjectInItsReachThatMayBeCarried) {
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> farCan = spawnObject("TrashCan", stands + Vec2{0, -6});
+    const Ref<ObjectReal> fireplace = spawnObject("Fireplace", stands + Vec2{0.6F, 0});
+    const Ref<ObjectReal> nearCan = spawnObject("TrashCan", stands + Vec2{0, -0.8F});
+    runFrames(1);
+    for (const Ref<ObjectReal>& reached : {fireplace, nearCan}) {
+        other->interactionHelper->TriggerList.addOnce(reached->objectSprite->go);
+    }
+    const auto lift = [&](std::uint32_t id) {
+        command(*other->objectMult, "ObjectMult.CmdEquipTossItem(string,string,uint)",
+                argumentsOf(std::string("Fist"), std::string("TrashCan"), id));
+    };
+    const struct {
+        std::uint32_t id;
+        const char* refusal;
+    } refused[] = {
+        {farCan->objectNetID, "out of its reach"},
+        {fireplace->objectNetID, "nothing it may carry"},
+        {4000000000U, "no world object of this floor"},
+    };
+    for (const auto& row : refused) {
+        lift(row.id);
+        EXPECT_FALSE(other->hoistingObject) << row.refusal;
+        EXPECT_FALSE(other->isHoisting) << row.refusal;
+        EXPECT_TRUE(loggedWith("CmdEquipTossItem from " + other->debugName() + " lifts " + std::to_string(row.id) +
+                               ", which is " + row.refusal));
+    }
+
+    lift(nearCan->objectNetID);
+    EXPECT_EQ(other->hoistingObject, nearCan);
+    EXPECT_TRUE(other->isHoisting);
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {

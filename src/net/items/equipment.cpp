@@ -1,6 +1,8 @@
 // Equipment online: what an agent holds and wears shows the same on every peer. The equips of one frame leave
 // together at its end, at most one per kind; the receiving peer equips a fresh copy of the catalogue's item.
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/interactions/interaction_targets.h"
 #include "core/game_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -49,6 +51,30 @@ bool equipsItsOwn(const ObjectMult& hub, std::string_view command, std::string_v
         return true;
     }
     logWarning("{} of {} from {}, who holds none, is dropped.", command, itemName, hub.agent->debugName());
+    return false;
+}
+
+/// The world object that a client's player is to carry over its head must be one that its toss could lift: an
+/// object of this floor within the player's reach here that may be picked up and is neither burning nor going. A
+/// carried object is moved and destroyed with its carrier, so anything else is dropped with a line.
+bool carriesWhatItReaches(const ObjectMult& hub, std::string_view command, std::uint32_t hoistingObjectID) {
+    if (hoistingObjectID == 0) {
+        return true;
+    }
+    const Ref<PlayfieldObject> found = item_calls::serverObject(hub, hoistingObjectID);
+    const Ref<ObjectReal> object = found ? found.as<ObjectReal>() : Ref<ObjectReal>();
+    const Ref<InteractionHelper> helper = hub.agent->interactionHelper;
+    const bool inReach = object && helper && helper->TriggerList.any([&](const Ref<Node>& entry) {
+        return entry && reach::objectOf(entry) == object;
+    });
+    if (inReach && object->pickUppable && !object->fire && !object->destroying && !object->tempNoInteractions &&
+        object->node()->activeInHierarchy()) {
+        return true;
+    }
+    logWarning("{} from {} lifts {}, which is {}; it is dropped.", command, hub.agent->debugName(), hoistingObjectID,
+               !object    ? "no world object of this floor"
+               : !inReach ? "out of its reach"
+                          : "nothing it may carry");
     return false;
 }
 
@@ -193,7 +219,8 @@ void ObjectMult::OnRpcEquipItemWithContent(std::string itemName, List<std::optio
 }
 
 void ObjectMult::OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) {
-    if (agent->inventory && equipsItsOwn(*this, "CmdEquipTossItem", itemName)) {
+    if (agent->inventory && equipsItsOwn(*this, "CmdEquipTossItem", itemName) &&
+        carriesWhatItReaches(*this, "CmdEquipTossItem", hoistingObjectID)) {
         EquipItem2(std::move(itemName), {}, std::move(spriteName), hoistingObjectID, true);
     }
 }
