@@ -751,6 +751,29 @@ TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
     }
 }
 
+TEST_F(CharacterSelectTest, WithFourPlayersEachCursorFramesItsOwnCellAndNoneOverlapsAnother) {
+    const CharacterSelect& select = openAtHomeBase({.players = 4});
+    List<Rect> frames;
+    for (int p = 0; p < 4; ++p) {
+        const Ref<InvSlot> cell = select.selectedInvSlot[p];
+        ASSERT_TRUE(cell) << "player " << p + 1;
+        const Rect slot = cell->node()->get<RectNode>()->screenRect();
+        const Ref<Node> box = gc->mainGUIOf(p + 1)->invInterface->selectionBoxMainTr;
+        ASSERT_TRUE(box && Canvas::seenOnScreen(box)) << "player " << p + 1;
+        const Rect frame = box->get<RectNode>()->screenRect();
+        EXPECT_TRUE(frame.contains(slot.center())) << "player " << p + 1;
+        // The pulse grows a frame by 6 % at most.
+        EXPECT_LE(frame.size().x, slot.size().x * 1.25F) << "player " << p + 1;
+        EXPECT_GE(frame.size().x, slot.size().x) << "player " << p + 1;
+        for (int before = 0; before < frames.size(); ++before) {
+            if (select.selectedInvSlot[before] != cell) {
+                EXPECT_FALSE(frames[before].overlaps(frame)) << "players " << before + 1 << " and " << p + 1;
+            }
+        }
+        frames.add(frame);
+    }
+}
+
 TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPicture) {
     constexpr int kPad = 5;
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
