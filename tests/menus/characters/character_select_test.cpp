@@ -774,6 +774,23 @@ TEST_F(CharacterSelectTest, WithFourPlayersEachCursorFramesItsOwnCellAndNoneOver
     }
 }
 
+TEST_F(CharacterSelectTest, ATallWindowKeepsTheTitleJustAboveTheLargePreviewAsAWideOneDoes) {
+    std::vector<float> gaps;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1366, 768}, std::pair{900, 1400}}) {
+        engine::Screen::setResolution(width, height, false);
+        runFrames(2);
+        const CharacterSelect& select = openAtHomeBase();
+        const Ref<Node> title = select.node()->find("TitleText");
+        const Rect titleRect = title->get<RectNode>()->screenRect();
+        const Rect preview = select.playerTr[0]->findDeep("CharacterSelectBigSlot")->get<RectNode>()->screenRect();
+        gaps.push_back((titleRect.min().y - preview.max().y) / Canvas::rootOf(title)->scaleFactor());
+        EXPECT_GE(gaps.back(), 0) << width << "x" << height << ": the title lies over the preview";
+    }
+    engine::Screen::setResolution(1280, 720, false);
+    EXPECT_NEAR(gaps[1], gaps[0], 2);
+    EXPECT_NEAR(gaps[2], gaps[0], 2) << "in canvas units, 900x1400 against 1280x720";
+}
+
 TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPicture) {
     constexpr int kPad = 5;
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
