@@ -535,7 +535,8 @@ Widget questionOver(Widget root, std::string name, std::string title, Vec2 size,
 }
 
 void buildYesNo(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = questionOver(root, "YesNoLevelEditor", "AreYouSure", {900, 460}, editor);
+    // Titled by the editor: the question itself is often "Are you sure?", which the title would say a second time.
+    const Widget window = questionOver(root, "YesNoLevelEditor", "LevelEditorButton", {900, 460}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("YesNoText", "-").weight().align(Align::Center).bestFit();
     body.label("YesNoWarningText", "-").color(theme::kBad).align(Align::Center).hidden();

@@ -42,7 +42,7 @@ struct ContainerView {
 
 constexpr ContainerView kChestView{"Chest", "Chest", "TooltipParentChest", {42, 172, 0}};
 /// The phone's take-all button stands under the chest's frame, which is 120 units high round the panel's middle.
-constexpr std::string_view kTakeAllFace = "PhoneFace";
+constexpr std::string_view kTakeAllFace = "Face";
 constexpr Vec2 kTakeAllSize{150, 34};
 constexpr Vec2 kTakeAllPlace{0, -60 - 6 - kTakeAllSize.y / 2};
 constexpr ContainerView kNPCChestView{"NPCChest", "NPCChest", "TooltipParentNPCChest", {54, 172, 0}};
@@ -116,9 +116,6 @@ void growForPhone(Ref<Node> panel, const ContainerView& view, Ref<Node> ownSelec
         return;
     }
     panel->setLocalScale(kPhonePanelScale);
-    if (const Ref<Node> face = panel->find("TakeAllButton/" + std::string(kTakeAllFace))) {
-        face->setActive(true);
-    }
     if (const Ref<Node> tooltipParent = panel->find(view.tooltipParent)) {
         tooltipParent->setLocalScale(kPhoneTooltipScale);
         tooltipParent->setLocalPosition(view.phoneTooltipPosition);
@@ -161,12 +158,11 @@ void buildChestViews(WorldSpaceGUI& gui, Ref<Node> scaler) {
     takeAll->add<RectNode>();
     gui.takeAllButton = takeAll->add<Button>();
     gui.takeAllButton->onClick.add([&gui] { gui.TakeAllFromChest(); });
-    // The phone's face of the button, under the row of slots: a finger has no key that takes all, and the label that
-    // the inventory writes ("Take All", or "Close" once the chest is empty) tells what a tap on it does.
+    // The button's face, under the row of slots, with the label that the inventory writes ("Take All", or "Close"
+    // once the chest is empty, and the key that does the same for a keyboard player); a click or a tap on it takes all.
     const Widget face = Widget(takeAll->addChild(std::string(kTakeAllFace))).size(kTakeAllSize).asButton("");
     face.rect()->setAnchoredPosition(kTakeAllPlace);
     face.get<Button>()->onClick.add([&gui] { gui.TakeAllFromChest(); });
-    face.node()->setActive(false);
 }
 
 void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent) {

@@ -34,6 +34,8 @@ TEST_F(LevelEditorTest, OpensOnCampaignsAndANewTwoByTwoChunkFillsItsCanvas) {
     editor->PressedChunksButton();
     EXPECT_TRUE(editor->yesNoSelection->activeSelf());
     EXPECT_EQ(editor->yesNoText->text, gc->nameDB->GetName("AreYouSure", "Interface"));
+    const Ref<Label> title = editor->yesNoSelection->find("Window/Title")->getInChildren<Label>();
+    EXPECT_EQ(title->text, gc->nameDB->GetName("LevelEditorButton", "Interface")) << "the title does not ask it twice";
     editor->PressedYesButton();
     EXPECT_TRUE(editor->initialSelection->activeSelf());
     editor->PressedInitialSelectionOKButton("6");

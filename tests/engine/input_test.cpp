@@ -177,6 +177,47 @@ TEST_F(InputTest, SdlKeysArriveUnderTheirNames) {
     }
 }
 
+TEST_F(InputTest, LettersTypedInTheFrameThatOpensAFieldReachItButNotTheOpeningKeysOwn) {
+    SdlInput devices;
+    const auto press = [](SDL_Scancode code, SDL_Keycode sym, Uint16 mods = KMOD_NONE) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{.key = {.type = type, .keysym = {.scancode = code, .sym = sym, .mod = mods}}};
+            SDL_PushEvent(&event);
+        }
+    };
+    const auto typedOver = [this](int frames) {
+        std::string typed;
+        for (int frame = 0; frame < frames; ++frame) {
+            runFrames(1);
+            typed += Input::typedText();
+        }
+        return typed;
+    };
+    // As the window has it while no field holds the keyboard: one pump brings the key that opens a field and the
+    // letters typed right after it.
+    SDL_StopTextInput();
+    press(SDL_SCANCODE_T, SDLK_t);
+    press(SDL_SCANCODE_A, SDLK_a);
+    press(SDL_SCANCODE_B, SDLK_b, KMOD_LSHIFT);
+    press(SDL_SCANCODE_1, SDLK_1, KMOD_LSHIFT);
+    press(SDL_SCANCODE_C, SDLK_c, KMOD_CAPS);
+    press(SDL_SCANCODE_D, SDLK_d, KMOD_LCTRL);
+    press(SDL_SCANCODE_SPACE, SDLK_SPACE);
+    press(SDL_SCANCODE_SEMICOLON, 0xF6);
+    devices.pump();
+    runFrames(1);
+    EXPECT_EQ(Input::typedText(), "") << "no field has the keyboard in the frame of the opening key";
+    Input::setTextEntry(true);
+    EXPECT_EQ(typedOver(10), "aBC ö") << "Shift+1 and Control+D type nothing that the key tells";
+
+    // While the system gives the text, a key brings no letter of its own besides.
+    SDL_StartTextInput();
+    press(SDL_SCANCODE_E, SDLK_e);
+    devices.pump();
+    EXPECT_EQ(typedOver(3), "");
+    Input::setTextEntry(false);
+}
+
 TEST_F(InputTest, AVirtualSdlPadDrivesAPlayerRumblesAndSurvivesBeingUnplugged) {
     SdlInput devices;
     const auto step = [&] {

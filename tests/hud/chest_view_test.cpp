@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -57,11 +58,26 @@ protected:
     WorldSpaceGUI& views() const { return *player->worldSpaceGUI; }
 };
 
-TEST_F(ChestViewTest, TheDesktopsChestHasNoTakeAllButtonToSee) {
+TEST_F(ChestViewTest, TheDesktopsChestShowsItsTakeAllButtonWithItsKeyAndAClickOnItTakesEverything) {
     chest->objectInvDatabase->AddItem("Banana", 3);
     chest->Interact(player);
+    runFor(1s);
     ASSERT_TRUE(views().openedChest);
-    EXPECT_FALSE(Canvas::seenOnScreen(views().takeAllButton->node()->find("PhoneFace"))) << "E takes all there";
+    const Ref<Node> face = views().takeAllButton->node()->find("Face");
+    ASSERT_TRUE(face && Canvas::seenOnScreen(face)) << "the button shows under the chest's slots";
+    EXPECT_EQ(face->getInChildren<Label>()->text,
+              gc->nameDB->GetName("TakeAll", "Interface") + " <color=yellow>(E)</color>");
+    engine::Input::post(engine::MouseMoveEvent{middleOf(face)});
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFrames(3);
+    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->invItemCount, 3);
+    EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
+    EXPECT_FALSE(player->mainGUI->openedInventory);
 }
 
 TEST_F(ChestViewTest, AnEmptyChestEndsTheInteractionAndIsMarkedEmpty) {
@@ -110,7 +126,7 @@ TEST_F(ChestTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) 
     const Ref<ObjectReal> chest = openedChestBefore(player);
     const WorldSpaceGUI& views = *player->worldSpaceGUI;
     ASSERT_TRUE(views.openedChest);
-    const Ref<Node> face = views.takeAllButton->node()->find("PhoneFace");
+    const Ref<Node> face = views.takeAllButton->node()->find("Face");
     ASSERT_TRUE(face && Canvas::seenOnScreen(face)) << "the button shows under the chest's slots";
     EXPECT_EQ(face->getInChildren<Label>()->text, gc->nameDB->GetName("TakeAll", "Interface"));
     tap(middleOf(face));

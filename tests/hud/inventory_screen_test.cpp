@@ -5,7 +5,9 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/sprites/sprite_sources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -108,6 +110,25 @@ TEST_F(GameTest, ThePadsSelectionBoxFramesTheBagSlotItStandsOn) {
         EXPECT_LE(box.width, slot.width * 1.3F) << "the box hugs the slot rather than standing off it";
         EXPECT_NEAR(box.x + box.width / 2, slot.x + slot.width / 2, 1);
         EXPECT_NEAR(box.y + box.height / 2, slot.y + slot.height / 2, 1);
+    }
+}
+
+// On the phone each hint of the bag stands beside the touch control that does it, drawn as that control, small and
+// in its colour: Interact uses, Cancel closes and Attack, which drops the chosen item there, drops.
+TEST_F(GameTest, ThePhonesBagHintsShowTheTouchControlsThatDoThem) {
+    const Ref<Agent> player = startGame({.floor = 1, .edition = Edition::Phone});
+    player->mainGUI->ShowInventory({});
+    runFor(1s);
+    const InvInterface& screen = *player->mainGUI->invInterface;
+    const std::tuple<const char*, Ref<Image>, Rgba> rows[] = {
+        {"Interact uses", screen.instructionTextImage1, {60, 150, 90, 255}},
+        {"Cancel closes", screen.instructionTextImage2, {120, 70, 70, 255}},
+        {"Attack drops", screen.instructionTextImage4, {200, 60, 50, 255}},
+    };
+    for (const auto& [row, icon, colour] : rows) {
+        ASSERT_TRUE(icon && icon->sprite && icon->enabled()) << row;
+        const engine::SpriteImage& picture = icon->sprite->image();
+        EXPECT_EQ(picture.pixels[(picture.height / 2) * picture.width + picture.width / 2], colour) << row;
     }
 }
 

@@ -605,6 +605,20 @@ TEST_F(TitleMenuTest, TheRowThatAClosingPanelHandsBackLooksLit) {
     EXPECT_TRUE(lit(menu().curSelected)) << "after character select";
 }
 
+// The hint line under a notice tells what its button does, as a pad's selection or a finger on it shows it: it closes
+// the notice, and there are no settings to keep.
+TEST_F(TitleMenuTest, TheHintOfANoticesButtonSaysItClosesTheNotice) {
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    menu().notificationType = "Disconnected";
+    menu().OpenNotification();
+    runFrames(3);
+    ASSERT_EQ(selected(), "OKButton");
+    ASSERT_TRUE(menu().instructionText);
+    menu().MousedOverInstructionText("OKButton");
+    EXPECT_EQ(menu().instructionText->text, "Closes this notice.");
+}
+
 TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     startInArena();
     menu().OpenMainMenu();

@@ -255,6 +255,9 @@ struct InputState {
     }
 
     bool apply(const TextEvent& event) {
+        if (event.fromKey && !textEntry) {
+            return true;
+        }
         composingText = event.composing ? event.text : "";
         if (!event.composing) {
             typedText += event.text;

@@ -46,6 +46,9 @@ struct TextEvent {
     std::string text;
     /// An input method's unfinished text, which replaces the previous one.
     bool composing = false;
+    /// A key's own letter, read from the key while the system gave no text; it counts only when a field has
+    /// taken the keyboard by the frame in which the key is read.
+    bool fromKey = false;
 };
 
 struct PadConnectedEvent {

@@ -1,10 +1,12 @@
 #include "engine/window/sdl_input.h"
 
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/window/screen.h"
 
 namespace gorvanth::engine {
@@ -98,6 +100,26 @@ std::string readClipboard() {
     return copy;
 }
 
+/// The letter that a key types on its own, in UTF-8, as far as the key's code tells it: a letter with Shift or
+/// Caps Lock as a capital, any other sign only without Shift; nothing with Control, Alt or the system key.
+std::string letterOf(const SDL_Keysym& key) {
+    const Uint16 mods = key.mod;
+    const SDL_Keycode code = key.sym;
+    if ((mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 || code < SDLK_SPACE || code == SDLK_DELETE ||
+        (code & SDLK_SCANCODE_MASK) != 0 || code > 0x10FFFF) {
+        return {};
+    }
+    const bool shift = (mods & KMOD_SHIFT) != 0;
+    if (code >= SDLK_a && code <= SDLK_z) {
+        const bool capital = shift != ((mods & KMOD_CAPS) != 0);
+        return std::string(1, static_cast<char>(capital ? code - SDLK_a + 'A' : code));
+    }
+    if (shift) {
+        return {};
+    }
+    return encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
+}
+
 }  // namespace
 
 struct SdlInput::OpenPad {
@@ -148,6 +170,13 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
         case SDL_KEYUP:
             if (const std::optional<Key> key = keyOf(event.key.keysym.scancode)) {
                 Input::post(KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0});
+            }
+            // The system's text input is off until a field takes the keyboard, at the end of that frame; the keys
+            // already waiting then would lose their letters.
+            if (event.type == SDL_KEYDOWN && SDL_IsTextInputActive() == SDL_FALSE) {
+                if (std::string text = letterOf(event.key.keysym); !text.empty()) {
+                    Input::post(TextEvent{.text = std::move(text), .fromKey = true});
+                }
             }
             break;
         case SDL_TEXTINPUT:

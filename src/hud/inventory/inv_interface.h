@@ -254,7 +254,11 @@ public:
     void DirtySlotsMoreTime();
     bool RightClickInvInterface();
     void UpdateInvInterface();
-    void OnSelectionBox(std::string_view slotType, Vec3 pos);
+    /// The selection box's size, made to frame a toolbar slot.
+    static constexpr Vec2 kSelectionBoxSize{72 + 12, 72 + 12};
+    /// `slotScale`: how large the slot is drawn against a toolbar slot, which the box is made to frame; only a
+    /// character select slot's is taken.
+    void OnSelectionBox(std::string_view slotType, Vec3 pos, float slotScale = 1);
     /// Watches the panel keys while the inventory holds the game paused.
     Routine InventoryCoroutine();
     bool onPlayer2QuestSheet() const;

@@ -187,7 +187,8 @@ void buildCarriedItem(const Widget& gui) {
     back.node()->setActive(false);
 }
 
-/// Each player's selection box pulses in that player's colour, so that boxes on one grid tell whose they are.
+/// Each player's selection box pulses in that player's colour, the edges of that player's panels on character select,
+/// so that boxes on one grid tell whose they are.
 Clip selectionPulse(std::string name, Color color) {
     return Clip(std::move(name), 0.9F)
         .loop()
@@ -197,16 +198,17 @@ Clip selectionPulse(std::string name, Color color) {
 }
 
 const ClipSet kSelectionBoxClips{
-    selectionPulse("SelectionBoxP1", theme::kAccent),
-    selectionPulse("SelectionBoxP2", Color::hex(0x5BD66B)),
-    selectionPulse("SelectionBoxP3", Color::hex(0xF06CC8)),
-    selectionPulse("SelectionBoxP4", Color::hex(0x4FC3F7)),
+    selectionPulse("SelectionBoxP1", Color::bytes(0, 181, 255)),
+    selectionPulse("SelectionBoxP2", Color::bytes(0, 189, 9)),
+    selectionPulse("SelectionBoxP3", Color::bytes(255, 0, 111)),
+    selectionPulse("SelectionBoxP4", Color::bytes(255, 195, 0)),
 };
 
 void buildSelectionBoxes(const Widget& gui) {
     for (const char* box :
          {"SelectionBox", "SelectionBox2", "SelectionBox3", "SelectionBox4", "SelectionBoxCharSelect"}) {
-        const Widget frame = gui.image(box, nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline).passive();
+        const Widget frame =
+            gui.image(box, nullptr, InvInterface::kSelectionBoxSize).frame(FrameStyle::Outline).passive();
         frame.get<Image>()->color = theme::kAccent;
         nestedCanvas(frame.node(), false);
         frame.node()->add<Animator>()->setClips(kSelectionBoxClips);

@@ -281,8 +281,14 @@ bool InvInterface::RightClickInvInterface() {
     return used;
 }
 
-void InvInterface::OnSelectionBox(std::string_view slotType, Vec3 pos) {
+void InvInterface::OnSelectionBox(std::string_view slotType, Vec3 pos, float slotScale) {
     if (selectionBoxMainTr) {
+        // Character select draws its grid smaller than the toolbar, and there the box hugs the one cell it is on, so
+        // that the boxes of four players on neighbouring cells stay apart, even as they pulse.
+        if (const Ref<RectNode> frame = selectionBoxMainTr->get<RectNode>()) {
+            frame->setSize(slotType == "CharacterSelect" ? (kSelectionBoxSize - Vec2(10, 10)) * slotScale
+                                                         : kSelectionBoxSize);
+        }
         // The box is made to frame a toolbar slot. The backpack's and the use-on panel's slots are drawn at that same
         // size, and neither grows with the touch controls' scale, so the box frames them at its own size too; a
         // backpack drawn smaller, where four share the screen, has smaller slots to frame.

@@ -181,6 +181,8 @@ private:
     void stopInteractionAfterDrop(bool worldSpaceOnly);
     void applyStealingRules();
     void drawSelectionBox();
+    /// How large this slot is drawn against the frame of that screen's selection box.
+    float drawnScaleFor(const InvInterface& screen) const;
     // The steps of a press on a slot
     void putDownDragged(const Shared<InvItem>& shown, const Shared<InvItem>& dragged, bool keyboard);
     void pickUp(const Shared<InvItem>& shown);

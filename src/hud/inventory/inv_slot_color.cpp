@@ -232,7 +232,7 @@ void InvSlot::SetColor() {
             if (!gui || gui->curSelected != mySelectable || !gui->invInterface) {
                 continue;
             }
-            gui->invInterface->OnSelectionBox(slotType, node()->position());
+            gui->invInterface->OnSelectionBox(slotType, node()->position(), drawnScaleFor(*gui->invInterface));
             playSelectionBox(*gui->invInterface, number);
         }
         skipToEquipped = true;
@@ -278,6 +278,12 @@ void InvSlot::SetColor() {
     if (gc->mainGUI->curSelected == mySelectable) {
         playSelectionBox(first, 1);
     }
+}
+
+float InvSlot::drawnScaleFor(const InvInterface& screen) const {
+    const Ref<Node> boxParent = screen.selectionBoxMainTr ? screen.selectionBoxMainTr->parent() : Ref<Node>();
+    const float parentScale = boxParent ? boxParent->worldScale().x : 0;
+    return parentScale > 0 ? node()->worldScale().x / parentScale : 1;
 }
 
 void InvSlot::playState(Ref<Animator> animator, std::string_view state) {

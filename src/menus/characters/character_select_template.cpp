@@ -37,6 +37,8 @@ constexpr float kGroupOrigin = -747.0F / 2;
 /// The grid's slots stand 80 apart; drawn smaller, the six rows leave room for the large preview above them.
 constexpr float kGridScale = 0.7F;
 constexpr float kGridTopRow = 150;
+/// The title's middle, just above a lone player's large preview.
+constexpr float kTitleAboveMiddle = 462;
 /// A panel's texts are laid out at twice their size and drawn at half, as the build's sizes expect.
 constexpr float kTextScale = 0.5F;
 constexpr float kPanelTextSize = 44;
@@ -382,9 +384,10 @@ void buildCharacterSelectMenu(Ref<Node> root) {
     const Ref<Canvas> canvas = screen.canvas().node()->get<Canvas>();
     canvas->setEnabled(false);
     canvas->raycasts = false;
+    // Placed from the middle, as the panels are, so that a taller window does not leave it alone at the top.
     screen.label("TitleText")
         .size({900, 60})
-        .at(Align::Top, {0, -8})
+        .at(Align::Center, {0, kTitleAboveMiddle})
         .fontSize(theme::kHeadingSize)
         .bold()
         .outlined()

@@ -751,6 +751,46 @@ TEST_F(CharacterSelectTest, FourPlayersStatsCanBeReadAndEveryAcceptReached) {
     }
 }
 
+TEST_F(CharacterSelectTest, WithFourPlayersEachCursorFramesItsOwnCellAndNoneOverlapsAnother) {
+    const CharacterSelect& select = openAtHomeBase({.players = 4});
+    List<Rect> frames;
+    for (int p = 0; p < 4; ++p) {
+        const Ref<InvSlot> cell = select.selectedInvSlot[p];
+        ASSERT_TRUE(cell) << "player " << p + 1;
+        const Rect slot = cell->node()->get<RectNode>()->screenRect();
+        const Ref<Node> box = gc->mainGUIOf(p + 1)->invInterface->selectionBoxMainTr;
+        ASSERT_TRUE(box && Canvas::seenOnScreen(box)) << "player " << p + 1;
+        const Rect frame = box->get<RectNode>()->screenRect();
+        EXPECT_TRUE(frame.contains(slot.center())) << "player " << p + 1;
+        // The pulse grows a frame by 6 % at most.
+        EXPECT_LE(frame.size().x, slot.size().x * 1.25F) << "player " << p + 1;
+        EXPECT_GE(frame.size().x, slot.size().x) << "player " << p + 1;
+        for (int before = 0; before < frames.size(); ++before) {
+            if (select.selectedInvSlot[before] != cell) {
+                EXPECT_FALSE(frames[before].overlaps(frame)) << "players " << before + 1 << " and " << p + 1;
+            }
+        }
+        frames.add(frame);
+    }
+}
+
+TEST_F(CharacterSelectTest, ATallWindowKeepsTheTitleJustAboveTheLargePreviewAsAWideOneDoes) {
+    std::vector<float> gaps;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1366, 768}, std::pair{900, 1400}}) {
+        engine::Screen::setResolution(width, height, false);
+        runFrames(2);
+        const CharacterSelect& select = openAtHomeBase();
+        const Ref<Node> title = select.node()->find("TitleText");
+        const Rect titleRect = title->get<RectNode>()->screenRect();
+        const Rect preview = select.playerTr[0]->findDeep("CharacterSelectBigSlot")->get<RectNode>()->screenRect();
+        gaps.push_back((titleRect.min().y - preview.max().y) / Canvas::rootOf(title)->scaleFactor());
+        EXPECT_GE(gaps.back(), 0) << width << "x" << height << ": the title lies over the preview";
+    }
+    engine::Screen::setResolution(1280, 720, false);
+    EXPECT_NEAR(gaps[1], gaps[0], 2);
+    EXPECT_NEAR(gaps[2], gaps[0], 2) << "in canvas units, 900x1400 against 1280x720";
+}
+
 TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPicture) {
     constexpr int kPad = 5;
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
