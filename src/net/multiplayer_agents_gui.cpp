@@ -485,8 +485,12 @@ void MultiplayerAgentsGUI::CheckDuplicate() {
     }
     const List<Ref<Agent>>& players = gc->playerAgentList;
     for (const Ref<Agent> first : players) {
+        // A player whose identity has not arrived yet has no user id: two who are both still joining are no one user.
+        if (!first || first->steamID == 0) {
+            continue;
+        }
         for (const Ref<Agent> other : players) {
-            if (!first || !other || first == other || first->steamID != other->steamID) {
+            if (!other || first == other || first->steamID != other->steamID) {
                 continue;
             }
             if (const Ref<ObjectMult> hub = ownHub()) {

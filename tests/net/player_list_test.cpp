@@ -12,6 +12,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "hud/widgets/chatlog.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/object_mult.h"
 #include "net/room_server.h"
@@ -180,6 +181,24 @@ TEST_F(PlayerListTest, ARoomServerWarnsOfAUserWhoJoinsTwiceAndKicksOne) {
     gc->playerAgent->objectMult->OnRpcSendChatAnnouncement("JoinedGame", "Bea", "", 0);
     EXPECT_TRUE(runFramesUntil([] { return gc->player(2)->clientBeingKicked; }, wallClockLimit(8s)));
     EXPECT_FALSE(gc->player(1)->clientBeingKicked);
+}
+
+// A guest's agent is made as it connects and learns its user id only once that guest's game has come up: two who
+// join at once are both without one for a while, which makes them no one user.
+TEST_F(PlayerListTest, TwoGuestsWhoseUserIdsHaveNotArrivedYetAreNeitherWarnedAboutNorKicked) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    const Ref<Agent> third = spawnAgent("Hobo", at(3));
+    third->isPlayer = 3;
+    third->setPlayerColor(3);
+    name(third, "Cid", 0);
+    gc->playerAgentList.add(third);
+    gc->player(2)->steamID = 0;
+    const std::string chat = gc->chatLog->chatlogText->text;
+    panel.CheckDuplicate();
+    runFor(7s);
+    EXPECT_FALSE(gc->player(2)->clientBeingKicked);
+    EXPECT_FALSE(third->clientBeingKicked);
+    EXPECT_EQ(gc->chatLog->chatlogText->text, chat);
 }
 
 TEST_F(PlayerListTest, ALanGameIsNotCheckedForOneUserTwice) {
