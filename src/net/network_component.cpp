@@ -152,12 +152,23 @@ void write(WireWriter& writer, bool value) {
     writer.boolean(value);
 }
 
+// A text longer than the wire takes travels cut after its last whole character that fits, so that the thing still
+// reaches every client and the pass that sends it goes on to the others.
 void write(WireWriter& writer, const std::string& value) {
     if (value.empty()) {
         writer.noText();
-    } else {
-        writer.text(value);
+        return;
     }
+    if (value.size() <= kLongestWireText) {
+        writer.text(value);
+        return;
+    }
+    std::size_t cut = kLongestWireText;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    logWarning("A synchronized text of {} bytes travels cut to its first {}", value.size(), cut);
+    writer.text(std::string_view(value).substr(0, cut));
 }
 
 void write(WireWriter& writer, Vec2 value) {

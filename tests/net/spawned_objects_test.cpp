@@ -1,6 +1,7 @@
 // What a client is told of the objects that a host in this process spawns and loses, read off the wire by a bare
 // network end on the loopback.
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,52 @@ TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpa
     const std::uint32_t second = again->networkIdentity->netId;
     EXPECT_NE(second, first);
     EXPECT_TRUE(heard(MessageKind::Spawn, second, 5s));
+}
+
+TEST_F(SpawnedObjectsTest, ATextTooLongForTheWireTravelsCutAtItsLimitAndHoldsBackNothingElse) {
+    const Ref<Item> knife = spawnItem("Knife", at(2));
+    const Ref<Item> fork = spawnItem("Knife", at(-2));
+    const std::uint32_t knifeId = knife->networkIdentity->netId;
+    const std::uint32_t forkId = fork->networkIdentity->netId;
+    ASSERT_LT(knifeId, forkId) << "the pass sends the knife's change set first";
+    ASSERT_TRUE(heard(MessageKind::Spawn, forkId, 5s));
+    const int index = fork->networkIdentity->networkComponents.indexOf(Ref<NetworkComponent>(fork->objectMultItem));
+    constexpr std::uint64_t kShaking = std::uint64_t{1} << 8;
+    constexpr std::uint64_t kSpriteName = std::uint64_t{1} << 11;
+
+    // Two-byte characters, so that the cut falls between two of them.
+    std::string longName;
+    while (longName.size() <= kLongestWireText) {
+        longName += "\u00e9";
+    }
+    knife->objectMultItem->NetworkspriteName(longName);
+    fork->objectMultItem->Networkshaking(!fork->objectMultItem->shaking());
+    std::optional<std::string> sent;
+    EXPECT_TRUE(readUntil(
+        [&](MessageKind kind, WireReader& body) {
+            if (kind == MessageKind::State && body.u32() == knifeId && body.u8() == index &&
+                body.u64() == kSpriteName) {
+                sent = body.text();
+            }
+        },
+        [&] { return sent.has_value(); }, 5s));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->size(), kLongestWireText - 1) << "cut after the last whole character";
+    EXPECT_TRUE(longName.starts_with(*sent));
+    EXPECT_TRUE(heardChanges(forkId, index, kShaking, 5s));
+
+    // A client made ready now, as one that joins late, is sent the whole floor, the knife with its cut text among it.
+    const Shared<NetworkConnection> client = NetworkServer::connections.items().back();
+    NetworkServer::SetClientNotReady(client);
+    NetworkServer::SetClientReady(client);
+    std::set<std::uint32_t> spawned;
+    EXPECT_TRUE(readUntil(
+        [&](MessageKind kind, WireReader& body) {
+            if (kind == MessageKind::Spawn) {
+                spawned.insert(body.u32());
+            }
+        },
+        [&] { return spawned.contains(knifeId) && spawned.contains(forkId); }, 5s));
 }
 
 }  // namespace
