@@ -360,6 +360,10 @@ TEST_F(CharacterCreationTest, APadStepsBetweenTheNameAndTheDescriptionAndSeesWhi
     EXPECT_EQ(cursor(), "CharacterName");
     menu.SelectButton();
     EXPECT_EQ(menu.virtualKeyboardType, "CharacterName") << "a press asks for the text of the name";
+    // What a platform's keyboard hands back is the name, checked as a typed one.
+    menu.DismissVirtualKeyboard(true, "Rex!");
+    EXPECT_EQ(e.characterNameField->text(), "Rex");
+    EXPECT_EQ(e.nameChosen, "Rex");
     // A keyboard owner sees no outline.
     e.agent->controllerType = "Keyboard";
     runFrames(1);
