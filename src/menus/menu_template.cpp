@@ -173,13 +173,15 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
         .hidden();
 }
 
-/// The key hints in the lower left corner, one above the other.
+/// The key hints in the lower left corner, one above the other, each a pad's button and its text on its right. A pad
+/// player's hints stand at x -100 (the line's own step), which this is built with: the text starts just right of its
+/// button, and the whole line stays on the screen.
 void buildInstructionLine(const Widget& menu) {
     const Widget line = menu.group("InstructionText").size({600, 130});
     line.node()->setLocalPosition(kInstructionsAt);
     for (int index = 1; index <= 3; ++index) {
         const float y = 45 - 45 * static_cast<float>(index - 1);
-        line.label(fmt::format("InstructionText{}", index)).size({520, 40}).at(Align::Center, {30, y}).outlined();
+        line.label(fmt::format("InstructionText{}", index)).size({260, 40}).at(Align::Center, {-100, y}).outlined();
         line.image(fmt::format("InstructionTextImage{}", index), nullptr, {36, 36}).at(Align::Center, {-260, y});
     }
 }

@@ -156,6 +156,8 @@ void buildCustomContentRows(const Widget& menu) {
     const Widget mode = menuButton(foot, "ChunkPackModeButton", onMenu(gui, &MenuGUI::PressedIncreaseChunkPackMode))
                             .size(kFootButtonSize)
                             .at(Align::Center);
+    // Its caption says what "On" does, and stands on the left of the value as a settings row's does.
+    mode["Text"].fill({20, 5, 180, 5}).align(Align::Left);
     mode.label("Text2").size({160, kFootButtonSize.y}).at(Align::Right, {-10, 0}).align(Align::Right);
     menuButton(foot, "GoBackChunkPackMenu", onMenu(gui, &MenuGUI::PressedCloseChunkPackMenu))
         .size(kFootButtonSize)

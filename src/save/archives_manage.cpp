@@ -503,6 +503,7 @@ void ArchivesManage::Confirm(std::string yes, std::string message, std::function
     yesOrNo->textMessage->text = std::move(message);
     yesOrNo->buttonYes->onClick.clear();
     yesOrNo->buttonYes->onClick.add(std::move(action));
+    moveBox(selectionBox3, noSelector, true);
 }
 
 void ArchivesManage::PressedUploadUnlock() {

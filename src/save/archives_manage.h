@@ -69,6 +69,9 @@ public:
     Ref<ButtonJoySelector> close2Selector;
     Ref<ButtonJoySelectionBox> selectionBox1;
     Ref<ButtonJoySelectionBox> selectionBox2;
+    /// The confirmation's own frame, and its "cancel" on which the frame comes up.
+    Ref<ButtonJoySelectionBox> selectionBox3;
+    Ref<ButtonJoySelector> noSelector;
 
     // Layout numbers
     float panelDistance = 110;

@@ -39,6 +39,34 @@ Ref<ButtonJoySelector> selectorOn(const Widget& control) {
     return control.add<ButtonJoySelector>();
 }
 
+/// How far a pad's frame stands out around the button it is on.
+constexpr float kFrameMargin = 6;
+
+/// A pad's selection frame: an outline that the stick, the d-pad or the arrow keys move from button to button, and
+/// whose button the pad's A or Return presses.
+Ref<ButtonJoySelectionBox> selectionFrame(const Widget& page, std::string name) {
+    const Widget frame =
+        page.image(std::move(name), nullptr, {0, 0}).frame(FrameStyle::Outline).color(theme::kAccent).passive();
+    const Ref<ButtonJoySelectionBox> box = frame.add<ButtonJoySelectionBox>();
+    box->additiveSize = {2 * kFrameMargin, 2 * kFrameMargin};
+    box->arrowsAction = {.padX = PadControl::LeftStickX,
+                         .padY = PadControl::LeftStickY,
+                         .keysLeft = {Key::LeftArrow},
+                         .keysRight = {Key::RightArrow},
+                         .keysDown = {Key::DownArrow},
+                         .keysUp = {Key::UpArrow},
+                         .dpad = true};
+    const Ref<MobileJoyButton> confirm = frame.add<MobileJoyButton>();
+    confirm->buttonAction = {.padX = PadControl::A, .keys = {Key::Return}};
+    box->joyButton = confirm;
+    return box;
+}
+
+/// Two buttons side by side, the left one first.
+void sideBySide(Ref<ButtonJoySelector> left, Ref<ButtonJoySelector> right) {
+    left->setNearbyRight(right);
+}
+
 /// The gap between a panel's edges, its texts and its button.
 constexpr float kSlotMargin = 20;
 /// A panel's caption and title line reach from its left edge to its button, so that a long line, such as the word
@@ -77,8 +105,10 @@ constexpr float kWindowQuestionGap = 20;
 constexpr Insets kWindowQuestion{kWindowMargin, kWindowQuestionGap, kWindowMargin,
                                  kWindowMargin + kWindowButtonSize.y + kWindowQuestionGap};
 
-Ref<YesNoWindow> confirmation(const Widget& root) {
+Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& panel) {
     const Widget window = root.panel("YesOrNo", kWindowSize).at(Align::Center).hidden();
+    // While it asks, the panel behind it takes no tap and no pad's press: only its two answers do.
+    window.image("Veil", nullptr, kPanelSize).at(Align::Center).color(Color::clear());
     const Ref<YesNoWindow> yesNo = window.add<YesNoWindow>();
     yesNo->canvasGroup = window.add<CanvasGroup>();
     yesNo->textMessage = window.label("TextMessage").fill(kWindowQuestion).align(Align::Center).get<Label>();
@@ -86,15 +116,19 @@ Ref<YesNoWindow> confirmation(const Widget& root) {
         window.button("ButtonYes", "").size(kWindowButtonSize).at(Align::BottomRight, {-kWindowMargin, kWindowMargin});
     yesNo->buttonYes = yes.get<Button>();
     yesNo->textYes = yes["Text"].get<Label>();
-    window
-        .button("ButtonNo", "取消",
-                [yesNo] {
-                    if (yesNo) {
-                        yesNo->node()->setActive(false);
-                    }
-                })
-        .size(kWindowButtonSize)
-        .at(Align::BottomLeft, {kWindowMargin, kWindowMargin});
+    const Widget no = window
+                          .button("ButtonNo", "取消",
+                                  [yesNo] {
+                                      if (yesNo) {
+                                          yesNo->node()->setActive(false);
+                                      }
+                                  })
+                          .size(kWindowButtonSize)
+                          .at(Align::BottomLeft, {kWindowMargin, kWindowMargin});
+    // A pad answers too: its frame comes up on "cancel" and steps across to the yes.
+    panel->noSelector = selectorOn(no);
+    sideBySide(panel->noSelector, selectorOn(yes));
+    panel->selectionBox3 = selectionFrame(window, "SelectionBox3");
     return yesNo;
 }
 
@@ -146,7 +180,8 @@ void buildArchivesManage(Ref<Node> root) {
         }
     };
     panel->closeSelector = selectorOn(main.button("Close", "关闭", close).at(Align::BottomRight, {-40, 30}));
-    panel->selectionBox1 = main.group("SelectionBox1").add<ButtonJoySelectionBox>();
+    sideBySide(panel->refreashSelector, panel->closeSelector);
+    panel->selectionBox1 = selectionFrame(main, "SelectionBox1");
 
     // The upload page: one panel per user slot
     const Widget upload = screen.group("UploadPage").fill();
@@ -156,10 +191,11 @@ void buildArchivesManage(Ref<Node> root) {
     panel->returnSelector = selectorOn(
         upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
     panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
-    panel->selectionBox2 = upload.group("SelectionBox2").add<ButtonJoySelectionBox>();
+    sideBySide(panel->returnSelector, panel->close2Selector);
+    panel->selectionBox2 = selectionFrame(upload, "SelectionBox2");
     upload.node()->setActive(false);
 
-    panel->yesOrNo = confirmation(screen);
+    panel->yesOrNo = confirmation(screen, panel);
     panel->loadingMask = loadingCover(screen);
     // Hidden until it is opened; it is known from the start.
     ArchivesManage::instance = panel;

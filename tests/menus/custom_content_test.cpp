@@ -130,6 +130,12 @@ TEST_F(CustomContentTest, TheChunkPackButtonsStandInEvenStepsAboutTheMiddleOfThe
     EXPECT_GT(start, mode);
     EXPECT_GT(mode, back);
     EXPECT_NEAR(start - mode, mode - back, 1) << "the start stands as far above the switch as the way back below it";
+    // The switch reads as a settings row: its caption on the left, clear of its value on the right.
+    const Ref<Node> row = findBelow(menu().chunkPackMenuContent, "ChunkPackModeButton");
+    const Rect caption = row->find("Text")->get<RectNode>()->screenRect();
+    const Rect value = row->find("Text2")->get<RectNode>()->screenRect();
+    EXPECT_FALSE(caption.overlaps(value));
+    EXPECT_LT(caption.x, value.x);
     menu().CloseChunkPackMenu();
 
     // Over the lobby there is no start, and the two left stand about the same middle.

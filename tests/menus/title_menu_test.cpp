@@ -16,6 +16,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -241,6 +242,28 @@ TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
                     << index + 2 << " and " << other + 2 << (chinese ? " in the Chinese layout" : "");
             }
         }
+    }
+}
+
+TEST_F(TitleMenuTest, APadPlayersKeyHintsStandWholeOnTheScreenRightOfTheirButtons) {
+    startOnTitle();
+    ASSERT_TRUE(runUntil([] { return menu().logoMenu->finishedAnimation; }));
+    runFor(3s);
+    menu().player1Controller = "Gamepad";
+    menu().SetInstructionText();
+    runFrames(2);
+    const Rect screen = menu().node()->get<RectNode>()->screenRect();
+    const std::pair<Ref<Label>, Ref<engine::Image>> hints[] = {
+        {menu().mainInstructionText1, menu().mainInstructionTextImage1},
+        {menu().mainInstructionText2, menu().mainInstructionTextImage2}};
+    for (const auto& [text, button] : hints) {
+        ASSERT_TRUE(text->node()->activeInHierarchy() && button->node()->activeInHierarchy()) << text->text;
+        const Rect line = text->node()->get<RectNode>()->screenRect();
+        const Rect glyph = button->node()->get<RectNode>()->screenRect();
+        EXPECT_GE(line.x, screen.x) << text->text;
+        EXPECT_LE(line.max().x, screen.max().x) << text->text;
+        EXPECT_GE(line.x, glyph.max().x) << text->text << ": the text starts right of its button";
+        EXPECT_LT(line.x - glyph.max().x, glyph.width) << text->text << ": and just right of it";
     }
 }
 

@@ -1,15 +1,21 @@
+#include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/scene/scheduler.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/web/http.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "menus/widgets/button_joy_selection_box.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
@@ -178,6 +184,49 @@ TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPla
     confirm();
     EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), savedRun);
     EXPECT_EQ(readFile(file("/GamePlayLast.1.dat")), lastPlay);
+}
+
+TEST_F(ArchivesPanelTest, APadMovesAFrameOverThePanelsButtonsAndAnswersTheConfirmation) {
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    openPanel();
+    const auto tap = [&](engine::PadControl control, float value = 1) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = value});
+        runFrames(3);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFor(0.5s);
+    };
+    const auto frameOn = [](const Ref<ButtonJoySelectionBox>& box, const Ref<Button>& button) {
+        const Rect frame = box->node()->get<RectNode>()->screenRect();
+        const Rect target = button->node()->get<RectNode>()->screenRect();
+        return box->node()->activeInHierarchy() && box->currentSelect && box->currentSelect->UIButton() == button &&
+               frame.width > target.width && frame.contains(target.center());
+    };
+    const Ref<ButtonJoySelectionBox> page = panel().selectionBox1;
+    // The frame reads the arrows again once a short while has passed since it last moved.
+    runFor(0.5s);
+    ASSERT_TRUE(page->node()->get<engine::Image>()) << "the frame is drawn";
+    EXPECT_TRUE(frameOn(page, panel().panelUnlockCloud->button)) << "it comes up on the top row";
+    tap(engine::PadControl::LeftStickY, -1);
+    runFor(1s);
+    EXPECT_TRUE(frameOn(page, panel().panelUnlockLocal->button)) << "the stick moves it down";
+    tap(engine::PadControl::A);
+    ASSERT_TRUE(panel().yesOrNo->node()->activeSelf()) << "A presses the upload under it";
+    const Ref<Node> question = panel().yesOrNo->node();
+    const Ref<ButtonJoySelectionBox> window = componentOf<ButtonJoySelectionBox>(findBelow(question, "SelectionBox3"));
+    ASSERT_TRUE(window) << "the confirmation has a frame of its own";
+    EXPECT_TRUE(frameOn(window, componentOf<Button>(findBelow(question, "ButtonNo")))) << "which comes up on cancel";
+    tap(engine::PadControl::A);
+    EXPECT_FALSE(panel().yesOrNo->node()->activeSelf()) << "cancel closes it";
+    EXPECT_FALSE(panel().loadingMask->activeSelf()) << "and the press went to nothing under it";
+    tap(engine::PadControl::A);
+    ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
+    tap(engine::PadControl::DPadRight);
+    runFor(1s);
+    EXPECT_TRUE(frameOn(window, panel().yesOrNo->buttonYes)) << "the d-pad steps across to yes";
+    tap(engine::PadControl::A);
+    ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
+    EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "yes sent the unlocks up";
 }
 
 TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesNothingHere) {

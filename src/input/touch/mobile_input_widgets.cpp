@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
@@ -46,6 +47,17 @@ void writeAxis(const std::string& element, int value) {
     if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
         touch->SimulateAxisValue(element, static_cast<float>(value));
     }
+}
+
+/// Something else stands over the middle of the node, where a finger would press it.
+bool covered(const Ref<Node>& node) {
+    const Ref<RectNode> rect = node->get<RectNode>();
+    if (!rect) {
+        return false;
+    }
+    const List<engine::UiHit> hits = engine::UiEvents::raycast(rect->screenRect().center());
+    const Ref<Node> top = hits.empty() ? Ref<Node>() : hits.first().node;
+    return top && top != node && !top->isChildOf(node);
 }
 
 bool usable(const Ref<TouchButton>& button) {
@@ -155,7 +167,7 @@ float joyAxis(std::string_view name) {
 // Input actions and the old axes
 
 bool InputAction::isSet() const {
-    return padX || padY || !keys.empty() || !keysLeft.empty() || !keysRight.empty() || !keysDown.empty() ||
+    return padX || padY || dpad || !keys.empty() || !keysLeft.empty() || !keysRight.empty() || !keysDown.empty() ||
            !keysUp.empty();
 }
 
@@ -165,6 +177,10 @@ float InputAction::readFloat() const {
 
 Vec2 InputAction::readVector() const {
     Vec2 value(padValue(padX), padValue(padY));
+    if (dpad) {
+        value.x += padValue(PadControl::DPadRight) - padValue(PadControl::DPadLeft);
+        value.y += padValue(PadControl::DPadUp) - padValue(PadControl::DPadDown);
+    }
     value.x += (anyHeld(keysRight) ? 1.0F : 0.0F) - (anyHeld(keysLeft) ? 1.0F : 0.0F);
     value.y += (anyHeld(keysUp) ? 1.0F : 0.0F) - (anyHeld(keysDown) ? 1.0F : 0.0F);
     return {clamp(value.x, -1.0F, 1.0F), clamp(value.y, -1.0F, 1.0F)};
@@ -427,7 +443,8 @@ void MobileStickJoyBinder::onUpdate() {
 
 /// A held action goes on pressing; a key only presses in the frame it goes down.
 void MobileJoyButton::onUpdate() {
-    if (!button || !button->isActiveAndEnabled() || !button->interactable) {
+    // As a finger would, the press reaches no button that a window or a cover lies over.
+    if (!button || !button->isActiveAndEnabled() || !button->interactable || covered(button->node())) {
         return;
     }
     const bool now = buttonAction.isSet() ? buttonAction.readFloat() > kPressedAt : Input::keyDown(keyCode);

@@ -23,6 +23,8 @@ struct InputAction {
     std::optional<PadControl> padY;  ///< for a direction
     List<Key> keys;                  ///< held: 1
     List<Key> keysLeft, keysRight, keysDown, keysUp;
+    /// The pad's d-pad gives the direction too.
+    bool dpad = false;
 
     bool isSet() const;
     float readFloat() const;

@@ -118,6 +118,7 @@ void CharacterCreation::takeParts() {
     const Ref<Node> root = node();
     titleText = partAt<Label>(root, "CharacterCreationTitle");
     menuSelector = nodeAt(root, "MenuSelector");
+    padSelection = nodeAt(root, "PadSelection");
     menuSelectorText = partAt<Label>(menuSelector, "Text2");
     for (int index = 0; index < SelectMenuSelectorButtons.size(); index++) {
         SelectMenuSelectorButtons[index] = nodeAt(menuSelector, fmt::format("Tabs/Tab{}/Selected", index));

@@ -114,6 +114,9 @@ public:
     static constexpr std::uint64_t kInvalidPublishedFileID = ~std::uint64_t{0};
     List<std::string> removeCustomCharacters;  ///< taken out of character select when the editor closes
 
+    /// The outline that shows a pad's cursor on the pages and prompts, laid over the selected control.
+    Ref<Node> padSelection;
+
     // Remembered pad selections, per section and per list row
     Ref<Selectable> curSelectedBasicDetails;
     Ref<Selectable> curSelectedAppearance;
@@ -553,6 +556,7 @@ public:
     Shared<ButtonData> rowOf(Ref<ButtonHelper> view);
 
 private:
+    void showPadCursor(Ref<Selectable> cursor);
     Shared<SaveCharacterData> recordOfCharacter() const;
     bool writeCharacter(const Shared<SaveCharacterData>& record);
     void putIntoSlot(const Shared<SaveCharacterData>& record);

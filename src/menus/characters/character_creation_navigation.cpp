@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/selectable.h"
@@ -22,6 +23,8 @@
 namespace gorvanth {
 
 namespace {
+
+constexpr float kPadCursorMargin = 4;
 
 /// The ring that the shoulder buttons step through.
 constexpr std::string_view kRing[] = {"BasicDetails", "Appearance", "Attributes", "Abilities",
@@ -180,9 +183,33 @@ void CharacterCreation::PressedSortBy() {
 void CharacterCreation::onUpdate() {
     const Ref<Canvas> canvas = node()->get<Canvas>();
     const Ref<MenuGUI> menu = gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>();
-    if (canvas && canvas->enabled() && indexIn(kFixedSpaces, selectedSpace) >= 0 && menu && !menu->titleScreen) {
+    if (!canvas || !canvas->enabled() || indexIn(kFixedSpaces, selectedSpace) < 0 || !menu) {
+        showPadCursor({});
+        return;
+    }
+    if (!menu->titleScreen) {
         menu->GamepadNavigation();
     }
+    showPadCursor(menu->curSelected);
+}
+
+/// The pages' controls are plain buttons that show the pointer, not the menus' cursor: for a pad the outline stands
+/// around the selected control, as its last child so that it is drawn over the control's own parts.
+void CharacterCreation::showPadCursor(Ref<Selectable> cursor) {
+    if (!padSelection) {
+        return;
+    }
+    const bool shown =
+        !isKeyboard(agent) && cursor && cursor->isActiveAndEnabled() && cursor->node()->isChildOf(node());
+    if (!shown) {
+        padSelection->setActive(false);
+        return;
+    }
+    if (padSelection->parent() != cursor->node()) {
+        padSelection->setParent(cursor->node(), Keep::Local);
+        Widget(padSelection).floating().fill(-kPadCursorMargin);
+    }
+    padSelection->setActive(true);
 }
 
 Routine CharacterCreation::JustOpenedYield() {
@@ -211,7 +238,7 @@ Routine CharacterCreation::MakeButtonsVisible() {
     }
     if (usingEfficientScroller) {
         if (!isKeyboard(agent)) {
-            curSelectedBasicDetails = characterNameField ? Ref<Selectable>(characterNameField) : Ref<Selectable>();
+            curSelectedBasicDetails = characterName ? characterName->get<Selectable>() : Ref<Selectable>();
             curSelectedAppearance = bodyTypeButton ? bodyTypeButton->get<Selectable>() : Ref<Selectable>();
             curSelectedAttributes = enduranceButton ? enduranceButton->get<Selectable>() : Ref<Selectable>();
             for (const ChoiceList& list : choiceLists()) {

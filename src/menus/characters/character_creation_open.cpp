@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
@@ -133,13 +134,13 @@ void CharacterCreation::OpenCharacterCreation(bool resetting) {
     guarded("Error refreshing the character creation lists: ", this, [&] { refreshListViews(); });
 }
 
-/// The basic details in front, with the name field selected for a pad, and every other panel and prompt hidden.
+/// The basic details in front, with the name selected for a pad, and every other panel and prompt hidden.
 void CharacterCreation::showBasicDetails() {
     selectedSpace = "BasicDetails";
     if (agent && !isKeyboard(agent) && characterName) {
-        const Ref<Selectable> field = characterNameField ? Ref<Selectable>(characterNameField) : Ref<Selectable>();
-        gc->mainGUI->menuGUI->curSelected = field;
-        curSelectedBasicDetails = field;
+        const Ref<Selectable> name = characterName->get<Selectable>();
+        gc->mainGUI->menuGUI->curSelected = name;
+        curSelectedBasicDetails = name;
     }
     if (menuSelectorText) {
         menuSelectorText->text = interfaceText("BasicDetails");

@@ -109,11 +109,22 @@ void buildFigure(const Widget& parent, std::string frameName, Vec2 offset) {
     Widget(figure).at(Align::Center);
 }
 
+constexpr float kDetailMargin = 12;
+
+/// The name and the description are each one control for a pad, which steps between them and presses them whole: the
+/// part around the caption and the field lights up while it is selected.
+Widget basicDetail(const Widget& panel, std::string name, Vec2 size, Vec2 place) {
+    const Widget part = panel.group(std::move(name)).size(size).at(Align::TopLeft, place).frame(FrameStyle::Row);
+    part.get<Image>()->widget = part.add<Button>();
+    return part;
+}
+
 void buildBasicDetails(const Widget& root) {
     const Widget panel = section(root, "BasicDetails");
-    const Widget name = panel.group("CharacterName").size({760, 110}).at(Align::TopLeft, {40, -40});
-    name.label("Text").size({760, 40}).at(Align::TopLeft).bold();
-    const Widget nameField = name.inputField("CharacterNameField").size({760, 60}).at(Align::BottomLeft);
+    const Widget name = basicDetail(panel, "CharacterName", {784, 130}, {28, -30});
+    name.label("Text").size({760, 40}).at(Align::TopLeft, {kDetailMargin, -kDetailMargin}).bold();
+    const Widget nameField =
+        name.inputField("CharacterNameField").size({760, 60}).at(Align::BottomLeft, {kDetailMargin, kDetailMargin});
     nameField.get<InputField>()->characterLimit = CharacterCreation::kNameLimit;
     // A typed text is checked, then cleaned and stored.
     nameField.get<InputField>()->onEndEdit.add([root = root.node()](const std::string& typed) {
@@ -121,9 +132,11 @@ void buildBasicDetails(const Widget& root) {
             editor->CheckInputName(typed);
         }
     });
-    const Widget description = panel.group("CharacterDescription").size({760, 470}).at(Align::TopLeft, {40, -170});
-    description.label("Text").size({760, 40}).at(Align::TopLeft).bold();
-    const Widget text = description.inputField("CharacterDescriptionField").size({760, 420}).at(Align::BottomLeft);
+    const Widget description = basicDetail(panel, "CharacterDescription", {784, 490}, {28, -168});
+    description.label("Text").size({760, 40}).at(Align::TopLeft, {kDetailMargin, -kDetailMargin}).bold();
+    const Widget text = description.inputField("CharacterDescriptionField")
+                            .size({760, 420})
+                            .at(Align::BottomLeft, {kDetailMargin, kDetailMargin});
     text.get<InputField>()->multiLine = true;
     text.get<InputField>()->characterLimit = CharacterCreation::kDescriptionLimit;
     text.get<InputField>()->onEndEdit.add([root = root.node()](const std::string& typed) {
@@ -394,6 +407,8 @@ void buildCharacterCreation(Ref<Node> node) {
     const Widget nuggets = root.group("NuggetSlot").size({200, 40}).at(Align::TopRight, {-40, -30});
     nuggets.node()->add<NuggetSlot>();
     buildOverlays(root);
+    // A pad's cursor on the pages and prompts: the editor lays it over the selected control.
+    root.image("PadSelection", nullptr, {0, 0}).frame(FrameStyle::Outline).color(theme::kAccent).passive().hidden();
     // The panels' own copy of the screen already carries the editor; it is created once the screen is built.
     node->getOrAdd<CharacterCreation>();
     node->setActive(true);

@@ -109,10 +109,14 @@ void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) {
             if (const Ref<SetSeed> seed = seedDialog()) {
                 seed->setSeedText(returnedText);
             }
-        } else if (virtualKeyboardType != "CharacterName" && virtualKeyboardType != "CharacterDescription") {
+        } else if (virtualKeyboardType == "CharacterName" || virtualKeyboardType == "CharacterDescription") {
+            // The character editor's fields take what was typed as if it had been typed into them, and check it.
             if (const Ref<InputField> field = entryField(*this, virtualKeyboardType)) {
                 field->setText(returnedText);
+                field->onEndEdit(field->text());
             }
+        } else if (const Ref<InputField> field = entryField(*this, virtualKeyboardType)) {
+            field->setText(returnedText);
         }
         if (virtualKeyboardType == "EnterPassword") {
             PressedSubmitPasswordButtonA();

@@ -222,9 +222,20 @@ engine::InputPlayer& ControlMapper::edited() const {
 void ControlMapper::open() {
     waitingRow.reset();
     openedAt = Time::frameCount();
-    setActiveIfPresent(canvasOf(*this), true);
+    const Ref<Node> canvas = canvasOf(*this);
+    setActiveIfPresent(canvas, true);
     writeCaptions();
     refresh();
+    // It opens with its first control lit, and the first arrow or step of a pad goes on from there. The keyboard's
+    // rows wait for a key, which a pad cannot give: a pad player's keyboard window lights none.
+    const bool padPlayer = gc && gc->playerAgent && gc->playerAgent->controllerType == "Gamepad";
+    const Ref<Selectable> first = canvas && (padWindow || !padPlayer) ? firstUsableControl(canvas) : Ref<Selectable>();
+    if (first) {
+        engine::UiEvents::select(first->node());
+        if (gc && gc->menuGUI) {
+            gc->menuGUI->setCurrentSelect(first);
+        }
+    }
 }
 
 /// The window's own words, in the language of the moment.

@@ -152,8 +152,12 @@ void options::buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui) {
     }
     place(kDoneRow);
     if (phone) {
-        // One player on one screen, and no lighting keyboard.
-        hideOnPhone(content, gui, {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton"});
+        // One player on one screen, and no lighting keyboard; nor the rows that the phone's pad ring passes by, which
+        // a pad could not reach there.
+        hideOnPhone(
+            content, gui,
+            {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton", "FreezeFrameButton", "BloodButton",
+             "ProfanityFilterButton", "FontSelectionButton", "AutoSortInventoryButton", "SlowMotionMenus1PButton"});
     }
 }
 

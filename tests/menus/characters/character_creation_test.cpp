@@ -341,6 +341,35 @@ TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
     EXPECT_EQ(e.curSelectedAppearance, bodyType) << "the section's own memory stays";
 }
 
+TEST_F(CharacterCreationTest, APadStepsBetweenTheNameAndTheDescriptionAndSeesWhichIsSelected) {
+    CharacterCreation& e = openNew("Gamepad");
+    MenuGUI& menu = *gc->menuGUI;
+    const auto cursor = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    const auto outline = [&] { return e.node()->findDeep("PadSelection"); };
+    const auto outlined = [&] {
+        return outline() && outline()->activeInHierarchy() && outline()->parent() == menu.curSelected->node();
+    };
+    ASSERT_EQ(cursor(), "CharacterName");
+    EXPECT_EQ(e.curSelectedBasicDetails, menu.curSelected);
+    EXPECT_TRUE(outlined()) << "the selected part is outlined";
+    menu.SelectDown();
+    runFrames(1);
+    EXPECT_EQ(cursor(), "CharacterDescription");
+    EXPECT_TRUE(outlined());
+    menu.SelectUp();
+    EXPECT_EQ(cursor(), "CharacterName");
+    menu.SelectButton();
+    EXPECT_EQ(menu.virtualKeyboardType, "CharacterName") << "a press asks for the text of the name";
+    // What a platform's keyboard hands back is the name, checked as a typed one.
+    menu.DismissVirtualKeyboard(true, "Rex!");
+    EXPECT_EQ(e.characterNameField->text(), "Rex");
+    EXPECT_EQ(e.nameChosen, "Rex");
+    // A keyboard owner sees no outline.
+    e.agent->controllerType = "Keyboard";
+    runFrames(1);
+    EXPECT_FALSE(outline() && outline()->activeInHierarchy());
+}
+
 TEST_F(CharacterCreationTest, HoveringAnAttributeShowsItsNameAndHelp) {
     CharacterCreation& e = openNew();
     e.SelectMenuSelector(1);

@@ -177,12 +177,11 @@ TEST_F(SettingsControlsTest, TheKeyboardsBindingWindowIsWalkedWithTheArrowsAndAR
     openControls();
     press("ControlSetup2Button");
     ASSERT_TRUE(menu().controlMapperCanvas->activeSelf());
-    tap(Key::DownArrow);
     const std::string first = selected();
-    ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(menu().curSelected->node()->isChildOf(menu().controlMapperCanvas)) << first;
+    ASSERT_TRUE(menu().curSelected->node()->isChildOf(menu().controlMapperCanvas)) << first;
+    EXPECT_EQ(menu().curSelected->state(), engine::WidgetState::Selected) << "the window opens on its first row, lit";
     tap(Key::DownArrow);
-    EXPECT_NE(selected(), first) << "the arrows step through the window's rows";
+    EXPECT_NE(selected(), first) << "the first arrow steps on from there";
     EXPECT_EQ(menu().curSelected->state(), engine::WidgetState::Selected) << "the selected row is lit";
     // Down to the interact row, which Return sets waiting for its key.
     for (int step = 0; step < 40 && selected() != "InteractKInputGridButton"; ++step) {
@@ -285,6 +284,9 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
             runFrames(3);
             const Ref<Node> chosen = engine::UiEvents::selected();
             EXPECT_FALSE(chosen && chosen->isChildOf(canvas));
+        } else {
+            const Ref<Node> chosen = engine::UiEvents::selected();
+            EXPECT_TRUE(chosen && chosen->isChildOf(canvas)) << "the pads' window opens with its first button lit";
         }
         tapPad(engine::PadControl::B);
         EXPECT_FALSE(canvas->activeSelf()) << opener << ": the pad's cancel closes the window";

@@ -1,5 +1,7 @@
 // The gameplay panel: its cycles and toggles, the changes that wait for its close (font, save slot), its reset, and
 // the phone's rows that live in preferences.
+#include <set>
+
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -323,6 +325,22 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     menu().CloseSettingsOperation();
     EXPECT_EQ(selected(), "GameplayButton");
     EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
+}
+
+TEST_F(SettingsGameplayTest, ThePhoneShowsOnlyTheRowsItsPadRingWalksBesidesItsOwnTouchRows) {
+    startOnTitle({.edition = Edition::Phone});
+    openGameplay();
+    std::set<std::string> walked;
+    for (int step = 0; step < 40 && walked.insert(selected()).second; ++step) {
+        menu().SelectDown();
+    }
+    // Touch reaches these three, which the ring leaves out: the friends switch, the size bar and the way back.
+    for (const char* own : {"FriendButton", "MobileButtonsSize", "DoneButtonGameplay"}) {
+        walked.insert(own);
+    }
+    for (const Ref<Node> row : menu().settingsGameplayContent->children()) {
+        EXPECT_TRUE(!row->activeSelf() || walked.contains(row->name)) << row->name << " is shown but no pad reaches it";
+    }
 }
 
 TEST_F(SettingsGameplayTest, ThePhoneOperationPanelsWayBackStandsUnderTheLastRowShownOnAFloorAndInTheTutorial) {
