@@ -34,13 +34,27 @@ protected:
         return chest;
     }
 
-    /// The same with three bananas in it, opened by the player.
-    Ref<ObjectReal> openedChestBefore(const Ref<Agent>& player) {
-        const Ref<ObjectReal> chest = chestBefore(player);
+    /// Three bananas put in the chest, which the player opens; a second passes.
+    void openWithBananas(const Ref<Agent>& player, const Ref<ObjectReal>& chest) {
         chest->objectInvDatabase->AddItem("Banana", 3);
         chest->Interact(player);
         runFor(1s);
+    }
+
+    /// The same with a chest of its own, as `chestBefore` stands it.
+    Ref<ObjectReal> openedChestBefore(const Ref<Agent>& player) {
+        const Ref<ObjectReal> chest = chestBefore(player);
+        openWithBananas(player, chest);
         return chest;
+    }
+
+    /// The player has taken the chest's three bananas: the chest is empty and the player's inventory has closed.
+    static void expectTookEverything(const Ref<Agent>& player, const Ref<ObjectReal>& chest) {
+        const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->invItemCount, 3);
+        EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
+        EXPECT_FALSE(player->mainGUI->openedInventory);
     }
 };
 
@@ -59,9 +73,7 @@ protected:
 };
 
 TEST_F(ChestViewTest, TheDesktopsChestShowsItsTakeAllButtonWithItsKeyAndAClickOnItTakesEverything) {
-    chest->objectInvDatabase->AddItem("Banana", 3);
-    chest->Interact(player);
-    runFor(1s);
+    openWithBananas(player, chest);
     ASSERT_TRUE(views().openedChest);
     const Ref<Node> face = views().takeAllButton->node()->find("Face");
     ASSERT_TRUE(face && Canvas::seenOnScreen(face)) << "the button shows under the chest's slots";
@@ -73,11 +85,7 @@ TEST_F(ChestViewTest, TheDesktopsChestShowsItsTakeAllButtonWithItsKeyAndAClickOn
     runFrames(2);
     mouseButton(0, false);
     runFrames(3);
-    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->invItemCount, 3);
-    EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
-    EXPECT_FALSE(player->mainGUI->openedInventory);
+    ASSERT_NO_FATAL_FAILURE(expectTookEverything(player, chest));
 }
 
 TEST_F(ChestViewTest, AnEmptyChestEndsTheInteractionAndIsMarkedEmpty) {
@@ -131,11 +139,7 @@ TEST_F(ChestTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) 
     EXPECT_EQ(face->getInChildren<Label>()->text, gc->nameDB->GetName("TakeAll", "Interface"));
     tap(middleOf(face));
     runFrames(3);
-    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->invItemCount, 3);
-    EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
-    EXPECT_FALSE(player->mainGUI->openedInventory);
+    ASSERT_NO_FATAL_FAILURE(expectTookEverything(player, chest));
     expectGuards(0);
 }
 

@@ -96,6 +96,23 @@ protected:
             [&](const Shared<InvItem>& held) { return held && held->invItemName == item; });
     }
 
+    /// The guest's names of its player's starting things, in the call's 25 places, each with an id of its own.
+    void announceStartingItems(const List<std::string>& names) {
+        List<std::string> all = List<std::string>::filled(25, "");
+        List<int> ids = List<int>::filled(25, 0);
+        for (int i = 0; i < names.size(); ++i) {
+            all[i] = names[i];
+            ids[i] = 100 + i;
+        }
+        command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
+    }
+
+    /// How many of that item the guest's player holds on the host; -1 for none.
+    int heldCount(std::string_view name) const {
+        const Shared<InvItem> stack = other->inventory->FindItem(name);
+        return stack ? stack->invItemCount : -1;
+    }
+
     Shared<NetworkConnection> guest;
     List<std::string> logged;
 
@@ -452,38 +469,25 @@ TEST_F(HostileCommandsTest, AGuestsDropOfWhatItHoldsBeyondItsSlotsLeavesTheHosts
 // Only the names of a guest's starting things travel: the host's copy takes the counts that the player's kit gives,
 // whether the host runs that kit before or after the names arrive.
 TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost) {
-    const auto announce = [&](const List<std::string>& names) {
-        List<std::string> all = List<std::string>::filled(25, "");
-        List<int> ids = List<int>::filled(25, 0);
-        for (int i = 0; i < names.size(); ++i) {
-            all[i] = names[i];
-            ids[i] = 100 + i;
-        }
-        command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
-    };
-    const auto countOf = [&](std::string_view name) {
-        const Shared<InvItem> stack = other->inventory->FindItem(name);
-        return stack ? stack->invItemCount : -1;
-    };
-    announce({"Grenade", "LandMine", "Pistol"});
+    announceStartingItems({"Grenade", "LandMine", "Pistol"});
     other->inventory->AddItemPlayerStart("Grenade", 5);
     other->inventory->AddItemPlayerStart("LandMine", 3);
     other->inventory->AddItemPlayerStart("Pistol", 0);
-    EXPECT_EQ(countOf("Grenade"), 5);
-    EXPECT_EQ(countOf("LandMine"), 3);
-    EXPECT_EQ(countOf("Pistol"), other->inventory->FindItem("Pistol")->initCount);
+    EXPECT_EQ(heldCount("Grenade"), 5);
+    EXPECT_EQ(heldCount("LandMine"), 3);
+    EXPECT_EQ(heldCount("Pistol"), other->inventory->FindItem("Pistol")->initCount);
 
     // A kit's item that comes before the names is counted as they arrive.
     other->inventory->AddItemPlayerStart("Banana", 2);
-    announce({"Grenade", "LandMine", "Pistol", "Banana"});
-    EXPECT_EQ(countOf("Banana"), 2);
-    EXPECT_EQ(countOf("Grenade"), 5);
+    announceStartingItems({"Grenade", "LandMine", "Pistol", "Banana"});
+    EXPECT_EQ(heldCount("Banana"), 2);
+    EXPECT_EQ(heldCount("Grenade"), 5);
 
     // Under the challenge of no guns the client's kit gives a long-lasting sword for the machine gun.
     gc->challenges->add("NoGuns");
     other->inventory->AddItemPlayerStart("MachineGun", 0);
-    announce({"Grenade", "LandMine", "Pistol", "Banana", "Sword"});
-    EXPECT_EQ(countOf("Sword"), 200);
+    announceStartingItems({"Grenade", "LandMine", "Pistol", "Banana", "Sword"});
+    EXPECT_EQ(heldCount("Sword"), 200);
 }
 
 // A custom character's own items do not travel: its client gives each at its reward count, a slave helmet's remote
@@ -491,22 +495,11 @@ TEST_F(HostileCommandsTest, AGuestsStartingStacksTakeTheCountsOfItsKitOnTheHost)
 // count.
 TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOnTheHost) {
     other->setAgentName("Custom");
-    const List<std::string> names{"Grenade", "SlaveHelmetRemote", "BombMaker", "RemoteBomb", "BodyguardTether"};
-    List<std::string> all = List<std::string>::filled(25, "");
-    List<int> ids = List<int>::filled(25, 0);
-    for (int i = 0; i < names.size(); ++i) {
-        all[i] = names[i];
-        ids[i] = 100 + i;
-    }
-    command(*other->objectMult, "ObjectMult.CmdAddItemsPlayerStart(string[],int[])", argumentsOf(all, ids));
-    const auto countOf = [&](std::string_view name) {
-        const Shared<InvItem> stack = other->inventory->FindItem(name);
-        return stack ? stack->invItemCount : -1;
-    };
-    EXPECT_EQ(countOf("Grenade"), 3);
-    EXPECT_EQ(countOf("SlaveHelmetRemote"), 3);
-    EXPECT_EQ(countOf("RemoteBomb"), 1);
-    EXPECT_EQ(countOf("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
+    announceStartingItems({"Grenade", "SlaveHelmetRemote", "BombMaker", "RemoteBomb", "BodyguardTether"});
+    EXPECT_EQ(heldCount("Grenade"), 3);
+    EXPECT_EQ(heldCount("SlaveHelmetRemote"), 3);
+    EXPECT_EQ(heldCount("RemoteBomb"), 1);
+    EXPECT_EQ(heldCount("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
