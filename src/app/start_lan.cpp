@@ -189,7 +189,7 @@ void startLanGame(const StartOptions& options) {
     if (options.hostLan) {
         gc->serverPlayer = true;
         gc->networkManagerUWP->maxConnections = options.maxPlayers;
-        gc->menuGUI->levelSettingLAN = levelSetting(options.floor);
+        gc->menuGUI->levelSettingLAN = options.continueRun ? "ResumeSavedGame" : levelSetting(options.floor);
         gc->networkManagerB->savedMatchPassword = options.password;
         lan.port = std::to_string(*options.hostLan);
     } else {
