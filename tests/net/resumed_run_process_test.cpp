@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -93,12 +92,11 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
     ASSERT_EQ(bobAfter["guest"]["floor"], 2);
     EXPECT_EQ(hostAfter["guest"]["missions"], hostBefore["guest"]["missions"]);
     EXPECT_EQ(bobAfter["guest"]["missions"], hostBefore["guest"]["missions"]);
-    // Each peer sees the players as it saw them before: Ann on both, and Bob on his own game, with the level that he
-    // gained on the first floor, its health and the trait he took with it.
-    for (const auto& [before, after, colors] :
-         {std::tuple{&hostBefore, &hostAfter, List<int>{1}}, std::tuple{&bobBefore, &bobAfter, List<int>{1, 2}}}) {
+    // Each peer sees both players as it saw them before, Bob with the level that he gained on the first floor, its
+    // health and the trait he took with it, and the host's copy of him with his things.
+    for (const auto& [before, after] : {std::pair{&hostBefore, &hostAfter}, std::pair{&bobBefore, &bobAfter}}) {
         SCOPED_TRACE(before == &hostBefore ? "on the host" : "on the guest");
-        for (const int color : colors) {
+        for (const int color : {1, 2}) {
             SCOPED_TRACE(color == 1 ? "Ann" : "Bob");
             const Json saved = playerOfColor(*before, color);
             const Json now = playerOfColor(*after, color);
