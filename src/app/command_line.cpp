@@ -180,7 +180,9 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
             ->allow_extra_args(false)
             ->option_text("NAME"),
     };
-    CLI::Option* resume = app.add_flag("--continue", start.continueRun, "Take up the saved run")->option_text(" ");
+    CLI::Option* resume =
+        app.add_flag("--continue", start.continueRun, "Take up the saved run; with --host-lan, the hosted one")
+            ->option_text(" ");
     for (CLI::Option* option : runOptions) {
         resume->excludes(option);
     }

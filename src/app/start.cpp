@@ -149,6 +149,14 @@ void restoreSavedRun(SessionDataBig& session) {
     gc->loadLevel->IncreaseLevel();
 }
 
+/// The hosted run is taken up on the way to hosting; here it is only asked whether there is one.
+void requireHostedRun() {
+    gc->saveGame->IsValid(true, false);
+    if (gc->menuGUI->onlineHostSaveValid != MenuGUI::kSaveValid) {
+        throw StartError("there is no saved hosted run to continue");
+    }
+}
+
 /// A run that starts part-way through a district is dressed as that district: a floor after its first keeps the theme
 /// that the first chose, and here no first floor came before it.
 void presetDistrictTheme(const StartOptions& options) {
@@ -235,7 +243,10 @@ void launchGame(const StartOptions& options) {
     // The rest comes after the settings and unlock files, which would overwrite it, and before the first player.
     checkMutators(options.mutators);
     session->finishedTutorial = true;
-    if (options.continueRun) {
+    if (options.continueRun && options.hostLan) {
+        // A host takes up its hosted run as the LAN panel's "resume" does, once the host has started.
+        requireHostedRun();
+    } else if (options.continueRun) {
         restoreSavedRun(*session);
     } else {
         // A new run gives up the one that was saved, as starting one from the menu does; a visit to the home base

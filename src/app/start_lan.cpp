@@ -13,6 +13,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
 #include "net/network_server.h"
+#include "save/save_game.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
 
@@ -98,6 +99,9 @@ Routine pressStartOnceUp(LanStart lan) {
     MenuGUI& menu = *gc->menuGUI;
     const LanChoices saved = LanChoices::ofSession();
     if (!lan.hosting) {
+        // The title asks which saved runs there are as it opens; a guest that joins from here asks for its own, so
+        // that one coming back to its host's run takes up its player as the LAN panel's join does.
+        gc->saveGame->IsValid(true, true);
         menu.StartLANClient(lan.name, lan.port, lan.address);
         saved.putBack();
         // The panel refuses some names before it joins, as the host's form does.
@@ -189,7 +193,7 @@ void startLanGame(const StartOptions& options) {
     if (options.hostLan) {
         gc->serverPlayer = true;
         gc->networkManagerUWP->maxConnections = options.maxPlayers;
-        gc->menuGUI->levelSettingLAN = levelSetting(options.floor);
+        gc->menuGUI->levelSettingLAN = options.continueRun ? "ResumeSavedGame" : levelSetting(options.floor);
         gc->networkManagerB->savedMatchPassword = options.password;
         lan.port = std::to_string(*options.hostLan);
     } else {

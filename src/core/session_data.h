@@ -107,6 +107,8 @@ public:
     Slots<std::optional<List<Shared<StatusEffect>>>> statusEffectList;
     Slots<std::optional<List<Shared<Trait>>>> traitList;
     Slots<std::optional<List<Shared<InvItem>>>> invItemList;
+    /// The slots whose inventory restore has been started and has not run yet.
+    Slots<bool> inventoryPending{};
     Slots<Shared<InvItem>> equippedWeapon;
     Slots<Shared<InvItem>> equippedSpecialAbility;
     Slots<Shared<InvItem>> equippedArmor;
@@ -199,6 +201,9 @@ public:
     void RetrieveStatusEffects3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
     Routine RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent);
     Routine RespawnAsGhostWhenPossible(Ref<Agent> myAgent);
+    /// A client's restored player tells the server what it is and carries once its inventory is back: the two
+    /// restores may end in either order within a frame, and the server rebuilds its copy from the list it is sent.
+    Routine LoadSavedClientOnceItemsAreBack(Ref<Agent> myAgent, int playerNum);
     Routine SetInventoryMoney(Ref<Agent> myAgent, Shared<InvItem> myInvItem);
 
     // Clearing

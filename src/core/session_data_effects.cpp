@@ -333,7 +333,7 @@ Routine SessionData::RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent) 
     agent->retrievedAllData = true;
 
     if (gc->clientRestoringCharacter && agent->isPlayer == 1 && agent->localPlayer && !gc->serverPlayer) {
-        agent->objectMult->LoadSavedClient();
+        start(LoadSavedClientOnceItemsAreBack(agent, playerNum));
         gc->clientRestoringCharacter = false;
     }
     if (agent->agentName() == "Zombie") {
@@ -349,6 +349,20 @@ Routine SessionData::RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent) 
         if (agent) {
             FlagReader{*this, playerNum, agent}.upgradeForMayor();
         }
+    }
+}
+
+Routine SessionData::LoadSavedClientOnceItemsAreBack(Ref<Agent> myAgent, int playerNum) {
+    // Should the inventory's restore never come, the server is told of what there is after a while.
+    constexpr int kLongestWait = 300;
+    for (int frame = 0; inventoryPending[playerNum] && frame < kLongestWait; ++frame) {
+        co_await nextFrame();
+    }
+    if (myAgent && myAgent->objectMult) {
+        myAgent->objectMult->LoadSavedClient();
+        // The restore set the health's most in place, which tells no one: the server's copy, rebuilt as the
+        // character, would keep none.
+        myAgent->objectMult->ChangeHealthMax();
     }
 }
 

@@ -231,6 +231,7 @@ struct InventoryReader {
 }  // namespace
 
 void SessionData::RetrieveInventory(int playerNum, Ref<Agent> npcAgent) {
+    inventoryPending[playerNum] = true;
     start(RetrieveInventory2(playerNum, npcAgent));
 }
 
@@ -246,6 +247,7 @@ Routine SessionData::RetrieveInventory2(int playerNum, Ref<Agent> npcAgent) {
 }
 
 void SessionData::RetrieveInventory3(Ref<Agent> myAgent, int playerNum, Ref<Agent> /*npcAgent*/) {
+    inventoryPending[playerNum] = false;
     InventoryReader reader{*this, playerNum, myAgent};
     const bool newCharacters = gc->hasChallenge(kNewCharacterChallenge);
     if (newCharacters) {

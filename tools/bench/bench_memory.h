@@ -9,6 +9,11 @@ namespace gorvanth::bench {
 /// 0 means this process.
 double residentMegabytes(pid_t pid = 0);
 
+/// The most that the process `pid` has held at once since it started its program, in megabytes, from the kernel's
+/// high-water mark of its resident pages; 0 once it is gone. A child's own count of its resources would not do: it
+/// takes in the pages of the parent that it was forked from, even after it started another program.
+double highWaterMegabytes(pid_t pid);
+
 /// The most that this process has held at once since it started, in megabytes.
 double peakMegabytes();
 

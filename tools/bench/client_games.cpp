@@ -1,5 +1,6 @@
 #include "client_games.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,10 +10,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench_memory.h"
 #include "engine/io/files.h"
 
 namespace gorvanth::bench {
@@ -56,18 +57,21 @@ void endClientGame(ClientGame& client) {
     if (client.pid <= 0) {
         return;
     }
+    // Its high-water mark is read while it still runs, up to the last moment before it ends, since what it holds as
+    // it leaves may be its most.
+    double peak = highWaterMegabytes(client.pid);
     kill(client.pid, SIGTERM);
     int status = 0;
-    rusage usage{};
-    for (int wait = 0; wait4(client.pid, &status, WNOHANG, &usage) != client.pid; ++wait) {
+    for (int wait = 0; waitpid(client.pid, &status, WNOHANG) != client.pid; ++wait) {
+        peak = std::max(peak, highWaterMegabytes(client.pid));
         if (wait == 500) {
             kill(client.pid, SIGKILL);
-            wait4(client.pid, &status, 0, &usage);
+            waitpid(client.pid, &status, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    client.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    client.peakMegabytes = peak;
     client.pid = 0;
     engine::removeFolder(client.folder);
 }

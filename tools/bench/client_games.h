@@ -14,6 +14,7 @@ struct ClientGame {
     std::string folder;
     /// Where the client writes its log, when it was asked to; empty otherwise.
     std::string logFile;
+    /// The most that its own program held, in megabytes (see `highWaterMegabytes`).
     double peakMegabytes = 0;
 };
 
