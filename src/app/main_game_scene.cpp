@@ -52,6 +52,7 @@
 #include "save/save_configs.h"
 #include "save/save_game.h"
 #include "save/save_load.h"
+#include "social/core_entry.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/movie.h"
@@ -145,6 +146,7 @@ void addController() {
     game.streamingWorld = sceneStreamingWorld;
     game.arcadeMode = sceneArcade;
     game.chineseVersion = sceneChinese;
+    CoreEntry::followEdition(game.chineseVersion);
     // The title's logo drops in and the menu fades in after it.
     game.logoAnimationOn = true;
     game.releaseReady = true;

@@ -175,5 +175,7 @@ void buildSplitScreenViews(Ref<Node> mainGUIRoot);
 void buildObjectButtonBubble(WorldSpaceGUI& gui);
 /// Adds the chest view and the NPC view under the GUI's "Scaler", with the take-all button.
 void buildChestViews(WorldSpaceGUI& gui, Ref<Node> scaler);
+/// The chest view's take-all button, on its panel.
+void buildTakeAllButton(WorldSpaceGUI& gui, Ref<Node> panel);
 
 }  // namespace gorvanth

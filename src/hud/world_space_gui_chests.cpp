@@ -154,15 +154,26 @@ Ref<Node> buildView(Ref<Node> scaler, const ContainerView& view, Ref<Node>& pane
 void buildChestViews(WorldSpaceGUI& gui, Ref<Node> scaler) {
     gui.chest = buildView(scaler, kChestView, gui.chest2);
     gui.npcChest = buildView(scaler, kNPCChestView, gui.npcChest2);
-    const Ref<Node> takeAll = gui.chest2->addChild("TakeAllButton");
+    buildTakeAllButton(gui, gui.chest2);
+}
+
+void buildTakeAllButton(WorldSpaceGUI& gui, Ref<Node> panel) {
+    const Ref<Node> takeAll = panel->addChild("TakeAllButton");
     takeAll->add<RectNode>();
     gui.takeAllButton = takeAll->add<Button>();
-    gui.takeAllButton->onClick.add([&gui] { gui.TakeAllFromChest(); });
+    // A split screen's view outlives a floor's views, so the button holds its owner only as long as it lives.
+    const Ref<WorldSpaceGUI> owner(&gui);
+    const auto takeAllFromChest = [owner] {
+        if (owner) {
+            owner->TakeAllFromChest();
+        }
+    };
+    gui.takeAllButton->onClick.add(takeAllFromChest);
     // The button's face, under the row of slots, with the label that the inventory writes ("Take All", or "Close"
     // once the chest is empty, and the key that does the same for a keyboard player); a click or a tap on it takes all.
     const Widget face = Widget(takeAll->addChild(std::string(kTakeAllFace))).size(kTakeAllSize).asButton("");
     face.rect()->setAnchoredPosition(kTakeAllPlace);
-    face.get<Button>()->onClick.add([&gui] { gui.TakeAllFromChest(); });
+    face.get<Button>()->onClick.add(takeAllFromChest);
 }
 
 void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent) {

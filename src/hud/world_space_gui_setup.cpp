@@ -170,6 +170,10 @@ void WorldSpaceGUI::RealAwake() {
     startingInfo = findInScene("StartingInfo");
     startingInfo2 = findInScene("StartingInfo2");
     tr = node();
+    // A player's own view on a split screen gets its take-all button as the shared view has one.
+    if (gc->localCoop() && chest2 && !childOf(chest2, "TakeAllButton")) {
+        buildTakeAllButton(*this, chest2);
+    }
     if (const Ref<Node> takeAll = childOf(firstChild(chest), "TakeAllButton")) {
         takeAllButton = takeAll->get<Button>();
     }

@@ -8,6 +8,7 @@
 #include "platform/ro_zarudire.h"
 #include "platform/toast_utils.h"
 #include "progression/unlocks.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -16,86 +17,91 @@ constexpr int kMostCount = 99999;
 constexpr int kLevelsPerRun = 16;
 constexpr float kRecentlyEnteredTime = 10.0f;
 
-// The quests of the skins, in the order of the list
+// The quests of the skins, in the order of the list. Their texts are keys of the "Interface" table, which says them in
+// the game's language, and they tell what the game counts for each: the Soldier's parts come from objects that hold
+// them, the Robot's counters are a street chemist, a riot cop and the Mayor taken out, the Drifter's the Mayor's hat
+// falling into a hole, the Gorilla's a game finished as one. A run has one Mayor, so the Robot's third counter asks for
+// one, as the Soldier's shampoo does.
 const SO_SkinQuest kDefinitions[] = {
     {.AgentName = "Soldier",
      .Name = "降魔天神",
      .Description = "SoldierSkin1",
-     .QuestDescription = "In one run: defeat 30 enemies, finish 3 early floors with fists alone, and clear 5 floors.",
-     .QuestDescriptionRaw = "Defeat 30 enemies, win 3 floors with fists, clear 5 floors in one run",
-     .LittleQuestDescriptions = {"Enemies defeated", "Floors won with fists", "Floors cleared"},
+     .QuestDescription = "SkinQuestSoldier",
+     .QuestDescriptionRaw = "SkinQuestSoldierShort",
+     .LittleQuestDescriptions = {"SkinQuestSoldierCount0", "SkinQuestSoldierCount1", "SkinQuestSoldierCount2"},
      .isOneGame = true,
      .UnlockCount = 30,
      .UnlockCount1 = 3,
-     .UnlockCount2 = 5},
+     .UnlockCount2 = 1},
     {.AgentName = "Courier",
      .Name = "videz",
      .Description = "CourierSkin1",
-     .QuestDescription = "In one run, deliver 3 packages on each of 5 floors.",
-     .QuestDescriptionRaw = "Deliver 3 packages on 5 floors in one run",
-     .LittleQuestDescriptions = {"Floors with 3 deliveries"},
+     .QuestDescription = "SkinQuestCourier",
+     .QuestDescriptionRaw = "SkinQuestCourierShort",
+     .LittleQuestDescriptions = {"SkinQuestCourierCount0"},
      .isOneGame = true,
      .LevelUnlockCount = 3,
      .UnlockCount = 5},
     {.AgentName = "RobotPlayer",
      .Name = "维城赤影",
      .Description = "RobotPlayerSkin1",
-     .QuestDescription = "In one run: hack 10 machines, drain 5 machines of power and clear 3 floors.",
-     .QuestDescriptionRaw = "Hack 10 machines, drain 5, clear 3 floors in one run",
-     .LittleQuestDescriptions = {"Machines hacked", "Machines drained", "Floors cleared"},
+     .QuestDescription = "SkinQuestRobotPlayer",
+     .QuestDescriptionRaw = "SkinQuestRobotPlayerShort",
+     .LittleQuestDescriptions = {"SkinQuestRobotPlayerCount0", "SkinQuestRobotPlayerCount1",
+                                 "SkinQuestRobotPlayerCount2"},
      .isOneGame = true,
      .UnlockCount = 10,
      .UnlockCount1 = 5,
-     .UnlockCount2 = 3},
+     .UnlockCount2 = 1},
     {.AgentName = "Zombie",
      .Name = "缚僵艾艾",
      .Description = "ZombieSkin1",
-     .QuestDescription = "Turn 50 people into zombies.",
-     .QuestDescriptionRaw = "Zombify 50 people",
-     .LittleQuestDescriptions = {"People zombified"},
+     .QuestDescription = "SkinQuestZombie",
+     .QuestDescriptionRaw = "SkinQuestZombieShort",
+     .LittleQuestDescriptions = {"SkinQuestZombieCount0"},
      .UnlockCount = 50},
     {.AgentName = "Assassin",
      .Name = "幽灵使徒",
      .Description = "AssassinSkin1",
-     .QuestDescription = "Take out 30 people from behind.",
-     .QuestDescriptionRaw = "Backstab 30 people",
-     .LittleQuestDescriptions = {"Backstabs"},
+     .QuestDescription = "SkinQuestAssassin",
+     .QuestDescriptionRaw = "SkinQuestAssassinShort",
+     .LittleQuestDescriptions = {"SkinQuestAssassinCount0"},
      .UnlockCount = 30},
     {.AgentName = "Comedian",
      .Name = "街谭噩梦",
      .Description = "ComedianSkin1",
-     .QuestDescription = "Tell 40 jokes that land, and win 10 people over with them.",
-     .QuestDescriptionRaw = "Land 40 jokes, win 10 people over",
-     .LittleQuestDescriptions = {"Jokes landed", "People won over"},
+     .QuestDescription = "SkinQuestComedian",
+     .QuestDescriptionRaw = "SkinQuestComedianShort",
+     .LittleQuestDescriptions = {"SkinQuestComedianCount0", "SkinQuestComedianCount1"},
      .UnlockCount = 40,
-     .UnlockCount1 = 10},
+     .UnlockCount1 = 3},
     {.AgentName = "Thief",
      .Name = "vovo",
      .Description = "ThiefSkin1",
-     .QuestDescription = "Steal things worth 3000 in all.",
-     .QuestDescriptionRaw = "Steal 3000 worth of things",
-     .LittleQuestDescriptions = {"Value stolen"},
+     .QuestDescription = "SkinQuestThief",
+     .QuestDescriptionRaw = "SkinQuestThiefShort",
+     .LittleQuestDescriptions = {"SkinQuestThiefCount0"},
      .UnlockCount = 3000},
     {.AgentName = "Hobo",
      .Name = "一品官员",
      .Description = "HoboSkin1",
-     .QuestDescription = "Beg or scrounge 25 times.",
-     .QuestDescriptionRaw = "Scrounge 25 times",
-     .LittleQuestDescriptions = {"Times scrounged"},
+     .QuestDescription = "SkinQuestHobo",
+     .QuestDescriptionRaw = "SkinQuestHoboShort",
+     .LittleQuestDescriptions = {"SkinQuestHoboCount0"},
      .UnlockCount = 25},
     {.AgentName = "Gorilla",
      .Name = "斗战胜佛",
      .Description = "GorillaSkin1",
-     .QuestDescription = "Free 20 caged gorillas.",
-     .QuestDescriptionRaw = "Free 20 gorillas",
-     .LittleQuestDescriptions = {"Gorillas freed"},
+     .QuestDescription = "SkinQuestGorilla",
+     .QuestDescriptionRaw = "SkinQuestGorillaShort",
+     .LittleQuestDescriptions = {"SkinQuestGorillaCount0"},
      .UnlockCount = 20},
     {.AgentName = "Mafia",
      .Name = "迷城往事",
      .Description = "MafiaSkin1",
-     .QuestDescription = "Shake down 5000 in all.",
-     .QuestDescriptionRaw = "Extort 5000",
-     .LittleQuestDescriptions = {"Money extorted"},
+     .QuestDescription = "SkinQuestMafia",
+     .QuestDescriptionRaw = "SkinQuestMafiaShort",
+     .LittleQuestDescriptions = {"SkinQuestMafiaCount0"},
      .UnlockCount = 5000},
 };
 
@@ -169,6 +175,10 @@ bool countsNothingHere() {
 }
 
 }  // namespace
+
+std::string skinQuestWords(std::string_view key) {
+    return key.empty() || !gc || !gc->nameDB ? std::string(key) : gc->nameDB->GetName(key, "Interface");
+}
 
 /// The first use makes the service, with one quest for each definition, and reads the stored quests.
 Ref<SkinQuests> SkinQuests::Instance() {

@@ -48,6 +48,10 @@ struct SO_SkinQuest {
     int UnlockCount2 = 0;
 };
 
+/// A quest's text, descriptions and counter captions, which are keys of the "Interface" table, as the game's language
+/// says it.
+std::string skinQuestWords(std::string_view key);
+
 /// Keeps the skin quests and unlocks a skin when its counters are full.
 class SkinQuests : public Component {
 public:

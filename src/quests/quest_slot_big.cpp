@@ -559,12 +559,14 @@ void QuestSlotBig::writeSkinQuest() {
         for (int i = 0; i < 3; ++i) {
             if (most[i] >= 1 && quest->LittleQuestDescriptions.size() > i) {
                 lines[i] = fmt::format("<color={0}>{1} {2}/{3}</color>", current[i] < most[i] ? "white" : "green",
-                                       quest->LittleQuestDescriptions[i], std::min(current[i], most[i]), most[i]);
+                                       skinQuestWords(quest->LittleQuestDescriptions[i]), std::min(current[i], most[i]),
+                                       most[i]);
             }
         }
-        const std::string skin =
-            "<color=yellow> - 解锁 " + CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name) +
-            " 皮肤 - </color>\n" + quest->QuestDescription + "\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2];
+        const std::string skin = "<color=yellow> - 解锁 " +
+                                 CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name) +
+                                 " 皮肤 - </color>\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] +
+                                 "\n" + lines[1] + "\n" + lines[2];
         questDescriptionPro->text = mayor ? skin : questDescription->text + "\n\n" + skin;
     }
     questDescription->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "social/core_entry.h"
 
+#include "core/game_controller.h"
 #include "engine/scene/frame.h"
 #include "platform/moderation/dirty_word.h"
 #include "social/biz_message.h"
@@ -26,6 +27,9 @@ Ref<T> firstOf(const Ref<Node>& root) {
 void buildRoot(Ref<Node> root) {
     const Ref<ConfigComponent> config = root->add<ConfigComponent>();
     config->localizeConfig = LocalizeConfig::shipped();
+    if (gc) {
+        config->localizeConfig->SetLanguage(gc->chineseVersion ? SystemLanguage::Chinese : SystemLanguage::English);
+    }
     config->themeConfig = ThemeConfig::shipped();
     config->avatarConfig = AvatarConfig::shipped();
     config->shortMessageConfig = ShortMessageConfig::shipped();
@@ -62,6 +66,12 @@ Ref<CoreEntry> CoreEntry::ensureRoot() {
         return IM->node()->root()->get<CoreEntry>();
     }
     return buildNode("FriendChatRoot", buildRoot)->get<CoreEntry>();
+}
+
+void CoreEntry::followEdition(bool chinese) {
+    if (Config && Config->localizeConfig) {
+        Config->localizeConfig->SetLanguage(chinese ? SystemLanguage::Chinese : SystemLanguage::English);
+    }
 }
 
 void CoreEntry::forget() {

@@ -30,6 +30,8 @@ public:
 
     /// Makes the root with its components, once; the phone edition's start-up calls it.
     static Ref<CoreEntry> ensureRoot();
+    /// The friends and chat windows speak the edition's language: their texts come in Chinese and in English.
+    static void followEdition(bool chinese);
     /// Forgets the root, as the engine resets.
     static void forget();
 };

@@ -143,6 +143,30 @@ TEST_F(ChestTest, OnThePhoneATapOnTheTakeAllButtonUnderTheChestTakesEverything) 
     expectGuards(0);
 }
 
+// On a split screen each player's chest view stands on that player's own screen, and its take-all button goes with it.
+TEST_F(GameTest, OnASplitScreenThePadPlayersChestShowsItsTakeAllButtonOnItsOwnScreen) {
+    const Ref<Agent> first = startInArena("Soldier", {.players = 2});
+    const Ref<Agent> player = gc->player(2);
+    place(first, at(-6, 0));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 2));
+    place(player, at(0, 1.3f));
+    runFrames(3);
+    chest->objectInvDatabase->ClearInventory(true);
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    chest->Interact(player);
+    runFor(1s);
+    const WorldSpaceGUI& views = *player->worldSpaceGUI;
+    ASSERT_TRUE(views.openedChest);
+    ASSERT_TRUE(views.takeAllButton->node()->isChildOf(views.chest2));
+    const Ref<Node> face = views.takeAllButton->node()->find("Face");
+    ASSERT_TRUE(face && Canvas::seenOnScreen(face)) << "the button shows under the chest's slots";
+    EXPECT_EQ(face->getInChildren<Label>()->text, gc->nameDB->GetName("TakeAll", "Interface")) << "a pad has no E";
+    views.takeAllButton->onClick();
+    runFrames(3);
+    EXPECT_TRUE(chest->objectInvDatabase->isEmpty());
+}
+
 struct TakeHint {
     const char* name;
     Edition edition;

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/io/files.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
@@ -41,6 +42,29 @@ TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpens
     EXPECT_TRUE(
         runFramesUntil([&] { return fileExists(file) && readFile(file).find("click_friend") != std::string::npos; }));
 }
+
+class FriendListLanguageTest : public GameTest, public testing::WithParamInterface<bool> {};
+
+// The windows are built once for the run, in the edition's language.
+TEST_P(FriendListLanguageTest, TheFriendListSpeaksTheLanguageOfTheEdition) {
+    const bool chinese = GetParam();
+    startGame({.edition = Edition::Phone, .chinese = chinese});
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    tap(middleOf(entry->BtnFriendList->node()));
+    runFrames(2);
+    ASSERT_TRUE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIFriendListWindow));
+    const Ref<Node> window = CoreEntry::UI->GetWindow(UIWindowId::UIFriendListWindow)->node();
+    const std::string title = chinese ? "好友列表" : "Friends";
+    const bool found = window->getAllInChildren<Label>().any(
+        [&](const Ref<Label>& label) { return label->text.rfind(title + "(", 0) == 0; });
+    EXPECT_TRUE(found) << "no \"" << title << "(…)\" title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FriendListLanguageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Chinese" : "English"; });
 
 TEST_F(UIEntryInGameTest, OnAFloorTheFriendsButtonShowsWholeClearOfTheHealthAndExperiencePanels) {
     startGame({.edition = Edition::Phone});

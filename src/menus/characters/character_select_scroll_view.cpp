@@ -371,7 +371,7 @@ void CharacterSelectScrollView::LockButtonOnClick() {
     const Ref<SkinQuests> quests = SkinQuests::Instance();
     const std::string character = characterSelect ? characterSelect->curSelected[0] : std::string();
     if (quests) {
-        ToastUtils::showToast(quests->GetQuestDescriptionRaw(character));
+        ToastUtils::showToast(skinQuestWords(quests->GetQuestDescriptionRaw(character)));
     }
 }
 

@@ -156,7 +156,8 @@ std::string skinQuestLine(const SkinQuest& quest, int counter) {
     }
     const int reached = std::min(counts[counter], maxima[counter]);
     const char* colour = reached < maxima[counter] ? "<color=white>" : "<color=green>";
-    return fmt::format("{}{}{}/{}</color>", colour, quest.LittleQuestDescriptions[counter], reached, maxima[counter]);
+    return fmt::format("{}{}{}/{}</color>", colour, skinQuestWords(quest.LittleQuestDescriptions[counter]), reached,
+                       maxima[counter]);
 }
 
 std::string skinQuestText(const std::string& questBig, const SkinQuest& quest) {
@@ -164,8 +165,9 @@ std::string skinQuestText(const std::string& questBig, const SkinQuest& quest) {
     if (quest.UnlockState) {
         return questBig + "\n<color=yellow>已解锁" + skin + "皮肤</color>";
     }
-    return questBig + "\n<color=yellow> - 解锁" + skin + "皮肤 - </color>\n" + quest.QuestDescriptionRaw + "\n" +
-           skinQuestLine(quest, 0) + "\n" + skinQuestLine(quest, 1) + "\n" + skinQuestLine(quest, 2);
+    return questBig + "\n<color=yellow> - 解锁" + skin + "皮肤 - </color>\n" +
+           skinQuestWords(quest.QuestDescriptionRaw) + "\n" + skinQuestLine(quest, 0) + "\n" + skinQuestLine(quest, 1) +
+           "\n" + skinQuestLine(quest, 2);
 }
 
 }  // namespace

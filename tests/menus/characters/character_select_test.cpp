@@ -466,7 +466,25 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptio
     EXPECT_TRUE(shown.starts_with(select.characterSelectQuestBigText[0]->text));
     const Shared<SkinQuest> quest = SkinQuests::Instance()->GetQuest("Hobo");
     ASSERT_TRUE(quest && !quest->UnlockState);
-    EXPECT_NE(shown.find(quest->QuestDescriptionRaw), std::string::npos) << "the skin quest follows it";
+    EXPECT_NE(shown.find(skinQuestWords(quest->QuestDescriptionRaw)), std::string::npos) << "the skin quest follows it";
+}
+
+// The skin quest's own words, its goal and its counters, are in the edition's language; the frame around the skin's
+// title is the phone's own.
+TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdition) {
+    const std::tuple<bool, const char*, const char*> editions[] = {
+        {false, "Drop the Mayor's Hat into a hole 25 times", "Hats dropped into holes:0/25"},
+        {true, "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
+    };
+    for (const auto& [chinese, goal, counter] : editions) {
+        CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+        runFrames(2);
+        const std::string& shown = select.questBigPro->text;
+        EXPECT_NE(shown.find(std::string(" - 解锁一品官员皮肤 - </color>\n") + goal + "\n"), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(std::string("<color=white>") + counter + "</color>"), std::string::npos) << shown;
+    }
 }
 
 // In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
