@@ -291,6 +291,14 @@ void ObjectMult::OnRpcSetBool(std::uint8_t boolType, bool setting) {
 }
 
 void ObjectMult::OnCmdSetString(std::uint8_t stringType, std::string setting) {
+    // A client tells of the looks that its player has. The body colour to the name belong to a custom character only,
+    // and the head piece to it or to a shape-shifter: for any other player no client sends them, and taken they would
+    // give the player's character a name and a head piece of the client's choosing.
+    const Agent& self = *agent;
+    if (stringType >= 4 && stringType <= 10 && !isCustom(self) && !(stringType == 9 && self.shapeShifter)) {
+        logWarning("CmdSetString {} for {}, who is no custom character, is dropped.", stringType, self.debugName());
+        return;
+    }
     SetString(stringType, setting);
     RpcSetString(stringType, std::move(setting));
 }

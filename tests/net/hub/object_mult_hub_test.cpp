@@ -115,6 +115,34 @@ TEST_F(HubTest, TheCustomIndexesOfAnAgentWithoutARecordLeaveTheRecordOutAndStill
     expectGuards(0);
 }
 
+// A client tells the server of its player's looks; the custom character's looks, name and head piece come only for a
+// custom character (the head piece also for a shape-shifter); for anyone else they would rename the player's character
+// and give it a head piece of the client's choosing.
+TEST_F(HubTest, AClientsCustomLooksAreTakenOnlyForACustomCharacterOrTheHeadPieceOfAShapeShifter) {
+    const Ref<Agent> guest = spawnAgent("Hobo", at(0, 3));
+    guest->isPlayer = 2;
+    runFrames(2);
+    ObjectMult& channel = *guest->objectMult;
+    const std::string realName = guest->agentRealName;
+    channel.OnCmdSetString(10, "Zed");
+    channel.OnCmdSetString(9, "HardHat");
+    runFrames(3);
+    EXPECT_EQ(guest->agentRealName, realName);
+    EXPECT_EQ(guest->oma->startingHeadPiece(), 0);
+    EXPECT_FALSE(guest->inventory->HasItem("HardHat"));
+    EXPECT_TRUE(!guest->inventory->equippedArmorHead || guest->inventory->equippedArmorHead->invItemName != "HardHat");
+
+    guest->shapeShifter = true;
+    channel.OnCmdSetString(9, "HardHat");
+    EXPECT_EQ(guest->oma->startingHeadPiece(), ObjectMultAgent::convertArmorHeadToInt("HardHat"));
+    channel.OnCmdSetString(10, "Zed");
+    EXPECT_EQ(guest->agentRealName, realName) << "a shape-shifter has no name of a custom character";
+
+    guest->setAgentName("Custom");
+    channel.OnCmdSetString(10, "Zed");
+    EXPECT_EQ(guest->agentRealName, "Zed");
+}
+
 TEST_F(HubTest, ACopyOfACustomCharacterSharesTheRecordOfThePlayerWhoPlaysIt) {
     player->customCharacterData = customRecord("Vera");
     cop->customCharacterData = customRecord("Other");
