@@ -219,8 +219,14 @@ namespace {
 
 enum class Admission { Admit, Refuse, AwaitProof };
 
-void refuseBanned(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender, const std::string& nick) {
+/// A refused player does not come back: its seat is free at once, as a player's who said it quits.
+void refuse(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
+    self.agent->clientQuitting = true;
     netSession::disconnect(sender, kDisconnectNoReason);
+}
+
+void refuseBanned(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender, const std::string& nick) {
+    refuse(self, sender);
     logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", self.agent->steamID, nick);
 }
 
@@ -312,7 +318,7 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
     if (!host) {
         if (!session.savedMatchPassword.empty() && !gc->consoleVersion &&
             trimmedLower(session.savedMatchPassword) != trimmedLower(myX)) {
-            netSession::disconnect(sender, kDisconnectNoReason);
+            refuse(*this, sender);
             logInfo("Password Disconnect: {}", describe(agent->node()));
             admission = Admission::Refuse;
         }
