@@ -38,6 +38,7 @@
 #include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "app/command_line.h"
+#include "app/start.h"
 #include "camera/particle_effect.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
@@ -792,6 +793,14 @@ int run(List<std::string> arguments) {
         }
         if ((line.frames && played >= *line.frames) || (!fadedIn && loading >= kLongestLoad)) {
             break;
+        }
+        // A LAN join that was refused, or never answered, is back among the menus saying why: nobody is there to
+        // try again, so the guest ends with that, not after the longest load.
+        if (!fadedIn && !line.start.joinLan.empty()) {
+            if (const std::optional<std::string> told = lanJoinTurnedBack()) {
+                logInfo("The join came back to the menus: {}", *told);
+                break;
+            }
         }
         if (own.quitAfter && fadeTime &&
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {
