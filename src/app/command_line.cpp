@@ -150,6 +150,9 @@ void declareRoomServerOptions(CLI::App& app, bool& serving, RoomServerRequest& r
     app.add_option("--room-owner", room.ownerId, "The user id of the player who ordered the room")
         ->needs(serve)
         ->option_text("NUMBER");
+    app.add_option("--room-owner-login", room.ownerLogin, "The whole user id of that player's login, when it had one")
+        ->needs(serve)
+        ->option_text("ID");
 }
 
 void requireLanAddress(const std::string& joinLan) {

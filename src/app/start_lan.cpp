@@ -137,9 +137,12 @@ std::optional<std::string> lanJoinTurnedBack() {
     if (!gc || !gc->menuGUI || levelIsPlayable()) {
         return std::nullopt;
     }
-    // A join that nobody answers leaves its notice among menus that a command-line start never opened.
-    const Ref<Node> notice = gc->menuGUI->notification;
-    if (!notice || !notice->activeSelf()) {
+    // A join that nobody answers leaves its notice among menus that a command-line start never opened. Only the
+    // notice that says why the game came back counts: another one, opened while the join goes on, is no refusal.
+    const MenuGUI& menu = *gc->menuGUI;
+    const Ref<Node> notice = menu.notification;
+    if (!notice || !notice->activeSelf() || menu.quitReasonNotification.empty() ||
+        menu.notificationType != menu.quitReasonNotification) {
         return std::nullopt;
     }
     const Ref<Label> text = componentOf<Label>(findBelow(notice, "Text"));

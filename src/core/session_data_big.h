@@ -264,6 +264,9 @@ public:
     bool usingSteamReal = false;
     std::uint64_t inviteLobby = 0;
     Map<std::uint64_t, std::string> banDictionary;
+    /// On the server: the whole proven login of each banned user that had one, by the user id of the ban list. The
+    /// id is a number that two users may share; this tells the banned one from the other. Never sent to a peer.
+    Map<std::uint64_t, std::string> bannedLogins;
     /// The LAN game that this program was started to join, kept for this program alone and never saved: until the
     /// player starts a game from the LAN panel, the panel offers its name, address and port in place of the saved
     /// ones, so that a join that was refused or lost is tried again where it was made.

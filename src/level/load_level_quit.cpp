@@ -254,6 +254,7 @@ void LoadLevel::QuitToMainMenuClearStuff() {
     session.challenges->clear();
     session.originalChallenges->clear();
     session.banDictionary = {};
+    session.bannedLogins = {};
     session.startedGame = false;
     session.passwordProtection = false;
     session.dailyRun = false;

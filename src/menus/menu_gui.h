@@ -194,6 +194,8 @@ public:
     float timePassed = 0.0f;
     std::string yesNoType;
     std::string notificationType;
+    /// The notification that the last quit to the menus opened to say why it came back, as a refused join does.
+    std::string quitReasonNotification;
     // One-frame guards, so that the press that closes a key-binding window is no menu press.
     bool controlMapperWasJustOpen = false;
     bool controlMapperJustClosed = false;

@@ -297,6 +297,7 @@ void actOnQuitReason(MenuGUI& menu) {
             row.open(menu);
             if (!row.notification.empty()) {
                 menu.notificationType = std::string(row.notification);
+                menu.quitReasonNotification = menu.notificationType;
                 menu.OpenNotification();
             }
             break;

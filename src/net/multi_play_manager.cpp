@@ -216,7 +216,13 @@ Routine MultiPlayManager::SendRequestCreateServer(std::string roomName, std::str
     logInfo("[SendRequestCreateServer] url:{}?{}&RoomPassword=&{}&ts={}&campaignKey=none&chunkPackKey=none",
             urlCreateRoom(), query(before), query(after), ts);
 
-    const Shared<HttpExchange> exchange = Http::send({.url = url, .timeoutSeconds = kCreateLimit});
+    // The login of the player who orders the room goes with the order, so that the room's server knows its owner by
+    // the whole login and not only by the number that the order names.
+    HttpRequest order{.url = url, .timeoutSeconds = kCreateLimit};
+    if (!QelvConfig::servicesSession.empty()) {
+        order.headers.add({"Authorization", "Bearer " + QelvConfig::servicesSession});
+    }
+    const Shared<HttpExchange> exchange = Http::send(std::move(order));
     co_await Http::finished(exchange);
     const HttpResponse& answer = exchange->response;
     if (answer.outcome != HttpResponse::Outcome::Answered) {

@@ -13,6 +13,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "net/mobile_lan_host_info.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "platform/platform_texts.h"
 #include "save/save_load.h"
@@ -479,6 +481,26 @@ void MultiplayerAgentsGUI::DoUnban() {
 
 // The same user twice
 
+namespace {
+
+/// The login that the services vouched for on the server's link to this player; empty when none is known.
+std::string provenLoginOf(const Agent& player) {
+    const Ref<NetworkIdentity> identity =
+        player.objectMult ? player.objectMult->get<NetworkIdentity>() : Ref<NetworkIdentity>();
+    const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
+    return link && link->provenUserId == player.steamID ? link->provenLogin : std::string();
+}
+
+/// Two players whose user ids make the same number are two users when the server has proven both logins and they
+/// differ; only the same login twice is a duplicate.
+bool twoUsers(const Agent& one, const Agent& other) {
+    const std::string first = provenLoginOf(one);
+    const std::string second = provenLoginOf(other);
+    return !first.empty() && !second.empty() && first != second;
+}
+
+}  // namespace
+
 void MultiplayerAgentsGUI::CheckDuplicate() {
     if (lanGame()) {
         return;
@@ -490,7 +512,7 @@ void MultiplayerAgentsGUI::CheckDuplicate() {
             continue;
         }
         for (const Ref<Agent> other : players) {
-            if (!other || first == other || first->steamID != other->steamID) {
+            if (!other || first == other || first->steamID != other->steamID || twoUsers(*first, *other)) {
                 continue;
             }
             if (const Ref<ObjectMult> hub = ownHub()) {
@@ -514,8 +536,18 @@ Routine MultiplayerAgentsGUI::DelayKickById(std::uint64_t id) {
     while (Time::realTime() < until) {
         co_await nextFrame();
     }
+    List<Ref<Agent>> bearers;
     for (const Ref<Agent> agent : gc->playerAgentList) {
-        if (agent && agent != gc->playerAgent && agent->steamID == id) {
+        if (agent && agent->steamID == id) {
+            bearers.add(agent);
+        }
+    }
+    for (const Ref<Agent> agent : bearers) {
+        // Another user whose id makes the same number is no second login of the one who is still here.
+        const bool another = bearers.size() > 1 && !bearers.any([&](const Ref<Agent>& other) {
+            return other != agent && !twoUsers(*agent, *other);
+        });
+        if (agent != gc->playerAgent && !another) {
             if (const Ref<ObjectMult> hub = ownHub()) {
                 hub->KickPlayerNum(agent->playerColor(), false);
             }

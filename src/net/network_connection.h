@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -16,8 +17,14 @@ public:
     /// The server has checked who this client is. Until then it runs only the commands that prove it.
     bool verified = false;
     Ref<NetworkIdentity> identity;  ///< the player object that this client controls
-    /// The platform user id that the services vouched for from the client's login; 0 until they have.
+    /// The platform user id that the services vouched for from the client's login; 0 until they have. It is the
+    /// number that peers speak, which two users may share: the whole login below tells them apart.
     std::uint64_t provenUserId = 0;
+    /// The whole user id of that login, as the services know it; empty until they have vouched for one.
+    std::string provenLogin;
+    /// The client claims the user id of a ban whose login is known: it is let in only once its own proven login
+    /// shows that it is another user with the same number.
+    bool awaitsBanCheck = false;
 
     /// The server has asked the device to let this client go. The device still hands over what was on its way, and
     /// none of it runs: a kicked, banned or refused client acts no more.

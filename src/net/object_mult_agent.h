@@ -192,6 +192,7 @@ public:
     void OnCmdTellServerMyIMID(std::string IMID);
     void OnCmdProveMyLogin(std::string token);
     Routine CheckLoginProof(std::string token, Shared<NetworkConnection> sender);
+    Routine RefuseUnlessProven(Shared<NetworkConnection> sender);
     void OnRpcSetSteamID(std::uint64_t other, bool usingGDK);
     void OnRpcSetIMID(std::string other);
     void OnTargetVerify(Shared<NetworkConnection> target);

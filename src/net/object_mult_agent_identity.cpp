@@ -62,17 +62,11 @@ const char* word(bool value) {
     return value ? "True" : "False";
 }
 
-/// The number of the user that the services' answer names, as that user's own game numbers itself; none when it
-/// names none.
-std::optional<std::uint64_t> vouchedUser(std::string_view body) {
+/// The whole user id that the services' answer names; empty when it names none.
+std::string vouchedLogin(std::string_view body) {
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-    const std::string uid = answer.is_object() && answer.contains("uid") && answer["uid"].is_string()
-                                ? answer["uid"].get<std::string>()
-                                : "";
-    if (uid.empty()) {
-        return std::nullopt;
-    }
-    return QelvConfig::IntUserIDOf(uid);
+    return answer.is_object() && answer.contains("uid") && answer["uid"].is_string() ? answer["uid"].get<std::string>()
+                                                                                     : "";
 }
 
 Shared<NetworkConnection> connectionOf(const NetworkComponent& component) {
@@ -221,6 +215,76 @@ void ObjectMultAgent::SetIdentity() {
     node()->name = isLocalPlayer() ? "Playerr" : agent->playerUniqueID();
 }
 
+namespace {
+
+enum class Admission { Admit, Refuse, AwaitProof };
+
+/// A refused player does not come back: its seat is free at once, as a player's who said it quits.
+void refuse(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
+    self.agent->clientQuitting = true;
+    netSession::disconnect(sender, kDisconnectNoReason);
+}
+
+void refuseBanned(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender, const std::string& nick) {
+    refuse(self, sender);
+    logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", self.agent->steamID, nick);
+}
+
+/// The ban list holds user ids, which two users may share. A ban whose whole login is known refuses only that
+/// login: a client that claims its id comes in once its own proven login is another's, and waits for that proof.
+Admission banCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const std::string* banned = session.banDictionary.find(self.agent->steamID);
+    if (!banned) {
+        return Admission::Admit;
+    }
+    const std::string* login = session.bannedLogins.find(self.agent->steamID);
+    if (!login || login->empty() || !sender) {
+        refuseBanned(self, sender, *banned);
+        return Admission::Refuse;
+    }
+    if (sender->provenUserId == self.agent->steamID && !sender->provenLogin.empty()) {
+        if (sender->provenLogin == *login) {
+            refuseBanned(self, sender, *banned);
+            return Admission::Refuse;
+        }
+        return Admission::Admit;
+    }
+    sender->awaitsBanCheck = true;
+    logInfo("{} claims the user id of a ban; it comes in once its login is proven another's",
+            describe(self.agent->node()));
+    return Admission::AwaitProof;
+}
+
+/// The player is who it says: it is marked verified, told so, and everyone is told the room's owner.
+void admitPlayer(ObjectMultAgent& self, const Shared<NetworkConnection>& sender, bool host) {
+    NetworkManagerB& session = *gc->networkManagerB;
+    self.agent->verifiedAgent = true;
+    const int colorSlot = self.agent->playerColor() - 1;
+    if (colorSlot < 0 || colorSlot >= session.verifiedList.size()) {
+        logError("Error verifying player: {}", self.agent->playerColor());
+    } else {
+        session.verifiedList[colorSlot] = true;
+        if (!host) {
+            self.TargetVerify(connectionOf(self));
+        }
+    }
+    const int slot = session.networkConnectionList.indexOf(connectionOf(self));
+    if (slot >= 0) {
+        session.verifiedList[slot] = true;
+    }
+    if (sender) {
+        sender->verified = true;
+    }
+    // A room server names the room's owner to everyone as each player comes in, so that every guest's list of the
+    // room knows the owner's row, and the owner knows it owns the room.
+    if (!host && gc->hostUserID() != 0 && gc->playerAgent && gc->playerAgent->objectMult) {
+        gc->playerAgent->objectMult->TellEveryoneHostID(gc->hostUserID());
+    }
+}
+
+}  // namespace
+
 void ObjectMultAgent::CmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other,
                                               bool usingGDK, std::string deviceid) {
     sendCall<&Self::OnCmdTellServerMyIdentity>(this, std::move(myName), myNum, std::move(myX), other, usingGDK,
@@ -249,49 +313,29 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
     // The line names no device: device ids are never written to the log.
     logError("玩家设备ID为");
 
-    NetworkManagerB& session = *gc->networkManagerB;
-    bool rejected = false;
+    const NetworkManagerB& session = *gc->networkManagerB;
+    Admission admission = Admission::Admit;
     if (!host) {
         if (!session.savedMatchPassword.empty() && !gc->consoleVersion &&
             trimmedLower(session.savedMatchPassword) != trimmedLower(myX)) {
-            netSession::disconnect(sender, kDisconnectNoReason);
+            refuse(*this, sender);
             logInfo("Password Disconnect: {}", describe(agent->node()));
-            rejected = true;
+            admission = Admission::Refuse;
         }
-        if (const std::string* banned = gc->sessionDataBig->banDictionary.find(agent->steamID)) {
-            netSession::disconnect(sender, kDisconnectNoReason);
-            logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", agent->steamID, *banned);
-            rejected = true;
+        if (admission == Admission::Admit) {
+            admission = banCheck(*this, sender);
         }
     }
-    if (!rejected) {
-        agent->verifiedAgent = true;
-        const int colorSlot = agent->playerColor() - 1;
-        if (colorSlot < 0 || colorSlot >= session.verifiedList.size()) {
-            logError("Error verifying player: {}", agent->playerColor());
-        } else {
-            session.verifiedList[colorSlot] = true;
-            if (!host) {
-                TargetVerify(connectionOf(*this));
-            }
-        }
-        const int slot = session.networkConnectionList.indexOf(connectionOf(*this));
-        if (slot >= 0) {
-            session.verifiedList[slot] = true;
-        }
-        if (sender) {
-            sender->verified = true;
-        }
+    if (admission == Admission::Admit) {
+        admitPlayer(*this, sender, host);
     }
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && player->steamID != 0) {
             player->oma->RpcSetSteamID(player->steamID, usingGDK);
         }
     }
-    // A room server names the room's owner to everyone as each player comes in, so that every guest's list of the
-    // room knows the owner's row, and the owner knows it owns the room.
-    if (!rejected && !host && gc->hostUserID() != 0 && gc->playerAgent && gc->playerAgent->objectMult) {
-        gc->playerAgent->objectMult->TellEveryoneHostID(gc->hostUserID());
+    if (admission == Admission::AwaitProof) {
+        start(RefuseUnlessProven(sender), "RefuseUnlessProven");
     }
 }
 
@@ -324,6 +368,7 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
     if (RoomServer::OrderedWith(token)) {
         if (agent->steamID != 0 && agent->steamID == RoomServer::request->ownerId) {
             sender->provenUserId = agent->steamID;
+            sender->provenLogin = RoomServer::request->ownerLogin;
             logInfo("{} is proven the room's owner by the room's order", describe(agent->node()));
             return;
         }
@@ -345,14 +390,35 @@ Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnec
         logWarning("The services did not vouch for a player's login: {}", exchange->response.status);
         co_return;
     }
-    const std::optional<std::uint64_t> vouched = vouchedUser(exchange->response.body);
-    if (vouched && *vouched == agent->steamID && *vouched != 0) {
-        sender->provenUserId = *vouched;
-        logInfo("The login of {} is proven", describe(agent->node()));
+    const std::string login = vouchedLogin(exchange->response.body);
+    // The number is the one that the player's own game makes of its login and claims to the peers.
+    const std::uint64_t vouched = login.empty() ? 0 : QelvConfig::IntUserIDOf(login);
+    if (vouched == 0 || vouched != agent->steamID) {
+        logWarning("{} claimed a user id that is not its login's, and is let go", describe(agent->node()));
+        netSession::disconnect(sender, kDisconnectNoReason);
         co_return;
     }
-    logWarning("{} claimed a user id that is not its login's, and is let go", describe(agent->node()));
-    netSession::disconnect(sender, kDisconnectNoReason);
+    sender->provenUserId = vouched;
+    sender->provenLogin = login;
+    logInfo("The login of {} is proven", describe(agent->node()));
+    if (sender->awaitsBanCheck && !sender->letGo) {
+        sender->awaitsBanCheck = false;
+        if (banCheck(*this, sender) == Admission::Admit) {
+            logInfo("{} is not the banned user of its id, and comes in", describe(agent->node()));
+            admitPlayer(*this, sender, false);
+        }
+    }
+}
+
+/// A client that claims a banned user id and proves no login of its own within the time that a proof takes is
+/// taken for the banned user.
+Routine ObjectMultAgent::RefuseUnlessProven(Shared<NetworkConnection> sender) {
+    co_await realSeconds(2 * kLoginProofLimit);
+    if (sender && sender->awaitsBanCheck && !sender->letGo) {
+        sender->awaitsBanCheck = false;
+        const std::string* banned = gc->sessionDataBig->banDictionary.find(agent->steamID);
+        refuseBanned(*this, sender, banned ? *banned : std::string());
+    }
 }
 
 void ObjectMultAgent::RpcSetSteamID(std::uint64_t other, bool usingGDK) {

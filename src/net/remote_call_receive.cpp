@@ -1,7 +1,7 @@
 // A call as it arrives: the checks that it may run here, on that component, from that sender, then its receiver.
 #include "agents/agent.h"
 #include "core/game_controller.h"
-#include "net/multi_play_manager.h"
+#include "net/chat/room_owner.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -164,12 +164,9 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
     }
     switch (row.sender) {
         case SenderClass::RoomOwner: {
-            const Ref<Agent> player = playerOf(from);
             // The owner is the connection whose login the services vouched for as the room's owner's, never one
             // that only claims the owner's id.
-            const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
-            const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
-            if (!from->isLocal() && !(player && player->verifiedAgent && owner != 0 && from->provenUserId == owner)) {
+            if (!from->isLocal() && !provenRoomOwner(*from, playerOf(from).get())) {
                 return refuse(row, component, from, "only the room's owner may");
             }
             return true;

@@ -44,6 +44,10 @@ List<Ref<Agent>> RoomServer::PlayersInPlay() {
     return playing.empty() ? gc->playerAgentList : playing;
 }
 
+std::string RoomServer::OwnerLogin() {
+    return request ? request->ownerLogin : QelvConfig::UserId();
+}
+
 bool RoomServer::OrderedWith(std::string_view proof) {
     return request && !request->ownerProof.empty() && engine::sameSignature(proof, request->ownerProof);
 }

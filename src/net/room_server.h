@@ -25,6 +25,9 @@ struct RoomServerRequest {
     std::uint64_t lobbyCode = 0;
     /// The platform user id of the player who ordered the room, its owner.
     std::uint64_t ownerId = 0;
+    /// The whole user id of the owner's login, as the services know it from the order's session; empty when the
+    /// order came without a login. Two users may share the number above, never this.
+    std::string ownerLogin;
     /// The secret that the order carried, by which a player without a platform login proves it ordered the room.
     /// Kept from the environment, never from the command line; empty when the order carried none.
     std::string ownerProof;
@@ -50,6 +53,9 @@ public:
     static bool IsServerPlayer(const Agent& agent);
     /// The players who play: every player but a room server's own, or every player when that one is alone.
     static List<Ref<Agent>> PlayersInPlay();
+    /// The whole login that holds the owner's rights: on a room server the owner's, as ordered or as named by the
+    /// first owner of a room that had none; on a game that a player's device serves, that player's own.
+    static std::string OwnerLogin();
     /// Whether a login proof is the secret of this room's order. Only in a room server's process, and never for an
     /// order that carried no secret.
     static bool OrderedWith(std::string_view proof);

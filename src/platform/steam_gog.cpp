@@ -478,19 +478,26 @@ void SteamGog::OnCreateItemResult(int result, std::uint64_t publishedFileId, boo
         owner.fail("NeedWorkshopAgreeTos");
         return;
     }
+    // The new item's files are what was just saved: a save that failed would send an older folder, or none, and
+    // the share would be reported as done.
+    bool saved = true;
     if (owner.editor) {
         owner.editor->curPublishedFileID = myFileId;
         if (owner.editor->campaignMode) {
-            owner.editor->SaveCampaign(true);
+            saved = bool(owner.editor->SaveCampaign(true));
         } else if (owner.editor->chunkPacksMode) {
-            owner.editor->SaveChunkPack(true);
+            saved = bool(owner.editor->SaveChunkPack(true));
         }
     } else if (owner.creation) {
         owner.creation->curPublishedFileID = myFileId;
-        owner.creation->SaveCharacter();
-        if (gc->mainGUI && gc->mainGUI->characterSelectScript) {
+        saved = owner.creation->SaveCharacter();
+        if (saved && gc->mainGUI && gc->mainGUI->characterSelectScript) {
             gc->mainGUI->characterSelectScript->AddCustomCharacter(owner.creation->slotNumber);
         }
+    }
+    if (!saved) {
+        owner.fail("GenericWorkshopFail");
+        return;
     }
     owner.submit2();
 }

@@ -1,8 +1,14 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "core/session_data_big.h"
 #include "editor/level_editor_paths.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "level/content/campaign_data.h"
 #include "level/content/chunk_data.h"
+#include "level/content/content_files.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
 #include "menus/characters/save_character_data.h"
@@ -270,6 +276,29 @@ TEST(LevelContentFiles, WhatAChunkFileLacksReadsAsZeroNotAsANewElementsDefault) 
     const Shared<ChunkData> whole = readRecordStream(writeRecordStream(chunk)).as<ChunkData>();
     EXPECT_EQ(whole->spawnerList[0]->spawnChance, 100);
     EXPECT_EQ(whole->spawnerList[0]->itemCount, 1);
+}
+
+// The reader refuses a content file over its limit, so the writer makes none: an extreme campaign fails to save, with
+// its line, and the campaign saved before stays as it was, with nothing written beside it.
+TEST(LevelContentFiles, ARecordLargerThanTheReaderOpensIsNotWrittenAndTheFileBeforeStays) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("gorvanth-content-" + std::to_string(getpid()))).string() + "/";
+    makeFolder(folder);
+    const std::string path = folder + "Tour.dat";
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    campaign->campaignName = "Tour";
+    ASSERT_TRUE(writeContentFile(path, campaign, "Couldn't save: "));
+
+    campaign->campaignDescription = std::string(static_cast<std::size_t>(kLargestContentFile), 'a');
+    LoggedErrors logged;
+    EXPECT_FALSE(writeContentFile(path, campaign, "Couldn't save: "));
+    EXPECT_EQ(logged.errors, List<std::string>{"Couldn't save: " + path});
+    const Shared<CampaignData> kept = readContentRecord(path).as<CampaignData>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->campaignName, "Tour");
+    EXPECT_TRUE(kept->campaignDescription.empty());
+    EXPECT_EQ(listFiles(folder), List<std::string>{"Tour.dat"});
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

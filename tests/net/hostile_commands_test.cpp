@@ -9,6 +9,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
 #include "engine/net/wire.h"
@@ -36,6 +37,8 @@
 
 namespace gorvanth {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The arguments of a call, written as its sender writes them.
 template <class... T>
@@ -651,21 +654,79 @@ TEST_F(HostileCommandsTest, OnlyTheRoomOwnersProvenLoginNamesTheOwnerOrSetsTheCh
     EXPECT_FALSE(gc->challenges->contains("NoGuns")) << "nor does it give the owner's say";
     EXPECT_TRUE(loggedWith("Announcement AddedChallenge from connection 42 is dropped"));
 
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
+    // The room's server knows its owner by the whole login "dev_42"; the login "x42" makes the same number.
+    RoomServer::request = RoomServerRequest{.ownerId = 42, .ownerLogin = "dev_42"};
     guest->provenUserId = 42;
+    guest->provenLogin = "x42";
+    addChallenge();
+    EXPECT_FALSE(gc->challenges->contains("NoGuns")) << "another user whose id makes the owner's number";
+    nameOwner();
+    EXPECT_TRUE(loggedWith("Command CmdTellEveryoneHostID from connection 42 is dropped: a client may only name"));
+    guest->provenLogin = "dev_42";
     addChallenge();
     EXPECT_TRUE(gc->challenges->contains("NoGuns"));
+
+    RoomServer::request.reset();
     rooms.HostUserID = 0;
     nameOwner();
     EXPECT_EQ(rooms.HostUserID, 0U) << "a game that its host serves is the host's, proven login or not";
     EXPECT_TRUE(loggedWith("Command CmdTellEveryoneHostID from connection 42 is dropped: the host owns the game"));
     RoomServer::request = RoomServerRequest{};
     nameOwner();
-    RoomServer::request.reset();
     EXPECT_EQ(rooms.HostUserID, 42U) << "a room server's room without an owner takes the proven one";
+    EXPECT_EQ(RoomServer::request->ownerLogin, "dev_42") << "and its whole login holds the owner's rights";
 
     gc->challenges->remove("NoGuns");
     gc->originalChallenges->remove("NoGuns");
     rooms.HostUserID = ownerBefore;
+}
+
+// The ban list holds user ids, which two users may share: a ban whose login the services proved keeps out that login
+// alone, and a client that claims its id waits for the proof of its own login.
+TEST_F(HostileCommandsTest, ABanKeepsOutTheBannedLoginAndNotAnotherUserWhoseIdMakesItsNumber) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto tell = [&](const char* proven) {
+        other->verifiedAgent = false;
+        guest->letGo = false;
+        guest->provenUserId = *proven == 0 ? 0 : 42;
+        guest->provenLogin = proven;
+        command(*other->oma, "ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)",
+                argumentsOf(other->playerUniqueID(), 2, std::string(), std::uint64_t{42}, false, std::string("d")));
+        runFrames(1);
+    };
+    const struct {
+        const char* bannedLogin;
+        const char* proven;
+        bool admitted;
+    } cases[] = {
+        {"dev_42", "x42", true},
+        {"dev_42", "dev_42", false},
+        {"", "x42", false},  // the ban of a player whose login was never proven keeps out its id
+    };
+    for (const auto& row : cases) {
+        session.banDictionary = {};
+        session.banDictionary.set(42, "Cheat");
+        session.bannedLogins = {};
+        session.bannedLogins.set(42, row.bannedLogin);
+        tell(row.proven);
+        EXPECT_EQ(other->verifiedAgent, row.admitted) << row.bannedLogin << " " << row.proven;
+        EXPECT_EQ(guest->letGo, !row.admitted) << row.bannedLogin << " " << row.proven;
+    }
+
+    session.bannedLogins.set(42, "dev_42");
+    tell("");
+    EXPECT_FALSE(other->verifiedAgent);
+    EXPECT_FALSE(guest->letGo) << "it waits for its proof";
+    EXPECT_TRUE(guest->awaitsBanCheck);
+    runFor(21s);
+    EXPECT_TRUE(guest->letGo) << "no proof came: it is taken for the banned user";
+    EXPECT_FALSE(other->verifiedAgent);
+    EXPECT_TRUE(loggedWith("Ban Disconnect Form Linux Server  |  uid:42"));
+    session.banDictionary = {};
+    session.bannedLogins = {};
 }
 
 }  // namespace

@@ -152,6 +152,37 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
     }
 }
 
+// A guest refused for its password does not come back, so its seat is free at once: in a game for two, a guest who
+// comes just after it gets in, where it was turned away as to a full game for the ten seconds kept for a lost link.
+TEST(LanAdmission, TheSeatOfAGuestRefusedForItsPasswordIsFreeAtOnce) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--password", "123", "--max-players", "2"}));
+    ASSERT_GT(port, 0);
+    games.start("wrong", joining(port, {"--frames", "600", "--password", "124"}));
+    ASSERT_TRUE(games.logShows("host", "Password Disconnect: ", 60s));
+    EXPECT_TRUE(games.logShows("host", "About to DisconnectReal: ", 3s));
+    games.start("right", joining(port, {"--frames", "300", "--password", "123"}));
+    ASSERT_TRUE(games.wait("right", 90s));
+    EXPECT_EQ(games.report("right")["clientVerified"], true);
+    EXPECT_EQ(games.report("right")["quitReason"], "");
+    ASSERT_TRUE(games.stop("host", 30s));
+}
+
+// The scripted guest, refused for its password, ends as soon as the menus say why, as the game does, and not after
+// waiting out its longest load.
+TEST(LanAdmission, ARefusedScriptedGuestEndsWithTheRefusal) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--password", "123"}));
+    ASSERT_GT(port, 0);
+    games.startGuest("wrong", joining(port, {"--frames", "600", "--password", "124"}));
+    ASSERT_TRUE(games.logShows("host", "Password Disconnect: ", 60s));
+    ASSERT_TRUE(games.wait("wrong", 30s)) << "the longest load is a minute";
+    EXPECT_EQ(games.exitCode("wrong"), 1);
+    EXPECT_EQ(games.report("wrong")["quitReason"], "WrongPassword");
+    EXPECT_TRUE(contains(games.log("wrong"), "The join came back to the menus: That's not the password."));
+    ASSERT_TRUE(games.stop("host", 30s));
+}
+
 TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsItsColour) {
     GameProcesses games;
     // The host plays until it is stopped, however long a busy machine takes for the two guests.

@@ -30,6 +30,8 @@
 #include "net/object_mult.h"
 #include "net/room_server.h"
 #include "platform/deployment_settings.h"
+#include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
 #include "platform/services_link.h"
 #include "progression/skill_points.h"
 #include "support/game_processes.h"
@@ -303,6 +305,56 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
     ASSERT_TRUE(games.stop("Bo", 60s));
     EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
     EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
+}
+
+// Two users whose ids make the same number: "dev_30", who ordered the room, and the guest "x30". The guest's game takes
+// itself for the room's owner, as the number says, and tells the room's server its end-of-floor timer as the owner
+// does; the server knows its owner by the whole login and refuses it, while the owner's own word still holds.
+TEST_F(RoomServerProcess, AGuestWhoseUserIdMakesTheOwnersNumberGetsNoneOfTheOwnersRights) {
+    struct ForgetTheUser {
+        ~ForgetTheUser() { QNSDKClientLocal::platformUser.clear(); }
+    } forget;
+    QNSDKClientLocal::platformUser = "dev_30";
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom(Edition::Phone));
+    ASSERT_EQ(QelvConfig::IntUserID(), 30U);
+    ASSERT_TRUE(runFramesUntil([&] { return timesIn(serverLog(), "The login of") >= 1; }, wallClockLimit(10s)))
+        << serverLog();
+
+    GameProcesses games;
+    makeFolder(games.folder("Bo") + "/data");
+    writeFile(games.folder("Bo") + "/data/preferences.json", R"({"QelvAgreementToggle": 1, "HavaLoginCatch": 1})");
+    games.startGuest(
+        "Bo", {"--edition", "phone", "--platform-user", "x30", "--join-room", "Den", "--services", services->address(),
+               "--settings", services->settingsFile(), "--frames", "20000", "--character", "Soldier", "--player-name",
+               "Bo", "--end-level-timer", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil(
+        [&] { return timesIn(serverLog(), "The login of") >= 2 && contains(games.log("Bo"), "TargetPlayerReady"); },
+        wallClockLimit(90s)))
+        << serverLog();
+    EXPECT_TRUE(levelIsPlayable() && gc->isHostPlayer()) << "both users play on, neither kicked as the other's copy";
+
+    // The owner names itself again; each game that takes itself for the owner answers with its timer.
+    gc->playerAgent->objectMult->TellEveryoneHostID(gc->hostUserID());
+    const auto refused = [&] {
+        for (const std::string& line : split(serverLog(), '\n')) {
+            if (contains(line, "Command CmdTellServerEndLevelTimer") && contains(line, "only the room's owner may")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(
+        runFramesUntil([&] { return contains(serverLog(), "计时器开关 : False") && refused(); }, wallClockLimit(20s)))
+        << serverLog();
+    runFor(1s);
+    EXPECT_FALSE(contains(serverLog(), "计时器开关 : True")) << "the guest's timer was taken as the owner's";
+    EXPECT_TRUE(contains(games.log("Bo"), "房主需要告知服务器退出计时器的设定")) << "the guest did ask";
+    // Nor are the two taken for one user logged in twice, one of whom the server would send away.
+    runFramesUntil([] { return false; }, wallClockLimit(6s));
+    EXPECT_FALSE(contains(serverLog(), gc->nameDB->GetName("DuplicateLogin", "Interface")));
+    EXPECT_FALSE(contains(serverLog(), "重复登录"));
+    EXPECT_FALSE(contains(games.log("Bo"), "MULTIPLAYER QUIT"));
+    ASSERT_TRUE(games.stop("Bo", 60s));
 }
 
 // A room whose server dies is given up by its guest once the link is reported lost, at once: back in the menus, told

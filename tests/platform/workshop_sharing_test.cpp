@@ -69,6 +69,20 @@ TEST_F(WorkshopSharing, AnUpdateWhosePackCannotBeSavedFailsAndSendsNothing) {
     EXPECT_EQ(store.calls, calls) << "the store was not asked to update the item with the old pack";
 }
 
+// A new item is created first and its pack saved after, with the item's id; a save that fails fails the share, and the
+// item is given nothing.
+TEST_F(WorkshopSharing, ANewItemWhosePackCannotBeSavedFailsAndIsNeitherFilledNorSubmitted) {
+    StandInStore& store = standIn();
+    makeFolder(root() + "/ChunkPacks/Set/Set.dat");
+    share("Shared Set");
+    EXPECT_EQ(editor->notificationText->text, interface("GenericWorkshopFail"));
+    EXPECT_FALSE(editor->submittingWorkshopContent);
+    ASSERT_TRUE(store.items.contains(1000)) << "the item was created";
+    EXPECT_TRUE(store.items[1000].empty()) << "but neither filled nor submitted";
+    EXPECT_FALSE(folderExists(folder_ + "/1000"));
+    EXPECT_TRUE(store.pagesOpened.empty());
+}
+
 TEST_F(WorkshopSharing, TheItemKeepsItsIdWhenTheTermsAreStillToBeAcceptedAndWithoutTheStoreNothingStarts) {
     StandInStore& store = standIn();
     store.askForAgreement = true;

@@ -12,7 +12,8 @@
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
-//   --join-room NAME  with --services and --settings, open the title and join that online room from the room list
+//   --join-room NAME  with --services and --settings, open the title and join that online room from the room list;
+//                  on the phone edition (--edition phone, with --platform-user) once the platform login is through
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
@@ -37,6 +38,7 @@
 #include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "app/command_line.h"
+#include "app/start.h"
 #include "camera/particle_effect.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
@@ -82,6 +84,8 @@
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "platform/deployment_settings.h"
+#include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
 #include "platform/services_link.h"
 #include "progression/skill_points.h"
 #include "progression/stats.h"
@@ -155,14 +159,31 @@ struct FileCue {
 /// A player on the title who looks for the room of that name in the list of rooms and joins it, then takes its
 /// character at the character select. Each step waits on the one before, frame after frame.
 struct RoomJoin {
+    /// Frames that a phone guest waits on the title for its platform login, which proves to the room who it is.
+    static constexpr int kLoginWait = 600;
+
     std::string name;
     std::string playerName;
     std::string character;
     Shared<engine::HttpExchange> listing;
     bool joined = false;
+    bool returning = false;
+    int waitedForLogin = 0;
 
     void watch() {
-        if (name.empty() || joined || !gc || !gc->menuGUI || !titleIsShowing()) {
+        if (name.empty() || joined || !gc || !gc->menuGUI) {
+            return;
+        }
+        // A player who has played before: the phone's first start would open the tutorial instead of the title.
+        if (!returning && gc->didWaitForRealStart) {
+            gc->sessionDataBig->finishedTutorial = true;
+            gc->menuGUI->firstStartup = false;
+            returning = true;
+        }
+        if (!titleIsShowing()) {
+            return;
+        }
+        if (gc->phoneVersion && QelvConfig::servicesSession.empty() && ++waitedForLogin < kLoginWait) {
             return;
         }
         if (!listing) {
@@ -703,6 +724,7 @@ int run(List<std::string> arguments) {
         setTransportFaults({.unreliableLoss = own.unreliableLoss});
     }
     ServicesLink::useAddress(line.servicesUrl);
+    QNSDKClientLocal::platformUser = line.platformUser;
     if (!line.settingsFile.empty()) {
         DeploymentSettings::useFile(line.settingsFile);
     }
@@ -714,9 +736,8 @@ int run(List<std::string> arguments) {
     } else {
         openTitle(line.start);
     }
-    if (own.endLevelTimer) {
-        gc->sessionDataBig->endLevelTimer = true;
-    }
+    // The phone edition's title comes up over frames: the session may not be there yet.
+    bool timerSet = !own.endLevelTimer;
     std::optional<soak::ScriptedPlayer> player;
     if (own.playSeed) {
         player.emplace(1, soak::ScriptedPlayer::Device::Keyboard, *own.playSeed);
@@ -740,6 +761,10 @@ int run(List<std::string> arguments) {
     while (interrupted == 0 && !quitRequested()) {
         if (player && levelIsPlayable()) {
             player->act();
+        }
+        if (!timerSet && gc && gc->sessionDataBig) {
+            gc->sessionDataBig->endLevelTimer = true;
+            timerSet = true;
         }
         runFrame();
         room.watch();
@@ -768,6 +793,14 @@ int run(List<std::string> arguments) {
         }
         if ((line.frames && played >= *line.frames) || (!fadedIn && loading >= kLongestLoad)) {
             break;
+        }
+        // A LAN join that was refused, or never answered, is back among the menus saying why: nobody is there to
+        // try again, so the guest ends with that, not after the longest load.
+        if (!fadedIn && !line.start.joinLan.empty()) {
+            if (const std::optional<std::string> told = lanJoinTurnedBack()) {
+                logInfo("The join came back to the menus: {}", *told);
+                break;
+            }
         }
         if (own.quitAfter && fadeTime &&
             std::chrono::duration<float>(Clock::now() - *fadeTime).count() >= *own.quitAfter) {

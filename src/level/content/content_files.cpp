@@ -80,7 +80,12 @@ Shared<Record> readContentRecord(const std::string& path) {
 
 bool writeContentFile(const std::string& path, const Shared<Record>& record, std::string_view failure) {
     try {
-        engine::writeFile(path, writeRecordStream(record));
+        const std::string bytes = writeRecordStream(record);
+        // A file that the reader would refuse is not written at all: the older file, if any, stays as it was.
+        if (bytes.size() > static_cast<std::size_t>(kLargestContentFile)) {
+            throw engine::Error(fmt::format("{} bytes are more than a content file may hold", bytes.size()));
+        }
+        engine::writeFile(path, bytes);
     } catch (const std::exception& error) {
         logError(std::string(failure) + path);
         logInfo(error.what());

@@ -34,8 +34,9 @@ Shared<T> loadContentFile(const std::string& path, std::string_view failure, std
     }
 }
 
-/// Writes the whole file through a temporary one, so that a failure leaves the old file as it was. On a failure logs
-/// `failure` followed by the path, and answers false.
+/// Writes the whole file through a temporary one, so that a failure leaves the old file as it was. A record larger
+/// than a content file may be is a failure too, and nothing is written. On a failure logs `failure` followed by the
+/// path, and answers false.
 bool writeContentFile(const std::string& path, const Shared<Record>& record, std::string_view failure);
 
 /// Makes a folder when it is missing; false, after logging "Could not create directory", when it cannot be made.

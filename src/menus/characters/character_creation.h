@@ -407,7 +407,8 @@ public:
     // Files
     void LoadCharacter(std::string characterName, bool secondTry);
     void LoadCharacterLight(int slotNum, bool secondTry);
-    void SaveCharacter();
+    /// False when the character could not be written, after a notification has said why.
+    bool SaveCharacter();
     void DoLoad(std::string characterName);
     void ToggleDeleteMode();
     /// The second stage of a load: with the record a save service handed over, or read from the file.

@@ -125,16 +125,18 @@ bool holdsUnlock(const List<Shared<Unlock>>& unlocks, std::string_view name) {
 
 // Writing
 
-void CharacterCreation::SaveCharacter() {
+bool CharacterCreation::SaveCharacter() {
     try {
         const Shared<SaveCharacterData> record = recordOfCharacter();
         if (!writeCharacter(record)) {
-            return;
+            return false;
         }
         putIntoSlot(record);
+        return true;
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save character data! ") + error.what());
         OpenNotification("CantSaveCharacterData");
+        return false;
     }
 }
 

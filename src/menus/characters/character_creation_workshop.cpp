@@ -162,7 +162,12 @@ void CharacterCreation::SubmitWorkshopContent() {
         gc->steamGog->CreateItem();
     } else {
         gc->steamGog->myFileId = curPublishedFileID;
-        SaveCharacter();
+        // Else the store would be sent the older file and the share be reported as done.
+        if (!SaveCharacter()) {
+            WorkshopFail("GenericWorkshopFail");
+            CloseWorkshopSubmitPrompt();
+            return;
+        }
         addToCharacterSelect(slotNumber);
         SubmitWorkshopContent2();
     }

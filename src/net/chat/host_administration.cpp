@@ -8,6 +8,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/chat/chat_lines.h"
+#include "net/chat/room_owner.h"
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -46,6 +47,11 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
     kicked->clientQuitting = true;
     if (isBanned) {
         gc->sessionDataBig->banDictionary.set(kicked->steamID, kicked->objectMult->playerUniqueID());
+        // The login behind the id, when the services vouched for it, is the one that the ban keeps out.
+        const Ref<NetworkIdentity> identity = kicked->objectMult->get<NetworkIdentity>();
+        const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
+        gc->sessionDataBig->bannedLogins.set(kicked->steamID,
+                                             link && link->provenUserId == kicked->steamID ? link->provenLogin : "");
         RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
         kicked->clientBeingBanned = true;
     } else {
@@ -107,9 +113,18 @@ void ObjectMult::OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned) {
         return;
     }
     for (const Ref<Agent> player : List<Ref<Agent>>(gc->playerAgentList)) {
-        if (player && player->steamID == userId) {
-            KickPlayerNum(player->playerColor(), isBanned);
+        if (!player || player->steamID != userId) {
+            continue;
         }
+        // The owner asks to send others away, never itself: a guest whose id makes the owner's number goes, and the
+        // owner, known by its whole login, stays.
+        const Ref<NetworkIdentity> identity =
+            player->objectMult ? player->objectMult->get<NetworkIdentity>() : Ref<NetworkIdentity>();
+        const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
+        if (RoomServer::request && link && !link->isLocal() && provenRoomOwner(*link, player.get())) {
+            continue;
+        }
+        KickPlayerNum(player->playerColor(), isBanned);
     }
 }
 
@@ -134,6 +149,7 @@ void ObjectMult::OnRpcUnbanPlayerUID(std::uint64_t userId) {
     }
     try {
         gc->sessionDataBig->banDictionary.remove(userId);
+        gc->sessionDataBig->bannedLogins.remove(userId);
     } catch (const std::exception& error) {
         logWarning("Could not lift the ban of {}: {}", userId, error.what());
     }
@@ -180,13 +196,17 @@ void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) {
         const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
         const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
         const bool itself = player && player->verifiedAgent && hostId != 0 && from->provenUserId == hostId;
-        if (!itself || (owner != 0 && owner != hostId)) {
+        // A room that has its owner already is named again only by that owner's whole login: another user whose
+        // id makes the same number is not the owner.
+        if (!itself || (owner != 0 && (owner != hostId || !provenRoomOwner(*from, player.get())))) {
             logWarning(
                 "Command CmdTellEveryoneHostID from connection {} is dropped: a client may only name itself "
                 "as the owner of a room without one.",
                 from->connectionId);
             return;
         }
+        // The room's first owner: from now on its whole login holds the owner's rights.
+        RoomServer::request->ownerLogin = from->provenLogin;
     }
     RpcTellEveryoneHostID(hostId);
 }

@@ -5,6 +5,7 @@
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 
 namespace gorvanth {
 
@@ -14,10 +15,14 @@ bool senderIsRoomOwner() {
         return true;
     }
     const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
+    return provenRoomOwner(*from, player.get());
+}
+
+bool provenRoomOwner(const NetworkConnection& from, const Agent* player) {
     const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
     const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
-    // The login that the services vouched for, never the id that the client only claims.
-    return player && player->verifiedAgent && owner != 0 && from->provenUserId == owner;
+    return player != nullptr && player->verifiedAgent && owner != 0 && from.provenUserId == owner &&
+           from.provenLogin == RoomServer::OwnerLogin();
 }
 
 }  // namespace gorvanth

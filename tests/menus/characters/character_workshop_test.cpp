@@ -186,6 +186,29 @@ TEST_F(CharacterWorkshop, AnUpdateKeepsTheItemUnlessANewOneIsAskedFor) {
     EXPECT_EQ(store_->items[1001].getOr("title"), "Vex");
 }
 
+// A character that cannot be saved goes up neither as an update of its item nor as a new one: the share fails with the
+// store's notice, and the new item is given nothing.
+TEST_F(CharacterWorkshop, ACharacterThatCannotBeSavedIsNotShared) {
+    share("Vex", false, true);
+    ASSERT_EQ(fileId("Vex"), 1000U);
+    const std::string file = savePath(characterFile("Vex"));
+    engine::removeFile(file);
+    engine::makeFolder(file);
+    for (const bool newItem : {false, true}) {
+        CharacterCreation& e = open("Vex");
+        e.curPublishedFileID = 1000;
+        e.OpenWorkshopSubmission();
+        runFrames(2);
+        asNew()->setOn(newItem);
+        submit();
+        EXPECT_EQ(notice(), text("GenericWorkshopFail")) << (newItem ? "a new item" : "an update");
+        e.CloseNotification();
+        runFrames(2);
+    }
+    ASSERT_EQ(store_->items.size(), 2U);
+    EXPECT_TRUE(store_->items[1001].empty());
+}
+
 TEST_F(CharacterWorkshop, ThePreviewIsTheFirstPictureOfTheFolderWhateverTheCaseOfItsExtension) {
     const std::string folder = savePath(characterFolder("Vex"));
     engine::makeFolder(folder);

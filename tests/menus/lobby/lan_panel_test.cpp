@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -255,6 +256,22 @@ TEST_F(LanPanelTest, JoiningFromThePanelConnectsToTheHostAtTheTypedAddressAndGoe
     EXPECT_FALSE(gc->serverPlayer);
     EXPECT_EQ(gc->sessionDataBig->multIPAddress, "127.0.0.1");
     games.killNow("host");
+}
+
+// A join started from the command line learns that it was turned back from the notice that says why the game came
+// back to the menus, and from no other notice open meanwhile.
+TEST_F(LanPanelTest, OnlyTheNoticeOfTheQuitReasonTellsAJoinThatItWasTurnedBack) {
+    startOnTitle();
+    menu().notificationType = "NeedFileName";
+    menu().OpenNotification();
+    ASSERT_TRUE(menu().notification->activeSelf());
+    EXPECT_EQ(lanJoinTurnedBack(), std::nullopt);
+    menu().CloseNotification();
+    menu().CloseMainMenu();
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
+    menu().OpenMainMenu();
+    EXPECT_EQ(lanJoinTurnedBack(), "That's not the password.");
 }
 
 // A LAN game names no password: its host refuses a join without the right one, and the panel then asks for it, so

@@ -26,6 +26,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "progression/stats.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -450,10 +451,17 @@ TEST_F(HubTest, TheNarrowSenderClassesLetThroughOnlyWhomTheyName) {
     MultiPlayManager::Instance()->HostUserID = 42;
     second->steamID = 42;
     EXPECT_FALSE(senderMayRun(row, component, client, {})) << "a claim alone";
+    // A room server knows its owner by the whole login too, which another user whose id makes 42 does not share.
+    RoomServer::request = RoomServerRequest{.ownerId = 42, .ownerLogin = "dev_42"};
     client->provenUserId = 42;
+    client->provenLogin = "dev_42";
     EXPECT_TRUE(senderMayRun(row, component, client, {}));
+    client->provenLogin = "x42";
+    EXPECT_FALSE(senderMayRun(row, component, client, {})) << "another user with the owner's number";
     client->provenUserId = 43;
+    client->provenLogin = "dev_42";
     EXPECT_FALSE(senderMayRun(row, component, client, {}));
+    RoomServer::request.reset();
     MultiPlayManager::Instance()->HostUserID = 0;
 }
 

@@ -114,20 +114,23 @@ struct Request {
     std::uint64_t userId = 0;
     /// The orderer's secret, which the room's server alone is handed, by its environment.
     std::string ownerProof;
+    /// The whole user id of the orderer's login, when the order came with its session.
+    std::string ownerLogin;
 };
 
-std::optional<Request> readRequest(const httplib::Request& request) {
+std::optional<Request> readRequest(const ServicesContext& context, const httplib::Request& request) {
     Request read{.roomName = request.get_param_value("RoomName"),
                  .hostPlayer = request.get_param_value("HostPlayer"),
                  .password = request.get_param_value("RoomPassword"),
                  .allowPvp = request.get_param_value("AllowPVP"),
                  .playerCount = parseInt(request.get_param_value("PlayerCount")).value_or(0),
                  .mapName = request.get_param_value("MapName"),
-                 .ownerProof = request.get_param_value("OwnerProof")};
+                 .ownerProof = request.get_param_value("OwnerProof"),
+                 .ownerLogin = context.sessionUser(request).value_or("")};
     const std::optional<std::uint64_t> lobby = parseId(request.get_param_value("LobbyCode"));
     const std::optional<std::uint64_t> user = parseId(request.get_param_value("UserID"));
     for (const std::string* value :
-         {&read.roomName, &read.hostPlayer, &read.password, &read.mapName, &read.ownerProof}) {
+         {&read.roomName, &read.hostPlayer, &read.password, &read.mapName, &read.ownerProof, &read.ownerLogin}) {
         if (value->size() > kLongestValue || value->find('\0') != std::string::npos) {
             return std::nullopt;
         }
@@ -168,6 +171,9 @@ pid_t startServer(const ServicesContext& context, const Request& request, const 
                                           std::to_string(request.lobbyCode),
                                           "--room-owner",
                                           std::to_string(request.userId)};
+    if (!request.ownerLogin.empty()) {
+        arguments.insert(arguments.end(), {"--room-owner-login", request.ownerLogin});
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -211,7 +217,7 @@ void createRoomServer(const std::shared_ptr<Servers>& shared, ServicesContext& c
         answer(response, 403, false, "", "", "bad signature");
         return;
     }
-    const std::optional<Request> read = readRequest(request);
+    const std::optional<Request> read = readRequest(context, request);
     if (!read) {
         answer(response, 400, false, "", "", "bad request");
         return;
