@@ -1,8 +1,11 @@
 // Moving about the editor: the ring of tabs, the pad's selection in each, the one-frame guards, re-sorting the lists,
 // and closing.
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -194,13 +197,16 @@ void CharacterCreation::onUpdate() {
 }
 
 /// The pages' controls are plain buttons that show the pointer, not the menus' cursor: for a pad the outline stands
-/// around the selected control, as its last child so that it is drawn over the control's own parts.
+/// around the selected control, as its last child so that it is drawn over the control's own parts. The phone's
+/// player counts as on a pad with a finger too, whose taps do not move the cursor: there it shows once a pad is in.
 void CharacterCreation::showPadCursor(Ref<Selectable> cursor) {
     if (!padSelection) {
         return;
     }
-    const bool shown =
-        !isKeyboard(agent) && cursor && cursor->isActiveAndEnabled() && cursor->node()->isChildOf(node());
+    const bool padIn =
+        std::ranges::any_of(engine::Input::pads(), [](const auto& pad) { return pad && pad->connected(); });
+    const bool shown = !isKeyboard(agent) && (!gc->phoneVersion || padIn) && cursor && cursor->isActiveAndEnabled() &&
+                       cursor->node()->isChildOf(node());
     if (!shown) {
         padSelection->setActive(false);
         return;

@@ -370,6 +370,19 @@ TEST_F(CharacterCreationTest, APadStepsBetweenTheNameAndTheDescriptionAndSeesWhi
     EXPECT_FALSE(outline() && outline()->activeInHierarchy());
 }
 
+TEST_F(CharacterCreationTest, OnThePhoneThePadsOutlineWaitsForAPad) {
+    // The phone's player is on "Gamepad" with a finger too, and a finger's taps do not move the menus' cursor.
+    CharacterCreation& e = openNew("Gamepad", Edition::Phone);
+    const auto outlined = [&] {
+        const Ref<Node> outline = e.node()->findDeep("PadSelection");
+        return outline && outline->activeInHierarchy();
+    };
+    EXPECT_FALSE(outlined());
+    engine::Input::post(engine::PadConnectedEvent{.padId = 7});
+    runFrames(2);
+    EXPECT_TRUE(outlined());
+}
+
 TEST_F(CharacterCreationTest, HoveringAnAttributeShowsItsNameAndHelp) {
     CharacterCreation& e = openNew();
     e.SelectMenuSelector(1);
