@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/widgets/chatlog.h"
+#include "net/object_mult.h"
 
 namespace gorvanth {
 
@@ -47,6 +49,55 @@ std::optional<NumberedKick> numberedKick(std::string_view message) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string low(text);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// The text after the first "/kick " or "/ban " of the message.
+std::string_view namedText(std::string_view message) {
+    for (const std::string_view command : {"/kick ", "/ban "}) {
+        if (const std::size_t at = message.find(command); at != std::string_view::npos) {
+            return trimmed(message.substr(at + command.size()));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Ref<Agent> playerNamedIn(std::string_view message) {
+    const std::string low = lowered(message);
+    const std::string wanted = lowered(namedText(message));
+    Ref<Agent> named;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        const std::string name = player && player->objectMult ? lowered(player->objectMult->playerUniqueID()) : "";
+        if (name.empty()) {
+            continue;
+        }
+        // A name that is the named text itself wins over names that the command word or another name holds, as
+        // "a" in "/ban bob" does.
+        if (name == wanted) {
+            return player;
+        }
+        if (low.find(name) != std::string::npos) {
+            named = player;
+        }
+    }
+    return named;
 }
 
 }  // namespace gorvanth

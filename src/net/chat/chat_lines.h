@@ -1,10 +1,13 @@
 // What every chat line of the hub shares: the rule by which the log follows a new line, the removal of the characters
-// that would let a peer's text open rich-text tags of its own, and the host's numbered kicks and bans.
+// that would let a peer's text open rich-text tags of its own, and whom the host's kicks and bans name.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
 
 namespace gorvanth {
 
@@ -24,5 +27,8 @@ struct NumberedKick {
 };
 /// The numbered form, "/kick 1" to "/kick 4" or "/ban 1" to "/ban 4", that the message is exactly; none otherwise.
 std::optional<NumberedKick> numberedKick(std::string_view message);
+/// The player that a named kick or ban ("/kick Bob") names: the one whose whole name, in any case, is the text after
+/// the command word; failing that, the last of the list whose name the message holds anywhere. None if no name fits.
+Ref<Agent> playerNamedIn(std::string_view message);
 
 }  // namespace gorvanth

@@ -96,18 +96,6 @@ Ref<Agent> playerOfColour(int colour) {
 }
 
 /// The player whose name the line holds, as the host's named kick finds it.
-Ref<Agent> playerNamedIn(std::string_view line) {
-    const std::string message = lowered(std::string(line));
-    Ref<Agent> named;
-    for (const Ref<Agent> player : gc->playerAgentList) {
-        const std::string name = player ? lowered(nameOf(*player)) : std::string();
-        if (!name.empty() && contains(message, name)) {
-            named = player;
-        }
-    }
-    return named;
-}
-
 std::string whoList() {
     std::string text;
     const List<Ref<Agent>>& players = gc->playerAgentList;

@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kEndLevelTimerAnswerDelay = 0.25f;  ///< seconds
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 }  // namespace
 
 // Kicks and bans ----------------------------------------------------------------------------------------------------
@@ -73,17 +68,7 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
 /// the chat runs through here too, only marks the player whose name it holds: the number chose whom to remove, and a
 /// player called "K" or "2" is no second choice.
 void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) {
-    const std::string message = lowered(myMessage);
-    Ref<Agent> named;
-    for (const Ref<Agent> player : gc->playerAgentList) {
-        if (!player || !player->objectMult) {
-            continue;
-        }
-        const std::string name = lowered(player->objectMult->playerUniqueID());
-        if (!name.empty() && contains(message, name)) {
-            named = player;
-        }
-    }
+    const Ref<Agent> named = playerNamedIn(myMessage);
     if (!named || named == gc->playerAgent) {
         return;
     }

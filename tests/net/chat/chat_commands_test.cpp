@@ -4,6 +4,7 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
 #include "net/multi_play_manager.h"
@@ -91,6 +92,28 @@ TEST_F(ChatCommands, TheRoomOwnersKickAndBanInTheChatGoToTheRoomsServer) {
     EXPECT_TRUE(typed("/kick 3").second.empty());
     EXPECT_TRUE(typed("/ban bob").second.empty());
     rooms.HostUserID = ownerBefore;
+}
+
+// "/ban bob" bans Bob, although "o", later in the list, is a name that the line holds too; a name that only the line
+// holds is the choice when no player has the named text for a whole name.
+TEST_F(ChatCommands, ANamedBanRemovesThePlayerOfThatWholeNameBeforeOneWhoseNameTheLineHolds) {
+    const Ref<Agent> o = spawnAgent("Hobo", at(0, 3));
+    runFrames(1);
+    o->isPlayer = 2;
+    o->setPlayerColor(4);
+    o->objectMult->NetworkplayerUniqueID("o");
+    gc->playerAgentList.add(o);
+    guest->steamID = 77;
+    o->steamID = 78;
+
+    player->objectMult->ShowChatCommand("/ban bob");
+    EXPECT_TRUE(guest->clientBeingBanned);
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.find(77));
+    EXPECT_FALSE(o->clientQuitting);
+    EXPECT_FALSE(gc->sessionDataBig->banDictionary.find(78));
+
+    player->objectMult->ShowChatCommand("/kick bo");
+    EXPECT_TRUE(o->clientBeingKicked) << "no whole name: the last name that the line holds";
 }
 
 }  // namespace
