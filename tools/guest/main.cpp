@@ -268,7 +268,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
         ->option_text("0-1");
     app.add_option("--join-room", own.joinRoom,
                    "Open the title and join the online room of that name from the list of rooms, as a player who "
-                   "picks it there does (with --services and --settings)")
+                   "picks it there does (with --services and --settings; on the phone edition, once the login of "
+                   "--platform-user is through)")
         ->option_text("NAME");
     usage = app.help();
     // The parser takes its arguments from the back.
