@@ -265,6 +265,7 @@ void MultiplayerAgentsGUI::RefreashAgents() {
             row.agentID->text = idText(*players[i]);
             setShown(row.hostRoot, false);
             setShown(row.lanRoot, true);
+            row.fitNameBeside(false);
             row.FriendInit();
         }
         sizeHeightFix = kPlainExtra;
@@ -304,6 +305,7 @@ void MultiplayerAgentsGUI::RefreashAgents() {
         const bool canRemove = host && agent != own;
         setShown(row.hostRoot, canRemove);
         setShown(row.lanRoot, !canRemove);
+        row.fitNameBeside(canRemove);
         row.FriendInit();
         std::string role;
         if (agent == own) {
@@ -595,6 +597,14 @@ void MultiplayerAgentsGUIGird::onDisable() {
     if (const Ref<EventComponent> events = CoreEntry::Event) {
         events->UnregisterEvent(friendsChanged(Ref<MultiplayerAgentsGUIGird>(this)));
     }
+}
+
+void MultiplayerAgentsGUIGird::fitNameBeside(bool hostButtons) {
+    if (!agentName) {
+        return;
+    }
+    const Ref<RectNode> place = agentName->rectNode();
+    place->setSizeDelta({hostButtons ? nameWidthBesideHostButtons : nameWidthBesideFriendButton, place->sizeDelta().y});
 }
 
 void MultiplayerAgentsGUIGird::ClickKickPlayer() {

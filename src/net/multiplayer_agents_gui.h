@@ -126,6 +126,9 @@ public:
     Ref<Button> AddFriendButton;
     Ref<Agent> cachedAgent;
     int agentIndex = 0;
+    /// How far the name reaches: up to the host's kick and ban buttons, or up to the friend button alone.
+    float nameWidthBesideHostButtons = 0;
+    float nameWidthBesideFriendButton = 0;
 
     /// While enabled it hears of changes to the friends and their requests.
     void onEnable() override;
@@ -135,6 +138,8 @@ public:
     void AddFriend();
     /// The friend button shows only for a player with a messaging id who is not yet a friend.
     void FriendInit();
+    /// Fits the name to the buttons the row shows.
+    void fitNameBeside(bool hostButtons);
 };
 
 /// A row of the ban page.

@@ -18,12 +18,18 @@ constexpr Vec2 kPanelSize{720, 520};
 constexpr float kRowHeight = 120;
 /// Between two rows; each row stands in the middle of its height.
 constexpr float kRowGap = 10;
-/// Above the first row: half of the page's extra height, the other half lies below the last. A row's name may take a
-/// line more than the row, as the LAN host's does with the address to join at.
+/// Above the first row: half of the page's extra height, the other half lies below the last.
 constexpr float kRowsTop = 20;
 /// Large enough for a finger at the scale at which the list stands.
 constexpr Vec2 kSmallButton{120, 64};
 constexpr Vec2 kRowButtons{250, 70};
+/// The name reaches from the row's left down to the id, and across to the buttons that the row shows: the host's kick
+/// and ban, or the friend button alone. Beside the friend button there is room for the LAN host's address to join at on
+/// one line; a longer address shrinks its lines rather than run over the id.
+constexpr float kNameBesideHostButtons = 390;
+constexpr float kNameBesideFriendButton = 520;
+constexpr float kNameHeight = 70;
+constexpr float kNameLeastTextSize = 20;
 /// The id and the role share the foot of a row, left of its buttons; a platform id has up to twenty digits.
 constexpr float kFootTextSize = 20;
 /// The list stands at the place of the copy of the floor's statistics beside the first player's character sheet: from
@@ -39,8 +45,14 @@ void buildPlayerRow(const Widget& page, MultiplayerAgentsGUI& panel, int index) 
                            .at(Align::Top, {0, -kRowsTop - kRowGap / 2 - static_cast<float>(index) * kRowHeight})
                            .frame(FrameStyle::Row);
     const Ref<MultiplayerAgentsGUIGird> gird = row.add<MultiplayerAgentsGUIGird>();
-    gird->agentName =
-        row.label("AgentName").size({390, 60}).at(Align::TopLeft, {20, -5}).align(Align::Left).get<Label>();
+    gird->agentName = row.label("AgentName")
+                          .size({kNameBesideFriendButton, kNameHeight})
+                          .at(Align::TopLeft, {20, -5})
+                          .align(Align::Left)
+                          .bestFit(kNameLeastTextSize)
+                          .get<Label>();
+    gird->nameWidthBesideHostButtons = kNameBesideHostButtons;
+    gird->nameWidthBesideFriendButton = kNameBesideFriendButton;
     gird->agentID = row.label("AgentID")
                         .size({280, 30})
                         .at(Align::BottomLeft, {20, 5})

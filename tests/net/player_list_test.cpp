@@ -157,6 +157,25 @@ TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {
     EXPECT_NE(panel.agentGirdList[0]->agentName->text.find("port 7777"), std::string::npos);
 }
 
+TEST_F(PlayerListTest, TheLanHostsRowHoldsItsNameAndWhereToJoinAboveItsIdWithoutCovering) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->sessionDataBig->multHostPort = "65535";
+    panel.RefreashAgents();
+    runFrames(30);
+    const MultiplayerAgentsGUIGird& row = *panel.agentGirdList[0];
+    const Label& name = *row.agentName;
+    ASSERT_NE(name.text.find("port 65535"), std::string::npos);
+    // The lines as drawn stay in the name's place, which lies above the id's and clear of the friend button.
+    EXPECT_LE(name.shownSize().y, name.rectNode()->rect().height + 1) << name.lineCount() << " lines";
+    EXPECT_GE(name.shownFontSize(), 20) << "shrunk past reading";
+    const Rect nameRect = name.rectNode()->screenRect();
+    for (const Rect other :
+         {row.agentID->rectNode()->screenRect(), row.AddFriendButton->get<RectNode>()->screenRect()}) {
+        EXPECT_FALSE(nameRect.overlaps(other));
+    }
+}
+
 TEST_F(PlayerListTest, TwoPlayersOfOneUserAreWarnedAboutAndOneIsKickedFiveSecondsLater) {
     MultiplayerAgentsGUI& panel = showAsHost();
     gc->player(2)->steamID = kAnaId;
