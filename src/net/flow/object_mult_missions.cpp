@@ -37,8 +37,10 @@ Shared<Quest> giverMission() {
     return {};
 }
 
+/// The player's own mission sheet shows it. A remote player has none on this peer, and its number here runs past the
+/// local players' (its colour and more), so it is not a key to the local sheets.
 void showInGiverSlot(Ref<Agent> player, const Shared<Quest>& mission) {
-    const Ref<MainGUI> gui = gc->mainGUIOf(player->isPlayer);
+    const Ref<MainGUI> gui = player->localPlayer ? player->mainGUI : Ref<MainGUI>();
     if (gui && gui->questSheetScript) {
         gui->questSheetScript->questSlot[kGiverSlot]->myQuest = mission;
     }

@@ -119,6 +119,49 @@ TEST_F(LevelFlowTest, AMissionWaitsForItsGiverAndCountsOnceItIsThere) {
     EXPECT_TRUE(hub().gotAllQuests);
 }
 
+/// A remote player's number on a peer runs past the local players' (its colour and more), and it has no mission sheet
+/// there: its acceptance of the giver's mission goes on to every peer whatever its colour, and no local sheet changes.
+TEST_F(LevelFlowTest, AGuestsAcceptanceOfTheGiversMissionReachesEveryPeerAndLeavesTheLocalSheetsAlone) {
+    const auto mission = makeShared<Quest>();
+    mission->questType = "Retrieve";
+    mission->questGiver = spawnAgent("Hobo", at(3));
+    gc->quests->unchangingQuestList.clear();
+    gc->quests->unchangingQuestList.add(mission);
+    const auto giverSlots = [] {
+        std::vector<const Quest*> slots;
+        for (int number = 1; number <= kMaxPlayers; ++number) {
+            const Ref<MainGUI> gui = gc->mainGUIOf(number);
+            slots.push_back(gui && gui->questSheetScript ? gui->questSheetScript->questSlot[3]->myQuest.get()
+                                                         : nullptr);
+        }
+        return slots;
+    };
+    const std::vector<const Quest*> before = giverSlots();
+    for (const int colour : {2, 3, 4}) {
+        SCOPED_TRACE(colour);
+        gc->serverPlayer = true;
+        const Ref<Agent> guest = spawnAgent("Hobo", at(-2.0F * static_cast<float>(colour)));
+        guest->setPlayerColor(colour);
+        gc->playerAgentList.add(guest);
+        // As the server numbers a client's player.
+        guest->isPlayer = colour + 1;
+        const int sent = callCounts().sent;
+        EXPECT_NO_THROW(guest->objectMult->OnCmdAcceptQuest());
+        EXPECT_EQ(mission->player, guest);
+        EXPECT_GT(callCounts().sent, sent) << "the acceptance goes on to the clients";
+        // As another client numbers it.
+        gc->serverPlayer = false;
+        guest->isPlayer = colour + 2;
+        EXPECT_NO_THROW(guest->objectMult->OnRpcAcceptQuest());
+        EXPECT_EQ(giverSlots(), before);
+        gc->playerAgentList.remove(guest);
+    }
+    hub().OnRpcAcceptQuest();
+    EXPECT_EQ(&*gc->mainGUI->questSheetScript->questSlot[3]->myQuest, &*mission) << "the own player's sheet shows it";
+    runFrames(2);
+    expectGuards(0);
+}
+
 TEST_F(LevelFlowTest, ABannerForAMissionNumberOutsideTheListShowsWithoutAMission) {
     gc->quests->unchangingQuestList.clear();
     gc->serverPlayer = false;
