@@ -506,7 +506,7 @@ TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOn
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
-    const Ref<ObjectReal> chest = spawnObject("ChestBasic", other->node()->position().xy() + Vec2{0, -2});
+    const Ref<ObjectReal> chest = spawnObject("TrashCan", other->node()->position().xy() + Vec2{0, -2});
     const auto drop = [&] {
         command(*other->objectMult, "ObjectMult.CmdDestroyHoistingObject(uint,bool)",
                 argumentsOf(chest->objectNetID, false));
@@ -559,6 +559,40 @@ TEST_F(HostileCommandsTest, AGuestLiftsOnlyAnObjectInItsReachThatMayBeCarried) {
     lift(nearCan->objectNetID);
     EXPECT_EQ(other->hoistingObject, nearCan);
     EXPECT_TRUE(other->isHoisting);
+}
+
+// A guest's toss lifts, spoils and lets it break what it names, so the host lifts only what the toss's own search
+// could have picked: a world object that may be carried, near the host's copy of the guest's player. That copy lags
+// behind, so an object a little past the reach of the interactions is still lifted.
+TEST_F(HostileCommandsTest, AGuestTossesOnlyAnObjectNearItsPlayerThatMayBeCarried) {
+    other->statusEffects->GiveSpecialAbility("Toss");
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> farCan = spawnObject("TrashCan", stands + Vec2{0, -9});
+    const Ref<ObjectReal> fireplace = spawnObject("Fireplace", stands + Vec2{0.6F, 0});
+    const Ref<ObjectReal> edgeCan = spawnObject("TrashCan", stands + Vec2{0, -3.2F});
+    runFrames(1);
+    const auto toss = [&](std::uint32_t id) {
+        command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)", argumentsOf(std::string("Toss"), id));
+    };
+    const struct {
+        std::uint32_t id;
+        const char* refusal;
+    } refused[] = {
+        {farCan->objectNetID, "out of its reach"},
+        {fireplace->objectNetID, "nothing it may lift"},
+        {cop->objectNetID, "no world object"},
+    };
+    for (const auto& row : refused) {
+        toss(row.id);
+        EXPECT_FALSE(other->hoistingObject) << row.refusal;
+        EXPECT_TRUE(loggedWith(", which is " + std::string(row.refusal) + "; it is dropped")) << row.refusal;
+    }
+    EXPECT_FALSE(farCan->objectBeingThrown);
+    EXPECT_FALSE(fireplace->objectBeingThrown);
+
+    toss(edgeCan->objectNetID);
+    EXPECT_EQ(other->hoistingObject, edgeCan);
+    EXPECT_TRUE(edgeCan->objectBeingThrown);
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {

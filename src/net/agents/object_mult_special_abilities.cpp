@@ -52,6 +52,34 @@ bool possessing(const Step& s) {
     return s.user.possessing;
 }
 
+/// How far from the player the toss's search picks an object: the reach of its interactions.
+constexpr float kTossReach = 2.0F;
+/// The server sees a client's player where it stood a few sends ago, so a toss that the client made at the edge of
+/// its reach may name an object this much farther from the server's copy.
+constexpr float kTossLagAllowance = 2.0F;
+
+/// A client's toss lifts the object, makes it useless and lets it be thrown and broken, so the object must be one
+/// that the toss's own search could have picked there: a world object that may be picked up, is neither burning nor
+/// going nor closed to interactions, is in play, and stands within the player's reach, give or take the lag.
+bool mayToss(const Step& s) {
+    const Ref<ObjectReal> object = s.target.as<ObjectReal>();
+    const char* refusal = nullptr;
+    if (!object) {
+        refusal = "no world object";
+    } else if (!object->pickUppable || object->fire || object->destroying || object->tempNoInteractions ||
+               !object->node()->activeInHierarchy()) {
+        refusal = "nothing it may lift";
+    } else if (distance(s.user.tr->position().xy(), object->tr->position().xy()) > kTossReach + kTossLagAllowance) {
+        refusal = "out of its reach";
+    }
+    if (refusal != nullptr) {
+        logWarning("CmdSpecialAbility \"Toss\" from {} names {}, which is {}; it is dropped.", describe(&s.user),
+                   describe(s.target), refusal);
+        return false;
+    }
+    return true;
+}
+
 struct ServerRow {
     std::string_view action;
     Allowed allowed;
@@ -188,9 +216,10 @@ const ServerRow kServerSteps[] = {
      }},
     {"Toss", [](const Step& s) { return s.holds("Toss") || s.holds("Joke"); }, true,
      [](const Step& s) {
-         if (!s.user.hoistingObject) {
-             s.effects.Toss(s.target.as<ObjectReal>());
+         if (s.user.hoistingObject || !mayToss(s)) {
+             return;
          }
+         s.effects.Toss(s.target.as<ObjectReal>());
      }},
     {"Bite", [](const Step& s) { return s.holds("Bite"); }, true,
      [](const Step& s) {
