@@ -18,6 +18,8 @@
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/net/wire.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/exit_point.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
@@ -219,6 +221,24 @@ TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQ
     EXPECT_GE(sameHoles, kWalls);
     EXPECT_EQ(guest["floorChanges"]["oilTiles"], oilHere);
     EXPECT_EQ(report["shared"]["challenges"], Json::array({"Sandbox"}));
+    // The host's player, set up on the guest before the challenge reached it, still carries what it hands out.
+    Json carried = Json::array();
+    for (const Shared<InvItem> item : host->inventory->InvItemList) {
+        if (item && !item->IsEmpty()) {
+            carried.push_back({item->invItemName, item->invItemCount});
+        }
+    }
+    ASSERT_TRUE(contains(carried.dump(), "ItemTeleporter")) << carried;
+    Json seen;
+    for (const Json& agent : guest["agents"]) {
+        if (agent["color"] == host->playerColor() && agent["isPlayer"] != 0) {
+            seen = Json::array();
+            for (const Json& item : agent["inventory"]) {
+                seen.push_back({item["name"], item["count"]});
+            }
+        }
+    }
+    EXPECT_EQ(seen, carried);
     ASSERT_EQ(guest["missions"].size(), static_cast<std::size_t>(gc->quests->unchangingQuestList.size()));
     for (int index = 0; index < gc->quests->unchangingQuestList.size(); ++index) {
         const Quest& mission = *gc->quests->unchangingQuestList[index];

@@ -163,6 +163,15 @@ bool startsAfresh(Agent& agent) {
     return agent.isPlayer > 0 && gc->fourPlayerMode;
 }
 
+void applyHealthChallenges(Agent& agent) {
+    agent.normalEndurance = gc->hasChallenge("FullHealth");
+    if (!agent.normalEndurance) {
+        agent.halfEndurance = gc->hasChallenge("HalfHealth") && (agent.isPlayer <= 0 || agent.possessing);
+    }
+}
+
+}  // namespace
+
 void giveChallengeItems(const Agent& agent) {
     if (agent.isPlayer <= 0 || gc->sessionData->gotData) {
         return;
@@ -179,15 +188,6 @@ void giveChallengeItems(const Agent& agent) {
         giveOnce("RocketLauncher");
     }
 }
-
-void applyHealthChallenges(Agent& agent) {
-    agent.normalEndurance = gc->hasChallenge("FullHealth");
-    if (!agent.normalEndurance) {
-        agent.halfEndurance = gc->hasChallenge("HalfHealth") && (agent.isPlayer <= 0 || agent.possessing);
-    }
-}
-
-}  // namespace
 
 void Agent::SetupAgentStats(std::string transformationType) {
     seedFor(*this);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "agents/agent.h"
+#include "agents/catalogue/agent_setup_finish.h"
 #include "audio/audio_handler.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
@@ -254,6 +255,12 @@ void replaceChallenges(const List<std::string>& names) {
 
 void applyRunValues(const LevelStuff5& stuff) {
     replaceChallenges(stuff.challengesArray);
+    // The other players were set up here before the host's challenges came, so they lack what those hand out.
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && !player->localPlayer && player->setupStats) {
+            giveChallengeItems(*player);
+        }
+    }
     gc->SetDailyRunText();
     gc->sessionDataBig->userSetSeed = stuff.userSetSeed;
     gc->sessionData->charactersExceed = stuff.charactersExceed;
