@@ -14,15 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-Json playerOfColor(const Json& report, int color) {
-    for (const Json& agent : report["guest"]["agents"]) {
-        if (agent["color"] == color && agent["isPlayer"] != 0) {
-            return agent;
-        }
-    }
-    return nullptr;
-}
-
 List<std::string> sortedNames(const Json& names) {
     List<std::string> sorted;
     for (const Json& name : names) {
@@ -96,14 +87,14 @@ TEST(FloorChangeHealthProcesses, EveryPeerSeesEachPlayersOwnHealthOnTheNextFloor
     }
 
     for (const Player& player : players) {
-        const Json own = playerOfColor(reports[player.game], player.color);
+        const Json own = guestReportPlayer(reports[player.game], player.color);
         ASSERT_FALSE(own.is_null()) << player.name << " on " << player.game;
         EXPECT_GT(own["health"].get<float>(), 0) << player.name << " is alive on the new floor";
         for (const Player& viewer : players) {
             if (viewer.color == player.color) {
                 continue;
             }
-            const Json copy = playerOfColor(reports[viewer.game], player.color);
+            const Json copy = guestReportPlayer(reports[viewer.game], player.color);
             ASSERT_FALSE(copy.is_null()) << player.name << " on " << viewer.game;
             EXPECT_EQ(copy["health"], own["health"]) << viewer.name << "'s copy of " << player.name;
             EXPECT_EQ(copy["healthMax"], own["healthMax"]) << viewer.name << "'s copy of " << player.name;
@@ -118,7 +109,7 @@ TEST(FloorChangeHealthProcesses, EveryPeerSeesEachPlayersOwnHealthOnTheNextFloor
                 << viewer.name << "'s copy of " << player.name << ": traits";
         }
     }
-    EXPECT_EQ(playerOfColor(reports["carl"], 3)["healthMax"], 140) << "a Wrestler's own maximum";
+    EXPECT_EQ(guestReportPlayer(reports["carl"], 3)["healthMax"], 140) << "a Wrestler's own maximum";
 
     for (const Player& player : players) {
         writeFile(cue(player.game, "done"), "done\n");

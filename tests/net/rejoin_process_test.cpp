@@ -14,24 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-Json reportNow(GameProcesses& games, const std::string& name) {
-    writeFile(games.folder(name) + "/report-now", "now\n");
-    const auto until = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < until && games.report(name).is_null()) {
-        std::this_thread::sleep_for(100ms);
-    }
-    return games.report(name);
-}
-
-Json playerOfColor(const Json& report, int color) {
-    for (const Json& agent : report["guest"]["agents"]) {
-        if (agent["color"] == color && agent["isPlayer"] != 0) {
-            return agent;
-        }
-    }
-    return nullptr;
-}
-
 /// The timer's floor and run times, and the player's on the statistics panel.
 const List<std::string> kTimerClocks{"floor", "run"};
 const List<std::string> kEveryClock{"floor", "run", "playerFloor", "playerRun"};
@@ -75,8 +57,8 @@ TEST(RejoinProcesses, AGuestWhoQuitsAndStartsAgainGoesOnWithTheRunsTime) {
     ASSERT_TRUE(games.logShows("bob-back", "LoadLevel.Fade", 120s)) << games.log("bob-back");
     std::this_thread::sleep_for(2s);
     writeFile(cue("host", "report-now"), "now\n");
-    const Json back = reportNow(games, "bob-back");
-    const Json host = reportNow(games, "host");
+    const Json back = games.reportNow("bob-back");
+    const Json host = games.reportNow("host");
     ASSERT_FALSE(back.is_null());
     ASSERT_FALSE(host.is_null());
     ASSERT_EQ(back["guest"]["floor"], 1);
@@ -139,14 +121,14 @@ TEST(RejoinProcesses, AGuestWhoComesBackAsTheFloorEndsSeesTheHostWhoStandsStillO
     // The join's time: a full state reaches a guest on this machine within 2 s.
     std::this_thread::sleep_for(2s);
 
-    const Json back = reportNow(games, "bob-back");
-    const Json host = reportNow(games, "host");
+    const Json back = games.reportNow("bob-back");
+    const Json host = games.reportNow("host");
     ASSERT_FALSE(back.is_null());
     ASSERT_FALSE(host.is_null());
     ASSERT_EQ(host["guest"]["floor"], 2);
     ASSERT_EQ(back["guest"]["floor"], 2);
-    const Json ann = playerOfColor(host, 1);
-    const Json annOnBob = playerOfColor(back, 1);
+    const Json ann = guestReportPlayer(host, 1);
+    const Json annOnBob = guestReportPlayer(back, 1);
     ASSERT_FALSE(ann.is_null()) << host["guest"]["agents"];
     ASSERT_FALSE(annOnBob.is_null()) << back["guest"]["agents"];
     for (const int axis : {0, 1}) {

@@ -16,24 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-Json reportNow(GameProcesses& games, const std::string& name, const std::string& cue) {
-    writeFile(cue, "now\n");
-    const auto until = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < until && games.report(name).is_null()) {
-        std::this_thread::sleep_for(100ms);
-    }
-    return games.report(name);
-}
-
-Json playerOfColor(const Json& report, int color) {
-    for (const Json& agent : report["guest"]["agents"]) {
-        if (agent["color"] == color && agent["isPlayer"] != 0) {
-            return agent;
-        }
-    }
-    return nullptr;
-}
-
 /// What a player is and carries, without the network ids that each start of a game gives anew.
 Json belongings(const Json& player) {
     Json things = Json::array();
@@ -66,8 +48,8 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
     ASSERT_TRUE(games.logShows("host", "LoadLevel.Fade", 180s, 2)) << games.log("host");
     ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s, 2)) << games.log("bob");
     std::this_thread::sleep_for(3s);
-    const Json hostBefore = reportNow(games, "host", cue("host", "report-now"));
-    const Json bobBefore = reportNow(games, "bob", cue("bob", "report-now"));
+    const Json hostBefore = games.reportNow("host");
+    const Json bobBefore = games.reportNow("bob");
     ASSERT_EQ(hostBefore["guest"]["floor"], 2);
     ASSERT_EQ(bobBefore["guest"]["floor"], 2);
     for (const char* game : {"bob", "host"}) {
@@ -86,8 +68,8 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
                                    cue("bob-again", "done"), "--log-level", "info"});
     ASSERT_TRUE(games.logShows("bob-again", "LoadLevel.Fade", 120s)) << games.log("bob-again");
     std::this_thread::sleep_for(3s);
-    const Json hostAfter = reportNow(games, "host-again", cue("host-again", "report-now"));
-    const Json bobAfter = reportNow(games, "bob-again", cue("bob-again", "report-now"));
+    const Json hostAfter = games.reportNow("host-again");
+    const Json bobAfter = games.reportNow("bob-again");
     ASSERT_EQ(hostAfter["guest"]["floor"], 2);
     ASSERT_EQ(bobAfter["guest"]["floor"], 2);
     EXPECT_EQ(hostAfter["guest"]["missions"], hostBefore["guest"]["missions"]);
@@ -98,8 +80,8 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
         SCOPED_TRACE(before == &hostBefore ? "on the host" : "on the guest");
         for (const int color : {1, 2}) {
             SCOPED_TRACE(color == 1 ? "Ann" : "Bob");
-            const Json saved = playerOfColor(*before, color);
-            const Json now = playerOfColor(*after, color);
+            const Json saved = guestReportPlayer(*before, color);
+            const Json now = guestReportPlayer(*after, color);
             ASSERT_FALSE(saved.is_null()) << (*before)["guest"]["agents"];
             ASSERT_FALSE(now.is_null()) << (*after)["guest"]["agents"];
             EXPECT_EQ(belongings(now), belongings(saved));

@@ -199,4 +199,22 @@ nlohmann::json GameProcesses::report(const std::string& name) const {
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
 }
 
+nlohmann::json GameProcesses::reportNow(const std::string& name) const {
+    std::ofstream(folder(name) + "/report-now") << "now\n";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until && report(name).is_null()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return report(name);
+}
+
+nlohmann::json guestReportPlayer(const nlohmann::json& report, int color) {
+    for (const nlohmann::json& agent : report["guest"]["agents"]) {
+        if (agent["color"] == color && agent["isPlayer"] != 0) {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace gorvanth

@@ -17,6 +17,9 @@ namespace gorvanth {
 /// How many times the part stands in the text, none of them overlapping.
 int timesIn(std::string_view text, std::string_view part);
 
+/// The player of that colour among the agents of a scripted guest's report; null when there is none.
+nlohmann::json guestReportPlayer(const nlohmann::json& report, int color);
+
 class GameProcesses {
 public:
     GameProcesses();
@@ -48,6 +51,9 @@ public:
     bool logShows(const std::string& name, std::string_view text, std::chrono::seconds limit, int times = 1) const;
     /// What the game wrote as it ended.
     nlohmann::json report(const std::string& name) const;
+    /// Has a game started with `--report-when` on `folder(name) + "/report-now"` write its report now, and waits up to
+    /// a minute for it; null when none came.
+    nlohmann::json reportNow(const std::string& name) const;
     /// What the game has logged so far.
     std::string log(const std::string& name) const;
     std::string folder(const std::string& name) const;
