@@ -729,5 +729,29 @@ TEST_F(HostileCommandsTest, ABanKeepsOutTheBannedLoginAndNotAnotherUserWhoseIdMa
     session.bannedLogins = {};
 }
 
+TEST_F(HostileCommandsTest, ABanLiftedWhileItsIdWaitsForAProofLetsThePlayerIn) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.banDictionary = {};
+    session.banDictionary.set(42, "Cheat");
+    session.bannedLogins = {};
+    session.bannedLogins.set(42, "dev_42");
+    other->verifiedAgent = false;
+    guest->letGo = false;
+    guest->provenUserId = 0;
+    guest->provenLogin = "";
+    command(*other->oma, "ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)",
+            argumentsOf(other->playerUniqueID(), 2, std::string(), std::uint64_t{42}, false, std::string("d")));
+    runFrames(1);
+    ASSERT_TRUE(guest->awaitsBanCheck);
+    other->objectMult->OnRpcUnbanPlayerUID(42);
+    ASSERT_FALSE(session.banDictionary.find(42));
+    runFor(21s);
+    EXPECT_FALSE(guest->letGo) << "the ban was lifted while it waited";
+    EXPECT_TRUE(other->verifiedAgent) << "no ban stands when its wait ends, so it comes in";
+    EXPECT_FALSE(guest->awaitsBanCheck);
+    session.banDictionary = {};
+    session.bannedLogins = {};
+}
+
 }  // namespace
 }  // namespace gorvanth
