@@ -753,5 +753,35 @@ TEST_F(HostileCommandsTest, ABanLiftedWhileItsIdWaitsForAProofLetsThePlayerIn) {
     session.bannedLogins = {};
 }
 
+TEST_F(HostileCommandsTest, AnOwnerWhoseRoomWasOrderedWithoutALoginKeepsItsRightsOnceItProvesOne) {
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    const std::uint64_t ownerBefore = rooms.HostUserID;
+    other->verifiedAgent = true;
+    other->steamID = 42;
+    rooms.HostUserID = 42;
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
+    RoomServer::request = RoomServerRequest{.ownerId = 42, .ownerLogin = ""};
+    const auto announce = [&](const char* challenge) {
+        command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+                argumentsOf(std::string("AddedChallenge"), std::string(challenge), std::string(), 0));
+        runFrames(2);
+    };
+    guest->provenUserId = 42;
+    guest->provenLogin = "dev_42";
+    announce("NoGuns");
+    EXPECT_TRUE(gc->challenges->contains("NoGuns")) << "the proven number of the owner holds the owner's rights";
+    guest->provenUserId = 0;
+    guest->provenLogin = "";
+    announce("LowHealth");
+    EXPECT_FALSE(gc->challenges->contains("LowHealth")) << "a claimed number alone holds none";
+    for (const char* challenge : {"NoGuns", "LowHealth"}) {
+        gc->challenges->remove(challenge);
+        gc->originalChallenges->remove(challenge);
+    }
+    rooms.HostUserID = ownerBefore;
+}
+
 }  // namespace
 }  // namespace gorvanth
