@@ -395,7 +395,7 @@ Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnec
     const std::uint64_t vouched = login.empty() ? 0 : QelvConfig::IntUserIDOf(login);
     if (vouched == 0 || vouched != agent->steamID) {
         logWarning("{} claimed a user id that is not its login's, and is let go", describe(agent->node()));
-        netSession::disconnect(sender, kDisconnectNoReason);
+        refuse(*this, sender);
         co_return;
     }
     sender->provenUserId = vouched;
@@ -411,13 +411,20 @@ Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnec
 }
 
 /// A client that claims a banned user id and proves no login of its own within the time that a proof takes is
-/// taken for the banned user.
+/// taken for the banned user, if the ban still stands then; a ban lifted meanwhile lets it in.
 Routine ObjectMultAgent::RefuseUnlessProven(Shared<NetworkConnection> sender) {
     co_await realSeconds(2 * kLoginProofLimit);
     if (sender && sender->awaitsBanCheck && !sender->letGo) {
         sender->awaitsBanCheck = false;
-        const std::string* banned = gc->sessionDataBig->banDictionary.find(agent->steamID);
-        refuseBanned(*this, sender, banned ? *banned : std::string());
+        const Admission admission = banCheck(*this, sender);
+        if (admission == Admission::Admit) {
+            logInfo("The ban of {}'s id was lifted while it waited, and it comes in", describe(agent->node()));
+            admitPlayer(*this, sender, false);
+        } else if (admission == Admission::AwaitProof) {
+            sender->awaitsBanCheck = false;
+            const std::string* banned = gc->sessionDataBig->banDictionary.find(agent->steamID);
+            refuseBanned(*this, sender, banned ? *banned : std::string());
+        }
     }
 }
 

@@ -763,5 +763,59 @@ TEST_F(HostileCommandsTest, ABanKeepsOutTheBannedLoginAndNotAnotherUserWhoseIdMa
     session.bannedLogins = {};
 }
 
+TEST_F(HostileCommandsTest, ABanLiftedWhileItsIdWaitsForAProofLetsThePlayerIn) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.banDictionary = {};
+    session.banDictionary.set(42, "Cheat");
+    session.bannedLogins = {};
+    session.bannedLogins.set(42, "dev_42");
+    other->verifiedAgent = false;
+    guest->letGo = false;
+    guest->provenUserId = 0;
+    guest->provenLogin = "";
+    command(*other->oma, "ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)",
+            argumentsOf(other->playerUniqueID(), 2, std::string(), std::uint64_t{42}, false, std::string("d")));
+    runFrames(1);
+    ASSERT_TRUE(guest->awaitsBanCheck);
+    other->objectMult->OnRpcUnbanPlayerUID(42);
+    ASSERT_FALSE(session.banDictionary.find(42));
+    runFor(21s);
+    EXPECT_FALSE(guest->letGo) << "the ban was lifted while it waited";
+    EXPECT_TRUE(other->verifiedAgent) << "no ban stands when its wait ends, so it comes in";
+    EXPECT_FALSE(guest->awaitsBanCheck);
+    session.banDictionary = {};
+    session.bannedLogins = {};
+}
+
+TEST_F(HostileCommandsTest, AnOwnerWhoseRoomWasOrderedWithoutALoginKeepsItsRightsOnceItProvesOne) {
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    const std::uint64_t ownerBefore = rooms.HostUserID;
+    other->verifiedAgent = true;
+    other->steamID = 42;
+    rooms.HostUserID = 42;
+    struct ForgetTheRoom {
+        ~ForgetTheRoom() { RoomServer::request.reset(); }
+    } forget;
+    RoomServer::request = RoomServerRequest{.ownerId = 42, .ownerLogin = ""};
+    const auto announce = [&](const char* challenge) {
+        command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+                argumentsOf(std::string("AddedChallenge"), std::string(challenge), std::string(), 0));
+        runFrames(2);
+    };
+    guest->provenUserId = 42;
+    guest->provenLogin = "dev_42";
+    announce("NoGuns");
+    EXPECT_TRUE(gc->challenges->contains("NoGuns")) << "the proven number of the owner holds the owner's rights";
+    guest->provenUserId = 0;
+    guest->provenLogin = "";
+    announce("LowHealth");
+    EXPECT_FALSE(gc->challenges->contains("LowHealth")) << "a claimed number alone holds none";
+    for (const char* challenge : {"NoGuns", "LowHealth"}) {
+        gc->challenges->remove(challenge);
+        gc->originalChallenges->remove(challenge);
+    }
+    rooms.HostUserID = ownerBefore;
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -21,8 +21,10 @@ bool senderIsRoomOwner() {
 bool provenRoomOwner(const NetworkConnection& from, const Agent* player) {
     const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
     const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
+    // A room ordered without a login knows its owner by the proven number alone.
+    const std::string ownerLogin = RoomServer::OwnerLogin();
     return player != nullptr && player->verifiedAgent && owner != 0 && from.provenUserId == owner &&
-           from.provenLogin == RoomServer::OwnerLogin();
+           (ownerLogin.empty() || from.provenLogin == ownerLogin);
 }
 
 }  // namespace gorvanth
