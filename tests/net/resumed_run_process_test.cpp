@@ -89,7 +89,8 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
     }
 
     // The guest's copy of the host's player carries what the host's own does, the challenge's teleporter too.
-    EXPECT_EQ(belongings(playerOfColor(bobAfter, 1))["things"], belongings(playerOfColor(hostAfter, 1))["things"]);
+    EXPECT_EQ(belongings(guestReportPlayer(bobAfter, 1))["things"],
+              belongings(guestReportPlayer(hostAfter, 1))["things"]);
 
     EXPECT_EQ(hostAfter["errors"], 0);
     EXPECT_EQ(bobAfter["errors"], 0);
