@@ -437,9 +437,10 @@ void Smash::object() {
         if (damager) {
             target.Damage(damager);
         }
+        // A client may ask the host only through its own player's hub, never through the puppet's.
         if (agent.oma->mindControlled() && gc->multiplayerMode && !gc->serverPlayer && target.destroyed() &&
-            agent.objectMult) {
-            agent.objectMult->CmdDestroyObjectSimple(target.node()->position().xy(), false);
+            gc->playerAgent && gc->playerAgent->objectMult) {
+            gc->playerAgent->objectMult->CmdDestroyObjectSimple(target.node()->position().xy(), false);
         }
         if (target.destroying || target.justDamaged) {
             if (!target.noDestroyEffects) {

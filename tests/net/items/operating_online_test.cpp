@@ -1,6 +1,11 @@
 // Operating bars and world objects without a network id, as the server keeps them for its clients.
+#include "agents/relationships/relationships.h"
+#include "effects/status_effects.h"
+#include "engine/physics/physics.h"
 #include "net/items/items_online_fixture.h"
+#include "net/network_identity.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/wall_destroy_detector.h"
 
 namespace gorvanth {
 namespace {
@@ -60,6 +65,25 @@ TEST_F(OperatingOnlineTest, AClientsPowerSapNeedsAnObjectThatTheServerHolds) {
     player->objectMult->OnCmdMakeNonFunctional(machine->objectNetID);
     EXPECT_FALSE(machine->functional());
     EXPECT_EQ(machine->lastHitByAgent, player);
+}
+
+/// A thing that a client's mind-controlled puppet walks into when the client's copy of it lies wrecked already, as
+/// the host's may not, is wrecked on the host too: the client asks through its own player's hub, the only one it may
+/// send on.
+TEST_F(OperatingOnlineTest, AClientsPuppetAtAWreckedThingAsksTheHostThroughThePlayersOwnHub) {
+    const Ref<Agent> puppet = spawnAgent("Slum", at(0, 3));
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(0, 4));
+    runFrames(2);
+    player->statusEffects->AddTrait("MindControlledWalkThroughWalls");
+    puppet->relationships->MindControl(player);
+    // As on a client, the puppet's copy is not this peer's to send on.
+    puppet->get<NetworkIdentity>()->hasAuthority = false;
+    chair->DestroyMe(true);
+    runFor(1s);
+    ASSERT_TRUE(chair->destroyed());
+    forgetSent();
+    asClient([&] { puppet->wallDestroyDetector->collided(chair->objectCollider, false, false); });
+    EXPECT_TRUE(sent().contains("CmdDestroyObjectSimple")) << join(sent(), ",");
 }
 
 }  // namespace
