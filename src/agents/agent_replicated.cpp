@@ -6,7 +6,7 @@
 #include "core/session_data_big.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "net/object_mult_agent.h"
-#include "platform/device_info.h"
+#include "platform/device_id.h"
 #include "platform/qelv_config.h"
 
 namespace gorvanth {
@@ -50,7 +50,7 @@ void Agent::setAgentName(std::string value) {
         }
         restoreSkin(*this, *picker);
     }
-    setAgentDivceID(deviceIdentifier());
+    setAgentDivceID(deviceUniqueIdentifier());
 }
 
 const std::string& Agent::agentSkinName() const {

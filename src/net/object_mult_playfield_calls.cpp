@@ -37,7 +37,8 @@ const CallTable kCalls{
     callRow<&Self::OnCmdSpawnParticleEffect>("CmdSpawnParticleEffect"),
     callRow<&Self::OnCmdSpawnStatusText>("CmdSpawnStatusText"),
     callRow<&Self::OnCmdSetMultPos>("CmdSetMultPos"),
-    callRow<&Self::OnCmdSetMultPosAndAngle>("CmdSetMultPosAndAngle"),
+    // Only the client whose player mind-controls an agent places and turns it so.
+    callRow<&Self::OnCmdSetMultPosAndAngle>("CmdSetMultPosAndAngle", {.sender = SenderClass::DrivenNpc}),
     callRow<&Self::OnCmdStopCombat>("CmdStopCombat"),
     callRow<&Self::OnRpcDestroy>("RpcDestroy"),
     callRow<&Self::OnRpcDestroyAtPosition>("RpcDestroyAtPosition"),

@@ -10,7 +10,7 @@
 #include "engine/physics/collider.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
-#include "platform/device_info.h"
+#include "platform/device_id.h"
 #include "progression/skill_points.h"
 
 namespace gorvanth {
@@ -121,7 +121,7 @@ void ObjectMult::SkinChange() {
 }
 
 void ObjectMult::DeviceIDChange() {
-    if (!gc->serverPlayer && node()->name == kLocalPlayerObject && !deviceIdentifier().empty()) {
+    if (!gc->serverPlayer && node()->name == kLocalPlayerObject && !deviceUniqueIdentifier().empty()) {
         CmdDeviceID(agentDivceID());
     }
 }

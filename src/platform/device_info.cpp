@@ -1,28 +1,10 @@
 #include "platform/device_info.h"
 
-#include <random>
-
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <unistd.h>
 
-#include "engine/io/preferences.h"
-
 namespace gorvanth {
-
-std::string deviceIdentifier() {
-    const std::string key = "DeviceIdentifier";
-    std::string identifier = prefs::getString(key);
-    if (identifier.empty()) {
-        // Not the game's generator, which gives the same numbers on every machine.
-        std::random_device entropy;
-        for (int word = 0; word < 4; word++) {
-            identifier += fmt::format("{:08x}", entropy());
-        }
-        prefs::setString(key, identifier);
-    }
-    return identifier;
-}
 
 int systemMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES);

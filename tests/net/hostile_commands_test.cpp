@@ -131,12 +131,29 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
     const Vec2 hostsPlace = player->oma->multPos();
     command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
             argumentsOf(third->objectNetID, Vec2{9, 9}));
-    command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPosAndAngle(uint,Vector2,float)",
-            argumentsOf(player->objectNetID, Vec2{9, 9}, 90.0F));
     EXPECT_EQ(third->oma->multPos(), thirdsPlace);
-    EXPECT_EQ(player->oma->multPos(), hostsPlace);
     EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 names another player's agent"));
-    EXPECT_TRUE(loggedWith("Command CmdSetMultPosAndAngle from connection 42 names another player's agent"));
+
+    // Place and facing together come only from the client whose player mind-controls the agent.
+    const auto turn = [&](const Ref<Agent>& agent) {
+        command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPosAndAngle(uint,Vector2,float)",
+                argumentsOf(agent->objectNetID, Vec2{9, 9}, 90.0F));
+    };
+    const Vec2 copsPlace = cop->oma->multPos();
+    const float copsFacing = cop->node()->rotation();
+    turn(player);
+    turn(cop);
+    EXPECT_EQ(player->oma->multPos(), hostsPlace);
+    EXPECT_EQ(cop->oma->multPos(), copsPlace);
+    EXPECT_EQ(cop->node()->rotation(), copsFacing);
+    EXPECT_TRUE(loggedWith("Command CmdSetMultPosAndAngle on"));
+    EXPECT_TRUE(loggedWith("it names no agent that is not a player"));
+    EXPECT_TRUE(loggedWith("its player does not drive that agent"));
+    cop->mindControlAgent = other;
+    turn(cop);
+    EXPECT_EQ(cop->oma->multPos(), (Vec2{9, 9}));
+    EXPECT_EQ(cop->node()->rotation(), 90.0F);
+    cop->mindControlAgent = {};
 
     for (const Ref<Agent> own : {other, cop}) {
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",

@@ -353,6 +353,15 @@ TEST_F(HubTest, ASkinIsFiledUnderTheSendersOwnUserIdAndComesBackByIt) {
     EXPECT_EQ(player->agentSkinName(), "videz");
 }
 
+TEST_F(HubTest, APlayerGoesByOneDeviceIdWhenItsCharacterIsNamedAndWhenItSaysWhoItIs) {
+    ASSERT_EQ(player->node()->name, "Playerr");
+    player->setAgentName(player->agentName());
+    const std::string named = player->agentDivceID();
+    EXPECT_EQ(named.size(), 32U);
+    player->oma->GetNetIdentity();
+    EXPECT_EQ(player->agentDivceID(), named);
+}
+
 TEST_F(HubTest, APeerAsksForTheSkinsOnlyThroughItsOwnPlayerWhenTheFloorsPlayersAreRestored) {
     const Ref<Agent> second = spawnAgent("Hobo", at(-3));
     second->isPlayer = 2;
