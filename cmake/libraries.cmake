@@ -1,6 +1,6 @@
 # Debian's libraries, as one target. Their flags are the same for every source, which the precompiled header needs.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(debian REQUIRED sdl2 SDL2_image freetype2 fontconfig openal spdlog fmt icu-i18n libzip pugixml)
+pkg_check_modules(debian REQUIRED sdl2 x11 SDL2_image freetype2 fontconfig openal spdlog fmt icu-i18n libzip pugixml)
 # Online play and the outside services. Their headers lie in the system's folders, so only their libraries are named
 # here, and the flags of the web server's header go to the few sources that include it (see CMakeLists.txt).
 # Friends and chat speak XMPP to the messaging server.

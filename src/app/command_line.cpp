@@ -173,7 +173,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         app.add_option("--character", start.character, "Who player 1 is, by key or shown name (Hobo)")
             ->option_text("NAME"),
         app.add_option("--seed", start.seed, "The same text builds the same city (random)")->option_text("TEXT"),
-        app.add_option("--floor", start.floor, "Where to start; 0 is the home base (1)")
+        app.add_option("--floor", start.floor,
+                       "Where to start; 0 is the home base; a LAN host starts on 0, 1, 4, 7, 10 or 13 (1)")
             ->check(CLI::Range(kHomeBaseFloor, kLastFloor))
             ->option_text("0-16"),
         app.add_option("--players", start.players, "Local players; all but the first use pads (1)")
@@ -260,6 +261,9 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     requireOneOf("edition", edition, {"desktop", "phone"});
     requireOneOf("platform", line.platform, {"local", "dev"});
     requireLanAddress(line.start.joinLan);
+    if (line.start.hostLan) {
+        requireLanStartFloor(line.start.floor);
+    }
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
     line.title = std::ranges::none_of(kRunOptions, [&](const char* name) { return app.count(name) > 0; });
     if (serving) {

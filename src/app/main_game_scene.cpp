@@ -40,6 +40,7 @@
 #include "platform/analytics_functions.h"
 #include "platform/gdk_functions.h"
 #include "platform/mobile_start_scene.h"
+#include "platform/platform_texts.h"
 #include "platform/steam_gog.h"
 #include "platform/steam_script.h"
 #include "platform/twitch_chat_client.h"
@@ -276,6 +277,7 @@ void setStreamingWorldScene(bool streamingWorld) {
 
 void setChineseScene(bool chinese) {
     sceneChinese = chinese;
+    setStartWordsInChinese(chinese);
 }
 
 void setArcadeScene(bool arcade) {

@@ -67,6 +67,10 @@ void openTitle(const StartOptions& options);
 /// Hosts or joins the LAN game that the options name, if any. Throws a StartError when that cannot start.
 void startLanGame(const StartOptions& options);
 
+/// A hosted LAN game starts where the LAN panel lets its player choose: the first floor of a district or the home
+/// base. Throws a StartError that says so for any other floor.
+void requireLanStartFloor(int floor);
+
 /// What the menus tell a LAN guest whose join has come back to them before its floor faded in: refused for its
 /// password or a full game, sent away, or never answered. None while the join goes on.
 std::optional<std::string> lanJoinTurnedBack();

@@ -1,5 +1,8 @@
 // A LAN game started from the command line: this program hosts it, or joins the host at an address. Each goes the way
 // that the LAN panels go once the game has come up, with the name, port, address and password given here.
+#include <algorithm>
+#include <iterator>
+
 #include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
@@ -62,22 +65,16 @@ struct LanChoices {
     }
 };
 
+/// The floors that the LAN panel offers a hosted game to start on, with the names it gives them; floor 1 is its new
+/// game.
+constexpr std::pair<int, const char*> kLanStartFloors[] = {
+    {kHomeBaseFloor, "HomeBase"}, {1, "NewGame"}, {4, "Floor2"}, {7, "Floor3"}, {10, "Floor4"}, {13, "Floor5"},
+};
+
 /// The floor of the start options as the LAN panel names it.
 std::string levelSetting(int floor) {
-    switch (floor) {
-        case kHomeBaseFloor:
-            return "HomeBase";
-        case 4:
-            return "Floor2";
-        case 7:
-            return "Floor3";
-        case 10:
-            return "Floor4";
-        case 13:
-            return "Floor5";
-        default:
-            return "NewGame";
-    }
+    requireLanStartFloor(floor);
+    return std::ranges::find(kLanStartFloors, floor, &std::pair<int, const char*>::first)->second;
 }
 
 /// A join that nobody answers says so among the menus, which a start from the command line never opened: the game
@@ -132,6 +129,15 @@ Routine pressStartOnceUp(LanStart lan) {
 }
 
 }  // namespace
+
+void requireLanStartFloor(int floor) {
+    if (std::ranges::find(kLanStartFloors, floor, &std::pair<int, const char*>::first) != std::end(kLanStartFloors)) {
+        return;
+    }
+    throw StartError(fmt::format(
+        "a LAN game starts where the LAN panel offers, on floor 1, 4, 7, 10 or 13 or at the home base (0), not on {}",
+        floor));
+}
 
 std::optional<std::string> lanJoinTurnedBack() {
     if (!gc || !gc->menuGUI || levelIsPlayable()) {

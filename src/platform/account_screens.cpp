@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/window/open_url.h"
 #include "platform/deployment_settings.h"
+#include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
 #include "platform/quornel_qelv_sdk.h"
 
@@ -21,11 +22,14 @@ constexpr Vec2 kReloginSize{760, 360};
 void buildReloginScreen(Ref<Node> root) {
     const Widget canvas = Widget(root).screenCanvas(kReloginOrder);
     const Widget shade = canvas.backdrop("Shade");
-    const Widget window = shade.window("Window", "账号已切换", kReloginSize);
+    const Widget window = shade.window("Window", startWords({"账号已切换", "Account Switched"}), kReloginSize);
     const Widget body = window.column("Body").fillWindow();
-    body.label("Message", "您已切换账号，请重新启动游戏。").align(Align::Center).weight();
+    body.label("Message", startWords({"您已切换账号，请重新启动游戏。",
+                                      "You have switched accounts. Please start the game again."}))
+        .align(Align::Center)
+        .weight();
     const Ref<ReloginScreen> screen = root->add<ReloginScreen>();
-    body.button("QuitButton", "退出游戏", [screen] { screen->QuitGame(); }).accent();
+    body.button("QuitButton", startWords({"退出游戏", "Quit Game"}), [screen] { screen->QuitGame(); }).accent();
 }
 
 }  // namespace

@@ -4,12 +4,25 @@
 #include "text/name_db.h"
 
 namespace gorvanth {
+namespace {
+
+bool startWordsInChinese = true;
+
+}  // namespace
 
 std::string platformNotice(std::string_view interfaceKey, std::string_view phoneText) {
     if (!gc || gc->phoneVersion || !gc->nameDB) {
         return std::string(phoneText);
     }
     return gc->nameDB->GetName(interfaceKey, "Interface");
+}
+
+void setStartWordsInChinese(bool chinese) {
+    startWordsInChinese = chinese;
+}
+
+std::string startWords(const StartWords& words) {
+    return std::string(startWordsInChinese ? words.chinese : words.english);
 }
 
 }  // namespace gorvanth

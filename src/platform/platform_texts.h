@@ -9,4 +9,14 @@ namespace gorvanth {
 
 std::string platformNotice(std::string_view interfaceKey, std::string_view phoneText);
 
+/// Words of ours on the phone's start screens, which come before the game's name tables are read, in either language.
+struct StartWords {
+    std::string_view chinese;
+    std::string_view english;
+};
+
+/// The start screens speak the edition's language: Chinese in the Chinese edition, English otherwise.
+void setStartWordsInChinese(bool chinese);
+std::string startWords(const StartWords& words);
+
 }  // namespace gorvanth

@@ -38,6 +38,14 @@ TEST(CommandLineTest, OptionsAndLauncherArgumentsMayBeMixed) {
     EXPECT_EQ(join(line.launcherArguments, " "), "+connect_lobby 123 lobby_456 connect_lobby");
 }
 
+// A hosted LAN game starts on a floor that the LAN panel offers; a guest takes the host's floor, whatever it names.
+TEST(CommandLineTest, ALanHostStartsOnTheFirstFloorOfADistrictOrAtTheHomeBase) {
+    for (const int floor : {0, 1, 4, 7, 10, 13}) {
+        EXPECT_EQ(parse(fmt::format("--host-lan 0 --floor {}", floor)).start.floor, floor);
+    }
+    EXPECT_EQ(parse("--join-lan 127.0.0.1:7777 --floor 3").start.floor, 3);
+}
+
 TEST(CommandLineTest, HelpAndVersionOnlyReply) {
     EXPECT_THAT(parse("--help").reply, HasSubstr("--screenshot"));
     EXPECT_THAT(parse("--version").reply, testing::MatchesRegex("Gorvanth [0-9.]+\n"));
@@ -67,6 +75,8 @@ TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
         {"--platform android", "local, dev"},
         {"--editor --seed fog", "--seed"},
         {"--editor --continue", "--continue"},
+        {"--host-lan 0 --floor 3", "1, 4, 7, 10 or 13"},
+        {"--host-lan 0 --floor 16", "home base (0)"},
     };
     for (const auto& [arguments, hint] : cases) {
         try {

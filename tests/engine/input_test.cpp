@@ -2,6 +2,7 @@
 
 #include "engine/input/input_player.h"
 #include "engine/window/sdl_input.h"
+#include "engine/window/x11_key_text.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -208,7 +209,7 @@ TEST_F(InputTest, LettersTypedInTheFrameThatOpensAFieldReachItButNotTheOpeningKe
     runFrames(1);
     EXPECT_EQ(Input::typedText(), "") << "no field has the keyboard in the frame of the opening key";
     Input::setTextEntry(true);
-    EXPECT_EQ(typedOver(10), "aBC ö") << "Shift+1 and Control+D type nothing that the key tells";
+    EXPECT_EQ(typedOver(10), "aBC ö") << "with no word of the layout, Shift+1 and Control+D type nothing";
 
     // While the system gives the text, a key brings no letter of its own besides.
     SDL_StartTextInput();
@@ -216,6 +217,29 @@ TEST_F(InputTest, LettersTypedInTheFrameThatOpensAFieldReachItButNotTheOpeningKe
     devices.pump();
     EXPECT_EQ(typedOver(3), "");
     Input::setTextEntry(false);
+}
+
+// The X server's layout names the sign of a key press by its key symbol: Latin-1 ones are their own code points, and
+// the rest of Unicode comes with a mark; keys that type nothing, and control characters, give none.
+TEST(X11KeyText, AKeySymbolGivesTheSignItTypes) {
+    const std::pair<std::uint32_t, std::optional<char32_t>> symbols[] = {
+        {0x21, U'!'},
+        {0x40, U'@'},
+        {0x7E, U'~'},
+        {0xE9, U'é'},
+        {0xA3, U'£'},
+        {0x10020AC, U'€'},
+        {0x1000439, U'й'},
+        {0xFF0D, std::nullopt},
+        {0xFFE1, std::nullopt},
+        {0x100001B, std::nullopt},
+        {0x100D800, std::nullopt},
+        {0x7F, std::nullopt},
+        {0x6CA, std::nullopt},
+    };
+    for (const auto& [symbol, sign] : symbols) {
+        EXPECT_EQ(signOfKeySymbol(symbol), sign) << std::hex << symbol;
+    }
 }
 
 TEST_F(InputTest, AVirtualSdlPadDrivesAPlayerRumblesAndSurvivesBeingUnplugged) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "camera/quornel_looping_background.h"
@@ -83,6 +84,37 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     restartProgram();
     openPhone();
     EXPECT_TRUE(waitFor(mainSceneUp)) << "logged in without a tap";
+}
+
+// Our own words on the start screen, the advisory, the age rating and the agreement, speak the edition's language;
+// the status lines of the loading and the login are the phone's own in either.
+TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
+    const struct {
+        bool chinese;
+        const char* advisory;
+        const char* age;
+        const char* agree;
+        const char* logIn;
+    } editions[] = {
+        {false, "Healthy Play", "Age Rating", "I have read and agree", "Log In"},
+        {true, "健康游戏提示", "适龄提示", "我已阅读并同意", "登录游戏"},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.chinese ? "Chinese" : "English");
+        restartProgram();
+        openTitle({.edition = Edition::Phone, .chinese = edition.chinese});
+        runFrames(3);
+        ASSERT_TRUE(screen());
+        const auto shown = [](Ref<Node> under, std::string_view path) {
+            const Ref<Label> text = componentOf<Label>(findBelow(under, path));
+            return text ? text->text : std::string("(none)");
+        };
+        EXPECT_EQ(shown(screen()->startInfo->node(), "Title"), edition.advisory);
+        EXPECT_THAT(shown(screen()->ageInfo->node(), "Text"), testing::StartsWith(edition.age));
+        EXPECT_THAT(shown(agreement()->_toggle->node(), "Label"), testing::StartsWith(edition.agree));
+        EXPECT_EQ(shown(login()->qelvButton->node(), "Text"), edition.logIn);
+        EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+    }
 }
 
 TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {

@@ -121,6 +121,8 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Interface", "MissionComplete", "任务完成"},
         {"Interface", "HostPasswordPlaceholder", "无（仅限数字）"},
         {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
+        // What the Alien takes from a machine is a part of its ship, not a part sent off by post.
+        {"Interface", "ShipPart", "飞船零件"},
         {"StatusEffect", "Poisoned", "中毒"},
         {"StatusEffect", "StrengthPlus1", "力量+1"},
         {"StatusEffect", "Backstab", "背刺！"},

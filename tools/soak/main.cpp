@@ -177,6 +177,9 @@ List<OnlineRun> withPeers(const Options& options, const List<Run>& runs) {
     if (options.online > 0 && options.players > 1) {
         throw StartError("an online run has one player in each game: --players does not go with --online");
     }
+    if (options.online > 0 && !runs.empty()) {
+        requireLanStartFloor(runs[0].firstFloor);
+    }
     List<OnlineRun> all;
     for (const Run& run : runs) {
         all.add({.run = run, .peers = options.online, .layouts = options.layouts});

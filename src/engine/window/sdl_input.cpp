@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/text/utf8.h"
 #include "engine/window/screen.h"
+#include "engine/window/x11_key_text.h"
 
 namespace gorvanth::engine {
 namespace {
@@ -100,13 +101,19 @@ std::string readClipboard() {
     return copy;
 }
 
-/// The letter that a key types on its own, in UTF-8, as far as the key's code tells it: a letter with Shift or
-/// Caps Lock as a capital, any other sign only without Shift; nothing with Control, Alt or the system key.
-std::string letterOf(const SDL_Keysym& key) {
+/// The letter that a key types on its own, in UTF-8: the sign that the window system's layout gave the press when it
+/// told one, else as far as the key's code tells it: a letter with Shift or Caps Lock as a capital, any other sign
+/// only without Shift. Nothing with Control, Alt or the system key.
+std::string letterOf(const SDL_Keysym& key, std::optional<char32_t> layoutSign) {
     const Uint16 mods = key.mod;
     const SDL_Keycode code = key.sym;
-    if ((mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 || code < SDLK_SPACE || code == SDLK_DELETE ||
-        (code & SDLK_SCANCODE_MASK) != 0 || code > 0x10FFFF) {
+    if ((mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
+        return {};
+    }
+    if (layoutSign) {
+        return encodeUtf8(std::u32string(1, *layoutSign));
+    }
+    if (code < SDLK_SPACE || code == SDLK_DELETE || (code & SDLK_SCANCODE_MASK) != 0 || code > 0x10FFFF) {
         return {};
     }
     const bool shift = (mods & KMOD_SHIFT) != 0;
@@ -141,6 +148,9 @@ SdlInput::SdlInput() {
         Input::setSystemClipboard(readClipboard,
                                   [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     }
+    // The window system's own message for each key press comes just before SDL's report of it, and tells what the
+    // keyboard's layout types with the key, which SDL tells only while the system's text input is on.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 SdlInput::~SdlInput() {
@@ -149,6 +159,7 @@ SdlInput::~SdlInput() {
     }
     pads_.clear();
     Input::setSystemClipboard({}, {});
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -174,10 +185,15 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
             // The system's text input is off until a field takes the keyboard, at the end of that frame; the keys
             // already waiting then would lose their letters.
             if (event.type == SDL_KEYDOWN && SDL_IsTextInputActive() == SDL_FALSE) {
-                if (std::string text = letterOf(event.key.keysym); !text.empty()) {
+                if (std::string text = letterOf(event.key.keysym, pressedSign_); !text.empty()) {
                     Input::post(TextEvent{.text = std::move(text), .fromKey = true});
                 }
             }
+            pressedSign_.reset();
+            break;
+        case SDL_SYSWMEVENT:
+            // Any message but a key press's own leaves no sign for the next key.
+            pressedSign_ = event.syswm.msg != nullptr ? x11KeyText(*event.syswm.msg) : std::nullopt;
             break;
         case SDL_TEXTINPUT:
             Input::post(TextEvent{event.text.text});

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/engine.h"
 
@@ -28,6 +29,8 @@ private:
     void openPad(int deviceIndex);
 
     std::map<int, std::shared_ptr<OpenPad>> pads_;
+    /// The sign that the window system's layout gave the key press that SDL reports next.
+    std::optional<char32_t> pressedSign_;
 };
 
 }  // namespace gorvanth::engine

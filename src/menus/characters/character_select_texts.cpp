@@ -147,6 +147,15 @@ std::string bigQuestText(const Agent& dummy) {
     return written + "\n" + text("D_" + key + "_BQ", "Unlock");
 }
 
+/// A counter's caption as it runs into its count: a Chinese caption ends in a full-width colon, which holds its own
+/// space, where an English one ends in a plain colon and needs a blank before the number.
+std::string counterCaption(std::string words) {
+    if (!words.empty() && static_cast<unsigned char>(words.back()) < 0x80 && words.back() != ' ') {
+        words += ' ';
+    }
+    return words;
+}
+
 /// One counter of a skin quest that is not yet unlocked, as "caption m/max", green once reached.
 std::string skinQuestLine(const SkinQuest& quest, int counter) {
     const int maxima[] = {quest.MaxUnlockCount, quest.MaxUnlockCount1, quest.MaxUnlockCount2};
@@ -156,7 +165,8 @@ std::string skinQuestLine(const SkinQuest& quest, int counter) {
     }
     const int reached = std::min(counts[counter], maxima[counter]);
     const char* colour = reached < maxima[counter] ? "<color=white>" : "<color=green>";
-    return fmt::format("{}{}{}/{}</color>", colour, skinQuestWords(quest.LittleQuestDescriptions[counter]), reached,
+    return fmt::format("{}{}{}/{}</color>", colour,
+                       counterCaption(skinQuestWords(quest.LittleQuestDescriptions[counter])), reached,
                        maxima[counter]);
 }
 

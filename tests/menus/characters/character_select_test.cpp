@@ -469,11 +469,11 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptio
     EXPECT_NE(shown.find(skinQuestWords(quest->QuestDescriptionRaw)), std::string::npos) << "the skin quest follows it";
 }
 
-// The skin quest's own words, its goal and its counters, are in the edition's language; the frame around the skin's
-// title is the phone's own.
+// The skin quest's own words, its goal and its counters, are in the edition's language, an English counter with a
+// blank after its colon as in the quest panel; the frame around the skin's title is the phone's own.
 TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdition) {
     const std::tuple<bool, const char*, const char*> editions[] = {
-        {false, "Drop the Mayor's Hat into a hole 25 times", "Hats dropped into holes:0/25"},
+        {false, "Drop the Mayor's Hat into a hole 25 times", "Hats dropped into holes: 0/25"},
         {true, "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
     };
     for (const auto& [chinese, goal, counter] : editions) {
