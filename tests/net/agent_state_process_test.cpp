@@ -9,12 +9,16 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/host_process_fixture.h"
+#include "net/network_session.h"
 #include "net/object_mult.h"
+#include "support/lan_host_test.h"
 #include "support/wall_clock.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/object_button.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -173,6 +177,60 @@ TEST_F(VampireProcess, AGuestsBiteRunsOnTheHostWhichPassesItsStartOnToTheOthers)
     EXPECT_LT(agentOn(host, victim->objectNetID)["health"].get<float>(), before) << "the host runs the bite";
     EXPECT_TRUE(contains(games.log("host"), "SpecialAbility StartBiting")) << "the other guests' copies start it";
     EXPECT_EQ(host["errors"], 0);
+}
+
+class HostHereProcess : public LanHostTest {};
+
+/// The host here kills a guest's player, which comes back as a ghost, and its own player brings the ghost back for
+/// half of its health: the guest's player lives again with that health on the guest and on the host.
+TEST_F(HostHereProcess, AGuestsGhostThatTheHostsPlayerRevivesLivesAgainOnBothPeersWithHalfTheHostsHealth) {
+    const Ref<Agent> host = startGame({.character = "Soldier", .seed = "ghosts", .hostLan = 0});
+    ASSERT_TRUE(host);
+    games.startGuest("Bo", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
+                            "--quit-when", games.folder("Bo") + "/done", "--player-name", "Bo", "--character",
+                            "Soldier", "--log-level", "info"});
+    ASSERT_TRUE(arrives(2));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
+    const Ref<Agent> bo = playerOfColour(2);
+    ASSERT_TRUE(bo);
+    runFor(1s);
+
+    bo->objectMult->RpcChangeHealthFromServer(-200);
+    ASSERT_TRUE(runFramesUntil([&] { return bo->ghost; }, wallClockLimit(15s))) << "the guest's player turns ghost";
+    place(host, bo->curPosition + Vec2(0.5F, 0));
+    host->health = 80;
+    runFor(0.5s);
+    bo->Interact(host);
+    runFor(0.5s);
+    WorldSpaceGUI& bubble = *host->worldSpaceGUI;
+    int button = 0;
+    for (int i = 0; i < bubble.ObjectButtonList.size(); ++i) {
+        if (bubble.ObjectButtonList[i]->buttonName == "ReviveTakeHealth") {
+            button = i + 1;
+        }
+    }
+    ASSERT_GT(button, 0) << "the ghost offers a revival for health";
+    bubble.PressedButton(button);
+    runFor(2s);
+    EXPECT_FALSE(bo->ghost);
+    EXPECT_FLOAT_EQ(host->health, 40);
+    EXPECT_FLOAT_EQ(bo->health, 40) << "the host's copy";
+
+    writeFile(games.folder("Bo") + "/done", "done\n");
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null(); }, wallClockLimit(30s)));
+    const nlohmann::json report = games.report("Bo");
+    nlohmann::json own;
+    for (const nlohmann::json& agent : report["guest"]["agents"]) {
+        if (agent["netId"] == bo->objectNetID) {
+            own = agent;
+        }
+    }
+    ASSERT_FALSE(own.is_null());
+    EXPECT_FALSE(own["ghost"].get<bool>());
+    EXPECT_FALSE(own["dead"].get<bool>());
+    EXPECT_FLOAT_EQ(own["health"].get<float>(), 40);
+    EXPECT_EQ(timesIn(own["effects"], "Ghost"), 0) << own["effects"];
+    EXPECT_EQ(report["errors"], 0) << games.log("Bo");
 }
 
 }  // namespace
