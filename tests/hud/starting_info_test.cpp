@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
@@ -92,6 +93,31 @@ TEST_F(GameTest, ThePanelBesideTheStartClearsTheHealthPanelsAndTheToolbar) {
         lowest = std::min(lowest, row.y);
     }
     EXPECT_LT(lowest - panel.y, panel.height / 13) << "an empty row at the foot of the panel";
+}
+
+// The view leans toward the pointer, most of all as it nears an edge or a corner of the screen: the panel beside the
+// start goes with it and stays clear of the health panels and the toolbar; in Chinese too, whose lines are taller.
+TEST_F(GameTest, ThePanelBesideTheStartStaysClearOfTheHudWhereverThePointerRests) {
+    for (const bool chinese : {false, true}) {
+        startGame({.chinese = chinese});
+        const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+        ASSERT_TRUE(gui.startingInfo->activeInHierarchy());
+        const Ref<Camera> camera = gc->cameraScript->actualCamera;
+        const Ref<Node> hud = findInScene("NonClickableGUI");
+        const Vec2 screen = engine::Screen::size();
+        for (const Vec2 share : {Vec2(0.5F, 0.01F), Vec2(0.5F, 0.99F), Vec2(0.01F, 0.5F), Vec2(0.99F, 0.5F),
+                                 Vec2(0.01F, 0.01F), Vec2(0.99F, 0.99F), Vec2(0.01F, 0.99F), Vec2(0.99F, 0.01F)}) {
+            engine::Input::post(engine::MouseMoveEvent{.position = screen * share});
+            runFor(2s);
+            const Rect panel = gui.startingInfo->find("Back")->get<RectNode>()->screenRect(camera);
+            for (const Ref<Node> part :
+                 {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
+                EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect()))
+                    << part->name << ", the pointer at " << share.x << ", " << share.y
+                    << (chinese ? " in Chinese" : "");
+            }
+        }
+    }
 }
 
 // The floor's name comes up in the middle of the screen as its first hints stand beside it: its strip keeps clear
