@@ -241,9 +241,10 @@ void buildBareNonClickableGUI(Ref<Node> root) {
     addPart<StatusEffectDisplay>(displays, "TraitDisplay");
     buildMinimapPicture(*addPart<Minimap>(root, "Minimap"), false);
     buildMinimapPicture(*addPanel<Minimap>(root, "MinimapBig"), true);
-    if (root->name == "NonClickableGUI") {
-        addPart<NonClickableGUI>(root, "NuggetDisplay");
-    }
+}
+
+void buildBareNuggetDisplay(Ref<Node> root) {
+    root->add<NonClickableGUI>()->go = root;
 }
 
 void buildBareWorldSpaceGUI(Ref<Node> root) {

@@ -8,6 +8,8 @@ namespace gorvanth {
 
 void buildBareMainGUI(Ref<Node> root);
 void buildBareNonClickableGUI(Ref<Node> root);
+/// The home base's count of the player's nuggets, a root of its own beside the HUD's regions.
+void buildBareNuggetDisplay(Ref<Node> root);
 void buildBareWorldSpaceGUI(Ref<Node> root);
 /// The holders of one player's object labels.
 void buildBareWorldSpaceGUIP(Ref<Node> root);

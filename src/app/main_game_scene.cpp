@@ -119,6 +119,7 @@ const SceneRoots kSceneRoots[] = {
     {.source = "NonClickableGUI",
      .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"},
      .bare = buildBareNonClickableGUI},
+    {.source = "NuggetDisplay", .bare = buildBareNuggetDisplay},
     {.source = "MainGUI", .names = {"MainGUI", "MainGUI2", "MainGUI3", "MainGUI4"}, .bare = buildBareMainGUI},
     {.source = "Dividers", .bare = buildBareDividers},
     {.source = "ControlMapper"},

@@ -212,6 +212,9 @@ void freePlay(CameraScript& camera) {
         const Vec2 helper = camera.cameraHelper->position().xy();
         camera.cameraHelper->setPosition(flat({helper.x, helper.y + (helper.y - at.y)}, camera.cameraZPos));
     }
+    if (agent.controllerType == "Keyboard") {
+        camera.pointerLeanGoal = camera.cameraHelper->position().xy() - at;
+    }
     if (localMultiplayer() && Time::timeScale() > 0) {
         camera.UpdateSplitScreen();
     }
@@ -219,6 +222,7 @@ void freePlay(CameraScript& camera) {
 
 /// Where the view looks this frame: the first rule that applies wins.
 void placeHelper(CameraScript& camera, bool sole) {
+    camera.pointerLeanGoal = {};
     Agent& agent = *camera.playerAgent;
     const MainGUI& gui = *agent.mainGUI;
     const QuestSheet& sheet = *gui.questSheetScript;
@@ -305,6 +309,7 @@ void follow(CameraScript& camera) {
     }
     const float share = clamp01(factor * 60 * Time::deltaTime());
     camera.containerTr->setPosition(lerp(camera.containerTr->position(), goal, share));
+    camera.pointerLean = lerp(camera.pointerLean, aimFollow ? Vec2() : camera.pointerLeanGoal, share);
 }
 
 void keepInLevel(CameraScript& camera) {
@@ -317,6 +322,7 @@ void keepInLevel(CameraScript& camera) {
     const Vec3 agentAt = flat(camera.playerAgent->tr->position().xy(), camera.cameraZPos);
     camera.containerTr->setPosition(agentAt);
     camera.cameraHelper->setPosition(agentAt);
+    camera.pointerLean = {};
     if (camera.bumpHelper) {
         camera.bumpHelper->setPosition(agentAt);
     }

@@ -39,6 +39,10 @@ public:
 
     // Following and zoom
     Vec2 curPosition;
+    /// How far the view leans toward a keyboard player's pointer, as it follows, and how far it is heading to lean.
+    /// The view rests this far back, and the first hints beside a run's start hang from there.
+    Vec2 pointerLean;
+    Vec2 pointerLeanGoal;
     float cameraZPos = -10.0f;
     float fastLerpTime = 0.0f;  // seconds left of catching up quickly
     int cameraMaxDist = 0;

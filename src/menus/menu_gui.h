@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "engine/math/color.h"
@@ -207,6 +209,8 @@ public:
 
     // Starting a game
     float previousTimeScale = 0.0f;
+    /// The dialogue box's opacity as the menu opened over it, which the menu gives back as it closes.
+    std::optional<float> dialogueBoxAlphaUnderMenu;
     bool canResumeSavedGame = false;
     bool canResumeSavedMultGame = false;
     int offlineSaveValid = kSaveUnchecked;

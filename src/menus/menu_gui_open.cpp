@@ -16,6 +16,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -125,6 +126,24 @@ void fadeQuestNotification(float alpha) {
     if (gc->mainGUI && gc->mainGUI->questNotification && gc->mainGUI->questNotification->canvasGroup) {
         gc->mainGUI->questNotification->canvasGroup->alpha = alpha;
     }
+}
+
+/// A line typed in the dialogue box stops where the stopped game left it, cut in the middle of a word; the box waits
+/// out of sight while the menu stands over the game, and comes back as it was.
+void hideDialogueBoxUnderMenu(MenuGUI& menu) {
+    const Ref<DialogueBox> box = gc->dialogueBox;
+    if (box && box->canvasGroup && !menu.dialogueBoxAlphaUnderMenu) {
+        menu.dialogueBoxAlphaUnderMenu = box->canvasGroup->alpha;
+        box->canvasGroup->alpha = 0;
+    }
+}
+
+void showDialogueBoxAfterMenu(MenuGUI& menu) {
+    const Ref<DialogueBox> box = gc->dialogueBox;
+    if (box && box->canvasGroup && menu.dialogueBoxAlphaUnderMenu) {
+        box->canvasGroup->alpha = *menu.dialogueBoxAlphaUnderMenu;
+    }
+    menu.dialogueBoxAlphaUnderMenu.reset();
 }
 
 void fadeNuggetDisplay(float alpha) {
@@ -343,6 +362,7 @@ struct Opening {
             game.mainGUI->HideCharacterSelect();
         }
         fadeOverlays(0);
+        hideDialogueBoxUnderMenu(menu);
         if (menu.titleScreen) {
             // No one plays yet, so no seat's HUD shows behind the title.
             for (int number = 2; number <= kMaxPlayers; ++number) {
@@ -606,6 +626,7 @@ void MenuGUI::CloseMainMenu() {
     node()->setActive(false);
     fadeQuestNotification(1);
     fadeStatsScreens(1);
+    showDialogueBoxAfterMenu(*this);
     if (!game.levelEditing) {
         setActiveIfPresent(nodeOfOrNone(game.dailyRunText), true);
         fadeOverlays(1);

@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
@@ -13,6 +14,7 @@
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/screens/fader.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "save/settings_save_data.h"
@@ -152,6 +154,24 @@ TEST_F(GameTest, TheCurtainsOpenOnAFloorAndCloseOverItsEndInHalfASecondOfStopped
     EXPECT_GT(black->color.a, 0.3F);
     EXPECT_LT(black->color.a, 0.7F);
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 2s));
+}
+
+// As a floor starts, the curtains part while the black over it clears, and are gone with it: no red is left at the
+// sides of a floor that is already in full sight.
+TEST_F(GameTest, TheCurtainsHavePartedByTheTimeTheBlackHasClearedOffTheNextFloor) {
+    startGame();
+    runFor(1s);
+    const Ref<Image> black = gc->mainGUI->fader->get<Image>();
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 2s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    ASSERT_TRUE(runUntil([&] { return !black->enabled(); }, 2s)) << "the floor fades in";
+    const Ref<Canvas> curtains = gc->mainGUI->curtains->get<Canvas>();
+    for (const std::string_view half : {"CurtainLeft", "CurtainRight"}) {
+        const Ref<Node> shown = gc->mainGUI->curtains->find(half);
+        EXPECT_FALSE(curtains->enabled() && shown->activeInHierarchy() && shown->localScale().x > 0.01F)
+            << half << " still covers " << shown->localScale().x << " of its side";
+    }
 }
 
 TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {

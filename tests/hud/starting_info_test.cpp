@@ -8,8 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
@@ -91,6 +93,57 @@ TEST_F(GameTest, ThePanelBesideTheStartClearsTheHealthPanelsAndTheToolbar) {
         lowest = std::min(lowest, row.y);
     }
     EXPECT_LT(lowest - panel.y, panel.height / 13) << "an empty row at the foot of the panel";
+}
+
+// The view leans toward the pointer, most of all as it nears an edge or a corner of the screen: the panel beside the
+// start goes with it and stays clear of the health panels and the toolbar; in Chinese too, whose lines are taller.
+TEST_F(GameTest, ThePanelBesideTheStartStaysClearOfTheHudWhereverThePointerRests) {
+    for (const bool chinese : {false, true}) {
+        startGame({.chinese = chinese});
+        const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+        ASSERT_TRUE(gui.startingInfo->activeInHierarchy());
+        const Ref<Camera> camera = gc->cameraScript->actualCamera;
+        const Ref<Node> hud = findInScene("NonClickableGUI");
+        const Vec2 screen = engine::Screen::size();
+        for (const Vec2 share : {Vec2(0.5F, 0.01F), Vec2(0.5F, 0.99F), Vec2(0.01F, 0.5F), Vec2(0.99F, 0.5F),
+                                 Vec2(0.01F, 0.01F), Vec2(0.99F, 0.99F), Vec2(0.01F, 0.99F), Vec2(0.99F, 0.01F)}) {
+            engine::Input::post(engine::MouseMoveEvent{.position = screen * share});
+            runFor(2s);
+            const Rect panel = gui.startingInfo->find("Back")->get<RectNode>()->screenRect(camera);
+            for (const Ref<Node> part :
+                 {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
+                EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect()))
+                    << part->name << ", the pointer at " << share.x << ", " << share.y
+                    << (chinese ? " in Chinese" : "");
+            }
+        }
+    }
+}
+
+// The floor's name comes up in the middle of the screen as its first hints stand beside it: its strip keeps clear
+// of them, alone and with a second player, whose panel stands on the other side.
+TEST_F(GameTest, TheFloorsBannerLeavesThePanelsBesideTheStartInSight) {
+    for (const int players : {1, 2}) {
+        startGame({.players = players});
+        const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+        const Ref<Node> strip = gc->questNotification->background;
+        ASSERT_TRUE(
+            runUntil([&] { return Canvas::shows(strip) && gc->questNotification->curAnim == "LevelStart"; }, 5s));
+        // While the view settles on the players, and the strip stands.
+        runFor(1s);
+        ASSERT_TRUE(Canvas::shows(strip));
+        const Rect banner = strip->get<RectNode>()->screenRect();
+        const Ref<Camera> camera = gc->cameraScript->actualCamera;
+        for (const Ref<Node>& panel : {gui.startingInfo, gui.startingInfo2}) {
+            if (!panel->activeInHierarchy()) {
+                continue;
+            }
+            EXPECT_FALSE(overlaps(banner, panel->find("Back")->get<RectNode>()->screenRect(camera)))
+                << panel->name << " with " << players << " players";
+        }
+        EXPECT_TRUE(banner.contains(gc->questNotification->myText->rectNode()->screenRect().center()))
+            << "the strip stands behind the floor's name";
+    }
 }
 
 TEST_F(GameTest, WithThreePlayersThePanelsBesideTheStartClearTheSmallMap) {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
@@ -115,6 +116,19 @@ TEST_F(GameTest, TheHomeBaseShowsTheNuggetsAndAFloorReachedByTheElevatorRemember
         startGame({.character = "Soldier", .seed = "opening", .floor = row.floor});
         EXPECT_EQ(gc->levelType, row.levelType);
         EXPECT_EQ(gc->nuggetDisplay->node()->activeSelf(), row.nuggets);
+        // The home base keeps the HUD out of sight, and its count of nuggets with it no longer.
+        const Ref<Node> count = gc->nuggetDisplay->node()->findDeep("NuggetSlot");
+        ASSERT_TRUE(count);
+        EXPECT_EQ(Canvas::shows(count), row.nuggets);
+        if (row.nuggets) {
+            EXPECT_FALSE(Canvas::shows(gc->nonClickableGUI->node()->findDeep("HealthBarArea")));
+            const Ref<Label> digits = count->getInChildren<Label>();
+            ASSERT_TRUE(digits);
+            EXPECT_EQ(digits->text, std::to_string(gc->sessionDataBig->nuggets));
+            const Rect shown = count->get<RectNode>()->screenRect();
+            const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+            EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max() - Vec2(1, 1)));
+        }
         EXPECT_EQ(gc->loadLevel->didComeFromElevator, row.byElevator);
         EXPECT_FALSE(gc->sessionDataBig->comingFromElevator);
         EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.9F);

@@ -22,6 +22,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -679,6 +680,39 @@ TEST_F(TutorialTest, APadPlayerIsToldThePadsButtonsInEveryLessonWhereTheyDiffer)
         EXPECT_EQ(shownLine(), row.line) << row.step;
         EXPECT_EQ(tutorial().tutorialPart, row.step);
     }
+}
+
+// The pause menu stops the game in the middle of a typed line: the dialogue box waits out of sight behind the menu,
+// where its half-typed line stood, and comes back as the menu closes to type the rest.
+TEST_F(TutorialTest, ThePauseMenuHidesAHalfTypedLineAndTheBoxTypesOnAfterIt) {
+    startGame({.character = "Soldier", .floor = 0});
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    DialogueBox& box = *gc->dialogueBox;
+    ASSERT_TRUE(runUntil([&] { return box.writingText; }, 30s));
+    runFor(0.3s);
+    const float shown = box.canvasGroup->alpha;
+    ASSERT_GT(shown, 0);
+    const auto pressEscape = [this] {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+        runFrames(10);
+    };
+    for (int press = 0; press < 2 && !gc->menuGUI->onMenu; ++press) {
+        pressEscape();
+    }
+    ASSERT_TRUE(gc->menuGUI->onMenu);
+    ASSERT_TRUE(box.myIncreasingText);
+    const int halfTyped = box.myIncreasingText->DisplayCount();
+    runFor(1s);
+    EXPECT_EQ(box.myIncreasingText->DisplayCount(), halfTyped) << "the stopped game types nothing";
+    EXPECT_EQ(box.canvasGroup->alpha, 0) << "the half-typed line behind the menu";
+    pressEscape();
+    ASSERT_FALSE(gc->menuGUI->onMenu);
+    EXPECT_EQ(box.canvasGroup->alpha, shown);
+    EXPECT_TRUE(runUntil([&] { return box.myIncreasingText->DisplayCount() > halfTyped; }, 2s)) << "the line goes on";
 }
 
 }  // namespace

@@ -120,10 +120,12 @@ const engine::ClipSet kFader2Clips{
 };
 
 /// The stage curtains: two halves drawn in from the sides of the screen until they meet, and parted again. They
-/// count as open from the moment they start to part, and as closed once they meet.
+/// count as open from the moment they start to part, and as closed once they meet. They part a little faster than
+/// the black over a starting floor clears, half a second, so that none of their red is left beside the floor in sight.
+constexpr float kCurtainsParting = 0.4F;
 const engine::ClipSet kCurtainClips{
     engine::Clip("CurtainsOpened").on("CurtainLeft").scaleX({0}).on("CurtainRight").scaleX({0}).eventAtEnd("StopAnim"),
-    engine::Clip("CurtainsOpen", 1)
+    engine::Clip("CurtainsOpen", kCurtainsParting)
         .event(0, "OpenCurtains")
         .smooth()
         .on("CurtainLeft")

@@ -33,6 +33,8 @@ constexpr float kFadeRate = 0.2F * 60;
 /// On the phone the sticks and the round buttons stand at the ends of the strip, so its two lines keep to the middle
 /// between them, in canvas units, and shrink to fit there.
 constexpr float kPhoneLineWidth = 860;
+/// The strip of a banner that stands still reaches this far beyond its widest line on either side.
+constexpr float kStripMargin = 120;
 
 template <class T>
 Ref<T> partAt(const Ref<Node>& parent, std::string_view path) {
@@ -125,6 +127,9 @@ void QuestNotification::onCreate() {
     textHolder = node()->find("QuestNotificationTextHolder");
     background = node()->find("QuestNotificationBackground");
     backgroundImage = background ? background->get<Image>() : Ref<Image>();
+    if (const Ref<RectNode> strip = background ? background->get<RectNode>() : Ref<RectNode>()) {
+        backgroundWidth = strip->size().x;
+    }
     myText = partAt<Label>(textHolder, "QuestNotificationText");
     myText2 = partAt<Label>(textHolder, "QuestNotificationText2");
     animator = get<Animator>();
@@ -159,6 +164,9 @@ void QuestNotification::onCreate() {
 }
 
 void QuestNotification::showBanner() {
+    if (const Ref<RectNode> strip = background ? background->get<RectNode>() : Ref<RectNode>()) {
+        strip->setSize({backgroundWidth, strip->size().y});
+    }
     setEnabled(true);
     if (const Ref<Canvas> canvas = get<Canvas>()) {
         canvas->setEnabled(true);
@@ -183,6 +191,22 @@ void QuestNotification::hideBanner() {
     }
     setShown(blocker, false);
     setEnabled(false);
+}
+
+void QuestNotification::fitStripToLines() {
+    const Ref<RectNode> strip = background ? background->get<RectNode>() : Ref<RectNode>();
+    if (!strip) {
+        return;
+    }
+    float widest = 0;
+    for (const Ref<Label>& line : {myText, myText2}) {
+        if (line && line->node()->activeSelf() && !line->text.empty()) {
+            // A line that shrinks to fit its box is no wider than that.
+            const float width = std::min(line->preferredWidth(), line->rectNode()->size().x);
+            widest = std::max(widest, width * line->node()->localScale().x);
+        }
+    }
+    strip->setSize({std::min(backgroundWidth, widest + 2 * kStripMargin), strip->size().y});
 }
 
 void QuestNotification::showLines(bool secondLine) {

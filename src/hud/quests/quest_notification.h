@@ -28,6 +28,8 @@ public:
     Ref<Node> textHolder;
     Ref<Node> background;
     Ref<Image> backgroundImage;
+    /// The strip's width as the layout made it.
+    float backgroundWidth = 0;
     Ref<Label> myText;
     Ref<Label> myText2;
     Ref<Animator> animator;
@@ -113,6 +115,9 @@ public:
     void hideBanner();
     /// Shows the two lines and hides the reward block and the hints.
     void showLines(bool secondLine);
+    /// Narrows the strip behind the lines to their width and a margin, so that the first hints of a floor at the
+    /// screen's sides stay clear of it; `showBanner` gives it back its whole width.
+    void fitStripToLines();
     /// A stopping banner holds the pointer and the sounds, and offline the game too.
     void stopTheGame();
     void placeTextHolder(float x, float y);

@@ -212,6 +212,7 @@ Routine QuestNotification::LevelStart() {
     showLines(true);
     myText->text = gc->floorName;
     myText2->text = interfaceText("Go");
+    fitStripToLines();
     placeTextHolder(0, kTextHolderY);
     setShown(blocker, false);
     animator->play("LevelStart", 0);
@@ -248,6 +249,7 @@ Routine QuestNotification::LevelFeeling() {
     const std::string key = "LevelFeeling" + gc->levelFeeling;
     myText->text = gc->nameDB->GetName(key + "1", "Description");
     myText2->text = gc->nameDB->GetName(key + "2", "Description");
+    fitStripToLines();
     placeTextHolder(textHolder ? textHolder->localPosition().x : 0, kTextHolderY);
     setShown(blocker, false);
     animator->play("LevelFeeling", 0);

@@ -17,6 +17,7 @@
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "menus/widgets/nugget_slot.h"
 
 namespace gorvanth {
 
@@ -37,6 +38,8 @@ constexpr Vec2 kSkillPanel{460, 76};
 constexpr Vec2 kSkillBars{318, 14};
 constexpr Vec2 kLevelBadge{84, 56};
 constexpr Vec2 kSkillCaption{420, 60};
+constexpr Vec2 kNuggetSlot{200, 60};
+constexpr Vec2 kNuggetSlotFromCorner{-30, -24};
 
 /// The caption of points just earned rises from the bar and fades; its end hands the queue on.
 const engine::ClipSet kCaptionClips{
@@ -286,6 +289,22 @@ void buildHudRegion(Ref<Node> root) {
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);
+
+/// The home base keeps the HUD's regions out of sight and shows in their place the player's nuggets, which its
+/// rewards and mutators cost, at the top right of the screen where the pause menu shows them too. A root of its own,
+/// it shows while the regions do not.
+void buildNuggetDisplay(Ref<Node> root) {
+    buildBareNuggetDisplay(root);
+    const Widget display = Widget(root).screenCanvas(hud_order::kHud);
+    root->add<CanvasGroup>();
+    display.safeArea()
+        .group("NuggetSlot")
+        .size(kNuggetSlot)
+        .at(Align::TopRight, kNuggetSlotFromCorner)
+        .add<NuggetSlot>();
+}
+
+const Template kNuggetDisplay("NuggetDisplay", buildNuggetDisplay);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/input/input_player.h"
 // The input's own names come first, before the game's.
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "core/scene_lookup.h"
@@ -166,9 +167,31 @@ const Sprite* boundIcon(const engine::ControllerMap& map, std::string_view actio
     return any ? gc->menuGUI->GetButtonSprite(any->element) : nullptr;
 }
 
+/// A panel hangs from where the level build put it as the view sees it at rest: as the view leans toward a keyboard
+/// player's pointer, the panel goes with it, so that it stays between the health panels and the toolbar however far
+/// the pointer is off the middle. As the player walks off, it stays behind.
+class HangFromRestingView : public Component {
+public:
+    void onLateUpdate() override {
+        const Vec3 at = node()->localPosition();
+        if (at != shownAt_) {
+            placedAt_ = at;
+        }
+        const Vec2 lean = gc && gc->cameraScript ? gc->cameraScript->pointerLean : Vec2();
+        const Ref<Node> parent = node()->parent();
+        shownAt_ = placedAt_ + parent->toLocal(Vec3(lean, 0)) - parent->toLocal({});
+        node()->setLocalPosition(shownAt_);
+    }
+
+private:
+    Vec3 placedAt_;
+    Vec3 shownAt_;
+};
+
 void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
     const Widget panel = zoom.group(std::move(name)).size(kPanelSize);
     panel.node()->setLocalPosition(Vec3(at, 0));
+    panel.node()->add<HangFromRestingView>();
     panel.worldCanvas(0);
     const Widget back = panel.image("Back", nullptr, kPanelSize).frame(FrameStyle::Panel).passive();
     back.color(theme::kPanel.withAlpha(0.85F));

@@ -564,8 +564,18 @@ void CharacterSelect::takePhoneParts() {
         for (const std::string_view part : {"Image", "Text", "PanelEdges"}) {
             setActive(stats->find(part), false);
         }
+        // The box stands in the panel's place in the colours that the layout gave the panel.
+        for (const std::string_view part : {"Image", "PanelEdges"}) {
+            tint(scrolling->find(part), colorOf(stats->find(part)));
+        }
         scrolling->setActive(true);
+        const Ref<Label> plain = characterSelectStatsText[0];
         characterSelectStatsText[0] = componentAt<Label>(scrolling, "Mask/Text");
+        // In its place, the box's text shrinks to fit as the plain one would, or keeps its size where a language
+        // turned that off.
+        if (plain && characterSelectStatsText[0]) {
+            characterSelectStatsText[0]->bestFit = plain->bestFit;
+        }
     }
     const Ref<Node> questBig = panelOf(first, "CharacterSelectQuestBig");
     if (const Ref<Node> scrolling = questBig ? questBig->find("Scrolling") : Ref<Node>()) {

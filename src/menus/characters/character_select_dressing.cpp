@@ -79,6 +79,8 @@ struct Dresser {
     const GameResources& gr = *gc->gameResources;
     bool custom = false;
     Shared<SaveCharacterData> record;
+    /// The skin that player 1 picked shows only on player 1's figures.
+    bool showsSkin = true;
 
     std::string name() const { return dummy.agentName(); }
 
@@ -133,7 +135,7 @@ struct Dresser {
         const Ref<Image> torso = partOf(figure, "Body");
         const Sprite* base = baseBodySprite();
         const std::string& skin = dummy.agentSkinName();
-        torso->sprite = custom || skin.empty() ? base : skinTorso(skin);
+        torso->sprite = custom || skin.empty() || !showsSkin ? base : skinTorso(skin);
         fitTo(torso, base);
     }
 
@@ -459,7 +461,11 @@ void CharacterSelect::restoreGridSlot(int n, const std::string& type, const Ref<
 void CharacterSelect::dressLargePreview(const std::string& type, const Ref<Agent>& curPlayer) {
     const int p = rowOf(curPlayer);
     const Ref<Node> figure = slotAgent[AgentDisplayCount + p];
-    Dresser dresser{.select = *this, .figure = figure, .dummy = *dummyAgent, .body = *dummyAgent->agentHitboxScript};
+    Dresser dresser{.select = *this,
+                    .figure = figure,
+                    .dummy = *dummyAgent,
+                    .body = *dummyAgent->agentHitboxScript,
+                    .showsSkin = p == 0};
     dummyAgent->FullCleanUp();
     int col = -1;
     for (int slot = slotAgentTypes.size(); slot < AgentDisplayCount; ++slot) {

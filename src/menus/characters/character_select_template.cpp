@@ -49,6 +49,8 @@ constexpr float kStatsSmallestText = 20;
 constexpr float kStatsLineSpacing = 0.9F;
 constexpr float kPreviewFigureScale = 2.6F;
 constexpr float kPhoneStatsTextSize = 22;
+/// How far below its point the phone's copy of the stats puts their text.
+constexpr float kPhoneStatsDrop = 16;
 constexpr Vec2 kLookRowSize{360, 36};
 constexpr float kLookRowPitch = 40;
 constexpr Vec2 kArrowSize{40, 32};
@@ -60,12 +62,13 @@ constexpr float kInstructionScale = 0.75F;
 constexpr float kInstructionTextSize = 30;
 /// Of the two texts that the one-player layout moves to 372 left of their panel's middle.
 constexpr float kMovedTextPivotX = -0.627F;
-/// Where the phone's single player sees the large preview, on the screen.
-constexpr Vec2 kPhonePreview{0, 320};
+/// The skin picker's pages stand a little below the middle of player 1's large preview, clear of its name.
+constexpr Vec2 kPickerFromPreview{0, -13};
 constexpr Vec2 kPickerPage{250, 200};
 constexpr float kPickerPageStep = 200;
 constexpr Vec2 kPickerPicture{66, 128};
 constexpr Vec2 kPickerArrow{44, 64};
+constexpr float kPickerArrowInset = 8;
 constexpr Vec2 kTouchButton{190, 60};
 constexpr Color kSkinTitleBand = Color::bytes(30, 90, 200, 200);
 constexpr Color kBackdrop = Color::bytes(8, 8, 18, 225);
@@ -182,13 +185,29 @@ void phoneScrollingBox(const Widget& panel, std::string textName) {
     scrolling.add<PanelTextScroll>()->text = text.get<Label>();
 }
 
-/// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
+/// The phone's stats scroll in a box of their own, which keeps its frame as the panel's is hidden. Beside the other
+/// players' stats it looks as theirs: clipped at its frame, which they pass under, their lines set and shrunk as
+/// theirs. The phone's copy of the texts puts them 16 below the point they hang from; that point lies so far below
+/// them that the copy leaves them as far inside the frame as the other panels' stats.
+void phoneStatsBox(const Widget& panel) {
+    const Widget scrolling = panel.group("Scrolling").hidden();
+    backing(scrolling);
+    const Widget mask = scrolling.group("Mask").masked();
+    scrolling.node()->find("PanelEdges")->setAsLastSibling();
+    const Widget text = mask.label("Text");
+    text.rect()->setPivot({0.5F, 0.5F + kPhoneStatsDrop / (2 * kStatsPadding)});
+    text.fill(kStatsPadding).fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+    text.bestFit(kStatsSmallestText * kTextScale).get<Label>()->lineSpacing = kStatsLineSpacing;
+    scrolling.node()->find("Image")->get<Image>()->raycastTarget = true;
+    scrolling.add<PanelTextScroll>()->text = text.get<Label>();
+}
+
 void buildStats(const Widget& panel) {
     backing(panel);
     const Widget text = panelText(panel, "Text", Align::TopLeft, 0.5F, kStatsPadding).bestFit(kStatsSmallestText);
     text.get<Label>()->lineSpacing = kStatsLineSpacing;
     scrollsInside(panel, text);
-    phoneScrollingBox(panel, "Text");
+    phoneStatsBox(panel);
 }
 
 void buildBigSlot(const Widget& panel) {
@@ -278,12 +297,13 @@ void buildPlayerGroup(const Widget& screen, int number) {
 }
 
 /// The phone's skin picker over player 1's large preview: its pages, the picture of the skin, the buttons to page
-/// between the character's own look and the skin, the skin's title and the lock of a skin not yet earned.
+/// between the character's own look and the skin, the skin's title and the lock of a skin not yet earned. They hang
+/// from the preview itself, so that they stand over it wherever the layout of one, two or four players puts it.
 void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     const Ref<CharacterSelectScrollView> skins = picker.add<CharacterSelectScrollView>();
-    const Vec2 middle = kPhonePreview - Vec2(kGroupOrigin, 0);
-    const Widget pages = Widget(picker.node()->addChild("SkinPages")).size(kPickerPage).masked();
-    pages.rect()->setAnchoredPosition(middle);
+    const Widget over = Widget(screen->find("Player1/CharacterSelectBigSlot")->addChild("SkinPicker")).size({0, 0});
+    over.rect()->setAnchoredPosition(kPickerFromPreview);
+    const Widget pages = Widget(over.node()->addChild("SkinPages")).size(kPickerPage).masked();
     const Widget strip = Widget(pages.node()->addChild("Pages")).size(kPickerPage);
     skins->contentRT = strip.rect();
     const Widget picture = strip.image("SkinImage", nullptr, kPickerPicture).passive();
@@ -292,33 +312,33 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     skins->characterSlotImage = picture.get<Image>();
     const auto pickerButton = [&](std::string name, std::string text, Vec2 at,
                                   void (CharacterSelectScrollView::*press)()) {
-        const Widget button = picker.arrowButton(std::move(name), std::move(text), [skins, press] {
+        const Widget button = over.arrowButton(std::move(name), std::move(text), [skins, press] {
             if (skins) {
                 (skins.operator->()->*press)();
             }
         });
-        button.size(kPickerArrow).rect()->setAnchoredPosition(middle + at);
+        button.size(kPickerArrow).rect()->setAnchoredPosition(at);
         return button.node();
     };
-    skins->lastBtn =
-        pickerButton("LastButton", "<", {-kPickerPage.x / 2 - 28, 0}, &CharacterSelectScrollView::LastBtnOnClick);
-    skins->nextBtn =
-        pickerButton("NextButton", ">", {kPickerPage.x / 2 + 28, 0}, &CharacterSelectScrollView::NextBtnOnClick);
-    const Widget lock = picker.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {40, 40}).passive();
-    lock.rect()->setAnchoredPosition(middle + Vec2(kPickerPage.x / 2 - 30, kPickerPage.y / 2 - 50));
+    // Inside the preview's frame, beside the figure: with more players, the look rows stand close to its left.
+    const float arrowX = kPickerPage.x / 2 - kPickerArrow.x / 2 - kPickerArrowInset;
+    skins->lastBtn = pickerButton("LastButton", "<", {-arrowX, 0}, &CharacterSelectScrollView::LastBtnOnClick);
+    skins->nextBtn = pickerButton("NextButton", ">", {arrowX, 0}, &CharacterSelectScrollView::NextBtnOnClick);
+    const Widget lock = over.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {40, 40}).passive();
+    lock.rect()->setAnchoredPosition(Vec2(kPickerPage.x / 2 - 30, kPickerPage.y / 2 - 50));
     skins->lockImage = lock.node();
     skins->lockSkinButton =
         pickerButton("LockButton", "?", {kPickerPage.x / 2 + 28, -70}, &CharacterSelectScrollView::LockButtonOnClick);
-    const Widget band = picker.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
-    band.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
+    const Widget band = over.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
+    band.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->blueBackGroud = band.node();
     const Widget skinTitle =
-        picker.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
-    skinTitle.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
+        over.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
+    skinTitle.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->skinNameTextUI1 = skinTitle.get<Label>();
     const Widget title =
-        picker.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();
-    title.rect()->setAnchoredPosition(middle + Vec2(0, kPickerPage.y / 2 - 22));
+        over.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();
+    title.rect()->setAnchoredPosition(Vec2(0, kPickerPage.y / 2 - 22));
     skins->title = title.node();
     skins->titleTextUI = title.get<Label>();
     skins->originTitle = screen->find("Player1/CharacterSelectBigSlot/Text");

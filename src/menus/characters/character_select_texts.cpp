@@ -186,28 +186,37 @@ void CharacterSelect::writeTexts(int p) {
     const Agent& dummy = *dummyAgent;
     setText(bigSlotText[p], dummy.agentRealName);
     setText(characterSelectStatsText[p], statsText(dummy));
-    if (mobileScrollView) {
-        mobileScrollView->characterSelect = this;
+    // The skin picker, the random looks and the editor's buttons are player 1's, beside player 1's large preview: the
+    // pad players' choices beside it on a phone leave them to player 1's character.
+    const bool player1 = p == 0;
+    const Ref<CharacterSelectScrollView> picker = player1 ? mobileScrollView : Ref<CharacterSelectScrollView>();
+    const Ref<Node> randomLooks = player1 ? mobileRandomButton : Ref<Node>();
+    if (picker) {
+        picker->characterSelect = this;
     }
     if (dummy.agentName() == "Custom") {
         setText(characterSelectDescriptionText[p], dummy.customCharacterData->characterDescription);
-        if (mobileRandomButton) {
-            mobileRandomButton->setActive(false);
+        if (randomLooks) {
+            randomLooks->setActive(false);
         }
-        CheckCreation(true);
-        if (mobileScrollView) {
-            mobileScrollView->InitSkin("");
+        if (player1) {
+            CheckCreation(true);
+        }
+        if (picker) {
+            picker->InitSkin("");
         }
     } else {
-        if (mobileScrollView) {
-            mobileScrollView->InitSkin(dummy.agentName());
-            dummyAgent->setAgentSkinName(mobileScrollView->skinName);
+        if (picker) {
+            picker->InitSkin(dummy.agentName());
+            dummyAgent->setAgentSkinName(picker->skinName);
         }
         setText(characterSelectDescriptionText[p], text(dummy.agentName(), "Description") + "\n");
-        if (mobileRandomButton) {
-            mobileRandomButton->setActive(!oneOf(dummy.agentName(), {"Gorilla", "Alien", "RobotPlayer"}));
+        if (randomLooks) {
+            randomLooks->setActive(!oneOf(dummy.agentName(), {"Gorilla", "Alien", "RobotPlayer"}));
         }
-        CheckCreation(false);
+        if (player1) {
+            CheckCreation(false);
+        }
     }
     setText(characterSelectQuestBigText[p], bigQuestText(dummy));
 }

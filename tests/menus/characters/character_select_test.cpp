@@ -947,5 +947,65 @@ TEST_F(CharacterSelectTest, AlonePlayersStatsAndHintsLieOverNoOtherPanelOfflineA
     }
 }
 
+// On a phone with four players, player 1 chooses by touch with the skin picker and the others by pad. The picker
+// stands over player 1's own large preview, clear of every other panel and of the grid, and follows player 1 alone;
+// player 1's stats, in the phone's box, stand as the other players' do, in player 1's colours.
+TEST_F(CharacterSelectTest, OnThePhoneWithFourPlayersTheSkinPickerIsPlayer1sAndPlayer1sStatsStandAsTheOthers) {
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    for (const bool chinese : {false, true}) {
+        CharacterSelect& select = openAtHomeBase({.players = 4, .edition = Edition::Phone, .chinese = chinese});
+        const std::string where = chinese ? "Chinese phone" : "phone";
+        for (int p = 0; p < 4; ++p) {
+            select.SetupSlotAgent(48, "Hobo", gc->player(p + 1));
+        }
+        runFrames(2);
+        CharacterSelectScrollView& skins = *select.mobileScrollView;
+        ASSERT_TRUE(skins.title->activeInHierarchy()) << where << ": the drifter has a skin, so the picker shows";
+        EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent")) << where;
+        const Rect preview = rect(select.bigSlot[0]);
+        EXPECT_TRUE(preview.contains(rect(skins.title).center())) << where << ": the name stands in player 1's preview";
+
+        List<Ref<Node>> others;
+        for (int p = 0; p < 4; ++p) {
+            for (const std::string_view name : CharacterSelect::kPanels) {
+                const Ref<Node> panel = select.playerTr[p]->findDeep(name);
+                if (panel && panel->activeInHierarchy() && panel != select.bigSlot[0]) {
+                    others.add(panel);
+                }
+            }
+        }
+        for (int slot = 0; slot < CharacterSelect::AgentDisplayCount; ++slot) {
+            others.add(select.slotAgent[slot]->parent());
+        }
+        for (const Ref<Node>& arrow : {skins.lastBtn, skins.nextBtn}) {
+            ASSERT_TRUE(arrow->activeInHierarchy()) << where;
+            EXPECT_LE(std::abs(rect(arrow).center().y - preview.center().y), preview.height / 2) << where;
+            for (const Ref<Node>& other : others) {
+                EXPECT_FALSE(rect(arrow).overlaps(rect(other)))
+                    << where << ": " << arrow->name << " over " << other->parent()->name << "/" << other->name;
+            }
+        }
+
+        const Ref<Label> mine = select.characterSelectStatsText[0];
+        const Ref<Label> theirs = select.characterSelectStatsText[1];
+        ASSERT_EQ(mine->text, theirs->text) << where;
+        EXPECT_NEAR(rect(mine->node()).y, rect(theirs->node()).y, 1) << where << ": the stats begin at one height";
+        EXPECT_NEAR(rect(mine->node()).height, rect(theirs->node()).height, 1) << where;
+        EXPECT_NEAR(shownLetterHeight(mine), shownLetterHeight(theirs), 0.5F) << where;
+        const Ref<Node> frame = select.playerTr[0]->find("CharacterSelectStats/Scrolling/PanelEdges");
+        ASSERT_TRUE(frame && frame->activeInHierarchy()) << where;
+        EXPECT_EQ(frame->get<Image>()->color, Color::bytes(0, 181, 255, 255)) << where << ": player 1's blue";
+
+        // Player 1 turns to the skin; a pad player looking at another character changes nothing of it.
+        runFor(0.6s);
+        skins.NextBtnOnClick();
+        ASSERT_EQ(skins.skinName, "Judge") << where;
+        select.SetupSlotAgent(48, "Thief", gc->player(4));
+        runFrames(2);
+        EXPECT_EQ(skins.skinName, "Judge") << where;
+        EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent")) << where;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
