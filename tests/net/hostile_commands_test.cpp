@@ -522,6 +522,18 @@ TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOn
     EXPECT_EQ(heldCount("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
 }
 
+// The host rebuilds a guest's player as its choice through the call that it sends to every peer, its own client
+// among them; what the guest's player gains right after the choice, in the same packet, outlasts that rebuild.
+TEST_F(HostileCommandsTest, WhatAGuestsPlayerGainsRightAfterItsChoiceOutlastsTheHostsRebuildOfIt) {
+    command(*other->objectMult, "ObjectMult.CmdCharacterSelectedInitial(string,bool)",
+            argumentsOf(std::string("Doctor"), false));
+    command(*other->objectMult, "ObjectMult.CmdAddTrait(string)", argumentsOf(std::string("RegenerateHealthWhenLow")));
+    runFrames(2);
+    EXPECT_EQ(other->agentName(), "Doctor");
+    EXPECT_TRUE(other->statusEffects->hasTrait("MedicalProfessional")) << "the rebuild gave the choice's own traits";
+    EXPECT_TRUE(other->statusEffects->hasTrait("RegenerateHealthWhenLow"));
+}
+
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {
     const Ref<ObjectReal> chest = spawnObject("TrashCan", other->node()->position().xy() + Vec2{0, -2});
     const auto drop = [&] {
