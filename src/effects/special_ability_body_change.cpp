@@ -52,6 +52,26 @@ Ref<Agent> takeSpareBackup() {
     return {};
 }
 
+Ref<Agent> heldBackup(const Agent& agent) {
+    const Ref<Agent> slot = slotBackup(agent);
+    return slot ? slot : agent.myBackupAgent;
+}
+
+Ref<Agent> takeBackup(Agent& agent) {
+    if (const Ref<Agent> held = heldBackup(agent)) {
+        return held;
+    }
+    agent.myBackupAgent = takeSpareBackup();
+    return agent.myBackupAgent;
+}
+
+void giveBackSpare(Agent& agent) {
+    if (agent.myBackupAgent) {
+        agent.myBackupAgent->availableBackupAgent = true;
+        agent.myBackupAgent = {};
+    }
+}
+
 List<Shared<Trait>> ownTraits(StatusEffects& effects) {
     List<Shared<Trait>> traits;
     for (int i = 0; i < effects.TraitList.size(); i++) {

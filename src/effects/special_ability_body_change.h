@@ -11,6 +11,14 @@ namespace gorvanth::body_change {
 Ref<Agent> slotBackup(const Agent& agent);
 /// The first free one of the level's non-player backups, taken; empty when all are in use.
 Ref<Agent> takeSpareBackup();
+/// The hidden agent that keeps the agent's own state while it wears another body: a player's slot backup, else the
+/// spare that it holds; empty when it has neither.
+Ref<Agent> heldBackup(const Agent& agent);
+/// The same, taking a spare when the agent has no slot backup: a non-player, and a player of a colour beyond the four
+/// slots, as a host of more than four allows.
+Ref<Agent> takeBackup(Agent& agent);
+/// Frees the spare that the agent holds, if any.
+void giveBackSpare(Agent& agent);
 
 /// The agent's traits that are not also running effects.
 List<Shared<Trait>> ownTraits(StatusEffects& effects);

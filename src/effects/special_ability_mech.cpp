@@ -172,12 +172,7 @@ void StatusEffects::MechTransform(Ref<Agent> chosenMech) {
 
     if (!user.transforming) {
         user.transforming = true;
-        Ref<Agent> backup = slotBackup(user);
-        if (!backup && user.isPlayer == 0) {
-            user.myBackupAgent = takeSpareBackup();
-            backup = user.myBackupAgent;
-        }
-        if (backup) {
+        if (const Ref<Agent> backup = takeBackup(user)) {
             backup->relationships->CopyImportantStats(agent);
         }
     }
@@ -239,7 +234,7 @@ void StatusEffects::MechTransform(Ref<Agent> chosenMech) {
     user.FindSpeed();
     user.hasSpecialAbilityArm2 = true;
     showArm(user, "LaserGunMelee");
-    if (const Ref<Agent> backup = slotBackup(user)) {
+    if (const Ref<Agent> backup = user.isPlayer != 0 ? heldBackup(user) : Ref<Agent>()) {
         takeLooksFrom(user, *backup);
         if (user.agentHitboxScript) {
             user.agentHitboxScript->eyesColor = eyes;
@@ -306,8 +301,7 @@ void StatusEffects::MechTransformBack(bool isDead) {
         user.inventory->buffDisplay->RemoveSpecialAbility();
     }
     const bool invisible = user.invisible;
-    const Ref<Agent> slot = slotBackup(user);
-    const Ref<Agent> backup = slot ? slot : user.myBackupAgent;
+    const Ref<Agent> backup = heldBackup(user);
     if (user.isPlayer != 0 && user.objectMult->originalName() == "Custom") {
         if (backup) {
             user.customCharacterData = backup->customCharacterData;
@@ -336,10 +330,7 @@ void StatusEffects::MechTransformBack(bool isDead) {
     if (backup) {
         user.relationships->CopyImportantStats(backup, false);
     }
-    if (user.isPlayer == 0 && user.myBackupAgent) {
-        user.myBackupAgent->availableBackupAgent = true;
-        user.myBackupAgent = {};
-    }
+    giveBackSpare(user);
     if (user.agentHitboxScript) {
         user.agentHitboxScript->SetupBodyStrings();
     }

@@ -266,7 +266,7 @@ struct Possession {
         gc->audioHandler->Play(self, "Possess");
         dropAbility(user);
         user.possessing = true;
-        if (const Ref<Agent> backup = slotBackup(user)) {
+        if (const Ref<Agent> backup = user.isPlayer != 0 ? takeBackup(user) : Ref<Agent>()) {
             backup->relationships->CopyImportantStats(self);
             backup->relationships->CopyRelationships(self);
             backup->healthMax = user.healthMax;
@@ -518,13 +518,14 @@ struct Depossession {
         if (!gc->multiplayerMode || body) {
             user.relationships->RestoreBackupRelationships(body ? body : self);
         }
-        if (const Ref<Agent> backup = slotBackup(user)) {
+        if (const Ref<Agent> backup = user.isPlayer != 0 ? heldBackup(user) : Ref<Agent>()) {
             backup->setAgentName(ownType());
             user.relationships->CopyImportantStats(backup);
             if (body) {
                 body->relationships->CopySpecialInvDatabase(backup);
             }
         }
+        giveBackSpare(user);
         if (user.localPlayer && user.mainGUI && user.mainGUI->invInterface) {
             user.mainGUI->HideInventory();
         }

@@ -57,7 +57,7 @@ void StatusEffects::SupercopTransform() {
     gc->spawnerMain->SpawnParticleEffect("Spawn", user.tr->position());
     gc->audioHandler->Play(agent, "Spawn");
     user.transforming = true;
-    const Ref<Agent> backup = slotBackup(user);
+    const Ref<Agent> backup = user.isPlayer != 0 ? takeBackup(user) : Ref<Agent>();
     if (backup) {
         backup->relationships->CopyImportantStats(agent);
     }
@@ -73,6 +73,7 @@ void StatusEffects::SupercopTransform() {
     if (backup) {
         user.relationships->CopyImportantStats(backup);
     }
+    giveBackSpare(user);
     user.inventory->AddStartingHeadPiece(user.inventory->startingHeadPiece, true);
     if (invisible) {
         user.SetInvisible(true);

@@ -42,20 +42,6 @@ bool cannotChange(const Agent& agent) {
     return (agent.dead() && !agent.teleporting && !agent.fellInHole()) || agent.ghost;
 }
 
-/// The backup that keeps the agent's own state while it is a beast or a mech.
-Ref<Agent> takeBackup(Agent& agent) {
-    if (agent.isPlayer != 0) {
-        return slotBackup(agent);
-    }
-    agent.myBackupAgent = takeSpareBackup();
-    return agent.myBackupAgent;
-}
-
-Ref<Agent> currentBackup(Agent& agent) {
-    const Ref<Agent> slot = slotBackup(agent);
-    return slot ? slot : agent.myBackupAgent;
-}
-
 void setFistSound(Agent& agent, std::string sound) {
     if (agent.inventory->fist) {
         agent.inventory->fist->hitSoundType = std::move(sound);
@@ -244,7 +230,7 @@ void StatusEffects::WerewolfTransformBack(bool isDead) {
         user.inventory->buffDisplay->RemoveSpecialAbility();
     }
     const bool invisible = user.invisible;
-    const Ref<Agent> backup = currentBackup(user);
+    const Ref<Agent> backup = heldBackup(user);
 
     if (user.isPlayer != 0 && user.objectMult->originalName() == "Custom") {
         if (backup) {
@@ -272,10 +258,7 @@ void StatusEffects::WerewolfTransformBack(bool isDead) {
         user.relationships->RestoreBackupRelationships(agent);
         user.relationships->CopyImportantStats(backup, false);
     }
-    if (user.isPlayer == 0 && user.myBackupAgent) {
-        user.myBackupAgent->availableBackupAgent = true;
-        user.myBackupAgent = {};
-    }
+    giveBackSpare(user);
     if (user.agentHitboxScript) {
         user.agentHitboxScript->SetupBodyStrings();
     }

@@ -377,7 +377,6 @@ private:
     int remoteKitFloor = -1;                  ///< the floor that both belong to
     void forgetOtherFloorsKit();
     void countStartingStacks();
-    int customKitCount(std::string_view name) const;
     bool agentChunkLoaded() const;
     void giveStartingItem(const std::string& name, int itemCount, bool newCharacters);
     /// The level is still being built around the agent, so what it starts with is worn at once.

@@ -1,6 +1,7 @@
 // A character's starting things: the items a player begins each level with, the head piece and body armor it wears
 // from the start, and the session's memory of starting items for the new-character-every-level challenge.
 #include "agents/body/agent_hitbox.h"
+#include "agents/catalogue/agent_type_rules.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "items/inv_database.h"
@@ -30,14 +31,14 @@ int startingCount(const InvItem& record, int asked) {
     return asked;
 }
 
-constexpr int kHelmetRemoteCharges = 3;
-constexpr int kBombMakerBombs = 1;
-
-/// The things that a custom character's ability, big quest, traits or bomb maker bring along, which its kit gives at
-/// their starting count rather than at the count of the character's own items.
-bool customTool(std::string_view name) {
-    return oneOf(name, {"Depossessor", "MechTransformItem", "ResearchGun", "DeliveryApp", "BodyguardTether",
-                        "BloodTransfusionKit", "BombTrigger"});
+// A custom character's own items never travel, so the server's run of its kit gives none of them; the client gives
+// them by the custom kit's rule, which the stacks that it names let this side follow too.
+List<AgentTypeRules::KitEntry> customItemsKit(const Agent& agent, const List<Shared<InvItem>>& announced) {
+    List<std::string> names;
+    for (const Shared<InvItem>& stack : announced) {
+        names.add(stack->invItemName);
+    }
+    return AgentTypeRules::customItemsKitOfStacks(names, agent);
 }
 
 }  // namespace
@@ -80,6 +81,7 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
 }
 
 void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool newCharacters) {
+    const Shared<InvItem> before = FindItem(name);
     const Shared<InvItem> record = AddItem(name, itemCount);
     if (!record) {
         return;
@@ -89,7 +91,12 @@ void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool 
         record->justAddedForNewCharacterEveryLevel = true;
     }
     if (itemCount == -1 || itemCount == 0) {
-        record->invItemCount = startingCount(*record, itemCount);
+        // A stack of that name that was there already took the record's count as it stands, which only asks for
+        // one: it gains the count asked for, as a stack of its own would hold it.
+        const bool merged = before && before != record && !InvItemList.contains(record) &&
+                            !failsafeItemList.contains(record) && tempSlot != record;
+        InvItem& held = merged ? *before : *record;
+        held.invItemCount += startingCount(*record, itemCount) - itemCount;
     }
     if (record->goesInToolbar && isLocalPlayer(agent)) {
         for (int slot = 0; slot < playerInvSlots && slot < InvItemList.size(); ++slot) {
@@ -120,9 +127,12 @@ void InvDatabase::forgetOtherFloorsKit() {
 }
 
 // The client's kit and its announcement of the stacks reach the server in either order; whichever comes second
-// counts them. The stacks of one name take the kit's items of that name in order, and the last of them takes what is
-// left over of that name, as the client stacks them.
+// counts them. The stacks of one name take the kit's items of that name in order, and the last of them takes all
+// that is left over of that name, as the client stacks them.
 void InvDatabase::countStartingStacks() {
+    const bool custom = agent && agent->agentName() == "Custom";
+    const List<AgentTypeRules::KitEntry> customKit =
+        custom ? customItemsKit(*agent, announcedStarting) : List<AgentTypeRules::KitEntry>();
     for (int i = 0; i < announcedStarting.size(); ++i) {
         const std::string& name = announcedStarting[i]->invItemName;
         const auto named = [&](const auto& entry) { return entry->invItemName == name; };
@@ -135,8 +145,15 @@ void InvDatabase::countStartingStacks() {
                 asked.add(item.count);
             }
         }
-        if (asked.empty() && agent && agent->agentName() == "Custom") {
-            asked.add(customKitCount(name));
+        if (asked.empty() && custom && AgentTypeRules::isCustomGift(name)) {
+            asked.add(0);
+        }
+        if (asked.empty()) {
+            for (const AgentTypeRules::KitEntry& entry : customKit) {
+                if (entry.name == name) {
+                    asked.add(entry.count);
+                }
+            }
         }
         List<Shared<InvItem>> stacks;
         for (const Shared<InvItem>& stack : announcedStarting) {
@@ -148,26 +165,11 @@ void InvDatabase::countStartingStacks() {
             InvItem& stack = *stacks[j];
             int count = startingCount(stack, asked[j]);
             for (int k = j + 1; j == stacks.size() - 1 && k < asked.size(); ++k) {
-                count = asked[k] > 0 ? count + asked[k] : startingCount(stack, asked[k]);
+                count += startingCount(stack, asked[k]);
             }
             stack.invItemCount = count;
         }
     }
-}
-
-// A custom character's own items never travel, so the server's run of its kit gives none of them; its client gives
-// each at its reward count, a slave helmet's remote with three charges and a bomb maker with one bomb beside it.
-int InvDatabase::customKitCount(std::string_view name) const {
-    if (name == "SlaveHelmetRemote") {
-        return kHelmetRemoteCharges;
-    }
-    const auto named = [](std::string_view wanted) {
-        return [wanted](const Shared<InvItem>& stack) { return stack->invItemName == wanted; };
-    };
-    if (name == "RemoteBomb" && announcedStarting.any(named("BombMaker"))) {
-        return kBombMakerBombs;
-    }
-    return customTool(name) ? 0 : -1;
 }
 
 void InvDatabase::SaveStartingItemSessionData(std::string itemName) {

@@ -8,6 +8,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/special_ability_body_change.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "engine/physics/physics.h"
@@ -153,8 +154,7 @@ void keepHomeBaseCharacters() {
     guarded("Error keeping the home base's characters: ", [&] {
         for (const Ref<Agent> player : gc->playerAgentList) {
             if (player->possessing || player->transforming) {
-                const int number = gc->multiplayerMode ? player->playerColor() : player->isPlayer;
-                if (const Ref<Agent> backup = gc->backupAgentOf(number)) {
+                if (const Ref<Agent> backup = body_change::heldBackup(*player)) {
                     session.homeBaseCustomCharacter[player->isPlayer] = backup->customCharacterData;
                 }
             } else {

@@ -169,7 +169,9 @@ void handleClientEvent(TransportEvent& event) {
     }
 }
 
-void deliverLoopback() {
+}  // namespace
+
+void netSession::deliverLoopback() {
     const List<Queued> queued = std::exchange(session.loopback, {});
     for (const Queued& message : queued.items()) {
         eachMessage(message.bytes, "this host", [&](MessageKind kind, WireReader& body) {
@@ -181,6 +183,8 @@ void deliverLoopback() {
         });
     }
 }
+
+namespace {
 
 void pollDevices() {
     if (session.server) {

@@ -96,6 +96,8 @@ void receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReade
 
 /// Takes what has arrived, runs it, and sends what is queued. The frame loop calls it.
 void pump();
+/// Hands what this host has sent to its own client, and what that client sent to this host, to the other side now.
+void deliverLoopback();
 
 // What each side does with its messages and its connections, called by the pump.
 void serverConnected(const Shared<NetworkConnection>& connection);

@@ -246,6 +246,12 @@ void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServe
         ++counts.dropped;
     }
     runningSender = {};
+    // What a guest's command has this host send to every peer reaches the host's own client before the guest's next
+    // command runs: a choice of character rebuilds the guest's player there first, and what the guest's player gains
+    // after it is kept.
+    if (onServer && from && !from->isLocal()) {
+        deliverLoopback();
+    }
 }
 
 }  // namespace gorvanth

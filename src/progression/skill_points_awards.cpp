@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/special_ability_body_change.h"
 #include "effects/status_effects.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
@@ -233,10 +234,8 @@ Ref<Agent> ownBody(const Agent& agent, bool transformingToo) {
     if (!agent.possessing && !(transformingToo && agent.transforming)) {
         return Ref<Agent>(const_cast<Agent*>(&agent));
     }
-    const int player = gc->multiplayerMode ? agent.playerColor() : agent.isPlayer;
-    const Ref<Agent> backups[] = {gc->backupAgent1, gc->backupAgent2, gc->backupAgent3, gc->backupAgent4};
-    return player >= 1 && player <= 4 && backups[player - 1] ? backups[player - 1]
-                                                             : Ref<Agent>(const_cast<Agent*>(&agent));
+    const Ref<Agent> backup = agent.isPlayer != 0 ? body_change::heldBackup(agent) : Ref<Agent>();
+    return backup ? backup : Ref<Agent>(const_cast<Agent*>(&agent));
 }
 
 void raiseStat(Agent& agent) {

@@ -551,6 +551,36 @@ TEST_F(SpecialAbilityTest, TwoWerewolfPlayersKeepTheLightsRedUntilTheLastChanges
     EXPECT_EQ(light->lightReal2Color, own);
 }
 
+// A host of more than four keeps a player beyond the four colours in one of the spare backups while it is a beast, as
+// it keeps a non-player: it comes back with its own stats, record and grudges, and the spare is free again.
+TEST_F(SpecialAbilityTest, AWerewolfPlayerOfTheFifthColourComesBackAsItselfAsThoseOfTheFirstFourDo) {
+    const Ref<Agent> first = startInArena("Werewolf", {.hostLan = 0});
+    const Ref<Agent> fifth = spawnAgent("Werewolf", at(3));
+    const Ref<Agent> hater = spawnAgent("Thief", at(-3));
+    runFrames(1);
+    fifth->isPlayer = 5;
+    fifth->setPlayerColor(5);
+    gc->playerAgentList.add(fifth);
+    for (const Ref<Agent>& wolf : {first, fifth}) {
+        SCOPED_TRACE(wolf->playerColor());
+        const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+        wolf->customCharacterData = record;
+        wolf->strengthStatMod = 3;
+        wolf->relationships->SetRel(hater, "Hateful");
+        wolf->statusEffects->WerewolfTransformStart();
+        runFrames(2);
+        ASSERT_EQ(wolf->agentName(), "WerewolfB");
+        wolf->statusEffects->WerewolfTransformBackStart(false);
+        runFrames(2);
+        ASSERT_EQ(wolf->agentName(), "Werewolf");
+        EXPECT_EQ(wolf->strengthStatMod, 3);
+        EXPECT_EQ(wolf->customCharacterData, record);
+        EXPECT_EQ(wolf->relationships->GetRel(hater), "Hateful");
+        EXPECT_FALSE(wolf->myBackupAgent);
+    }
+    EXPECT_FALSE(gc->backupAgent0.any([](const Ref<Agent>& spare) { return !spare->availableBackupAgent; }));
+}
+
 TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt) {
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);

@@ -774,7 +774,7 @@ TEST_F(InventoryTest, StartingItemsTakeTheirStartingOrRewardCountsAndAreRemember
     const Shared<InvItem> kit = inventory->FindItem("FirstAidKit");
     ASSERT_TRUE(kit);
     EXPECT_TRUE(kit->startingItem);
-    EXPECT_EQ(kit->invItemCount, InvItem::Create("FirstAidKit", 1)->initCount);
+    EXPECT_EQ(kit->invItemCount, 2 * InvItem::Create("FirstAidKit", 1)->initCount) << "the second joins the first";
     EXPECT_EQ(inventory->FindItem("Banana")->invItemCount, InvItem::Create("Banana", 1)->rewardCount);
     // A melee weapon whose reward is 200 starts with all of it.
     ASSERT_EQ(InvItem::Create("Wrench", 1)->rewardCount, 200);

@@ -518,9 +518,11 @@ TEST_F(HostHereTest, AGuestJoiningAFinishedFloorStandsVanishedAtTheExitWithItsSt
                                games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
         << games.log("guest");
-    // The guest replays the end a second after its floor came up, in its own real time.
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    runFramesUntil([&] { return std::chrono::steady_clock::now() > settled; }, wallClockLimit(10s));
+    // The guest replays the end a second of its own play after its floor came up, and its statistics come up a
+    // second after that: a guest slowed down by a busy machine takes longer than the two seconds in real time.
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "The statistics panel comes up"); },
+                               wallClockLimit(60s)))
+        << games.log("guest");
     writeFile(games.folder("guest") + "/done", "done\n");
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("guest").is_null(); }, wallClockLimit(30s)));
     const Json report = games.report("guest");

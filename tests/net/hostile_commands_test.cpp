@@ -2,6 +2,7 @@
 // player's agent to move, hit, rob or free, items it does not hold or that do not exist, a gas of nothing and a clip
 // past the list. Each is refused with a line, and the same command about the guest's own things still runs.
 #include <climits>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/spawner_main.h"
+#include "menus/characters/save_character_data.h"
 #include "net/combat/combat_online_fixture.h"
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
@@ -520,6 +523,74 @@ TEST_F(HostileCommandsTest, ACustomGuestsOwnStartingItemsTakeTheCountsOfItsKitOn
     EXPECT_EQ(heldCount("SlaveHelmetRemote"), 3);
     EXPECT_EQ(heldCount("RemoteBomb"), 1);
     EXPECT_EQ(heldCount("BodyguardTether"), InvItem::Create("BodyguardTether", 1)->initCount);
+}
+
+/// The stacks that the host's own player holds as the custom character with these items, and their counts.
+std::map<std::string, int> startAsCustom(const Ref<Agent>& player, const List<std::string>& items) {
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->characterName = "Vel Orrin";
+    record->items = items;
+    gc->sessionDataBig->customData1 = record;
+    player->inventory->DestroyAllItems();
+    gc->spawnerMain->TransformAgent(player, "Custom", {});
+    std::map<std::string, int> held;
+    for (const Shared<InvItem>& stack : player->inventory->InvItemList) {
+        if (stack && !stack->IsEmpty()) {
+            held[stack->invItemName] += stack->invItemCount;
+        }
+    }
+    return held;
+}
+
+// A bomb maker brings one remote bomb, which joins the character's own remote bombs whichever comes first in its
+// list, where a bomb maker chosen first left a stack of none.
+TEST_F(HostileCommandsTest, ACustomCharactersOwnRemoteBombsAndItsBombMakersBombMakeOneStackInEitherOrder) {
+    const int reward = InvItem::Create("RemoteBomb", 1)->rewardCount;
+    for (const List<std::string>& items :
+         List<List<std::string>>{{"RemoteBomb", "BombMaker"}, {"BombMaker", "RemoteBomb"}}) {
+        SCOPED_TRACE(join(items, ", "));
+        EXPECT_EQ(startAsCustom(player, items)["RemoteBomb"], reward + 1);
+    }
+}
+
+// A custom guest's own items do not travel: the host's copy counts the stacks that the guest names by the rule that
+// the character's own game gives them by, and a possessing player's kit brings no charges and no bomb.
+TEST_F(HostileCommandsTest, ACustomGuestsStacksCountOnTheHostAsTheCharactersOwnGameGivesThem) {
+    other->setAgentName("Custom");
+    for (const List<std::string>& items :
+         List<List<std::string>>{{"Grenade", "SlaveHelmetRemote", "BombMaker"}, {"RemoteBomb", "SlaveHelmetRemote"}}) {
+        SCOPED_TRACE(join(items, ", "));
+        const std::map<std::string, int> own = startAsCustom(player, items);
+        List<std::string> names;
+        for (const Shared<InvItem>& stack : player->inventory->InvItemList) {
+            if (stack && !stack->IsEmpty()) {
+                names.add(stack->invItemName);
+            }
+        }
+        announceStartingItems(names);
+        std::map<std::string, int> onHost;
+        for (const std::string& name : names) {
+            onHost[name] = heldCount(name);
+        }
+        EXPECT_EQ(onHost, own);
+    }
+
+    other->possessing = true;
+    announceStartingItems({"SlaveHelmetRemote", "BombMaker", "BombTrigger", "RemoteBomb"});
+    EXPECT_EQ(heldCount("SlaveHelmetRemote"), InvItem::Create("SlaveHelmetRemote", 1)->rewardCount);
+    EXPECT_EQ(heldCount("RemoteBomb"), InvItem::Create("RemoteBomb", 1)->rewardCount);
+}
+
+// The host rebuilds a guest's player as its choice through the call that it sends to every peer, its own client
+// among them; what the guest's player gains right after the choice, in the same packet, outlasts that rebuild.
+TEST_F(HostileCommandsTest, WhatAGuestsPlayerGainsRightAfterItsChoiceOutlastsTheHostsRebuildOfIt) {
+    command(*other->objectMult, "ObjectMult.CmdCharacterSelectedInitial(string,bool)",
+            argumentsOf(std::string("Doctor"), false));
+    command(*other->objectMult, "ObjectMult.CmdAddTrait(string)", argumentsOf(std::string("RegenerateHealthWhenLow")));
+    runFrames(2);
+    EXPECT_EQ(other->agentName(), "Doctor");
+    EXPECT_TRUE(other->statusEffects->hasTrait("MedicalProfessional")) << "the rebuild gave the choice's own traits";
+    EXPECT_TRUE(other->statusEffects->hasTrait("RegenerateHealthWhenLow"));
 }
 
 TEST_F(HostileCommandsTest, AGuestDestroysOnlyTheObjectThatItsPlayerCarries) {

@@ -26,16 +26,6 @@ List<std::string> hosting(const List<std::string>& more) {
     return options;
 }
 
-/// The player agent of that colour in a report, or null.
-nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
-    for (const auto& player : report["playerAgents"]) {
-        if (player["color"] == color) {
-            return player;
-        }
-    }
-    return nullptr;
-}
-
 TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr) {
     GameProcesses games;
     const int port = games.startHost("host", hosting({"--frames", "700", "--seed", "admit"}));
@@ -50,7 +40,7 @@ TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr
     EXPECT_EQ(guest["errors"], 0);
     EXPECT_EQ(host["slots"][1]["free"], false);
     EXPECT_EQ(host["slots"][1]["verified"], true);
-    const nlohmann::json admitted = playerOfColor(host, 2);
+    const nlohmann::json admitted = reportedPlayer(host, 2);
     ASSERT_FALSE(admitted.is_null());
     EXPECT_EQ(admitted["verified"], true);
     EXPECT_EQ(admitted["playerUniqueID"], QelvConfig::SafeName("Ana"));
@@ -62,7 +52,7 @@ TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr
     EXPECT_NEAR(std::atan2(dy, dx) * 180 / 3.14159265F, 45.0F, 0.5F);
 
     EXPECT_EQ(guest["clientVerified"], true);
-    const nlohmann::json own = playerOfColor(guest, 2);
+    const nlohmann::json own = reportedPlayer(guest, 2);
     ASSERT_FALSE(own.is_null());
     EXPECT_EQ(own["object"], "Playerr");
     EXPECT_EQ(own["playerUniqueID"], "Ana");
@@ -212,7 +202,7 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     ASSERT_TRUE(games.stop("host", 30s));
     const nlohmann::json second = games.report("second");
     EXPECT_EQ(second["clientVerified"], true);
-    const nlohmann::json own = playerOfColor(second, 2);
+    const nlohmann::json own = reportedPlayer(second, 2);
     ASSERT_FALSE(own.is_null());
     EXPECT_EQ(own["playerUniqueID"], "Second");
     EXPECT_EQ(games.report("host")["errors"], 0);

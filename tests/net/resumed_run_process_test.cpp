@@ -40,9 +40,9 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
                  "--end-level-timer", "--frames", "72000", "--exit-when", cue("host", "exit"), "--report-when",
                  cue("host", "report-now"), "--quit-when", cue("host", "done"), "--log-level", "info"});
     ASSERT_GT(port, 0);
-    games.startGuest(
-        "bob", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--player-name", "Bob", "--frames", "72000",
-                "--report-when", cue("bob", "report-now"), "--quit-when", cue("bob", "done"), "--log-level", "info"});
+    games.startGuest("bob", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--player-name", "Bob", "--character",
+                             "Soldier", "--frames", "72000", "--report-when", cue("bob", "report-now"), "--quit-when",
+                             cue("bob", "done"), "--log-level", "info"});
     ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s)) << games.log("bob");
     writeFile(cue("host", "exit"), "exit\n");
     ASSERT_TRUE(games.logShows("host", "LoadLevel.Fade", 180s, 2)) << games.log("host");
@@ -88,9 +88,12 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
         }
     }
 
-    // The guest's copy of the host's player carries what the host's own does, the challenge's teleporter too.
+    // The guest's copy of the host's player carries what the host's own does, the challenge's teleporter too, and the
+    // host's copy of the guest's what the guest's own does, a soldier's five grenades as five.
     EXPECT_EQ(belongings(guestReportPlayer(bobAfter, 1))["things"],
               belongings(guestReportPlayer(hostAfter, 1))["things"]);
+    EXPECT_EQ(belongings(guestReportPlayer(hostAfter, 2))["things"],
+              belongings(guestReportPlayer(bobAfter, 2))["things"]);
 
     EXPECT_EQ(hostAfter["errors"], 0);
     EXPECT_EQ(bobAfter["errors"], 0);

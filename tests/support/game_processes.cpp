@@ -217,4 +217,13 @@ nlohmann::json guestReportPlayer(const nlohmann::json& report, int color) {
     return nullptr;
 }
 
+nlohmann::json reportedPlayer(const nlohmann::json& report, int color) {
+    for (const nlohmann::json& player : report["playerAgents"]) {
+        if (player["color"] == color) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace gorvanth

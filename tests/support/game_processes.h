@@ -19,6 +19,8 @@ int timesIn(std::string_view text, std::string_view part);
 
 /// The player of that colour among the agents of a scripted guest's report; null when there is none.
 nlohmann::json guestReportPlayer(const nlohmann::json& report, int color);
+/// The player of that colour among the players that any game's report lists; null when there is none.
+nlohmann::json reportedPlayer(const nlohmann::json& report, int color);
 
 class GameProcesses {
 public:

@@ -21,6 +21,9 @@ namespace gorvanth::bench {
 ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options) {
     ClientGame client;
     client.folder = fmt::format("{}/client{}", engine::dataFolder(), number);
+    // A new guest each time: a folder that an earlier round left holds that guest's saved player, which a game that
+    // joins from the command line takes up.
+    engine::removeFolder(client.folder);
     engine::makeFolder(client.folder);
     if (options.logged) {
         client.logFile = client.folder + "/log.txt";

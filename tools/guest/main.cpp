@@ -350,7 +350,10 @@ struct ScreenWatch {
         wasSplit = split;
         lastTime = time;
         const bool statsOpen = gc && gc->mainGUI && gc->mainGUI->openedStatsScreen;
-        statsScreens += statsOpen && !statsWereOpen;
+        if (statsOpen && !statsWereOpen) {
+            ++statsScreens;
+            logInfo("The statistics panel comes up");
+        }
         statsWereOpen = statsOpen;
     }
 };

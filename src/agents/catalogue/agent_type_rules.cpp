@@ -17,7 +17,6 @@
 namespace gorvanth::AgentTypeRules {
 namespace {
 
-constexpr int kHelmetsPerRemote = 3;
 constexpr int kUnleashed = 99;
 
 bool inHomeBase() {

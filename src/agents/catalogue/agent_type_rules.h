@@ -7,6 +7,29 @@ namespace gorvanth::AgentTypeRules {
 
 /// Asks `AddItemPlayerStart` for the item's reward count.
 inline constexpr int kRewardCount = -1;
+/// The helmets that a slave helmet's remote works, as a slaver or a custom character starts with it.
+inline constexpr int kHelmetsPerRemote = 3;
+
+/// One thing of a starting kit, with the count that `AddItemPlayerStart` is asked for; one that comes only when it is
+/// missing is not given where the inventory holds it already.
+struct KitEntry {
+    std::string name;
+    int count = kRewardCount;
+    bool onlyIfMissing = false;
+};
+
+// A custom character's own items, by the one rule that its own game gives them by and that a server counts a peer's
+// custom player by, whose items do not travel.
+/// The kit of these items, in their order: each at its reward count; a slave helmet's remote charged for its helmets
+/// for a player that is not possessing; beside a bomb maker of a player or preview that is not possessing, its
+/// trigger when it has none and one bomb.
+List<KitEntry> customItemsKit(const List<std::string>& items, const Agent& agent);
+/// The same kit, worked out from the names of the starting stacks that the player's own game tells of, in their
+/// order. What the ability, big quest and traits bring along is no item of the character's own, nor are the bomb
+/// maker's trigger and the bomb that comes after the bomb maker.
+List<KitEntry> customItemsKitOfStacks(const List<std::string>& stacks, const Agent& agent);
+/// Whether a custom character's ability, big quest or traits bring this thing along, at its starting count.
+bool isCustomGift(std::string_view item);
 
 // Conditions
 bool always(const Agent& agent);

@@ -111,27 +111,46 @@ void giveCustomTalents(Agent& agent, const SaveCharacterData& character) {
     }
 }
 
-/// The things that an ability, a big quest or a trait cannot do without.
+/// Neither back from another body nor from a change of its own.
+bool unchanged(const Agent& agent) {
+    return !agent.wasPossessing && !agent.wasTransforming;
+}
+
+bool guardsBodies(const Agent& agent) {
+    return unchanged(agent) && agent.statusEffects->hasTrait("Bodyguard");
+}
+
+/// The things that an ability, a big quest or a trait cannot do without, in the order given.
+struct CustomGift {
+    const char* item;
+    bool (*due)(const Agent& agent);
+};
+
+const CustomGift kCustomGifts[] = {
+    {"Depossessor", [](const Agent& agent) { return agent.statusEffects->hasSpecialAbility("Possess"); }},
+    {"MechTransformItem",
+     [](const Agent& agent) {
+         return agent.statusEffects->hasSpecialAbility("MechTransform") &&
+                (agent.isDummy || (!agent.mechEmpty && !agent.mechFilled));
+     }},
+    {"ResearchGun", [](const Agent& agent) { return unchanged(agent) && agent.bigQuest == "Scientist"; }},
+    {"DeliveryApp", [](const Agent& agent) { return unchanged(agent) && agent.bigQuest == "Courier"; }},
+    {"BodyguardTether", guardsBodies},
+    {"BloodTransfusionKit", guardsBodies},
+};
+
 void giveCustomTools(Agent& agent) {
+    for (const CustomGift& gift : kCustomGifts) {
+        if (!gift.due(agent)) {
+            continue;
+        }
+        if (std::string_view(gift.item) == "Depossessor") {
+            giveDepossessor(agent);
+        } else {
+            agent.inventory->AddItemPlayerStart(gift.item, 0);
+        }
+    }
     const StatusEffects& effects = *agent.statusEffects;
-    const auto give = [&](const char* item) { agent.inventory->AddItemPlayerStart(item, 0); };
-    if (effects.hasSpecialAbility("Possess")) {
-        giveDepossessor(agent);
-    }
-    if (effects.hasSpecialAbility("MechTransform") && (agent.isDummy || (!agent.mechEmpty && !agent.mechFilled))) {
-        give("MechTransformItem");
-    }
-    if (!agent.wasPossessing && !agent.wasTransforming) {
-        if (agent.bigQuest == "Scientist") {
-            give("ResearchGun");
-        } else if (agent.bigQuest == "Courier") {
-            give("DeliveryApp");
-        }
-        if (effects.hasTrait("Bodyguard")) {
-            give("BodyguardTether");
-            give("BloodTransfusionKit");
-        }
-    }
     const bool shakesDown = effects.hasTrait("Shakedowner") || effects.hasTrait("Shakedowner2");
     if (shakesDown && agent.isPlayer > 0 && !agent.isDummy && hasOwnBody(agent)) {
         giveRevenue(agent);
@@ -140,15 +159,9 @@ void giveCustomTools(Agent& agent) {
 
 void giveCustomItems(Agent& agent, const SaveCharacterData& character) {
     InvDatabase& inventory = *agent.inventory;
-    for (const std::string& item : character.items) {
-        inventory.AddItemPlayerStart(item, kRewardCount);
-        if (item == "SlaveHelmetRemote") {
-            chargeHelmetRemote(agent);
-        } else if (item == "BombMaker" && isPlayed(agent) && !agent.possessing) {
-            if (!inventory.HasItem("BombTrigger")) {
-                inventory.AddItemPlayerStart("BombTrigger", 0);
-            }
-            inventory.AddItemPlayerStart("RemoteBomb", 1);
+    for (const KitEntry& entry : customItemsKit(character.items, agent)) {
+        if (!entry.onlyIfMissing || !inventory.HasItem(entry.name)) {
+            inventory.AddItemPlayerStart(entry.name, entry.count);
         }
     }
 }
@@ -191,7 +204,54 @@ void applyCustomCharacter(Agent& agent, const SaveCharacterData& character) {
     giveCustomLooks(agent, character);
 }
 
+/// A slave helmet's remote comes charged, and a bomb maker with its trigger and a bomb, to a player that is not
+/// possessing; the bomb maker's also to a preview.
+bool chargesRemote(const Agent& agent) {
+    return agent.isPlayer > 0 && !agent.possessing;
+}
+
+bool armsBombMaker(const Agent& agent) {
+    return isPlayed(agent) && !agent.possessing;
+}
+
 }  // namespace
+
+List<AgentTypeRules::KitEntry> AgentTypeRules::customItemsKit(const List<std::string>& items, const Agent& agent) {
+    List<KitEntry> kit;
+    for (const std::string& item : items) {
+        const bool charged = item == "SlaveHelmetRemote" && chargesRemote(agent);
+        kit.add({.name = item, .count = charged ? kHelmetsPerRemote : kRewardCount});
+        if (item == "BombMaker" && armsBombMaker(agent)) {
+            kit.add({.name = "BombTrigger", .count = 0, .onlyIfMissing = true});
+            kit.add({.name = "RemoteBomb", .count = 1});
+        }
+    }
+    return kit;
+}
+
+List<AgentTypeRules::KitEntry> AgentTypeRules::customItemsKitOfStacks(const List<std::string>& stacks,
+                                                                      const Agent& agent) {
+    List<std::string> items;
+    bool bombMakerBefore = false;
+    for (const std::string& name : stacks) {
+        const bool bombMakers =
+            armsBombMaker(agent) && (name == "BombTrigger" || (name == "RemoteBomb" && bombMakerBefore));
+        if (!isCustomGift(name) && !bombMakers) {
+            items.add(name);
+        }
+        bombMakerBefore = bombMakerBefore || name == "BombMaker";
+    }
+    return customItemsKit(items, agent);
+}
+
+bool AgentTypeRules::isCustomGift(std::string_view item) {
+    for (const CustomGift& gift : kCustomGifts) {
+        if (item == gift.item) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void applyAgentType(Agent& agent) {
     const Shared<SaveCharacterData> character = agent.customCharacterData;

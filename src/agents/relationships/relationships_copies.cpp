@@ -24,13 +24,22 @@ bool isBackup(const Agent& someone) {
     return someone.node()->name.find("Backup") != std::string::npos;
 }
 
+/// The backup that keeps the player's own state: its slot's, or for a colour beyond the four slots the spare it took.
 Ref<Agent> playerBackup(const Agent& player) {
-    return gc->backupAgentOf(gc->multiplayerMode ? player.playerColor() : player.isPlayer);
+    const Ref<Agent> slot = gc->backupAgentOf(gc->multiplayerMode ? player.playerColor() : player.isPlayer);
+    return slot ? slot : player.myBackupAgent;
 }
 
 bool isPlayerBackup(const Ref<Agent>& someone) {
-    return someone && (someone == gc->backupAgent1 || someone == gc->backupAgent2 || someone == gc->backupAgent3 ||
-                       someone == gc->backupAgent4);
+    if (!someone) {
+        return false;
+    }
+    if (someone == gc->backupAgent1 || someone == gc->backupAgent2 || someone == gc->backupAgent3 ||
+        someone == gc->backupAgent4) {
+        return true;
+    }
+    return gc->playerAgentList.any(
+        [&](const Ref<Agent>& player) { return player && player->myBackupAgent == someone; });
 }
 
 void enter(Relationships& rels, const Shared<Relationship>& record) {
@@ -154,8 +163,7 @@ void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) {
     const Ref<Agent> otherBackup = otherAgent->myBackupAgent;
     const Ref<Agent> source = agent->isPlayer == 0 ? otherBackup : playerBackup(*agent);
     if (!source) {
-        // Nothing was parked (a player beyond the four backups, a body that had none): the relations stand as they
-        // are.
+        // Nothing was parked (a body that had no backup, every spare in use): the relations stand as they are.
         return;
     }
     RelList.clear();
@@ -163,7 +171,7 @@ void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) {
         enter(*this, record->CopyRelationship());
     }
     const Ref<Agent> viewed = gc->multiplayerMode && agent->isPlayer != 0
-                                  ? (agent->playerColor() == 0 ? otherBackup : gc->backupAgentOf(agent->playerColor()))
+                                  ? (agent->playerColor() == 0 ? otherBackup : playerBackup(*agent))
                                   : source;
     for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
         const Ref<Agent> x = gc->agentListWithBackups[index];

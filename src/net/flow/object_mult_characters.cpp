@@ -21,6 +21,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/lists/scrolling_menu.h"
 #include "net/chat/chat_lines.h"
+#include "net/items/item_wire.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
@@ -410,6 +411,9 @@ Routine ObjectMult::AddStatusEffectsLate(List<std::string> statusEffectArray) {
 Routine ObjectMult::AddItemsLate(List<std::string> invItemArray) {
     co_await nextFrame();
     InvDatabase& inventory = *agent->inventory;
+    // Only the names travel: what this peer's copy held of a name, from its own records of the run or the player's
+    // announcement of its stacks, keeps its count and its id.
+    List<Shared<InvItem>> held = ItemWire::heldStacks(inventory);
     inventory.ClearInventory(true);
     for (int slot = 0; slot < invItemArray.size(); ++slot) {
         const std::string& name = invItemArray[slot];
@@ -421,7 +425,11 @@ Routine ObjectMult::AddItemsLate(List<std::string> invItemArray) {
             item->invItemName = name;
             item->SetupDetails(false);
             item->startingItem = true;
-            item->invItemCount = item->initCount;
+            const Shared<InvItem> known = ItemWire::takeHeld(*item, held);
+            item->invItemCount = known ? known->invItemCount : item->initCount;
+            if (known) {
+                item->itemNetID = known->itemNetID;
+            }
             if (slot < inventory.InvItemList.size()) {
                 inventory.InvItemList[slot] = item;
             } else {

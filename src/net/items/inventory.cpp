@@ -582,6 +582,7 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
         inventory.CreateInventory();
     }
     List<Shared<InvItem>> announced;
+    List<Shared<InvItem>> held = ItemWire::heldStacks(inventory);
     for (int i = 0; i < itemArray.size(); ++i) {
         if (itemArray[i].empty() || i >= inventory.InvItemList.size() ||
             !ItemWire::knownItem(itemArray[i], "CmdAddItemsPlayerStart")) {
@@ -590,13 +591,15 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
         const Shared<InvItem> item = makeShared<InvItem>();
         item->invItemName = itemArray[i];
         item->SetupDetails(false);
-        item->invItemCount = item->initCount;
+        const Shared<InvItem> known = ItemWire::takeHeld(*item, held);
+        item->invItemCount = known ? known->invItemCount : item->initCount;
         item->startingItem = true;
         item->itemNetID = itemNetIDArray[i];
         inventory.InvItemList[i] = item;
         announced.add(item);
     }
-    // Only the names travel: the counts are those that the player's kit gave, as this server ran it too.
+    // Only the names travel: the counts are those that the player's kit gave, as this server ran it too, or, for a
+    // player who takes up its saved run, those that this server's own records of the run gave its copy.
     inventory.TakeStartingCounts(std::move(announced));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/inv_item_catalogue.h"
 #include "net/object_mult.h"
@@ -210,6 +211,27 @@ Shared<InvItem> ObjectMult::ReCreateItem(const ItemWire& wire) {
                         wire.sectorsArray, wire.slotNumber, wire.notNew, wire.puttingBack, wire.itemType, wire.isWeapon,
                         wire.tiedToItemCode, wire.identifiedContents, wire.specificChunk, wire.specificSector,
                         wire.canHaveExtraAmmo);
+}
+
+Shared<InvItem> ItemWire::takeHeld(const InvItem& item, List<Shared<InvItem>>& held) {
+    const int index =
+        held.findIndex([&](const Shared<InvItem>& stack) { return stack->invItemName == item.invItemName; });
+    if (index < 0) {
+        return {};
+    }
+    Shared<InvItem> stack = held[index];
+    held.removeAt(index);
+    return stack;
+}
+
+List<Shared<InvItem>> ItemWire::heldStacks(const InvDatabase& inventory) {
+    List<Shared<InvItem>> held;
+    for (const Shared<InvItem>& stack : inventory.InvItemList) {
+        if (stack && !stack->IsEmpty()) {
+            held.add(stack);
+        }
+    }
+    return held;
 }
 
 }  // namespace gorvanth

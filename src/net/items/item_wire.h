@@ -41,6 +41,12 @@ struct ItemWire {
                            const List<int>& sectors);
     /// Whether a client's command names an item of the catalogue; logs a refusal with the command's name.
     static bool knownItem(std::string_view itemName, std::string_view command);
+    /// The first of the stacks that this copy held before a peer's list of names took their place that bears the
+    /// item's name, taken out of `held`; empty when none does. Only names travel in such a list: the count that this
+    /// copy knew, from its own records of the run, stands where the catalogue's starting count would.
+    static Shared<InvItem> takeHeld(const InvItem& item, List<Shared<InvItem>>& held);
+    /// The stacks that the inventory holds, in slot order.
+    static List<Shared<InvItem>> heldStacks(const InvDatabase& inventory);
 };
 
 /// Up to 25 items in parallel arrays, in the order of the sender's list.

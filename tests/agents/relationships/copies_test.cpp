@@ -117,10 +117,10 @@ TEST_F(PossessionTest, WithNoHardFeelingsTheReleasedBodyStaysNeutral) {
     EXPECT_FLOAT_EQ(released->relationships->GetRelHate(player), 0);
 }
 
-// A LAN game holds up to eight, but only the first four colours have a backup to park a player's own relations on:
-// a shape shifter of the fifth colour possesses a body and leaves it again on the host all the same, as itself, with
-// the body left behind.
-TEST_F(GameTest, APlayerWithNoBackupLeavesAPossessedBodyAsItself) {
+// A LAN game holds up to eight, but only the first four colours have a backup of their own to park a player's own
+// relations on: a shape shifter of the fifth colour parks them on a spare, possesses a body and leaves it again as
+// itself, with the body left behind, and those who hated the body do not hate it; the spare is free again.
+TEST_F(GameTest, APlayerWithNoBackupOfItsOwnLeavesAPossessedBodyAsItself) {
     const Ref<Agent> player = startInArena("ShapeShifter", {.hostLan = 0, .maxPlayers = 8});
     runFrames(2);
     player->setPlayerColor(5);
@@ -142,7 +142,9 @@ TEST_F(GameTest, APlayerWithNoBackupLeavesAPossessedBodyAsItself) {
         bodies += someone->agentName() == "Thief" && someone->wasPossessed;
     }
     EXPECT_EQ(bodies, 1);
-    EXPECT_EQ(bystander->relationships->GetRel(player), "Hateful") << "nothing was parked to give back";
+    EXPECT_EQ(bystander->relationships->GetRel(player), "Neutral") << "its own relations came back from the spare";
+    EXPECT_FALSE(player->myBackupAgent);
+    EXPECT_FALSE(gc->backupAgent0.any([](const Ref<Agent>& spare) { return !spare->availableBackupAgent; }));
 }
 
 }  // namespace

@@ -15,15 +15,6 @@
 namespace gorvanth {
 namespace {
 
-nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
-    for (const auto& player : report["playerAgents"]) {
-        if (player["color"] == color) {
-            return player;
-        }
-    }
-    return nullptr;
-}
-
 class ForgedCommandsOnline : public GameTest {};
 
 TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
@@ -87,7 +78,7 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     const nlohmann::json host = games.report("host");
     // It played on until its own end, in the game: the host outlasts it.
     EXPECT_EQ(bo["quitReason"], "");
-    EXPECT_FALSE(playerOfColor(bo, 1).is_null());
+    EXPECT_FALSE(reportedPlayer(bo, 1).is_null());
     for (const nlohmann::json& peer : {bo, host}) {
         EXPECT_EQ(peer["shared"]["pvp"], pvpBefore);
         EXPECT_EQ(peer["shared"]["challenges"], nlohmann::json::array());

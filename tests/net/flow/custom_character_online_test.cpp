@@ -58,12 +58,7 @@ TEST_F(CustomCharacterOnline, AGuestsCharacterOverTheLimitReachesTheHostWithItsL
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
     const nlohmann::json host = games.report("host");
     EXPECT_EQ(host["shared"]["charactersExceed"], true);
-    nlohmann::json guest;
-    for (const auto& player : host["playerAgents"]) {
-        if (player["color"] == 2) {
-            guest = player;
-        }
-    }
+    const nlohmann::json guest = reportedPlayer(host, 2);
     ASSERT_FALSE(guest.is_null());
     EXPECT_EQ(guest["realName"], "Zed");
     EXPECT_EQ(guest["strength"], 4);

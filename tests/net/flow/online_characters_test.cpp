@@ -19,15 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
-    for (const auto& player : report["playerAgents"]) {
-        if (player["color"] == color) {
-            return player;
-        }
-    }
-    return nullptr;
-}
-
 /// What a game logs as its floor fades in; a guest's floor comes from the host.
 constexpr std::string_view kFadedIn = "player 1 starts at";
 
@@ -53,12 +44,12 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     EXPECT_EQ(guest["errors"], 0);
     EXPECT_TRUE(contains(games.log("host"), "isPlayer:True   SetAgentName: Soldier"))
         << "the host rebuilt the guest as its choice";
-    EXPECT_TRUE(playerOfColor(host, 2).is_null()) << "the guest's player left with the guest";
-    const nlohmann::json own = playerOfColor(guest, 2);
+    EXPECT_TRUE(reportedPlayer(host, 2).is_null()) << "the guest's player left with the guest";
+    const nlohmann::json own = reportedPlayer(guest, 2);
     ASSERT_FALSE(own.is_null());
     EXPECT_EQ(own["name"], "Soldier");
     EXPECT_EQ(own["object"], "Playerr");
-    EXPECT_EQ(playerOfColor(guest, 1)["name"], "Hobo");
+    EXPECT_EQ(reportedPlayer(guest, 1)["name"], "Hobo");
     EXPECT_TRUE(contains(games.log("guest"), "Player 1 Chose Character: Soldier"));
     EXPECT_TRUE(contains(games.log("guest"), "LoadLevel.Fade"));
 }
