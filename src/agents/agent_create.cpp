@@ -59,6 +59,15 @@ void joinController(Agent& agent) {
     }
 }
 
+/// A reused agent is listed again, unless the controller lists it still: a guest's copy made new in a pooled
+/// agent's place was listed as it was made, and listed twice it would live its every frame twice over. It keeps the
+/// id it was listed under.
+void rejoinController(Agent& agent) {
+    if (!gc->agentList.contains(&agent)) {
+        joinController(agent);
+    }
+}
+
 bool lightingHasLights() {
     return oneOf(gc->lightingType, {"Full", "Med"});
 }
@@ -202,7 +211,7 @@ void Agent::onCreate() {
 
 void Agent::RecycleAwake() {
     PlayfieldObject::RecycleAwake();
-    joinController(*this);
+    rejoinController(*this);
     wasOnCamera = true;
     if (named(*this, "ObjectAgent")) {
         objectAgent = true;

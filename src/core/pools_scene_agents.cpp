@@ -162,6 +162,10 @@ Ref<Node> PoolsScene::SpawnAgent(std::string agentName, Vec3 spawnPosition) {
     } else {
         agentList[agentIterator] = agent;
         if (!inControl) {
+            // The copy made new here is started by its reuse steps, and its own first-frame start, a frame earlier,
+            // only clears this mark. Started by both, it would set itself up twice, with a second health bar over
+            // it that its health changes never reach.
+            agent->initializingForPool = true;
             agent->recyclingAgent = true;
             start(WaitToRecycleAgent(agent->node(), agent));
         } else if (!previous) {

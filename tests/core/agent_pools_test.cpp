@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
+#include "core/session_data_big.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 
@@ -82,6 +83,28 @@ TEST_F(AgentPoolsTest, ANewLevelHandsOutANewAgentAndReusesItsHelperAgents) {
     EXPECT_EQ(pools.objectAgentList[0], helper);
     EXPECT_TRUE(helper->node()->activeSelf());
     EXPECT_EQ(pools.objectAgentCount, helpers);
+}
+
+/// Alone and in split screen a floor's agents come from the pool that the floor before filled: each is listed once,
+/// whether it is new or a helper agent handed out again.
+TEST_F(AgentPoolsTest, AfterFloorChangesEveryAgentIsListedOnceAloneAndInSplitScreen) {
+    for (const int players : {1, 2}) {
+        startGame({.seed = "pools", .players = players, .mutators = {"Sandbox"}});
+        for (int floor = 2; floor <= 3; ++floor) {
+            goToNextFloor();
+            runFrames(30);
+            ASSERT_GT(gc->poolsScene->agentCount, 20) << players << " players, floor " << floor;
+            ASSERT_EQ(gc->sessionDataBig->curLevel, floor);
+            ASSERT_EQ(gc->localPlayerSlots(), players);
+            Map<Agent*, int> listed;
+            for (const Ref<Agent> agent : gc->agentList) {
+                listed.getOrAdd(agent.get()) += 1;
+            }
+            for (const auto& [agent, times] : listed) {
+                EXPECT_EQ(times, 1) << players << " players, floor " << floor << ": " << agent->agentName();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
-// agree on: the agents with their health, the weapon in hand and their state, what each player carries, the floor's
-// broken walls, spills and lakes, the missions, what the chat shows, every explosion that it saw start, with whether
-// its fireball was drawn and its sound played, and the run's clocks. Tests of online play start several of these side
-// by side.
+// agree on: the agents with their health, the health bars over them, the weapon in hand and their state, what each
+// player carries, the floor's broken walls, spills and lakes, the missions, what the chat shows, every explosion that
+// it saw start, with whether its fireball was drawn and its sound played, and the run's clocks. Tests of online play
+// start several of these side by side.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -35,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
+#include "agents/body/agent_health_bar.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "app/command_line.h"
@@ -507,6 +508,18 @@ Json carried(const Agent& agent) {
     return list;
 }
 
+/// How many of the floor's health bars stand for the agent.
+int healthBars(const Agent& agent) {
+    int bars = 0;
+    if (gc->agentHealthBarNest) {
+        for (const Ref<Node> child : gc->agentHealthBarNest->children()) {
+            const Ref<AgentHealthBar> bar = child->get<AgentHealthBar>();
+            bars += bar && bar->agent.get() == &agent && child->activeInHierarchy();
+        }
+    }
+    return bars;
+}
+
 Json agentState(const Agent& agent) {
     Json effects = Json::array();
     Json traits = Json::array();
@@ -541,6 +554,7 @@ Json agentState(const Agent& agent) {
             {"active", agent.node()->activeInHierarchy()},
             {"position", {position.x, position.y}},
             {"drawn", drawn(agent)},
+            {"healthBars", healthBars(agent)},
             {"marker", agent.playerColor() != 0 ? marker(agent) : Json()},
             {"biting", agent.bitingAgent ? agent.bitingAgent->objectNetID : 0},
             {"relToMe", agent.relationships && gc->playerAgent && gc->playerAgent.get() != &agent
