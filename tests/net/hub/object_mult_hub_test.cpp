@@ -209,6 +209,52 @@ TEST_F(HubTest, AGhostStaysOnItsLayerAndADiminutiveAgentIsDrawnSmaller) {
     EXPECT_FLOAT_EQ(scale.y, 0.666666f);
 }
 
+TEST_F(HubTest, AClientTakesTheServersHealthOfAnotherAgentOnlyWhileTheFloorLoadsOrAsTheRulesAllow) {
+    struct Row {
+        const char* what;
+        bool loaded;
+        bool streaming;
+        int player;
+        bool killerRobot;
+        float ownMax;
+        float ownHealth;
+        bool takesMax;
+        bool takesHealth;
+    };
+    const Row rows[] = {
+        {"while the floor loads", false, false, 0, false, 100, 100, true, true},
+        {"a person once it has loaded", true, false, 0, false, 100, 100, false, false},
+        {"a player once it has loaded", true, false, 2, false, 100, 100, false, true},
+        {"streamed in with nothing yet", true, true, 0, false, 0, 0, true, true},
+        {"streamed in with its own", true, true, 0, false, 100, 100, false, false},
+        {"a killer robot while the floor loads", false, false, 0, true, 100, 100, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Ref<Agent> agent = spawnAgent("Cop", at(-3));
+        agent->isPlayer = row.player;
+        agent->killerRobot = row.killerRobot;
+        agent->healthMax = row.ownMax;
+        agent->health = row.ownHealth;
+        ObjectMult& copy = *agent->objectMult;
+        copy.previousHealth = row.ownHealth;
+        copy.previousHealthMax = row.ownMax;
+        // What the server's update brought this client.
+        agent->oma->setHealthMax(80);
+        copy.NetworkcurrentHealth(30);
+        gc->serverPlayer = false;
+        gc->loadComplete = row.loaded;
+        gc->streamingWorld = row.streaming;
+        copy.UpdateObjectMult();
+        gc->serverPlayer = true;
+        gc->loadComplete = true;
+        gc->streamingWorld = false;
+        EXPECT_EQ(agent->healthMax, row.takesMax ? 80.0f : row.ownMax);
+        EXPECT_EQ(agent->health, row.takesHealth ? 30.0f : row.ownHealth);
+        destroy(agent->node());
+    }
+}
+
 TEST_F(HubTest, AClientTakesOverOnlyTheFightThatTheServerHandedToItsPlayersColour) {
     gc->serverPlayer = false;
     player->oma->setPlayerColor(0);
