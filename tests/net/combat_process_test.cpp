@@ -25,6 +25,7 @@
 #include "items/item_functions.h"
 #include "level/exit_point.h"
 #include "level/spawner_main.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult.h"
@@ -381,6 +382,34 @@ TEST_F(CombatProcess, AGuestsItemsBringTheirAgentsFromTheHostAndAForgedSpawnBrin
     }
     EXPECT_EQ(onHost, 1);
     EXPECT_EQ(host["errors"], 0);
+}
+
+// A guest that plays a character of its own making calls friends of that make with a friend phone: the host spawns
+// them after its copy of that player, though the catalogue holds no such kind.
+TEST_F(CombatProcess, AGuestPlayingItsOwnCharacterCallsFriendsOfItsOwnMake) {
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->characterName = "Zed";
+    record->bodyType = "Normal";
+    record->hairType = "Mohawk";
+    record->skinColorName = "PaleSkin";
+    gc->sessionDataBig->setCustomData1(record);
+    me->objectMult->CharacterSelected("Custom");
+    ASSERT_TRUE(runFramesUntil([&] { return gc->playerAgent && gc->playerAgent->agentName() == "Custom"; },
+                               wallClockLimit(20s)));
+    runFor(2s);
+    const Ref<Agent> self = gc->playerAgent;
+    const auto friends = [&] {
+        return gc->agentList.count([&](const Ref<Agent>& agent) {
+            return agent != self && agent->isPlayer == 0 && agent->agentName() == "Custom" && !agent->dead();
+        });
+    };
+    self->inventory->DestroyAllItems();
+    const Shared<InvItem> phone = give(self, "FriendPhone");
+    runFor(1s);
+    ItemFunctions::UseItem(phone, self);
+    EXPECT_TRUE(runFramesUntil([&] { return friends() == 2; }, wallClockLimit(10s))) << friends() << " friends";
+    EXPECT_EQ(countOf(games.log("host"), "CmdSpawnAgent from "), 0) << "the host refuses neither";
+    EXPECT_EQ(hostReport()["errors"], 0);
 }
 
 // A blast with no owner, such as a door's booby trap that the host sets off, is made on every peer, and on a guest it

@@ -550,7 +550,8 @@ void ObjectMult::OnCmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgent
     if (!onFloorFrom(*this, "CmdSpawnAgent", spawnLocation)) {
         return;
     }
-    bool known = false;
+    // A custom character is of no kind of the catalogue: its friends are made after its own record.
+    bool known = agentType == "Custom";
     for (const AgentType& type : agentTypes()) {
         known = known || type.name == agentType;
     }
