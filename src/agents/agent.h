@@ -26,6 +26,8 @@ struct ParticleEffectOptions {
 struct FollowerLimitOptions {
     bool atLeastOne = false;
     bool swappingFollowers = false;
+    /// Followers already made by the one use that is being judged, which came after the user's own check.
+    int madeByTheSameUse = 0;
 };
 
 /// A player or non-player character: its identity, stats and state, and the components that move it, think for it and

@@ -95,6 +95,8 @@ public:
     Vec3 tempTeleportOldPos;
     int provideRotationCount = 0;
     int assassinsSentOnFloor = -1;  ///< the floor on which the server last sent this player's assassins
+    /// Spawned by the server at this client's asking to follow its player, and not yet in its following.
+    List<Ref<Agent>> followersOnTheirWay;
     bool didSetRelPlayer2 = false;
     bool didSetRelPlayer3 = false;
     bool didSetRelPlayer4 = false;

@@ -25,6 +25,7 @@
 #include "items/item_functions.h"
 #include "level/exit_point.h"
 #include "level/spawner_main.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
 #include "net/network_session.h"
@@ -346,6 +347,71 @@ TEST_F(CombatProcess, AGuestsBlindenizerFadesEveryScreenOnceAndBlindsThePeopleOn
     EXPECT_GT(blinded, 0) << "the people of the host's floor";
     EXPECT_EQ(host["errors"], 0);
     EXPECT_EQ(bo["errors"], 0);
+}
+
+// The agents that a guest's items make come from the host at the guest's asking: a hologram, and two friends of the
+// guest's own kind for a friend phone, reach both peers. A spawn that no item of the guest could make is refused by the
+// host with its line and brings no one.
+TEST_F(CombatProcess, AGuestsItemsBringTheirAgentsFromTheHostAndAForgedSpawnBringsNone) {
+    const auto standing = [](std::string_view name) {
+        return gc->agentList.count(
+            [&](const Ref<Agent>& agent) { return agent->agentName() == name && !agent->dead(); });
+    };
+    const auto refusals = [&] { return countOf(games.log("host"), "CmdSpawnAgent from "); };
+    me->inventory->DestroyAllItems();
+    const Shared<InvItem> hologram = give(me, "HologramItem");
+    const Shared<InvItem> phone = give(me, "FriendPhone");
+    runFor(1s);
+    const int holograms = standing("Hologram");
+    const int soldiers = standing("Soldier");
+    ItemFunctions::UseItem(hologram, me);
+    ItemFunctions::UseItem(phone, me);
+    EXPECT_TRUE(
+        runFramesUntil([&] { return standing("Hologram") == holograms + 1 && standing("Soldier") == soldiers + 2; },
+                       wallClockLimit(10s)))
+        << standing("Hologram") - holograms << " holograms, " << standing("Soldier") - soldiers << " friends";
+    EXPECT_EQ(refusals(), 0) << "the host refuses no spawn of a real use";
+
+    const Vec2 beside = me->tr->position().xy() + Vec2(0.5F, 0);
+    me->objectMult->CmdSpawnAgent(beside, me->objectNetID, "Cop", "");
+    me->objectMult->CmdSpawnAgent(beside, me->objectNetID, "Hologram", "Hologram");
+    EXPECT_TRUE(runFramesUntil([&] { return refusals() == 2; }, wallClockLimit(10s)))
+        << "a spawn of the host's own, and a hologram with none left to use";
+    const Json host = hostReport();
+    int onHost = 0;
+    for (const Json& agent : host["guest"]["agents"]) {
+        onHost += agent["name"] == "Hologram" && agent["dead"] == false;
+    }
+    EXPECT_EQ(onHost, 1);
+    EXPECT_EQ(host["errors"], 0);
+}
+
+// A guest that plays a character of its own making calls friends of that make with a friend phone: the host spawns
+// them after its copy of that player, though the catalogue holds no such kind.
+TEST_F(CombatProcess, AGuestPlayingItsOwnCharacterCallsFriendsOfItsOwnMake) {
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->characterName = "Zed";
+    record->bodyType = "Normal";
+    record->hairType = "Mohawk";
+    record->skinColorName = "PaleSkin";
+    gc->sessionDataBig->setCustomData1(record);
+    me->objectMult->CharacterSelected("Custom");
+    ASSERT_TRUE(runFramesUntil([&] { return gc->playerAgent && gc->playerAgent->agentName() == "Custom"; },
+                               wallClockLimit(20s)));
+    runFor(2s);
+    const Ref<Agent> self = gc->playerAgent;
+    const auto friends = [&] {
+        return gc->agentList.count([&](const Ref<Agent>& agent) {
+            return agent != self && agent->isPlayer == 0 && agent->agentName() == "Custom" && !agent->dead();
+        });
+    };
+    self->inventory->DestroyAllItems();
+    const Shared<InvItem> phone = give(self, "FriendPhone");
+    runFor(1s);
+    ItemFunctions::UseItem(phone, self);
+    EXPECT_TRUE(runFramesUntil([&] { return friends() == 2; }, wallClockLimit(10s))) << friends() << " friends";
+    EXPECT_EQ(countOf(games.log("host"), "CmdSpawnAgent from "), 0) << "the host refuses neither";
+    EXPECT_EQ(hostReport()["errors"], 0);
 }
 
 // A blast with no owner, such as a door's booby trap that the host sets off, is made on every peer, and on a guest it

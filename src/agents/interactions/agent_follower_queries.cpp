@@ -88,7 +88,7 @@ int Agent::FindNumFollowingCanFollow(Ref<Agent> myAgent) {
 }
 
 bool Agent::CanHaveMoreFollowers(bool sayCantJoin, FollowerLimitOptions options) {
-    const int following = FindNumFollowing(Ref<Agent>(this));
+    const int following = FindNumFollowing(Ref<Agent>(this)) - options.madeByTheSameUse;
     const FollowerLimit* limit = &kUsualLimit;
     for (const FollowerLimit& raised : kRaisedLimits) {
         if (limit == &kUsualLimit && statusEffects->hasTrait(raised.trait)) {

@@ -9,6 +9,7 @@
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "hud/main_gui.h"
+#include "items/inv_database.h"
 #include "items/item.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
@@ -142,6 +143,88 @@ Ref<Node> hitObjectOf(const Ref<PlayfieldObject>& thing) {
         return hitAgent->agentSpriteTransform;
     }
     return thing->objectSprite ? thing->objectSprite->node() : thing->node();
+}
+
+/// What a client may ask the host to spawn. Every other spawn of the game runs on the host alone; these three are
+/// made by an item that a client's own player uses, and come from that player, beside it.
+struct ClientSpawn {
+    std::string_view spawnType;
+    std::string_view agentType;  ///< empty for the user's own kind, or the kind of the one in the user's mech
+    float reach = 0;             ///< farthest from the user, or from the gravestone that raises them, in world units
+    int perUse = 0;              ///< followers that one use makes; 0 for those that follow no one
+    std::string_view itemHeld;   ///< held still when the request leaves, since the use spends it only afterwards
+    bool atAGravestone = false;  ///< they rise round a gravestone near the user, not round the user
+};
+
+constexpr float kDiagonal = 1.415F;  // a spot drawn up to a distance along each axis lies at most √2 times as far
+constexpr ClientSpawn kClientSpawns[] = {
+    {.spawnType = "Hologram", .agentType = "Hologram", .itemHeld = "HologramItem"},
+    {.spawnType = "FriendPhone", .reach = 0.96F * kDiagonal, .perUse = 2},
+    {.spawnType = "Necronomicon",
+     .agentType = "Zombie",
+     .reach = 2.56F * kDiagonal,
+     .perUse = 4,
+     .atAGravestone = true},
+};
+constexpr float kGravestoneReach = 6;  // a necronomicon raises the dead of a gravestone nearer its user than this
+/// How far the host's copy of a client's player may stand from where that client saw it, in world units.
+constexpr float kSenderLagAllowance = 3;
+
+float distanceFrom(const Ref<Agent>& agent, Vec2 place) {
+    return distance(agent->tr->position().xy(), place);
+}
+
+/// A gravestone near enough to the user for its book, with the spot among its raised dead.
+bool raisedByAGravestone(const Ref<Agent>& user, Vec2 place, float reach) {
+    return gc->objectRealList.any([&](const Ref<ObjectReal>& object) {
+        return object && object->objectName() == "Gravestone" &&
+               distanceFrom(user, object->tr->position().xy()) < kGravestoneReach + kSenderLagAllowance &&
+               distance(object->tr->position().xy(), place) <= reach;
+    });
+}
+
+const ClientSpawn* clientSpawnOf(std::string_view spawnType) {
+    const ClientSpawn* kind = std::ranges::find(kClientSpawns, spawnType, &ClientSpawn::spawnType);
+    return kind != std::end(kClientSpawns) ? kind : nullptr;
+}
+
+/// The followers that the server spawned for the client and that have not joined yet: they join a frame later.
+int followersComing(Self& hub) {
+    const Ref<Agent> user = hub.agent;
+    hub.followersOnTheirWay.removeIf(
+        [&](const Ref<Agent>& follower) { return !follower || follower->dead() || follower->following == user; });
+    return hub.followersOnTheirWay.size();
+}
+
+/// Why no use of an item by the sender's own player could have asked for this spawn; empty when one could.
+std::string clientSpawnRefusal(Self& hub, Vec2 place, std::uint32_t cameFromAgentID, const std::string& agentType,
+                               const std::string& spawnType) {
+    const Ref<Agent> user = hub.agent;
+    const ClientSpawn* kind = clientSpawnOf(spawnType);
+    if (!kind) {
+        return "no client makes that kind of spawn";
+    }
+    const bool ownKind = agentType == user->agentName() || agentType == user->statusEffects->agentInMech;
+    if (kind->agentType.empty() ? !ownKind : agentType != kind->agentType) {
+        return "that kind of spawn does not make that agent";
+    }
+    if (cameFromAgentID != user->objectNetID) {
+        return "it comes from someone other than its own player";
+    }
+    const bool inReach = kind->atAGravestone ? raisedByAGravestone(user, place, kind->reach)
+                                             : distanceFrom(user, place) <= kind->reach + kSenderLagAllowance;
+    if (!inReach) {
+        return fmt::format("({}, {}) lies out of the reach of its player", place.x, place.y);
+    }
+    if (!kind->itemHeld.empty() && !user->inventory->HasItem(kind->itemHeld)) {
+        return "its player holds nothing that makes it";
+    }
+    // The user's own check ran before its use made any of them, and those made already may still be on their way.
+    if (kind->perUse > 0 &&
+        !user->CanHaveMoreFollowers(false, {.madeByTheSameUse = kind->perUse - 1 - followersComing(hub)})) {
+        return "its player has all the followers it may have";
+    }
+    return {};
 }
 
 }  // namespace
@@ -467,7 +550,8 @@ void ObjectMult::OnCmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgent
     if (!onFloorFrom(*this, "CmdSpawnAgent", spawnLocation)) {
         return;
     }
-    bool known = false;
+    // A custom character is of no kind of the catalogue: its friends are made after its own record.
+    bool known = agentType == "Custom";
     for (const AgentType& type : agentTypes()) {
         known = known || type.name == agentType;
     }
@@ -475,9 +559,19 @@ void ObjectMult::OnCmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgent
         logWarning("CmdSpawnAgent from {} is dropped: there is no agent \"{}\".", agent->debugName(), agentType);
         return;
     }
-    gc->spawnerMain->SpawnAgent(
+    if (const std::string refused = clientSpawnRefusal(*this, spawnLocation, cameFromAgentID, agentType, spawnType);
+        !refused.empty()) {
+        logWarning("CmdSpawnAgent from {} for \"{}\" as \"{}\" is dropped: {}.", agent->debugName(), agentType,
+                   spawnType, refused);
+        return;
+    }
+    const bool following = clientSpawnOf(spawnType)->perUse > 0;
+    const Ref<Agent> spawned = gc->spawnerMain->SpawnAgent(
         flat(spawnLocation), {}, std::move(agentType),
         {.spawnType = std::move(spawnType), .cameFromAgent = serverFind<Agent>(*this, cameFromAgentID)});
+    if (following && spawned) {
+        followersOnTheirWay.add(spawned);
+    }
 }
 
 void ObjectMult::OnCmdSpawnAssassins(int myDebt) {

@@ -181,15 +181,51 @@ TEST_F(StatsAndSpawnsTest, AssassinsComeOnlyForADebtTheServerSeesAndOncePerFloor
     EXPECT_LE(agentsNamed("Assassin"), before + 2 + 10) << "a forged debt brings ten at most";
 }
 
-TEST_F(StatsAndSpawnsTest, AClientMayAskForAgentsOfTheCatalogueOnly) {
-    const int cops = agentsNamed("Cop");
-    other->objectMult->OnCmdSpawnAgent(at(1, -1), 0, "NoSuchAgent", "");
-    other->objectMult->OnCmdSpawnAgent(at(1, -1), 987654, "Cop", "");
+TEST_F(StatsAndSpawnsTest, AClientMayAskOnlyForWhatItsPlayersItemsMakeBesideIt) {
+    const Vec2 beside = other->tr->position().xy() + Vec2(0.5F, 0.5F);
+    const std::uint32_t self = other->objectNetID;
+    struct Request {
+        Vec2 place;
+        std::uint32_t cameFrom;
+        std::string agentType;
+        std::string spawnType;
+        std::string_view why;
+    };
+    const Request forged[] = {
+        {beside, self, "NoSuchAgent", "Hologram", "no such agent"},
+        {{1e6F, 0}, self, "Hologram", "Hologram", "off the floor"},
+        {beside, self, "Cop", "", "a spawn of the host's own"},
+        {beside, self, "Cop", "CloneMachine", "a machine's, which the host runs"},
+        {beside, self, "Cop", "Hologram", "a hologram is a hologram"},
+        {beside, self, "Cop", "FriendPhone", "a friend is of its caller's kind"},
+        {beside, cop->objectNetID, "Hologram", "Hologram", "from someone else"},
+        {beside, 0, "Hologram", "Hologram", "from no one"},
+        {beside + Vec2(9, 0), self, "Hologram", "Hologram", "far from its player"},
+        {beside, self, "Hologram", "Hologram", "with no hologram held"},
+        {beside, self, "Zombie", "Necronomicon", "with no gravestone near"},
+    };
+    const int agents = gc->agentList.size();
+    for (const Request& request : forged) {
+        other->objectMult->OnCmdSpawnAgent(request.place, request.cameFrom, request.agentType, request.spawnType);
+        runFrames(1);
+        EXPECT_EQ(gc->agentList.size(), agents) << request.why;
+    }
+
+    give(other, "HologramItem");
+    other->objectMult->OnCmdSpawnAgent(beside, self, "Hologram", "Hologram");
     runFrames(1);
-    EXPECT_EQ(agentsNamed("Cop"), cops + 1) << "one spawned, with no origin";
-    other->objectMult->OnCmdSpawnAgent({1e6f, 0}, 0, "Cop", "");
+    EXPECT_EQ(agentsNamed("Hologram"), 1);
+
+    const Vec2 grave = other->tr->position().xy() + Vec2(0, 5);
+    ASSERT_TRUE(spawnObject("Gravestone", grave));
+    for (int i = 0; i < 5; ++i) {
+        other->objectMult->OnCmdSpawnAgent(grave + Vec2(2.5F, -2.5F), self, "Zombie", "Necronomicon");
+    }
     runFrames(1);
-    EXPECT_EQ(agentsNamed("Cop"), cops + 1) << "off the floor";
+    EXPECT_EQ(agentsNamed("Zombie"), 4) << "one book's worth: its user may lead no more";
+    other->objectMult->OnCmdSpawnAgent(beside, self, "Hobo", "FriendPhone");
+    runFrames(1);
+    EXPECT_EQ(agentsNamed("Hobo"), 1) << "no friends come to a full following";
 }
 
 }  // namespace
