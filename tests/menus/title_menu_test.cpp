@@ -857,6 +857,28 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     EXPECT_GT(gc->musicPlayer->volume, 0);
 }
 
+// Each time the phone's title comes up it opens the cloud archives over itself, once the title's intro is over; the
+// desktop's title has none.
+TEST_F(TitleMenuTest, ThePhonesTitleOpensTheCloudArchivesEachTimeItComesUp) {
+    const auto archivesOpen = [] { return ArchivesManage::isOpen() && !gc->menuGUI->node()->activeSelf(); };
+    startOnTitle({.edition = Edition::Phone});
+    menu().PressedHomeBase();
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    gc->loadLevel->QuitToMainMenu();
+    ASSERT_TRUE(runUntil([] { return gc && gc->menuGUI && gc->menuGUI->titleScreen && ArchivesManage::isOpen(); }, 30s))
+        << "back on the title";
+    EXPECT_TRUE(archivesOpen());
+    EXPECT_TRUE(menu().logoMenu->finishedAnimation) << "after the intro";
+    ArchivesManage::Instance()->CloseMe();
+    ASSERT_TRUE(runUntil(titleIsShowing, 5s));
+    EXPECT_TRUE(menu().node()->activeSelf());
+
+    startOnTitle();
+    runFor(2s);
+    EXPECT_FALSE(ArchivesManage::isOpen());
+    EXPECT_TRUE(menu().node()->activeSelf());
+}
+
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
 // key again and keeps the touch controls of play off the screen, and a run downloaded meanwhile is still offered.
 TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {

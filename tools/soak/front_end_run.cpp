@@ -44,9 +44,11 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "platform/account_screens.h"
 #include "platform/qelv_login.h"
 #include "progression/unlock.h"
+#include "save/archives_manage.h"
 #include "scripted_player.h"
 #include "soak.h"
 #include "world/objects/machines/podium.h"
@@ -439,6 +441,11 @@ private:
     }
 
     void startForTwo() {
+        // The phone's title opens its cloud archives over itself, which the player closes first.
+        if (ArchivesManage::isOpen()) {
+            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
+            return;
+        }
         for (const std::string_view name :
              {"TwoPlayerStartButton", "StartButton2", "QuickStartButton", "StartNewGame"}) {
             if (const Ref<Node> button = menuButton(name)) {
