@@ -79,15 +79,16 @@ void MenuGUI::OpenReadThis() {
 }
 
 /// The cloud archives belong to the phone; the desktop has none to show. The panel hides the menu, and with it the
-/// menu's routines and its black cover. On the title it waits for the title's intro, which hiding the menu would cut
-/// short. A first start goes on under its black cover into the tutorial: no title is there to look at, and hiding
-/// the menu would end that way there, so the panel stays closed.
+/// menu's routines and its black cover. On the title it waits for the title's intro and its fade from black, which
+/// hiding the menu would cut short. A first start goes on under its black cover into the tutorial: no title is there to
+/// look at, and hiding the menu would end that way there, so the panel stays closed.
 Routine MenuGUI::DelayOpenArchivesManage() {
     co_await nextFrame();
     if (!gc->phoneVersion || !ArchivesManage::Instance()) {
         co_return;
     }
-    co_await until([this] { return !titleScreen || !logoMenu || logoMenu->finishedAnimation; });
+    co_await until(
+        [this] { return !titleScreen || ((!logoMenu || logoMenu->finishedAnimation) && !fadeInCoroutine.running()); });
     const bool toTheTutorial = firstStartup && !gc->sessionDataBig->finishedTutorial && blackScreenCanvasGroup &&
                                blackScreenCanvasGroup->alpha >= 1;
     if (!toTheTutorial) {

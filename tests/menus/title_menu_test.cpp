@@ -879,6 +879,23 @@ TEST_F(TitleMenuTest, ThePhonesTitleOpensTheCloudArchivesEachTimeItComesUp) {
     EXPECT_TRUE(menu().node()->activeSelf());
 }
 
+// The cloud archives hide the title's menu as soon as the title is up. Closed, they give the title back as its intro
+// and its fade from black would have left it: the logo and the credits whole on the screen, and no black over them.
+TEST_F(TitleMenuTest, ThePhonesTitleStandsWholeOnceItsCloudArchivesClose) {
+    for (const bool intro : {true, false}) {
+        LogoMenu::FirstTimeLaunch = intro;
+        startOnTitle({.edition = Edition::Phone});
+        runFor(3s);
+        EXPECT_EQ(menu().blackScreenCanvasGroup->alpha, 0) << "intro " << intro;
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        for (const Ref<RectNode> part : {menu().logoMenu->tr, menu().logoMenu->creditsTr}) {
+            const Rect drawn = part->screenRect();
+            EXPECT_TRUE(screen.contains(drawn.min()) && screen.contains(drawn.max() - Vec2{1, 1}))
+                << part->node()->name << " of the intro " << intro << " at " << drawn.x << ", " << drawn.y;
+        }
+    }
+}
+
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back
 // key again and keeps the touch controls of play off the screen, and a run downloaded meanwhile is still offered.
 TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
