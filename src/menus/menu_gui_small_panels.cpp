@@ -81,7 +81,8 @@ void MenuGUI::OpenReadThis() {
 /// The cloud archives belong to the phone; the desktop has none to show. The panel hides the menu, and with it the
 /// menu's routines and its black cover. On the title it waits for the title's intro and its fade from black, which
 /// hiding the menu would cut short. A first start goes on under its black cover into the tutorial: no title is there to
-/// look at, and hiding the menu would end that way there, so the panel stays closed.
+/// look at, and hiding the menu would end that way there, so the panel stays closed. A player who has already moved
+/// on in the menu meanwhile is not stopped by it either.
 Routine MenuGUI::DelayOpenArchivesManage() {
     co_await nextFrame();
     if (!gc->phoneVersion || !ArchivesManage::Instance()) {
@@ -91,7 +92,7 @@ Routine MenuGUI::DelayOpenArchivesManage() {
         [this] { return !titleScreen || ((!logoMenu || logoMenu->finishedAnimation) && !fadeInCoroutine.running()); });
     const bool toTheTutorial = firstStartup && !gc->sessionDataBig->finishedTutorial && blackScreenCanvasGroup &&
                                blackScreenCanvasGroup->alpha >= 1;
-    if (!toTheTutorial) {
+    if (!toTheTutorial && !panelOpen()) {
         ArchivesManage::Instance()->ShowUp();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/io/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
@@ -35,6 +36,8 @@
 #include "save/save_game.h"
 #include "support/logged_errors.h"
 #include "support/menu_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -877,6 +880,23 @@ TEST_F(TitleMenuTest, ThePhonesTitleOpensTheCloudArchivesEachTimeItComesUp) {
     runFor(2s);
     EXPECT_FALSE(ArchivesManage::isOpen());
     EXPECT_TRUE(menu().node()->activeSelf());
+}
+
+// A player who opens a panel of the phone's title before the cloud archives come up keeps it: they stay closed.
+TEST_F(TitleMenuTest, ThePhonesCloudArchivesStayClosedOverAPanelThePlayerOpenedFirst) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openTitle({.edition = Edition::Phone});
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
+    gc->sessionDataBig->finishedTutorial = true;
+    gc->menuGUI->firstStartup = false;
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    ASSERT_FALSE(ArchivesManage::isOpen());
+    press("SettingsButton");
+    ASSERT_TRUE(menu().settings->activeSelf());
+    runFor(5s);
+    EXPECT_FALSE(ArchivesManage::isOpen());
+    EXPECT_TRUE(menu().settings->activeSelf() && menu().node()->activeSelf());
 }
 
 // The cloud archives hide the title's menu as soon as the title is up. Closed, they give the title back as its intro

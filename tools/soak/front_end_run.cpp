@@ -434,6 +434,11 @@ private:
 
     void leaveForTitle() {
         MenuGUI* const title = menu();
+        // The phone's title opens its cloud archives over itself, hiding its menu, and the player closes them.
+        if (title && title->titleScreen && ArchivesManage::isOpen()) {
+            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
+            return;
+        }
         if (!title || title->titleScreen) {
             return;
         }
@@ -441,11 +446,6 @@ private:
     }
 
     void startForTwo() {
-        // The phone's title opens its cloud archives over itself, which the player closes first.
-        if (ArchivesManage::isOpen()) {
-            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
-            return;
-        }
         for (const std::string_view name :
              {"TwoPlayerStartButton", "StartButton2", "QuickStartButton", "StartNewGame"}) {
             if (const Ref<Node> button = menuButton(name)) {
