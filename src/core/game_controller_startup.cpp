@@ -419,6 +419,9 @@ Routine GameController::NewStuff2() {
                menuGUI->onlineClientSaveValid != MenuGUI::kSaveUnchecked;
     });
     menuGUI->OpenMainMenu();
+    // No floor is built behind our title, so the read-this step of a title level's build comes here, once the menu
+    // is open: on the phone it opens the cloud archives over the title.
+    menuGUI->OpenReadThis();
 }
 
 Routine GameController::NewStuff3() {

@@ -25,6 +25,7 @@
 #include "level/load_level.h"
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
+#include "save/archives_manage.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 
@@ -57,6 +58,12 @@ bool characterSelectShowing(const MainGUI& gui) {
 
 bool onMenu() {
     return gc->mainGUI->menuGUI && gc->mainGUI->menuGUI->onMenu;
+}
+
+/// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame: while it
+/// is open the players stand still and their buttons reach nothing behind it.
+bool behindArchivesPanel() {
+    return ArchivesManage::isOpen();
 }
 
 bool chatting() {
@@ -122,6 +129,15 @@ struct Slot {
             c.heldUpK[i] = input().buttonHeld("MoveUpK");
             c.heldDownK[i] = input().buttonHeld("MoveDownK");
         }
+    }
+
+    void standStill() const {
+        c.heldAxisX[i] = 0;
+        c.heldAxisY[i] = 0;
+        c.heldLeftK[i] = false;
+        c.heldRightK[i] = false;
+        c.heldUpK[i] = false;
+        c.heldDownK[i] = false;
     }
 
     bool gated() const {
@@ -299,6 +315,10 @@ struct Slot {
     void firstPass() const {
         if (gc->demoMode) {
             demoIdleReset(c, i);
+        }
+        if (behindArchivesPanel()) {
+            standStill();
+            return;
         }
         readMovement();
         if (gated()) {
@@ -678,7 +698,7 @@ struct Slot {
             continuePress(c, i);
             quitPress(c, i);
             if (!gui().noInterfaceControl && !gui().noGameplayControl && c.cantPressGameplayButtons == 0 &&
-                !gc->levelEditing) {
+                !gc->levelEditing && !behindArchivesPanel()) {
                 gatedActions();
             }
             if (Time::timeScale() == 0 && gc->freezeFrame == -1 && !gc->justEndedFreezeFrame &&

@@ -362,6 +362,8 @@ public:
     void SetInstructionText();
     Routine GetCreditsTextSize(Ref<Label> creditsTextFake);
     void CloseCurrentMenu();
+    /// Whether a panel stands over the menu's own buttons, one that the back key would close first.
+    bool panelOpen() const;
     void CloseAllMenus();
     void FadeIn();
     Routine FadeIn2();

@@ -73,6 +73,11 @@ const BackRow kBackOrder[] = {
 
 }  // namespace
 
+bool MenuGUI::panelOpen() const {
+    return std::any_of(std::begin(kBackOrder), std::end(kBackOrder),
+                       [this](const BackRow& row) { return row.open(*this); });
+}
+
 void MenuGUI::CloseCurrentMenu() {
     bool closed = false;
     for (const BackRow& row : kBackOrder) {

@@ -7,6 +7,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
@@ -15,6 +16,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/feedback_form.h"
+#include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "save/archives_manage.h"
@@ -76,10 +78,21 @@ void MenuGUI::OpenReadThis() {
     start(DelayOpenArchivesManage(), "DelayOpenArchivesManage");
 }
 
-/// The cloud archives belong to the phone; the desktop has none to show.
+/// The cloud archives belong to the phone; the desktop has none to show. The panel hides the menu, and with it the
+/// menu's routines and its black cover. On the title it waits for the title's intro and its fade from black, which
+/// hiding the menu would cut short. A first start goes on under its black cover into the tutorial: no title is there to
+/// look at, and hiding the menu would end that way there, so the panel stays closed. A player who has already moved
+/// on in the menu meanwhile is not stopped by it either.
 Routine MenuGUI::DelayOpenArchivesManage() {
     co_await nextFrame();
-    if (gc->phoneVersion && ArchivesManage::Instance()) {
+    if (!gc->phoneVersion || !ArchivesManage::Instance()) {
+        co_return;
+    }
+    co_await until(
+        [this] { return !titleScreen || ((!logoMenu || logoMenu->finishedAnimation) && !fadeInCoroutine.running()); });
+    const bool toTheTutorial = firstStartup && !gc->sessionDataBig->finishedTutorial && blackScreenCanvasGroup &&
+                               blackScreenCanvasGroup->alpha >= 1;
+    if (!toTheTutorial && !panelOpen()) {
         ArchivesManage::Instance()->ShowUp();
     }
 }

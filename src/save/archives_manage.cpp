@@ -192,6 +192,10 @@ Routine ArchivesManage::FadeIn() {
     }
 }
 
+bool ArchivesManage::isOpen() {
+    return instance && instance->node()->activeInHierarchy();
+}
+
 void ArchivesManage::CloseMe() {
     node()->setActive(false);
     // Open again, or the menu would stand on the screen deaf to the back key, with the touch controls of play over it.

@@ -96,6 +96,8 @@ public:
 
     void ShowUp();
     void CloseMe();
+    /// Whether the panel is on the screen.
+    static bool isOpen();
     void TryRefreashShowUp();
     void RefreashUploadPage();
     /// Goes back from the upload page to the main page.

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/io/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
@@ -35,6 +36,8 @@
 #include "save/save_game.h"
 #include "support/logged_errors.h"
 #include "support/menu_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -855,6 +858,62 @@ TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
     EXPECT_EQ(menu().notificationType, "SavedRunUnreadable");
     EXPECT_TRUE(gc->musicPlayer->isPlaying()) << "the fade to black took the music away";
     EXPECT_GT(gc->musicPlayer->volume, 0);
+}
+
+// Each time the phone's title comes up it opens the cloud archives over itself, once the title's intro is over; the
+// desktop's title has none.
+TEST_F(TitleMenuTest, ThePhonesTitleOpensTheCloudArchivesEachTimeItComesUp) {
+    const auto archivesOpen = [] { return ArchivesManage::isOpen() && !gc->menuGUI->node()->activeSelf(); };
+    startOnTitle({.edition = Edition::Phone});
+    menu().PressedHomeBase();
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    gc->loadLevel->QuitToMainMenu();
+    ASSERT_TRUE(runUntil([] { return gc && gc->menuGUI && gc->menuGUI->titleScreen && ArchivesManage::isOpen(); }, 30s))
+        << "back on the title";
+    EXPECT_TRUE(archivesOpen());
+    EXPECT_TRUE(menu().logoMenu->finishedAnimation) << "after the intro";
+    ArchivesManage::Instance()->CloseMe();
+    ASSERT_TRUE(runUntil(titleIsShowing, 5s));
+    EXPECT_TRUE(menu().node()->activeSelf());
+
+    startOnTitle();
+    runFor(2s);
+    EXPECT_FALSE(ArchivesManage::isOpen());
+    EXPECT_TRUE(menu().node()->activeSelf());
+}
+
+// A player who opens a panel of the phone's title before the cloud archives come up keeps it: they stay closed.
+TEST_F(TitleMenuTest, ThePhonesCloudArchivesStayClosedOverAPanelThePlayerOpenedFirst) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openTitle({.edition = Edition::Phone});
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
+    gc->sessionDataBig->finishedTutorial = true;
+    gc->menuGUI->firstStartup = false;
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    ASSERT_FALSE(ArchivesManage::isOpen());
+    press("SettingsButton");
+    ASSERT_TRUE(menu().settings->activeSelf());
+    runFor(5s);
+    EXPECT_FALSE(ArchivesManage::isOpen());
+    EXPECT_TRUE(menu().settings->activeSelf() && menu().node()->activeSelf());
+}
+
+// The cloud archives hide the title's menu as soon as the title is up. Closed, they give the title back as its intro
+// and its fade from black would have left it: the logo and the credits whole on the screen, and no black over them.
+TEST_F(TitleMenuTest, ThePhonesTitleStandsWholeOnceItsCloudArchivesClose) {
+    for (const bool intro : {true, false}) {
+        LogoMenu::FirstTimeLaunch = intro;
+        startOnTitle({.edition = Edition::Phone});
+        runFor(3s);
+        EXPECT_EQ(menu().blackScreenCanvasGroup->alpha, 0) << "intro " << intro;
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        for (const Ref<RectNode> part : {menu().logoMenu->tr, menu().logoMenu->creditsTr}) {
+            const Rect drawn = part->screenRect();
+            EXPECT_TRUE(screen.contains(drawn.min()) && screen.contains(drawn.max() - Vec2{1, 1}))
+                << part->node()->name << " of the intro " << intro << " at " << drawn.x << ", " << drawn.y;
+        }
+    }
 }
 
 // The phone's credits entry hides the title for the cloud archives, which bring it back as it was: it takes the back

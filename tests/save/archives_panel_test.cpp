@@ -14,6 +14,8 @@
 #include "engine/ui/widgets/toast.h"
 #include "engine/web/http.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/yes_no_window.h"
@@ -304,6 +306,39 @@ TEST_F(GameTest, AFailedCloudListingIsWrittenOnOneLineUnderEachRowsCaption) {
         EXPECT_LE(box(row->textTitle).max().x, row->button->node()->get<RectNode>()->screenRect().x)
             << "clear of the button";
     }
+}
+
+// The panel stands over a running home base, and its frame reads every pad: the pad's steps and its stick go to the
+// panel alone, and the player behind it neither walks nor changes weapons. Once it is closed they play again.
+TEST_F(ArchivesPanelTest, WhileThePanelIsOpenThePadPlaysNothingBehindIt) {
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const Ref<Agent> player = gc->playerAgent;
+    const InvDatabase& items = *player->inventory;
+    const auto hold = [&](engine::PadControl control, float value = 1) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = value});
+        runFrames(10);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFor(0.5s);
+    };
+    const auto where = [&] { return player->node()->position().xy(); };
+    const std::string weapon = items.equippedWeapon->invItemName;
+    openPanel();
+    runFor(0.5s);
+    const Vec2 start = where();
+    for (const engine::PadControl step : {engine::PadControl::DPadLeft, engine::PadControl::DPadRight}) {
+        hold(step);
+    }
+    hold(engine::PadControl::LeftStickY, -1);
+    EXPECT_EQ(items.equippedWeapon->invItemName, weapon) << "the d-pad chose no toolbar weapon";
+    EXPECT_EQ(where(), start) << "the stick did not walk the player";
+    EXPECT_FALSE(panel().selectionBox1->currentSelect->UIButton() == panel().panelUnlockCloud->button)
+        << "the stick moved the panel's frame";
+    panel().CloseMe();
+    hold(engine::PadControl::DPadRight);
+    hold(engine::PadControl::LeftStickY, -1);
+    EXPECT_NE(items.equippedWeapon->invItemName, weapon) << "closed, the d-pad chooses a weapon again";
+    EXPECT_NE(where(), start) << "and the stick walks";
 }
 
 }  // namespace

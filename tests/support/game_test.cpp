@@ -33,10 +33,12 @@
 #include "menus/lists/scrolling_menu.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/skill_points.h"
+#include "save/archives_manage.h"
 #include "save/cloud_archive_manager.h"
 #include "save/record_stream.h"
 #include "save/save_load.h"
@@ -169,7 +171,14 @@ void GameTest::startOnTitle(StartOptions options, bool firstStart) {
         gc->sessionDataBig->finishedTutorial = true;
         gc->menuGUI->firstStartup = false;
     }
-    if (!runUntil(titleIsShowing, kLongestLoad)) {
+    if (options.edition == Edition::Phone && !firstStart) {
+        // The phone's title opens its cloud archives over itself, and the player closes them for the menu.
+        if (!runUntil(ArchivesManage::isOpen, kLongestLoad)) {
+            fail("the cloud archives did not open over the title");
+        }
+        ArchivesManage::Instance()->closeSelector->UIButton()->onClick();
+    }
+    if (!runUntil([] { return titleIsShowing() && gc->menuGUI->node()->activeSelf(); }, kLongestLoad)) {
         fail("the title did not come up");
     }
 }

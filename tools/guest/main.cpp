@@ -76,6 +76,7 @@
 #include "menus/screens/end_stats.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "net/lobby_client.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
@@ -92,6 +93,7 @@
 #include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/archives_manage.h"
 #include "soak/scripted_player.h"
 #include "weapons/explosion.h"
 #include "world/objects/furniture/door.h"
@@ -162,6 +164,8 @@ struct FileCue {
 struct RoomJoin {
     /// Frames that a phone guest waits on the title for its platform login, which proves to the room who it is.
     static constexpr int kLoginWait = 600;
+    /// Frames that a phone guest waits on the title for the cloud archives to come up over it.
+    static constexpr int kArchivesWait = 600;
 
     std::string name;
     std::string playerName;
@@ -170,6 +174,8 @@ struct RoomJoin {
     bool joined = false;
     bool returning = false;
     int waitedForLogin = 0;
+    bool archivesClosed = false;
+    int waitedForArchives = 0;
 
     void watch() {
         if (name.empty() || joined || !gc || !gc->menuGUI) {
@@ -181,7 +187,17 @@ struct RoomJoin {
             gc->menuGUI->firstStartup = false;
             returning = true;
         }
+        // The phone's title opens its cloud archives over itself, hiding its menu, once it is up; the player closes
+        // them first.
+        if (gc->phoneVersion && !archivesClosed && gc->menuGUI->titleScreen && ArchivesManage::isOpen()) {
+            ArchivesManage::Instance()->closeSelector->UIButton()->onClick();
+            archivesClosed = true;
+            return;
+        }
         if (!titleIsShowing()) {
+            return;
+        }
+        if (gc->phoneVersion && !archivesClosed && ++waitedForArchives < kArchivesWait) {
             return;
         }
         if (gc->phoneVersion && QelvConfig::servicesSession.empty() && ++waitedForLogin < kLoginWait) {

@@ -44,9 +44,11 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "platform/account_screens.h"
 #include "platform/qelv_login.h"
 #include "progression/unlock.h"
+#include "save/archives_manage.h"
 #include "scripted_player.h"
 #include "soak.h"
 #include "world/objects/machines/podium.h"
@@ -432,6 +434,11 @@ private:
 
     void leaveForTitle() {
         MenuGUI* const title = menu();
+        // The phone's title opens its cloud archives over itself, hiding its menu, and the player closes them.
+        if (title && title->titleScreen && ArchivesManage::isOpen()) {
+            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
+            return;
+        }
         if (!title || title->titleScreen) {
             return;
         }

@@ -22,6 +22,7 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/character_sheet.h"
 #include "menus/screens/stats_screen.h"
+#include "save/archives_manage.h"
 #include "world/objects/operating_bar.h"
 
 namespace gorvanth {
@@ -406,7 +407,8 @@ Routine MainGUI::TimeIndependentUpdate() {
         if (agent->controllerType == "Keyboard") {
             CheckMouseOver();
             KeyboardNav();
-        } else if (agent->controllerType == "Gamepad") {
+        } else if (agent->controllerType == "Gamepad" && !ArchivesManage::isOpen()) {
+            // The cloud-archive panel's frame takes the pad's steps while it is open.
             GamepadNavPass();
         }
     }

@@ -152,12 +152,9 @@ void options::buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui) {
     }
     place(kDoneRow);
     if (phone) {
-        // One player on one screen, and no lighting keyboard; nor the rows that the phone's pad ring passes by, which
-        // a pad could not reach there.
-        hideOnPhone(
-            content, gui,
-            {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton", "FreezeFrameButton", "BloodButton",
-             "ProfanityFilterButton", "FontSelectionButton", "AutoSortInventoryButton", "SlowMotionMenus1PButton"});
+        // One player on one screen, and no lighting keyboard. The rows that the phone's pad ring passes by stay: a
+        // finger sets them.
+        hideOnPhone(content, gui, {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton"});
     }
 }
 

@@ -158,14 +158,20 @@ void LogoMenu::onStart() {
     start(LogoAnimation2(), "LogoAnimation2");
 }
 
-/// An intro that the menu's closing cuts short, as a first start that goes straight into the tutorial does, would
-/// stay as it stood, with the logo large and the buttons covered, at the next opening of the menu as a pause. It
-/// ends at once instead, as it would have ended.
+/// An intro that the menu's closing or hiding cuts short, as a first start that goes straight into the tutorial does,
+/// would stay as it stood, with the logo large and the buttons covered, or the logo and the credits halfway to their
+/// places, at the next opening of the menu. It ends at once instead, as it would have ended.
 void LogoMenu::onDisable() {
-    if (finishedAnimation || !gc) {
+    const bool sliding = settling || std::any_of(slides.begin(), slides.end(),
+                                                 [](const RoutineHandle& slide) { return slide.running(); });
+    slides.clear();
+    // The scene's first black would stay over the title as far as its fade had come.
+    HideBlack();
+    if ((finishedAnimation && !sliding) || !gc) {
         return;
     }
     finishedAnimation = true;
+    settling = false;
     gc->hideCursor = false;
     setActiveIfPresent(logoBlockerTr, false);
     coverButtons(mainButtonsCover, false);
@@ -300,6 +306,7 @@ void LogoMenu::FinishAnimation() {
 
 Routine LogoMenu::FinishAnimation2() {
     finishedAnimation = true;
+    settling = true;
     coverButtons(mainButtonsCover, false);
     gc->SetCursorVisible(true);
     gc->hideCursor = false;
@@ -307,12 +314,15 @@ Routine LogoMenu::FinishAnimation2() {
                                  nodeOrNone(copyrightTr), versionNumberTr, instructionTextTr}) {
         setGroupAlpha(part, 1);
     }
-    start(slideAnchored(creditsTr, kCreditsRest, true, [](Vec2 at) { return at.x <= kCreditsRest.x + 0.5F; }));
-    start(MoveBrindleworkLogo());
-    start(slideAnchored(copyrightTr, kCopyrightRest, true, [](Vec2 at) { return at.x <= kCopyrightRest.x - 0.5F; }));
-    start(slideLocal(followButtonsTr, kFollowButtonsRest, kFollowButtonsRest.x - 1));
-    start(slideLocal(instructionTextTr, kInstructionsRest, kInstructionsRest.x - 1));
-    start(uncoverButtons(mainButtonsCover));
+    slides = {
+        start(slideAnchored(creditsTr, kCreditsRest, true, [](Vec2 at) { return at.x <= kCreditsRest.x + 0.5F; })),
+        start(MoveBrindleworkLogo()),
+        start(
+            slideAnchored(copyrightTr, kCopyrightRest, true, [](Vec2 at) { return at.x <= kCopyrightRest.x - 0.5F; })),
+        start(slideLocal(followButtonsTr, kFollowButtonsRest, kFollowButtonsRest.x - 1)),
+        start(slideLocal(instructionTextTr, kInstructionsRest, kInstructionsRest.x - 1)),
+        start(uncoverButtons(mainButtonsCover)),
+    };
     if (ageWarning) {
         start(RevealAgeWarning());
     }
@@ -324,6 +334,7 @@ Routine LogoMenu::FinishAnimation2() {
     if (tr) {
         tr->setAnchoredPosition({0, kLogoRestY});
     }
+    settling = false;
 }
 
 Routine LogoMenu::MoveBrindleworkLogo() {

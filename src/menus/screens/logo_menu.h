@@ -28,6 +28,10 @@ public:
 
     /// The intro is over; pad navigation waits for it.
     bool finishedAnimation = false;
+    /// The intro's logo is still sliding into its place.
+    bool settling = false;
+    /// The intro's other parts sliding into their places.
+    std::vector<RoutineHandle> slides;
 
     /// Seconds between entries to the title, kept in the preference "total_time".
     static inline float currentTotalPlayedGameSeconds = 0;

@@ -8,6 +8,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_events.h"
@@ -327,20 +328,33 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
 }
 
-TEST_F(SettingsGameplayTest, ThePhoneShowsOnlyTheRowsItsPadRingWalksBesidesItsOwnTouchRows) {
+// The phone's pad ring passes by some rows of the panel, but a finger reaches every row shown: those rows stay, each
+// in a place of its own, and a tap sets one. The Chinese edition has no blood row at all.
+TEST_F(SettingsGameplayTest, ThePhoneShowsTheRowsItsPadRingPassesByAndATapSetsThem) {
+    constexpr const char* kPassedBy[] = {"FreezeFrameButton",       "BloodButton",
+                                         "ProfanityFilterButton",   "FontSelectionButton",
+                                         "AutoSortInventoryButton", "SlowMotionMenus1PButton"};
     startOnTitle({.edition = Edition::Phone});
     openGameplay();
-    std::set<std::string> walked;
-    for (int step = 0; step < 40 && walked.insert(selected()).second; ++step) {
-        menu().SelectDown();
-    }
-    // Touch reaches these three, which the ring leaves out: the friends switch, the size bar and the way back.
-    for (const char* own : {"FriendButton", "MobileButtonsSize", "DoneButtonGameplay"}) {
-        walked.insert(own);
-    }
+    std::set<float> places;
     for (const Ref<Node> row : menu().settingsGameplayContent->children()) {
-        EXPECT_TRUE(!row->activeSelf() || walked.contains(row->name)) << row->name << " is shown but no pad reaches it";
+        if (row->activeSelf()) {
+            EXPECT_TRUE(places.insert(row->get<RectNode>()->anchoredPosition().y).second) << row->name;
+        }
     }
+    for (const char* row : kPassedBy) {
+        EXPECT_TRUE(part(menu().settingsGameplayContent, row)->activeSelf()) << row << " is there to be tapped";
+    }
+    const Ref<Node> blood = part(menu().settingsGameplayContent, "BloodButton");
+    ASSERT_TRUE(Canvas::seenOnScreen(blood));
+    const bool bloodBefore = session().bloodEnabled;
+    tap(middleOf(blood));
+    EXPECT_NE(session().bloodEnabled, bloodBefore) << "a tap on the row sets it";
+
+    startOnTitle({.edition = Edition::Phone, .chinese = true});
+    openGameplay();
+    EXPECT_FALSE(part(menu().settingsGameplayContent, "BloodButton")->activeSelf());
+    EXPECT_TRUE(part(menu().settingsGameplayContent, "FreezeFrameButton")->activeSelf());
 }
 
 TEST_F(SettingsGameplayTest, ThePhoneOperationPanelsWayBackStandsUnderTheLastRowShownOnAFloorAndInTheTutorial) {
