@@ -21,6 +21,7 @@
 #include "hud/inventory/slot_drag_joy.h"
 #include "hud/inventory/slot_drag_layer.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
@@ -59,13 +60,11 @@ namespace gorvanth {
 
 namespace {
 
-/// A closed panel under the parent, with its component.
-/// The states that the level loader and the level change play; the end of a fade-out carries the change on.
-constexpr int kFaderSortingOrder = 1000;
 /// The split views' dividers lie over the views and under every panel and the touch controls, which would otherwise
 /// vanish under the cover of the quarter that no one plays.
 constexpr int kDividerSortingOrder = -2;
 
+/// The states that the level loader and the level change play; the end of a fade-out carries the change on.
 /// The overlay's black, from clear to covering the screen. The curtains' clips are slowed down to half a second.
 const ClipSet kFaderClips{
     Clip("FadedIn").alpha({0}),
@@ -82,6 +81,7 @@ const ClipSet kFaderClips{
     Clip("FadeOutStreaming", 1).alpha({0, 1}).eventAtEnd("FadedOutStreaming"),
 };
 
+/// A closed panel under the parent, with its component.
 template <class T>
 Ref<T> addPanel(Ref<Node> parent, std::string name) {
     const Ref<Node> node = parent->addChild(std::move(name));
@@ -189,8 +189,11 @@ void buildBareMainGUI(Ref<Node> root) {
 
     gui.faderReal = addPart<Fader>(root, "Fader");
     gui.fader = gui.faderReal->node();
-    // Over everything else on the screen.
-    gui.fader->add<Canvas>()->sortingOrder = kFaderSortingOrder;
+    // Over the panels, the displays and the touch controls; the dialogue box, the curtains, the menus and the
+    // loading screen lie over it.
+    const Ref<Canvas> faderCanvas = gui.fader->add<Canvas>();
+    faderCanvas->overrideSorting = true;
+    faderCanvas->sortingOrder = hud_order::kFader;
     gui.fader->add<RectNode>()->setAnchors({0, 0}, {1, 1});
     const Ref<Image> black = gui.fader->add<Image>();
     black->color = Color(0, 0, 0, 0);

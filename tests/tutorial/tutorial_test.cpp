@@ -2,6 +2,8 @@
 // reactions to what the player does meanwhile, and the map that the lessons name places on.
 #include "tutorial/tutorial.h"
 
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -10,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_text.h"
@@ -22,6 +25,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/pro_tip.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
@@ -503,6 +507,25 @@ TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAn
     EXPECT_EQ(countOnFloor("HackingTool"), 1);
     EXPECT_FALSE(tutorial().shopkeeperAgent->inventory->HasItem("HackingTool"));
     expectGuards(0);
+}
+
+// The opening puts the fader's black back over the floor by its own sorting; leaving the tutorial afterwards, the
+// curtains that close and the loading screen still show over that black.
+TEST_F(TutorialTest, AfterTheOpeningTheCurtainsAndTheLoadingScreenStillShowOverTheFadersBlack) {
+    startTutorial();
+    ASSERT_TRUE(gc->mainGUI->fader->get<Canvas>()->overrideSorting);
+    const auto place = [](const Ref<Node>& node) {
+        const std::vector<const Canvas*> drawn = engine::sortedCanvases(false);
+        const auto found = std::ranges::find(drawn, node->get<Canvas>().get());
+        return found == drawn.end() ? -1 : static_cast<int>(found - drawn.begin());
+    };
+    gc->loadLevel->NextLevel();
+    const Ref<Node> fader = gc->mainGUI->fader;
+    const Ref<Node> curtains = gc->mainGUI->curtains;
+    const Ref<Node> loading = gc->mainGUI->proTip->node();
+    ASSERT_TRUE(runUntil([&] { return place(fader) >= 0 && place(curtains) >= 0 && place(loading) >= 0; }, 10s));
+    EXPECT_LT(place(fader), place(curtains));
+    EXPECT_LT(place(fader), place(loading));
 }
 
 TEST_F(TutorialTest, EnteredByTheHomeBasesLeaderTheTutorialPausesAtEscapeAndPlaysOnAfterwards) {
