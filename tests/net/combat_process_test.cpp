@@ -28,12 +28,10 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
-#include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/wall_tiles.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
-#include "support/lan_host_test.h"
 #include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -571,48 +569,6 @@ TEST_F(FloorCloseProcess, ABlindenizerUsedAsTheFloorClosesLeavesEveryScreenOnThe
         EXPECT_FALSE(report["guest"]["faderOn"].get<bool>()) << game;
         EXPECT_EQ(report["errors"], 0) << game;
     }
-}
-
-class CombatHostHere : public LanHostTest {};
-
-// A blast with no owner that the host sets off beside a person hurts that person once: the guest's copy of the blast
-// hurts the guest's copy of the person as well, but that is the host's own hit seen there, which the guest does not
-// report as a hit of its own.
-TEST_F(CombatHostHere, ABlastWithNoOwnerHurtsAPersonOnceWhateverTheGuestsSee) {
-    const Ref<Agent> me = startGame({.character = "Soldier", .seed = "shots", .hostLan = 0});
-    ASSERT_TRUE(me);
-    const std::string done = games.folder("Bo") + "/done";
-    games.startGuest("Bo",
-                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
-                      "--player-name", "Bo", "--character", "Soldier", "--quit-when", done, "--log-level", "info"});
-    ASSERT_TRUE(arrives(2));
-    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
-    me->statusEffects->AddStatusEffect("Invincible", {.showText = false, .specificTime = 600});
-    const Ref<Agent> bo = playerOfColour(2);
-    ASSERT_TRUE(bo);
-    Ref<Agent> person;
-    for (const Ref<Agent> agent : gc->agentList) {
-        if (agent && agent->isPlayer == 0 && !agent->dead() && agent->objectNetID != 0 && !agent->objectAgent &&
-            (!person ||
-             distance(agent->curPosition, bo->curPosition) < distance(person->curPosition, bo->curPosition))) {
-            person = agent;
-        }
-    }
-    ASSERT_TRUE(person);
-    // Beside the guest's player, so that the guest's copy of the person stands in the blast as well.
-    place(person, bo->tr->position().xy() + Vec2(1.5F, 0));
-    person->healthMax = 200;
-    person->health = 200;
-    runFor(1s);
-    const float before = person->health;
-    gc->spawnerMain->SpawnExplosion({}, Vec3(person->tr->position().xy() + Vec2(0, 0.3F), 0), "Normal");
-    runFrames(3);
-    const float hit = person->health;
-    ASSERT_LT(hit, before) << "the blast reached the person";
-    runFor(1.5s);
-    EXPECT_FLOAT_EQ(person->health, hit) << "hurt again by the guest's report of the same blast";
-    writeFile(done, "done\n");
-    ASSERT_TRUE(games.wait("Bo", 60s));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "weapons/bullet.h"
-#include "weapons/explosion.h"
 #include "weapons/melee.h"
 
 namespace gorvanth {
@@ -37,12 +36,6 @@ std::string damagerName(Ref<PlayfieldObject> damagerObject, std::uint8_t& flag) 
     return name;
 }
 
-/// A blast that nobody set off is the host's: every peer shows its hits, and the host has dealt them already.
-bool hostsBlast(const Ref<PlayfieldObject>& damagerObject) {
-    const Ref<Explosion> explosion = damagerObject ? damagerObject.as<Explosion>() : Ref<Explosion>();
-    return explosion && !explosion->agent;
-}
-
 }  // namespace
 
 void ObjectMult::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject, std::uint32_t cameFromClient,
@@ -62,7 +55,7 @@ void ObjectMult::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObjec
         RpcChangeHealth(agent->healthMax);
         return;
     }
-    if (agent->isPlayer != 0 || hostsBlast(damagerObject)) {
+    if (agent->isPlayer != 0) {
         return;
     }
     const std::uint32_t hitterID = agent->justHitByAgent2 ? agent->justHitByAgent2->objectNetID : 0;
