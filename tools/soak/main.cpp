@@ -102,7 +102,9 @@ Options parse(int argc, char** argv) {
     CLI::App app("Plays the game headless with scripted players and reports crashes, hangs and errors.",
                  "gorvanth-soak");
     app.add_option("--seeds", options.seeds, "Seeds to play (1-1)")->option_text("A-B");
-    app.add_option("--floors", options.floors, "First and last floor of each run (1-16)")->option_text("A-B");
+    app.add_option("--floors", options.floors,
+                   "First and last floor of each run (1-16); online the first is 0, 1, 4, 7, 10 or 13")
+        ->option_text("A-B");
     app.add_option("--character", options.character, "Player 1's character, or every one in turn (Hobo)")
         ->option_text("NAME|all");
     app.add_option("--mutator", options.mutator, "A mutator, or every one in turn (none)")->option_text("NAME|all");
