@@ -177,7 +177,7 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
                        "Where to start; 0 is the home base; a LAN host starts on 0, 1, 4, 7, 10 or 13 (1)")
             ->check(CLI::Range(kHomeBaseFloor, kLastFloor))
             ->option_text("0-16"),
-        app.add_option("--players", start.players, "Local players; all but the first use pads (1)")
+        app.add_option("--players", start.players, "Local players; all but the first use pads; one in a LAN game (1)")
             ->check(CLI::Range(1, kMaxPlayers))
             ->option_text("1-4"),
         app.add_option("--mutator", start.mutators.items(), "Changes the rules; may be repeated")
@@ -263,6 +263,11 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     requireLanAddress(line.start.joinLan);
     if (line.start.hostLan) {
         requireLanStartFloor(line.start.floor);
+    }
+    // Online play has no split screen: each machine plays one player.
+    if ((line.start.hostLan || !line.start.joinLan.empty()) && line.start.players > 1) {
+        throw StartError(
+            fmt::format("a LAN game has one player on each machine, not {} (--players)", line.start.players));
     }
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
     line.title = std::ranges::none_of(kRunOptions, [&](const char* name) { return app.count(name) > 0; });

@@ -77,6 +77,8 @@ TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
         {"--editor --continue", "--continue"},
         {"--host-lan 0 --floor 3", "1, 4, 7, 10 or 13"},
         {"--host-lan 0 --floor 16", "home base (0)"},
+        {"--host-lan 0 --players 2", "--players"},
+        {"--join-lan 127.0.0.1:7777 --players 3", "one player on each machine"},
     };
     for (const auto& [arguments, hint] : cases) {
         try {
