@@ -5,10 +5,8 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 
-if [[ -z ${WINDOW_CHECK_INNER:-} ]]; then
-    export WINDOW_CHECK_INNER=1
-    exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
-fi
+source "$(dirname "$0")/virtual_display.sh"
+in_virtual_display 1280x720 "$@"
 # Only the run inside the virtual display makes a folder: the one that hands over to it ends without a trap.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -6,10 +6,8 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 
-if [[ -z ${WINDOW_CHECK_INNER:-} ]]; then
-    export WINDOW_CHECK_INNER=1
-    exec xvfb-run -a -s '-screen 0 1600x900x24' "$0" "$@"
-fi
+source "$(dirname "$0")/virtual_display.sh"
+in_virtual_display 1600x900 "$@"
 work=$(mktemp -d)
 pids=()
 cleanup() {
