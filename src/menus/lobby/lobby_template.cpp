@@ -72,6 +72,7 @@ void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_l
             const Widget field = button.inputField(row.child).size(kFieldSize).at(Align::Right, {kFieldInset, 0});
             field.get<InputField>()->characterLimit = 32;
             field["Placeholder"].dim();
+            typeIntoOnPress(button, field);
         } else if (row.kind == RowKind::Value) {
             button.label(row.child).size(kValueSize).at(Align::Right, {kFieldInset, 0}).align(Align::Right);
         }
@@ -287,6 +288,15 @@ void buildPopups(const Widget& menu) {
 }
 
 }  // namespace
+
+void typeIntoOnPress(const Widget& row, const Widget& field) {
+    const Ref<InputField> input = field.get<InputField>();
+    row.get<Button>()->onClick.add([input] {
+        if (input) {
+            input->focus();
+        }
+    });
+}
 
 Widget below(const Widget& content, std::string_view name) {
     const Ref<Node> found = findBelow(content.node(), name);

@@ -203,6 +203,35 @@ TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
     EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, 8);
 }
 
+// With no on-screen keyboard in the build, a press of Return on a text row puts the typing into its field.
+TEST_F(LobbyMenusTest, ReturnOnATextRowOfTheHostPanelLetsTheKeysTypeIntoItsField) {
+    openHostPanel();
+    runFrames(5);
+    struct Row {
+        const char* row;
+        const char* field;
+        const char* typed;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"HostNameButton", "HostNameField", "Den", "Den"},
+        {"HostPasswordButton", "HostPasswordField", "4a2", "42"},
+    };
+    for (const Row& row : rows) {
+        const Ref<InputField> input = part(row.field)->get<InputField>();
+        input->setText("");
+        menu().setCurrentSelect(part(row.row)->get<Selectable>());
+        tap(Key::Return);
+        ASSERT_TRUE(input->isFocused()) << row.row;
+        Input::post(TextEvent{.text = row.typed});
+        runFrames(2);
+        EXPECT_EQ(input->text(), row.kept) << row.row;
+        tap(Key::Return);
+        EXPECT_FALSE(input->isFocused()) << row.row;
+        EXPECT_EQ(selected(), row.row);
+    }
+}
+
 TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsOwnWords) {
     startOnTitle({.edition = Edition::Phone});
     menu().playerLimitSetting = 5;
