@@ -427,6 +427,10 @@ public:
     void CloseNotification();
     void PressedOKButton();
     void PressedNoThanksButton();
+    /// A popup of the scene's own that stands over the menu (the two-answer question) holds the selection as the
+    /// menu's question does: it takes it as it opens, on the answer given, and gives it back as it closes.
+    void selectInPopup(Ref<Selectable> answer);
+    void leavePopup(Ref<Node> popup);
 
     // First start, users and pads
     void FirstStartStuff();

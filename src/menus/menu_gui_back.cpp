@@ -5,6 +5,7 @@
 #include "editor/custom_game_info_pad.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/feedback_form.h"
+#include "menus/widgets/yes_no_popup.h"
 
 namespace gorvanth {
 
@@ -30,6 +31,8 @@ struct BackRow {
 
 // clang-format off
 const BackRow kBackOrder[] = {
+    // The scene's two-answer popup stands over every panel of the menu; going back from it answers No.
+    {[](const MenuGUI&) { return YesNoPopup::showing(); }, [](MenuGUI&) { YesNoPopup::Instance->OnNoClicked(); }},
     {[](const MenuGUI& m) { return shown(m.yesNoScreen); }, [](MenuGUI& m) { m.CloseYesNoScreen(); }},
     {[](const MenuGUI&) { return gc->demoMode; }, [](MenuGUI& m) { m.CloseMainMenu(); }},
     {[](const MenuGUI& m) { return shown(m.notification); }, [](MenuGUI& m) { m.CloseNotification(); }},

@@ -19,6 +19,7 @@
 #include "menus/menu_steps.h"
 #include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
+#include "menus/widgets/yes_no_popup.h"
 
 namespace gorvanth {
 namespace {
@@ -50,6 +51,9 @@ bool keyboardDrives(const MenuGUI& menu) {
 /// The popup that holds the keys while it is up, if one is. The keyboard's binding window is one while no row waits
 /// for its key.
 Ref<Node> openPopup(const MenuGUI& menu) {
+    if (YesNoPopup::showing()) {
+        return YesNoPopup::Instance->node();
+    }
     if (shown(menu.yesNoScreen)) {
         return menu.yesNoScreen;
     }

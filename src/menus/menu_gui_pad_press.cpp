@@ -12,6 +12,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup.h"
 
 namespace gorvanth {
 namespace {
@@ -85,6 +86,20 @@ void startGame4(MenuGUI& menu) {
     menu.PressedStartGame(4);
 }
 
+void answerPopup(bool yes) {
+    if (YesNoPopup::showing()) {
+        yes ? YesNoPopup::Instance->OnYesClicked() : YesNoPopup::Instance->OnNoClicked();
+    }
+}
+
+void popupYes(MenuGUI& /*menu*/) {
+    answerPopup(true);
+}
+
+void popupNo(MenuGUI& /*menu*/) {
+    answerPopup(false);
+}
+
 void nothing(MenuGUI& /*menu*/) {}
 
 using Press = void (*)(MenuGUI&);
@@ -145,6 +160,8 @@ constexpr PressRow kPresses[] = {
     // Popups
     {.name = "YesButton", .operation = &MenuGUI::PressedYesButton},
     {.name = "NoButton", .operation = &MenuGUI::PressedNoButton},
+    {.name = "PopupYesButton", .press = popupYes},
+    {.name = "PopupNoButton", .press = popupNo},
     {.name = "OKButton", .operation = &MenuGUI::PressedOKButton},
     {.name = "NoThanksButton", .operation = &MenuGUI::PressedNoThanksButton},
     {.name = "DoneButtonCreditsMenu", .operation = &MenuGUI::PressedCloseCreditsMenu},

@@ -17,6 +17,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup.h"
 
 namespace gorvanth {
 namespace {
@@ -311,6 +312,24 @@ struct SidewaysMove {
         return {};
     }
 
+    /// The answers of the scene's two-answer popup stand side by side as the question's do.
+    bool popupAnswer() const {
+        if (!oneOf(name, {"PopupYesButton", "PopupNoButton"})) {
+            return false;
+        }
+        const std::string_view partnerName = right ? "PopupNoButton" : "PopupYesButton";
+        if (name == partnerName || !YesNoPopup::showing()) {
+            return true;
+        }
+        const Ref<Selectable> partner = componentOf<Selectable>(findBelow(YesNoPopup::Instance->node(), partnerName));
+        clearHoverMark(menu.curSelected);
+        playMenuMove();
+        if (partner) {
+            menu.curSelected = partner;
+        }
+        return true;
+    }
+
     bool answer() const {
         const bool toNo = right && name == "YesButton";
         const bool toYes = !right && name == "NoButton";
@@ -362,7 +381,7 @@ struct SidewaysMove {
     }
 
     void run() const {
-        if (phoneHover() || setting() || editorValue() || buttonSize() || bindingColumn()) {
+        if (phoneHover() || setting() || editorValue() || buttonSize() || bindingColumn() || popupAnswer()) {
             return;
         }
         answer();

@@ -485,6 +485,17 @@ void MenuGUI::PressedOKButton() {
     }
 }
 
+void MenuGUI::selectInPopup(Ref<Selectable> answer) {
+    previousCurSelected = curSelected;
+    clearHoverMark(curSelected);
+    moveSelection(std::move(answer));
+}
+
+void MenuGUI::leavePopup(Ref<Node> popup) {
+    clearHoverMarksBelow(std::move(popup));
+    moveSelection(previousCurSelected);
+}
+
 void MenuGUI::PressedNoThanksButton() {
     playOpenMenu();
     CloseMultBetaNotification();

@@ -75,6 +75,14 @@ TEST(GuestProcesses, AnOptionThatNeitherTheGuestNorTheGameTakesIsNamedWithTheGue
     EXPECT_FALSE(contains(said, "--screenshot")) << said;
 }
 
+TEST(GuestProcesses, AGuestJoiningAnOnlineRoomIsRefusedMoreThanOnePlayer) {
+    // Refused before anything starts: no services are needed to hear it.
+    const std::string said =
+        outputOf("timeout 60 " + programBeside("gorvanth-guest") + " --join-room Den --players 2 2>&1; echo status=$?");
+    EXPECT_TRUE(contains(said, "one player on each machine, not 2 (--players)")) << said;
+    EXPECT_TRUE(contains(said, "status=2")) << said;
+}
+
 TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArrivedYet) {
     GameProcesses games;
     const int port = games.startHost("host", {"--frames", "900", "--seed", "lines", "--log-level", "info"});

@@ -741,6 +741,11 @@ int run(List<std::string> arguments) {
         fmt::print("{}", line.reply);
         return EXIT_SUCCESS;
     }
+    // As in a LAN game, each machine in an online room plays one player.
+    if (!own.joinRoom.empty() && line.start.players > 1) {
+        throw StartError(
+            fmt::format("an online room has one player on each machine, not {} (--players)", line.start.players));
+    }
     if (!line.dataFolder.empty()) {
         setDataFolder(line.dataFolder);
     }

@@ -77,6 +77,7 @@ Widget fieldRow(const Widget& parent, const char* name, const char* fieldName) {
     const Widget field = button.inputField(fieldName).size(kFieldSize).at(Align::Right, {-20, 0});
     field.get<InputField>()->characterLimit = 32;
     field["Placeholder"].dim();
+    typeIntoOnPress(button, field);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hud/maingui/hud_layout.h"
@@ -72,6 +73,7 @@ void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_l
             const Widget field = button.inputField(row.child).size(kFieldSize).at(Align::Right, {kFieldInset, 0});
             field.get<InputField>()->characterLimit = 32;
             field["Placeholder"].dim();
+            typeIntoOnPress(button, field);
         } else if (row.kind == RowKind::Value) {
             button.label(row.child).size(kValueSize).at(Align::Right, {kFieldInset, 0}).align(Align::Right);
         }
@@ -247,14 +249,36 @@ struct TwoButtonPopup {
     Ref<Label> secondText;
 };
 
-TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName) {
+/// How a popup's answers are given.
+enum class Answers {
+    /// By the pointer or a finger alone.
+    Pressed,
+    /// Also by the keys and the pad, as the menu's own question: the answers are menu buttons, and a shade over the
+    /// whole screen keeps the pointer off the menu behind until one is chosen.
+    AsTheMenusQuestion,
+};
+
+TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName,
+                              Answers answers) {
     // Left shown: each popup hides itself as it is first set up, and takes its buttons then.
-    const Widget popup = menu.panel(std::move(name), kPopupSize, FrameStyle::Window).at(Align::Center);
+    const bool asMenu = answers == Answers::AsTheMenusQuestion;
+    Widget popup = asMenu ? menu.image(std::move(name), nullptr, kPopupSize).color(Color::clear()).passive()
+                          : menu.panel(std::move(name), kPopupSize, FrameStyle::Window);
+    popup.at(Align::Center);
     popup.canvas(hud_order::kMenu + 1);
+    if (asMenu) {
+        // The shade first and the frame over it, so the frame is a child of its own.
+        popup.backdrop("Shade").fill({-theme::kShadeReach});
+        popup.panel("Frame", kPopupSize, FrameStyle::Window).fill();
+    }
     TwoButtonPopup parts{.popup = popup};
     parts.message = popup.label("Message").fill({40, 40, 40, 130}).align(Align::Center).get<Label>();
-    const Widget first = popup.button(firstName, "").size(kPopupButtonSize).at(Align::Bottom, {-170, 35});
-    const Widget second = popup.button(secondName, "").size(kPopupButtonSize).at(Align::Bottom, {170, 35});
+    const auto answer = [&](const char* buttonName, float x) {
+        const Widget button = asMenu ? menuButton(popup, buttonName) : popup.button(buttonName, "");
+        return button.size(kPopupButtonSize).at(Align::Bottom, {x, 35});
+    };
+    const Widget first = answer(firstName, -170);
+    const Widget second = answer(secondName, 170);
     parts.first = first.get<Button>();
     parts.second = second.get<Button>();
     parts.firstText = first["Text"].get<Label>();
@@ -263,7 +287,8 @@ TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* 
 }
 
 void buildPopups(const Widget& menu) {
-    const TwoButtonPopup question = twoButtonPopup(menu, "YesNoPopup", "PopupYesButton", "PopupNoButton");
+    const TwoButtonPopup question =
+        twoButtonPopup(menu, "YesNoPopup", "PopupYesButton", "PopupNoButton", Answers::AsTheMenusQuestion);
     const Ref<YesNoPopup> yesNo = question.popup.add<YesNoPopup>();
     yesNo->messageText = question.message;
     yesNo->yesButton = question.first;
@@ -274,7 +299,8 @@ void buildPopups(const Widget& menu) {
         yesNo->InitializeUI();
     }
 
-    const TwoButtonPopup notice = twoButtonPopup(menu, "IgnoreTodayPopup", "ConfirmButton", "IgnoreTodayButton");
+    const TwoButtonPopup notice =
+        twoButtonPopup(menu, "IgnoreTodayPopup", "ConfirmButton", "IgnoreTodayButton", Answers::Pressed);
     const Ref<IgnoreTodayPopup> ignore = notice.popup.add<IgnoreTodayPopup>();
     ignore->messageText = notice.message;
     ignore->confirmButton = notice.first;
@@ -287,6 +313,15 @@ void buildPopups(const Widget& menu) {
 }
 
 }  // namespace
+
+void typeIntoOnPress(const Widget& row, const Widget& field) {
+    const Ref<InputField> input = field.get<InputField>();
+    row.get<Button>()->onClick.add([input] {
+        if (input) {
+            input->focus();
+        }
+    });
+}
 
 Widget below(const Widget& content, std::string_view name) {
     const Ref<Node> found = findBelow(content.node(), name);

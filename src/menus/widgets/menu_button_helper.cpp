@@ -143,6 +143,10 @@ std::optional<std::string> caption(MenuButtonHelper& helper) {
     if (game.demoMode) {
         return demoCaption(helper, name);
     }
+    // The answers of the scene's two-answer popup are worded by each question that it asks.
+    if (oneOf(name, {"PopupYesButton", "PopupNoButton"})) {
+        return std::nullopt;
+    }
     if (contains(name, "StartCampaignGame")) {
         return interfaceText("StartChunkPackGame");
     }

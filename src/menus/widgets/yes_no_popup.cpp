@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "core/game_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
+#include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/platform_texts.h"
@@ -34,6 +36,11 @@ void setCaption(const Ref<Label>& label, const std::string& text, const std::str
     if (label) {
         label->text = text.empty() ? fallback : text;
     }
+}
+
+/// The menu under the question, which holds the keys and the pad while it stands.
+MenuGUI* menuBelow() {
+    return gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
 }
 
 /// Calls the answer at most once.
@@ -111,7 +118,12 @@ void YesNoPopup::Show(std::string message, std::function<void(bool)> callback, s
     setCaption(yesButtonText, yesText, defaultYesText);
     setCaption(noButtonText, noText, defaultNoText);
     responseCallback = std::move(callback);
+    const bool wasShown = node()->activeSelf();
     node()->setActive(true);
+    // The keys and the pad answer it as they answer the menu's own question, which offers the No first.
+    if (MenuGUI* const menu = menuBelow(); menu && !wasShown && noButton) {
+        menu->selectInPopup(noButton);
+    }
 }
 
 void YesNoPopup::ShowPopup(std::string message, std::function<void(bool)> callback) {
@@ -121,18 +133,32 @@ void YesNoPopup::ShowPopup(std::string message, std::function<void(bool)> callba
 }
 
 void YesNoPopup::OnYesClicked() {
+    giveSelectionBack();
     answer(responseCallback, true);
     node()->setActive(false);
 }
 
 void YesNoPopup::OnNoClicked() {
+    giveSelectionBack();
     answer(responseCallback, false);
     node()->setActive(false);
 }
 
 void YesNoPopup::Close() {
+    giveSelectionBack();
     node()->setActive(false);
     responseCallback = {};
+}
+
+void YesNoPopup::giveSelectionBack() {
+    // Before the answer acts, so that a panel which the answer opens takes the selection after it.
+    if (MenuGUI* const menu = menuBelow(); menu && node()->activeSelf()) {
+        menu->leavePopup(node());
+    }
+}
+
+bool YesNoPopup::showing() {
+    return Instance && Instance->node()->activeInHierarchy();
 }
 
 // The popup with one button

@@ -37,6 +37,11 @@ public:
     void OnNoClicked();
     /// Hides it without an answer.
     void Close();
+    /// Whether the recorded popup stands on the screen, asking.
+    static bool showing();
+
+private:
+    void giveSelectionBack();
 };
 
 }  // namespace gorvanth

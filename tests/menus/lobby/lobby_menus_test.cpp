@@ -203,6 +203,92 @@ TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
     EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, 8);
 }
 
+// The question stands over the host panel as the menu's own questions stand over their panels: the keys and the pad
+// choose between its answers, going back answers No, and nothing of the panel behind it is pressed meanwhile.
+TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameHoldsTheKeysThePadAndThePointerTillItIsAnswered) {
+    openHostPanel();
+    // The panels were opened within one frame; the multiplayer menu's own first selection comes a few frames later.
+    runFrames(5);
+    menu().playerLimitSetting = 8;
+    const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+    ASSERT_TRUE(popup);
+    const auto asking = [&] { return popup->node()->activeInHierarchy(); };
+    const auto startFromTheKeys = [&] {
+        menu().setCurrentSelect(part("StartHostMatchButton")->get<Selectable>());
+        tap(Key::Return);
+        ASSERT_TRUE(asking());
+    };
+
+    // Return answers the selected No, and the selection is back on the start.
+    startFromTheKeys();
+    EXPECT_EQ(selected(), "PopupNoButton") << "the question offers its No first";
+    tap(Key::Return);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(menu().currentConnectingType, "");
+    EXPECT_EQ(selected(), "StartHostMatchButton");
+
+    // Escape answers No and leaves the host panel open; arrows that find nothing in the question stay in it.
+    startFromTheKeys();
+    tap(Key::UpArrow);
+    EXPECT_EQ(selected(), "PopupNoButton");
+    tap(Key::Escape);
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(menu().multiplayerHost->activeSelf()) << "the panel behind the question stays";
+    EXPECT_EQ(menu().currentConnectingType, "");
+
+    // The pointer cannot reach the panel's Back behind the question.
+    startFromTheKeys();
+    click(part("GoBackButtonMultiplayerHost"));
+    EXPECT_TRUE(asking());
+    EXPECT_TRUE(menu().multiplayerHost->activeSelf());
+
+    // A pad steps to Continue and presses it, as it answers the menu's questions.
+    gc->playerAgent->controllerType = "Gamepad";
+    menu().SelectLeft();
+    EXPECT_EQ(selected(), "PopupYesButton");
+    menu().SelectLeft();
+    EXPECT_EQ(selected(), "PopupYesButton");
+    menu().SelectRight();
+    menu().SelectButton();
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(menu().currentConnectingType, "");
+    menu().PressedStartHostMatch();
+    ASSERT_TRUE(asking());
+    menu().SelectLeft();
+    menu().SelectButton();
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(menu().currentConnectingType, "Host");
+}
+
+// With no on-screen keyboard in the build, a press of Return on a text row puts the typing into its field.
+TEST_F(LobbyMenusTest, ReturnOnATextRowOfTheHostPanelLetsTheKeysTypeIntoItsField) {
+    openHostPanel();
+    runFrames(5);
+    struct Row {
+        const char* row;
+        const char* field;
+        const char* typed;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"HostNameButton", "HostNameField", "Den", "Den"},
+        {"HostPasswordButton", "HostPasswordField", "4a2", "42"},
+    };
+    for (const Row& row : rows) {
+        const Ref<InputField> input = part(row.field)->get<InputField>();
+        input->setText("");
+        menu().setCurrentSelect(part(row.row)->get<Selectable>());
+        tap(Key::Return);
+        ASSERT_TRUE(input->isFocused()) << row.row;
+        Input::post(TextEvent{.text = row.typed});
+        runFrames(2);
+        EXPECT_EQ(input->text(), row.kept) << row.row;
+        tap(Key::Return);
+        EXPECT_FALSE(input->isFocused()) << row.row;
+        EXPECT_EQ(selected(), row.row);
+    }
+}
+
 TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsOwnWords) {
     startOnTitle({.edition = Edition::Phone});
     menu().playerLimitSetting = 5;
