@@ -741,6 +741,7 @@ public:
     void GamepadNavigation();
     /// The keyboard player's arrows and Return on the menus, as the window's own controls take them.
     void keyboardNavigation();
+    void showHelpOfSelection();
     /// A text field had the keyboard when the keyboard driver last looked: the Return or arrow that ended its
     /// typing is the field's, not the selected row's.
     bool fieldHadKeyboard = false;

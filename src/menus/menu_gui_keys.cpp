@@ -104,6 +104,14 @@ constexpr Step kSteps[] = {
 
 }  // namespace
 
+/// The help line below a panel tells what the selected row does, as the pointer's row or a pad's step has it told.
+void MenuGUI::showHelpOfSelection() {
+    if (curSelected && prevSelected != curSelected && !shown(controlMapperCanvas) && !shown(controlMapper2Canvas)) {
+        MousedOverInstructionText(curSelected->node()->name);
+    }
+    prevSelected = curSelected;
+}
+
 void MenuGUI::keyboardNavigation() {
     // A field takes Return, Escape and the arrows while it is typed in, and it may let the keyboard go before this
     // driver looks in the same frame.
@@ -111,6 +119,7 @@ void MenuGUI::keyboardNavigation() {
     if (!gc || typing || !keyboardDrives(*this)) {
         return;
     }
+    showHelpOfSelection();
     const Ref<Node> popup = openPopup(*this);
     if (popup && !(curSelected && curSelected->node()->isChildOf(popup))) {
         // The binding window opens over the page that was selected: an arrow starts at its first row.
@@ -140,8 +149,11 @@ void MenuGUI::keyboardNavigation() {
         }
         const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
         if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {
+            // The row lit under a resting pointer would no longer be the one that Return presses.
+            engine::UiEvents::setMouseAside();
             setCurrentSelect(next);
             bringIntoView(next);
+            showHelpOfSelection();
             // The binding window's rows are plain buttons, which show the selection of the event system.
             if (popup == controlMapperCanvas) {
                 engine::UiEvents::select(next->node());

@@ -4,10 +4,14 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -49,6 +53,44 @@ TEST_F(MenuKeysTest, OnThePauseMenuTheArrowsStepThroughTheRowsAndReturnLeadsBack
     typeKey(engine::Key::Return);
     EXPECT_TRUE(runUntil([] { return gc->menuGUI && gc->menuGUI->titleScreen && gc->menuGUI->onMenu; }, 30s))
         << "back on the title";
+}
+
+// A player who left the pointer resting on the list and steps on with the keys sees the row that Return presses lit,
+// and the panel's line tells what that row does, also once the list scrolls other rows under the pointer.
+TEST_F(MenuKeysTest, TheSteppedRowIsTheLitOneAndItsHelpShowsThoughThePointerRestsOnTheList) {
+    startInArena();
+    typeKey(engine::Key::Escape);
+    ASSERT_TRUE(menu().onMenu);
+    menu().OpenSettingsGameplay();
+    runFrames(3);
+    const Ref<Node> content = menu().settingsGameplayContent;
+    ASSERT_TRUE(content);
+    const Ref<Node> first = content->findDeep("ScreenShakeButton");
+    engine::Input::post(engine::MouseMoveEvent{.position = first->get<RectNode>()->screenRect().center()});
+    runFrames(3);
+    menu().setCurrentSelect(first->get<Selectable>());
+    runFrames(2);
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        for (const Ref<MenuButtonHelper> row : content->getAllInChildren<MenuButtonHelper>()) {
+            if (row->mouseEnteredSlot) {
+                names.push_back(row->node()->name);
+            }
+        }
+        return names;
+    };
+    const float top = first->get<RectNode>()->screenRect().y;
+    bool scrolled = false;
+    for (int step = 0; step < 12; ++step) {
+        typeKey(engine::Key::DownArrow);
+        ASSERT_NE(selected(), "ScreenShakeButton");
+        scrolled = scrolled || first->get<RectNode>()->screenRect().y > top;
+        EXPECT_EQ(lit(), std::vector<std::string>{selected()}) << "step " << step;
+        ASSERT_TRUE(menu().instructionText);
+        EXPECT_EQ(menu().instructionText->text, gc->nameDB->GetName(selected() + "_Instr", "Interface"))
+            << "step " << step;
+    }
+    EXPECT_TRUE(scrolled) << "the steps went on below the list's view";
 }
 
 TEST_F(MenuKeysTest, OnAValueRowLeftAndRightChangeTheValueAndKeepTheRowSelected) {

@@ -160,6 +160,8 @@ struct EventState {
     std::map<int, Pointer> fingers;
     /// Until the mouse is used, and again after a touch, its position means nothing.
     bool mouseInUse = false;
+    /// What the resting mouse is over stays as it was, whatever moves under it, until the mouse is stirred.
+    bool mouseAside = false;
 };
 
 EventState state;
@@ -199,6 +201,7 @@ void updateMouse() {
     const bool stirred = Input::mouseDelta() != Vec2() || Input::mouseWheel() != 0 || Input::mouseDown(0) ||
                          Input::mouseDown(1) || Input::mouseDown(2);
     state.mouseInUse = state.fingers.empty() && (state.mouseInUse || stirred);
+    state.mouseAside = state.mouseAside && !stirred;
     if (!state.mouseInUse) {
         mouse.leave();
         return;
@@ -211,7 +214,9 @@ void updateMouse() {
         mouse.leave();
         return;
     }
-    mouse.updateHover();
+    if (!state.mouseAside) {
+        mouse.updateHover();
+    }
     for (int button = 0; button < kPressingButtons; ++button) {
         if (Input::mouseDown(button)) {
             mouse.press(button);
@@ -265,6 +270,10 @@ List<UiHit> UiEvents::raycast(Vec2 screenPoint) {
         }
     }
     return hits;
+}
+
+void UiEvents::setMouseAside() {
+    state.mouseAside = true;
 }
 
 bool UiEvents::isPointerOverUi(int pointerId) {

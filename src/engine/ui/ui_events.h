@@ -22,6 +22,9 @@ public:
     static List<UiHit> raycast(Vec2 screenPoint);
     /// The mouse's answer also covers the first finger.
     static bool isPointerOverUi(int pointerId = kMousePointer);
+    /// What the mouse is over stays as it is until the mouse is moved, turned or pressed again: the keyboard has
+    /// taken the selection, and a row that scrolls under the resting pointer must not light up as if selected.
+    static void setMouseAside();
 
     // Made-up events, for the handlers of just this node.
     static void sendEnter(Ref<Node> node, const PointerEvent& event = {});
