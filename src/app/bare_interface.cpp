@@ -195,9 +195,10 @@ void buildBareMainGUI(Ref<Node> root) {
     faderCanvas->overrideSorting = true;
     faderCanvas->sortingOrder = hud_order::kFader;
     gui.fader->add<RectNode>()->setAnchors({0, 0}, {1, 1});
-    const Ref<Image> black = gui.fader->add<Image>();
-    black->color = Color(0, 0, 0, 0);
-    black->raycastTarget = false;
+    // The black is the group's: its clips fade the group. Until the screen first comes clear, the pointer reaches
+    // nothing below it.
+    gui.fader->add<Image>()->color = Color(0, 0, 0, 1);
+    gui.fader->add<CanvasGroup>()->alpha = 0;
     const Ref<Animator> faderAnimator = gui.fader->add<Animator>();
     faderAnimator->setClips(kFaderClips);
     // The curtains close on a stopped game.

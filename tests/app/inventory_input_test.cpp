@@ -221,6 +221,7 @@ TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelected
 // the slots to drop it.
 TEST_F(InventoryInputTest, OnThePhoneAFingerOpensTheBackpackMovesAnItemAndDropsAnother) {
     start(Edition::Phone);
+    waitForFadeIn();  // the opening's black lies over the controls until then
     give(player, "Banana", 2);
     give(player, "Wrench");
     const engine::Rect screenRect{0, 0, engine::Screen::size().x, engine::Screen::size().y};
@@ -283,6 +284,7 @@ TEST_F(InventoryInputTest, WithKeysAndTheMouseAPartIsFittedToAGunAndAGrenadeIsTh
 // gun chosen next, and takes the gun in hand.
 TEST_F(InventoryInputTest, OnThePhoneATapChoosesASlotAndTheInteractButtonFitsAPartAndTakesTheGunInHand) {
     start(Edition::Phone);
+    waitForFadeIn();  // the opening's black lies over the controls until then
     give(player, "Pistol");
     give(player, "Silencer");
     tap(buttonAt("ButtonInventory"));
@@ -335,6 +337,7 @@ TEST_F(InventoryInputTest, WithAPadAGrenadeTakenFromTheBagIsThrownWhereTheRightS
 // is shut, the aim stick pulled east and let go throws one that way, and the attack button throws the next.
 TEST_F(InventoryInputTest, OnThePhoneAGrenadeTakenFromTheBagIsThrownByTheAimStickAndTheAttackButton) {
     start(Edition::Phone);
+    waitForFadeIn();  // the opening's black lies over the controls until then
     give(player, "Grenade", 3);
     tap(buttonAt("ButtonInventory"));
     ASSERT_TRUE(player->mainGUI->openedInventory);

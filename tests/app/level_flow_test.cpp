@@ -144,15 +144,18 @@ TEST_F(GameTest, TheCurtainsOpenOnAFloorAndCloseOverItsEndInHalfASecondOfStopped
     startGame();
     runFor(1s);
     const Ref<Image> black = gc->mainGUI->fader->get<Image>();
-    ASSERT_TRUE(black);
+    const Ref<CanvasGroup> fade = gc->mainGUI->fader->get<CanvasGroup>();
+    ASSERT_TRUE(black && fade);
     EXPECT_FALSE(black->enabled()) << "the overlay is out of the way once the floor has faded in";
+    EXPECT_FALSE(fade->blocksRaycasts) << "and the pointer reaches the floor";
 
     gc->loadLevel->NextLevel();
     EXPECT_EQ(gc->mainTimeScale, 0);
     runFor(0.25s);
     EXPECT_TRUE(black->enabled());
-    EXPECT_GT(black->color.a, 0.3F);
-    EXPECT_LT(black->color.a, 0.7F);
+    EXPECT_GT(fade->alpha, 0.3F);
+    EXPECT_LT(fade->alpha, 0.7F);
+    EXPECT_FALSE(fade->blocksRaycasts) << "only the start's first floor holds the pointer while it fades in";
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 2s));
 }
 

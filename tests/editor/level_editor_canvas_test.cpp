@@ -89,6 +89,7 @@ TEST_F(LevelEditorTest, OnlyChunkModeShowsTheChunksOwnButtons) {
 
 TEST_F(LevelEditorTest, TheFileMenuHangsOverTheCampaignsBackgroundAndTakesClicks) {
     ASSERT_TRUE(editor->campaignMode);
+    waitForFadeIn();  // the editor's opening black lies over its menus until it has faded in
     const auto click = [&](std::string_view name) { clickOnScreen(middleOf(findBelow(editor->node(), name))); };
     click("FileButton");
     ASSERT_TRUE(editor->fileButtons->activeInHierarchy());

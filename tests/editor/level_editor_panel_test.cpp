@@ -316,6 +316,7 @@ TEST_F(LevelEditorPanel, ARubberBandDraggedOffTheCanvasCoversTheSameCellsFromEit
 }
 
 TEST_F(LevelEditorPanel, ARubberBandLetGoOverThePanelsStillCoversItsCellsOfTheCanvas) {
+    waitForFadeIn();  // until then the editor's opening black, not its panel, is what the pointer is over
     newChunk("0");
     editor->EnterDrawMode();
     type(editor->tileNameWall, "Wood");

@@ -140,6 +140,7 @@ TEST_F(SpecialAbilityTest, EveryCharactersAbilityCanBeUsedOnAFittingTargetWithou
 
 TEST_F(SpecialAbilityTest, APowerSapCostsEightSecondsAndRechargesWithAWord) {
     const Ref<Agent> player = startInArena("RobotPlayer");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     pressAbility();
     EXPECT_EQ(count(player), 8);
     pressAbility();  // refused while recharging
@@ -169,6 +170,7 @@ TEST_F(SpecialAbilityTest, OneRechargeRoutineCountsEveryLaterAbilityDownAndWaits
 
 TEST_F(SpecialAbilityTest, AShellDrainsWhileUpDropsAtNothingAndRefillsToFifty) {
     const Ref<Agent> player = startInArena("Soldier");
+    waitForLevelStartBanner();  // past the opening's black, and the banner that a press would skip
     player->statusEffects->GiveSpecialAbility("ProtectiveShell");
     ASSERT_EQ(count(player), 50);
     const auto raise = [&] {
@@ -222,6 +224,7 @@ TEST_F(SpecialAbilityTest, ALaserGunRefillsOnlyAfterTwoQuietSecondsAndNeverPastF
 
 TEST_F(SpecialAbilityTest, AZombieSpitCostsOneHealthButNeverTheLast) {
     const Ref<Agent> zombie = startInArena("Zombie");
+    waitForLevelStartBanner();  // past the opening's black, and the banner that a press would skip
     for (const auto& [before, after] : {std::pair{2.0F, 1.0F}, {1.0F, 1.0F}}) {
         SCOPED_TRACE(before);
         zombie->health = before;
@@ -236,6 +239,7 @@ TEST_F(SpecialAbilityTest, AZombieSpitCostsOneHealthButNeverTheLast) {
 
 TEST_F(SpecialAbilityTest, AVampiresBiteHealsItAndHurtsTheVictimUntilItIsFull) {
     const Ref<Agent> vampire = startInArena("Vampire");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> victim = victimBeside(vampire, "Thief");
     vampire->health = vampire->healthMax - 20;
     const float victimHealth = victim->health;
@@ -274,6 +278,7 @@ TEST_F(SpecialAbilityTest, AFullVampireMayNotBite) {
 
 TEST_F(SpecialAbilityTest, PossessingTakesTheHostsTypePlaceAndItemsAndTheDepossessorGivesThemBack) {
     const Ref<Agent> player = startInArena("ShapeShifter");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> host = victimBeside(player, "Thief");
     give(host, "Banana");
     const float ownHealthMax = player->healthMax;
@@ -427,6 +432,7 @@ TEST_F(SpecialAbilityTest, ACustomShapeShifterComesBackCustomWithItsAbilityItsEy
 
 TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArmUntilTheNext) {
     const Ref<Agent> player = startInArena("ShapeShifter");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     for (int host = 1; host <= 2; host++) {
         SCOPED_TRACE(host);
         place(player, at(0));
@@ -449,6 +455,7 @@ TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffT
 
 TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy) {
     const Ref<Agent> player = startInArena("Werewolf");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     // Nothing to eat, since the right button also reaches for food.
     const List<Shared<InvItem>> items = player->inventory->InvItemList;
     for (int i = 0; i < items.size(); i++) {
@@ -585,6 +592,7 @@ TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);
         const Ref<Agent> comedian = startInArena("Comedian");
+        waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
         if (success) {
             comedian->statusEffects->AddTrait("JokesAlwaysSuccessful");
         }
@@ -613,6 +621,7 @@ TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt
 
 TEST_F(SpecialAbilityTest, AfterAResetTheFirstListenerWonOverJoinsAndNoSecondJoinsTheSameJoke) {
     const Ref<Agent> comedian = startInArena("Comedian");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     comedian->statusEffects->AddTrait("JokesAlwaysSuccessful");
     List<Ref<Agent>> listeners;
     for (const float east : {3.0F, -3.0F}) {
@@ -666,6 +675,7 @@ TEST_F(SpecialAbilityTest, TheVanishingSlotDimsWhileSomeoneUnfriendlyWatchesAndN
 
 TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
     const Ref<Agent> cop = startInArena("Cop");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> suspect = victimBeside(cop, "Thief");
     suspect->relationships->SetRel(cop, "Hateful");
     runFor(0.3s);
@@ -702,6 +712,7 @@ TEST_F(SpecialAbilityTest, TheHandcuffsMarkOverAnInnocentIsTintedRedAndTheLawMay
 
 TEST_F(SpecialAbilityTest, EnslavingADizzyPersonPutsASlaveHelmetOnIt) {
     const Ref<Agent> master = startInArena("Slavemaster");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> target = victimBeside(master, "Thief");
     target->statusEffects->AddStatusEffect("Dizzy");
     runFor(0.3s);
@@ -721,6 +732,7 @@ TEST_F(SpecialAbilityTest, EnslavingADizzyPersonPutsASlaveHelmetOnIt) {
 
 TEST_F(SpecialAbilityTest, TheHankieMarksThePersonBesideTheDoctorAndPutsItOutButPassesOverAGasMask) {
     const Ref<Agent> doctor = startInArena("Doctor");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> victim = victimBeside(doctor, "Thief");
     runFor(0.3s);
     ASSERT_EQ(doctor->statusEffects->CanSpecialAttack(false), victim);
@@ -757,6 +769,7 @@ TEST_F(SpecialAbilityTest, APromotedPlayerBecomesASupercopAndKeepsItsHealth) {
 
 TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
     const Ref<Agent> cannibal = startInArena("Cannibal");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> body = startMeal(cannibal);
     EXPECT_EQ(cannibal->bitingAgent, body);
     runFor(0.35s);
@@ -768,6 +781,7 @@ TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
 
 TEST_F(SpecialAbilityTest, ACannibalWithTheSuperAbilityEatsFourAMouthfulEveryFifthOfASecond) {
     const Ref<Agent> cannibal = startInArena("Cannibal");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     cannibal->objectMultAgent->setSuperSpecialAbility(true);
     const Ref<Agent> body = startMeal(cannibal);
     ASSERT_EQ(cannibal->bitingAgent, body);
@@ -777,6 +791,7 @@ TEST_F(SpecialAbilityTest, ACannibalWithTheSuperAbilityEatsFourAMouthfulEveryFif
 
 TEST_F(SpecialAbilityTest, AWrestlerLiftsAThingAndThrowsItWithTheNextPress) {
     const Ref<Agent> wrestler = startInArena("Wrestler");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<ObjectReal> can = spawnObject("TrashCan", at(1));
     runFor(0.3s);
     pressAbility();
@@ -791,10 +806,12 @@ TEST_F(SpecialAbilityTest, AWrestlerLiftsAThingAndThrowsItWithTheNextPress) {
 
 TEST_F(SpecialAbilityTest, AStompHurtsTheStomperButNeverKillsIt) {
     const Ref<Agent> bouncer = startInArena("Bouncer");
+    waitForLevelStartBanner();  // past the opening's black, and the banner that a press would skip
+    const float before = bouncer->health;
     pressAbility();
     EXPECT_TRUE(bouncer->stomping || bouncer->stomping2 || bouncer->jumped);
     ASSERT_TRUE(runUntil([&] { return bouncer->stomping2; }, 3s));
-    EXPECT_EQ(bouncer->health, bouncer->healthMax - 8);
+    EXPECT_EQ(bouncer->health, before - 8);
     for (const auto& [before, after] : {std::pair{5.0F, 1.0F}, {9.0F, 1.0F}, {10.0F, 2.0F}}) {
         bouncer->health = before;
         bouncer->statusEffects->Stomp();
@@ -866,6 +883,7 @@ TEST_F(SpecialAbilityTest, AZombieSwitchTakesTheOtherBodysShareOfHealth) {
 
 TEST_F(SpecialAbilityTest, AMechsLaserSleeveComesOffTheGunArmWithThePilotAndOnAgainWithTheNextMech) {
     const Ref<Agent> pilot = startInArena("MechPilot");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     for (int climb = 1; climb <= 2; climb++) {
         SCOPED_TRACE(climb);
         place(pilot, at(0));
@@ -939,6 +957,7 @@ TEST_F(SpecialAbilityTest, AMechLeftWithSevenShotsHasSevenAtTheNextClimbAndAWrec
 
 TEST_F(SpecialAbilityTest, AMechFreesItsPilotWhenItIsDestroyed) {
     const Ref<Agent> pilot = startInArena("MechPilot");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<Agent> mech = spawnAgent("MechEmpty", at(1));
     EXPECT_TRUE(
         runUntil([&] { return pilot->interactionHelper->TriggerList.contains(mech->objectSprite->node()); }, 2s));

@@ -59,6 +59,7 @@ TEST_F(GameTest, OnThePhoneOnlyAFingerOnAThingNamesIt) {
 // them, a pointer resting on the player names nobody: the window in front hides the world's names beneath it.
 TEST_F(GameTest, AWindowOverThePlayerHidesTheirNameAtThePointer) {
     const Ref<Agent> player = startInArena("Soldier");
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Ref<InvInterface> inv = player->mainGUI->invInterface;
     const auto wiggleOnPlayer = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {

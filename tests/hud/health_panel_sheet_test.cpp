@@ -47,6 +47,7 @@ TEST_F(HealthPanelSheetTest, OnThePhoneATapOnTheHealthPanelOpensTheSheetAndATapO
     for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
         SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
         const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        waitForFadeIn();  // the opening's black lies over the panel until then
         const bool phone = edition == Edition::Phone;
         tapPanel();
         EXPECT_EQ(gc->mainGUI->openedCharacterSheet, phone) << "the desktop opens it with its key";
@@ -61,6 +62,7 @@ TEST_F(HealthPanelSheetTest, OnThePhoneATapOnTheHealthPanelOpensTheSheetAndATapO
 
 TEST_F(HealthPanelSheetTest, APhoneLanHostsTapBringsThePlayerListWithTheRealPortAndAGhostStillGetsIt) {
     const Ref<Agent> player = startGame({.character = "Soldier", .edition = Edition::Phone, .hostLan = 0});
+    waitForFadeIn();  // the opening's black lies over the panel until then
     ASSERT_TRUE(gc->multiplayerMode);
     ASSERT_NE(netSession::serverPort(), 0);
     tapPanel();

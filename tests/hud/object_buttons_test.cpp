@@ -287,6 +287,7 @@ TEST_F(TalkBubbleTest, InASplitViewTheBubbleHangsUnderBothToo) {
 // the screen above the line that keeps them clear of the toolbar.
 TEST_F(TalkBubbleTest, OnThePhoneTheButtonsSuitAFingerAndStandAboveTheToolbar) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    waitForFadeIn();  // the opening's black lies over the controls until then
     const Vec2 screen = engine::Screen::size();
     const Ref<Node> bottom = gc->mainGUI->node()->findDeep("ObjectButtonBottom");
     ASSERT_TRUE(bottom);

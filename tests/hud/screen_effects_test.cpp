@@ -141,6 +141,37 @@ TEST_F(GameTest, ASplitFlashDuringAFloorsClosingFadeStillLeadsToTheNextFloorAndF
     engine::Screen::setResolution(1280, 720, false);
 }
 
+/// What the pointer meets first at a point of the screen.
+Ref<Node> topHit(Vec2 at) {
+    const List<engine::UiHit> hits = engine::UiEvents::raycast(at);
+    return hits.empty() ? Ref<Node>() : hits.first().node;
+}
+
+// From the start until the first floor has faded in, the black of the opening lies over the floor, the panels and the
+// touch controls for the pointer too; the fade-ins of later floors hold nothing.
+TEST_F(GameTest, TheOpeningsBlackHoldsThePointerUntilTheFirstFloorHasFadedInAndNeverAgain) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        launch({.floor = 1, .edition = edition});
+        ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
+        const Ref<Node> fader = gc->mainGUI->fader;
+        const Vec2 middle = engine::Screen::size() / 2.0F;
+        const Ref<Node> toolbarSlot = gc->mainGUI->toolbar->find("ToolbarSlot (0)");
+        EXPECT_EQ(topHit(middle), fader);
+        EXPECT_EQ(topHit(middleOf(toolbarSlot)), fader);
+        waitForFadeIn();
+        EXPECT_NE(topHit(middle), fader);
+        const Ref<Node> reached = topHit(middleOf(toolbarSlot));
+        EXPECT_TRUE(reached == toolbarSlot || reached->isChildOf(toolbarSlot)) << reached->name;
+
+        gc->loadLevel->NextLevel();
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+        ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
+        EXPECT_TRUE(fader->get<Canvas>()->enabled()) << "the next floor fades in";
+        EXPECT_NE(topHit(middle), fader);
+    }
+}
+
 TEST_F(GameTest, ABackgroundKeepsItsScaleOnTheScreenItWasMadeFor) {
     startInArena("Soldier");
     const Ref<Node> node = Node::create("Background");

@@ -243,6 +243,7 @@ TEST_F(PlayerControlTest, TheWheelCyclesTheWeaponsAndFHeals) {
 
 TEST_F(PlayerControlTest, TheLeftButtonFiresTheGunInHand) {
     const Ref<Agent> player = startInArena();
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     give(player, "Pistol", 10);
     const Ref<InvDatabase> inventory = player->inventory;
     inventory->EquipWeapon(inventory->FindItem("Pistol"));

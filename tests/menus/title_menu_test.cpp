@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
@@ -96,6 +97,19 @@ TEST_F(TitleMenuTest, NoToolbarFrameStandsEmptyOnTheTitle) {
     startGame({.floor = 1});
     EXPECT_TRUE(gc->mainGUI->toolbar->find("ToolbarBack")->activeInHierarchy());
     EXPECT_TRUE(gc->mainGUI->toolbar->find("ToolbarSlot (0)"));
+}
+
+// No floor has faded in behind the title yet, so the opening's black still holds the pointer; the title lies over it.
+TEST_F(TitleMenuTest, TheTitlesRowsTakeThePointerOverTheBlackOfTheOpening) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        startOnTitle({.edition = edition});
+        ASSERT_TRUE(gc->mainGUI->fader->get<CanvasGroup>()->blocksRaycasts);
+        const Ref<Node> row = part("StartNewGame");
+        const List<engine::UiHit> hits = engine::UiEvents::raycast(middleOf(row));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.first().node == row || hits.first().node->isChildOf(row)) << hits.first().node->name;
+    }
 }
 
 TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {

@@ -34,6 +34,7 @@ TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpens
     CoreEntry::IM->isFinishLoad = true;
     ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
     const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    waitForFadeIn();  // the button stands under the opening's black until then
     // A finger on the button, as the player presses it, reaches it through whatever else the floor shows.
     tap(middleOf(entry->BtnFriendList->node()));
     runFrames(1);
@@ -53,6 +54,7 @@ TEST_P(FriendListLanguageTest, TheFriendListSpeaksTheLanguageOfTheEdition) {
     CoreEntry::IM->isFinishLoad = true;
     ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
     const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    waitForFadeIn();  // the button stands under the opening's black until then
     tap(middleOf(entry->BtnFriendList->node()));
     runFrames(2);
     ASSERT_TRUE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIFriendListWindow));

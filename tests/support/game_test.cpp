@@ -11,11 +11,13 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
@@ -108,6 +110,24 @@ Ref<Agent> GameTest::waitForLevel() {
         fail("the level did not finish loading");
     }
     return gc->playerAgent;
+}
+
+void GameTest::waitForFadeIn() {
+    const auto pointerIsFree = [] {
+        const Ref<Node> fader = gc->mainGUI ? gc->mainGUI->fader : Ref<Node>();
+        const Ref<CanvasGroup> black = fader ? fader->get<CanvasGroup>() : Ref<CanvasGroup>();
+        return !black || !black->blocksRaycasts;
+    };
+    if (!runUntil(pointerIsFree, 5s)) {
+        fail("the floor did not fade in");
+    }
+}
+
+void GameTest::waitForLevelStartBanner() {
+    waitForFadeIn();
+    if (!runUntil([] { return !gc->questNotification || gc->questNotification->showedLevelStart; }, 20s)) {
+        fail("the floor's opening banner did not end");
+    }
 }
 
 Ref<Agent> GameTest::startGame(StartOptions options) {

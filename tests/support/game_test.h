@@ -25,6 +25,12 @@ protected:
     /// and the Chinese layout of the options count. Unless it is the first start, the data folder is a returning
     /// player's: the tutorial is done and the first-start pickers have been through.
     void startOnTitle(StartOptions options = {}, bool firstStart = false);
+    /// Runs until the first floor since the start has faded in. Until then the black that covers the opening keeps
+    /// the pointer and the fingers off the floor, the panels and the touch controls; later floors have no such wait.
+    void waitForFadeIn();
+    /// The same, and then until the banner that opens the floor has played out: while it plays, a press of attack,
+    /// interact, cancel or the keyboard's ability skips it and goes no further.
+    void waitForLevelStartBanner();
     /// Leaves the floor, and returns player 1 of the next one once that has faded in.
     Ref<Agent> goToNextFloor();
     /// Waits for the character select to open, and accepts for each local player the character it opened on.

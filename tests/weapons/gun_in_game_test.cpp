@@ -60,6 +60,7 @@ protected:
 // knife's swing goes through the same pass after the gun's check.
 TEST_F(GunTest, TheAttackInputFiresOrSwingsUnlessAnInterfaceHoldsItAndThePointerOnOneHoldsOnlyTheKeyboard) {
     const Ref<Agent> player = pistolPlayer();
+    waitForFadeIn();  // the opening's black keeps the pointer off the floor until then
     const Shared<InvItem> knife = give(player, "Knife", 100);
     const struct {
         const char* weapon;

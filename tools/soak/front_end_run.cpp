@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -112,6 +113,12 @@ public:
     bool press(const Ref<Node>& target) {
         const Ref<RectNode> rect = target ? target->get<RectNode>() : Ref<RectNode>();
         if (!rect || !target->activeInHierarchy() || busy()) {
+            return false;
+        }
+        // What lies under the black of the opening takes no press until the screen has faded in; the player waits
+        // for it as a player would.
+        const List<engine::UiHit> hits = engine::UiEvents::raycast(rect->screenRect().center());
+        if (gc && gc->mainGUI && !hits.empty() && hits.first().node == gc->mainGUI->fader) {
             return false;
         }
         at_ = rect->screenRect().center();
@@ -793,8 +800,9 @@ private:
     /// phone. Tells whether there was one.
     bool readLine() {
         const Ref<DialogueBox> box = gc->dialogueBox;
+        // A narrator's line fills the whole box; a speaker's stands beside the portrait.
         if (!gc->cinematic || !box || !box->IsShowing() || box->writingText || box->finished ||
-            box->TextFully().empty()) {
+            (box->TextFully().empty() && box->TextNormal().empty())) {
             return false;
         }
         if (hands_.phone()) {

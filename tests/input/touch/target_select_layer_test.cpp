@@ -94,6 +94,7 @@ namespace {
 
 TEST_F(TargetSelectLayerTest, AFingerOnThePlayfieldAimsTowardItselfAndHoldsTheAttackWhileDown) {
     const Ref<Agent> player = startOnPhone();
+    waitForFadeIn();  // the opening's black keeps the finger off the floor until then
     place(player, at(0));
     runFrames(2);
     const Vec2 above = onScreen(player->node()->position().xy()) + Vec2(0, 150);

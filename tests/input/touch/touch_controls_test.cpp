@@ -106,6 +106,7 @@ TEST_F(TouchControlsTest, TheDesktopEditionHasNoTouchLayer) {
 
 TEST_F(TouchControlsTest, DraggingTheLeftStickWalksThePlayerAndLettingGoStopsHim) {
     const Ref<Agent> player = startOnPhone();
+    waitForFadeIn();  // the opening's black lies over the controls until then
     place(player, at(0));
     const Ref<Node> stick = control("StickLeftDraggable");
     const Vec2 down = middleOf(stick);
@@ -127,6 +128,7 @@ TEST_F(TouchControlsTest, DraggingTheLeftStickWalksThePlayerAndLettingGoStopsHim
 
 TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
     const Ref<Agent> player = startOnPhone("Soldier");
+    waitForFadeIn();  // the opening's black lies over the controls until then
     const Shared<InvItem> gun = holdOnly(player, "Pistol", 10);
     const int ammo = gun->invItemCount;
     tap(control("ButtonAttack"));
@@ -136,6 +138,7 @@ TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
 
 TEST_F(TouchControlsTest, TappingAToolbarSlotUsesWhatLiesInIt) {
     const Ref<Agent> player = startOnPhone("Soldier");
+    waitForFadeIn();  // the opening's black lies over the controls until then
     player->inventory->DestroyAllItems();
     give(player, "Pistol", 10);
     const Shared<InvItem> gun = give(player, "MachineGun", 50);
@@ -157,6 +160,7 @@ TEST_F(TouchControlsTest, TappingAToolbarSlotUsesWhatLiesInIt) {
 
 TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
     const Ref<Agent> player = startOnPhone("Soldier");
+    waitForFadeIn();  // the opening's black lies over the controls until then
     const Shared<InvItem> gun = holdOnly(player, "Pistol", 10);
     const Ref<Node> stick = control("StickAim");
     const Vec2 middle = middleOf(stick);
@@ -182,6 +186,7 @@ TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
 
 TEST_F(TouchControlsTest, AMachineGunFiresForAsLongAsTheAimStickIsHeldAndStopsWhenItIsLetGo) {
     const Ref<Agent> player = startOnPhone("Soldier");
+    waitForLevelStartBanner();  // past the opening's black, and the banner that a touch would skip
     const Shared<InvItem> gun = holdOnly(player, "MachineGun", 100);
     const Vec2 middle = middleOf(control("StickAim"));
     finger(3, TouchPhase::Began, middle);
@@ -201,6 +206,7 @@ TEST_F(TouchControlsTest, AMachineGunFiresForAsLongAsTheAimStickIsHeldAndStopsWh
 
 TEST_F(TouchControlsTest, AnAimedAbilityIsUsedWhenTheSkillStickIsLetGoOutsideItsCancelZoneAndFarEnough) {
     const Ref<Agent> player = startOnPhone("Soldier");
+    waitForFadeIn();  // the opening's black lies over the controls until then
     player->inventory->EquipWeapon(player->inventory->fist, false);
     player->statusEffects->GiveSpecialAbility("LaserGun");
     runFrames(3);
@@ -260,6 +266,7 @@ TEST_F(TouchControlsTest, TheSkillStickTakesTheSkillButtonsPlaceAndTheCancelButt
 
 TEST_F(TouchControlsTest, TheCancelZoneIsEnteredInsideTwentyFourUnitsAndLeftOnlyBeyondThirtySix) {
     startOnPhone();
+    waitForFadeIn();  // the opening's black lies over the controls until then
     const Ref<Node> stick = control("StickAim");
     const Ref<RectNode> rect = stick->get<RectNode>();
     const Ref<MobileJoystickController> aim = touch()->_right_stick_controller;
@@ -304,6 +311,7 @@ TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
 
 TEST_F(TouchControlsTest, TheAimToggleReadsAutomaticOrManualAndATapSwitchesIt) {
     startOnPhone();
+    waitForFadeIn();  // the opening's black lies over the controls until then
     const Ref<MobileControllerManager> manager = touch();
     const auto face = [](const Ref<Node>& button) { return button->findDeep("Text")->get<Label>()->text; };
     // Each tap lands on the button that is showing and leaves the other one up, reading what aiming is now.
@@ -516,6 +524,7 @@ TEST_F(TouchControlsTest, EveryRoundButtonsTextStaysInsideItsRing) {
 
 TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
     const Ref<Agent> player = startOnPhone("Hobo");
+    waitForFadeIn();  // the opening's black lies over the controls until then
     place(player, at(0, -3));
     const Ref<Door> door = spawnObject("Door", at(0, 0)).as<Door>();
     ASSERT_TRUE(door);

@@ -18,6 +18,7 @@ using engine::TouchPhase;
 
 TEST_F(GameTest, TappingTheHealthButtonEatsTheFoodAndHeals) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    waitForFadeIn();  // the opening's black lies over the controls until then
     give(player, "Banana", 1);
     player->health = player->healthMax - 15;
     runFrames(3);

@@ -176,6 +176,7 @@ TEST_F(TouchLayoutTest, TheEditorWritesEachButtonsNameOnTheButtonsOwnLinesInside
 
 TEST_F(TouchLayoutTest, ADraggedControlIsSavedToTheHudAndIsThereAfterARestart) {
     startOnPhone();
+    waitForFadeIn();  // the layout editor stands in the touch layer, under the opening's black until then
     handle()->OpenUISetting();
     runFrames(2);
     const Vec2 from = middleOf(view("1002")->node());
@@ -202,6 +203,7 @@ TEST_F(TouchLayoutTest, ADraggedControlIsSavedToTheHudAndIsThereAfterARestart) {
 
 TEST_F(TouchLayoutTest, AForbiddenCornerSendsListedControlsBackAndResizingKeepsToTheRange) {
     startOnPhone();
+    waitForFadeIn();  // the layout editor stands in the touch layer, under the opening's black until then
     handle()->OpenUISetting();
     runFrames(2);
     const Ref<RectNode> corner = editor()->m_LimitAreaList[0]->node()->get<RectNode>();

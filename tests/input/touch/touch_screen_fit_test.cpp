@@ -38,6 +38,7 @@ TEST_F(TouchScreenFitTest, ANotchOnTheLeftAndAtTheBottomMovesTheControlsButTheRi
 
 TEST_F(TouchScreenFitTest, TheStoredSizeScalesTheControlsAndTheBarStoresItWhenItCloses) {
     startInArena("Soldier", {.edition = Edition::Phone});
+    waitForFadeIn();  // the size bar stands in the touch layer, under the opening's black until then
     const Ref<MobileConcrollerScaler> scaler = MobileControllerManager::Instance()->_concroller_scaler;
     EXPECT_FLOAT_EQ(MobileConcrollerScaler::uiScale, 1) << "no stored size is the largest";
     engine::prefs::setFloat("MobileUISize", 0);
