@@ -343,14 +343,25 @@ void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std
                                          std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) {
     (void)amountAfterDrop;
     const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
-    if (!thief || !thief->inventory || itemName.empty() ||
+    if (!thief || !thief->inventory || !agent->inventory || itemName.empty() ||
         !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
         !mayRobFrom(thief, "CmdTakeItemFromPlayer")) {
         return;
     }
-    // What a thief takes is what the victim holds, and no more of it.
-    const Shared<InvItem> held =
-        ItemWire::knownItem(itemName, "CmdTakeItemFromPlayer") ? firstNamed(*agent, itemName) : nullptr;
+    // What a thief takes is what the victim holds, and no more of it: the stack of that id, else the first of that
+    // name. A theft of the whole stack comes after the victim's own destroy of it, as its client empties the stack
+    // before it reports the theft; the record that destroy has just taken from this copy stands for it, once.
+    const bool known = ItemWire::knownItem(itemName, "CmdTakeItemFromPlayer");
+    Shared<InvItem> held = known ? ownRecord(*agent, itemNetID, itemName) : nullptr;
+    Shared<InvItem>& spent = agent->inventory->lastDestroyedItem;
+    const bool takenAlready =
+        known && !held && spent && spent->itemNetID == itemNetID && spent->invItemName == itemName;
+    if (takenAlready) {
+        held = spent;
+        spent = {};
+    } else if (known && !held) {
+        held = firstNamed(*agent, itemName);
+    }
     if (!held) {
         logWarning("CmdTakeItemFromPlayer from {} loses {}, which it does not hold, and is dropped.",
                    agent->debugName(), itemName);
@@ -364,12 +375,12 @@ void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std
     item->invItemCount = stoleItemCount;
     item->ShowPickingUpText(thief);
     thief->inventory->AddItem(item);
-    if (const Shared<InvItem> stack = firstNamed(*agent, itemName)) {
+    if (!takenAlready) {
         // The victim's copy loses what was stolen; an emptied stack goes.
-        if (stack->invItemCount - stoleItemCount < 1) {
-            agent->inventory->DestroyItem(stack);
+        if (held->invItemCount - stoleItemCount < 1) {
+            agent->inventory->DestroyItem(held);
         } else {
-            agent->inventory->SubtractFromItemCount(stack, stoleItemCount);
+            agent->inventory->SubtractFromItemCount(held, stoleItemCount);
         }
     }
     if (thief->isPlayer == 0) {

@@ -5,6 +5,9 @@
 #include "items/item.h"
 #include "net/items/item_wire.h"
 #include "net/items/items_online_fixture.h"
+#include "weapons/melee.h"
+#include "weapons/melee_hitbox.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -171,6 +174,48 @@ TEST_F(InventoryOnlineTest, ATheftMovesTheStolenCountAndTurnsTheThiefAgainstItsV
     EXPECT_EQ(countOf(thief, "Banana"), 2);
     EXPECT_EQ(countOf(player, "Banana"), 3);
     EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
+}
+
+// A thief that takes a client's whole stack: the client's copy loses the stack before it reports the theft, so its
+// destroy reaches the server first, and the server's copy no longer holds what was stolen when the theft arrives.
+TEST_F(InventoryOnlineTest, AThiefThatTakesAClientsWholeStackGetsItOnTheServerToo) {
+    const Ref<Agent> thief = spawnAgent("Thief", at(3));
+    runFrames(2);
+    thief->inventory->DestroyAllItems();
+    player->inventory->DestroyAllItems();
+    const Shared<InvItem> banana = give(player, "Banana", 1);
+    const int bananaID = banana->itemNetID;
+    thief->relationships->SetRel(player, "Neutral");
+    forgetSent();
+    asClient(
+        [&] { thief->melee->meleeHitbox->HitAftermath(player->objectSprite->node(), false, player, "StealingGlove"); });
+    ASSERT_EQ(sent(), (List<std::string>{"CmdDestroyInvItem", "CmdTakeItemFromPlayer"})) << join(sent(), ",");
+    const SentCalls fromClient = sentCalls();
+
+    // The server's copies as they stood before the client's calls.
+    thief->inventory->DestroyAllItems();
+    const Shared<InvItem> copy = give(player, "Banana", 1);
+    copy->itemNetID = bananaID;
+    thief->relationships->SetRel(player, "Neutral");
+    for (int i = 0; i < fromClient.names.size(); ++i) {
+        for (const CallRow& row : allCalls()) {
+            if (row.signature.starts_with("ObjectMult.") && row.name == fromClient.names[i]) {
+                WireReader reader(fromClient.arguments[i]);
+                row.invoke(row, *player->objectMult, reader);
+            }
+        }
+    }
+    EXPECT_EQ(countOf(player, "Banana"), 0);
+    EXPECT_EQ(countOf(thief, "Banana"), 1) << "the thief has what it took on the server too";
+    EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
+
+    // The record just destroyed stands for that one theft only.
+    const ItemWire w = ItemWire::of(*copy);
+    player->objectMult->OnCmdTakeItemFromPlayer(0, w.itemNetID, w.itemName, 0, w.contentsArray, w.chunksArray,
+                                                w.sectorsArray, w.slotNumber, true, false, w.itemType, w.isWeapon,
+                                                w.tiedToItemCode, w.identifiedContents, w.specificChunk,
+                                                w.specificSector, thief->objectNetID, 1, w.canHaveExtraAmmo);
+    EXPECT_EQ(countOf(thief, "Banana"), 1);
 }
 
 TEST_F(InventoryOnlineTest, AGiftLeavesTheServersCopyOfTheGiverAsItLeavesTheGiver) {
