@@ -104,7 +104,8 @@ void showNuggetsAndChallenges(MenuGUI& menu) {
 
 void showLoadingTip(std::string_view key, bool noPercentage, bool startingClient) {
     ProTip& tip = *gc->mainGUI->proTip;
-    tip.node()->setActive(true);
+    // On the screen: the title left the panel hidden, and the black of the start would otherwise stand alone.
+    tip.ShowForTheStart();
     tip.noPercentage = noPercentage;
     const std::string text = loadingText(key);
     tip.setText(text);

@@ -14,6 +14,7 @@
 #include "hud/main_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "menus/screens/loading_mask.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -272,6 +273,49 @@ TEST_F(GameTest, TheLoadingScreenIsSeenOverTheCurtainsThatCloseOverAFloor) {
         }
         ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
     }
+}
+
+// A game joined or hosted from the menus waits on a black screen for its first floor: the loading screen stands over
+// it with its headline from the first frame, where the black stood alone till the floor came, and its menu hint in
+// the corner.
+class MenusStartTest : public GameTest {
+protected:
+    void expectTheLoadingScreenSeenAsTheMenusBegin(void (MenuGUI::*begin)(), std::string_view headlineKey);
+};
+
+void MenusStartTest::expectTheLoadingScreenSeenAsTheMenusBegin(void (MenuGUI::*begin)(), std::string_view headlineKey) {
+    const ProTip& panel = *gc->mainGUI->proTip;
+    ASSERT_FALSE(panel.enabled()) << "the title shows no loading screen";
+    ((*gc->menuGUI).*begin)();
+    runFrames(3);
+    ASSERT_TRUE(panel.enabled());
+    const std::string key = gc->nameDB->GetName(headlineKey, "Interface");
+    EXPECT_TRUE(contains(panel.text(), key.substr(0, key.find("……")))) << panel.text();
+    const engine::Texture picture = engine::Renderer::capture();
+    const Rect area = panel.myText->node()->get<RectNode>()->screenRect();
+    int light = 0;
+    for (int x = toInt(area.x); x < toInt(area.max().x); x += 2) {
+        for (int y = toInt(area.y); y < toInt(area.max().y); y += 2) {
+            light += picture.pixel(x, engine::Screen::height() - 1 - y).g > 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 50) << "the headline is seen: " << panel.text();
+    // The menu hint of a game online stands in the lower right corner, clear of the headline.
+    ASSERT_TRUE(panel.protipEscText->node()->activeInHierarchy());
+    const Rect hint = panel.protipEscText->node()->get<RectNode>()->screenRect();
+    EXPECT_GT(hint.center().x, static_cast<float>(engine::Screen::width()) * 0.75F);
+    EXPECT_LT(hint.center().y, static_cast<float>(engine::Screen::height()) * 0.25F);
+    EXPECT_FALSE(hint.overlaps(area));
+}
+
+TEST_F(MenusStartTest, AJoinFromTheMenusShowsTheLoadingScreenWhileItWaitsForTheHostsFloor) {
+    startOnTitle();
+    expectTheLoadingScreenSeenAsTheMenusBegin(&MenuGUI::BeginJoinMatch2, "WaitingForHost");
+}
+
+TEST_F(MenusStartTest, AGameHostedFromTheMenusShowsTheLoadingScreenWhileItStarts) {
+    startOnTitle();
+    expectTheLoadingScreenSeenAsTheMenusBegin(&MenuGUI::BeginHostMatch2, "StartingGame");
 }
 
 }  // namespace

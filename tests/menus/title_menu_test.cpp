@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
 #include "level/load_level.h"
 #include "menus/characters/save_character_data.h"
@@ -954,6 +955,45 @@ TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
     tap(Key::Escape);
     EXPECT_FALSE(menu().gameStartMenu->activeSelf()) << "the back key closes the panel";
     EXPECT_TRUE(menu().onMenuReal);
+}
+
+// While the cloud archives stand over the phone's title in the menu's place, none of play's touch controls shows
+// beside them, neither on the title's own opening of the panel nor on its credits entry's.
+TEST_F(TitleMenuTest, TheTouchControlsOfPlayStayOffThePhonesTitleWhileTheCloudArchivesStandOverIt) {
+    startOnTitle({.edition = Edition::Phone});
+    ASSERT_TRUE(MobileControllerManager::Instance());
+    // The title's scene is built again on the way back to it, with its touch layer.
+    const auto playControlsShown = [] {
+        const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+        std::string shown;
+        const auto check = [&](const Ref<Node>& node, const char* what) {
+            if (node && node->activeInHierarchy()) {
+                shown += std::string(" ") + what;
+            }
+        };
+        check(touch->_ui_right_area, "right-hand controls");
+        check(touch->_ui_cancle_button, "cancel");
+        check(touch->_ui_left_area, "left-hand controls");
+        for (const Ref<Node>& area : touch->_ui_menu_areas) {
+            check(area, "menu button");
+        }
+        return shown;
+    };
+    runFor(1s);
+    ASSERT_EQ(playControlsShown(), "") << "on the title";
+    const auto openedOver = [&](const std::string& how) {
+        ASSERT_TRUE(runUntil([] { return ArchivesManage::isOpen(); }, 10s)) << how;
+        ASSERT_FALSE(menu().node()->activeSelf()) << how;
+        runFor(1s);
+        EXPECT_EQ(playControlsShown(), "") << how;
+        ArchivesManage::Instance()->CloseMe();
+        runFor(1s);
+        EXPECT_EQ(playControlsShown(), "") << how << ", closed";
+    };
+    press("ReadThisButton");
+    openedOver("the credits entry");
+    gc->loadLevel->QuitToMainMenu();
+    openedOver("back on the title");
 }
 
 TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {

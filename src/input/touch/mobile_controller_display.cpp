@@ -20,6 +20,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/mono_trigger.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "save/archives_manage.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
 #include "social/ui_component.h"
@@ -241,8 +242,12 @@ bool curtainsClosed(const MainGUI& gui) {
            gui.curtains->get<Curtains>();
 }
 
+/// The menu is up, or the cloud-archive panel stands in its place: the panel hides the menu while it is open over
+/// it, and the title it stands on has no play behind it whose controls could show.
 bool onMenu() {
-    return gc->menuGUI && gc->menuGUI->onMenu;
+    const Ref<ArchivesManage> archives = ArchivesManage::Instance();
+    const bool archivesForTheMenu = ArchivesManage::isOpen() && archives->mainMenuWasOpened;
+    return (gc->menuGUI && gc->menuGUI->onMenu) || archivesForTheMenu;
 }
 
 /// Player 1's right-hand controls share the right side of the screen with the panels of players 2 and 4, or with

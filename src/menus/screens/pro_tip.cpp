@@ -90,7 +90,9 @@ void addTips(List<std::string>& list, std::string_view prefix, std::initializer_
 void buildProTip(Ref<ProTip> proTip) {
     const Ref<Node> root = proTip->node();
     engine::Widget(root).canvas(kProTipSortingOrder);
-    root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
+    root->add<RectNode>();
+    // The whole screen, so that the menu hint stands in its corner rather than about the middle.
+    engine::Widget(root).fill();
     proTip->tr = root;
     // The headline and its count sit just above the middle of the black screen, the tip under them, and the menu
     // hint in the lower right corner.
@@ -349,6 +351,11 @@ void ProTip::ClearProTip() {
         }
     }
     protipOnScreen = false;
+}
+
+void ProTip::ShowForTheStart() {
+    showPanel(true);
+    protipOnScreen = true;
 }
 
 void ProTip::SetProTipEscText() {

@@ -40,6 +40,9 @@ public:
     void SetActualText();
     void IncreaseLoadAmount();
     void ClearProTip();
+    /// Puts the panel on the screen with the headline it holds, as a game that is being started or joined from the
+    /// menus waits for its first floor.
+    void ShowForTheStart();
     void SetProTipEscText();
     void SetupEscText();
     /// Fills the tip list in use once it has run dry.
