@@ -437,6 +437,9 @@ Routine GameController::WaitForRealStart() {
         co_return;
     }
     didWaitForRealStart = true;
+    // On the title the menu's own start makes player 1 when it hands the run over; a player may press it while the
+    // pools are still coming in, and a second player 1 from here would build the floor again over the first.
+    const bool cameUpOnTheTitle = inTitleState();
     if (debugMode && multiplayerMode) {
         menuGUI->SetResolution(640, 480, false);
     }
@@ -450,7 +453,8 @@ Routine GameController::WaitForRealStart() {
     realStartDone = true;
 
     // Online, the network adds the players.
-    if (!multiplayerMode && (sessionDataBig->startedGame || debugMode || levelEditing || wasLevelEditing)) {
+    const bool startedGame = sessionDataBig->startedGame && !cameUpOnTheTitle;
+    if (!multiplayerMode && (startedGame || debugMode || levelEditing || wasLevelEditing)) {
         const Ref<Node> node =
             instantiate(*spawnerMain->agentPrefab, {.position = kPlayerWaitingSpot, .rotation = kPlayerFacing});
         const Ref<Agent> agent = node->get<Agent>();

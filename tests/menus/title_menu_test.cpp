@@ -33,6 +33,7 @@
 #include "menus/menu_template.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/pro_tip.h"
+#include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "save/archives_manage.h"
 #include "save/save_game.h"
@@ -473,6 +474,26 @@ TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->levelType, "HomeBase");
     EXPECT_FALSE(gc->coopMode || gc->fourPlayerMode);
+}
+
+// The phone's title menu is up before the object pools have all come in. A player who starts at once gets one
+// player 1 and one build of the home base, whose every element is placed without a fault.
+TEST_F(TitleMenuTest, AStartBeforeThePoolsAreInBuildsTheHomeBaseOnceWithOnePlayer) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openTitle({.edition = Edition::Phone});
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
+    gc->sessionDataBig->finishedTutorial = true;
+    gc->menuGUI->firstStartup = false;
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    ASSERT_FALSE(gc->realStartDone) << "the pools are still coming in";
+    resetGuards();
+    menu().PressedHomeBase();
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    runFor(1s);
+    EXPECT_EQ(gc->playerAgentList.size(), 1);
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    expectGuards(0);
 }
 
 TEST_F(TitleMenuTest, TheStartPanelsPlayerLinesStandInItsFrameInOrderAboveTheButtons) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
@@ -185,6 +186,16 @@ bool shown(const Ref<Node>& node) {
     return node && node->activeInHierarchy();
 }
 
+/// Whether a press on the middle of `target` meets the target itself, or one of its parts, before anything over it.
+bool uncovered(const Ref<Node>& target) {
+    const Ref<RectNode> rect = target ? target->get<RectNode>() : Ref<RectNode>();
+    if (!rect) {
+        return false;
+    }
+    const List<engine::UiHit> hits = engine::UiEvents::raycast(rect->screenRect().center());
+    return !hits.empty() && hits.first().node && hits.first().node->isChildOf(target);
+}
+
 MenuGUI* menu() {
     return gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
 }
@@ -286,7 +297,8 @@ public:
         stage("the first start", &FrontEnd::reachedTutorial, &FrontEnd::answerFirstStart, 120);
         stage("the tutorial", atHomeBase, &FrontEnd::leaveTutorial, 120);
         if (run_.players == 2) {
-            // A second player plugs a pad in, and the two go back to the title for a quick start of two.
+            // A second player plugs a pad in, and the two go back to the title for a quick start of two. The phone's
+            // title starts one player alone, whom the pad then plays.
             engine::Input::post(engine::PadConnectedEvent{.padId = kSecondPad});
             stage("the pause menu's way to the title", titleIsShowing, &FrontEnd::leaveForTitle, 60);
             stage("the title's quick start for two", selectIsOpen, &FrontEnd::startForTwo, 60);
@@ -386,15 +398,28 @@ private:
     /// Its opening is told on a dark floor, before it fades in.
     static bool reachedTutorial() { return gc && gc->levelType == "Tutorial" && gc->loadComplete; }
 
+    /// The start-up panel stands under the black of the health advisory for its first seconds: the player sees the
+    /// switch and the login button only once that has gone, and taps them then.
     void answerFirstStart() {
         if (const Ref<QelvAgreement> agreement = findOfType<QelvAgreement>();
             agreement && agreement->_toggle && shown(agreement->_toggle->node()) && !agreement->_toggle->isOn()) {
-            hands_.press(agreement->_toggle->node());
+            if (agreementTapped_) {
+                if (!std::exchange(agreementRefused_, true)) {
+                    outcome_.failures.add("the agreement's switch took no tap: it was not ticked after one");
+                    ++outcome_.errors;
+                }
+                return;
+            }
+            if (uncovered(agreement->_toggle->node())) {
+                agreementTapped_ = hands_.press(agreement->_toggle->node());
+            }
             return;
         }
         if (const Ref<QelvAgreement> agreement = findOfType<QelvAgreement>();
             agreement && shown(agreement->qelv_button)) {
-            hands_.press(agreement->qelv_button);
+            if (uncovered(agreement->qelv_button)) {
+                hands_.press(agreement->qelv_button);
+            }
             return;
         }
         MenuGUI* const title = menu();
@@ -431,7 +456,11 @@ private:
         } else if (const Ref<Node> shownButton = menuButton(button)) {
             hands_.press(shownButton);
         } else if (hands_.phone()) {
-            hands_.touch("ButtonPause");
+            // The home base has a menu button of its own at the top right; the floors' pause button stands hidden
+            // there.
+            if (!hands_.touch("ButtonHallMenu")) {
+                hands_.touch("ButtonPause");
+            }
         } else {
             hands_.key(Key::Escape);
         }
@@ -966,6 +995,9 @@ private:
     /// Player 2's pad holds its button down for a frame.
     std::optional<engine::PadControl> secondPadHeld_;
     bool holding_ = false;
+    /// The agreement's switch was tapped where nothing covered it, and must be ticked by the next answer.
+    bool agreementTapped_ = false;
+    bool agreementRefused_ = false;
     int traitTries_ = 0;
     int pictures_ = 0;
     int endingLines_ = 0;

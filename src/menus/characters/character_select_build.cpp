@@ -481,6 +481,9 @@ void CharacterSelect::createLookGrids() {
     for (int p = 0; p < kPlayers; ++p) {
         const Ref<Node> preview = bigSlot[p] ? bigSlot[p]->find("SlotAgent") : Ref<Node>();
         slotAgentAnimator[p] = preview ? preview->get<Animator>() : Ref<Animator>();
+        // Each player's first character is shown once the screen has popped in, but a finger can pick one before
+        // that: the large preview is known from the start, as the first character will find it again.
+        slotAgent[AgentDisplayCount + p] = preview;
     }
     const SessionDataBig& session = *gc->sessionDataBig;
     if (!session.CShairType.contains(0, 0) || session.CShairType(0, 0).empty()) {

@@ -452,6 +452,27 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
+// A phone player with a pad plugged in plays player 1 by pad, and may still tap a slot the moment the screen comes
+// up, while it pops in and before the players' first characters are shown: the tap lands without a fault, on a
+// built-in character as on an empty custom slot.
+TEST_F(CharacterSelectTest, OnThePhoneAPadPlayersTapWhileTheScreenPopsInLandsWithoutAFault) {
+    for (const int slot : {2, CharacterSelect::AgentCount()}) {
+        SCOPED_TRACE(slot);
+        engine::Input::post(engine::PadConnectedEvent{.padId = 2});
+        const Ref<Agent> player = startGame({.floor = kHomeBaseFloor, .edition = Edition::Phone});
+        runFrames(2);
+        ASSERT_EQ(player->controllerType, "Gamepad");
+        gc->exitPoint->node()->parent()->get<Elevator>()->Interact(player);
+        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+        ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedCharacterSelect; }, 10s));
+        ASSERT_TRUE(gc->mainGUI->interfaceAnimPlaying) << "the screen is still popping in";
+        resetGuards();
+        tap(middleOf(select.slotAgent[slot]->parent()));
+        expectGuards(0);
+        EXPECT_TRUE(select.slotAgent[CharacterSelect::AgentDisplayCount]) << "player 1's large preview is shown";
+    }
+}
+
 TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptionWithItsSkinQuestsProgress) {
     CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
     select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
