@@ -142,6 +142,7 @@ TEST_F(ArchivesPanelTest, TheListingShowsTheUserSlotsInIdOrderAndWhatIsMissing) 
     EXPECT_TRUE(panel().panelGameCloud->IsLocked());
     EXPECT_EQ(panel().panelUnlockCloud->textTitle->text, "No cloud save found");
     EXPECT_EQ(panel().panelUnlockLocal->textTip->text, "On This Device");
+    EXPECT_EQ(panel().panelGameLocal->textTitle->text, "No saved run on this device");
     EXPECT_EQ(componentOf<Label>(findBelow(findBelow(panel().node(), "Close"), "Text"))->text, "Close");
     EXPECT_TRUE(panel().panelUnlockLocal->textTitle->text.starts_with("Unlocks on this device: "))
         << panel().panelUnlockLocal->textTitle->text;
@@ -163,6 +164,7 @@ TEST_F(ArchivesPanelTest, TheChinesePhoneShowsThePanelsOwnWords) {
     openPanel();
     EXPECT_EQ(panel().panelGameCloud->textTitle->text, "未发现云存档");
     EXPECT_EQ(panel().panelUnlockLocal->textTip->text, "本地存档");
+    EXPECT_EQ(panel().panelGameLocal->textTitle->text, "未发现本地存档");
     EXPECT_TRUE(panel().panelUnlockLocal->textTitle->text.starts_with("解锁进度 本地 "))
         << panel().panelUnlockLocal->textTitle->text;
     EXPECT_EQ(componentOf<Label>(findBelow(findBelow(panel().node(), "Close"), "Text"))->text, "关闭");
