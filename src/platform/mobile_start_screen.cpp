@@ -9,6 +9,7 @@
 #include "engine/window/screen.h"
 #include "platform/deployment_settings.h"
 #include "platform/platform_reporters.h"
+#include "platform/platform_texts.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
 
@@ -93,7 +94,7 @@ Routine MobileStartScreen::HealthyFade() {
 
 Routine MobileStartScreen::LoadScene2() {
     if (mainText) {
-        mainText->text = "正在加载场景";
+        mainText->text = startWords({"正在加载场景", "Loading"});
     }
     if (progress) {
         progress->text = "";
@@ -109,7 +110,7 @@ Routine MobileStartScreen::LoadScene2() {
             allowSceneActivation = true;
             if (mainText) {
                 mainText->color = Color(1, 1, 1, 1);
-                mainText->text = "请稍等……";
+                mainText->text = startWords({"请稍等……", "Please wait..."});
                 mainText->node()->setLocalScale(Vec3(kReadyTextScale, kReadyTextScale, kReadyTextScale));
             }
             AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);

@@ -13,7 +13,6 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/host_process_fixture.h"
-#include "net/network_session.h"
 #include "net/object_mult.h"
 #include "support/lan_host_test.h"
 #include "support/wall_clock.h"
@@ -186,9 +185,7 @@ class HostHereProcess : public LanHostTest {};
 TEST_F(HostHereProcess, AGuestsGhostThatTheHostsPlayerRevivesLivesAgainOnBothPeersWithHalfTheHostsHealth) {
     const Ref<Agent> host = startGame({.character = "Soldier", .seed = "ghosts", .hostLan = 0});
     ASSERT_TRUE(host);
-    games.startGuest("Bo", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
-                            "--quit-when", games.folder("Bo") + "/done", "--player-name", "Bo", "--character",
-                            "Soldier", "--log-level", "info"});
+    games.startGuest("Bo", joiningHere("Bo", "72000", {"--quit-when", games.folder("Bo") + "/done"}));
     ASSERT_TRUE(arrives(2));
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
     const Ref<Agent> bo = playerOfColour(2);

@@ -21,7 +21,6 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "net/host_process_fixture.h"
-#include "net/network_session.h"
 #include "net/wall_tiles.h"
 #include "support/lan_host_test.h"
 #include "weapons/explosion.h"
@@ -346,9 +345,7 @@ TEST_F(GrenadeHostOnline,
         startGame({.character = "Soldier", .seed = "grenades", .hostLan = 0, .playerName = "Hostess"});
     ASSERT_TRUE(me);
     const std::string done = games.folder("Bo") + "/done";
-    games.startGuest("Bo",
-                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
-                      "--player-name", "Bo", "--character", "Soldier", "--quit-when", done, "--log-level", "info"});
+    games.startGuest("Bo", joiningHere("Bo", "72000", {"--quit-when", done}));
     ASSERT_TRUE(arrives(2));
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "The floor faded in"); }, wallClockLimit(60s)));
     // The blasts anger the people near them, and those fight the thrower: in some runs they beat it to death, and a

@@ -14,7 +14,6 @@
 #include "menus/menu_gui.h"
 #include "net/network_client.h"
 #include "net/network_manager_uwp.h"
-#include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
@@ -41,9 +40,7 @@ TEST_F(PeerTimeoutOnline, AHostWhoseFrameIsHeldForSixSecondsKeepsItsGuestAndTheG
     const int listener = addLogListener(
         [&](LogLevel, std::string_view line) { drops += line.starts_with("OnServerDisconnect") ? 1 : 0; });
     const std::string done = games.folder("Ana") + "/done";
-    games.startGuest("Ana",
-                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
-                      "--player-name", "Ana", "--character", "Soldier", "--quit-when", done, "--log-level", "info"});
+    games.startGuest("Ana", joiningHere("Ana", "72000", {"--quit-when", done}));
     ASSERT_TRUE(arrives(2));
     runFor(1s);
 
@@ -97,8 +94,7 @@ TEST_F(PeerTimeoutOnline, AGuestSentOffAtAFloorChangeIsToldTheHostRemovedItNotTh
     bool kicked = false;
     const int listener = addLogListener(
         [&](LogLevel, std::string_view line) { kicked = kicked || line.starts_with("Last minute kick: "); });
-    games.startGuest("Ana", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
-                             "--player-name", "Ana", "--character", "Soldier", "--log-level", "info"});
+    games.startGuest("Ana", joiningHere("Ana"));
     ASSERT_TRUE(arrives(2));
     runFor(1s);
 

@@ -4,7 +4,6 @@
 
 #include "core/game_controller.h"
 #include "net/network_manager_b.h"
-#include "net/network_session.h"
 #include "support/lan_host_test.h"
 
 namespace gorvanth {
@@ -23,10 +22,8 @@ TEST_F(SameNameGuestsOnline, AGoneGuestsPlaceIsFreedThoughAnotherOfItsNameAnswer
             freed = line;
         }
     });
-    const std::string port = std::to_string(netSession::serverPort());
     for (const std::string name : {"first", "second"}) {
-        games.startGuest(name, {"--join-lan", "127.0.0.1:" + port, "--frames", "72000", "--player-name", "Player",
-                                "--character", guestCharacter, "--log-level", "info"});
+        games.startGuest(name, joiningHere("Player"));
         ASSERT_TRUE(arrives(name == "first" ? 2 : 3)) << name;
     }
     ASSERT_EQ(playerOfColour(2)->playerUniqueID(), playerOfColour(3)->playerUniqueID());

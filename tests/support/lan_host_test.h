@@ -21,6 +21,11 @@ protected:
     /// Nobody has that colour any more.
     [[nodiscard]] bool leaves(int colour);
 
+    /// The options of a game that joins this host on 127.0.0.1 for that many frames as the player `playerName`, who
+    /// plays `guestCharacter`, with its log at info and `more` besides.
+    List<std::string> joiningHere(const std::string& playerName, const std::string& frames = "72000",
+                                  const List<std::string>& more = {}) const;
+
     /// Who the guests join as.
     std::string guestCharacter = "Soldier";
     /// How long, in real time, a guest may take to come in and to go.

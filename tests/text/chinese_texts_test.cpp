@@ -123,6 +123,8 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Interface", "GeneratingHomeCoop", "<color=yellow>合作已开启。</color>"},
         // What the Alien takes from a machine is a part of its ship, not a part sent off by post.
         {"Interface", "ShipPart", "飞船零件"},
+        // A fridge or a security robot hacked to charge off along its facing.
+        {"Interface", "RefrigeratorRun", "让它横冲直撞"},
         {"StatusEffect", "Poisoned", "中毒"},
         {"StatusEffect", "StrengthPlus1", "力量+1"},
         {"StatusEffect", "Backstab", "背刺！"},
@@ -140,6 +142,8 @@ TEST_F(ChineseEditionTest, EveryTableSpeaksChinese) {
         {"Agent", "Guard2", "资深打手"},
         {"Agent", "Cop", "治安官"},
         {"Agent", "Slavemaster", "招聘官"},
+        // The level editor's choice of a wall that a game places only now and then.
+        {"Agent", "WallSpawnSometimes", "时有时无的墙"},
         {"Item", "Pistol", "手枪"},
         {"Item", "BaconCheeseburger", "培根芝士汉堡"},
         {"Item", "PoliceBaton", "夜巡棍"},

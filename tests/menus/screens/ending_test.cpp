@@ -11,7 +11,6 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/talk_text.h"
-#include "net/network_session.h"
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
 #include "progression/unlocks.h"
@@ -196,8 +195,7 @@ class EndingOnline : public LanHostTest {};
 TEST_F(EndingOnline, AGuestPlaysItsOwnCopyWithTheHostsCrowdAndALostWinnerLeavesTheHostTheCredits) {
     const Ref<Agent> host = startGame({.character = "Hobo", .seed = "speech", .hostLan = 0, .playerName = "Hostess"});
     ASSERT_TRUE(host);
-    games.start("Ana", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "9000",
-                        "--character", "Soldier", "--player-name", "Ana", "--log-level", "info"});
+    games.start("Ana", joiningHere("Ana", "9000"));
     ASSERT_TRUE(arrives(2));
     const Ref<Agent> ana = playerOfColour(2);
     const Vec2 podium = host->tr->position().xy() + Vec2(0, 1);

@@ -37,8 +37,7 @@ protected:
     /// A guest process named after its player, which comes back with the same data folder, and so as the same user.
     void join(const std::string& player, const std::string& frames) {
         std::filesystem::remove(games.folder(player) + "/report.json");
-        games.start(player, {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", frames, "--character",
-                             "Soldier", "--player-name", player, "--log-level", "info"});
+        games.start(player, joiningHere(player, frames));
     }
 
     /// Types a line into the chat and sends it, as the host's player does.

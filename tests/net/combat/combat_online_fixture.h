@@ -1,5 +1,5 @@
-// A host in this process, its player, a second player whose client is elsewhere, and a cop; it tells which call a
-// step sends, as the host or as a client.
+// A host in this process, its player and a cop, which runs a step as a client would; and with a second player whose
+// client is elsewhere, which tells which call a step sends, as the host or as a client.
 #pragma once
 
 #include <functional>
@@ -12,12 +12,31 @@
 
 namespace gorvanth {
 
-class CombatOnlineTest : public GameTest {
+/// A host in this process, its player and a cop of the floor.
+class HostAndCopTest : public GameTest {
 protected:
     void SetUp() override {
         player = startInArena("Soldier", {.hostLan = 0});
         runFrames(2);
         cop = spawnAgent("Cop", at(3));
+        runFrames(1);
+    }
+
+    /// Runs the step as this peer would if it were a client.
+    static void asClient(const std::function<void()>& step) {
+        gc->serverPlayer = false;
+        step();
+        gc->serverPlayer = true;
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+};
+
+class CombatOnlineTest : public HostAndCopTest {
+protected:
+    void SetUp() override {
+        HostAndCopTest::SetUp();
         other = spawnAgent("Hobo", at(-3));
         runFrames(1);
         other->isPlayer = 2;
@@ -35,14 +54,11 @@ protected:
 
     /// The same with the host playing a client's part for the step.
     static std::string sentAsClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        std::string name = sent(step);
-        gc->serverPlayer = true;
+        std::string name;
+        asClient([&] { name = sent(step); });
         return name;
     }
 
-    Ref<Agent> player;
-    Ref<Agent> cop;
     Ref<Agent> other;
 };
 

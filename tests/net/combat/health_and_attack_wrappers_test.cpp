@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
@@ -16,16 +17,8 @@
 namespace gorvanth {
 namespace {
 
-/// A host in this process, its player and a cop of the floor.
-class HostWrapperTest : public GameTest {
+class HostWrapperTest : public HostAndCopTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        runFrames(1);
-    }
-
     /// How many calls the step sends.
     static int sends(const std::function<void()>& step) {
         const int before = callCounts().sent;
@@ -35,14 +28,10 @@ protected:
 
     /// How many calls the step sends when this peer takes the part of a client; the host's own client carries them.
     static int sendsAsClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        const int sent = sends(step);
-        gc->serverPlayer = true;
+        int sent = 0;
+        asClient([&] { sent = sends(step); });
         return sent;
     }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
 };
 
 TEST_F(HostWrapperTest, TheServerPassesOnEveryHealthChangeAndAClientOnlyItsOwnOrAnNpcs) {

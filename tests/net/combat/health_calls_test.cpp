@@ -7,6 +7,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/net/wire.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
@@ -17,26 +18,7 @@
 namespace gorvanth {
 namespace {
 
-/// A host in this process, its player and a cop of the floor.
-class HealthCallsTest : public GameTest {
-protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        runFrames(1);
-    }
-
-    /// Runs the step as this peer would if it were a client.
-    static void asClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        step();
-        gc->serverPlayer = true;
-    }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-};
+using HealthCallsTest = HostAndCopTest;
 
 TEST_F(HealthCallsTest, TheServerAppliesTheAmountThatTheClientWorkedOut) {
     const float before = player->health;

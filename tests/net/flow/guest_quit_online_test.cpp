@@ -8,7 +8,6 @@
 #include "engine/scene/frame.h"
 #include "level/load_level.h"
 #include "net/network_manager_b.h"
-#include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
 #include "support/game_processes.h"
@@ -29,10 +28,7 @@ protected:
         leavingLimit = wallClockLimit(30s);
     }
 
-    void join(const std::string& player) {
-        games.start(player, {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "9000",
-                             "--character", "Soldier", "--player-name", player, "--log-level", "info"});
-    }
+    void join(const std::string& player) { games.start(player, joiningHere(player, "9000")); }
 };
 
 TEST_F(GuestQuitOnline, AQuittingGuestTakesOnlyItsOwnPlayerAlongAfterANewcomerTookALostPlayersColour) {
