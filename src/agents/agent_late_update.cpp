@@ -171,6 +171,10 @@ void fillWaterPistol(Agent& agent, const std::string& content) {
         }
         return;
     }
+    // Another machine's player has its pistol filled by the host, which alone may tell that machine.
+    if (!gc->serverPlayer || !gc->multiplayerMode || !agent.objectMult) {
+        return;
+    }
     if (agent.fillWaterPistolClientTime <= 0 || agent.justLanded) {
         agent.objectMult->RpcFillWaterPistol(content);
         agent.fillWaterPistolClientTime = 1;

@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "level/population/population.h"
 #include "level/spawner_main.h"
+#include "net/remote_call.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/water_pump.h"
 #include "world/objects/object_sprite.h"
@@ -157,6 +158,45 @@ TEST_F(WaterTest, OnlineAPumpTakenOffTheShoreKeepsNoSpotFromTheNextLake) {
     ASSERT_TRUE(lake->waterPump);
     EXPECT_NE(lake->waterPump.get(), earlier.get());
     EXPECT_EQ(lake->waterPump->lake, lake);
+}
+
+// Only the host fills a remote player's water pistol from a dosed lake; a guest's copy of that player sends nothing,
+// as a guest has no one to send that call to.
+TEST_F(WaterTest, OnlineOnlyTheHostFillsARemotePlayersWaterPistolFromTheLake) {
+    startInArena("Soldier", {.hostLan = 0});
+    const Ref<Water> lake = digLake(at(0, 6), 688);
+    lake->SpreadPoisonStart(std::string("Giant"));
+    gc->loadLevel->hasLakes = true;
+    for (const Vec2& tile : lake->waterTiles) {
+        gc->tileInfo->GetTileDataInt(static_cast<int>(tile.x), static_cast<int>(tile.y))->water = true;
+    }
+    // Another machine's player, as this peer holds it.
+    const Ref<Agent> remote = spawnAgent("Cop", at(0, -4));
+    remote->isPlayer = 2;
+    remote->preventStatusEffects = true;
+    give(remote, "WaterPistol", 0);
+    place(remote, lake->tr->position().xy());
+    runFrames(2);
+    // Where a remote player swims, its own machine says.
+    remote->setUnderWater(true);
+    ASSERT_TRUE(remote->curTileData && remote->curTileData->waterReal == lake);
+
+    const auto fills = [] {
+        return sentCalls().names.count([](const std::string& name) { return name == "RpcFillWaterPistol"; });
+    };
+    sentCalls() = {.keep = true};
+    gc->serverPlayer = false;
+    for (int i = 0; i < 3; ++i) {
+        remote->AgentLateUpdate();
+    }
+    gc->serverPlayer = true;
+    EXPECT_EQ(fills(), 0) << "a guest sends no call to the guests";
+    remote->fillWaterPistolClientTime = 0;
+    remote->AgentLateUpdate();
+    EXPECT_EQ(fills(), 1);
+    remote->AgentLateUpdate();
+    EXPECT_EQ(fills(), 1) << "at most one fill a second";
+    sentCalls() = {};
 }
 }  // namespace
 }  // namespace gorvanth
