@@ -93,6 +93,28 @@ TEST_F(MenuKeysTest, TheSteppedRowIsTheLitOneAndItsHelpShowsThoughThePointerRest
     EXPECT_TRUE(scrolled) << "the steps went on below the list's view";
 }
 
+TEST_F(MenuKeysTest, ThePauseMenuOpenedWithEscapeLightsItsSelectedRowNotTheOneUnderARestingPointer) {
+    startInArena();
+    typeKey(engine::Key::Escape);
+    ASSERT_TRUE(menu().onMenu);
+    const Ref<Node> quit = menu().node()->findDeep("Quit");
+    ASSERT_TRUE(quit && quit->activeInHierarchy());
+    const Vec2 over = quit->get<RectNode>()->screenRect().center();
+    typeKey(engine::Key::Escape);
+    ASSERT_FALSE(menu().onMenu);
+    engine::Input::post(engine::MouseMoveEvent{.position = over});
+    runFrames(3);
+    typeKey(engine::Key::Escape);
+    ASSERT_TRUE(menu().onMenu);
+    EXPECT_EQ(selected(), "ResumeGame");
+    EXPECT_TRUE(menu().curSelected->node()->get<MenuButtonHelper>()->mouseEnteredSlot);
+    EXPECT_FALSE(quit->get<MenuButtonHelper>()->mouseEnteredSlot) << "Return would resume, not quit";
+    // Moved again, the mouse lights the row it is on.
+    engine::Input::post(engine::MouseMoveEvent{.position = over + Vec2(1, 0)});
+    runFrames(3);
+    EXPECT_TRUE(quit->get<MenuButtonHelper>()->mouseEnteredSlot);
+}
+
 TEST_F(MenuKeysTest, OnAValueRowLeftAndRightChangeTheValueAndKeepTheRowSelected) {
     struct Row {
         const char* name;

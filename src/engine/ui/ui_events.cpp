@@ -201,7 +201,9 @@ void updateMouse() {
     const bool stirred = Input::mouseDelta() != Vec2() || Input::mouseWheel() != 0 || Input::mouseDown(0) ||
                          Input::mouseDown(1) || Input::mouseDown(2);
     state.mouseInUse = state.fingers.empty() && (state.mouseInUse || stirred);
-    state.mouseAside = state.mouseAside && !stirred;
+    // Escape and Return open and close panels under a resting mouse, whose row then is not the selected one.
+    const bool menuKey = Input::keyDown(Key::Escape) || Input::buttonDown("Submit");
+    state.mouseAside = (state.mouseAside || menuKey) && !stirred;
     if (!state.mouseInUse) {
         mouse.leave();
         return;

@@ -141,6 +141,9 @@ public:
     // Timing
     float gamePadTimer = 0;  ///< seconds since the screen was last shown or hidden
     bool justOpened = false;
+    /// A text field, the lobby's chat among them, had the keyboard when the screen last looked: the key that ended
+    /// its typing is the field's.
+    bool fieldHadKeyboard = false;
     float pauseCountdown = 0;  ///< seconds before the run starts once everybody accepted
     bool settingInitialInstructionText = false;
     float _last_press_accept_time = 0;       ///< game time of the last withdrawal that was taken

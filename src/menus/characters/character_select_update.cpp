@@ -1,5 +1,7 @@
 // Each frame's input of the present players: accept, withdraw, the look rows, the editor for a custom slot, a random
 // character or random looks, and leaving the screen. Moving the cursor over the grid is the panels' own pad navigation.
+#include <utility>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -99,6 +101,9 @@ void extra2(CharacterSelect& select, int playerNum, const SelectCursor& cursor) 
 
 void CharacterSelect::onUpdate() {
     gamePadTimer += Time::deltaTime();
+    // The Return that sends a line of the lobby's chat lets the field go before this screen looks in the same frame;
+    // it neither accepts nor gives up the character.
+    const bool typing = std::exchange(fieldHadKeyboard, Input::textEntry()) || Input::textEntry();
     if (Input::keyDown(Key::M)) {
         ShowPlusImage();
     }
@@ -108,7 +113,7 @@ void CharacterSelect::onUpdate() {
     if (pauseCountdown > 0) {
         pauseCountdown -= Time::deltaTime();
     }
-    if (somethingInFront()) {
+    if (typing || somethingInFront()) {
         return;
     }
     updatePlayer1();

@@ -12,6 +12,7 @@
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/window/screen.h"
@@ -846,6 +848,36 @@ TEST_F(CharacterSelectTest, NoHintsPlaceDrawsAPlainSquareWhereItHasNoButtonsPict
     }
     EXPECT_TRUE(select.instructionTextImage1[1]->sprite) << "the pad player's hints have their buttons";
     EXPECT_EQ(select.instructionTextImage1[1]->color.a, 1);
+}
+
+// The Return that sends a line typed into the lobby's chat is the chat's: the character stays as it was, neither
+// accepted by it nor, once accepted, given up.
+TEST_F(CharacterSelectTest, TheReturnThatSendsALineInTheLobbysChatLeavesTheChoiceAsItWas) {
+    CharacterSelect& select = openAtHomeBase({.hostLan = 0});
+    Chatlog& log = *gc->chatLog;
+    // A host started from the command line takes its character as the screen opens, once.
+    ASSERT_TRUE(runUntil([&] { return select.choiceAccepted[0]; }, 10s));
+    select.UnAcceptChoice(0, true, true);
+    runFrames(2);
+    for (const bool accepted : {false, true}) {
+        if (accepted) {
+            select.AcceptChoice(0);
+            runFrames(2);
+        }
+        ASSERT_EQ(select.choiceAccepted[0], accepted);
+        press(engine::Key::T);
+        runFrames(2);
+        ASSERT_TRUE(log.chatting) << "T opens the chat";
+        const std::string line = accepted ? "still here" : "ready soon";
+        engine::Input::post(engine::TextEvent{.text = line});
+        runFrames(2);
+        ASSERT_EQ(log.inputField->text(), line);
+        press(engine::Key::Return);
+        EXPECT_TRUE(runUntil([&] { return log.chatlogText->text.find(line) != std::string::npos; }, 5s))
+            << "the line went out";
+        EXPECT_FALSE(log.chatting);
+        EXPECT_EQ(select.choiceAccepted[0], accepted);
+    }
 }
 
 TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBackAfterwards) {
