@@ -611,7 +611,9 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
     me->inventory->DestroyAllItems();
     me->inventory->EquipWeapon(me->inventory->fist, false);
     me->statusEffects->AddStatusEffect("Invincible");
+    // Blows of one point each, knocking twice as far: the blows alone would need long to kill.
     me->statusEffects->AddTrait("CauseBiggerKnockback");
+    me->statusEffects->AddTrait("AttacksOneDamage");
     runFrames(2);
 
     int frame = 0;
@@ -620,9 +622,8 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
             if (target->FellInHole() || target->dead()) {
                 return true;
             }
-            // One blow, then time for the knock to carry the person on, so that the blows that knock it in do not
-            // kill it on their own.
-            if (frame++ % 90 == 0 && !me->melee->attackAnimPlaying) {
+            // One blow, then time for the knock to carry the person on.
+            if (frame++ % 60 == 0 && !me->melee->attackAnimPlaying) {
                 const Vec2 at = target->tr->position().xy();
                 const Vec2 toPit = (edge - at).normalized();
                 const float angle = std::atan2(toPit.y, toPit.x) * 57.29578F;
@@ -634,7 +635,7 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
             }
             return false;
         },
-        wallClockLimit(30s)))
+        wallClockLimit(20s)))
         << target->agentName() << " at " << distance(target->tr->position().xy(), edge) << " from the pit";
     // The fall takes a second and a half, through which the body counts as dead already; then it is dead for good.
     ASSERT_TRUE(
