@@ -170,6 +170,24 @@ void InvDatabase::countStartingStacks() {
             stack.invItemCount = count;
         }
     }
+    if (!custom) {
+        return;
+    }
+    // What the names leave open is left to the player's own count, up to what its own things would add: the last
+    // stack of the name takes what is left over, as it takes the rest of the kit.
+    List<std::string> names;
+    for (const Shared<InvItem>& stack : announcedStarting) {
+        names.add(stack->invItemName);
+    }
+    for (const AgentTypeRules::KitEntry& entry : AgentTypeRules::customItemsKitLeftOpen(names, *agent)) {
+        for (int i = announcedStarting.size() - 1; i >= 0; --i) {
+            InvItem& stack = *announcedStarting[i];
+            if (stack.invItemName == entry.name) {
+                stack.startingCountLeeway = startingCount(stack, entry.count);
+                break;
+            }
+        }
+    }
 }
 
 void InvDatabase::SaveStartingItemSessionData(std::string itemName) {

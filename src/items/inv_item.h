@@ -56,6 +56,11 @@ public:
     const Sprite* itemIcon = nullptr;
 
     static inline int totalInvItems = 0;  ///< the next network id that the server hands out
+
+    /// On a server, for a starting stack of another peer's player: how many more of it that player's kit may have
+    /// given than the server could tell from the names of the stacks. What the player's own game says it holds, the
+    /// first time it lets some of it fall, settles the count within that. Never saved.
+    int startingCountLeeway = 0;
 };
 
 }  // namespace gorvanth

@@ -38,6 +38,8 @@
 #include "weapons/bullet.h"
 #include "weapons/explosion.h"
 #include "weapons/gun.h"
+#include "weapons/melee.h"
+#include "world/tiles/hole.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -525,6 +527,132 @@ TEST_F(CombatProcess, AGuestsStartingStacksCountTheSameOnTheHost) {
         onHost[item["name"].get<std::string>()] += item["count"].get<int>();
     }
     EXPECT_EQ(onHost, own) << guest["inventory"];
+}
+
+/// A person shot dead here, then a blow and a shot at it such as this guest sends when the death is still on its way
+/// to it: they find the body on the host, which stays dead, takes no more than a body takes and leaves its things once.
+TEST_F(CombatProcess, ABlowAndAShotThatSetOutBeforeTheirTargetDiedFindItsBodyOnTheHost) {
+    const Ref<Agent> target = nearestPerson();
+    ASSERT_TRUE(target);
+    const std::uint32_t targetId = target->objectNetID;
+    const Shared<InvItem> pistol = armWithPistol(false);
+    ASSERT_TRUE(shootAt(target, pistol, [&] { return target->dead() && target->currentHealth() <= 0; }, 30s));
+    ASSERT_TRUE(runFramesUntil([&] { return !lastBulletOf(me); }, wallClockLimit(10s)));
+    runFor(2s);
+    const Vec2 body = target->tr->position().xy();
+    const auto thingsBy = [&] {
+        int count = 0;
+        for (const Ref<Item> item : gc->itemList) {
+            count += item && item->node()->activeInHierarchy() && distance(item->tr->position().xy(), body) < 4;
+        }
+        return count;
+    };
+    const int left = thingsBy();
+
+    constexpr int kLateBullet = 4321;
+    const Vec2 ahead = body + Vec2(10, 0);
+    me->objectMult->CmdMeleeHitAgent(targetId, ahead, 160, body, Vec2(2, 0));
+    me->objectMult->CmdAttackProjectileObject(targetId, false, false, false, kLateBullet, "");
+    me->objectMult->CmdBulletHitAgent(targetId, kLateBullet, ahead, 80, body, Vec2(1, 0));
+    runFor(3s);
+    EXPECT_TRUE(target->dead());
+    EXPECT_LE(target->currentHealth(), 0);
+    EXPECT_EQ(thingsBy(), left) << "the body left its things when it died, and only then";
+
+    const Json host = hostReport();
+    const Json there = agentOn(host, targetId);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_TRUE(there["dead"].get<bool>()) << there;
+    EXPECT_LE(there["health"].get<float>(), 0) << there;
+    const std::string log = games.log("host");
+    EXPECT_EQ(countOf(log, "CmdAttackProjectileObject " + std::to_string(kLateBullet) + "\n"), 1);
+    EXPECT_EQ(countOf(log, "CmdSetupDeathNPC Real"), 0);
+    EXPECT_EQ(host["errors"], 0);
+}
+
+/// The seventh floor, whose pits have people standing at their edges.
+class PitFloorProcess : public CombatProcess {
+protected:
+    List<std::string> moreHostOptions() const override { return {"--floor", "7"}; }
+
+    /// The living person nearest to the edge of a pit, with that pit.
+    std::pair<Ref<Agent>, Ref<Hole>> personByAPit() const {
+        std::pair<Ref<Agent>, Ref<Hole>> found;
+        float best = 1e9F;
+        for (const Ref<Hole> pit : gc->holeList) {
+            if (!pit || !pit->node()->activeInHierarchy()) {
+                continue;
+            }
+            for (const Ref<Agent> agent : gc->agentList) {
+                if (!agent || agent->isPlayer != 0 || agent->playerColor() != 0 || agent->dead() ||
+                    agent->objectNetID == 0 || agent->objectAgent || !agent->node()->activeInHierarchy()) {
+                    continue;
+                }
+                const float away = distance(agent->tr->position().xy(), pit->node()->position().xy());
+                if (away < best) {
+                    best = away;
+                    found = {agent, pit};
+                }
+            }
+        }
+        return found;
+    }
+};
+
+/// This guest's fists knock a person at a pit's edge in, a blow at a time from the side away from the pit: the host
+/// moves the person to where the guest saw it and knocks it on with the guest's numbers, the person falls on both
+/// peers, and the fall kills it on the host, which tells the guest.
+TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndTheFallKillsIt) {
+    const auto [target, pit] = personByAPit();
+    ASSERT_TRUE(target && pit);
+    const std::uint32_t targetId = target->objectNetID;
+    const Vec2 edge = pit->node()->position().xy();
+    ASSERT_LT(distance(target->tr->position().xy(), edge), 4) << target->agentName();
+    me->inventory->DestroyAllItems();
+    me->inventory->EquipWeapon(me->inventory->fist, false);
+    me->statusEffects->AddStatusEffect("Invincible");
+    // Blows of one point each, knocking twice as far: the blows alone would need long to kill.
+    me->statusEffects->AddTrait("CauseBiggerKnockback");
+    me->statusEffects->AddTrait("AttacksOneDamage");
+    runFrames(2);
+
+    int frame = 0;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            if (target->FellInHole() || target->dead()) {
+                return true;
+            }
+            // One blow, then time for the knock to carry the person on.
+            if (frame++ % 60 == 0 && !me->melee->attackAnimPlaying) {
+                const Vec2 at = target->tr->position().xy();
+                const Vec2 toPit = (edge - at).normalized();
+                const float angle = std::atan2(toPit.y, toPit.x) * 57.29578F;
+                place(me, at - toPit * 0.7F);
+                me->tr->setRotation(angle);
+                me->melee->meleeContainerTr->setRotation(angle);
+                me->weaponCooldown = 0;
+                me->melee->Attack(target);
+            }
+            return false;
+        },
+        wallClockLimit(20s)))
+        << target->agentName() << " at " << distance(target->tr->position().xy(), edge) << " from the pit";
+    // The fall takes a second and a half, through which the body counts as dead already; then it is dead for good.
+    ASSERT_TRUE(
+        runFramesUntil([&] { return target->dead() && !target->fakeDead && target->health <= 0; }, wallClockLimit(10s)))
+        << target->health;
+    runFor(3s);
+
+    // The host decides the fall and the death, and its death of a person carries no cause to the guests: this
+    // guest's copy keeps the cause of the blow it saw last.
+    const Json host = hostReport();
+    const Json there = agentOn(host, targetId);
+    ASSERT_FALSE(there.is_null());
+    EXPECT_TRUE(there["dead"].get<bool>()) << there;
+    EXPECT_EQ(there["deathMethod"], "FellInHole") << there;
+    EXPECT_LE(there["health"].get<float>(), -200) << "the fall takes what is left and 200 more";
+    EXPECT_GE(countOf(games.log("host"), "CmdMeleeHitAgent "), 1);
+    EXPECT_EQ(host["errors"], 0);
 }
 
 /// A floor that its players may leave at once.

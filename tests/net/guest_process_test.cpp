@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/exit_point.h"
+#include "level/load_level.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
@@ -546,6 +548,51 @@ TEST_F(HostHereTest, AGuestJoiningAFinishedFloorStandsVanishedAtTheExitWithItsSt
     EXPECT_LT(distance(Vec2(own["position"][0].get<float>(), own["position"][1].get<float>()), exit), 1.5F) << own;
     EXPECT_EQ(report["guest"]["statsScreens"], 1);
     EXPECT_EQ(report["errors"], 0);
+}
+
+/// After a floor the host takes everyone back to the home base, where each game makes its own people: the guest, whose
+/// pool the floor filled, sets each of them up once and gives each one health bar.
+TEST_F(HostHereTest, BackInTheHomeBaseAfterAFloorAGuestSetsUpEachOfItsPeopleOnce) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "base", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--report-when", games.folder("guest") + "/report-now",
+                               "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
+        << games.log("guest");
+    runFor(2s);
+    gc->loadLevel->RestartGame(0);
+    const auto fadedIn = [&] {
+        const std::string log = games.log("guest");
+        const std::size_t first = log.find("LoadLevel.Fade");
+        return first != std::string::npos && log.find("LoadLevel.Fade", first + 1) != std::string::npos;
+    };
+    ASSERT_TRUE(runFramesUntil(fadedIn, wallClockLimit(90s))) << games.log("guest");
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    runFor(3s);
+    writeFile(games.folder("guest") + "/report-now", "now\n");
+    const Json report = games.reportNow("guest");
+    ASSERT_FALSE(report.is_null());
+    ASSERT_EQ(report["guest"]["floor"], 0);
+    std::map<std::string, int> listed;
+    int people = 0;
+    for (const Json& agent : report["guest"]["agents"]) {
+        if (agent["color"] != 0 || !agent["active"].get<bool>() || agent["name"] == "ObjectAgent") {
+            continue;
+        }
+        ++people;
+        // Several people of one kind stand in the home base, each at its own place.
+        listed[agent["object"].get<std::string>() + " at " + agent["position"].dump()] += 1;
+        EXPECT_EQ(agent["healthBars"], 1) << agent;
+    }
+    EXPECT_GT(people, 3) << "the home base has its people";
+    for (const auto& [object, times] : listed) {
+        EXPECT_EQ(times, 1) << object;
+    }
+    EXPECT_EQ(report["errors"], 0);
+    writeFile(games.folder("guest") + "/done", "done\n");
+    EXPECT_TRUE(games.wait("guest", 60s));
 }
 
 }  // namespace

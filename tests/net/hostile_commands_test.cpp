@@ -581,6 +581,45 @@ TEST_F(HostileCommandsTest, ACustomGuestsStacksCountOnTheHostAsTheCharactersOwnG
     EXPECT_EQ(heldCount("RemoteBomb"), InvItem::Create("RemoteBomb", 1)->rewardCount);
 }
 
+// A custom guest whose own remote bombs come after its bomb maker names one stack of them, as a bomb maker alone
+// does: the host counts the bomb maker's one bomb and leaves the rest to what the guest says it holds as it lets the
+// first of them fall, up to the bombs of the character's own. So each of the guest's bombs falls on the host too, and
+// a guest of a bomb maker alone lets fall its one bomb and no more than a kit could have given.
+TEST_F(HostileCommandsTest, EveryRemoteBombOfACustomGuestsKitFallsOnTheHostAsItsGameCountsThem) {
+    const int reward = InvItem::Create("RemoteBomb", 1)->rewardCount;
+    ASSERT_EQ(startAsCustom(player, {"BombMaker", "RemoteBomb"})["RemoteBomb"], reward + 1);
+    other->setAgentName("Custom");
+    // One bomb at a time, each drop saying how many the guest held before it.
+    const auto dropOne = [&](int held) {
+        const Shared<InvItem> stack = other->inventory->FindItem("RemoteBomb");
+        command(*other->objectMult, kDropItem,
+                argumentsOf(1, held - 1, false) + itemArguments("RemoteBomb", held, stack ? stack->itemNetID : 102) +
+                    argumentsOf(Vec2{}, false));
+        runFrames(1);
+    };
+    const struct {
+        const char* kit;
+        int claims;  ///< what the guest says it holds as it lets the first fall
+        int drops;   ///< how many it then asks to let fall, one by one
+        int falls;
+    } rows[] = {
+        {"its own bombs after its bomb maker", reward + 1, reward + 2, reward + 1},
+        {"a bomb maker alone", 1, 2, 1},
+        {"a bomb maker alone, claiming more", reward + 5, reward + 5, reward + 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kit);
+        const int before = onFloor("RemoteBomb");
+        announceStartingItems({"BombMaker", "BombTrigger", "RemoteBomb"});
+        ASSERT_EQ(heldCount("RemoteBomb"), 1) << "the names alone tell of the bomb maker's one bomb";
+        for (int drop = 0; drop < row.drops; ++drop) {
+            dropOne(std::max(row.claims - drop, 1));
+        }
+        EXPECT_EQ(onFloor("RemoteBomb") - before, row.falls);
+        EXPECT_EQ(heldCount("RemoteBomb"), -1);
+    }
+}
+
 // The host rebuilds a guest's player as its choice through the call that it sends to every peer, its own client
 // among them; what the guest's player gains right after the choice, in the same packet, outlasts that rebuild.
 TEST_F(HostileCommandsTest, WhatAGuestsPlayerGainsRightAfterItsChoiceOutlastsTheHostsRebuildOfIt) {

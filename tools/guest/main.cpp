@@ -563,6 +563,7 @@ Json agentState(const Agent& agent) {
             {"healthMax", agent.healthMax},
             {"weapon", weapon},
             {"dead", agent.dead()},
+            {"deathMethod", agent.deathMethod},
             {"knockedOut", agent.KnockedOut()},
             {"ghost", agent.ghost},
             {"disappeared", agent.disappeared()},

@@ -13,6 +13,8 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/pro_tip.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth::soak {
 
@@ -39,6 +41,13 @@ constexpr int kTapFrames = 6;
 constexpr float kStickPush = 60;
 /// A stick or key direction below this share of a step counts as none.
 constexpr float kDeadZone = 0.3f;
+/// How far ahead of its feet the player looks for a hole as it walks, in steps of a tile: it slides on a little once
+/// it lets go of the keys, and its body falls in as soon as it overlaps the hole.
+constexpr float kLookAhead = 0.96f;
+constexpr float kLookStep = 0.32f;
+constexpr float kBodyRadius = 0.32f;
+/// Wander goals drawn before the player gives up and stays where it is.
+constexpr int kGoalDraws = 4;
 
 // Held movement keys, in the order of ScriptedPlayer::keys_.
 constexpr Key kMoveKeys[] = {Key::W, Key::S, Key::A, Key::D};
@@ -72,6 +81,26 @@ bool pauseMenuIsUp() {
 Vec2 positionOf(const Ref<Node>& node) {
     const Vec3 position = node->position();
     return {position.x, position.y};
+}
+
+/// Where a body would fall: a hole in the floor, a pit, or the drop beyond the map's edge.
+bool holeAt(Vec2 spot, float radius = 0) {
+    const Ref<TileInfo> tiles = gc ? gc->tileInfo : Ref<TileInfo>();
+    if (!tiles) {
+        return false;
+    }
+    const Shared<TileData> tile = tiles->GetTileData(spot);
+    return !tile || tile->hole || tiles->IsOverlapping(spot, "Hole", radius);
+}
+
+bool holeOnTheWay(Vec2 from, Vec2 way) {
+    const Vec2 heading = way.normalized();
+    for (float ahead = kLookStep; ahead <= kLookAhead + 0.01f; ahead += kLookStep) {
+        if (holeAt(from + heading * ahead, kBodyRadius)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Vec2 screenMiddleOf(const Ref<Node>& node) {
@@ -213,8 +242,17 @@ void ScriptedPlayer::choosePlan(const Agent& self) {
     interacted_ = false;
     target_ = {};
     const Vec2 here = self.curPosition;
-    goal_ = here +
-            Vec2(static_cast<float>(draw(2001) - 1000), static_cast<float>(draw(2001) - 1000)) * (kWanderRange / 1000);
+    // A walk goes straight at its goal, so a goal in a hole, such as the drop beyond the map's edge beside a start
+    // there, is drawn again.
+    goal_ = here;
+    for (int draws = 0; draws < kGoalDraws; ++draws) {
+        const Vec2 goal = here + Vec2(static_cast<float>(draw(2001) - 1000), static_cast<float>(draw(2001) - 1000)) *
+                                     (kWanderRange / 1000);
+        if (!holeAt(goal)) {
+            goal_ = goal;
+            break;
+        }
+    }
     if (plan_ == Plan::Fight || plan_ == Plan::Talk) {
         float nearest = plan_ == Plan::Fight ? kFightRange : kSearchRange;
         for (const Ref<Agent> other : gc->agentList) {
@@ -250,6 +288,14 @@ void ScriptedPlayer::follow(const Agent& self) {
     const Vec2 here = self.curPosition;
     const Vec2 there = target_ ? positionOf(target_->tr) : goal_;
     const Vec2 way = there - here;
+    // Whatever it goes for, the player does not step into a hole on its way: it stops and thinks again. Else one
+    // that the fall put back at the edge would walk straight back in until the falls had killed it. The body is
+    // where it stands now; the position that the plans reckon with is worked out only every few frames.
+    if (way.length() > kReach && holeOnTheWay(positionOf(self.tr), way)) {
+        walk({});
+        framesLeft_ = 0;
+        return;
+    }
     switch (plan_) {
         case Plan::Wander:
         case Plan::Item:

@@ -28,6 +28,10 @@ List<KitEntry> customItemsKit(const List<std::string>& items, const Agent& agent
 /// order. What the ability, big quest and traits bring along is no item of the character's own, nor are the bomb
 /// maker's trigger and the bomb that comes after the bomb maker.
 List<KitEntry> customItemsKitOfStacks(const List<std::string>& stacks, const Agent& agent);
+/// What the names of the starting stacks leave open: a character's own remote bombs, chosen after its bomb maker,
+/// join the bomb maker's one bomb in a stack that is named as the bomb maker's alone is. Each entry is a thing that
+/// the kit worked out from the names may hold more of, with the count that its own would add.
+List<KitEntry> customItemsKitLeftOpen(const List<std::string>& stacks, const Agent& agent);
 /// Whether a custom character's ability, big quest or traits bring this thing along, at its starting count.
 bool isCustomGift(std::string_view item);
 

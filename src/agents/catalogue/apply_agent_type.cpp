@@ -244,6 +244,19 @@ List<AgentTypeRules::KitEntry> AgentTypeRules::customItemsKitOfStacks(const List
     return customItemsKit(items, agent);
 }
 
+List<AgentTypeRules::KitEntry> AgentTypeRules::customItemsKitLeftOpen(const List<std::string>& stacks,
+                                                                      const Agent& agent) {
+    List<KitEntry> open;
+    bool bombMakerBefore = false;
+    for (const std::string& name : stacks) {
+        if (name == "RemoteBomb" && bombMakerBefore && armsBombMaker(agent)) {
+            open.add({.name = name, .count = kRewardCount});
+        }
+        bombMakerBefore = bombMakerBefore || name == "BombMaker";
+    }
+    return open;
+}
+
 bool AgentTypeRules::isCustomGift(std::string_view item) {
     for (const CustomGift& gift : kCustomGifts) {
         if (item == gift.item) {

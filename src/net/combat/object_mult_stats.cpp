@@ -77,6 +77,15 @@ Ref<Agent> ObjectMult::GetFromBackupAgent() {
             return player;
         }
     }
+    // A player past the four slots keeps its body in one of the spares, so its stats travel on the hub of the
+    // player that holds this one.
+    if (slot == 0) {
+        for (const Ref<Agent>& player : gc->playerAgentList) {
+            if (player && player->playerColor() > 4 && player->myBackupAgent == agent) {
+                return player;
+            }
+        }
+    }
     return {};
 }
 
@@ -91,7 +100,8 @@ Ref<Agent> ObjectMult::GetBackupAgent() {
         case 4:
             return gc->backupAgent4;
         default:
-            return {};
+            // Each peer lends a player past the four slots a spare of its own; the stats land on whichever it is.
+            return agent->playerColor() > 4 ? agent->myBackupAgent : Ref<Agent>();
     }
 }
 

@@ -97,8 +97,15 @@ Shared<InvItem> ownRecord(const Agent& agent, int itemNetID, std::string_view na
                       [&](const InvItem& item) { return item.itemNetID == itemNetID && item.invItemName == name; });
 }
 
-/// No more of an item falls than the sender's record of it holds; a larger count is cut to that, with a line.
-int atMostHeld(const ObjectMult& hub, std::string_view command, const InvItem& held, int count) {
+/// No more of an item falls than the sender's record of it holds; a larger count is cut to that, with a line. A
+/// starting stack whose count the sender's kit left open takes the sender's count first, within what the kit allows.
+int atMostHeld(const ObjectMult& hub, std::string_view command, InvItem& held, int count) {
+    if (const int open = std::exchange(held.startingCountLeeway, 0); open > 0 && count > held.invItemCount) {
+        const int settled = std::min(count, held.invItemCount + open);
+        logInfo("{} from {} holds {} {} of its starting things, where its kit's names told {}.", command,
+                hub.agent->debugName(), settled, held.invItemName, held.invItemCount);
+        held.invItemCount = settled;
+    }
     if (count <= held.invItemCount) {
         return count;
     }

@@ -72,6 +72,32 @@ TEST_F(StatsAndSpawnsTest, AStatOfABackupAgentTravelsOnItsPlayersHubAndLandsOnTh
     EXPECT_EQ(cop->accuracyStatMod, 1);
 }
 
+TEST_F(StatsAndSpawnsTest, AStatOfASpareThatAPlayerPastTheFourSlotsHoldsTravelsOnThatPlayersHub) {
+    ASSERT_GE(gc->backupAgent0.size(), 4);
+    const Ref<Agent> spare = gc->backupAgent0[3];
+    other->setPlayerColor(6);
+    EXPECT_EQ(sent([&] { spare->objectMult->SetStrength(2); }), "") << "a spare that no player holds";
+
+    other->myBackupAgent = spare;
+    spare->availableBackupAgent = false;
+    EXPECT_EQ(spare->objectMult->GetFromBackupAgent(), other);
+    EXPECT_EQ(other->objectMult->GetBackupAgent(), spare);
+    EXPECT_EQ(sent([&] { spare->objectMult->SetSpeed(3); }), "RpcSetSpeedBackup");
+    EXPECT_EQ(sentAsClient([&] { spare->objectMult->SetStrength(3); }), "CmdSetStrengthBackup");
+
+    other->objectMult->OnCmdSetEnduranceBackup(4);
+    EXPECT_EQ(spare->enduranceStatMod, 4);
+    gc->serverPlayer = false;
+    other->objectMult->OnRpcSetStrengthBackup(2);
+    gc->serverPlayer = true;
+    EXPECT_EQ(spare->strengthStatMod, 2) << "another peer's copy takes it on the spare it lent that player";
+
+    cop->myBackupAgent = gc->backupAgent0[4];
+    EXPECT_EQ(gc->backupAgent0[4]->objectMult->GetFromBackupAgent(), Ref<Agent>()) << "a person's spare stays its own";
+    other->setPlayerColor(2);
+    EXPECT_EQ(other->objectMult->GetBackupAgent(), gc->backupAgent2) << "the first four keep their slots";
+}
+
 TEST_F(StatsAndSpawnsTest, DamageFromAClientCannotBeNegativeAndAnObjectThatAccumulatesAddsItUp) {
     const Ref<ObjectReal> box = gc->spawnerMain->spawnObjectReal(Vec3{at(0, 3).x, at(0, 3).y, 0}, {}, "Crate", {});
     runFrames(1);
