@@ -259,6 +259,49 @@ TEST_F(HostileCommandsTest, AGuestCanNeitherFreeNorRobAnotherPlayer) {
     EXPECT_TRUE(loggedWith("Command CmdTakeItemFromPlayerFail from connection 42 names another player's agent"));
 }
 
+// A guest frees a slave with its own player's power sap, which it announces before it reports the hit.
+TEST_F(HostileCommandsTest, AGuestFreesOnlyASlaveThatItsOwnPlayersPowerSapReaches) {
+    const Ref<Agent> slave = spawnAgent("Hobo", at(0, 4));
+    slave->slaveOwners.add(cop);
+    const Vec2 slavePlace = slave->node()->position().xy();
+    const auto free = [&] {
+        command(*other->objectMult, "ObjectMult.CmdFreeSlave(uint)", argumentsOf(slave->objectNetID));
+    };
+    constexpr std::uint8_t kPowerSap = 12;  // its byte on the wire
+    int sapNetID = 9100;
+    const auto sapOfGuest = [&](Vec2 where) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+                argumentsOf(other->objectNetID, where, kPowerSap, false, ++sapNetID, false));
+    };
+    const auto stillASlave = [&] { return slave->slaveOwners.contains(cop); };
+
+    free();
+    EXPECT_TRUE(stillASlave()) << "no blast at all";
+    EXPECT_TRUE(loggedWith("which no power sap of its player reaches, and is dropped"));
+
+    sapOfGuest(slavePlace + Vec2{6, 0});
+    free();
+    EXPECT_TRUE(stillASlave()) << "the guest's sap goes off too far away";
+
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 7));
+    third->isPlayer = 3;
+    gc->spawnerMain->SpawnExplosion(third, Vec3{slavePlace, 0}, "PowerSap");
+    free();
+    EXPECT_TRUE(stillASlave()) << "the sap is another player's";
+
+    sapOfGuest(slavePlace + Vec2{1.5F, 0});
+    ASSERT_TRUE(stillASlave()) << "the host's copy of a guest's sap frees no one by itself";
+    free();
+    EXPECT_FALSE(stillASlave());
+    EXPECT_TRUE(loggedWith("CmdFreeSlave "));
+
+    // Once the sap has gone off, it frees no one more.
+    slave->slaveOwners.add(cop);
+    runFor(3s);
+    free();
+    EXPECT_TRUE(stillASlave());
+}
+
 TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlayer) {
     const auto ask = [&](const std::string& action, const Ref<Agent>& target) {
         command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)",
