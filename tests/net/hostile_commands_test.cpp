@@ -302,6 +302,31 @@ TEST_F(HostileCommandsTest, AGuestFreesOnlyASlaveThatItsOwnPlayersPowerSapReache
     EXPECT_TRUE(stillASlave());
 }
 
+TEST_F(HostileCommandsTest, AGuestsEnduranceStaysWithinWhatTheStatCanBe) {
+    const auto endure = [&](int endurance) {
+        command(*other->objectMult, "ObjectMult.CmdSetEndurance(int)", argumentsOf(endurance));
+    };
+    endure(2);
+    ASSERT_EQ(other->healthMax, 120);
+    for (const int forged : {INT_MAX, INT_MIN, 91, 107374190, -4}) {
+        endure(forged);
+        EXPECT_EQ(other->enduranceStatMod, 2) << forged;
+        EXPECT_EQ(other->healthMax, 120) << forged;
+        EXPECT_TRUE(loggedWith(fmt::format("CmdSetEndurance from {} is dropped: the endurance {} lies outside",
+                                           other->debugName(), forged)))
+            << forged;
+    }
+    // The ends of the range, from a body with hardly any health to a robot's.
+    const struct {
+        int endurance;
+        float healthMax;
+    } kept[] = {{-3, 20}, {90, 3000}, {7, 220}};
+    for (const auto& row : kept) {
+        endure(row.endurance);
+        EXPECT_EQ(other->healthMax, row.healthMax) << row.endurance;
+    }
+}
+
 TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlayer) {
     const auto ask = [&](const std::string& action, const Ref<Agent>& target) {
         command(*other->objectMult, "ObjectMult.CmdSpecialAbility(string,uint)",
