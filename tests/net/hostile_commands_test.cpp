@@ -2,6 +2,7 @@
 // player's agent to move, hit, rob or free, items it does not hold or that do not exist, a gas of nothing and a clip
 // past the list. Each is refused with a line, and the same command about the guest's own things still runs.
 #include <climits>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -158,11 +159,41 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
     EXPECT_EQ(cop->node()->rotation(), 90.0F);
     cop->mindControlAgent = {};
 
-    for (const Ref<Agent> own : {other, cop}) {
+    command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
+            argumentsOf(other->objectNetID, Vec2{9, 9}));
+    EXPECT_EQ(other->oma->multPos(), (Vec2{9, 9})) << "its own player";
+}
+
+// A client reports the place of a person that its player drives, of a body that it knocked down and of a fight that
+// it was handed; only the driver may set it far from where the host has it.
+TEST_F(HostileCommandsTest, AGuestPlacesAPersonFarOnlyWhenItsPlayerDrivesIt) {
+    const Vec2 stands = cop->node()->position().xy();
+    const struct {
+        const char* state;
+        std::function<void(bool)> set;
+        float away;
+        bool taken;
+    } rows[] = {
+        {"alive", [](bool) {}, 3, true},
+        {"alive", [](bool) {}, 30, false},
+        {"dead", [&](bool on) { cop->setDead(on); }, 3, true},
+        {"dead", [&](bool on) { cop->setDead(on); }, 30, false},
+        {"mind-controlled by the guest's player", [&](bool on) { cop->mindControlAgent = on ? other : Ref<Agent>(); },
+         30, true},
+        {"mind-controlled by the host's player", [&](bool on) { cop->mindControlAgent = on ? player : Ref<Agent>(); },
+         30, false},
+    };
+    for (const auto& row : rows) {
+        cop->oma->NetworkmultPos(stands);
+        row.set(true);
+        const Vec2 reported = stands + Vec2{row.away, 0};
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
-                argumentsOf(own->objectNetID, Vec2{9, 9}));
-        EXPECT_EQ(own->oma->multPos(), (Vec2{9, 9})) << own->agentName();
+                argumentsOf(cop->objectNetID, reported));
+        EXPECT_EQ(cop->oma->multPos(), row.taken ? reported : stands) << row.state << " " << row.away;
+        row.set(false);
     }
+    EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 places Cop"));
+    EXPECT_TRUE(loggedWith("units from where it is, and is dropped"));
 }
 
 TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFight) {
