@@ -950,6 +950,70 @@ TEST_F(HostileCommandsTest, ABanKeepsOutTheBannedLoginAndNotAnotherUserWhoseIdMa
     session.bannedLogins = {};
 }
 
+// Two players of one user id are one user twice, and one of them is let go: a guest that claims the id of another
+// player in the room, the host's own or one whose login proved it, comes in or stays only once it proves that login.
+TEST_F(HostileCommandsTest, AGuestThatClaimsAnotherPlayersProvenIdComesInOnlyWithAProofOfIt) {
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 6));
+    third->isPlayer = 3;
+    third->steamID = 77;
+    const Shared<NetworkConnection> thirdsLink = makeShared<NetworkConnection>();
+    thirdsLink->connectionId = 43;
+    thirdsLink->verified = true;
+    third->get<NetworkIdentity>()->connectionToClient = thirdsLink;
+    for (const Ref<Agent> agent : {other, third}) {
+        if (!gc->playerAgentList.contains(agent)) {
+            gc->playerAgentList.add(agent);
+        }
+    }
+    const auto tell = [&](std::uint64_t claimed, std::uint64_t proven) {
+        other->verifiedAgent = false;
+        guest->letGo = false;
+        guest->provenUserId = proven;
+        guest->provenLogin = proven == 0 ? "" : "dev_" + std::to_string(proven);
+        command(*other->oma, "ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)",
+                argumentsOf(other->playerUniqueID(), 2, std::string(), claimed, false, std::string("d")));
+        runFrames(1);
+    };
+    ASSERT_NE(player->steamID, 0U);
+
+    // Its own fresh id, and an id that another player goes by without having proven it, let it in at once.
+    tell(5150, 0);
+    EXPECT_TRUE(other->verifiedAgent);
+    tell(77, 0);
+    EXPECT_TRUE(other->verifiedAgent) << "the third player proved no login of 77";
+
+    // Once the third player's login proves 77, the guest that goes by it unproven must prove it too.
+    thirdsLink->provenUserId = 77;
+    thirdsLink->provenLogin = "dev_77";
+    third->oma->proven(thirdsLink);
+    EXPECT_TRUE(guest->awaitsClaimCheck);
+    runFor(21s);
+    EXPECT_TRUE(guest->letGo) << "it proved nothing";
+    EXPECT_TRUE(loggedWith("claims the user id of another player in the room and proves no login of it"));
+
+    // The id of the host's player or of a proven player waits for a proof, and comes in with it.
+    for (const std::uint64_t claimed : {player->steamID, std::uint64_t{77}}) {
+        tell(claimed, 0);
+        EXPECT_FALSE(other->verifiedAgent) << claimed;
+        EXPECT_FALSE(guest->letGo) << claimed;
+        EXPECT_TRUE(guest->awaitsClaimCheck) << claimed;
+        guest->provenUserId = claimed;
+        guest->provenLogin = "dev_" + std::to_string(claimed);
+        other->oma->proven(guest);
+        EXPECT_TRUE(other->verifiedAgent) << claimed;
+        EXPECT_FALSE(guest->awaitsClaimCheck) << claimed;
+        runFor(21s);
+        EXPECT_FALSE(guest->letGo) << claimed;
+    }
+    tell(77, 0);
+    runFor(21s);
+    EXPECT_TRUE(guest->letGo) << "no proof came";
+    EXPECT_FALSE(other->verifiedAgent);
+    tell(77, 77);
+    EXPECT_TRUE(other->verifiedAgent) << "proven before it said who it is";
+    gc->playerAgentList.remove(third);
+}
+
 TEST_F(HostileCommandsTest, ABanLiftedWhileItsIdWaitsForAProofLetsThePlayerIn) {
     SessionDataBig& session = *gc->sessionDataBig;
     session.banDictionary = {};
