@@ -140,7 +140,8 @@ void Agent::SetSpeed(int speedNum, bool doOnline) {
 
 void Agent::SetEndurance(int enduranceNum, bool doOnline) {
     enduranceStatMod = enduranceNum;
-    const float base = enduranceNum == kRobotStat ? 3000.0F : static_cast<float>(20 * enduranceNum + 80);
+    // In floats: they give the small whole numbers of the stat exactly, and no number that arrives overflows them.
+    const float base = enduranceNum == kRobotStat ? 3000.0F : 20.0F * static_cast<float>(enduranceNum) + 80.0F;
     healthMax = reducedHealth(*this, base);
     if (gc->hasChallenge("LowHealth")) {
         healthMax = static_cast<float>(roundToInt(healthMax * 0.25F));
@@ -159,8 +160,9 @@ void Agent::SetEndurance(int enduranceNum, bool doOnline) {
 }
 
 int Agent::FindSpeed() {
-    float speed =
-        speedStatMod == kRobotStat ? 500.0F : static_cast<float>(250 * speedStatMod + Consts::speedMaxDefault);
+    float speed = speedStatMod == kRobotStat
+                      ? 500.0F
+                      : 250.0F * static_cast<float>(speedStatMod) + static_cast<float>(Consts::speedMaxDefault);
     if (gc->scaledDown) {
         speed *= 0.666F;
     }

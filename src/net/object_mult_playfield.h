@@ -23,6 +23,10 @@ class ObjectMultPlayfield : public NetworkComponent {
     CommonFieldPositions positions_;
 
 public:
+    /// Farther than this from where the other side has a thing, in world units, a client gives its easing up, and a
+    /// place that a client reports of an agent is no view of it.
+    static constexpr float kLostDistance = 8;
+
     ~ObjectMultPlayfield() override;
 
     // The thing and its other components

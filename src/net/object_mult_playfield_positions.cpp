@@ -18,8 +18,6 @@ constexpr int kSteps = 10;
 constexpr float kShortStep = 0.02f;
 constexpr float kLongStep = 0.1f;
 constexpr float kControlStep = 0.1f;
-/// Farther than this from the published position, a client gives the easing up, in world units.
-constexpr float kLostDistance = 8;
 constexpr float kClientPull = 0.3f;
 constexpr float kServerPullWhileRamping = 0.3f;
 constexpr float kServerPull = 0.1f;

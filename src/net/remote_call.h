@@ -90,6 +90,10 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
 /// Whether the command that is running may act on the agent that its arguments name: a non-player agent, or the
 /// sender's own player; any agent when the host's own client sent it. Logs each refusal with the command's name.
 bool senderMayActOn(std::string_view command, const Ref<Agent>& named);
+/// Whether the running command may set the place of that agent: the sender's own player, or a non-player agent that
+/// its player drives, anywhere; any other non-player agent only at a place no farther from where the host has it than
+/// a client's easing follows. Logs each refusal with the command's name.
+bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place);
 /// Whether a hit that the running command reports of the sender's own player may land on `hit`: on another player's
 /// agent only while the room lets players fight. Logs each refusal with the command's name.
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);

@@ -202,6 +202,24 @@ bool senderMayActOn(std::string_view command, const Ref<Agent>& named) {
     return false;
 }
 
+bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place) {
+    if (!named || named->isPlayer != 0 || !runningSender || runningSender->isLocal()) {
+        return true;
+    }
+    // A client whose player drives the agent moves it, and the host follows. Any other client shows the agent near
+    // where the host has it: a body that it knocked down, a fight that it was handed once and still runs.
+    if (drives(*named, playerOf(runningSender))) {
+        return true;
+    }
+    const float away = distance(place, named->tr->position().xy());
+    if (!(away <= ObjectMultPlayfield::kLostDistance)) {
+        logWarning("Command {} from connection {} places {} {} units from where it is, and is dropped.", command,
+                   runningSender->connectionId, named->debugName(), away);
+        return false;
+    }
+    return true;
+}
+
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
     const Ref<Agent> hitAgent = hit ? hit.as<Agent>() : Ref<Agent>();
     if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !runningSender || runningSender->isLocal() ||

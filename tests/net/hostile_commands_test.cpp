@@ -2,6 +2,7 @@
 // player's agent to move, hit, rob or free, items it does not hold or that do not exist, a gas of nothing and a clip
 // past the list. Each is refused with a line, and the same command about the guest's own things still runs.
 #include <climits>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -158,11 +159,41 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
     EXPECT_EQ(cop->node()->rotation(), 90.0F);
     cop->mindControlAgent = {};
 
-    for (const Ref<Agent> own : {other, cop}) {
+    command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
+            argumentsOf(other->objectNetID, Vec2{9, 9}));
+    EXPECT_EQ(other->oma->multPos(), (Vec2{9, 9})) << "its own player";
+}
+
+// A client reports the place of a person that its player drives, of a body that it knocked down and of a fight that
+// it was handed; only the driver may set it far from where the host has it.
+TEST_F(HostileCommandsTest, AGuestPlacesAPersonFarOnlyWhenItsPlayerDrivesIt) {
+    const Vec2 stands = cop->node()->position().xy();
+    const struct {
+        const char* state;
+        std::function<void(bool)> set;
+        float away;
+        bool taken;
+    } rows[] = {
+        {"alive", [](bool) {}, 3, true},
+        {"alive", [](bool) {}, 30, false},
+        {"dead", [&](bool on) { cop->setDead(on); }, 3, true},
+        {"dead", [&](bool on) { cop->setDead(on); }, 30, false},
+        {"mind-controlled by the guest's player", [&](bool on) { cop->mindControlAgent = on ? other : Ref<Agent>(); },
+         30, true},
+        {"mind-controlled by the host's player", [&](bool on) { cop->mindControlAgent = on ? player : Ref<Agent>(); },
+         30, false},
+    };
+    for (const auto& row : rows) {
+        cop->oma->NetworkmultPos(stands);
+        row.set(true);
+        const Vec2 reported = stands + Vec2{row.away, 0};
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
-                argumentsOf(own->objectNetID, Vec2{9, 9}));
-        EXPECT_EQ(own->oma->multPos(), (Vec2{9, 9})) << own->agentName();
+                argumentsOf(cop->objectNetID, reported));
+        EXPECT_EQ(cop->oma->multPos(), row.taken ? reported : stands) << row.state << " " << row.away;
+        row.set(false);
     }
+    EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 places Cop"));
+    EXPECT_TRUE(loggedWith("units from where it is, and is dropped"));
 }
 
 TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFight) {
@@ -257,6 +288,74 @@ TEST_F(HostileCommandsTest, AGuestCanNeitherFreeNorRobAnotherPlayer) {
     EXPECT_TRUE(loggedWith("Command CmdTakeItemFromAgent from connection 42 names another player's agent"));
     command(*other->objectMult, "ObjectMult.CmdTakeItemFromPlayerFail(uint)", argumentsOf(player->objectNetID));
     EXPECT_TRUE(loggedWith("Command CmdTakeItemFromPlayerFail from connection 42 names another player's agent"));
+}
+
+// A guest frees a slave with its own player's power sap, which it announces before it reports the hit.
+TEST_F(HostileCommandsTest, AGuestFreesOnlyASlaveThatItsOwnPlayersPowerSapReaches) {
+    const Ref<Agent> slave = spawnAgent("Hobo", at(0, 4));
+    slave->slaveOwners.add(cop);
+    const Vec2 slavePlace = slave->node()->position().xy();
+    const auto free = [&] {
+        command(*other->objectMult, "ObjectMult.CmdFreeSlave(uint)", argumentsOf(slave->objectNetID));
+    };
+    constexpr std::uint8_t kPowerSap = 12;  // its byte on the wire
+    int sapNetID = 9100;
+    const auto sapOfGuest = [&](Vec2 where) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+                argumentsOf(other->objectNetID, where, kPowerSap, false, ++sapNetID, false));
+    };
+    const auto stillASlave = [&] { return slave->slaveOwners.contains(cop); };
+
+    free();
+    EXPECT_TRUE(stillASlave()) << "no blast at all";
+    EXPECT_TRUE(loggedWith("which no power sap of its player reaches, and is dropped"));
+
+    sapOfGuest(slavePlace + Vec2{6, 0});
+    free();
+    EXPECT_TRUE(stillASlave()) << "the guest's sap goes off too far away";
+
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 7));
+    third->isPlayer = 3;
+    gc->spawnerMain->SpawnExplosion(third, Vec3{slavePlace, 0}, "PowerSap");
+    free();
+    EXPECT_TRUE(stillASlave()) << "the sap is another player's";
+
+    sapOfGuest(slavePlace + Vec2{1.5F, 0});
+    ASSERT_TRUE(stillASlave()) << "the host's copy of a guest's sap frees no one by itself";
+    free();
+    EXPECT_FALSE(stillASlave());
+    EXPECT_TRUE(loggedWith("CmdFreeSlave "));
+
+    // Once the sap has gone off, it frees no one more.
+    slave->slaveOwners.add(cop);
+    runFor(3s);
+    free();
+    EXPECT_TRUE(stillASlave());
+}
+
+TEST_F(HostileCommandsTest, AGuestsEnduranceStaysWithinWhatTheStatCanBe) {
+    const auto endure = [&](int endurance) {
+        command(*other->objectMult, "ObjectMult.CmdSetEndurance(int)", argumentsOf(endurance));
+    };
+    endure(2);
+    ASSERT_EQ(other->healthMax, 120);
+    for (const int forged : {INT_MAX, INT_MIN, 91, 107374190, -4}) {
+        endure(forged);
+        EXPECT_EQ(other->enduranceStatMod, 2) << forged;
+        EXPECT_EQ(other->healthMax, 120) << forged;
+        EXPECT_TRUE(loggedWith(fmt::format("CmdSetEndurance from {} is dropped: the endurance {} lies outside",
+                                           other->debugName(), forged)))
+            << forged;
+    }
+    // The ends of the range, from a body with hardly any health to a robot's.
+    const struct {
+        int endurance;
+        float healthMax;
+    } kept[] = {{-3, 20}, {90, 3000}, {7, 220}};
+    for (const auto& row : kept) {
+        endure(row.endurance);
+        EXPECT_EQ(other->healthMax, row.healthMax) << row.endurance;
+    }
 }
 
 TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlayer) {
@@ -888,6 +987,70 @@ TEST_F(HostileCommandsTest, ABanKeepsOutTheBannedLoginAndNotAnotherUserWhoseIdMa
     EXPECT_TRUE(loggedWith("Ban Disconnect Form Linux Server  |  uid:42"));
     session.banDictionary = {};
     session.bannedLogins = {};
+}
+
+// Two players of one user id are one user twice, and one of them is let go: a guest that claims the id of another
+// player in the room, the host's own or one whose login proved it, comes in or stays only once it proves that login.
+TEST_F(HostileCommandsTest, AGuestThatClaimsAnotherPlayersProvenIdComesInOnlyWithAProofOfIt) {
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 6));
+    third->isPlayer = 3;
+    third->steamID = 77;
+    const Shared<NetworkConnection> thirdsLink = makeShared<NetworkConnection>();
+    thirdsLink->connectionId = 43;
+    thirdsLink->verified = true;
+    third->get<NetworkIdentity>()->connectionToClient = thirdsLink;
+    for (const Ref<Agent> agent : {other, third}) {
+        if (!gc->playerAgentList.contains(agent)) {
+            gc->playerAgentList.add(agent);
+        }
+    }
+    const auto tell = [&](std::uint64_t claimed, std::uint64_t proven) {
+        other->verifiedAgent = false;
+        guest->letGo = false;
+        guest->provenUserId = proven;
+        guest->provenLogin = proven == 0 ? "" : "dev_" + std::to_string(proven);
+        command(*other->oma, "ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)",
+                argumentsOf(other->playerUniqueID(), 2, std::string(), claimed, false, std::string("d")));
+        runFrames(1);
+    };
+    ASSERT_NE(player->steamID, 0U);
+
+    // Its own fresh id, and an id that another player goes by without having proven it, let it in at once.
+    tell(5150, 0);
+    EXPECT_TRUE(other->verifiedAgent);
+    tell(77, 0);
+    EXPECT_TRUE(other->verifiedAgent) << "the third player proved no login of 77";
+
+    // Once the third player's login proves 77, the guest that goes by it unproven must prove it too.
+    thirdsLink->provenUserId = 77;
+    thirdsLink->provenLogin = "dev_77";
+    third->oma->proven(thirdsLink);
+    EXPECT_TRUE(guest->awaitsClaimCheck);
+    runFor(21s);
+    EXPECT_TRUE(guest->letGo) << "it proved nothing";
+    EXPECT_TRUE(loggedWith("claims the user id of another player in the room and proves no login of it"));
+
+    // The id of the host's player or of a proven player waits for a proof, and comes in with it.
+    for (const std::uint64_t claimed : {player->steamID, std::uint64_t{77}}) {
+        tell(claimed, 0);
+        EXPECT_FALSE(other->verifiedAgent) << claimed;
+        EXPECT_FALSE(guest->letGo) << claimed;
+        EXPECT_TRUE(guest->awaitsClaimCheck) << claimed;
+        guest->provenUserId = claimed;
+        guest->provenLogin = "dev_" + std::to_string(claimed);
+        other->oma->proven(guest);
+        EXPECT_TRUE(other->verifiedAgent) << claimed;
+        EXPECT_FALSE(guest->awaitsClaimCheck) << claimed;
+        runFor(21s);
+        EXPECT_FALSE(guest->letGo) << claimed;
+    }
+    tell(77, 0);
+    runFor(21s);
+    EXPECT_TRUE(guest->letGo) << "no proof came";
+    EXPECT_FALSE(other->verifiedAgent);
+    tell(77, 77);
+    EXPECT_TRUE(other->verifiedAgent) << "proven before it said who it is";
+    gc->playerAgentList.remove(third);
 }
 
 TEST_F(HostileCommandsTest, ABanLiftedWhileItsIdWaitsForAProofLetsThePlayerIn) {

@@ -14,6 +14,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "hud/quests/quest_notification.h"
@@ -22,11 +23,14 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/agents/agent_call_rules.h"
+#include "net/network_connection.h"
 #include "net/network_transform.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/remote_call.h"
 #include "progression/skin_quests.h"
 #include "text/name_db.h"
+#include "weapons/explosion.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
 #include "world/objects/object_sprite.h"
@@ -42,6 +46,9 @@ constexpr int kGhostLayer = 17;
 constexpr int kAgentLayer = 20;
 constexpr Vec3 kLivingLightPosition{0, 0, 1};
 constexpr int kFreedSlaveHate = 5;
+/// How far beyond a blast's reach, in units, a slave may stand on the host when a client says the blast hit it: what a
+/// running person covers while the report crosses a slow link.
+constexpr float kLagReach = 2;
 
 const char* const kZombieTraits[] = {"Zombify",    "FleshFeast",       "EveryoneHatesZombie", "DontHitOwnKind",
                                      "ZombieArmy", "CantSpeakEnglish", "CantUseGuns",         "ResistBulletsTrait"};
@@ -52,6 +59,16 @@ std::string trace(const Ref<Agent>& agent) {
 
 std::string text(Vec3 position) {
     return fmt::format("({}, {}, {})", position.x, position.y, position.z);
+}
+
+/// A client frees a slave only with a power sap of its own player, whose announcement reaches the host before the
+/// hit: the host's copy of that blast is still going off, and the slave stands within its reach.
+bool freedBySap(const Ref<Agent>& freer, const Ref<Agent>& slave) {
+    const Vec2 slavePlace = slave->tr->position().xy();
+    return gc->explosionList.any([&](const Ref<Explosion>& blast) {
+        return blast && blast->agent == freer && blast->explosionType == "PowerSap" && blast->circleCollider2D &&
+               distance(blast->node()->position().xy(), slavePlace) <= blast->circleCollider2D->radius() + kLagReach;
+    });
 }
 
 bool gameIsOver() {
@@ -527,6 +544,12 @@ void ObjectMult::OnCmdFreeSlave(std::uint32_t myAgentID) {
     if (!slave->slaveOwners.any([](const Ref<Agent>& owner) { return bool(owner); })) {
         logWarning("CmdFreeSlave from {} names {}, which is no one's slave, and is dropped.", agent->debugName(),
                    describe(slave));
+        return;
+    }
+    const Shared<NetworkConnection> sender = currentSender();
+    if (sender && !sender->isLocal() && !freedBySap(agent, slave)) {
+        logWarning("CmdFreeSlave from {} names {}, which no power sap of its player reaches, and is dropped.",
+                   agent->debugName(), describe(slave));
         return;
     }
     logInfo("CmdFreeSlave {}", describe(slave));

@@ -29,6 +29,22 @@ void setStat(const Ref<Agent>& target, StatSetter setter, int value) {
     }
 }
 
+/// The endurance that a client may set: from the lowest that still leaves a body some health (20) to the robots' 90,
+/// the highest that any character has. The other three stats are stored, or make a speed in floats, whatever they are.
+constexpr int kLowestEndurance = -3;
+constexpr int kHighestEndurance = 90;
+
+/// Whether a client's value fits the stat; an endurance outside its range would make a maximum health of nothing or
+/// past what a number holds.
+bool fitsStat(const Self& hub, std::string_view call, StatSetter setter, int value) {
+    if (setter != &Agent::SetEndurance || (value >= kLowestEndurance && value <= kHighestEndurance)) {
+        return true;
+    }
+    logWarning("{} from {} is dropped: the endurance {} lies outside {} to {}.", call, hub.agent->debugName(), value,
+               kLowestEndurance, kHighestEndurance);
+    return false;
+}
+
 bool holdsItAlready(const Self& hub) {
     return gc->serverPlayer || hub.agent->localPlayer;
 }
@@ -133,6 +149,9 @@ Ref<Agent> ObjectMult::GetBackupAgent() {
         });                                                                      \
     }                                                                            \
     void ObjectMult::OnCmdSet##Stat(int arg) {                                   \
+        if (!fitsStat(*this, "CmdSet" #Stat, &Agent::Set##Stat, arg)) {          \
+            return;                                                              \
+        }                                                                        \
         setStat(agent, &Agent::Set##Stat, arg);                                  \
         RpcSet##Stat(arg);                                                       \
     }                                                                            \
@@ -142,6 +161,9 @@ Ref<Agent> ObjectMult::GetBackupAgent() {
         }                                                                        \
     }                                                                            \
     void ObjectMult::OnCmdSet##Stat##Backup(int arg) {                           \
+        if (!fitsStat(*this, "CmdSet" #Stat "Backup", &Agent::Set##Stat, arg)) { \
+            return;                                                              \
+        }                                                                        \
         quietly([&] {                                                            \
             const Ref<Agent> backup = GetBackupAgent();                          \
             if (!backup) {                                                       \
