@@ -9,7 +9,6 @@
 #include "engine/window/screen.h"
 #include "platform/deployment_settings.h"
 #include "platform/platform_reporters.h"
-#include "platform/platform_texts.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
 
@@ -94,7 +93,7 @@ Routine MobileStartScreen::HealthyFade() {
 
 Routine MobileStartScreen::LoadScene2() {
     if (mainText) {
-        mainText->text = startWords({"正在加载场景", "Loading"});
+        mainText->text = "正在加载场景";
     }
     if (progress) {
         progress->text = "";
@@ -110,7 +109,7 @@ Routine MobileStartScreen::LoadScene2() {
             allowSceneActivation = true;
             if (mainText) {
                 mainText->color = Color(1, 1, 1, 1);
-                mainText->text = startWords({"请稍等……", "Please wait..."});
+                mainText->text = "请稍等……";
                 mainText->node()->setLocalScale(Vec3(kReadyTextScale, kReadyTextScale, kReadyTextScale));
             }
             AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);

@@ -11,7 +11,6 @@
 #include "engine/window/open_url.h"
 #include "platform/deployment_settings.h"
 #include "platform/platform_reporters.h"
-#include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
 #include "platform/quornel_qelv_sdk.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr const char* kAnalyticsChannel = "QELV-Android";
 constexpr const char* kUnlockFile = "/CloudData/GameUnlocks.dat";
 constexpr const char* kUnlockBackup = "/BackupData/BackupGameUnlocks.dat";
-constexpr StartWords kRestoreFailed{"云端数据下载错误，解析失败！", "The downloaded cloud data could not be read!"};
+constexpr const char* kRestoreFailed = "云端数据下载错误，解析失败！";
 
 const PhaseHook kForget(Phase::Reset, [] { QelvLogin::isReady = false; });
 
@@ -93,14 +92,14 @@ Routine QelvLogin::StartSequence() {
     if (ButtonParent) {
         ButtonParent->setActive(false);
     }
-    setStatus(startWords({"游戏启动中", "Starting the game"}));
+    setStatus("游戏启动中");
     DebugTestTime::LogQN("初始化SDK");
     co_await QuornelQELVSDK::InitSDK({}, {}, {}, {});
 
     CrashReporter::Init(DeploymentSettings::get("crash.appId"));
     CrashReporter::EnableExceptionHandler();
     AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);
-    setStatus(startWords({"正在登录", "Logging in"}));
+    setStatus("正在登录");
     co_await until([] { return QuornelQELVSDK::IsSDKReady(); });
 
     DebugTestTime::LogQN("SDK初始化成功");
@@ -145,7 +144,7 @@ Routine QelvLogin::StartSequence() {
     GameController::setPhoneRootPath({});
     const std::string root = GameController::PhoneRootPath();
     if (!fileExists(root + kUnlockFile)) {
-        setStatus(startWords({"检测到初次运行，正在检查云端存档……", "First start: looking for cloud saves..."}));
+        setStatus("检测到初次运行，正在检查云端存档……");
         co_await TryDownloadCloudData(root);
         co_await seconds(kAfterRestore);
     }
@@ -209,10 +208,10 @@ Routine QelvLogin::TryDownloadCloudData(std::string rootPath) {
     if (*syncSucceed && *succeed && fileContent->has_value()) {
         try {
             restoreUnlocks(rootPath, **fileContent);
-            ToastUtils::showToast(startWords({"已成功下载云端存档！", "The cloud save is downloaded!"}));
+            ToastUtils::showToast("已成功下载云端存档！");
         } catch (const std::exception& error) {
-            logError(std::string(kRestoreFailed.chinese) + " " + error.what());
-            ToastUtils::showToast(startWords(kRestoreFailed));
+            logError(std::string(kRestoreFailed) + " " + error.what());
+            ToastUtils::showToast(kRestoreFailed);
         }
     } else if (listed || isNewLocal == 0) {
         prefs::setInt("IsNewLocal", 1);

@@ -5,7 +5,6 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "menus/characters/character_select_scroll_view.h"
-#include "platform/platform_texts.h"
 #include "platform/ro_zarudire.h"
 #include "platform/toast_utils.h"
 #include "progression/unlocks.h"
@@ -220,8 +219,7 @@ void SkinQuests::AddSkinQuestPoint(std::string agentName, int Count, std::string
         if (!wasUnlocked && quest->UnlockState) {
             gc->unlocks->SaveUnlockData(true);
             ROZarudire::LogCustomEvent("Unlock_Skin", Map<std::string, std::string>{{quest->Description, "1"}});
-            const std::string title = CharacterSelectScrollView::ShownSkinTitle(quest->Name);
-            ToastUtils::showToast(editionText("SkinUnlockedToast", "解锁新皮肤:" + quest->Name, {{"[Skin]", title}}));
+            ToastUtils::showToast("解锁新皮肤:" + quest->Name);
         }
     }
     SaveSkinQuestData();

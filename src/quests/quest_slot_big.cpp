@@ -16,7 +16,6 @@
 #include "level/load_level.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "net/object_mult_agent.h"
-#include "platform/platform_texts.h"
 #include "progression/skin_quests.h"
 #include "quests/quests.h"
 #include "text/name_db.h"
@@ -564,12 +563,10 @@ void QuestSlotBig::writeSkinQuest() {
                                        most[i]);
             }
         }
-        const std::string title =
-            CharacterSelectScrollView::ShownSkinTitle(CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name));
-        const std::string skin = "<color=yellow> - " +
-                                 editionText("SkinQuestHeading", "解锁 " + title + " 皮肤", {{"[Skin]", title}}) +
-                                 " - </color>\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] + "\n" +
-                                 lines[1] + "\n" + lines[2];
+        const std::string skin = "<color=yellow> - 解锁 " +
+                                 CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name) +
+                                 " 皮肤 - </color>\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] +
+                                 "\n" + lines[1] + "\n" + lines[2];
         questDescriptionPro->text = mayor ? skin : questDescription->text + "\n\n" + skin;
     }
     questDescription->setEnabled(false);

@@ -19,7 +19,6 @@
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/yes_no_window.h"
-#include "platform/platform_texts.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
 #include "progression/unlock.h"
@@ -118,10 +117,10 @@ std::function<void()> acceptLater(ArchivesManage* panel, void (ArchivesManage::*
 void PanelArchives::setIsLocal(bool value) {
     _is_local = value;
     if (textTip) {
-        textTip->text = value ? editionText("ArchivesLocal", "本地存档") : editionText("ArchivesCloud", "云端存档");
+        textTip->text = value ? "本地存档" : "云端存档";
     }
     if (textButton) {
-        textButton->text = value ? editionText("ArchivesUpload", "上传") : editionText("ArchivesDownload", "下载");
+        textButton->text = value ? "上传" : "下载";
     }
 }
 
@@ -134,7 +133,7 @@ void PanelArchives::setIsLocked(bool value) {
         button->interactable = !value;
     }
     if (value && textTitle) {
-        textTitle->text = editionText("ArchivesLoading", "正在加载中……");
+        textTitle->text = "正在加载中……";
     }
 }
 
@@ -220,8 +219,8 @@ void ArchivesManage::HideYesOrNo() {
 
 void ArchivesManage::ShowUnlockCounts(int count) {
     panelUnlockCloud->setIsLocked(false);
-    panelUnlockCloud->textTitle->text = CloudUnlocksText(std::to_string(count));
-    panelUnlockLocal->textTitle->text = LocalUnlocksText(std::to_string(count));
+    panelUnlockCloud->textTitle->text = "解锁进度 云端 " + std::to_string(count) + "项";
+    panelUnlockLocal->textTitle->text = "解锁进度 本地 " + std::to_string(count) + "项";
 }
 
 // Opening and listing
@@ -241,12 +240,11 @@ void ArchivesManage::ShowUp() {
     panelUnlockLocal->setIsLocal(true);
     panelUnlockCloud->setIsLocked(true);
     panelGameCloud->setIsLocked(true);
-    panelUnlockLocal->textTitle->text = LocalUnlocksText(std::to_string(unlockedInTheGame()));
+    panelUnlockLocal->textTitle->text = "解锁进度 本地 " + std::to_string(unlockedInTheGame()) + "项";
     std::string title;
     QelvArchivesMono::Instance()->CheckLocalGamePlay(title, localGamePlayAvailable);
     panelGameLocal->button->interactable = false;
-    panelGameLocal->textButton->text =
-        localGamePlayAvailable ? editionText("ArchivesWait", "稍等…") : editionText("ArchivesNoSave", "无存档");
+    panelGameLocal->textButton->text = localGamePlayAvailable ? "稍等…" : "无存档";
     panelGameLocal->setIsLocked(!localGamePlayAvailable);
     panelGameLocal->textTitle->text = DisplayGameTitle(title);
     _game_slot_beans.clear();
@@ -289,12 +287,10 @@ Routine ArchivesManage::ListArchives() {
     }
     DestroySlotPanels(_active_panels, scrollingContent);
     if (!succeeded) {
-        panelGameCloud->textTitle->text = editionText("ArchivesReadFailed", "读取失败，请稍后尝试手动刷新");
-        panelUnlockCloud->textTitle->text = panelGameCloud->textTitle->text;
+        panelGameCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
+        panelUnlockCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
         panelGameLocal->textButton->text = "";
-        ToastUtils::showToast(
-            editionText("ArchivesListFailed",
-                        "获取云存档信息失败，请检查网络后刷新本页面。若账号被其他机器登录，可尝试重启本游戏。"));
+        ToastUtils::showToast("获取云存档信息失败，请检查网络后刷新本页面。若账号被其他机器登录，可尝试重启本游戏。");
         link(panelGameLocal->buttonSelector, refreashSelector);
         refreashSelector->setNearbyUp({});
         closeSelector->setNearbyUp({});
@@ -321,7 +317,7 @@ Routine ArchivesManage::ListArchives() {
                 continue;
             }
             panelUnlockCloud->setIsLocked(false);
-            panelUnlockCloud->textTitle->text = CloudUnlocksText(name);
+            panelUnlockCloud->textTitle->text = "解锁进度 云端 " + name + "项";
             QelvArchivesMono::Instance()->setCloudUnlocksTitle(name);
             foundUnlocks = true;
         } else if (id >= kFirstSlotId && id <= kSlotIdBase + gameSlotCount && !missingTitle(name, true)) {
@@ -329,14 +325,14 @@ Routine ArchivesManage::ListArchives() {
         }
     }
     if (!foundRun) {
-        panelGameCloud->textTitle->text = editionText("ArchivesNoCloudSave", "未发现云存档");
+        panelGameCloud->textTitle->text = "未发现云存档";
     }
     if (!foundUnlocks) {
-        panelUnlockCloud->textTitle->text = editionText("ArchivesNoCloudSave", "未发现云存档");
+        panelUnlockCloud->textTitle->text = "未发现云存档";
     }
     if (localGamePlayAvailable) {
         panelGameLocal->button->interactable = true;
-        panelGameLocal->textButton->text = editionText("ArchivesUpload", "上传");
+        panelGameLocal->textButton->text = "上传";
     }
     for (int i = 0; i < _game_slot_beans.size(); ++i) {
         for (int j = i; j < _game_slot_beans.size(); ++j) {
@@ -363,7 +359,7 @@ Routine ArchivesManage::ListArchives() {
         copy->get<RectNode>()->setAnchoredPosition({0, y});
         copy->setLocalScale(Vec3(1, 1, 1));
         panel->id = archive.GetArchivesId();
-        panel->textTip->text = SlotText(panel->id - kSlotIdBase);
+        panel->textTip->text = "存档 " + std::to_string(panel->id - kSlotIdBase);
         panel->title = DisplayGameTitle(archive.name.value_or(""));
         panel->textTitle->text = panel->title;
         panel->button->onClick.clear();
@@ -439,13 +435,12 @@ void ArchivesManage::RefreashUploadPage() {
                 found = true;
             }
         }
-        panel->textTip->text = SlotText(i + 1);
+        panel->textTip->text = "存档 " + std::to_string(i + 1);
         if (!found) {
-            panel->textTitle->text = EmptySlotText();
+            panel->textTitle->text = "没有存档";
         }
         panel->id = kFirstSlotId + i;
-        panel->textButton->text =
-            found ? editionText("ArchivesOverwrite", "覆盖") : editionText("ArchivesUpload", "上传");
+        panel->textButton->text = found ? "覆盖" : "上传";
         panel->button->onClick.clear();
         panel->button->onClick.add([panel] {
             if (panel) {
@@ -477,23 +472,6 @@ void ArchivesManage::TryRefreashShowUp() {
     if (node()->activeInHierarchy() && scrollingContent && scrollingContent->node()->activeInHierarchy()) {
         ShowUp();
     }
-}
-
-std::string ArchivesManage::CloudUnlocksText(const std::string& count) {
-    return editionText("ArchivesUnlocksCloud", "解锁进度 云端 " + count + "项", {{"[Num]", count}});
-}
-
-std::string ArchivesManage::LocalUnlocksText(const std::string& count) {
-    return editionText("ArchivesUnlocksLocal", "解锁进度 本地 " + count + "项", {{"[Num]", count}});
-}
-
-std::string ArchivesManage::SlotText(int number) {
-    const std::string shown = std::to_string(number);
-    return editionText("ArchivesSlot", "存档 " + shown, {{"[Num]", shown}});
-}
-
-std::string ArchivesManage::EmptySlotText() {
-    return editionText("ArchivesEmptySlot", "没有存档");
 }
 
 std::string ArchivesManage::DisplayGameTitle(std::string input) {
@@ -533,46 +511,35 @@ void ArchivesManage::Confirm(std::string yes, std::string message, std::function
 }
 
 void ArchivesManage::PressedUploadUnlock() {
-    Confirm(editionText("ArchivesConfirmUpload", "确认上传"),
-            editionText("ArchivesAskUploadUnlocks", "是否覆盖云端存储的解锁进度？") + "\n<size=29>" +
-                editionText("ArchivesUploadLosesCloud", "（上传本地数据后，被覆盖的云端数据将无法找回！）") + "</size>",
+    Confirm("确认上传",
+            "是否覆盖云端存储的解锁进度？\n<size=29>（上传本地数据后，被覆盖的云端数据将无法找回！）</size>",
             acceptLater(this, &ArchivesManage::AcceptUploadUnlock));
 }
 
 void ArchivesManage::PressedDownloadUnlock() {
-    Confirm(editionText("ArchivesConfirmDownload", "确认下载"),
-            editionText("ArchivesAskDownloadUnlocks", "是否覆盖本地存储的解锁进度？") + "\n<size=29>" +
-                editionText("ArchivesDownloadLosesLocal", "（下载云端数据后，被覆盖的本地数据将无法找回！）") +
-                "</size>",
+    Confirm("确认下载",
+            "是否覆盖本地存储的解锁进度？\n<size=29>（下载云端数据后，被覆盖的本地数据将无法找回！）</size>",
             acceptLater(this, &ArchivesManage::AcceptDownloadUnlock));
 }
 
 void ArchivesManage::PressedDownloadGameplay() {
-    Confirm(editionText("ArchivesConfirmDownload", "确认下载"),
-            editionText("ArchivesAskDownloadRun", "是否覆盖本地的游戏存档？"),
-            acceptLater(this, &ArchivesManage::AcceptDownloadGameplay));
+    Confirm("确认下载", "是否覆盖本地的游戏存档？", acceptLater(this, &ArchivesManage::AcceptDownloadGameplay));
 }
 
 void ArchivesManage::PressedUploadGameplay(Ref<PanelArchives> panel) {
-    const std::string slot = std::to_string(panel->id - kSlotIdBase);
-    Confirm(editionText("ArchivesConfirmUpload", "确认上传"),
-            editionText("ArchivesAskUploadSlot", "是否要覆盖【存档 " + slot + "】的数据？", {{"[Num]", slot}}),
-            [panel] {
-                if (panel) {
-                    panel->AcceptUploadGameplay();
-                }
-            });
+    Confirm("确认上传", "是否要覆盖【存档 " + std::to_string(panel->id - kSlotIdBase) + "】的数据？", [panel] {
+        if (panel) {
+            panel->AcceptUploadGameplay();
+        }
+    });
 }
 
 void ArchivesManage::PressedDownloadGameplay(Ref<PanelArchives> panel) {
-    const std::string slot = std::to_string(panel->id - kSlotIdBase);
-    Confirm(editionText("ArchivesConfirmDownload", "确认下载"),
-            editionText("ArchivesAskDownloadSlot", "是否要下载【存档 " + slot + "】的数据？", {{"[Num]", slot}}),
-            [panel] {
-                if (panel) {
-                    panel->AcceptDownloadGameplay();
-                }
-            });
+    Confirm("确认下载", "是否要下载【存档 " + std::to_string(panel->id - kSlotIdBase) + "】的数据？", [panel] {
+        if (panel) {
+            panel->AcceptDownloadGameplay();
+        }
+    });
 }
 
 // Pad and touch
@@ -615,7 +582,7 @@ void ArchivesManage::AlienAgent(Ref<Agent> agent) {
 void ArchivesManage::AlienSay() {
     if (const Ref<Agent> agent = alienAgent) {
         agent->StopInteraction();
-        agent->Say(editionText("ArchivesResumeHint", "退回主菜单后，点击“恢复游戏”可继续游玩下载的存档！"));
+        agent->Say("退回主菜单后，点击“恢复游戏”可继续游玩下载的存档！");
         gc->audioHandler->Play(agent, "AgentTalk");
     }
     alienAgent = {};

@@ -103,12 +103,6 @@ public:
     /// Goes back from the upload page to the main page.
     void ShowMainPage();
     static std::string DisplayGameTitle(std::string input);
-    /// The rows' words in the edition's language: the unlocks counted in the cloud and here, a slot's number, and
-    /// the title of a slot that holds nothing.
-    static std::string CloudUnlocksText(const std::string& count);
-    static std::string LocalUnlocksText(const std::string& count);
-    static std::string SlotText(int number);
-    static std::string EmptySlotText();
     void SetLoadingMask(bool visible);
     void HideYesOrNo();
     void CheckSelectionBox();

@@ -11,7 +11,6 @@
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/yes_no_window.h"
-#include "platform/platform_texts.h"
 #include "save/archives_manage.h"
 
 namespace gorvanth {
@@ -118,7 +117,7 @@ Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& pan
     yesNo->buttonYes = yes.get<Button>();
     yesNo->textYes = yes["Text"].get<Label>();
     const Widget no = window
-                          .button("ButtonNo", editionText("ArchivesCancel", "取消"),
+                          .button("ButtonNo", "取消",
                                   [yesNo] {
                                       if (yesNo) {
                                           yesNo->node()->setActive(false);
@@ -140,7 +139,7 @@ Ref<Node> loadingCover(const Widget& root) {
     mask->canvasGroup = cover.add<CanvasGroup>();
     const Widget text = cover.group("Text");
     mask->text = text.add<IncreasingTextPro>();
-    mask->text->text = editionText("ArchivesCover", kCoverText);
+    mask->text->text = kCoverText;
     text.fontSize(kCoverTextPoints).align(Align::Center).passive();
     return cover.node();
 }
@@ -173,16 +172,14 @@ void buildArchivesManage(Ref<Node> root) {
     panel->panelUnlockCloud->setIsLocal(false);
     panel->panelGameCloud->setIsLocal(false);
     panel->refreashSelector = selectorOn(
-        main.button("Refresh", editionText("ArchivesRefresh", "刷新"), onPanel(panel, &ArchivesManage::ShowUp))
-            .at(Align::BottomLeft, {40, 30}));
+        main.button("Refresh", "刷新", onPanel(panel, &ArchivesManage::ShowUp)).at(Align::BottomLeft, {40, 30}));
     const auto close = [panel] {
         if (panel) {
             panel->CloseMe();
             panel->AlienSay();
         }
     };
-    panel->closeSelector =
-        selectorOn(main.button("Close", editionText("ArchivesClose", "关闭"), close).at(Align::BottomRight, {-40, 30}));
+    panel->closeSelector = selectorOn(main.button("Close", "关闭", close).at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->refreashSelector, panel->closeSelector);
     panel->selectionBox1 = selectionFrame(main, "SelectionBox1");
 
@@ -192,10 +189,8 @@ void buildArchivesManage(Ref<Node> root) {
     panel->scrollingUpload = uploads.get<ScrollView>();
     panel->uploadContent = uploads.content().rect();
     panel->returnSelector = selectorOn(
-        upload.button("Return", editionText("ArchivesBack", "返回"), onPanel(panel, &ArchivesManage::ShowMainPage))
-            .at(Align::BottomLeft, {40, 30}));
-    panel->close2Selector = selectorOn(
-        upload.button("Close2", editionText("ArchivesClose", "关闭"), close).at(Align::BottomRight, {-40, 30}));
+        upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
+    panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->returnSelector, panel->close2Selector);
     panel->selectionBox2 = selectionFrame(upload, "SelectionBox2");
     upload.node()->setActive(false);

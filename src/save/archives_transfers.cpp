@@ -13,7 +13,6 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/yes_no_window.h"
-#include "platform/platform_texts.h"
 #include "platform/qelv_ios.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
@@ -92,14 +91,14 @@ Routine SendUnlocks(std::string bytes, int count) {
                                          [&sent](std::string) { sent = true; });
     const Ref<ArchivesManage> panel = ArchivesManage::instance;
     if (sent) {
-        ToastUtils::showToast(editionText("ArchivesUnlocksUploaded", "已成功上传解锁数据！"));
+        ToastUtils::showToast("已成功上传解锁数据！");
         if (panel) {
             panel->HideYesOrNo();
             panel->panelUnlockCloud->setIsLocked(false);
-            panel->panelUnlockCloud->textTitle->text = ArchivesManage::CloudUnlocksText(std::to_string(count));
+            panel->panelUnlockCloud->textTitle->text = "解锁进度 云端 " + std::to_string(count) + "项";
         }
     } else {
-        ToastUtils::showToast(editionText("ArchivesUploadFailedWait", "上传失败，请稍后重试……"));
+        ToastUtils::showToast("上传失败，请稍后重试……");
     }
     if (panel) {
         panel->SetLoadingMask(false);
@@ -117,7 +116,7 @@ Routine PrepareUnlocks() {
         QELV_IOS::Instance()->start(SendUnlocks(writeRecordStream(data), count), "SendUnlocks");
     } catch (const std::exception& error) {
         logError(error.what());
-        ToastUtils::showToast(editionText("ArchivesCloudUploadFailed", "上传云存失败"));
+        ToastUtils::showToast("上传云存失败");
         if (const Ref<ArchivesManage> panel = ArchivesManage::instance) {
             panel->SetLoadingMask(false);
         }
@@ -186,7 +185,7 @@ Routine ArchivesManage::DownloadUnlock(int id) {
     const auto read = std::make_shared<Downloaded>();
     co_await ReadOneArchive(id, read, "DownloadUnlock");
     if (!read->success) {
-        ToastUtils::showToast(editionText("ArchivesNetworkError", "网络错误，请稍后重试！"));
+        ToastUtils::showToast("网络错误，请稍后重试！");
     } else {
         const std::lock_guard<std::mutex> held(Unlocks::_thread_locker);
         try {
@@ -207,11 +206,11 @@ Routine ArchivesManage::DownloadUnlock(int id) {
             if (select && select->didSetupCharacters2) {
                 select->SetupCharacters2();
             }
-            ToastUtils::showToast(editionText("ArchivesUnlocksDownloaded", "已成功下载云端解锁数据！"));
+            ToastUtils::showToast("已成功下载云端解锁数据！");
             HideYesOrNo();
         } catch (const std::exception& error) {
             logError(std::string("下载解锁数据后，解析失败！") + error.what());
-            ToastUtils::showToast(editionText("ArchivesUnreadable", "存档解析失败！"));
+            ToastUtils::showToast("存档解析失败！");
         }
         logWarning("[FindArchive - DownloadUnlock] 解析结束");
     }
@@ -232,17 +231,17 @@ Routine ArchivesManage::DownloadGameplay(int id) {
     const auto read = std::make_shared<Downloaded>();
     co_await ReadOneArchive(id, read, "DownloadGameListen");
     if (!read->success) {
-        ToastUtils::showToast(editionText("ArchivesNetworkError", "网络错误，请稍后重试！"));
+        ToastUtils::showToast("网络错误，请稍后重试！");
     } else {
         try {
             const std::string bytes = decoded(read->content, "DownloadGameListen");
             logInfo(fmt::format("[PanelArchives] s64Array 长度: {0}", bytes.size()));
             InstallDownloadedRun(readRecordStream(bytes), read->title);
-            ToastUtils::showToast(editionText("ArchivesRunDownloaded", "已成功下载云端游戏存档！"));
+            ToastUtils::showToast("已成功下载云端游戏存档！");
             HideYesOrNo();
         } catch (const std::exception& error) {
             logError(std::string("[FindArchive - DownloadGameListen] 下载游戏存档解析/写入失败: ") + error.what());
-            ToastUtils::showToast(editionText("ArchivesDownloadFailed", "下载失败！"));
+            ToastUtils::showToast("下载失败！");
         }
         logWarning("[FindArchive - DownloadGameListen] 解析结束");
     }
@@ -293,14 +292,12 @@ Routine PanelArchives::UploadGameplay(int slotId, std::string localTitle, std::s
         if (panel) {
             panel->HideYesOrNo();
         }
-        ToastUtils::showToast(oldTitle == ArchivesManage::EmptySlotText()
-                                  ? editionText("ArchivesSlotUploaded", "成功上传云存档！")
-                                  : editionText("ArchivesSlotOverwritten", "已成功覆盖存档位！"));
+        ToastUtils::showToast(oldTitle == "没有存档" ? "成功上传云存档！" : "已成功覆盖存档位！");
         if (panel) {
             panel->CheckSelectionBox();
         }
     } else {
-        ToastUtils::showToast(editionText("ArchivesUploadFailed", "上传失败，请稍后重试！"));
+        ToastUtils::showToast("上传失败，请稍后重试！");
     }
     if (panel) {
         panel->SetLoadingMask(false);
@@ -320,7 +317,7 @@ Routine PanelArchives::DownloadGameplay(int slotId) {
     co_await ReadOneArchive(slotId, read, "");
     const Ref<ArchivesManage> panel = ArchivesManage::instance;
     if (!read->success) {
-        ToastUtils::showToast(editionText("ArchivesDownloadFailedWait", "下载失败，请稍后重试！"));
+        ToastUtils::showToast("下载失败，请稍后重试！");
     } else {
         try {
             // A user slot holds plain Base64 and nothing else.
@@ -332,11 +329,11 @@ Routine PanelArchives::DownloadGameplay(int slotId) {
             if (panel) {
                 panel->TryRefreashShowUp();
             }
-            ToastUtils::showToast(editionText("ArchivesRunDownloaded", "已成功下载云端游戏存档！"));
+            ToastUtils::showToast("已成功下载云端游戏存档！");
         } catch (const std::exception& error) {
             logError(error.what());
             logError("下载游戏存档失败");
-            ToastUtils::showToast(editionText("ArchivesReadError", "存档解析发生错误！"));
+            ToastUtils::showToast("存档解析发生错误！");
         }
     }
     if (panel) {

@@ -9,7 +9,6 @@
 #include "engine/io/files.h"
 #include "engine/ui/text/utf8.h"
 #include "menus/characters/save_character_data.h"
-#include "platform/platform_texts.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
@@ -304,7 +303,7 @@ void QelvArchivesMono::CheckLocalGamePlay(std::string& title, bool& avaliable) {
         }
     }
     if (!avaliable) {
-        title = editionText("ArchivesNoLocalSave", "未发现本地存档");
+        title = "未发现本地存档";
     }
 }
 

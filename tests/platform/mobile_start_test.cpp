@@ -52,7 +52,7 @@ protected:
 
 TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextStartNeedsNoTap) {
     openPhone();
-    EXPECT_EQ(screen()->mainText->text, "Loading");
+    EXPECT_EQ(screen()->mainText->text, "正在加载场景");
     runFor(0.5s);
     EXPECT_TRUE(screen()->startInfo->node()->activeSelf()) << "the advisory fades in";
     EXPECT_GT(screen()->startInfo->alpha, 0);
@@ -66,7 +66,7 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     const auto statusShown = [] {
         return login()->text->node()->activeInHierarchy() && screen()->mainText->node()->activeInHierarchy();
     };
-    EXPECT_EQ(login()->text->text, "Logging in");
+    EXPECT_EQ(login()->text->text, "正在登录");
     EXPECT_FALSE(login()->text->node()->activeInHierarchy()) << "before the agreement no login is under way";
     EXPECT_FALSE(screen()->mainText->node()->activeInHierarchy()) << "the screen asks for the agreement alone";
 
@@ -77,7 +77,7 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     EXPECT_TRUE(panel->qelv_button->activeSelf());
     EXPECT_EQ(prefs::getInt("QelvAgreementToggle"), 1);
     login()->qelvButton->onClick();
-    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "Please wait..."; }));
+    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "请稍等……"; }));
     EXPECT_FALSE(mainSceneUp()) << "the start screen says so before the main scene takes over";
     ASSERT_TRUE(waitFor(mainSceneUp)) << "the main scene takes over";
 
@@ -86,8 +86,8 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     EXPECT_TRUE(waitFor(mainSceneUp)) << "logged in without a tap";
 }
 
-// The words on the start screen, the advisory, the age rating, the agreement and the status lines of the loading and
-// the login, speak the edition's language.
+// Our own words on the start screen, the advisory, the age rating and the agreement, speak the edition's language;
+// the status lines of the loading and the login are the phone's own in either.
 TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
     const struct {
         bool chinese;
@@ -95,11 +95,9 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
         const char* age;
         const char* agree;
         const char* logIn;
-        const char* loading;
-        const char* loggingIn;
     } editions[] = {
-        {false, "Healthy Play", "Age Rating", "I have read and agree", "Log In", "Loading", "Logging in"},
-        {true, "健康游戏提示", "适龄提示", "我已阅读并同意", "登录游戏", "正在加载场景", "正在登录"},
+        {false, "Healthy Play", "Age Rating", "I have read and agree", "Log In"},
+        {true, "健康游戏提示", "适龄提示", "我已阅读并同意", "登录游戏"},
     };
     for (const auto& edition : editions) {
         SCOPED_TRACE(edition.chinese ? "Chinese" : "English");
@@ -115,8 +113,7 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
         EXPECT_THAT(shown(screen()->ageInfo->node(), "Text"), testing::StartsWith(edition.age));
         EXPECT_THAT(shown(agreement()->_toggle->node(), "Label"), testing::StartsWith(edition.agree));
         EXPECT_EQ(shown(login()->qelvButton->node(), "Text"), edition.logIn);
-        EXPECT_EQ(screen()->mainText->text, edition.loading);
-        EXPECT_EQ(login()->text->text, edition.loggingIn);
+        EXPECT_EQ(screen()->mainText->text, "正在加载场景");
     }
 }
 
@@ -252,13 +249,13 @@ protected:
 
 TEST_F(FirstRunRestoreTest, AnArchiveThatIsNoRecordChangesNothing) {
     const Outcome noBase64 = startWithLateArchive("not Base64 at all");
-    EXPECT_EQ(noBase64.toast, "The downloaded cloud data could not be read!");
+    EXPECT_EQ(noBase64.toast, "云端数据下载错误，解析失败！");
     EXPECT_FALSE(noBase64.unlockFile) << "no empty unlock file is left behind";
 }
 
 TEST_F(FirstRunRestoreTest, AnArchiveOfAnotherRecordChangesNothing) {
     const Outcome otherRecord = startWithLateArchive(encodeBase64(writeRecordStream(makeShared<SaveGameData>())));
-    EXPECT_EQ(otherRecord.toast, "The downloaded cloud data could not be read!");
+    EXPECT_EQ(otherRecord.toast, "云端数据下载错误，解析失败！");
     EXPECT_FALSE(otherRecord.unlockFile);
 }
 
@@ -266,7 +263,7 @@ TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
     const auto record = makeShared<UnlockSaveData>();
     record->nuggets = 7;
     const Outcome restored = startWithLateArchive(encodeBase64(writeRecordStream(record)));
-    EXPECT_EQ(restored.toast, "The cloud save is downloaded!");
+    EXPECT_EQ(restored.toast, "已成功下载云端存档！");
     ASSERT_TRUE(restored.unlockFile);
     const Shared<UnlockSaveData> written =
         readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();

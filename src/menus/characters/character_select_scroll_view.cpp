@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/characters/character_select.h"
-#include "platform/platform_texts.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
 #include "progression/skin_quests.h"
@@ -282,9 +281,8 @@ void CharacterSelectScrollView::InitSkin(std::string characterName) {
     SelectSkin(0);
     skinCount = 1;
     skinName1 = skin.key;
-    skinTitle1 = skin.title;
     if (skinNameTextUI1) {
-        skinNameTextUI1->text = ShownSkinTitle(skin.title);
+        skinNameTextUI1->text = skin.title;
     }
     if (titleTextUI) {
         // The catalogue's titles are the Chinese names of the characters; in English the name table has them.
@@ -338,8 +336,9 @@ void CharacterSelectScrollView::SelectSkin(int index) {
     }
     setActive(skinNameTextUI1 ? skinNameTextUI1->node() : Ref<Node>(), false);
     if (!skinName.empty()) {
+        const std::string shownTitle = skinNameTextUI1 ? skinNameTextUI1->text : std::string();
         const Ref<SkinQuests> quests = SkinQuests::Instance();
-        const bool open = quests && quests->GetQuestUnlockStateFromName(PellwynSkinCNNameReverseFilter(skinTitle1));
+        const bool open = quests && quests->GetQuestUnlockStateFromName(PellwynSkinCNNameReverseFilter(shownTitle));
         logInfo("#skin   CurrentSkinName:{} UnlockState:{}", skinName, open);
         setActive(lockImage, !open);
         setActive(lockSkinButton, !open);
@@ -380,29 +379,15 @@ std::string CharacterSelectScrollView::GetSkinDetail() const {
     const std::string key = PellwynSkinNameFilter(skinName);
     for (const Skin& skin : kSkins) {
         if (skin.key == key) {
-            return editionText("SkinStory_" + key, skin.story);
+            return std::string(skin.story);
         }
     }
     for (const ChannelSkin& skin : kHackerSkins) {
         if (skin.key == key) {
-            return editionText("SkinStory_" + key, skin.story);
+            return std::string(skin.story);
         }
     }
     return "";
-}
-
-std::string CharacterSelectScrollView::ShownSkinTitle(std::string_view title) {
-    for (const Skin& skin : kSkins) {
-        if (skin.title == title) {
-            return editionText("SkinTitle_" + std::string(skin.key), title);
-        }
-    }
-    for (const ChannelSkin& skin : kHackerSkins) {
-        if (skin.title == title) {
-            return editionText("SkinTitle_" + std::string(skin.key), title);
-        }
-    }
-    return std::string(title);
 }
 
 bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view input) {

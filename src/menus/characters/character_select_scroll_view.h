@@ -34,11 +34,10 @@ public:
     // What it shows
     Ref<CharacterSelect> characterSelect;
     Map<std::string, bool> headSkinDict;
-    int skinCount = 0;       ///< 0 or 1
-    int nowIndex = 0;        ///< 0 for the character's own look, 1 for the skin
-    std::string skinName;    ///< the picked skin; empty for the character's own look
-    std::string skinName1;   ///< the shown character's skin
-    std::string skinTitle1;  ///< that skin's title, which also names its quest, whatever language shows it
+    int skinCount = 0;      ///< 0 or 1
+    int nowIndex = 0;       ///< 0 for the character's own look, 1 for the skin
+    std::string skinName;   ///< the picked skin; empty for the character's own look
+    std::string skinName1;  ///< the shown character's skin
 
     /// Starts again on the character's own look, with the character's skin to page to, if it has one.
     void InitSkin(std::string characterName);
@@ -68,9 +67,6 @@ public:
     /// Between the title of the mascot skin and the one that this sales channel gives it.
     static std::string PellwynSkinCNNameFilter(std::string_view title);
     static std::string PellwynSkinCNNameReverseFilter(std::string_view title);
-    /// A skin's title as the picker and the quests show it: as it stands in the Chinese edition, in our English
-    /// in any other.
-    static std::string ShownSkinTitle(std::string_view title);
     static std::string IOSQuestFix(std::string input);
     static void AdjustWidthBasedOnOther(Ref<RectNode> sourceRect, Ref<RectNode> targetRect);
     /// Whether the skin of that title is worn from the start, since no quest of the game earns it.

@@ -333,7 +333,7 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     band.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->blueBackGroud = band.node();
     const Widget skinTitle =
-        over.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).bestFit().outlined().passive();
+        over.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
     skinTitle.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->skinNameTextUI1 = skinTitle.get<Label>();
     const Widget title =

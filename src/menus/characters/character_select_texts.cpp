@@ -19,7 +19,6 @@
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
 #include "net/object_mult_agent.h"
-#include "platform/platform_texts.h"
 #include "progression/skin_quests.h"
 #include "progression/unlocks.h"
 #include "text/name_db.h"
@@ -172,14 +171,11 @@ std::string skinQuestLine(const SkinQuest& quest, int counter) {
 }
 
 std::string skinQuestText(const std::string& questBig, const SkinQuest& quest) {
-    const std::string skin =
-        CharacterSelectScrollView::ShownSkinTitle(CharacterSelectScrollView::PellwynSkinCNNameFilter(quest.Name));
+    const std::string skin = CharacterSelectScrollView::PellwynSkinCNNameFilter(quest.Name);
     if (quest.UnlockState) {
-        return questBig + "\n<color=yellow>" +
-               editionText("SkinUnlockedLine", "已解锁" + skin + "皮肤", {{"[Skin]", skin}}) + "</color>";
+        return questBig + "\n<color=yellow>已解锁" + skin + "皮肤</color>";
     }
-    return questBig + "\n<color=yellow> - " +
-           editionText("SkinQuestHeading", "解锁" + skin + "皮肤", {{"[Skin]", skin}}) + " - </color>\n" +
+    return questBig + "\n<color=yellow> - 解锁" + skin + "皮肤 - </color>\n" +
            skinQuestWords(quest.QuestDescriptionRaw) + "\n" + skinQuestLine(quest, 0) + "\n" + skinQuestLine(quest, 1) +
            "\n" + skinQuestLine(quest, 2);
 }

@@ -129,9 +129,9 @@ std::string withSoon(std::string caption) {
     return gc->allowLevelEditor ? caption : caption + " (" + interfaceText("Soon") + ")";
 }
 
-/// The mark of a new entry: the Chinese phone's own, and elsewhere ours in words.
+/// The mark of a new entry: the phone's own, and on the desktop ours in words.
 std::string newMark() {
-    return gc->phoneVersion && gc->chineseVersion ? "(新)" : " (" + interfaceText("New") + ")";
+    return gc->phoneVersion ? "(新)" : " (" + interfaceText("New") + ")";
 }
 
 /// The caption by the rules in order; empty when the caption is left as it is.

@@ -492,20 +492,20 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptio
     EXPECT_NE(shown.find(skinQuestWords(quest->QuestDescriptionRaw)), std::string::npos) << "the skin quest follows it";
 }
 
-// The skin quest's own words, its heading, its goal and its counters, are in the edition's language, an English
-// counter with a blank after its colon as in the quest panel.
+// The skin quest's own words, its goal and its counters, are in the edition's language, an English counter with a
+// blank after its colon as in the quest panel; the frame around the skin's title is the phone's own.
 TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdition) {
-    const std::tuple<bool, const char*, const char*, const char*> editions[] = {
-        {false, " - Unlock the First-Rank Official skin - ", "Drop the Mayor's Hat into a hole 25 times",
-         "Hats dropped into holes: 0/25"},
-        {true, " - 解锁一品官员皮肤 - ", "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
+    const std::tuple<bool, const char*, const char*> editions[] = {
+        {false, "Drop the Mayor's Hat into a hole 25 times", "Hats dropped into holes: 0/25"},
+        {true, "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
     };
-    for (const auto& [chinese, heading, goal, counter] : editions) {
+    for (const auto& [chinese, goal, counter] : editions) {
         CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
         select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
         runFrames(2);
         const std::string& shown = select.questBigPro->text;
-        EXPECT_NE(shown.find(std::string(heading) + "</color>\n" + goal + "\n"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(std::string(" - 解锁一品官员皮肤 - </color>\n") + goal + "\n"), std::string::npos)
+            << shown;
         EXPECT_NE(shown.find(std::string("<color=white>") + counter + "</color>"), std::string::npos) << shown;
     }
 }
@@ -903,26 +903,14 @@ TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBa
     }
 }
 
-// The skin's title and story are the Chinese edition's own and ours in English elsewhere; an earned skin shows open
-// in either, though its quest is named by the Chinese title.
-TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterAndItsSkinInTheLanguageOfTheEdition) {
-    const std::tuple<bool, const char*, const char*> editions[] = {
-        {false, "First-Rank Official", "A drifter from the slums"},
-        {true, "一品官员", "贫民窟的流浪汉"},
-    };
-    for (const auto& [chinese, skinTitle, story] : editions) {
+TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfTheEdition) {
+    for (const bool chinese : {false, true}) {
         CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
-        SkinQuests::Instance()->GetQuest("Hobo")->UnlockState = true;
         select.SetupSlotAgent(0, "Hobo", gc->playerAgent);
         runFrames(2);
-        CharacterSelectScrollView& skins = *select.mobileScrollView;
+        const CharacterSelectScrollView& skins = *select.mobileScrollView;
         ASSERT_TRUE(skins.title->activeSelf()) << "the drifter has a skin, so the picker's title shows";
         EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent"));
-        EXPECT_EQ(skins.skinNameTextUI1->text, skinTitle);
-        skins.NextBtnOnClick();
-        EXPECT_EQ(skins.skinName, "Judge");
-        EXPECT_TRUE(skins.GetSkinDetail().starts_with(story)) << skins.GetSkinDetail();
-        EXPECT_FALSE(skins.lockImage->activeSelf()) << "the earned skin is open, " << skinTitle;
     }
 }
 

@@ -103,9 +103,8 @@ TEST_F(GameTest, TheArchivePanelsLoadingCoverFadesInAndTypesWhileATransferRuns) 
     ASSERT_TRUE(mask);
     ASSERT_TRUE(mask->text);
     EXPECT_TRUE(mask->text->node()->activeInHierarchy());
-    // Long enough to type the desktop's "Loading..." to its end and start it again.
     std::vector<int> shown;
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < 10; ++step) {
         runFor(0.1s);
         shown.push_back(mask->text->visibleCharacters);
     }
