@@ -334,6 +334,13 @@ void MainGUI::CloseCharacterSelectPanels(bool doAnnounce) {
     }
     for (const Ref<MainGUI> gui : everyGUI()) {
         gui->openedCharacterSelect = false;
+        // The pointer leaves the slot it rests on with the screen, and so the character's name under it goes too:
+        // no fade follows a choice on a floor that is already running.
+        for (const Ref<InvSlot> slot : gui->AllSlots) {
+            if (slot && slot->overSlot && slot->slotType == "CharacterSelect") {
+                slot->ExitSlot();
+            }
+        }
     }
     if (!justClosedCharacterSelect) {
         justClosedCharacterSelect = true;

@@ -411,6 +411,21 @@ TEST_F(CharacterSelectTest, ClearingACharacterOpenedByThePointerOpensItsEmptiedS
         << "the slot's hint \"" << gc->mainGUI->invInterface->cursorTextString->text << "\" shows over the prompt";
 }
 
+// The name of the character under a resting pointer goes with the screen: an online player who chooses on a floor
+// that is already running has no fade-out to clear it, and it followed the pointer over the floor.
+TEST_F(CharacterSelectTest, TheNameUnderTheRestingPointerGoesWhenTheScreenCloses) {
+    CharacterSelect& select = openAtHomeBase();
+    InvSlot& slot = *select.selectedInvSlot[0];
+    slot.EnteredSlot();
+    const InvInterface& screen = *gc->mainGUI->invInterface;
+    ASSERT_TRUE(screen.cursorTextCanvas->enabled());
+    gc->mainGUI->HideCharacterSelect();
+    runFrames(30);
+    ASSERT_FALSE(gc->mainGUI->openedCharacterSelect);
+    EXPECT_FALSE(screen.cursorTextCanvas->enabled()) << "\"" << screen.cursorTextString->text << "\" stays";
+    EXPECT_FALSE(slot.overSlot);
+}
+
 TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
     saveRex([](CharacterCreation& editor) {
         editor.hairType = "Mohawk";
