@@ -458,9 +458,9 @@ private:
         } else if (hands_.phone()) {
             // The home base has a menu button of its own at the top right; the floors' pause button stands hidden
             // there.
-            if (!hands_.touch("ButtonHallMenu")) {
-                hands_.touch("ButtonPause");
-            }
+            const Ref<MobileControllerManager> layout = MobileControllerManager::Instance();
+            const bool homeBase = layout && shown(layout->node()->findDeep("ButtonHallMenu"));
+            hands_.touch(homeBase ? "ButtonHallMenu" : "ButtonPause");
         } else {
             hands_.key(Key::Escape);
         }
