@@ -42,8 +42,6 @@ constexpr Vec2 kPopupSize{820, 360};
 /// The shade over a paused game: lighter than a question's, so that the floor can still be seen.
 constexpr Color kPauseShade = theme::kInk.withAlpha(0.5F);
 constexpr float kContentHeight = 640;
-/// Where the lines of the logo end, measured from the top of the screen.
-constexpr float kPanelTopBelowLogo = 240;
 constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};

@@ -16,6 +16,9 @@ inline constexpr float kMainButtonStep = kMenuRowSize.y;
 /// A menu button: its caption comes from its name, through the button helper.
 Widget menuButton(const Widget& parent, std::string name, std::function<void()> onClick = {});
 
+/// Where the lines of the logo end, measured down from the top of the screen.
+inline constexpr float kPanelTopBelowLogo = 240;
+
 /// The size of the menu's tall panels; the settings panels are made shorter where their rows leave room.
 inline constexpr Vec2 kMenuPanelSize{760, 820};
 

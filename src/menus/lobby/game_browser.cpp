@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/lobby/lobby_panels.h"
+#include "menus/lobby/lobby_template.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/scroll_helpers.h"
@@ -250,6 +251,7 @@ void MenuGUI::OpenMultiplayerJoin() {
         return;
     }
     multiplayerJoin->setActive(true);
+    placeGameBrowser(multiplayerJoin);
     // The phone's server notice stands beside the online menu, where the wide browser would cover half of it: the
     // browser puts it away as the LAN panel does, and the browser's close lets the next check leave it away.
     if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();

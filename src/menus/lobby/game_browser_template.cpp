@@ -1,8 +1,11 @@
 // The layout of the room browser: its controls above the list, the column headings, the list with its scroll bar
 // and its edge marks, and the templates of a row for the desktop and for the phone. The browser finds every part by
 // name and moves some of them by build as it opens.
+#include <algorithm>
+
 #include "core/scene_lookup.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -275,6 +278,22 @@ const Template kGameListing("GameListing", buildDesktopRow);
 const Template kGameListingPhone("GameListingM", buildPhoneRow);
 
 }  // namespace
+
+void placeGameBrowser(Ref<Node> panel) {
+    const Ref<RectNode> rect = panel ? panel->get<RectNode>() : Ref<RectNode>();
+    const Ref<RectNode> around = rect && panel->parent() ? panel->parent()->get<RectNode>() : Ref<RectNode>();
+    if (!rect || !around) {
+        return;
+    }
+    // A little below the middle the browser covers the logo on a 16:9 screen. A taller screen would show the tops of
+    // the letters above it, so unless the logo has room above it the browser's top rises to where it stands on 16:9,
+    // and its foot stays where the other panels end.
+    const float height = around->height();
+    const float top = (height - kBrowserPanelSize.y) / 2 + kBrowserPanelBelowMiddle;
+    const float rise = top >= kPanelTopBelowLogo ? 0 : std::max(0.0F, (height - kReferenceCanvasSize.y) / 2);
+    rect->setSize({kBrowserPanelSize.x, kBrowserPanelSize.y + rise});
+    rect->setAnchoredPosition({rect->anchoredPosition().x, rise / 2 - kBrowserPanelBelowMiddle});
+}
 
 void buildGameBrowserRows(const Widget& menu, Ref<MenuGUI> gui) {
     gui->gameListingPrefab = "GameListing";

@@ -16,5 +16,7 @@ void typeIntoOnPress(const Widget& row, const Widget& field);
 
 /// The room browser's controls, list and row templates.
 void buildGameBrowserRows(const Widget& menu, Ref<MenuGUI> gui);
+/// Stands the room browser over the logo, or under it where the screen is tall enough to show both whole.
+void placeGameBrowser(Ref<Node> panel);
 
 }  // namespace gorvanth

@@ -10,12 +10,15 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/net/transport.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "net/game_listing.h"
@@ -102,6 +105,45 @@ protected:
         return notice->activeInHierarchy() ? notice->find("Text")->get<Label>()->text : std::string();
     }
 };
+
+// The browser is the title's tallest panel and stands over the logo and the online menu that opened it. On a screen
+// taller than 16:9 the logo shows whole above it or not at all, never the tops of its letters over the browser's edge,
+// and the menu beneath does not show below it.
+TEST_F(GameBrowserTest, TheLogoShowsWholeAboveTheBrowserOrNotAtAllWhateverTheScreensShape) {
+    struct Shape {
+        int width;
+        int height;
+        bool logoAbove;
+    };
+    for (const Shape shape : {Shape{1280, 720, false}, Shape{1600, 1000, false}, Shape{1280, 1024, true}}) {
+        openBrowser();
+        engine::Screen::setResolution(shape.width, shape.height, false);
+        runFrames(2);
+        menu().OpenMultiplayerJoin();
+        runFor(3s);
+        const Ref<Node> letters = menu().node()->findDeep("LogoSprite");
+        ASSERT_TRUE(letters && letters->activeInHierarchy());
+        const Rect logo = letters->get<RectNode>()->screenRect();
+        const Rect panel = menu().multiplayerJoin->get<RectNode>()->screenRect();
+        const engine::Texture picture = engine::Renderer::capture();
+        int light = 0;
+        // The screen's y grows upward: above the panel is beyond its top edge.
+        for (int x = std::max(0, toInt(logo.x)); x < std::min(shape.width, toInt(logo.max().x)); ++x) {
+            for (int y = std::max(0, toInt(panel.max().y) + 1); y < std::min(shape.height, toInt(logo.max().y)); ++y) {
+                light += picture.pixel(x, shape.height - 1 - y).g > 200 ? 1 : 0;
+            }
+        }
+        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        const Rect beneath = menu().multiplayerMenu->get<RectNode>()->screenRect();
+        EXPECT_LE(panel.y, beneath.y + 1) << where << ": the online menu beneath does not show below the browser";
+        if (shape.logoAbove) {
+            EXPECT_GE(logo.y, panel.max().y) << where << ": the logo stands whole above the browser";
+            EXPECT_GT(light, 500) << where;
+        } else {
+            EXPECT_EQ(light, 0) << where << ": the browser covers every letter";
+        }
+    }
+}
 
 TEST_F(GameBrowserTest, OnTheDesktopAJoinGoesByTheNameTypedInYourName) {
     openBrowser();
