@@ -13,7 +13,8 @@
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 //   --join-room NAME  with --services and --settings, open the title and join that online room from the room list;
-//                  on the phone edition (--edition phone, with --platform-user) once the platform login is through
+//                  on the phone edition (--edition phone, with --platform-user) once the platform login is through;
+//                  one player, as in a LAN game, so --players above 1 is refused
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
@@ -286,7 +287,7 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.add_option("--join-room", own.joinRoom,
                    "Open the title and join the online room of that name from the list of rooms, as a player who "
                    "picks it there does (with --services and --settings; on the phone edition, once the login of "
-                   "--platform-user is through)")
+                   "--platform-user is through; one player, so not with --players above 1)")
         ->option_text("NAME");
     usage = app.help();
     // The parser takes its arguments from the back.
