@@ -40,7 +40,9 @@ void addChatLine(const std::string& line) {
 }
 
 std::optional<NumberedKick> numberedKick(std::string_view message) {
-    for (int number = 1; number <= 4; ++number) {
+    // A room or a LAN game of more than four players has colours up to eight, and "/kick" lists them all.
+    constexpr int kLastColour = 8;
+    for (int number = 1; number <= kLastColour; ++number) {
         if (message == "/kick " + std::to_string(number)) {
             return NumberedKick{.number = number, .ban = false};
         }

@@ -25,7 +25,7 @@ struct NumberedKick {
     int number = 0;
     bool ban = false;
 };
-/// The numbered form, "/kick 1" to "/kick 4" or "/ban 1" to "/ban 4", that the message is exactly; none otherwise.
+/// The numbered form, "/kick 1" to "/kick 8" or "/ban 1" to "/ban 8", that the message is exactly; none otherwise.
 std::optional<NumberedKick> numberedKick(std::string_view message);
 /// The player that a named kick or ban ("/kick Bob") names: the one whose whole name, in any case, is the text after
 /// the command word; failing that, the last of the list whose name the message holds anywhere. None if no name fits.

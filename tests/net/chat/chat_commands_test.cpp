@@ -94,6 +94,32 @@ TEST_F(ChatCommands, TheRoomOwnersKickAndBanInTheChatGoToTheRoomsServer) {
     rooms.HostUserID = ownerBefore;
 }
 
+// A game of more than four players has colours up to eight, which "/kick" lists: the number that the list offers
+// sends that player away, on the host and through the room's server alike.
+TEST_F(ChatCommands, APlayerOfAColourPastTheFourthGoesByTheNumberThatTheListOffers) {
+    guest->setPlayerColor(6);
+    guest->steamID = 77;
+    gc->chatLog->ResetChatlog();
+    player->objectMult->ShowChatCommand("/kick");
+    ASSERT_NE(gc->chatLog->chatlogText->text.find("6. Bob"), std::string::npos) << gc->chatLog->chatlogText->text;
+
+    MultiPlayManager& rooms = *MultiPlayManager::Instance();
+    const std::uint64_t ownerBefore = rooms.HostUserID;
+    rooms.HostUserID = QelvConfig::IntUserID();
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    gc->serverPlayer = false;
+    player->objectMult->ShowChatCommand("/ban 6");
+    gc->serverPlayer = true;
+    EXPECT_EQ(calls.names, List<std::string>{"CmdKickPlayerUID"});
+    calls = {};
+    rooms.HostUserID = ownerBefore;
+
+    player->objectMult->ShowChatCommand("/kick 6");
+    EXPECT_TRUE(guest->clientBeingKicked);
+    EXPECT_FALSE(guest->clientBeingBanned);
+}
+
 // "/ban bob" bans Bob, although "o", later in the list, is a name that the line holds too; a name that only the line
 // holds is the choice when no player has the named text for a whole name.
 TEST_F(ChatCommands, ANamedBanRemovesThePlayerOfThatWholeNameBeforeOneWhoseNameTheLineHolds) {
