@@ -309,7 +309,18 @@ void ObjectMult::OnRpcAddItem(int itemNetID, std::string itemName, int itemCount
         ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
                      std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
                      tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
-    agent->inventory->AddItemOrDrop(item, 2);
+    // This peer's copy of someone else's agent may have run out of room where the server's has not. The server has
+    // already placed the item, and a client may not drop things for an agent it does not own, so the copy holds it
+    // beyond its slots as a picked-up item that did not fit would be.
+    InvDatabase& inventory = *agent->inventory;
+    if (agent->localPlayer) {
+        inventory.AddItemOrDrop(item, 2);
+    } else if (inventory.hasEmptySlotForItem(item)) {
+        inventory.AddItem(item, 2);
+    } else {
+        logError("Added item to failsafe list: {}", item->invItemName);
+        inventory.failsafeItemList.add(item);
+    }
     item->agent = agent;
     item->database = agent->inventory;
 }

@@ -8,6 +8,8 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/combat/combat_online_fixture.h"
@@ -96,6 +98,28 @@ TEST_F(StatsAndSpawnsTest, AStatOfASpareThatAPlayerPastTheFourSlotsHoldsTravelsO
     EXPECT_EQ(gc->backupAgent0[4]->objectMult->GetFromBackupAgent(), Ref<Agent>()) << "a person's spare stays its own";
     other->setPlayerColor(2);
     EXPECT_EQ(other->objectMult->GetBackupAgent(), gc->backupAgent2) << "the first four keep their slots";
+}
+
+TEST_F(StatsAndSpawnsTest, AnotherMachinesKillerTakesItsAmmoBonusOnTheHostToo) {
+    for (const char* name : {"KillProfiterAmmo", "KillProfiterHealth"}) {
+        other->inventory->AddItem(InvItem::Create(name, 1));
+    }
+    other->statusEffects->ChangeHealth(-20);
+    const float health = other->health;
+    cop->lastHitByAgent = other;
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    cop->statusEffects->ActivateKillProfiter();
+    const List<std::string> names = calls.names;
+    calls = {};
+    EXPECT_EQ(names.count([](const std::string& name) { return name == "RpcItemFunction"; }), 2);
+    EXPECT_EQ(other->statusEffects->killProfiterAmmoCount, 1) << "the host's copy counts the kill for the ammo";
+    EXPECT_FLOAT_EQ(other->health, health) << "the health comes only on the killer's own machine";
+
+    other->objectMult->OnRpcItemFunction("KillProfiterHealth");
+    EXPECT_FLOAT_EQ(other->health, health) << "the host does not run it again";
+    asClient([&] { other->objectMult->OnRpcItemFunction("KillProfiterHealth"); });
+    EXPECT_FLOAT_EQ(other->health, health + 5);
 }
 
 TEST_F(StatsAndSpawnsTest, DamageFromAClientCannotBeNegativeAndAnObjectThatAccumulatesAddsItUp) {

@@ -65,6 +65,23 @@ TEST_F(InventoryOnlineTest, AClientsOwnAddReachesTheServerAndEveryoneButItself) 
     EXPECT_EQ(countOf(player, "Banana"), before + 4) << "arrays that are not of ten are dropped";
 }
 
+TEST_F(InventoryOnlineTest, AnItemForAnotherAgentWhoseCopyHereIsFullIsHeldBeyondItsSlotsAndNothingIsDropped) {
+    const Ref<Agent> other = spawnAgent("Slum", at(3));
+    List<Shared<InvItem>>& slots = other->inventory->InvItemList;
+    for (int i = 0; i < slots.size(); ++i) {
+        slots[i] = InvItem::Create("Rock", 1);
+        slots[i]->invItemName = "Rock" + std::to_string(i);
+    }
+    ASSERT_FALSE(other->inventory->hasEmptySlotForItem(InvItem::Create("Banana", 1)));
+    forgetSent();
+    asClient([&] { sendAdd(other, InvItem::Create("Banana", 2), false); });
+    runFrames(2);
+    EXPECT_FALSE(sent().contains("CmdDropItem")) << join(sent(), ",");
+    EXPECT_TRUE(itemsOnTheFloor("Banana").empty());
+    EXPECT_TRUE(other->inventory->HasItem("Banana")) << "the copy holds what the server gave it";
+    EXPECT_TRUE(logged("Added item to failsafe list: Banana"));
+}
+
 TEST_F(InventoryOnlineTest, APartOfAStackDropsLeavingTheServersCopyWhatTheClientKeptAndAllOfItAsAPartTakesTheCopy) {
     const Shared<InvItem> stack = give(player, "Banana", 5);
     const ItemWire w = ItemWire::of(*stack);

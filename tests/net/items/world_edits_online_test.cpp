@@ -4,6 +4,7 @@
 #include "engine/net/wire.h"
 #include "net/items/items_online_fixture.h"
 #include "world/objects/furniture/build_mode.h"
+#include "world/objects/furniture/window.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -143,6 +144,44 @@ TEST_F(WorldEditsOnlineTest, AClientsBuildEditRunsOnTheServerAndAnotherPlayersOn
     asClient([&] { cop->objectMult->OnRpcBuildWall(other); });
     runFrames(2);
     EXPECT_TRUE(wallAt(other));
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class WindowOnFloorOnlineTest : public GameTest {};
+
+TEST_F(WindowOnFloorOnlineTest, AWindowThatBreaksOnTheHostSendsItsWallOnce) {
+    startGame({.character = "Soldier", .seed = "abc", .hostLan = 0});
+    runFrames(2);
+    Ref<Window> window;
+    for (const Ref<Window>& standing : gc->windowList) {
+        if (standing && standing->node()->activeInHierarchy() && !window) {
+            window = standing;
+        }
+    }
+    ASSERT_TRUE(window) << "the floor has a standing window";
+    const Vec2 spot = window->node()->position().xy();
+    sentCalls() = {.keep = true};
+    window->SpecialWindowDestroy({});
+    runFrames(3);
+    int walls = 0;
+    for (int i = 0; i < sentCalls().names.size(); ++i) {
+        if (sentCalls().names[i] == "RpcDestroyWall") {
+            WireReader reader(sentCalls().arguments[i]);
+            const int count = reader.count(8).value_or(0);
+            for (int w = 0; w < count; ++w) {
+                const float x = reader.f32();
+                const Vec2 wall(x, reader.f32());
+                walls += wall == spot ? 1 : 0;
+            }
+        }
+    }
+    sentCalls() = {};
+    EXPECT_EQ(walls, 1) << "the window's wall travels to the peers once";
 }
 
 }  // namespace
