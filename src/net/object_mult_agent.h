@@ -135,6 +135,12 @@ public:
     PACKED_NUMBER(intsPack6, 6, equippedArmor, setEquippedArmor)
     PACKED_NUMBER(intsPack6, 7, equippedSpecialAbility, setEquippedSpecialAbility)
 
+    /// On the server: the colour that `combatMeleeOpponentNum` last handed this agent's close fight to, kept when the
+    /// fight is taken back or handed on, and the real time of that. The client of that colour may still send the
+    /// fight's calls until the change has reached it.
+    int handedBackFrom = 0;
+    float handedBackAt = 0.0f;
+
     /// Forgets this peer's own view of the client-owned flags.
     void clearCachedFlags();
 

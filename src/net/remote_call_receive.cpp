@@ -95,6 +95,20 @@ bool drives(const Agent& named, const Ref<Agent>& player) {
     return foe && foe->mindControlAgent == player;
 }
 
+/// Real seconds in which the host still takes a driven agent's calls from the client whose player's fight with it
+/// was just taken back or handed on. The change reaches that client with the agent's next update, its fight runs
+/// on until its next step, and what it sent meanwhile is still on the way back: on a slow link all of that together
+/// stays well under a second.
+constexpr float kHandBackGrace = 1.0f;
+
+/// Whether the fight of that player with the agent was taken back so lately that the change may not have reached
+/// that player's client yet.
+bool justHandedBack(const Agent& named, const Ref<Agent>& player) {
+    return player && named.oma && player->oma && named.oma->handedBackFrom != 0 &&
+           named.oma->handedBackFrom == player->oma->playerColor() &&
+           Time::realTime() - named.oma->handedBackAt < kHandBackGrace;
+}
+
 bool refuse(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
             std::string_view why) {
     logWarning("Command {} on {} from connection {} is dropped: {}.", row.name, component.debugName(),
@@ -181,7 +195,9 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
                 return true;
             }
             const Ref<Agent> player = playerOf(from);
-            return drives(*named, player) ? true : refuse(row, component, from, "its player does not drive that agent");
+            return drives(*named, player) || justHandedBack(*named, player)
+                       ? true
+                       : refuse(row, component, from, "its player does not drive that agent");
         }
         default:
             return true;

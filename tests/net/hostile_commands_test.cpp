@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/combat.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
 #include "engine/net/wire.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
 #include "items/inv_database.h"
@@ -194,6 +196,64 @@ TEST_F(HostileCommandsTest, AGuestPlacesAPersonFarOnlyWhenItsPlayerDrivesIt) {
     }
     EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 places Cop"));
     EXPECT_TRUE(loggedWith("units from where it is, and is dropped"));
+}
+
+// A guest's swing for a person whose fight with its player the host has just taken back crosses that change on the
+// way: the host takes it until the change can have reached that guest, and never takes it from another guest.
+TEST_F(HostileCommandsTest, AGuestsSwingForAFightJustTakenBackLandsOnlyUntilTheGuestCanKnow) {
+    other->oma->setPlayerColor(2);
+    const Ref<Agent> third = spawnAgent("Hobo", at(0, 3));
+    third->isPlayer = 3;
+    third->oma->setPlayerColor(3);
+    const Shared<NetworkConnection> thirdsGuest = makeShared<NetworkConnection>();
+    thirdsGuest->connectionId = 43;
+    thirdsGuest->verified = true;
+    thirdsGuest->identity = third->get<NetworkIdentity>();
+    third->get<NetworkIdentity>()->connectionToClient = thirdsGuest;
+
+    const CallRow* row = findCall(fnv1a("ObjectMult.CmdNPCAttackMeleeObject(uint,uint,bool)"));
+    ASSERT_NE(row, nullptr);
+    const auto swingFrom = [&](const Ref<Agent>& sender, const Shared<NetworkConnection>& from) {
+        const int dropped = callCounts().dropped;
+        WireWriter call;
+        writeCallHeader(call, sender->objectMult->netId(), networkComponentIndex(*sender->objectMult), row->id);
+        call.raw(argumentsOf(cop->objectNetID, sender->objectNetID, false));
+        WireReader reader(call.bytes());
+        netSession::receiveCall(from, true, reader);
+        return callCounts().dropped == dropped;
+    };
+    // The host hands the cop's fight to the guest's colour; the cop stands far from where the guests see it, so no
+    // client is given its movement and only the fight says who drives it.
+    cop->inventory->EquipWeapon(cop->inventory->fist, false);
+    cop->objectMult->NetworkmultPos(cop->tr->position().xy() + Vec2{20, 0});
+    const auto fight = [&](const Ref<Agent>& foe) {
+        cop->opponent = foe;
+        cop->mostRecentGoalCode = goalType::Battle;
+        cop->combat->onSearch = false;
+        cop->objectMult->UpdateObjectMult();
+    };
+    fight(other);
+    ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 2);
+    ASSERT_FALSE(cop->objectMultPlayfield->clientWithControl);
+    EXPECT_TRUE(swingFrom(other, guest));
+    EXPECT_FALSE(swingFrom(third, thirdsGuest)) << "a fight handed to another";
+
+    fight({});
+    ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 0);
+    EXPECT_TRUE(swingFrom(other, guest)) << "sent before the guest heard that its fight was taken back";
+    EXPECT_FALSE(swingFrom(third, thirdsGuest));
+    passRealTime(1.0F);
+    EXPECT_FALSE(swingFrom(other, guest)) << "the change has reached the guest by now";
+    EXPECT_TRUE(loggedWith("its player does not drive that agent"));
+
+    // Handed on to the third player: the guest's late swing still lands for a moment, the third's at once.
+    fight(other);
+    fight(third);
+    ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 3);
+    EXPECT_TRUE(swingFrom(other, guest));
+    EXPECT_TRUE(swingFrom(third, thirdsGuest));
+    passRealTime(1.0F);
+    EXPECT_FALSE(swingFrom(other, guest));
 }
 
 TEST_F(HostileCommandsTest, AGuestsHitsOnAnotherPlayerLandOnlyWhilePlayersMayFight) {

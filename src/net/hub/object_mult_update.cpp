@@ -228,7 +228,7 @@ struct Pass {
                     releaseHandOver();
                 }
             } else {
-                packed.setCombatMeleeOpponentNum(opponent->isPlayer != 0 ? opponent->oma->playerColor() : -1);
+                handMeleeTo(opponent->isPlayer != 0 ? opponent->oma->playerColor() : -1);
                 const bool battling = self.mostRecentGoalCode == goalType::Battle;
                 if (hub.clientHasControl) {
                     if ((!battling && aliveOrLongDead(self)) || longDead(self)) {
@@ -253,8 +253,18 @@ struct Pass {
         }
     }
 
+    /// Whose client runs the agent's close fight; the colour that loses it is remembered with the time.
+    void handMeleeTo(int colour) {
+        const int was = packed.combatMeleeOpponentNum();
+        packed.setCombatMeleeOpponentNum(colour);
+        if (was != 0 && packed.combatMeleeOpponentNum() != was) {
+            packed.handedBackFrom = was;
+            packed.handedBackAt = Time::realTime();
+        }
+    }
+
     void releaseHandOver() {
-        packed.setCombatMeleeOpponentNum(0);
+        handMeleeTo(0);
         if (hub.clientHasControl) {
             stopHandOver();
         }
