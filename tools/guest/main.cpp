@@ -19,8 +19,8 @@
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
-// It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must
-// agree on: the agents with their health, the health bars over them, the weapon in hand and their state, what each
+// It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must agree on: the
+// agents with their health, the health bars over them, the weapon in hand, their state and how they died, what each
 // player carries, the floor's broken walls, spills and lakes, the missions, what the chat shows, every explosion that
 // it saw start, with whether its fireball was drawn and its sound played, and the run's clocks. Tests of online play
 // start several of these side by side.
