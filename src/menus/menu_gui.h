@@ -431,6 +431,9 @@ public:
     /// menu's question does: it takes it as it opens, on the answer given, and gives it back as it closes.
     void selectInPopup(Ref<Selectable> answer);
     void leavePopup(Ref<Node> popup);
+    /// The selection a panel beneath takes by itself; while such a popup holds the selection, it is the one that the
+    /// popup gives back, unless the panel already chose one as it opened.
+    void selectBeneathPopup(Ref<Selectable> selection);
 
     // First start, users and pads
     void FirstStartStuff();

@@ -3,6 +3,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "editor/custom_game_info_pad.h"
+#include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/feedback_form.h"
 #include "menus/widgets/yes_no_popup.h"
@@ -33,6 +34,10 @@ struct BackRow {
 const BackRow kBackOrder[] = {
     // The scene's two-answer popup stands over every panel of the menu; going back from it answers No.
     {[](const MenuGUI&) { return YesNoPopup::showing(); }, [](MenuGUI&) { YesNoPopup::Instance->OnNoClicked(); }},
+    // So does the notice of the same kind; going back from it dismisses it for this time only: its confirm action
+    // does not run and no date is stored.
+    {[](const MenuGUI&) { return IgnoreTodayPopup::showing(); },
+     [](MenuGUI&) { IgnoreTodayPopup::Instance()->Close(); }},
     {[](const MenuGUI& m) { return shown(m.yesNoScreen); }, [](MenuGUI& m) { m.CloseYesNoScreen(); }},
     {[](const MenuGUI&) { return gc->demoMode; }, [](MenuGUI& m) { m.CloseMainMenu(); }},
     {[](const MenuGUI& m) { return shown(m.notification); }, [](MenuGUI& m) { m.CloseNotification(); }},

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
+#include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_steps.h"
 #include "menus/options/control_mapper.h"
@@ -53,6 +54,9 @@ bool keyboardDrives(const MenuGUI& menu) {
 Ref<Node> openPopup(const MenuGUI& menu) {
     if (YesNoPopup::showing()) {
         return YesNoPopup::Instance->node();
+    }
+    if (IgnoreTodayPopup::showing()) {
+        return IgnoreTodayPopup::Instance()->node();
     }
     if (shown(menu.yesNoScreen)) {
         return menu.yesNoScreen;

@@ -10,6 +10,7 @@
 #include "input/player_control.h"
 #include "input/touch/ui_handle.h"
 #include "menus/characters/character_creation.h"
+#include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
@@ -100,6 +101,18 @@ void popupNo(MenuGUI& /*menu*/) {
     answerPopup(false);
 }
 
+void noticeConfirm(MenuGUI& /*menu*/) {
+    if (IgnoreTodayPopup::showing()) {
+        IgnoreTodayPopup::Instance()->OnConfirm();
+    }
+}
+
+void noticeIgnore(MenuGUI& /*menu*/) {
+    if (IgnoreTodayPopup::showing()) {
+        IgnoreTodayPopup::Instance()->OnIgnore();
+    }
+}
+
 void nothing(MenuGUI& /*menu*/) {}
 
 using Press = void (*)(MenuGUI&);
@@ -162,6 +175,8 @@ constexpr PressRow kPresses[] = {
     {.name = "NoButton", .operation = &MenuGUI::PressedNoButton},
     {.name = "PopupYesButton", .press = popupYes},
     {.name = "PopupNoButton", .press = popupNo},
+    {.name = "ConfirmButton", .press = noticeConfirm},
+    {.name = "IgnoreTodayButton", .press = noticeIgnore},
     {.name = "OKButton", .operation = &MenuGUI::PressedOKButton},
     {.name = "NoThanksButton", .operation = &MenuGUI::PressedNoThanksButton},
     {.name = "DoneButtonCreditsMenu", .operation = &MenuGUI::PressedCloseCreditsMenu},

@@ -15,6 +15,7 @@
 #include "hud/main_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/characters/character_creation.h"
+#include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
@@ -312,16 +313,30 @@ struct SidewaysMove {
         return {};
     }
 
-    /// The answers of the scene's two-answer popup stand side by side as the question's do.
+    /// The answers of the scene's two-answer popups stand side by side as the question's do.
     bool popupAnswer() const {
-        if (!oneOf(name, {"PopupYesButton", "PopupNoButton"})) {
+        struct Answers {
+            std::string_view left;
+            std::string_view right;
+            Ref<Node> (*popup)();
+        };
+        static constexpr Answers kPopups[] = {
+            {"PopupYesButton", "PopupNoButton",
+             [] { return YesNoPopup::showing() ? YesNoPopup::Instance->node() : Ref<Node>(); }},
+            {"ConfirmButton", "IgnoreTodayButton",
+             [] { return IgnoreTodayPopup::showing() ? IgnoreTodayPopup::Instance()->node() : Ref<Node>(); }},
+        };
+        const auto found = std::ranges::find_if(
+            kPopups, [&](const Answers& answers) { return name == answers.left || name == answers.right; });
+        if (found == std::end(kPopups)) {
             return false;
         }
-        const std::string_view partnerName = right ? "PopupNoButton" : "PopupYesButton";
-        if (name == partnerName || !YesNoPopup::showing()) {
+        const std::string_view partnerName = right ? found->right : found->left;
+        const Ref<Node> popup = found->popup();
+        if (name == partnerName || !popup) {
             return true;
         }
-        const Ref<Selectable> partner = componentOf<Selectable>(findBelow(YesNoPopup::Instance->node(), partnerName));
+        const Ref<Selectable> partner = componentOf<Selectable>(findBelow(popup, partnerName));
         clearHoverMark(menu.curSelected);
         playMenuMove();
         if (partner) {

@@ -15,8 +15,10 @@
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/characters/character_creation.h"
+#include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup.h"
 #include "net/object_mult.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/ro_zarudire.h"
@@ -494,6 +496,26 @@ void MenuGUI::selectInPopup(Ref<Selectable> answer) {
 void MenuGUI::leavePopup(Ref<Node> popup) {
     clearHoverMarksBelow(std::move(popup));
     moveSelection(previousCurSelected);
+}
+
+void MenuGUI::selectBeneathPopup(Ref<Selectable> selection) {
+    const bool held =
+        curSelected &&
+        ((YesNoPopup::showing() && curSelected->node()->isChildOf(YesNoPopup::Instance->node())) ||
+         (IgnoreTodayPopup::showing() && curSelected->node()->isChildOf(IgnoreTodayPopup::Instance()->node())));
+    if (!held) {
+        setCurrentSelect(std::move(selection));
+        return;
+    }
+    const auto usable = [](const Ref<Selectable>& control) {
+        return control && control->enabled() && control->node()->activeInHierarchy() && control->isInteractable();
+    };
+    // A first choice that the panel beneath made as it opened stands, as its lit row stands when no popup shows.
+    const bool panelChose = usable(previousCurSelected) && selection &&
+                            previousCurSelected->node()->parent() == selection->node()->parent();
+    if (usable(selection) && !panelChose) {
+        previousCurSelected = std::move(selection);
+    }
 }
 
 void MenuGUI::PressedNoThanksButton() {

@@ -1,12 +1,16 @@
 #include "menus/lobby/ignore_today_popup.h"
 
+#include <utility>
+
 #include <unistd.h>
 
+#include "core/game_controller.h"
 #include "engine/io/calendar.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "menus/menu_gui.h"
 #include "platform/platform_texts.h"
 
 namespace gorvanth {
@@ -18,6 +22,11 @@ constexpr long kBytesPerMB = 1024L * 1024L;
 std::string today() {
     const CalendarTime now = localTime();
     return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
+}
+
+/// The menu under the notice, which holds the keys and the pad while it stands.
+MenuGUI* menuBelow() {
+    return gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
 }
 
 }  // namespace
@@ -99,10 +108,17 @@ void IgnoreTodayPopup::Show(std::string message, std::string uniqueKey, std::fun
         ignoreButtonText->text = platformNotice("IgnoreTodayButton", defaultIgnoreText);
     }
     onConfirm = std::move(confirmAction);
+    const bool wasShown = node()->activeSelf();
     node()->setActive(true);
+    // The keys and the pad answer it as they answer the menu's own questions; its OK is offered first.
+    if (MenuGUI* const menu = menuBelow(); menu && !wasShown && confirmButton) {
+        menu->selectInPopup(confirmButton);
+        holdsSelection_ = true;
+    }
 }
 
 void IgnoreTodayPopup::OnConfirm() {
+    giveSelectionBack();
     if (const std::function<void()> action = std::move(onConfirm)) {
         action();
     }
@@ -110,6 +126,7 @@ void IgnoreTodayPopup::OnConfirm() {
 }
 
 void IgnoreTodayPopup::OnIgnore() {
+    giveSelectionBack();
     if (!saveKey.empty()) {
         prefs::setString(saveKey, today());
         prefs::save();
@@ -118,9 +135,22 @@ void IgnoreTodayPopup::OnIgnore() {
 }
 
 void IgnoreTodayPopup::Close() {
+    giveSelectionBack();
     node()->setActive(false);
     onConfirm = {};
     saveKey.clear();
+}
+
+void IgnoreTodayPopup::giveSelectionBack() {
+    // Before the confirm action runs, so that a panel which it opens takes the selection after it; and once, so that
+    // the closing after the action leaves that selection be.
+    if (MenuGUI* const menu = menuBelow(); menu && std::exchange(holdsSelection_, false)) {
+        menu->leavePopup(node());
+    }
+}
+
+bool IgnoreTodayPopup::showing() {
+    return _instance && _instance->node()->activeInHierarchy();
 }
 
 }  // namespace gorvanth

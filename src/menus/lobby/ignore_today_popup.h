@@ -49,9 +49,14 @@ public:
     void OnConfirm();
     void OnIgnore();
     void Close();
+    /// Whether the recorded popup stands on the screen.
+    static bool showing();
 
 private:
+    void giveSelectionBack();
     bool connected_ = false;
+    /// The notice took the menu's selection as it showed, and gives it back as it closes.
+    bool holdsSelection_ = false;
 };
 
 }  // namespace gorvanth

@@ -249,33 +249,20 @@ struct TwoButtonPopup {
     Ref<Label> secondText;
 };
 
-/// How a popup's answers are given.
-enum class Answers {
-    /// By the pointer or a finger alone.
-    Pressed,
-    /// Also by the keys and the pad, as the menu's own question: the answers are menu buttons, and a shade over the
-    /// whole screen keeps the pointer off the menu behind until one is chosen.
-    AsTheMenusQuestion,
-};
-
-TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName,
-                              Answers answers) {
+/// Its answers are menu buttons, so that the keys and the pad give them as they answer the menu's own questions, and a
+/// shade over the whole screen keeps the pointer off the menu behind until one is chosen.
+TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName) {
     // Left shown: each popup hides itself as it is first set up, and takes its buttons then.
-    const bool asMenu = answers == Answers::AsTheMenusQuestion;
-    Widget popup = asMenu ? menu.image(std::move(name), nullptr, kPopupSize).color(Color::clear()).passive()
-                          : menu.panel(std::move(name), kPopupSize, FrameStyle::Window);
+    Widget popup = menu.image(std::move(name), nullptr, kPopupSize).color(Color::clear()).passive();
     popup.at(Align::Center);
     popup.canvas(hud_order::kMenu + 1);
-    if (asMenu) {
-        // The shade first and the frame over it, so the frame is a child of its own.
-        popup.backdrop("Shade").fill({-theme::kShadeReach});
-        popup.panel("Frame", kPopupSize, FrameStyle::Window).fill();
-    }
+    // The shade first and the frame over it, so the frame is a child of its own.
+    popup.backdrop("Shade").fill({-theme::kShadeReach});
+    popup.panel("Frame", kPopupSize, FrameStyle::Window).fill();
     TwoButtonPopup parts{.popup = popup};
     parts.message = popup.label("Message").fill({40, 40, 40, 130}).align(Align::Center).get<Label>();
     const auto answer = [&](const char* buttonName, float x) {
-        const Widget button = asMenu ? menuButton(popup, buttonName) : popup.button(buttonName, "");
-        return button.size(kPopupButtonSize).at(Align::Bottom, {x, 35});
+        return menuButton(popup, buttonName).size(kPopupButtonSize).at(Align::Bottom, {x, 35});
     };
     const Widget first = answer(firstName, -170);
     const Widget second = answer(secondName, 170);
@@ -287,8 +274,7 @@ TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* 
 }
 
 void buildPopups(const Widget& menu) {
-    const TwoButtonPopup question =
-        twoButtonPopup(menu, "YesNoPopup", "PopupYesButton", "PopupNoButton", Answers::AsTheMenusQuestion);
+    const TwoButtonPopup question = twoButtonPopup(menu, "YesNoPopup", "PopupYesButton", "PopupNoButton");
     const Ref<YesNoPopup> yesNo = question.popup.add<YesNoPopup>();
     yesNo->messageText = question.message;
     yesNo->yesButton = question.first;
@@ -299,8 +285,7 @@ void buildPopups(const Widget& menu) {
         yesNo->InitializeUI();
     }
 
-    const TwoButtonPopup notice =
-        twoButtonPopup(menu, "IgnoreTodayPopup", "ConfirmButton", "IgnoreTodayButton", Answers::Pressed);
+    const TwoButtonPopup notice = twoButtonPopup(menu, "IgnoreTodayPopup", "ConfirmButton", "IgnoreTodayButton");
     const Ref<IgnoreTodayPopup> ignore = notice.popup.add<IgnoreTodayPopup>();
     ignore->messageText = notice.message;
     ignore->confirmButton = notice.first;

@@ -249,6 +249,9 @@ void MenuGUI::PressedMultiplayerMenu() {
 }
 
 void MenuGUI::OpenMultiplayerMenu() {
+    // The menu opens beneath the notice, which does not wait; the notice shows after it, so that it takes the
+    // selection from the menu's first one.
+    openPanel(*this, multiplayerMenu, multiplayerMenuContent, gc->phoneVersion ? "" : "MultiplayerHostButton");
     if (IgnoreTodayPopup::IsLowMemoryDevice()) {
         IgnoreTodayPopup::ShowPopup(platformNotice("LowMemoryNotice",
                                                    "游戏关卡含有大量AI和场景素材，需要较高的运行内存,\n"
@@ -256,7 +259,6 @@ void MenuGUI::OpenMultiplayerMenu() {
                                                    "推荐使用RAM≥8G 设备体验多人模式"),
                                     "OpenMultiplayerMenu", {});
     }
-    openPanel(*this, multiplayerMenu, multiplayerMenuContent, gc->phoneVersion ? "" : "MultiplayerHostButton");
     SetMultCustomContentText();
 }
 

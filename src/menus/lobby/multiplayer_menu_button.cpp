@@ -20,7 +20,8 @@ Routine MultiplayerMenuButton::SetButtonSelect() {
         }
     }
     if (menuGUI && multiplayerButtons.size() >= 2 && multiplayerButtons[1]) {
-        menuGUI->setCurrentSelect(multiplayerButtons[1]->node()->get<Selectable>());
+        // The low-memory notice may stand over the menu: then this is where its answer leaves the selection.
+        menuGUI->selectBeneathPopup(multiplayerButtons[1]->node()->get<Selectable>());
     }
 }
 

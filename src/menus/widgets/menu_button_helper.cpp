@@ -143,8 +143,8 @@ std::optional<std::string> caption(MenuButtonHelper& helper) {
     if (game.demoMode) {
         return demoCaption(helper, name);
     }
-    // The answers of the scene's two-answer popup are worded by each question that it asks.
-    if (oneOf(name, {"PopupYesButton", "PopupNoButton"})) {
+    // The answers of the scene's two-answer popups are worded by the popups themselves.
+    if (oneOf(name, {"PopupYesButton", "PopupNoButton", "ConfirmButton", "IgnoreTodayButton"})) {
         return std::nullopt;
     }
     if (contains(name, "StartCampaignGame")) {

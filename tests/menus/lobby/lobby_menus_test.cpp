@@ -339,6 +339,84 @@ TEST_F(LobbyMenusTest, ALowMemoryDeviceIsWarnedOnEntryUntilItsPlayerSaysNotAgain
     EXPECT_TRUE(popup->node()->activeInHierarchy());
 }
 
+// The notice stands over the multiplayer menu as the menu's questions stand over their panels, so a pad on the phone
+// and the keys on the desktop answer it, and going back dismisses it for this time only.
+TEST_F(LobbyMenusTest, TheLowMemoryNoticeHoldsThePadTheKeysAndThePointerTillItIsAnswered) {
+    IgnoreTodayPopup::memoryOverrideMB = 4096;
+    startOnTitle({.edition = Edition::Phone});
+    gc->playerAgent->controllerType = "Gamepad";
+    menu().OpenGameStartMenu();
+    const Ref<IgnoreTodayPopup> popup = IgnoreTodayPopup::Instance();
+    ASSERT_TRUE(popup);
+    const auto showing = [&] { return popup->node()->activeInHierarchy(); };
+    const auto enter = [&] {
+        menu().PressedMultiplayerMenu();
+        // The menu beneath picks its own selection two frames after it opens.
+        runFrames(3);
+        ASSERT_TRUE(showing());
+    };
+
+    // A pad: the notice offers its OK first, steps between its answers and stays in them, and its OK closes it.
+    enter();
+    EXPECT_EQ(selected(), "ConfirmButton");
+    menu().SelectRight();
+    EXPECT_EQ(selected(), "IgnoreTodayButton");
+    menu().SelectRight();
+    EXPECT_EQ(selected(), "IgnoreTodayButton");
+    menu().SelectLeft();
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ConfirmButton");
+    menu().SelectButton();
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
+    const std::string menusOwn = selected();
+    EXPECT_NE(menusOwn, "ConfirmButton") << "the selection goes back to the menu beneath";
+    EXPECT_TRUE(part(menusOwn)->isChildOf(menu().multiplayerMenu)) << menusOwn;
+
+    // The pad's back dismisses the notice alone, and it comes again on the next entry.
+    menu().PressedCloseMultiplayerMenu();
+    enter();
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(menu().multiplayerMenu->activeSelf()) << "the menu beneath stays open";
+    EXPECT_EQ(prefs::getString("Ignore_OpenMultiplayerMenu"), "");
+
+    // The pointer cannot reach the menu's own Back behind the notice.
+    menu().PressedCloseMultiplayerMenu();
+    enter();
+    click(part("GoBackButtonMultiplayerMenu"));
+    EXPECT_TRUE(showing());
+    EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
+
+    // The pad presses "not again today".
+    menu().SelectRight();
+    menu().SelectButton();
+    EXPECT_FALSE(showing());
+    EXPECT_NE(prefs::getString("Ignore_OpenMultiplayerMenu"), "");
+}
+
+TEST_F(LobbyMenusTest, OnTheDesktopTheKeysAnswerTheLowMemoryNotice) {
+    IgnoreTodayPopup::memoryOverrideMB = 4096;
+    startOnTitle();
+    menu().OpenGameStartMenu();
+    menu().PressedMultiplayerMenu();
+    runFrames(3);
+    const Ref<IgnoreTodayPopup> popup = IgnoreTodayPopup::Instance();
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    EXPECT_EQ(selected(), "ConfirmButton");
+    tap(Key::DownArrow);
+    EXPECT_EQ(selected(), "ConfirmButton") << "an arrow that finds nothing in the notice stays in it";
+    tap(Key::RightArrow);
+    EXPECT_EQ(selected(), "IgnoreTodayButton");
+    tap(Key::Return);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_NE(prefs::getString("Ignore_OpenMultiplayerMenu"), "");
+    EXPECT_EQ(selected(), "MultiplayerHostButton") << "the menu's own first choice, made as it opened beneath";
+    // Escape then goes back from the menu itself.
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().multiplayerMenu->activeSelf());
+}
+
 TEST_F(LobbyMenusTest, TheDesktopWithoutALoginOffersAPlayerNameOfItsLanguage) {
     openHostPanel();
     EXPECT_EQ(field("HostPlayerNameField"), "Player");
