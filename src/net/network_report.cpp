@@ -94,17 +94,19 @@ Json playerAgents() {
     for (const Ref<Agent> agent : gc->playerAgentList) {
         if (agent) {
             const Vec3 position = agent->node()->position();
-            list.push_back({{"name", agent->agentName()},
-                            {"object", agent->node()->name},
-                            {"color", agent->playerColor()},
-                            {"netId", agent->objectNetID},
-                            {"localPlayer", agent->localPlayer},
-                            {"playerUniqueID", agent->playerUniqueID()},
-                            {"realName", agent->agentRealName},
-                            {"strength", agent->strengthStatMod},
-                            {"looks", looks(*agent)},
-                            {"verified", agent->verifiedAgent},
-                            {"position", {position.x, position.y}}});
+            list.push_back(
+                {{"name", agent->agentName()},
+                 {"object", agent->node()->name},
+                 {"color", agent->playerColor()},
+                 {"netId", agent->objectNetID},
+                 {"localPlayer", agent->localPlayer},
+                 {"playerUniqueID", agent->playerUniqueID()},
+                 {"realName", agent->agentRealName},
+                 {"strength", agent->strengthStatMod},
+                 {"spareStrength", agent->myBackupAgent ? Json(agent->myBackupAgent->strengthStatMod) : Json(nullptr)},
+                 {"looks", looks(*agent)},
+                 {"verified", agent->verifiedAgent},
+                 {"position", {position.x, position.y}}});
         }
     }
     return list;
