@@ -25,9 +25,6 @@ public:
     /// The client claims the user id of a ban whose login is known: it is let in only once its own proven login
     /// shows that it is another user with the same number.
     bool awaitsBanCheck = false;
-    /// The client claims the user id that another player in the room goes by, proven by its login or as the host's
-    /// own: it is let in, or kept in, only once it proves that login too.
-    bool awaitsClaimCheck = false;
 
     /// The server has asked the device to let this client go. The device still hands over what was on its way, and
     /// none of it runs: a kicked, banned or refused client acts no more.

@@ -199,9 +199,6 @@ public:
     void OnCmdProveMyLogin(std::string token);
     Routine CheckLoginProof(std::string token, Shared<NetworkConnection> sender);
     Routine RefuseUnlessProven(Shared<NetworkConnection> sender);
-    /// What a login proven on that link lets in: the player itself, if it waited for the proof, and no one else who
-    /// goes by the same id unproven.
-    void proven(const Shared<NetworkConnection>& sender);
     void OnRpcSetSteamID(std::uint64_t other, bool usingGDK);
     void OnRpcSetIMID(std::string other);
     void OnTargetVerify(Shared<NetworkConnection> target);

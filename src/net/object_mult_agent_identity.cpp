@@ -256,41 +256,6 @@ Admission banCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>&
     return Admission::AwaitProof;
 }
 
-/// Whether the services vouched for that user id on the link.
-bool provenOn(const Shared<NetworkConnection>& link, std::uint64_t userId) {
-    return link && userId != 0 && link->provenUserId == userId;
-}
-
-/// Another player in the room that goes by that user id as its own: the host's own player, or one whose login proved
-/// it.
-Ref<Agent> holderOf(std::uint64_t userId, const Ref<Agent>& claimant) {
-    for (const Ref<Agent> player : gc->playerAgentList) {
-        if (player && player != claimant && player->steamID == userId &&
-            (player == gc->playerAgent || (player->oma && provenOn(connectionOf(*player->oma), userId)))) {
-            return player;
-        }
-    }
-    return {};
-}
-
-/// A user id is a login's, and two in one room are one user twice, of whom one is let go: a client that claims the
-/// id of another player in the room, without a login that proves it, would have that player let go. It waits for
-/// its proof.
-Admission claimCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
-    const std::uint64_t claimed = self.agent->steamID;
-    if (!sender || sender->isLocal() || claimed == 0 || provenOn(sender, claimed)) {
-        return Admission::Admit;
-    }
-    const Ref<Agent> holder = holderOf(claimed, self.agent);
-    if (!holder) {
-        return Admission::Admit;
-    }
-    sender->awaitsClaimCheck = true;
-    logInfo("{} claims the user id of {}; it comes in once it proves that login", describe(self.agent->node()),
-            describe(holder->node()));
-    return Admission::AwaitProof;
-}
-
 /// The player is who it says: it is marked verified, told so, and everyone is told the room's owner.
 void admitPlayer(ObjectMultAgent& self, const Shared<NetworkConnection>& sender, bool host) {
     NetworkManagerB& session = *gc->networkManagerB;
@@ -360,9 +325,6 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
         if (admission == Admission::Admit) {
             admission = banCheck(*this, sender);
         }
-        if (admission == Admission::Admit) {
-            admission = claimCheck(*this, sender);
-        }
     }
     if (admission == Admission::Admit) {
         admitPlayer(*this, sender, host);
@@ -408,7 +370,6 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
             sender->provenUserId = agent->steamID;
             sender->provenLogin = RoomServer::request->ownerLogin;
             logInfo("{} is proven the room's owner by the room's order", describe(agent->node()));
-            proven(sender);
             return;
         }
         logWarning("{} holds the room's order but claims another user id; its rights stay a guest's",
@@ -440,35 +401,11 @@ Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnec
     sender->provenUserId = vouched;
     sender->provenLogin = login;
     logInfo("The login of {} is proven", describe(agent->node()));
-    proven(sender);
-}
-
-void ObjectMultAgent::proven(const Shared<NetworkConnection>& sender) {
-    const bool awaited = sender->awaitsBanCheck || sender->awaitsClaimCheck;
-    if (awaited && !sender->letGo) {
-        const bool banned = sender->awaitsBanCheck;
+    if (sender->awaitsBanCheck && !sender->letGo) {
         sender->awaitsBanCheck = false;
-        sender->awaitsClaimCheck = false;
-        if (banCheck(*this, sender) == Admission::Admit && !agent->verifiedAgent) {
-            if (banned) {
-                logInfo("{} is not the banned user of its id, and comes in", describe(agent->node()));
-            } else {
-                logInfo("{} proves the user id that it claims, and comes in", describe(agent->node()));
-            }
+        if (banCheck(*this, sender) == Admission::Admit) {
+            logInfo("{} is not the banned user of its id, and comes in", describe(agent->node()));
             admitPlayer(*this, sender, false);
-        }
-    }
-    // Anyone else who went by this id without proving it is now another player's double, and must prove it too.
-    for (const Ref<Agent> player : gc->playerAgentList) {
-        if (!player || player == agent || player->steamID != sender->provenUserId || !player->oma) {
-            continue;
-        }
-        const Shared<NetworkConnection> link = connectionOf(*player->oma);
-        if (link && !link->isLocal() && !link->letGo && !link->awaitsClaimCheck && !provenOn(link, player->steamID)) {
-            link->awaitsClaimCheck = true;
-            logInfo("{} goes by the user id that {} proved; it stays once it proves that login",
-                    describe(player->node()), describe(agent->node()));
-            player->oma->start(player->oma->RefuseUnlessProven(link), "RefuseUnlessProven");
         }
     }
 }
@@ -477,14 +414,6 @@ void ObjectMultAgent::proven(const Shared<NetworkConnection>& sender) {
 /// taken for the banned user, if the ban still stands then; a ban lifted meanwhile lets it in.
 Routine ObjectMultAgent::RefuseUnlessProven(Shared<NetworkConnection> sender) {
     co_await realSeconds(2 * kLoginProofLimit);
-    if (sender && sender->awaitsClaimCheck && !sender->letGo) {
-        sender->awaitsClaimCheck = false;
-        sender->awaitsBanCheck = false;
-        logWarning("{} claims the user id of another player in the room and proves no login of it, and is let go",
-                   describe(agent->node()));
-        refuse(*this, sender);
-        co_return;
-    }
     if (sender && sender->awaitsBanCheck && !sender->letGo) {
         sender->awaitsBanCheck = false;
         const Admission admission = banCheck(*this, sender);
