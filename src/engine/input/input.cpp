@@ -209,6 +209,10 @@ struct InputState {
         if (mouseButtons.held != mouseButtons.previous) {
             return false;
         }
+        if (event.placed) {
+            mousePosition = event.position;
+            return true;
+        }
         moveMouse(event.position);
         if (mouseActsAsFinger && mouseButtons.isHeld(0)) {
             touch({kMouseFinger, TouchPhase::Moved, event.position});

@@ -20,6 +20,9 @@ struct KeyEvent {
 
 struct MouseMoveEvent {
     Vec2 position;
+    /// The window moved or changed size under a pointer that stayed still: its place in the window is new, but the
+    /// mouse did not move.
+    bool placed = false;
 };
 
 struct MouseButtonEvent {

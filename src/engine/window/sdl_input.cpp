@@ -173,8 +173,9 @@ bool SdlInput::pump(float pixelsPerPoint) {
 }
 
 void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
-    const auto moveMouse = [&](int x, int y) {
-        Input::post(MouseMoveEvent{{x * pixelsPerPoint, Screen::height() - 1 - y * pixelsPerPoint}});
+    const auto moveMouse = [&](int x, int y, bool placed = false) {
+        Input::post(MouseMoveEvent{.position = {x * pixelsPerPoint, Screen::height() - 1 - y * pixelsPerPoint},
+                                   .placed = placed});
     };
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -202,7 +203,9 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
             Input::post(TextEvent{.text = event.edit.text, .composing = true});
             break;
         case SDL_MOUSEMOTION:
-            moveMouse(event.motion.x, event.motion.y);
+            // A report that the pointer has not moved comes when it enters the window or the window changes under
+            // it; the pointer's new place counts, but no movement of the mouse.
+            moveMouse(event.motion.x, event.motion.y, event.motion.xrel == 0 && event.motion.yrel == 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

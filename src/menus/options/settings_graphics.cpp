@@ -4,6 +4,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/ui_events.h"
 #include "engine/window/screen.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "level/load_level.h"
@@ -194,6 +195,9 @@ void MenuGUI::SetFullScreenText() {
 
 void MenuGUI::SetResolution(int width, int height, bool fullScreen) {
     Screen::setResolution(width, height, fullScreen);
+    // The window's new size and place leave the pointer's last known spot meaningless until it moves again, and the
+    // row it would seem to lie over is not the one that Return presses.
+    engine::UiEvents::setMouseAside();
     if (!gc->debugMode) {
         gc->start(SetResolutionAspectWait());
     }

@@ -7,6 +7,7 @@
 #include "engine/window/screen.h"
 #include "menus/options/options_menu_test.h"
 #include "menus/screens/logo_menu.h"
+#include "menus/widgets/menu_button_helper.h"
 #include "save/save_load.h"
 
 namespace gorvanth {
@@ -62,6 +63,35 @@ TEST_F(FirstRunSelectsTest, WithoutAnAnswerTheScreenGoesBackToAWindowAndTheSelec
     EXPECT_FALSE(Screen::fullScreen);
     EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf()) << "another choice may be made";
     EXPECT_EQ(selected(), "DoneButtonGraphics");
+}
+
+TEST_F(FirstRunSelectsTest, AfterTheScreenChangesSizeAStillPointerLightsNoAnswerUntilTheMouseMoves) {
+    firstStart();
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    runFrames(2);
+    const Ref<Node> yes = part(menu().yesNoScreen, "YesButton");
+    const Ref<Node> no = part(menu().yesNoScreen, "NoButton");
+    const Vec2 overYes = yes->get<RectNode>()->screenRect().center();
+    press(no);
+    ASSERT_EQ(Screen::width(), 1024);
+    ASSERT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    // The pointer rests on Done, its place taken with the small screen's height; the window then grows under it and
+    // reports the still pointer's new place, which lies over Yes.
+    const Vec2 overDone =
+        part(menu().firstGraphicsSelect, "DoneButtonGraphics")->get<RectNode>()->screenRect().center();
+    engine::Input::post(engine::MouseMoveEvent{.position = overDone});
+    runFrames(3);
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    engine::Input::post(engine::MouseMoveEvent{.position = overYes, .placed = true});
+    runFrames(3);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    EXPECT_EQ(selected(), "NoButton");
+    EXPECT_FALSE(yes->get<MenuButtonHelper>()->mouseEnteredSlot) << "Return would answer No";
+    EXPECT_TRUE(no->get<MenuButtonHelper>()->mouseEnteredSlot);
+    // Moved again, the mouse lights the answer it is on.
+    engine::Input::post(engine::MouseMoveEvent{.position = overYes + Vec2(1, 0)});
+    runFrames(3);
+    EXPECT_TRUE(yes->get<MenuButtonHelper>()->mouseEnteredSlot);
 }
 
 TEST_F(FirstRunSelectsTest, TheScreenSelectIsTitledItsRowsFillItAndItHidesTheTitlesButtons) {
