@@ -390,6 +390,16 @@ void moveColumns(StatsScreen& screen, const Row& row, const Ref<Label>& label, c
         if (!column) {
             return;
         }
+        const Ref<RectNode> was = column->node()->get<RectNode>();
+        screen.normalColumns.add({.column = column,
+                                  .row = column->node()->parent(),
+                                  .anchorMin = was->anchorMin(),
+                                  .anchorMax = was->anchorMax(),
+                                  .pivot = was->pivot(),
+                                  .sizeDelta = was->sizeDelta(),
+                                  .anchoredPosition = was->anchoredPosition(),
+                                  .fontSize = column->fontSize,
+                                  .bestFit = column->bestFit});
         column->node()->setParent(label->node(), engine::Keep::Local);
         column->fontSize = columns.textSize;
         column->bestFit = false;
@@ -403,6 +413,24 @@ void moveColumns(StatsScreen& screen, const Row& row, const Ref<Label>& label, c
     if (row.total) {
         move(screen.*row.total, columns.total);
     }
+}
+
+/// The normal layout takes each value back to the row that it was built in.
+void returnColumns(StatsScreen& screen) {
+    for (const StatsScreen::ColumnPlace& place : screen.normalColumns) {
+        if (!place.column || !place.row) {
+            continue;
+        }
+        place.column->node()->setParent(place.row, engine::Keep::Local);
+        place.column->fontSize = place.fontSize;
+        place.column->bestFit = place.bestFit;
+        const Ref<RectNode> rect = place.column->node()->get<RectNode>();
+        rect->setAnchors(place.anchorMin, place.anchorMax);
+        rect->setPivot(place.pivot);
+        rect->setSizeDelta(place.sizeDelta);
+        rect->setAnchoredPosition(place.anchoredPosition);
+    }
+    screen.normalColumns.clear();
 }
 
 }  // namespace
@@ -457,6 +485,7 @@ void StatsScreen::SetNormalVals() {
         myScrollbar->setEnabled(false);
     }
     setActive(scrollRect ? scrollRect->node() : Ref<Node>(), false);
+    returnColumns(*this);
     top = componentAt<Label>(node()->find("StatTop"));
     for (const Row& row : kRows) {
         this->*row.label = componentAt<Label>(node()->find(row.child));

@@ -107,6 +107,20 @@ public:
     Vec2 backgroundImageOP;
     Vec2 panelEdgesOS;
     Vec2 panelEdgesOP;
+    /// Where a row's value or run total stood in the normal layout, before the four-player layout took it into its
+    /// scrolling rows.
+    struct ColumnPlace {
+        Ref<Label> column;
+        Ref<Node> row;
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 sizeDelta;
+        Vec2 anchoredPosition;
+        float fontSize = 0;
+        bool bestFit = false;
+    };
+    List<ColumnPlace> normalColumns;
 
     // The four-player exit routine's memory between frames
     int totalLevelsGained = 0;

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
@@ -186,6 +187,86 @@ TEST_F(EndingTest, TheBouncersBandAnswersWhenItsTurnComesWhoeverPlaysForHimByThe
     const Ref<Agent> musician = spawnAgent("Musician", at(2, 3));
     musician->employer = player;
     EXPECT_TRUE(runUntil([&] { return says(musician, "Win1"); }, 15s)) << "the band answers";
+}
+
+// A winner promoted by its big quest speaks the lines of the character it came from; the cop and the hobo take their
+// new names back after the speech, the guard keeps the old one.
+TEST_F(EndingTest, APromotedWinnerSpeaksAsTheCharacterItCameFrom) {
+    const struct {
+        const char* character;
+        const char* promoted;
+        const char* speaksAs;
+        const char* after;
+    } rows[] = {
+        {"Cop", "Cop2", "Cop", "Cop2"},
+        {"Guard", "Guard2", "Guard", "Guard"},
+        {"Hobo", "UpperCruster", "Hobo", "UpperCruster"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.promoted);
+        const Ref<Agent> player = speakAtPodium(row.character);
+        player->setAgentName(row.promoted);
+        for (int i = 0; i < 4; ++i) {
+            spawnAgent("SlumDweller", at(static_cast<float>(i * 2 - 3), -4));
+        }
+        ending().setEnabled(true);
+        ending().StartCinematics(player);
+        const std::string last = gc->nameDB->GetName(std::string(row.speaksAs) + "_Win4", "Dialogue");
+        ASSERT_FALSE(last.starts_with("E_"));
+        const auto saysLast = [&] {
+            return player->hasTalkText && player->talkText && player->talkText->TextString() == last;
+        };
+        ASSERT_TRUE(runUntil(saysLast, 60s)) << "the last line of the speech";
+        EXPECT_EQ(player->agentName(), row.speaksAs) << "during the speech";
+        readLines();
+        EXPECT_EQ(ending().endingState, 2);
+        EXPECT_EQ(player->agentName(), row.after) << "after the speech";
+    }
+}
+
+// A gorilla that nobody understands waits 3 s after its first grunt while the crowd wonders; with a translator it is
+// understood, and its second line says so.
+TEST_F(EndingTest, TheGorillasCrowdWondersUnlessItCarriesATranslator) {
+    for (const bool translator : {false, true}) {
+        SCOPED_TRACE(translator ? "with a translator" : "without");
+        const Ref<Agent> player = speakAtPodium("Gorilla");
+        ASSERT_TRUE(player->statusEffects->hasTrait("CantSpeakEnglish"));
+        if (translator) {
+            give(player, "Translator");
+        }
+        List<Ref<Agent>> crowd;
+        for (int i = 0; i < 4; ++i) {
+            crowd.add(spawnAgent("SlumDweller", at(static_cast<float>(i * 2 - 3), -4)));
+        }
+        ending().setEnabled(true);
+        ending().StartCinematics(player);
+        const auto says = [](const Ref<Agent>& agent, const std::string& text) {
+            return agent && agent->hasTalkText && agent->talkText && agent->talkText->TextString() == text;
+        };
+        const std::string grunt = gc->nameDB->GetName("Gorilla_Win1", "Dialogue");
+        ASSERT_TRUE(runUntil([&] { return says(player, grunt); }, 40s)) << "the speech began";
+        const std::string wondering = lineOf(crowd[0], "QuestionMarks");
+        const auto crowdWonders = [&] {
+            for (const Ref<Agent>& person : crowd) {
+                if (says(person, wondering)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const std::string second = gc->nameDB->GetName(translator ? "Gorilla_Win5" : "Gorilla_Win2", "Dialogue");
+        bool wondered = false;
+        const float began = Time::time();
+        ASSERT_TRUE(runUntil(
+            [&] {
+                wondered = wondered || crowdWonders();
+                return says(player, second);
+            },
+            20s))
+            << "the second line";
+        EXPECT_EQ(wondered, !translator);
+        EXPECT_NEAR(Time::time() - began, translator ? 4.5F + 5.5F : 3 + 3, 0.2F);
+    }
 }
 
 // The ending online: the host starts it, a guest in a process of its own plays its own copy with the crowd that the

@@ -314,5 +314,44 @@ TEST_F(GameTest, AfterARunThatEndedTheNextFloorsPanelOpensOnItsOwnFigures) {
     EXPECT_EQ(framesOnTheTally, 0) << screen.top->text;
 }
 
+// Four players leave the home base's game for one: the panel goes back to its own layout, with each row's figures
+// beside its name again.
+TEST_F(GameTest, BackFromFourPlayersThePanelsFiguresStandInTheirRowsAgain) {
+    startGame({.character = "Soldier", .floor = 0, .players = 4});
+    ASSERT_TRUE(gc->fourPlayerMode);
+    StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    ASSERT_TRUE(screen.didSetFourPlayerVals);
+    // As the home base's "EndCoop" does: one player from now on, and the home base again, in place.
+    gc->loadLevel->switchLevelMessage = "NoCoop";
+    gc->coopMode = false;
+    gc->fourPlayerMode = false;
+    gc->sessionDataBig->coopMode = false;
+    gc->sessionDataBig->fourPlayerMode = false;
+    gc->sessionDataBig->threePlayer = false;
+    gc->loadLevel->RestartGame(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 60s));
+    ASSERT_FALSE(gc->fourPlayerMode);
+    const Ref<StatsScreen> now = gc->mainGUI->statsScreenScript;
+    ASSERT_EQ(now, Ref<StatsScreen>(&screen)) << "the panel stayed";
+    ASSERT_TRUE(now->didSetNormalVals);
+    const struct {
+        Ref<Label> StatsScreen::* label;
+        Ref<Label> StatsScreen::* value;
+    } rows[] = {
+        {&StatsScreen::killed, &StatsScreen::killed2},
+        {&StatsScreen::killed, &StatsScreen::killed3},
+        {&StatsScreen::timeTaken, &StatsScreen::timeTaken3},
+        {&StatsScreen::floorNum, &StatsScreen::floorNum2},
+        {&StatsScreen::electionScoreMain, &StatsScreen::electionScoreMain2},
+    };
+    for (const auto& row : rows) {
+        const Ref<Label> label = (*now).*row.label;
+        const Ref<Label> value = (*now).*row.value;
+        ASSERT_TRUE(label && value);
+        EXPECT_EQ(value->node()->parent(), label->node()) << label->node()->name;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
