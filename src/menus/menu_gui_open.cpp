@@ -26,6 +26,7 @@
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "menus/widgets/nugget_slot.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "platform/console_functions.h"
 #include "platform/steam_gog.h"
 #include "progression/unlocks.h"
@@ -817,8 +818,12 @@ Routine MenuGUI::PauseCoroutine() {
         if (!justOpenedMenu) {
             const PauseStep step{*this};
             step.watchKeyBindingWindows();
-            step.typingKeys();
-            if (!step.firstStartScreens() && step.backPressed()) {
+            // A one-button notice over the menu takes the keys and the back press itself.
+            const bool notice = YesNoPopupOneBtn::holdsInput();
+            if (!notice) {
+                step.typingKeys();
+            }
+            if (!notice && !step.firstStartScreens() && step.backPressed()) {
                 step.back();
             }
             if (gc->mainGUI) {
