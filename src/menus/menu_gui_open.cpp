@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -713,13 +714,16 @@ struct PauseStep {
     }
 
     void typingKeys() const {
-        if (shown(menu.notification) && Input::keyDown(Key::Return)) {
+        // The Return that opened the notice or the prompt, by the keys' press of the row under the selection in this
+        // frame, is not taken as its answer as well.
+        const int frame = Time::frameCount();
+        if (shown(menu.notification) && Input::keyDown(Key::Return) && menu.notificationOpenedFrame != frame) {
             menu.PressedOKButton();
         }
         if (game.demoMode) {
             return;
         }
-        if (shown(menu.passwordEntry) && Input::keyDown(Key::Return)) {
+        if (shown(menu.passwordEntry) && Input::keyDown(Key::Return) && menu.passwordEntryOpenedFrame != frame) {
             menu.PressedSubmitPasswordButtonA();
         }
         if (!Input::keyDown(Key::Tab)) {
