@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -310,6 +313,9 @@ public:
     bool keyCheck(buttonType button, Ref<Agent> myAgent);
     bool keyCheckHeld(buttonType button, Ref<Agent> myAgent);
     bool pressButtonDown(std::string_view buttonName, Ref<Agent> myAgent);
+    /// Any of the four players pressed one of the actions in this frame, whatever it plays with and whether or not
+    /// it plays: for the windows that stand over everything and take every player's answer.
+    bool anyPlayerPressed(std::initializer_list<std::string_view> actions) const;
     bool mouseButtonDown(int buttonNum);
     bool mouseButtonUp(int buttonNum);
     bool useItemCheck(buttonType button, int playerNum) const;

@@ -264,6 +264,17 @@ bool PlayerControl::pressButtonDown(std::string_view buttonName, Ref<Agent> myAg
     return inputPlayer[agent.isPlayer - 1]->buttonDown(buttonName);
 }
 
+bool PlayerControl::anyPlayerPressed(std::initializer_list<std::string_view> actions) const {
+    for (const engine::InputPlayer* input : inputPlayer) {
+        for (const std::string_view action : actions) {
+            if (input && input->buttonDown(action)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool PlayerControl::mouseButtonDown(int buttonNum) {
     if (cantPressButtons || (buttonNum == 1 && cantRightClick)) {
         return false;

@@ -25,6 +25,7 @@
 #include "level/load_level.h"
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "save/archives_manage.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
@@ -60,10 +61,11 @@ bool onMenu() {
     return gc->mainGUI->menuGUI && gc->mainGUI->menuGUI->onMenu;
 }
 
-/// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame: while it
-/// is open the players stand still and their buttons reach nothing behind it.
-bool behindArchivesPanel() {
-    return ArchivesManage::isOpen();
+/// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame, and a
+/// one-button notice takes the keys and the pads to put it away: while either stands the players stand still and
+/// their buttons reach nothing behind it.
+bool heldByAWindow() {
+    return ArchivesManage::isOpen() || YesNoPopupOneBtn::holdsInput();
 }
 
 bool chatting() {
@@ -316,7 +318,7 @@ struct Slot {
         if (gc->demoMode) {
             demoIdleReset(c, i);
         }
-        if (behindArchivesPanel()) {
+        if (heldByAWindow()) {
             standStill();
             return;
         }
@@ -698,7 +700,7 @@ struct Slot {
             continuePress(c, i);
             quitPress(c, i);
             if (!gui().noInterfaceControl && !gui().noGameplayControl && c.cantPressGameplayButtons == 0 &&
-                !gc->levelEditing && !behindArchivesPanel()) {
+                !gc->levelEditing && !heldByAWindow()) {
                 gatedActions();
             }
             if (Time::timeScale() == 0 && gc->freezeFrame == -1 && !gc->justEndedFreezeFrame &&

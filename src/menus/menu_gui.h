@@ -66,6 +66,10 @@ public:
     bool demoOver = false;
     bool genericJustClosed = false;
     bool closingAllMenus = false;
+    /// The frames in which the notification and the password prompt last opened: the Return that opened one does
+    /// not also answer it.
+    int notificationOpenedFrame = -1;
+    int passwordEntryOpenedFrame = -1;
 
     // Panels, found by the set-up below the menu object
     Ref<Node> startNewGame;

@@ -21,6 +21,7 @@
 #include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/widgets/yes_no_popup.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 
 namespace gorvanth {
 namespace {
@@ -120,7 +121,8 @@ void MenuGUI::keyboardNavigation() {
     // A field takes Return, Escape and the arrows while it is typed in, and it may let the keyboard go before this
     // driver looks in the same frame.
     const bool typing = std::exchange(fieldHadKeyboard, Input::textEntry()) || Input::textEntry();
-    if (!gc || typing || !keyboardDrives(*this)) {
+    // A one-button notice over the menu answers the keys itself.
+    if (!gc || typing || !keyboardDrives(*this) || YesNoPopupOneBtn::holdsInput()) {
         return;
     }
     showHelpOfSelection();

@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,6 +27,7 @@
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "menus/widgets/nugget_slot.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "platform/console_functions.h"
 #include "platform/steam_gog.h"
 #include "progression/unlocks.h"
@@ -712,13 +714,16 @@ struct PauseStep {
     }
 
     void typingKeys() const {
-        if (shown(menu.notification) && Input::keyDown(Key::Return)) {
+        // The Return that opened the notice or the prompt, by the keys' press of the row under the selection in this
+        // frame, is not taken as its answer as well.
+        const int frame = Time::frameCount();
+        if (shown(menu.notification) && Input::keyDown(Key::Return) && menu.notificationOpenedFrame != frame) {
             menu.PressedOKButton();
         }
         if (game.demoMode) {
             return;
         }
-        if (shown(menu.passwordEntry) && Input::keyDown(Key::Return)) {
+        if (shown(menu.passwordEntry) && Input::keyDown(Key::Return) && menu.passwordEntryOpenedFrame != frame) {
             menu.PressedSubmitPasswordButtonA();
         }
         if (!Input::keyDown(Key::Tab)) {
@@ -817,8 +822,12 @@ Routine MenuGUI::PauseCoroutine() {
         if (!justOpenedMenu) {
             const PauseStep step{*this};
             step.watchKeyBindingWindows();
-            step.typingKeys();
-            if (!step.firstStartScreens() && step.backPressed()) {
+            // A one-button notice over the menu takes the keys and the back press itself.
+            const bool notice = YesNoPopupOneBtn::holdsInput();
+            if (!notice) {
+                step.typingKeys();
+            }
+            if (!notice && !step.firstStartScreens() && step.backPressed()) {
                 step.back();
             }
             if (gc->mainGUI) {

@@ -19,6 +19,7 @@
 #include "menus/options/control_mapper.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/widgets/menu_scrolling_helper.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 
 namespace gorvanth {
 namespace {
@@ -141,8 +142,9 @@ struct PadFrame {
 
     bool blocked() const {
         const bool black = menu.blackScreenCanvasGroup && menu.blackScreenCanvasGroup->blocksRaycasts;
+        // A one-button notice over the menu answers the pads itself.
         return shown(menu.screenBlocker) || bindingWindowOpen() || menu.controlMapperJustClosed ||
-               menu.genericJustClosed || black;
+               menu.genericJustClosed || black || YesNoPopupOneBtn::holdsInput();
     }
 
     /// Player `number` (1 to 4) may act unless another player edits a character.

@@ -8,6 +8,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input_player.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
@@ -436,6 +437,7 @@ void MenuGUI::OpenNotification(std::string extraVar) {
         previousCurSelected = curSelected;
     }
     notification->setActive(true);
+    notificationOpenedFrame = Time::frameCount();
     clearHoverMark(curSelected);
     std::string text =
         interfaceText(notificationType == "TakesEffectNextLevel" ? "FanTranslationsOnButton2" : notificationType);
@@ -448,6 +450,7 @@ void MenuGUI::OpenNotification(std::string extraVar) {
 
 void MenuGUI::OpenNotificationText(std::string text) {
     notification->setActive(true);
+    notificationOpenedFrame = Time::frameCount();
     clearHoverMark(curSelected);
     setText(notification, std::move(text));
     moveSelection(selectableBelow(notification, "OKButton"));

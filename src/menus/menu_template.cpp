@@ -421,9 +421,11 @@ void buildLobbyPanels(const Widget& menu) {
     const Widget browser = panelContent(Widget(menu.node()->find("MultiplayerJoin"))).group("GameBrowser").fill();
     browser.label("GameBrowserMessage").size({600, 60}).at(Align::Center).align(Align::Center);
     scrollingList(browser).fill({0, 0, 0, 80});
-    for (const char* name : {"MultBetaNotification", "PasswordEntry", "Connecting", "TwitchSignIn"}) {
+    for (const char* name : {"MultBetaNotification", "Connecting", "TwitchSignIn"}) {
         menuPanel(menu, name, kSmallPanelSize, false);
     }
+    // The password prompt stands over the browser or the LAN panel as a question does, dimming it.
+    shadedMenuPanel(menu, "PasswordEntry", kSmallPanelSize);
 }
 
 void buildFirstStartScreens(const Widget& menu) {
@@ -520,19 +522,41 @@ float dropBelowLogo(float height) {
 
 }  // namespace
 
-Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
-    const Widget panel =
-        menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -dropBelowLogo(size.y)}).hidden();
+namespace {
+
+/// A panel's title above its rows and its help line below them.
+void titleAndHelpLines(const Widget& panel, Vec2 size) {
     panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
     panel.label("InstructionText")
         .size({size.x - 40, options::kHintLineHeight})
         .at(Align::Bottom, {0, options::kHintLineLift})
         .align(Align::Center)
         .outlined();
+}
+
+}  // namespace
+
+Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
+    const Widget panel =
+        menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -dropBelowLogo(size.y)}).hidden();
+    titleAndHelpLines(panel, size);
     if (scrolling) {
         scrollingList(panel).fill({20, 20, 20, 100});
     }
     return panel;
+}
+
+Widget shadedMenuPanel(const Widget& menu, std::string name, Vec2 size) {
+    const Widget prompt = menu.image(std::move(name), nullptr, size)
+                              .at(Align::Center, {0, -dropBelowLogo(size.y)})
+                              .color(Color::clear())
+                              .passive()
+                              .hidden();
+    // The shade first and the frame over it, so the frame is a child of its own, as a question's is.
+    prompt.backdrop("Shade").fill({-theme::kShadeReach});
+    prompt.panel("Frame", size, FrameStyle::Window).fill();
+    titleAndHelpLines(prompt, size);
+    return prompt;
 }
 
 void resizeMenuPanel(Ref<Node> panel, float height) {

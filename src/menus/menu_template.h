@@ -25,6 +25,9 @@ inline constexpr Vec2 kMenuPanelSize{760, 820};
 /// A closed panel of the menu: its "TitleText", its "InstructionText" and, with `scrolling`, its
 /// "ScrollView"/"Content".
 Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling = true);
+/// The same over a shade that covers the whole screen, which dims what lies behind and keeps the pointer off it
+/// while the panel stands, as a question's does.
+Widget shadedMenuPanel(const Widget& menu, std::string name, Vec2 size);
 
 /// Gives a panel of the menu a new height and stands it where a panel of that height stands.
 void resizeMenuPanel(Ref<Node> panel, float height);

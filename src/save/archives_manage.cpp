@@ -8,6 +8,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
@@ -508,6 +510,12 @@ void ArchivesManage::Confirm(std::string yes, std::string message, std::function
     yesOrNo->buttonYes->onClick.clear();
     yesOrNo->buttonYes->onClick.add(std::move(action));
     moveBox(selectionBox3, noSelector, true);
+    for (const Ref<ButtonJoySelectionBox>& page : {selectionBox1, selectionBox2}) {
+        if (page && page->node()->activeSelf()) {
+            show(page, false);
+            framesBehindConfirmation.add(page);
+        }
+    }
 }
 
 void ArchivesManage::PressedUploadUnlock() {
@@ -543,6 +551,25 @@ void ArchivesManage::PressedDownloadGameplay(Ref<PanelArchives> panel) {
 }
 
 // Pad and touch
+
+void ArchivesManage::onUpdate() {
+    const bool asking = yesOrNo && yesOrNo->node()->activeSelf();
+    // Escape or a pad's back answers the confirmation as its cancel does.
+    const bool back =
+        engine::Input::buttonDown("Cancel") || (gc->playerControl && gc->playerControl->anyPlayerPressed({"UICancel"}));
+    if (asking && back) {
+        HideYesOrNo();
+        return;
+    }
+    // Once it is answered the page's frame comes back where it stood, unless the panel is reading the cloud again,
+    // which shows the frame itself when it is done.
+    if (!asking && !framesBehindConfirmation.empty() && !(loadingMask && loadingMask->activeSelf())) {
+        for (const Ref<ButtonJoySelectionBox>& page : framesBehindConfirmation) {
+            show(page, true);
+        }
+        framesBehindConfirmation.clear();
+    }
+}
 
 void ArchivesManage::onLateUpdate() {
     const struct {

@@ -87,11 +87,14 @@ public:
     List<CloudArchiveData> _game_slot_beans;  // the user slots of the last listing, by id
     Vec2 scrollingVelovity;
     bool mainMenuWasOpened = false;
+    /// The page's frames that wait hidden while the confirmation asks, so that the arrows move its frame alone.
+    List<Ref<ButtonJoySelectionBox>> framesBehindConfirmation;
 
     void onCreate() override;
     void onDestroy() override;
     void onEnable() override;
     void onDisable() override;
+    void onUpdate() override;
     void onLateUpdate() override;
 
     void ShowUp();

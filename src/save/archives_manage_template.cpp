@@ -106,9 +106,12 @@ constexpr Insets kWindowQuestion{kWindowMargin, kWindowQuestionGap, kWindowMargi
                                  kWindowMargin + kWindowButtonSize.y + kWindowQuestionGap};
 
 Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& panel) {
-    const Widget window = root.panel("YesOrNo", kWindowSize).at(Align::Center).hidden();
-    // While it asks, the panel behind it takes no tap and no pad's press: only its two answers do.
-    window.image("Veil", nullptr, kPanelSize).at(Align::Center).color(Color::clear());
+    const Widget window =
+        root.image("YesOrNo", nullptr, kWindowSize).at(Align::Center).color(Color::clear()).passive().hidden();
+    // While it asks, a shade dims the panel behind it, which takes no tap and no pad's press: only its two answers do.
+    // The shade comes first and the window's frame over it, so the frame is a child of its own.
+    window.backdrop("Shade").fill({-theme::kShadeReach});
+    window.panel("Frame", kWindowSize, FrameStyle::Window).fill();
     const Ref<YesNoWindow> yesNo = window.add<YesNoWindow>();
     yesNo->canvasGroup = window.add<CanvasGroup>();
     yesNo->textMessage = window.label("TextMessage").fill(kWindowQuestion).align(Align::Center).get<Label>();

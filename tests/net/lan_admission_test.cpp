@@ -131,7 +131,10 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
     EXPECT_EQ(wrong["quitReason"], "WrongPassword");
     // Headless, nobody could try again: the refused guest ends, saying why, and fails.
     EXPECT_EQ(games.exitCode("wrong"), 1);
-    const std::string why = fmt::format("cannot join the LAN game at 127.0.0.1:{}: That's not the password.", port);
+    const std::string why = fmt::format(
+        "cannot join the LAN game at 127.0.0.1:{}: The host turned the join away: its password was not given, or not "
+        "the right one.",
+        port);
     EXPECT_TRUE(contains(games.log("wrong"), "gorvanth: " + why)) << games.log("wrong");
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "Password Disconnect: "));
@@ -169,7 +172,9 @@ TEST(LanAdmission, ARefusedScriptedGuestEndsWithTheRefusal) {
     ASSERT_TRUE(games.wait("wrong", 30s)) << "the longest load is a minute";
     EXPECT_EQ(games.exitCode("wrong"), 1);
     EXPECT_EQ(games.report("wrong")["quitReason"], "WrongPassword");
-    EXPECT_TRUE(contains(games.log("wrong"), "The join came back to the menus: That's not the password."));
+    EXPECT_TRUE(contains(games.log("wrong"),
+                         "The join came back to the menus: The host turned the join away: its password was not given, "
+                         "or not the right one."));
     ASSERT_TRUE(games.stop("host", 30s));
 }
 

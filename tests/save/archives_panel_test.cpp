@@ -231,6 +231,72 @@ TEST_F(ArchivesPanelTest, APadMovesAFrameOverThePanelsButtonsAndAnswersTheConfir
     EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "yes sent the unlocks up";
 }
 
+// The confirmation is answered as the menu's questions are: it comes up with its cancel selected, the arrows choose
+// between its answers, and Escape or a pad's back cancels it; meanwhile a shade dims the page behind it, whose frame
+// waits where it stood.
+TEST_F(ArchivesPanelTest, TheKeysAndAPadsBackAnswerTheConfirmationAndThePageBehindItWaits) {
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    openPanel();
+    const auto key = [&](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFor(0.5s);
+    };
+    const auto padBack = [&] {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::B, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::B, .value = 0});
+        runFor(0.5s);
+    };
+    const Ref<Node> question = panel().yesOrNo->node();
+    const Ref<ButtonJoySelectionBox> page = panel().selectionBox1;
+    const Ref<ButtonJoySelectionBox> window = componentOf<ButtonJoySelectionBox>(findBelow(question, "SelectionBox3"));
+    ASSERT_TRUE(window);
+    const auto on = [](const Ref<ButtonJoySelectionBox>& box, const Ref<Button>& button) {
+        return box->currentSelect && box->currentSelect->UIButton() == button;
+    };
+    const Ref<Button> cancel = componentOf<Button>(findBelow(question, "ButtonNo"));
+    const auto ask = [&] {
+        key(engine::Key::Return);
+        ASSERT_TRUE(question->activeSelf()) << "Return presses the upload under the frame";
+        EXPECT_TRUE(on(window, cancel)) << "the confirmation offers its cancel first";
+        EXPECT_FALSE(page->node()->activeInHierarchy()) << "the page's frame waits";
+    };
+    runFor(0.5s);
+    key(engine::Key::DownArrow);
+    ASSERT_TRUE(on(page, panel().panelUnlockLocal->button)) << "the arrows move the page's frame";
+
+    // The arrows step between the answers and move nothing behind; Escape cancels.
+    ask();
+    const Ref<Node> shade = findBelow(question, "Shade");
+    ASSERT_TRUE(shade && shade->activeInHierarchy());
+    EXPECT_GT(shade->get<engine::Image>()->color.a, 0.5F) << "the page behind is dimmed";
+    EXPECT_TRUE(shade->get<RectNode>()->screenRect().contains(middleOf(panel().panelUnlockCloud->button->node())));
+    key(engine::Key::RightArrow);
+    EXPECT_TRUE(on(window, panel().yesOrNo->buttonYes));
+    key(engine::Key::LeftArrow);
+    key(engine::Key::DownArrow);
+    EXPECT_TRUE(on(window, cancel));
+    key(engine::Key::Escape);
+    EXPECT_FALSE(question->activeSelf()) << "Escape cancels";
+    EXPECT_FALSE(panel().loadingMask->activeSelf()) << "and sends nothing";
+    EXPECT_TRUE(page->node()->activeInHierarchy());
+    EXPECT_TRUE(on(page, panel().panelUnlockLocal->button)) << "the page's frame stands where it stood";
+
+    // A pad's back cancels it too; Return on the yes sends the unlocks.
+    ask();
+    padBack();
+    EXPECT_FALSE(question->activeSelf()) << "the pad's back cancels";
+    EXPECT_TRUE(panel().node()->activeSelf()) << "and leaves the panel open";
+    ask();
+    key(engine::Key::RightArrow);
+    key(engine::Key::Return);
+    ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
+    EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "Return on the yes sent the unlocks up";
+}
+
 TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesNothingHere) {
     const std::string unlocks = file("/CloudData/GameUnlocks.dat");
     const std::string before = fileExists(unlocks) ? readFile(unlocks) : "";

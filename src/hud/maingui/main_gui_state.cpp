@@ -22,6 +22,7 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/character_sheet.h"
 #include "menus/screens/stats_screen.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "save/archives_manage.h"
 #include "world/objects/operating_bar.h"
 
@@ -402,6 +403,10 @@ Routine MainGUI::TimeIndependentUpdate() {
     while (true) {
         co_await nextFrame();
         if (gc->levelTransitioning || !gc->loadCompleteEarly || !agent) {
+            continue;
+        }
+        // A one-button notice takes the keys and the pads while it stands.
+        if (YesNoPopupOneBtn::holdsInput()) {
             continue;
         }
         if (agent->controllerType == "Keyboard") {

@@ -16,6 +16,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 
 namespace gorvanth {
 
@@ -52,7 +53,8 @@ bool takesInput(const CharacterSelect& select) {
 bool somethingInFront() {
     const MainGUI& first = *gc->mainGUI;
     const bool creationJustClosed = first.characterCreationScript && first.characterCreationScript->justClosed;
-    return (gc->chatLog && gc->chatLog->chatting) || first.openedCharacterCreation || creationJustClosed;
+    return (gc->chatLog && gc->chatLog->chatting) || first.openedCharacterCreation || creationJustClosed ||
+           YesNoPopupOneBtn::holdsInput();
 }
 
 bool emptyCustomSlot(const CharacterSelect& select, const Ref<InvSlot>& slot) {

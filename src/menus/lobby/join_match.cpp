@@ -10,6 +10,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
@@ -326,6 +327,7 @@ void MenuGUI::OpenPasswordEntry() {
         return;
     }
     passwordEntry->setActive(true);
+    passwordEntryOpenedFrame = Time::frameCount();
     if (const Ref<Node> close = findBelow(passwordEntry, "ClosePasswordEntryButton")) {
         close->setActive(gc->phoneVersion);
     }

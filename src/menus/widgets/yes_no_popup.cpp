@@ -2,14 +2,18 @@
 #include "menus/widgets/yes_no_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
+#include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "menus/widgets/yes_no_window.h"
@@ -50,6 +54,14 @@ void answer(std::function<void(bool)>& callback, bool yes) {
     if (told) {
         told(yes);
     }
+}
+
+/// Return or Escape, or the confirm or back of any player's pad, in this frame.
+bool noticeAnswered() {
+    if (engine::Input::buttonDown("Submit") || engine::Input::buttonDown("Cancel")) {
+        return true;
+    }
+    return gc && gc->playerControl && gc->playerControl->anyPlayerPressed({"UISubmit", "UISubmit2", "UICancel"});
 }
 
 /// Above every screen of the game and the friends' windows; below the engine's toasts.
@@ -203,7 +215,12 @@ void YesNoPopupOneBtn::Show(std::string message, std::function<void(bool)> callb
     }
     setCaption(yesButtonText, yesText, defaultYesText);
     responseCallback = std::move(callback);
+    const bool wasShown = node()->activeSelf();
     node()->setActive(true);
+    if (!wasShown) {
+        shownFrame_ = Time::frameCount();
+        takeSelection();
+    }
 }
 
 void YesNoPopupOneBtn::ShowPopup(std::string message, std::function<void(bool)> callback) {
@@ -213,13 +230,55 @@ void YesNoPopupOneBtn::ShowPopup(std::string message, std::function<void(bool)> 
 }
 
 void YesNoPopupOneBtn::OnYesClicked() {
+    giveSelectionBack();
     answer(responseCallback, true);
     node()->setActive(false);
 }
 
 void YesNoPopupOneBtn::Close() {
+    giveSelectionBack();
     node()->setActive(false);
     responseCallback = {};
+}
+
+void YesNoPopupOneBtn::onUpdate() {
+    // Its one button is all there is to choose, so the arrows have nothing to do.
+    if (Time::frameCount() != shownFrame_ && noticeAnswered()) {
+        OnYesClicked();
+    }
+}
+
+void YesNoPopupOneBtn::takeSelection() {
+    // Its button shows selected, and a text field behind it lets the keys go.
+    if (yesButton) {
+        engine::UiEvents::select(yesButton->node());
+    }
+    // Over the menus it holds the menu's selection too, as the menu's own notice does, and gives it back.
+    if (MenuGUI* const menu = menuBelow(); menu && yesButton) {
+        menu->selectInPopup(yesButton);
+        holdsSelection_ = true;
+    }
+}
+
+void YesNoPopupOneBtn::giveSelectionBack() {
+    if (!node()->activeSelf()) {
+        return;
+    }
+    closedFrame_ = Time::frameCount();
+    if (yesButton && engine::UiEvents::selected() == yesButton->node()) {
+        engine::UiEvents::select({});
+    }
+    if (MenuGUI* const menu = menuBelow(); menu && std::exchange(holdsSelection_, false)) {
+        menu->leavePopup(node());
+    }
+}
+
+bool YesNoPopupOneBtn::showing() {
+    return Instance && Instance->node()->activeInHierarchy();
+}
+
+bool YesNoPopupOneBtn::holdsInput() {
+    return showing() || closedFrame_ == Time::frameCount();
 }
 
 // The confirmation window

@@ -7,7 +7,9 @@
 
 namespace gorvanth {
 
-/// A message with one button that any part of the game can show; one of them in a scene serves every caller.
+/// A message with one button that any part of the game can show; one of them in a scene serves every caller. While
+/// it stands it holds the keys and the pads as well as the pointer: its button is selected, and Return, Escape and a
+/// pad's confirm or back put it away, wherever it was raised.
 class YesNoPopupOneBtn : public Component {
 public:
     static inline Ref<YesNoPopupOneBtn> Instance;
@@ -30,6 +32,22 @@ public:
     static void ShowPopup(std::string message, std::function<void(bool)> callback = {});
     void OnYesClicked();
     void Close();
+    void onUpdate() override;
+
+    /// Whether the recorded popup stands on the screen.
+    static bool showing();
+    /// While it stands, and in the frame it went, the keys and the pads are its own: what lies behind it reads none
+    /// of their presses, so the press that puts it away does nothing more.
+    static bool holdsInput();
+
+private:
+    void takeSelection();
+    void giveSelectionBack();
+    /// The notice took the menu's selection as it showed, and gives it back as it goes.
+    bool holdsSelection_ = false;
+    /// The press that raised it is not the one that answers it.
+    int shownFrame_ = -1;
+    static inline int closedFrame_ = -1;
 };
 
 }  // namespace gorvanth

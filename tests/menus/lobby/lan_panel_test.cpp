@@ -13,7 +13,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
@@ -29,6 +31,7 @@
 #include "support/menu_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -271,7 +274,7 @@ TEST_F(LanPanelTest, OnlyTheNoticeOfTheQuitReasonTellsAJoinThatItWasTurnedBack) 
     gc->sessionDataBig->multGameType = "LAN";
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
-    EXPECT_EQ(lanJoinTurnedBack(), "That's not the password.");
+    EXPECT_EQ(lanJoinTurnedBack(), "The host turned the join away: its password was not given, or not the right one.");
 }
 
 // A LAN game names no password: its host refuses a join without the right one, and the panel then asks for it, so
@@ -286,7 +289,7 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
     ASSERT_TRUE(shown("MultiplayerLAN"));
-    EXPECT_EQ(notification(), "That's not the password.");
+    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
     menu().CloseNotification();
     type("LANPlayerNameField", "Bea");
     type("LANClientAddressField", "127.0.0.1");
@@ -307,6 +310,66 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     games.killNow("host");
 }
 
+// The password prompt stands over the LAN panel as the menu's questions stand over theirs: a shade dims the panel and
+// keeps the pointer off it, the prompt comes up on its submit, and Escape or the pad's back leaves it for the panel.
+TEST_F(LanPanelTest, ThePasswordPromptDimsThePanelBehindItAndGoingBackLeavesItForThePanel) {
+    openLanPanel();
+    // The multiplayer menu makes its own first choice a few frames after it opens.
+    runFrames(5);
+    menu().lanPasswordWanted = true;
+    type("LANPlayerNameField", "Bea");
+    type("LANClientAddressField", "127.0.0.1");
+    type("LANClientPortField", "9");
+    const auto ask = [&] {
+        menu().setCurrentSelect(part("StartLANClientButton")->get<Selectable>());
+        tap(Key::Return);
+        ASSERT_TRUE(menu().passwordEntry->activeSelf()) << "the Return that opened the prompt also answered it";
+        EXPECT_EQ(selected(), "SubmitPasswordButton");
+    };
+    ask();
+    const Ref<Node> shade = part(menu().passwordEntry, "Shade");
+    ASSERT_TRUE(shade->activeInHierarchy());
+    EXPECT_GT(shade->get<engine::Image>()->color.a, 0.5F) << "the panel behind is dimmed";
+    const Ref<Node> back = part("GoBackButtonMultiplayerLAN");
+    EXPECT_TRUE(shade->get<RectNode>()->screenRect().contains(middleOf(back)));
+    Input::post(MouseMoveEvent{middleOf(back)});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = true});
+    runFrames(1);
+    Input::post(MouseButtonEvent{.button = 0, .down = false});
+    runFrames(2);
+    EXPECT_TRUE(menu().passwordEntry->activeSelf()) << "the pointer reached the panel's back behind the prompt";
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().passwordEntry->activeSelf()) << "Escape leaves the prompt";
+    EXPECT_TRUE(shown("MultiplayerLAN")) << "for the panel";
+    EXPECT_FALSE(shown("Connecting"));
+    EXPECT_EQ(selected(), "StartLANClientButton");
+
+    // The pad's back leaves it the same way.
+    ask();
+    gc->playerAgent->controllerType = "Gamepad";
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(menu().passwordEntry->activeSelf());
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+}
+
+// A notice that the keys' Return raises stands until the next Return: the press that raised it does not put it away.
+TEST_F(LanPanelTest, ANoticeThatReturnRaisesStaysUntilTheNextReturn) {
+    openLanPanel();
+    // The multiplayer menu makes its own first choice a few frames after it opens.
+    runFrames(5);
+    type("LANPlayerNameField", "");
+    menu().setCurrentSelect(part("StartLANClientButton")->get<Selectable>());
+    tap(Key::Return);
+    EXPECT_EQ(notification(), gc->nameDB->GetName("PlayerNameBlank", "Interface"));
+    tap(Key::Return);
+    EXPECT_EQ(notification(), "");
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+    EXPECT_FALSE(shown("Connecting"));
+}
+
 // The settings keep the LAN panel's own choices; the game that was refused is the one that the player tries again.
 TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTriesAgainAtTheGivenAddress) {
     GameProcesses games;
@@ -320,7 +383,7 @@ TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTrie
     launch({.joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Bea", .password = "wrong"});
     ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && menu().notification && !notification().empty(); },
                                wallClockLimit(40s)));
-    EXPECT_EQ(notification(), "That's not the password.");
+    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
     ASSERT_TRUE(shown("MultiplayerLAN"));
     menu().PressedOKButton();
     EXPECT_EQ(field("LANClientAddressField"), "127.0.0.1");
