@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/widgets/player_indicator.h"
 #include "input/player_control.h"
 #include "level/chunk.h"
@@ -66,28 +67,13 @@ Shared<Quest> ownQuest(const Agent& agent) {
     return {};
 }
 
-/// A name typed by a player shows as it stands: its angle brackets cannot open or close a tag of the markup.
-std::string withoutMarkup(std::string_view name) {
-    std::string shown;
-    for (const char c : name) {
-        if (c == '<') {
-            shown += "\u2039";
-        } else if (c == '>') {
-            shown += "\u203a";
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 std::string Agent::playerColorfulName() const {
     constexpr const char* kColors[] = {"#00ffff", "#32cd32", "#ff00ff", "#ff5800"};
     const int color = playerColor();
     const char* tag = color >= 1 && color <= 4 ? kColors[color - 1] : "#ffffff";
-    return fmt::format("<color={}>{}</color>", tag, withoutMarkup(playerUniqueID()));
+    return fmt::format("<color={}>{}</color>", tag, literalMarkup(playerUniqueID()));
 }
 
 bool Agent::KnockedOut() const {

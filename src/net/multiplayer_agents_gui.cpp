@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -72,7 +73,8 @@ void setShown(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 std::string MultiplayerAgentsGUI::ColouredName(const Agent& agent) {
-    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" + agent.playerUniqueID() + "</color>";
+    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" +
+           literalMarkup(agent.playerUniqueID()) + "</color>";
 }
 
 // Life of the panel

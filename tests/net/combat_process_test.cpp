@@ -29,6 +29,7 @@
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "net/wall_tiles.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
@@ -216,6 +217,25 @@ TEST_F(CombatProcess, AGuestsPistolShotTravelsWithItsIdAndTheHealthBarAgreesOnBo
     const std::string shotAtPoint = "CmdAttackProjectilePos " + std::to_string(bulletId) + "\n";
     EXPECT_EQ(countOf(log, shot) + countOf(log, shotAtPoint), 1) << "one bullet with the guest's id on the host";
     EXPECT_EQ(host["errors"], 0);
+}
+
+// A guest tears apart a person that it killed with a heavy blow, and its own player's body when that dies so; only
+// the second is its own to tell the host of, and it tries to send nothing that it cannot.
+TEST_F(CombatProcess, AGuestTearsApartWhatItKilledAndTellsTheHostOnlyOfItsOwnPlayersGibs) {
+    const Ref<Agent> target = nearestPerson();
+    ASSERT_TRUE(target);
+    const LoggedLines log;
+    sentCalls() = {.keep = true};
+    target->statusEffects->ChangeHealth(-500, me);
+    ASSERT_TRUE(runFramesUntil([&] { return target->gibbed; }, wallClockLimit(5s)));
+    EXPECT_FALSE(log.anyHolds("CmdGib was not sent")) << "a person's hub carries no command of this guest's";
+    EXPECT_FALSE(sentCalls().names.contains("CmdGib"));
+
+    me->statusEffects->ChangeHealth(-500, target);
+    ASSERT_TRUE(runFramesUntil([&] { return me->gibbed; }, wallClockLimit(5s)));
+    EXPECT_TRUE(sentCalls().names.contains("CmdGib")) << join(sentCalls().names, " ");
+    EXPECT_FALSE(log.anyHolds("was not sent"));
+    sentCalls() = {};
 }
 
 TEST_F(CombatProcess, RubberBulletsKnockAPersonOutOnBothPeersAndKillNobody) {

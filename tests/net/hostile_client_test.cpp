@@ -58,6 +58,9 @@ constexpr int kArrayTextBudget = kLargestPacket / 2;
 /// A form this large, in bytes, is followed by a frame, so that the host and the client take it in pieces as a game
 /// would.
 constexpr std::size_t kLargeForm = 64 * 1024;
+/// The most lines that one form of a command may leave in the host's log: its refusal and what the command's own work
+/// writes. A forged array of thousands of entries that wrote a line for each could fill the host's disk.
+constexpr int kLinesPerForm = 3;
 
 /// How a command's arguments are filled.
 enum class Fill {
@@ -551,6 +554,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
     List<std::string> changes;
     List<std::string> leaving;
     List<std::string> misnamed;
+    List<std::string> floods;
     std::string state = everyonesState();
     List<Vec3> positions;
     for (const Ref<Agent> other : others) {
@@ -573,6 +577,9 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
                         10s);
         settle(others);
         misnamed.addAll(linesNamingOtherCalls(row.name, linesBefore));
+        if (logged.size() - linesBefore > kLinesPerForm * sent_) {
+            floods.add(fmt::format("{}: {} lines from {} forms", row.name, logged.size() - linesBefore, sent_));
+        }
         if (takersOf(row).empty()) {
             untaken.add(row.signature);
         }
@@ -614,6 +621,7 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
     }
     EXPECT_EQ(::gorvanth::join(unrefused, " "), "") << "commands that the host took without a line that refuses them";
     EXPECT_EQ(::gorvanth::join(misnamed, "\n"), "") << "refusals under the name of another command";
+    EXPECT_EQ(::gorvanth::join(floods, "\n"), "") << "commands that wrote a line for each entry of their arrays";
     EXPECT_EQ(::gorvanth::join(changes, "\n"), "");
 
     // The host plays on, with both guests still in the game.

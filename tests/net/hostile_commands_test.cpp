@@ -895,6 +895,39 @@ TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine)
     }
 }
 
+// A forged array of thousands of entries leaves one line that counts what was refused, and the good entries still
+// count; a line for each entry would let a guest fill the host's disk.
+TEST_F(HostileCommandsTest, AnArrayOfManyBadEntriesIsRefusedInOneLineThatCountsThemAndTheGoodOnesStand) {
+    List<std::string> traits = {"Accurate"};
+    List<Vec2> walls;
+    for (int i = 0; i < 4000; ++i) {
+        traits.add("<b>NoSuchTrait" + std::to_string(i) + "</b>");
+        walls.add({1e6F + static_cast<float>(i), -1e6F});
+    }
+    struct Row {
+        std::string signature;
+        std::string arguments;
+        std::string line;
+    };
+    const List<Row> rows = {
+        {"ObjectMult.CmdAddTraitsPlayerStart(string[],int,int,int,int)", argumentsOf(traits, 1, 2, 3, 4),
+         "has 4000 of its entries refused: 4000 named no trait or effect (the first \"<b>NoSuchTrait0</b>\")"},
+        {"ObjectMult.CmdDestroyWall(Vector2[],Vector2[],bool,bool,uint)",
+         argumentsOf(walls, List<Vec2>(), false, false, 0U),
+         "has 4000 of its entries refused: 4000 lay off the grid and were skipped (the first \"1000000, -1000000\")"},
+    };
+    for (const Row& row : rows) {
+        logged.clear();
+        command(*other->objectMult, row.signature, row.arguments);
+        runFrames(1);
+        const std::string name = row.signature.substr(11, row.signature.find('(') - 11);
+        EXPECT_EQ(logged.count([&](const std::string& line) { return contains(line, name); }), 1) << name;
+        EXPECT_TRUE(loggedWith(row.line)) << (logged.empty() ? std::string() : logged.last());
+    }
+    EXPECT_TRUE(other->statusEffects->hasTrait("Accurate"));
+    EXPECT_EQ(other->strengthStatMod, 1);
+}
+
 TEST_F(HostileCommandsTest, AGuestAddsSkinQuestPointsForAnotherPlayerButTakesNoneAway) {
     // The host plays the soldier, whose skin quest the guest's events may add to; its progress is kept here.
     SkinQuests& quests = *SkinQuests::Instance();

@@ -256,8 +256,9 @@ void settleIntoLevel(Agent& agent) {
         if (agent.agentName().empty()) {
             return gc->nameDB->GetName(shared, "Dialogue");
         }
-        std::string own = gc->nameDB->GetName(agent.agentName() + key, "Dialogue");
-        return own != NameDB::kNoDialog ? own : gc->nameDB->GetName(shared, "Dialogue");
+        // The kind's own line is only tried: a kind that the tables do not know, as a peer may name one, has none.
+        const std::string own = agent.agentName() + key;
+        return gc->nameDB->GetName(gc->nameDB->GetRowDialogue(own) != nullptr ? own : shared, "Dialogue");
     };
     agent.annoyedGetOut = line("_AnnoyedGetOut");
     agent.strike1 = line("_Strike1");

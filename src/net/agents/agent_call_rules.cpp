@@ -23,9 +23,13 @@ bool madeHere(const ObjectMult& hub) {
     return gc->serverPlayer || hub.agent->localPlayer;
 }
 
-bool knownStatusName(std::string_view callName, std::string_view name) {
+bool isStatusName(std::string_view name) {
     // Every trait and effect has its shown name in the status-effect table.
-    if (!name.empty() && gc->nameDB->GetRowStatusEffect(name) != nullptr) {
+    return !name.empty() && gc->nameDB->GetRowStatusEffect(name) != nullptr;
+}
+
+bool knownStatusName(std::string_view callName, std::string_view name) {
+    if (isStatusName(name)) {
         return true;
     }
     logWarning("{} names no trait or effect \"{}\"; it is dropped.", callName, name);

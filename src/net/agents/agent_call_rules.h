@@ -22,6 +22,8 @@ Ref<Agent> clientAgent(const ObjectMult& hub, std::uint32_t id);
 /// The server, and the client whose own player the hub's agent is, made the change already.
 bool madeHere(const ObjectMult& hub);
 
+/// Whether a trait or status effect of this name exists.
+bool isStatusName(std::string_view name);
 /// Whether a trait or status effect of this name exists; an unknown one is logged with the call's name.
 bool knownStatusName(std::string_view callName, std::string_view name);
 /// Whether a special ability of this name exists; an unknown one is logged with the call's name.

@@ -188,7 +188,9 @@ void ObjectMult::Gib(int gibType) {
     }
     if (gc->serverPlayer) {
         RpcGib(gibType);
-    } else {
+    } else if (hasAuthority()) {
+        // Only the hubs of this client's own players carry its commands: a person that it killed, or another
+        // player's ghost, it tears apart here alone, and the host decides that body's gibs by its own health.
         CmdGib(gibType);
     }
 }

@@ -7,6 +7,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/agents/agent_call_rules.h"
+#include "net/dropped_entries.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
@@ -16,6 +17,7 @@ namespace gorvanth {
 namespace {
 
 using agentcalls::clientAgent;
+using agentcalls::isStatusName;
 using agentcalls::knownAbilityName;
 using agentcalls::knownStatusName;
 using agentcalls::madeHere;
@@ -165,9 +167,15 @@ void ObjectMult::OnTargetRetrieveTraits(Shared<NetworkConnection> connection, st
 
 void ObjectMult::OnCmdAddTraitsPlayerStart(List<std::string> traitArray, int strength, int endurance, int accuracy,
                                            int speed) {
+    DroppedEntries refused("CmdAddTraitsPlayerStart from " + agent->debugName());
     for (const std::string& name : traitArray) {
-        if (!name.empty() && knownStatusName("CmdAddTraitsPlayerStart", name)) {
+        if (name.empty()) {
+            continue;
+        }
+        if (isStatusName(name)) {
             agent->statusEffects->AddTrait(name);
+        } else {
+            refused.add("named no trait or effect", name);
         }
     }
     agent->strengthStatMod = strength;

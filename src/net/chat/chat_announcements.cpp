@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/chatlog.h"
@@ -160,11 +161,11 @@ struct Line {
     const std::string& second;
     int number;
     std::string colour;  ///< C
-    std::string who;     ///< W
+    std::string who;     ///< W, the name as it stands; it is set into the line as plain text
 
     /// Everything up to and including the key's own text: shape A without its closing tag.
     std::string head(std::string_view textKey) const {
-        return "<color=" + colour + ">" + who + " </color><color=yellow>" + T(textKey);
+        return "<color=" + colour + ">" + literalMarkup(who) + " </color><color=yellow>" + T(textKey);
     }
     std::string head() const { return head("MultMsg_" + key); }
     std::string shapeA() const { return head() + "</color>"; }
@@ -184,7 +185,7 @@ struct Line {
     std::string chinese(std::string_view textKey, List<std::pair<std::string_view, std::string>> fills) const {
         std::string text = T(textKey);
         fills.add({"[color]", colour});
-        fills.add({"[agent1]", who});
+        fills.add({"[agent1]", literalMarkup(who)});
         for (const auto& [placeholder, value] : fills) {
             text = replaceAll(text, placeholder, value);
         }
@@ -271,10 +272,10 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (key == "DiedPlayer" || key == "KnockedOutPlayer") {
         const std::string reason = reasonText(second, line.number);
-        return cn ? line.chinese({{"[agent2]", first},
+        return cn ? line.chinese({{"[agent2]", literalMarkup(first)},
                                   {"[reason]", reason},
                                   {"[color2]", ObjectMult::GetChatPlayerColor(first)}})
-                  : line.shapeR(first, T("MultMsg_" + key + "2"), reason);
+                  : line.shapeR(literalMarkup(first), T("MultMsg_" + key + "2"), reason);
     }
     if (oneOf(key, {"DiedOther", "DiedSelf", "KnockedOutOther", "KnockedOutSelf"})) {
         const std::string reason = reasonText(first, line.number);
@@ -304,16 +305,16 @@ std::string buildLine(const Line& line, bool cn) {
             std::string text = T("MultMsg_RevivedAgent_cn");
             for (const auto& [placeholder, value] :
                  List<std::pair<std::string_view, std::string>>{{"[color2]", line.colour},
-                                                                {"[agent2]", first},
+                                                                {"[agent2]", literalMarkup(first)},
                                                                 {"[color]", ObjectMult::GetChatPlayerColor(line.who)},
-                                                                {"[agent1]", line.who}}) {
+                                                                {"[agent1]", literalMarkup(line.who)}}) {
                 text = replaceAll(text, placeholder, value);
             }
             return text;
         }
         Line revived = line;
         revived.who = first;
-        return revived.shapeB(line.who);
+        return revived.shapeB(literalMarkup(line.who));
     }
     if (key == "SelectedCharacter") {
         const std::string role = inTable(first, "Agent");
@@ -337,7 +338,7 @@ std::string buildLine(const Line& line, bool cn) {
         return line.shapeA() + (first.empty() ? "" : " (" + T(first + "Name") + ")");
     }
     if (key == "newHostPlayer") {
-        return "<color=#bfff3f>" + first + "</color><color=#00FFFF>" +
+        return "<color=#bfff3f>" + literalMarkup(first) + "</color><color=#00FFFF>" +
                phoneOrOurs("已成为当前房间管理员！", " now runs the room!") + "</color>";
     }
     return line.fallback();

@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/widgets/chatlog.h"
 #include "menus/screens/ending.h"
 #include "net/chat/bad_word_filter.h"
@@ -40,14 +41,15 @@ std::string lowered(std::string text) {
     return text;
 }
 
-/// " (real name)" when the player has one worth showing.
+/// " (real name)" when the player has one worth showing, as it stands.
 std::string nameSuffix(const Agent& player) {
     const std::string& real = player.agentRealName;
-    return real.empty() || real == "E_" ? std::string() : " (" + real + ")";
+    return real.empty() || real == "E_" ? std::string() : " (" + literalMarkup(real) + ")";
 }
 
+/// The name that the player gave itself, shown as it stands: a tag in it restyles and hides nothing of the line.
 std::string nameOf(const Agent& player) {
-    return player.objectMult ? player.objectMult->playerUniqueID() : std::string();
+    return player.objectMult ? literalMarkup(player.objectMult->playerUniqueID()) : std::string();
 }
 
 /// The list that "/kick" and "/ban" show: every other player by colour number. A room server's own hidden player is
@@ -243,7 +245,7 @@ std::string ObjectMult::GetChatPlayerColor(int myPlayerColor) {
 
 std::string ObjectMult::GetChatPlayerColor(const std::string& playerName) {
     for (const Ref<Agent> player : gc->playerAgentList) {
-        if (player && nameOf(*player) == playerName) {
+        if (player && player->objectMult && player->objectMult->playerUniqueID() == playerName) {
             return GetChatPlayerColor(player->playerColor());
         }
     }
@@ -370,7 +372,7 @@ void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
         shown = BadWordFilter::ReplaceAll(shown, gc->bwfMask, gc->bwfSources);
     }
     const std::string separator = gc->chineseVersion ? "：" : ": ";
-    const std::string line = "<color=" + colour + ">" + playerUniqueID() + "</color>" + separator + shown;
+    const std::string line = "<color=" + colour + ">" + nameOf(*agent) + "</color>" + separator + shown;
     if (gc->playerAgent) {
         gc->audioHandler->PlayMust(gc->playerAgent, "ChatMessage");
     }
@@ -464,7 +466,7 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
 
     if (contains(myMessage, "/me ")) {
         result =
-            "<color=" + colour + ">" + playerUniqueID() + " </color><color=yellow>" + myMessage.substr(4) + "</color>";
+            "<color=" + colour + ">" + nameOf(*agent) + " </color><color=yellow>" + myMessage.substr(4) + "</color>";
     } else if (contains(myMessage, "/kick ") && host) {
         KickPlayer(myMessage, false);
     } else if (contains(myMessage, "/ban ") && host) {

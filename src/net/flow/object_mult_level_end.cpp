@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
@@ -411,8 +412,9 @@ void ObjectMult::DoResetLevelStatsRealMult(std::string floorName, bool finishedL
                                        : "</color><color=yellow> " +
                                              gc->nameDB->GetName("MultMsg_FinishedLoadingFloor", "Interface") +
                                              " </color><color=white>" + floorName + "</color>";
-        gc->chatLog->AddChatlogText_MulCheck(
-            "<color=" + GetChatPlayerColor(agent->playerColor()) + ">" + agent->playerUniqueID() + loaded, true);
+        gc->chatLog->AddChatlogText_MulCheck("<color=" + GetChatPlayerColor(agent->playerColor()) + ">" +
+                                                 literalMarkup(agent->playerUniqueID()) + loaded,
+                                             true);
     }
     if (gc->phoneVersion && MultiplayerAgentsGUI::instance) {
         MultiplayerAgentsGUI::instance->DelayRefreashAgents();

@@ -7,6 +7,7 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "net/dropped_entries.h"
 #include "net/items/item_calls.h"
 #include "net/items/item_wire.h"
 #include "net/object_mult.h"
@@ -97,9 +98,11 @@ Shared<InvItem> ownRecord(const Agent& agent, int itemNetID, std::string_view na
                       [&](const InvItem& item) { return item.itemNetID == itemNetID && item.invItemName == name; });
 }
 
-/// No more of an item falls than the sender's record of it holds; a larger count is cut to that, with a line. A
-/// starting stack whose count the sender's kit left open takes the sender's count first, within what the kit allows.
-int atMostHeld(const ObjectMult& hub, std::string_view command, InvItem& held, int count) {
+/// No more of an item falls than the sender's record of it holds; a larger count is cut to that, with a line, or
+/// counted among what a call of many items has refused. A starting stack whose count the sender's kit left open takes
+/// the sender's count first, within what the kit allows.
+int atMostHeld(const ObjectMult& hub, std::string_view command, InvItem& held, int count,
+               DroppedEntries* refused = nullptr) {
     if (const int open = std::exchange(held.startingCountLeeway, 0); open > 0 && count > held.invItemCount) {
         const int settled = std::min(count, held.invItemCount + open);
         logInfo("{} from {} holds {} {} of its starting things, where its kit's names told {}.", command,
@@ -109,15 +112,25 @@ int atMostHeld(const ObjectMult& hub, std::string_view command, InvItem& held, i
     if (count <= held.invItemCount) {
         return count;
     }
+    if (refused != nullptr) {
+        refused->add("let fall more than the sender holds, and were cut to what it holds",
+                     fmt::format("{} of {} {}, of which it holds {}", count, held.invItemName, held.itemNetID,
+                                 held.invItemCount));
+        return held.invItemCount;
+    }
     logWarning("{} from {} lets fall {} of {} {}, of which it holds {}; no more than that falls.", command,
                hub.agent->debugName(), count, held.invItemName, held.itemNetID, held.invItemCount);
     return held.invItemCount;
 }
 
-/// An item that the sender lets fall at its death must be one that it holds.
-Shared<InvItem> spilledRecord(const ObjectMult& hub, std::string_view command, int itemNetID, std::string_view name) {
+/// An item that the sender lets fall at its death must be one that it holds; one that it does not hold is refused with
+/// a line, or counted among what a call of many items has refused.
+Shared<InvItem> spilledRecord(const ObjectMult& hub, std::string_view command, int itemNetID, std::string_view name,
+                              DroppedEntries* refused = nullptr) {
     Shared<InvItem> held = ownRecord(*hub.agent, itemNetID, name);
-    if (!held) {
+    if (!held && refused != nullptr) {
+        refused->add("named an item that the sender does not hold", fmt::format("{} {}", name, itemNetID));
+    } else if (!held) {
         logWarning("{} from {} lets fall {} {}, which it does not hold, and is dropped.", command,
                    hub.agent->debugName(), name, itemNetID);
     }
@@ -543,19 +556,24 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
         logWarning("CmdSpillMultipleItems is dropped: its arrays are not of 25 and 250 entries.");
         return;
     }
+    DroppedEntries refused("CmdSpillMultipleItems from " + agent->debugName());
     for (int k = 0; k < batch.itemNetID.size(); ++k) {
         // An entry without a name spills nothing, whatever its count: it only takes the item of that id from the
         // sender's own player, as every spare entry does with id 0.
-        if (!batch.itemName[k].empty() && (!ItemWire::knownItem(batch.itemName[k], "CmdSpillMultipleItems") ||
-                                           !countHolds(*this, "CmdSpillMultipleItems", batch.itemCount[k]))) {
-            continue;
-        }
         if (batch.itemName[k].empty()) {
             destroyWithId(agent, batch.itemNetID[k]);
             continue;
         }
+        if (!ItemWire::isCatalogueItem(batch.itemName[k])) {
+            refused.add("named no item of the catalogue", batch.itemName[k]);
+            continue;
+        }
+        if (batch.itemCount[k] < 0) {
+            refused.add("had a count below zero", fmt::format("{} {}", batch.itemCount[k], batch.itemName[k]));
+            continue;
+        }
         const Shared<InvItem> held =
-            spilledRecord(*this, "CmdSpillMultipleItems", batch.itemNetID[k], batch.itemName[k]);
+            spilledRecord(*this, "CmdSpillMultipleItems", batch.itemNetID[k], batch.itemName[k], &refused);
         if (!held) {
             continue;
         }
@@ -564,7 +582,7 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
                          batch.chunksArray, batch.sectorsArray, batch.slotNumber[k], batch.notNew, batch.puttingBack,
                          batch.itemType[k], batch.isWeapon[k], batch.tiedToItemCode[k], batch.identifiedContents[k],
                          batch.specificChunk[k], batch.specificSector[k], batch.canHaveExtraAmmo[k]);
-        item->invItemCount = atMostHeld(*this, "CmdSpillMultipleItems", *held, item->invItemCount);
+        item->invItemCount = atMostHeld(*this, "CmdSpillMultipleItems", *held, item->invItemCount, &refused);
         agent->inventory->DestroyItem(held);
         spill(agent, item, true);
     }
@@ -612,9 +630,13 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
     }
     List<Shared<InvItem>> announced;
     List<Shared<InvItem>> held = ItemWire::heldStacks(inventory);
+    DroppedEntries refused("CmdAddItemsPlayerStart from " + agent->debugName());
     for (int i = 0; i < itemArray.size(); ++i) {
-        if (itemArray[i].empty() || i >= inventory.InvItemList.size() ||
-            !ItemWire::knownItem(itemArray[i], "CmdAddItemsPlayerStart")) {
+        if (itemArray[i].empty() || i >= inventory.InvItemList.size()) {
+            continue;
+        }
+        if (!ItemWire::isCatalogueItem(itemArray[i])) {
+            refused.add("named no item of the catalogue", itemArray[i]);
             continue;
         }
         const Shared<InvItem> item = makeShared<InvItem>();

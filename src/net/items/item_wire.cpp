@@ -77,8 +77,12 @@ bool ItemWire::wellFormed(const List<std::optional<std::string>>& contents, cons
     return contents.size() == kListEntries && chunks.size() == kListEntries && sectors.size() == kListEntries;
 }
 
+bool ItemWire::isCatalogueItem(std::string_view itemName) {
+    return findCatalogueRow(itemName).entry != nullptr;
+}
+
 bool ItemWire::knownItem(std::string_view itemName, std::string_view command) {
-    if (findCatalogueRow(itemName).entry != nullptr) {
+    if (isCatalogueItem(itemName)) {
         return true;
     }
     logWarning("{} names the item \"{}\", which is none of the catalogue's, and is dropped.", command,

@@ -39,6 +39,8 @@ struct ItemWire {
     /// Whether each of the three arrays holds exactly 10 entries, as every sender sends them.
     static bool wellFormed(const List<std::optional<std::string>>& contents, const List<int>& chunks,
                            const List<int>& sectors);
+    /// Whether the name is that of an item of the catalogue.
+    static bool isCatalogueItem(std::string_view itemName);
     /// Whether a client's command names an item of the catalogue; logs a refusal with the command's name.
     static bool knownItem(std::string_view itemName, std::string_view command);
     /// The first of the stacks that this copy held before a peer's list of names took their place that bears the

@@ -9,6 +9,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/dropped_entries.h"
 #include "net/items/item_calls.h"
 #include "net/object_mult.h"
 #include "weapons/gun.h"
@@ -46,10 +47,11 @@ std::string yesNo(bool value) {
 void destroyWalls(const List<Vec2>& wallPos, const List<Vec2>& objectPos, bool burntDown, bool makeNoise,
                   const Ref<Agent>& body, const Ref<Agent>& lastHitBy, bool fromCommand) {
     const bool paired = wallPos.size() == objectPos.size();
+    DroppedEntries refused(fromCommand ? "CmdDestroyWall from " + item_calls::describe(lastHitBy) : "RpcDestroyWall");
     for (int i = 0; i < wallPos.size(); ++i) {
         const Vec2 wall = wallPos[i];
         if (!onGrid(wall)) {
-            logWarning("A wall at {}, {} lies off the grid and is skipped.", wall.x, wall.y);
+            refused.add("lay off the grid and were skipped", fmt::format("{}, {}", wall.x, wall.y));
             continue;
         }
         const Vec3 object = paired ? Vec3(objectPos[i].x, objectPos[i].y, 0) : Vec3();

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/widget.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -126,7 +127,7 @@ void lookUpPlayerTexts() {
 void describePlayer(Lines& lines, Ref<Agent> player) {
     std::string title = lines.info.myText[0]->text;
     if (gc->multiplayerMode) {
-        title = player->playerUniqueID();
+        title = literalMarkup(player->playerUniqueID());
     } else if (!gc->localCoop()) {
         title = ObjectInfo::playerText;
     } else if (player->isPlayer >= 1 && player->isPlayer <= kMaxPlayers) {

@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -148,7 +149,7 @@ void pointAtItem(const Hover& hover) {
 
 std::optional<std::string> playerTitle(const ObjectSprite& sprite) {
     if (gc->multiplayerMode) {
-        return sprite.agent->playerUniqueID();
+        return literalMarkup(sprite.agent->playerUniqueID());
     }
     if (!gc->localCoop()) {
         return sprite.playerText;

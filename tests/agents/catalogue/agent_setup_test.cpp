@@ -12,6 +12,8 @@
 #include "menus/characters/save_character_data.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -273,7 +275,11 @@ TEST_F(GameTest, ATypeWithoutAnEntryHasNothingButItsLooks) {
     startInArena("Soldier");
     const Ref<Agent> agent = spawnAgent("Thief", at(3));
     const Color legs = agent->agentHitboxScript->legsColor;
+    const LoggedErrors logged;
     becomeAgain(agent, "Nobody");
+    // A kind that the tables do not know, as a peer may name one, speaks the shared lines, and that is no error.
+    EXPECT_EQ(join(logged.errors, "\n"), "");
+    EXPECT_EQ(agent->annoyedGetOut, gc->nameDB->GetName("NA_AnnoyedGetOut", "Dialogue"));
     EXPECT_EQ(statsOf(*agent), (StatLevels{0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(agent->speedMax, 1750);
     EXPECT_EQ(agent->agentHitboxScript->legsColor, legs);

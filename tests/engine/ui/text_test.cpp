@@ -39,6 +39,22 @@ TEST(RichTextTest, KnownTagsVanishAndAllElseStays) {
     }
 }
 
+// Someone else's text set into the game's markup shows as it stands and takes the markup's style, whatever tags it
+// holds; a tag of its own neither restyles nor hides what follows.
+TEST(RichTextTest, ALiteralTextInMarkupShowsItsTagsAsTheyStandAndTakesTheStyleAroundIt) {
+    for (const std::string name : {"<size=0>Bo", "<color=#00000000>Bo</color></b>", "<<b>Bo>", "Bo <3", "</color>"}) {
+        const std::string markup = "<b><color=red>" + literalMarkup(name) + "</color>: hi</b>";
+        EXPECT_EQ(visibleText(markup), name + ": hi");
+        const auto text = RichText::parse(markup).characters;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            EXPECT_TRUE(text[index].bold) << name << " " << index;
+            EXPECT_EQ(text[index].sizeFactor, 1.0F) << name;
+            EXPECT_EQ(text[index].color, index < name.size() ? std::optional(Color::red()) : std::nullopt) << name;
+        }
+    }
+    EXPECT_EQ(literalMarkup("no tags"), "no tags");
+}
+
 TEST(RichTextTest, CrossedTagsEachEndAtTheirOwnClose) {
     const auto text = RichText::parse("<color=#ff000080><b>a<color=Lime><size=50%>b</b></color>c</color>d").characters;
     ASSERT_EQ(text.size(), 4U);

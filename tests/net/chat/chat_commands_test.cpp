@@ -6,6 +6,8 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/utf8.h"
 #include "hud/widgets/chatlog.h"
 #include "net/multi_play_manager.h"
 #include "net/object_mult.h"
@@ -56,6 +58,34 @@ TEST_F(ChatCommands, WhoListsThePlayersButNotTheRoomServersOwnHiddenPlayer) {
     const std::string own = "<color=" + ObjectMult::GetChatPlayerColor(player->playerColor()) + ">Ann</color>";
     EXPECT_EQ(text, "\n" + own + " (" + player->agentRealName + ")\n<color=#32cd32>Bob</color> (" +
                         guest->agentRealName + ")");
+}
+
+// A name that its player gave itself, as the host's own reaches every guest, shows as it stands in the chat log: the
+// tags in it neither restyle nor hide the rest of its line, the lists that name it or the lines after it.
+TEST_F(ChatCommands, ANameWithTagsShowsAsItStandsAndHidesNothingOfTheLog) {
+    const std::string name = "<size=0><color=#00000000><b>Bob";
+    guest->objectMult->NetworkplayerUniqueID(name);
+    gc->chatLog->ResetChatlog();
+    guest->objectMult->AfterShowChatMessageCheck("hello");
+    player->objectMult->ShowChatCommand("/who");
+    player->objectMult->AfterShowChatMessageCheck("bye");
+    guest->objectMult->OnRpcSendChatAnnouncement("JoinedGame", name, "", 0);
+    const RichText shown = RichText::parse(gc->chatLog->chatlogText->text);
+    std::u32string visible;
+    for (const RichCharacter& character : shown.characters) {
+        visible += character.code;
+        EXPECT_EQ(character.size, 0.0F);
+        EXPECT_EQ(character.sizeFactor, 1.0F);
+        EXPECT_FALSE(character.bold);
+        EXPECT_TRUE(!character.color || character.color->a == 1.0F);
+    }
+    const std::string text = encodeUtf8(visible);
+    EXPECT_NE(text.find(name + ": hello"), std::string::npos) << text;
+    EXPECT_NE(text.find(name + " (" + guest->agentRealName + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ann: bye"), std::string::npos) << text;
+    EXPECT_NE(text.find(name + " " + gc->nameDB->GetName("MultMsg_JoinedGame", "Interface")), std::string::npos)
+        << text;
+    EXPECT_EQ(guest->objectMult->playerUniqueID(), name) << "the name itself stays as its player gave it";
 }
 
 // The owner of a room is a guest of the room's server: its "/kick" lists the players it may send away and its

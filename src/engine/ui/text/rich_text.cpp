@@ -14,6 +14,8 @@ constexpr std::size_t kLongestTag = 128;
 /// Bounds every size and offset that a tag can ask for, since other players write tags too.
 constexpr float kLargestNumber = 1000;
 constexpr char32_t kPictureCharacter = 0xFFFC;
+/// A '<' followed by a word joiner, which no text needs there, stands for a '<' that opens no tag.
+constexpr std::string_view kLiteralBracket = "<\u2060";
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},    {"brown", "#a52a2a"},
@@ -103,6 +105,11 @@ private:
     bool takeTag(std::string_view& markup) {
         if (markup.front() != '<') {
             return false;
+        }
+        if (markup.starts_with(kLiteralBracket)) {
+            add('<');
+            markup.remove_prefix(kLiteralBracket.size());
+            return true;
         }
         const std::size_t end = markup.substr(0, kLongestTag).find_first_of("<>", 1);
         if (end == std::string_view::npos || markup[end] != '>') {
@@ -219,6 +226,19 @@ private:
 
 RichText RichText::parse(std::string_view markup) {
     return Parser().run(markup);
+}
+
+std::string literalMarkup(std::string_view text) {
+    std::string markup;
+    markup.reserve(text.size());
+    for (const char letter : text) {
+        if (letter == '<') {
+            markup += kLiteralBracket;
+        } else {
+            markup += letter;
+        }
+    }
+    return markup;
 }
 
 RichText RichText::plain(std::string_view text) {

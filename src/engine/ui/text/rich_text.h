@@ -1,7 +1,8 @@
 // The markup of labels:
 //   <color=yellow> <color=#ffa500>   <size=29> <size=78%>   <b>   <s>   <link=Id>      each closed by </name>
 //   <sprite="Icon" name="Money">     <quad name=Icon/Coin size=167 width=1 offset=20 />
-// Tags may cross, stay open or close nothing. Anything else between angle brackets is ordinary text.
+// Tags may cross, stay open or close nothing. Anything else between angle brackets is ordinary text, and so is a '<'
+// that `literalMarkup` wrote.
 #pragma once
 
 #include <optional>
@@ -47,6 +48,10 @@ struct RichText {
     /// Takes every character as it stands.
     static RichText plain(std::string_view text);
 };
+
+/// Markup that shows the text as it stands, every '<' of it opening no tag: for a text that someone else wrote, such
+/// as a player's name, set into markup of the game's own.
+std::string literalMarkup(std::string_view text);
 
 /// A colour's name, or "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> parseColor(std::string_view text);
