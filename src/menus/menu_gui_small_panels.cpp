@@ -19,6 +19,7 @@
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "net/multi_play_manager.h"
 #include "save/archives_manage.h"
 
 namespace gorvanth {
@@ -82,7 +83,8 @@ void MenuGUI::OpenReadThis() {
 /// menu's routines and its black cover. On the title it waits for the title's intro and its fade from black, which
 /// hiding the menu would cut short. A first start goes on under its black cover into the tutorial: no title is there to
 /// look at, and hiding the menu would end that way there, so the panel stays closed. A player who has already moved
-/// on in the menu meanwhile is not stopped by it either.
+/// on in the menu meanwhile is not stopped by it either. Nor does the title that an accepted invitation passes on its
+/// way into the friend's room stop for them: the room's character select would come up under the panel.
 Routine MenuGUI::DelayOpenArchivesManage() {
     co_await nextFrame();
     if (!gc->phoneVersion || !ArchivesManage::Instance()) {
@@ -92,7 +94,8 @@ Routine MenuGUI::DelayOpenArchivesManage() {
         [this] { return !titleScreen || ((!logoMenu || logoMenu->finishedAnimation) && !fadeInCoroutine.running()); });
     const bool toTheTutorial = firstStartup && !gc->sessionDataBig->finishedTutorial && blackScreenCanvasGroup &&
                                blackScreenCanvasGroup->alpha >= 1;
-    if (!toTheTutorial && !panelOpen()) {
+    const bool toAFriendsRoom = MultiPlayManager::Instance()->JoiningFriendsRoom();
+    if (!toTheTutorial && !toAFriendsRoom && !panelOpen()) {
         ArchivesManage::Instance()->ShowUp();
     }
 }

@@ -327,8 +327,13 @@ Routine MultiPlayManager::SearchByLobby(std::string lobbyID, bool friendSearch,
 void MultiPlayManager::WaitUntilCanjoin(RelayRoom room, std::string password, std::string version,
                                         std::string customContent, std::string lobbyID, std::uint64_t hostID,
                                         std::uint64_t /*memorySize*/) {
-    start(IE_WaitUntilCanjoin(std::move(room), std::move(password), std::move(version), std::move(customContent),
-                              std::move(lobbyID), hostID));
+    friendsRoomWait = start(IE_WaitUntilCanjoin(std::move(room), std::move(password), std::move(version),
+                                                std::move(customContent), std::move(lobbyID), hostID),
+                            "IE_WaitUntilCanjoin");
+}
+
+bool MultiPlayManager::JoiningFriendsRoom() const {
+    return friendsRoomWait.running();
 }
 
 Routine MultiPlayManager::IE_WaitUntilCanjoin(RelayRoom room, std::string password, std::string version,

@@ -57,6 +57,9 @@ public:
     Routine IE_WaitUntilCanjoin(RelayRoom room, std::string password, std::string version, std::string customContent,
                                 std::string lobbyID, std::uint64_t hostID);
     void OnMultiplayerModeEnded();
+    /// Whether the game is on its way into a friend's room: from the wait's start until it hands the room to the
+    /// menu's join and that join has had its time.
+    bool JoiningFriendsRoom() const;
 
     /// Whole seconds since 1970 UTC.
     static std::int64_t GetTimeStamp(std::chrono::system_clock::time_point when);
@@ -66,6 +69,8 @@ private:
     /// The secret that the latest order carried, which only this game and that room's server know, and its lobby.
     std::string ownerProof;
     std::uint64_t ownerProofLobby = 0;
+    /// The running wait of a friend's room, if any.
+    RoutineHandle friendsRoomWait;
 
     Routine SearchByLobby(std::string lobbyID, bool friendSearch, std::function<void(RelayRoom)> onSuccess);
 };
