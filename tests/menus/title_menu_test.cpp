@@ -51,6 +51,18 @@ protected:
     static std::string caption(std::string_view button) { return part(button)->find("Text")->get<Label>()->text; }
 
     static float captionAlpha(std::string_view button) { return part(button)->find("Text")->get<Label>()->color.a; }
+
+    /// A returning player's phone title at the moment its menu first shows, before anything else on it has run:
+    /// the pools may still be coming in and the cloud archives are not yet up.
+    void openPhoneTitleAsItComesUp() {
+        prefs::setInt("QelvAgreementToggle", 1);
+        prefs::setInt("HavaLoginCatch", 1);
+        openTitle({.edition = Edition::Phone});
+        ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
+        gc->sessionDataBig->finishedTutorial = true;
+        gc->menuGUI->firstStartup = false;
+        ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    }
 };
 
 TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
@@ -479,13 +491,7 @@ TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
 // The phone's title menu is up before the object pools have all come in. A player who starts at once gets one
 // player 1 and one build of the home base, whose every element is placed without a fault.
 TEST_F(TitleMenuTest, AStartBeforeThePoolsAreInBuildsTheHomeBaseOnceWithOnePlayer) {
-    prefs::setInt("QelvAgreementToggle", 1);
-    prefs::setInt("HavaLoginCatch", 1);
-    openTitle({.edition = Edition::Phone});
-    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
-    gc->sessionDataBig->finishedTutorial = true;
-    gc->menuGUI->firstStartup = false;
-    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(openPhoneTitleAsItComesUp());
     ASSERT_FALSE(gc->realStartDone) << "the pools are still coming in";
     resetGuards();
     menu().PressedHomeBase();
@@ -920,13 +926,7 @@ TEST_F(TitleMenuTest, ThePhonesTitleOpensTheCloudArchivesEachTimeItComesUp) {
 
 // A player who opens a panel of the phone's title before the cloud archives come up keeps it: they stay closed.
 TEST_F(TitleMenuTest, ThePhonesCloudArchivesStayClosedOverAPanelThePlayerOpenedFirst) {
-    prefs::setInt("QelvAgreementToggle", 1);
-    prefs::setInt("HavaLoginCatch", 1);
-    openTitle({.edition = Edition::Phone});
-    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
-    gc->sessionDataBig->finishedTutorial = true;
-    gc->menuGUI->firstStartup = false;
-    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal && gc->menuGUI->node()->activeSelf(); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(openPhoneTitleAsItComesUp());
     ASSERT_FALSE(ArchivesManage::isOpen());
     press("SettingsButton");
     ASSERT_TRUE(menu().settings->activeSelf());

@@ -83,8 +83,12 @@ void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool 
     if (!destroyingWallsEndOfFrame || timeDestroyingWallsEndOfFrame > kStalledFlushUpdates) {
         start(DestroyWallsEndOfFrame(), "DestroyWallsEndOfFrame");
     }
-    destroyingWallsPos.add(wallPos);
-    destroyingWallsObjectPos.add(objectPos.xy());
+    // A wall reported twice before the batch goes, as an open world's host reports a broken window's wall both for
+    // the window and for its tile, travels once. The batch's flags are still the last report's.
+    if (!destroyingWallsPos.contains(wallPos)) {
+        destroyingWallsPos.add(wallPos);
+        destroyingWallsObjectPos.add(objectPos.xy());
+    }
     destroyingWallsBurntDown = burntDown;
     destroyingWallsMakeNoise = makeNoise;
     destroyingWallsAgentBody = agentBody;

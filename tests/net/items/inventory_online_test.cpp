@@ -32,6 +32,15 @@ protected:
         return found;
     }
 
+    /// The theft that a client reports of its player's stack, sent as holding `count`, of which the thief took `taken`.
+    void reportTheft(const InvItem& stack, int count, const Ref<Agent>& thief, int taken) {
+        const ItemWire w = ItemWire::of(stack);
+        player->objectMult->OnCmdTakeItemFromPlayer(
+            count, w.itemNetID, w.itemName, count, w.contentsArray, w.chunksArray, w.sectorsArray, w.slotNumber, true,
+            false, w.itemType, w.isWeapon, w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector,
+            thief->objectNetID, taken, w.canHaveExtraAmmo);
+    }
+
     void sendAdd(const Ref<Agent>& to, const Shared<InvItem>& item, bool fromClient) {
         const ItemWire w = ItemWire::of(*item);
         to->objectMult->OnRpcAddItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray,
@@ -183,11 +192,7 @@ TEST_F(InventoryOnlineTest, ATheftMovesTheStolenCountAndTurnsTheThiefAgainstItsV
     const Ref<Agent> thief = spawnAgent("Thief", at(3));
     runFrames(2);
     const Shared<InvItem> stack = give(player, "Banana", 5);
-    const ItemWire w = ItemWire::of(*stack);
-    player->objectMult->OnCmdTakeItemFromPlayer(5, w.itemNetID, w.itemName, 5, w.contentsArray, w.chunksArray,
-                                                w.sectorsArray, w.slotNumber, true, false, w.itemType, w.isWeapon,
-                                                w.tiedToItemCode, w.identifiedContents, w.specificChunk,
-                                                w.specificSector, thief->objectNetID, 2, w.canHaveExtraAmmo);
+    reportTheft(*stack, 5, thief, 2);
     EXPECT_EQ(countOf(thief, "Banana"), 2);
     EXPECT_EQ(countOf(player, "Banana"), 3);
     EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
@@ -227,11 +232,7 @@ TEST_F(InventoryOnlineTest, AThiefThatTakesAClientsWholeStackGetsItOnTheServerTo
     EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
 
     // The record just destroyed stands for that one theft only.
-    const ItemWire w = ItemWire::of(*copy);
-    player->objectMult->OnCmdTakeItemFromPlayer(0, w.itemNetID, w.itemName, 0, w.contentsArray, w.chunksArray,
-                                                w.sectorsArray, w.slotNumber, true, false, w.itemType, w.isWeapon,
-                                                w.tiedToItemCode, w.identifiedContents, w.specificChunk,
-                                                w.specificSector, thief->objectNetID, 1, w.canHaveExtraAmmo);
+    reportTheft(*copy, 0, thief, 1);
     EXPECT_EQ(countOf(thief, "Banana"), 1);
 }
 

@@ -1,8 +1,17 @@
 // Walls, windows and build-mode edits online: broken walls travel in one call a frame, and each peer breaks them once.
 #include <iostream>
 
+#include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "level/streaming/streaming_world.h"
+#include "level/streaming/world_chunk.h"
 #include "net/items/items_online_fixture.h"
+#include "net/network_connection.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "support/game_processes.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "world/objects/furniture/build_mode.h"
 #include "world/objects/furniture/window.h"
 #include "world/tiles/tile_data.h"
@@ -152,36 +161,86 @@ TEST_F(WorldEditsOnlineTest, AClientsBuildEditRunsOnTheServerAndAnotherPlayersOn
 namespace gorvanth {
 namespace {
 
-class WindowOnFloorOnlineTest : public GameTest {};
+class WindowOnFloorOnlineTest : public GameTest {
+protected:
+    /// Breaks the window as the host's tiles do, and counts its wall among the walls that the host sends its peers in
+    /// the frames after.
+    int wallsSentForBreaking(Ref<Window> window) {
+        const Vec2 spot = window->node()->position().xy();
+        sentCalls() = {.keep = true};
+        window->SpecialWindowDestroy({});
+        runFrames(3);
+        int walls = 0;
+        for (int i = 0; i < sentCalls().names.size(); ++i) {
+            if (sentCalls().names[i] == "RpcDestroyWall") {
+                WireReader reader(sentCalls().arguments[i]);
+                const int count = reader.count(8).value_or(0);
+                for (int w = 0; w < count; ++w) {
+                    const float x = reader.f32();
+                    const Vec2 wall(x, reader.f32());
+                    walls += wall == spot ? 1 : 0;
+                }
+            }
+        }
+        sentCalls() = {};
+        return walls;
+    }
+
+    static Ref<Window> standingWindow() {
+        for (const Ref<Window>& window : gc->windowList) {
+            if (window && window->node()->activeInHierarchy() && !window->destroyed()) {
+                return window;
+            }
+        }
+        return {};
+    }
+};
 
 TEST_F(WindowOnFloorOnlineTest, AWindowThatBreaksOnTheHostSendsItsWallOnce) {
     startGame({.character = "Soldier", .seed = "abc", .hostLan = 0});
     runFrames(2);
-    Ref<Window> window;
-    for (const Ref<Window>& standing : gc->windowList) {
-        if (standing && standing->node()->activeInHierarchy() && !window) {
-            window = standing;
-        }
-    }
+    const Ref<Window> window = standingWindow();
     ASSERT_TRUE(window) << "the floor has a standing window";
-    const Vec2 spot = window->node()->position().xy();
-    sentCalls() = {.keep = true};
-    window->SpecialWindowDestroy({});
-    runFrames(3);
-    int walls = 0;
-    for (int i = 0; i < sentCalls().names.size(); ++i) {
-        if (sentCalls().names[i] == "RpcDestroyWall") {
-            WireReader reader(sentCalls().arguments[i]);
-            const int count = reader.count(8).value_or(0);
-            for (int w = 0; w < count; ++w) {
-                const float x = reader.f32();
-                const Vec2 wall(x, reader.f32());
-                walls += wall == spot ? 1 : 0;
+    EXPECT_EQ(wallsSentForBreaking(window), 1) << "the window's wall travels to the peers once";
+}
+
+// The open world's host keeps the wall tile under a window until the window breaks, where a bounded floor clears it
+// as the window is placed; the break of that tile reports the wall beside the window's own report of it.
+TEST_F(WindowOnFloorOnlineTest, AWindowThatBreaksOnAnOpenWorldHostSendsItsWallOnceToItsGuest) {
+    const Ref<Agent> host = startGame({.character = "Soldier", .seed = "abc", .streamingWorld = true, .hostLan = 0});
+    host->statusEffects->AddStatusEffect("Invincible");
+    GameProcesses games;
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000"});
+    const auto guestPlays = [] {
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            if (connection && !connection->isLocal() && connection->isReady && connection->identity) {
+                return true;
             }
         }
+        return false;
+    };
+    ASSERT_TRUE(runFramesUntil(guestPlays, wallClockLimit(60s)));
+    // The host walks the world's cells until a chunk with a standing window has come into play around it. The start
+    // and the exit, whose elevators would end the floor, are passed by.
+    StreamingWorld& world = *gc->streamingWorldController;
+    Ref<Window> window;
+    for (int y = 0; y < StreamingWorld::kWorldSide && !window; y++) {
+        for (int x = 0; x < StreamingWorld::kWorldSide && !window; x++) {
+            const WorldChunk& cell = *world.worldChunks(x, y);
+            if (cell.chunkName == "BorderWall" || oneOf(cell.chunkShape, {10, 11, 21})) {
+                continue;
+            }
+            world.LoadWorldChunk({x, y});
+            place(host, StreamingWorld::WorldCellCentre({x, y}));
+            runFrames(30);
+            window = standingWindow();
+        }
     }
-    sentCalls() = {};
-    EXPECT_EQ(walls, 1) << "the window's wall travels to the peers once";
+    ASSERT_TRUE(window) << "the world has a window";
+    ASSERT_TRUE(guestPlays());
+    EXPECT_EQ(wallsSentForBreaking(window), 1) << "the window's wall travels to the guest once";
+    ASSERT_TRUE(games.stop("guest", 60s));
+    EXPECT_EQ(games.report("guest")["errors"], 0);
 }
 
 }  // namespace
