@@ -487,12 +487,22 @@ void MultiplayerAgentsGUI::DoUnban() {
 
 namespace {
 
-/// The login that the services vouched for on the server's link to this player; empty when none is known.
-std::string provenLoginOf(const Agent& player) {
+Shared<NetworkConnection> linkOf(const Agent& player) {
     const Ref<NetworkIdentity> identity =
         player.objectMult ? player.objectMult->get<NetworkIdentity>() : Ref<NetworkIdentity>();
-    const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
+    return identity ? identity->connectionToClient : Shared<NetworkConnection>();
+}
+
+/// The login that the services vouched for on the server's link to this player; empty when none is known.
+std::string provenLoginOf(const Agent& player) {
+    const Shared<NetworkConnection> link = linkOf(player);
     return link && link->provenUserId == player.steamID ? link->provenLogin : std::string();
+}
+
+/// The services are still checking a proof of this player's login.
+bool proofInCheck(const Agent& player) {
+    const Shared<NetworkConnection> link = linkOf(player);
+    return link && link->loginProofDueBy > Time::realTime();
 }
 
 /// Two players whose user ids make the same number are two users when the server has proven both logins and they
@@ -501,6 +511,54 @@ bool twoUsers(const Agent& one, const Agent& other) {
     const std::string first = provenLoginOf(one);
     const std::string second = provenLoginOf(other);
     return !first.empty() && !second.empty() && first != second;
+}
+
+List<Ref<Agent>> bearersOf(std::uint64_t id) {
+    List<Ref<Agent>> bearers;
+    for (const Ref<Agent> agent : gc->playerAgentList) {
+        if (agent && agent->steamID == id) {
+            bearers.add(agent);
+        }
+    }
+    return bearers;
+}
+
+/// Of the players who go by one user id, the one to send away: the first other than the server's own, as long as
+/// that one's login is unproven or is proven again by another of them (the same player logged in again from a new
+/// game replaces its old one). A player whose login is proven is never sent away on the word of one who merely
+/// claims its id: the claimant goes instead. None when the first is proven and nobody claims its id any more.
+Ref<Agent> oneToSendAway(const List<Ref<Agent>>& bearers) {
+    const Ref<Agent> own = gc->playerAgent;
+    for (const Ref<Agent> agent : bearers) {
+        if (agent == own) {
+            continue;
+        }
+        List<Ref<Agent>> copies;
+        for (const Ref<Agent> other : bearers) {
+            if (other != agent && !twoUsers(*agent, *other)) {
+                copies.add(other);
+            }
+        }
+        // Another user whose id makes the same number is no second login of the one who is still here.
+        if (bearers.size() > 1 && copies.empty()) {
+            continue;
+        }
+        const std::string login = provenLoginOf(*agent);
+        if (login.empty() ||
+            copies.any([&](const Ref<Agent>& other) { return other == own || provenLoginOf(*other) == login; })) {
+            return agent;
+        }
+        if (copies.empty()) {
+            return {};
+        }
+        const Ref<Agent> claimant = copies.first();
+        logWarning(
+            "{} goes by the user id of {}, whose login is proven, without proving that login, and is kicked in "
+            "that player's place",
+            describe(claimant->node()), describe(agent->node()));
+        return claimant;
+    }
+    return {};
 }
 
 }  // namespace
@@ -540,23 +598,15 @@ Routine MultiplayerAgentsGUI::DelayKickById(std::uint64_t id) {
     while (Time::realTime() < until) {
         co_await nextFrame();
     }
-    List<Ref<Agent>> bearers;
-    for (const Ref<Agent> agent : gc->playerAgentList) {
-        if (agent && agent->steamID == id) {
-            bearers.add(agent);
-        }
+    // Whose login is proven decides who goes, so a proof that the services are still checking is waited for, as long
+    // as such a check may take.
+    while (bearersOf(id).any([](const Ref<Agent>& agent) { return proofInCheck(*agent); })) {
+        co_await nextFrame();
     }
-    for (const Ref<Agent> agent : bearers) {
-        // Another user whose id makes the same number is no second login of the one who is still here.
-        const bool another = bearers.size() > 1 && !bearers.any([&](const Ref<Agent>& other) {
-            return other != agent && !twoUsers(*agent, *other);
-        });
-        if (agent != gc->playerAgent && !another) {
-            if (const Ref<ObjectMult> hub = ownHub()) {
-                hub->KickPlayerNum(agent->playerColor(), false);
-            }
-            co_return;
-        }
+    const Ref<Agent> leaving = oneToSendAway(bearersOf(id));
+    const Ref<ObjectMult> hub = ownHub();
+    if (leaving && hub) {
+        hub->KickPlayerNum(leaving->playerColor(), false);
     }
 }
 

@@ -25,6 +25,9 @@ public:
     /// The client claims the user id of a ban whose login is known: it is let in only once its own proven login
     /// shows that it is another user with the same number.
     bool awaitsBanCheck = false;
+    /// Unscaled time until which the services may still be checking a proof of this client's login; 0 when none is
+    /// being checked.
+    float loginProofDueBy = 0;
 
     /// The server has asked the device to let this client go. The device still hands over what was on its way, and
     /// none of it runs: a kicked, banned or refused client acts no more.

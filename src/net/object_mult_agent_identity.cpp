@@ -7,6 +7,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/scene/time.h"
 #include "engine/web/http.h"
 #include "hud/widgets/skill_bar.h"
 #include "level/load_level.h"
@@ -381,11 +382,14 @@ void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
 
 /// The services name the user whose login the token is; a player who claimed another id is let go.
 Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnection> sender) {
+    // Should this routine end with its player before the answer comes, the mark runs out by itself.
+    sender->loginProofDueBy = Time::realTime() + 2 * kLoginProofLimit;
     const Shared<engine::HttpExchange> exchange =
         engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/proof"),
                             .headers = {{"Authorization", "Bearer " + token}},
                             .timeoutSeconds = kLoginProofLimit});
     co_await engine::Http::finished(exchange);
+    sender->loginProofDueBy = 0;
     if (!exchange->response.succeeded()) {
         logWarning("The services did not vouch for a player's login: {}", exchange->response.status);
         co_return;

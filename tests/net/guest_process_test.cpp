@@ -103,6 +103,38 @@ TEST(GuestProcesses, NeitherPeerLooksUpTheLinesOfAPlayerWhoseCharacterHasNotArri
     EXPECT_EQ(games.report("host")["playerAgents"][1]["name"], "Hobo");
 }
 
+/// Two games of one installation on one machine share its data folder, and so go by one user id, which nothing on a
+/// LAN can prove: the one that joins the other's LAN game comes in and stays, as any guest does.
+TEST(GuestProcesses, ASecondGameOfTheSameInstallationJoinsItsLanGameAndStays) {
+    GameProcesses games;
+    const std::string installation = games.folder("installation");
+    makeFolder(installation);
+    writeFile(installation + "/preferences.json", R"({"InstallationUserId": "424242424242424"})");
+    const auto done = [&](const std::string& game) { return games.folder(game) + "/done"; };
+    const int port = games.startGuestHost(
+        "host", {"--data-dir", installation, "--frames", "72000", "--quit-when", done("host"), "--report-when",
+                 games.folder("host") + "/report-now", "--seed", "twice", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.startGuest("second", {"--join-lan", joining(port), "--data-dir", installation, "--frames", "72000",
+                                "--quit-when", done("second"), "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(games.logShows("second", "TargetPlayerReady", 120s)) << games.log("second");
+    EXPECT_TRUE(contains(games.log("second"), " - 424242424242424")) << "the host's player goes by the same id";
+    // Longer than the services could take to vouch for a login, had there been one to prove.
+    std::this_thread::sleep_for(30s);
+    EXPECT_FALSE(contains(games.log("second"), "MULTIPLAYER QUIT")) << games.log("second");
+    const Json host = games.reportNow("host");
+    ASSERT_FALSE(host.is_null());
+    EXPECT_EQ(host["playerAgents"].size(), 2U);
+    for (const Json& player : host["playerAgents"]) {
+        EXPECT_TRUE(player["verified"]) << player;
+    }
+    for (const char* game : {"second", "host"}) {
+        writeFile(done(game), "done\n");
+        ASSERT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_EQ(games.report(game)["errors"], 0) << game;
+    }
+}
+
 /// A host and five guests, each its own process with a scripted player, play the first floor for a minute. The
 /// guests come in one after another, as a busy machine lets each say who it is in time. All report while all are
 /// still in the room, and only then do they leave: the guests first, and the host once they have gone.

@@ -14,6 +14,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/widgets/chatlog.h"
 #include "net/multiplayer_agents_gui.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/room_server.h"
 #include "support/game_test.h"
@@ -186,6 +188,67 @@ TEST_F(PlayerListTest, TwoPlayersOfOneUserAreWarnedAboutAndOneIsKickedFiveSecond
     EXPECT_GE(Time::realTime() - started, 5.0F);
     // The host's own player is never the one kicked.
     EXPECT_FALSE(gc->player(1)->clientBeingKicked);
+}
+
+// Of two guests who go by one user id, one whose login the server has proven is kicked only for a second game that
+// proves that login too, which is the same player come back from a new game; one that merely claims the id is kicked
+// in its place. A proof that the services are still checking is waited for.
+TEST_F(PlayerListTest, AProvenPlayerIsKickedOnlyForItsOwnLoginProvenAgainAndAMereClaimantGoesInstead) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    const Ref<Agent> bea = gc->player(2);
+    const Ref<Agent> cid = spawnAgent("Hobo", at(3));
+    cid->isPlayer = 3;
+    cid->setPlayerColor(3);
+    name(cid, "Cid", kBeaId);
+    gc->playerAgentList.add(cid);
+    const auto linkOf = [](const Ref<Agent>& agent) {
+        const Shared<NetworkConnection> link = makeShared<NetworkConnection>();
+        agent->get<NetworkIdentity>()->connectionToClient = link;
+        return link;
+    };
+    const Shared<NetworkConnection> beasLink = linkOf(bea);
+    const Shared<NetworkConnection> cidsLink = linkOf(cid);
+    const auto prove = [](NetworkConnection& link, std::string login) {
+        link.provenUserId = login.empty() ? 0 : kBeaId;
+        link.provenLogin = std::move(login);
+    };
+    const auto startOver = [&](const char* beas, const char* cids) {
+        bea->clientBeingKicked = false;
+        cid->clientBeingKicked = false;
+        prove(*beasLink, beas);
+        prove(*cidsLink, cids);
+        panel.CheckDuplicate();
+    };
+    const auto oneKicked = [&] {
+        return runFramesUntil([&] { return bea->clientBeingKicked || cid->clientBeingKicked; }, wallClockLimit(8s));
+    };
+    struct Row {
+        const char* beas;
+        const char* cids;
+        bool beaGoes;
+    };
+    for (const Row& row : {
+             Row{"dev_502", "", false},        // Cid only claims Bea's id
+             Row{"dev_502", "dev_502", true},  // Bea again, from Cid's game: the older one goes
+             Row{"", "", true},                // nothing proven: the first of them goes
+             Row{"", "dev_502", true},
+         }) {
+        startOver(row.beas, row.cids);
+        ASSERT_TRUE(oneKicked()) << row.beas << " / " << row.cids;
+        EXPECT_EQ(bea->clientBeingKicked, row.beaGoes) << row.beas << " / " << row.cids;
+        EXPECT_EQ(cid->clientBeingKicked, !row.beaGoes) << row.beas << " / " << row.cids;
+    }
+
+    startOver("dev_502", "");
+    cidsLink->loginProofDueBy = Time::realTime() + 20;
+    runFor(7s);
+    EXPECT_FALSE(bea->clientBeingKicked || cid->clientBeingKicked) << "decided before Cid's proof came";
+    prove(*cidsLink, "dev_502");
+    cidsLink->loginProofDueBy = 0;
+    ASSERT_TRUE(oneKicked());
+    EXPECT_TRUE(bea->clientBeingKicked);
+    EXPECT_FALSE(cid->clientBeingKicked);
+    gc->playerAgentList.remove(cid);
 }
 
 // The phone's online rooms are served by room servers, which run as the desktop game does: one hears of a second

@@ -357,6 +357,68 @@ TEST_F(RoomServerProcess, AGuestWhoseUserIdMakesTheOwnersNumberGetsNoneOfTheOwne
     ASSERT_TRUE(games.stop("Bo", 60s));
 }
 
+// One user id borne twice in a room whose server has proven the login of the first who bears it, "dev_30", who ordered
+// the room here: a second game that proves the same login is that player logged in again and takes its place, while
+// a guest that merely goes by the id, as a desktop whose preferences name it does, is sent away instead of the
+// player it claims to be.
+class OneUserIdTwice : public RoomServerProcess {
+protected:
+    /// Plays in the room as its proven owner, and starts the guest "Bo" with these options of its own.
+    void playAndLetBoJoin(const List<std::string>& options) {
+        QNSDKClientLocal::platformUser = "dev_30";
+        ASSERT_NO_FATAL_FAILURE(playInTheRoom(Edition::Phone));
+        ASSERT_EQ(QelvConfig::IntUserID(), 30U);
+        ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "The login of"); }, wallClockLimit(10s)))
+            << serverLog();
+        List<std::string> joining{
+            "--join-room", "Den",   "--services",  services->address(), "--settings",    services->settingsFile(),
+            "--frames",    "20000", "--character", "Soldier",           "--player-name", "Bo",
+            "--log-level", "info"};
+        joining.addAll(options);
+        games.startGuest("Bo", joining);
+    }
+
+    /// Plays on until one of the two is sent away, and a little longer; false when neither was within the limit.
+    bool untilOneIsKicked() {
+        return runFramesUntil(
+            [&] {
+                return !levelIsPlayable() || !gc->sessionDataBig->quitToMainMenuReason.empty() ||
+                       contains(games.log("Bo"), "MULTIPLAYER QUIT");
+            },
+            wallClockLimit(120s));
+    }
+
+    GameProcesses games;
+};
+
+TEST_F(OneUserIdTwice, AGuestThatOnlyClaimsTheProvenPlayersIdIsKickedInItsPlace) {
+    makeFolder(games.folder("Bo") + "/data");
+    writeFile(games.folder("Bo") + "/data/preferences.json", R"({"InstallationUserId": "30"})");
+    ASSERT_NO_FATAL_FAILURE(playAndLetBoJoin({}));
+    ASSERT_TRUE(untilOneIsKicked()) << serverLog();
+    // A kicked game leaves five seconds after it is told.
+    runFor(7s);
+    EXPECT_TRUE(levelIsPlayable()) << "the proven player was sent away";
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "");
+    EXPECT_TRUE(contains(serverLog(), "kicked in that player's place")) << serverLog();
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
+}
+
+TEST_F(OneUserIdTwice, TheSameLoginFromANewGameReplacesTheOldOne) {
+    makeFolder(games.folder("Bo") + "/data");
+    writeFile(games.folder("Bo") + "/data/preferences.json", R"({"QelvAgreementToggle": 1, "HavaLoginCatch": 1})");
+    ASSERT_NO_FATAL_FAILURE(playAndLetBoJoin({"--edition", "phone", "--platform-user", "dev_30"}));
+    ASSERT_TRUE(untilOneIsKicked()) << serverLog();
+    EXPECT_EQ(timesIn(serverLog(), "The login of"), 2) << serverLog();
+    EXPECT_TRUE(runFramesUntil([] { return gc->menuGUI && gc->menuGUI->titleScreen; }, wallClockLimit(30s)));
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "Kicked");
+    EXPECT_FALSE(contains(games.log("Bo"), "MULTIPLAYER QUIT")) << "the new game plays on";
+    EXPECT_FALSE(contains(serverLog(), "kicked in that player's place"));
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "");
+}
+
 // A room whose server dies is given up by its guest once the link is reported lost, at once: back in the menus, told
 // that the host stopped responding, where the guest waited out the connection watch's ten seconds first.
 TEST_F(RoomServerProcess, AGuestWhoseRoomServerDiesLeavesForTheMenusOnceItsLinkIsReportedLost) {
