@@ -1,4 +1,6 @@
 // The labels and glyphs that the menus and the interface show for a bound key or button.
+#include "engine/input/elements.h"
+#include "engine/input/input_player.h"
 #include "engine/ui/label.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
@@ -51,6 +53,33 @@ TEST_F(InputLabelsTest, TheFirstHintsNameTheKeysOfTheKeyboard) {
     EXPECT_NE(interact.find(">E</color>"), std::string::npos) << interact;
     const std::string attack = gui.startingInfo->find("InstructionText2")->get<Label>()->text;
     EXPECT_NE(attack.find(">Left Mouse</color>"), std::string::npos) << "the mouse is player one's too: " << attack;
+    const std::string details = gui.startingInfo->find("InstructionText11")->get<Label>()->text;
+    EXPECT_NE(details.find(">Left Alt</color>"), std::string::npos) << "a key of two words reads as two: " << details;
+}
+
+TEST(ShownKeyNames, AKeyOfSeveralWordsReadsAsWordsAndEveryOtherNameStaysAsItIs) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"LeftAlt", "Left Alt"},
+        {"UpArrow", "Up Arrow"},
+        {"PageDown", "Page Down"},
+        {"Keypad7", "Keypad 7"},
+        {"KeypadEnter", "Keypad Enter"},
+        {"F11", "F11"},
+        {"Tab", "Tab"},
+        {"E", "E"},
+        {"Alpha1", "Alpha1"},
+        {"Mouse0", "Mouse0"},
+        {"Mouse Wheel Up", "Mouse Wheel Up"},
+        {"Left Stick X", "Left Stick X"},
+        {"RightShoulder", "RightShoulder"},
+    };
+    for (const auto& [name, shown] : rows) {
+        EXPECT_EQ(engine::shownKeyName(name), shown) << name;
+    }
+    const engine::Binding key{.element = "LeftShift"};
+    EXPECT_EQ(key.elementName(), "Left Shift");
+    const engine::Binding stick{.element = "Left Stick Y", .range = engine::AxisRange::Negative};
+    EXPECT_EQ(stick.elementName(), "Left Stick Y -");
 }
 
 }  // namespace

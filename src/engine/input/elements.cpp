@@ -53,6 +53,22 @@ std::string_view mouseButtonName(int button) {
     return kMouseButtonNames.at(button);
 }
 
+std::string shownKeyName(std::string_view name) {
+    if (!keyNamed(name) || name.starts_with("Alpha")) {
+        return std::string(name);
+    }
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto upperOrDigit = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::string shown;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (at > 0 && lower(name[at - 1]) && upperOrDigit(name[at])) {
+            shown += ' ';
+        }
+        shown += name[at];
+    }
+    return shown;
+}
+
 std::optional<Key> keyNamed(std::string_view name) {
     return lookUp<Key>(kKeyNames, name);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace gorvanth::engine {
@@ -40,6 +41,11 @@ std::string_view nameOf(Key key);
 /// "A", "Left Shoulder", "Left Stick Button", "D-Pad Up", "Left Stick X", "Right Trigger" and so on.
 std::string_view nameOf(PadControl control);
 std::string_view mouseButtonName(int button);
+
+/// A key's name as a player reads it, its words apart: "LeftAlt" shows as "Left Alt", "UpArrow" as "Up Arrow",
+/// "Keypad1" as "Keypad 1". The digit row's "Alpha0" to "Alpha9" keep their names, which the menus shorten to the
+/// digit; every other name, a pad's or the mouse's among them, comes back as it is.
+std::string shownKeyName(std::string_view name);
 
 std::optional<Key> keyNamed(std::string_view name);
 std::optional<PadControl> padControlNamed(std::string_view name);

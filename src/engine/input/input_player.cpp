@@ -71,7 +71,7 @@ std::optional<Binding> pollPads(const InputPlayer& player) {
 
 std::string Binding::elementName() const {
     if (range == AxisRange::Full || element.empty()) {
-        return element;
+        return shownKeyName(element);
     }
     return element + (range == AxisRange::Positive ? " +" : " -");
 }

@@ -26,7 +26,8 @@ struct Binding {
     /// Pushes the action's axis the negative way.
     bool negative = false;
 
-    /// The element's name, followed by " +" or " -" for half an axis.
+    /// The element's name as a player reads it (a key's words apart, see `shownKeyName`), followed by " +" or " -"
+    /// for half an axis.
     std::string elementName() const;
     bool operator==(const Binding&) const = default;
 };

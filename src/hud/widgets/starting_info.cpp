@@ -111,12 +111,12 @@ void fitPanel(const Ref<Node>& panel, int rows) {
     }
 }
 
-/// The element names of a map's bindings, in the map's order.
-List<std::string> elementsOf(const engine::ControllerMap* map) {
+/// The element names of a map's bindings, in the map's order; shown, as the player reads them.
+List<std::string> elementsOf(const engine::ControllerMap* map, bool shown = false) {
     List<std::string> elements;
     if (map) {
         for (const engine::Binding& binding : map->bindings) {
-            elements.add(binding.element);
+            elements.add(shown ? binding.elementName() : binding.element);
         }
     }
     return elements;
@@ -513,7 +513,7 @@ void WorldSpaceGUI::ShiftStartingTextsForPad(Ref<Node> panel) {
 void WorldSpaceGUI::FillKeyboardStartingInfo(Ref<Node> panel) {
     engine::InputPlayer& input = engine::InputMapper::player(0);
     const engine::ControllerMap* keys = input.map(engine::ControllerType::Keyboard, "Keyboard");
-    const List<std::string> elements = elementsOf(keys);
+    const List<std::string> elements = elementsOf(keys, true);
     const MenuGUI& menu = *gc->menuGUI;
     if (const Ref<Label> text = textOf(panel, 1); text && elements.size() > 3) {
         const std::string moves = menu.FixText(elements[3]) + ", " + menu.FixText(elements[2]) + ", " +
@@ -542,7 +542,7 @@ void WorldSpaceGUI::FillKeyboardStartingInfo(Ref<Node> panel) {
         if (!row.fixedKey.empty()) {
             text->text = yellow(interfaceText(row.fixedKey)) + interfaceText(row.key);
         } else if (const engine::Binding* bound = keys ? keys->firstBinding(row.action) : nullptr) {
-            text->text = yellow(menu.FixText(bound->element)) + interfaceText(row.key);
+            text->text = yellow(menu.FixText(bound->elementName())) + interfaceText(row.key);
         }
     }
     if (const Ref<Label> text = textOf(panel, 13)) {
