@@ -274,7 +274,7 @@ TEST_F(LanPanelTest, OnlyTheNoticeOfTheQuitReasonTellsAJoinThatItWasTurnedBack) 
     gc->sessionDataBig->multGameType = "LAN";
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
-    EXPECT_EQ(lanJoinTurnedBack(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(lanJoinTurnedBack(), "The host turned the join away: no password, or the wrong one.");
 }
 
 // A LAN game names no password: its host refuses a join without the right one, and the panel then asks for it, so
@@ -289,7 +289,7 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
     ASSERT_TRUE(shown("MultiplayerLAN"));
-    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(notification(), "The host turned the join away: no password, or the wrong one.");
     menu().CloseNotification();
     type("LANPlayerNameField", "Bea");
     type("LANClientAddressField", "127.0.0.1");
@@ -383,7 +383,7 @@ TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTrie
     launch({.joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Bea", .password = "wrong"});
     ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && menu().notification && !notification().empty(); },
                                wallClockLimit(40s)));
-    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(notification(), "The host turned the join away: no password, or the wrong one.");
     ASSERT_TRUE(shown("MultiplayerLAN"));
     menu().PressedOKButton();
     EXPECT_EQ(field("LANClientAddressField"), "127.0.0.1");
