@@ -370,6 +370,45 @@ TEST_F(LanPanelTest, ANoticeThatReturnRaisesStaysUntilTheNextReturn) {
     EXPECT_FALSE(shown("Connecting"));
 }
 
+// The way back from a refused or lost game opens the menu, its panels and the notice that says why all at once. The
+// notice keeps its OK selected, also once the multiplayer menu beneath makes its own first choice, so that Return and
+// a pad's confirm put it away and press nothing behind it.
+TEST_F(LanPanelTest, TheNoticeOfTheWayBackFromAGameIsPutAwayByTheKeysAndThePad) {
+    struct Case {
+        const char* reason;
+        const char* gameType;
+        const char* panel;
+    };
+    const Case cases[] = {{"WrongPassword", "LAN", "MultiplayerLAN"},
+                          {"Kicked", "LAN", "MultiplayerLAN"},
+                          {"Disconnected", "Internet", "MultiplayerJoin"}};
+    for (const Case& row : cases) {
+        for (const bool pad : {false, true}) {
+            SCOPED_TRACE(std::string(row.reason) + (pad ? " by pad" : " by keys"));
+            startOnTitle();
+            menu().CloseMainMenu();
+            gc->sessionDataBig->multGameType = row.gameType;
+            gc->sessionDataBig->quitToMainMenuReason = row.reason;
+            menu().OpenMainMenu();
+            runFrames(5);
+            ASSERT_FALSE(notification().empty());
+            EXPECT_EQ(selected(), "OKButton");
+            if (pad) {
+                gc->playerAgent->controllerType = "Gamepad";
+                menu().SelectButton();
+            } else {
+                tap(Key::Return);
+            }
+            EXPECT_EQ(notification(), "");
+            EXPECT_TRUE(shown(row.panel)) << "the panel of the way back stays";
+            if (std::string_view(row.panel) == "MultiplayerLAN") {
+                EXPECT_FALSE(shown("MultiplayerJoin")) << "the press reached the multiplayer menu behind";
+            }
+            EXPECT_TRUE(part(selected())->isChildOf(part(row.panel))) << selected();
+        }
+    }
+}
+
 // The settings keep the LAN panel's own choices; the game that was refused is the one that the player tries again.
 TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTriesAgainAtTheGivenAddress) {
     GameProcesses games;
