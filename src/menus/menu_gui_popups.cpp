@@ -502,6 +502,15 @@ void MenuGUI::leavePopup(Ref<Node> popup) {
 }
 
 void MenuGUI::selectBeneathPopup(Ref<Selectable> selection) {
+    // A panel or a notice of the menu's own that opened over the multiplayer menu in the meantime, as the way back
+    // from a refused join opens them all at once, keeps the selection it took: the keys and the pad answer it, not a
+    // button behind it.
+    for (const Ref<Node>& over : {notification, yesNoScreen, passwordEntry, connecting, multiplayerHost,
+                                  multiplayerJoin, multiplayerLAN, multiplayerSettings}) {
+        if (over && over->activeInHierarchy() && curSelected && curSelected->node()->isChildOf(over)) {
+            return;
+        }
+    }
     const bool held =
         curSelected &&
         ((YesNoPopup::showing() && curSelected->node()->isChildOf(YesNoPopup::Instance->node())) ||

@@ -132,8 +132,7 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
     // Headless, nobody could try again: the refused guest ends, saying why, and fails.
     EXPECT_EQ(games.exitCode("wrong"), 1);
     const std::string why = fmt::format(
-        "cannot join the LAN game at 127.0.0.1:{}: The host turned the join away: its password was not given, or not "
-        "the right one.",
+        "cannot join the LAN game at 127.0.0.1:{}: The host turned the join away: no password, or the wrong one.",
         port);
     EXPECT_TRUE(contains(games.log("wrong"), "gorvanth: " + why)) << games.log("wrong");
     const std::string log = games.log("host");
@@ -172,9 +171,9 @@ TEST(LanAdmission, ARefusedScriptedGuestEndsWithTheRefusal) {
     ASSERT_TRUE(games.wait("wrong", 30s)) << "the longest load is a minute";
     EXPECT_EQ(games.exitCode("wrong"), 1);
     EXPECT_EQ(games.report("wrong")["quitReason"], "WrongPassword");
-    EXPECT_TRUE(contains(games.log("wrong"),
-                         "The join came back to the menus: The host turned the join away: its password was not given, "
-                         "or not the right one."));
+    EXPECT_TRUE(
+        contains(games.log("wrong"),
+                 "The join came back to the menus: The host turned the join away: no password, or the wrong one."));
     ASSERT_TRUE(games.stop("host", 30s));
 }
 

@@ -274,7 +274,7 @@ TEST_F(LanPanelTest, OnlyTheNoticeOfTheQuitReasonTellsAJoinThatItWasTurnedBack) 
     gc->sessionDataBig->multGameType = "LAN";
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
-    EXPECT_EQ(lanJoinTurnedBack(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(lanJoinTurnedBack(), "The host turned the join away: no password, or the wrong one.");
 }
 
 // A LAN game names no password: its host refuses a join without the right one, and the panel then asks for it, so
@@ -289,7 +289,7 @@ TEST_F(LanPanelTest, AJoinRefusedForThePasswordAsksForItAtTheNextJoinAndGetsInWi
     gc->sessionDataBig->quitToMainMenuReason = "WrongPassword";
     menu().OpenMainMenu();
     ASSERT_TRUE(shown("MultiplayerLAN"));
-    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(notification(), "The host turned the join away: no password, or the wrong one.");
     menu().CloseNotification();
     type("LANPlayerNameField", "Bea");
     type("LANClientAddressField", "127.0.0.1");
@@ -370,6 +370,45 @@ TEST_F(LanPanelTest, ANoticeThatReturnRaisesStaysUntilTheNextReturn) {
     EXPECT_FALSE(shown("Connecting"));
 }
 
+// The way back from a refused or lost game opens the menu, its panels and the notice that says why all at once. The
+// notice keeps its OK selected, also once the multiplayer menu beneath makes its own first choice, so that Return and
+// a pad's confirm put it away and press nothing behind it.
+TEST_F(LanPanelTest, TheNoticeOfTheWayBackFromAGameIsPutAwayByTheKeysAndThePad) {
+    struct Case {
+        const char* reason;
+        const char* gameType;
+        const char* panel;
+    };
+    const Case cases[] = {{"WrongPassword", "LAN", "MultiplayerLAN"},
+                          {"Kicked", "LAN", "MultiplayerLAN"},
+                          {"Disconnected", "Internet", "MultiplayerJoin"}};
+    for (const Case& row : cases) {
+        for (const bool pad : {false, true}) {
+            SCOPED_TRACE(std::string(row.reason) + (pad ? " by pad" : " by keys"));
+            startOnTitle();
+            menu().CloseMainMenu();
+            gc->sessionDataBig->multGameType = row.gameType;
+            gc->sessionDataBig->quitToMainMenuReason = row.reason;
+            menu().OpenMainMenu();
+            runFrames(5);
+            ASSERT_FALSE(notification().empty());
+            EXPECT_EQ(selected(), "OKButton");
+            if (pad) {
+                gc->playerAgent->controllerType = "Gamepad";
+                menu().SelectButton();
+            } else {
+                tap(Key::Return);
+            }
+            EXPECT_EQ(notification(), "");
+            EXPECT_TRUE(shown(row.panel)) << "the panel of the way back stays";
+            if (std::string_view(row.panel) == "MultiplayerLAN") {
+                EXPECT_FALSE(shown("MultiplayerJoin")) << "the press reached the multiplayer menu behind";
+            }
+            EXPECT_TRUE(part(selected())->isChildOf(part(row.panel))) << selected();
+        }
+    }
+}
+
 // The settings keep the LAN panel's own choices; the game that was refused is the one that the player tries again.
 TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTriesAgainAtTheGivenAddress) {
     GameProcesses games;
@@ -383,7 +422,7 @@ TEST_F(LanPanelTest, AGuestStartedFromTheCommandLineAndRefusedForThePasswordTrie
     launch({.joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Bea", .password = "wrong"});
     ASSERT_TRUE(runFramesUntil([] { return gc && gc->menuGUI && menu().notification && !notification().empty(); },
                                wallClockLimit(40s)));
-    EXPECT_EQ(notification(), "The host turned the join away: its password was not given, or not the right one.");
+    EXPECT_EQ(notification(), "The host turned the join away: no password, or the wrong one.");
     ASSERT_TRUE(shown("MultiplayerLAN"));
     menu().PressedOKButton();
     EXPECT_EQ(field("LANClientAddressField"), "127.0.0.1");
