@@ -432,6 +432,11 @@ void sendTransforms() {
         if (!node->activeInHierarchy()) {
             continue;
         }
+        // A transform with an interval of its own, as that of a person whom no remote player is near, goes out at
+        // most once in it.
+        if (transform->sendInterval > 0 && now - identity->sentAt < transform->sendInterval) {
+            continue;
+        }
         const std::optional<Channel> channel = transformDue(*identity, node->position(), node->rotation(), now);
         if (!channel) {
             continue;

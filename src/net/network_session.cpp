@@ -10,6 +10,7 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/relay_transport.h"
+#include "net/remote_call.h"
 
 namespace gorvanth {
 
@@ -169,7 +170,55 @@ void handleClientEvent(TransportEvent& event) {
     }
 }
 
+/// What a message to a remote client carries, for the tally: its kind and what it is about.
+std::string whatItCarries(MessageKind kind, std::string_view body) {
+    WireReader reader(body);
+    try {
+        switch (kind) {
+            case MessageKind::State: {
+                const Ref<NetworkIdentity> identity = NetworkServer::FindLocalObject(reader.u32());
+                const int index = reader.u8();
+                if (identity && index < identity->networkComponents.size() && identity->networkComponents[index]) {
+                    const NetworkComponent& component = *identity->networkComponents[index];
+                    return "State " + calls::className(typeid(component));
+                }
+                return "State";
+            }
+            case MessageKind::Call: {
+                reader.u32();
+                reader.u8();
+                const CallRow* row = findCall(reader.u32());
+                return row != nullptr ? row->name : "Call";
+            }
+            case MessageKind::Spawn:
+                reader.u32();
+                return "Spawn " + reader.text();
+            case MessageKind::Transform:
+                return "Transform";
+            case MessageKind::Destroy:
+                return "Destroy";
+            case MessageKind::Unspawn:
+                return "Unspawn";
+            default:
+                return fmt::format("Kind {}", static_cast<int>(kind));
+        }
+    } catch (const WireError&) {
+        return fmt::format("Kind {}", static_cast<int>(kind));
+    }
+}
+
+void tallySent(MessageKind kind, std::string_view body) {
+    netSession::MessageCount& count = netSession::sentTally().byWhat.getOrAdd(whatItCarries(kind, body));
+    ++count.messages;
+    count.bytes += kMessageHeaderBytes + static_cast<std::int64_t>(body.size());
+}
+
 }  // namespace
+
+netSession::SentTally& netSession::sentTally() {
+    static SentTally tally;
+    return tally;
+}
 
 void netSession::deliverLoopback() {
     const List<Queued> queued = std::exchange(session.loopback, {});
@@ -366,6 +415,9 @@ void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, 
     if (connection->isLocal()) {
         session.loopback.add({.connection = connection, .channel = channel, .bytes = frame(kind, body)});
     } else if (session.server) {
+        if (sentTally().keep) {
+            tallySent(kind, body);
+        }
         append(session.toClients, *session.server, connection->connectionId, channel, kind, body);
     }
 }

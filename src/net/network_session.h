@@ -65,6 +65,19 @@ struct Traffic {
 };
 Traffic traffic();
 
+/// While `keep` is set, what this server queues for its remote clients, counted and summed with headers by what each
+/// message carries: its kind, then the class of the component for a change set, the name for a call and the template
+/// for a spawn. It tells which messages have grown when the traffic does.
+struct MessageCount {
+    int messages = 0;
+    std::int64_t bytes = 0;
+};
+struct SentTally {
+    bool keep = false;
+    Map<std::string, MessageCount> byWhat;
+};
+SentTally& sentTally();
+
 /// Queues a message for one connection; it leaves with the next pump or at the end of the frame, whichever is first.
 void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
                   std::string_view body);

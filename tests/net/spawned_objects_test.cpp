@@ -1,11 +1,13 @@
 // What a client is told of the objects that a host in this process spawns and loses, read off the wire by a bare
 // network end on the loopback.
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/net/transport.h"
 #include "items/item.h"
@@ -13,6 +15,7 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/network_transform.h"
 #include "net/object_mult_item.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -149,6 +152,40 @@ TEST_F(SpawnedObjectsTest, ChangesGoOutWhetherMadeBeforeTheSpawnOrSoonAfterTheLa
     runFrames(1);
     state->Networkdangerous(!state->dangerous());
     EXPECT_TRUE(heardChanges(netId, index, kFlashing | kDangerous, 5s));
+}
+
+TEST_F(SpawnedObjectsTest, APersonWhomNoRemotePlayerIsNearIsPlacedOnceASecondAndAnItemOnEveryPass) {
+    const Ref<Agent> passer = spawnAgent("Hobo", at(3));
+    const Ref<Item> knife = spawnItem("Knife", at(-3));
+    NetworkServer::Spawn(passer->node());
+    NetworkServer::Spawn(knife->node());
+    const std::uint32_t person = passer->networkIdentity->netId;
+    const std::uint32_t item = knife->networkIdentity->netId;
+    ASSERT_TRUE(heard(MessageKind::Spawn, item, 5s));
+    // The bare end plays no one, so the person's brain finds no remote player near it.
+    runFor(1s);
+    ASSERT_EQ(passer->networkTransform->sendInterval, 1);
+    ASSERT_EQ(knife->networkTransform->sendInterval, 0);
+
+    // Both move on every frame for three seconds.
+    std::map<std::uint32_t, int> placed;
+    int frames = 0;
+    readUntil(
+        [&](MessageKind kind, WireReader& body) {
+            if (kind == MessageKind::Transform) {
+                ++placed[body.u32()];
+            }
+        },
+        [&] {
+            const Vec2 step{0.01f, 0};
+            place(passer, passer->node()->position().xy() + step);
+            knife->node()->setPosition(knife->node()->position() + Vec3{step, 0});
+            return ++frames >= 180;
+        },
+        10s);
+    EXPECT_GE(placed[person], 2);
+    EXPECT_LE(placed[person], 5);
+    EXPECT_GT(placed[item], 3 * placed[person]) << "the item is placed on every pass of the server";
 }
 
 TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpawnedAfresh) {

@@ -1,8 +1,10 @@
 // Online play on floor 1: what a client that joins is sent of the floor, how long a joining game takes to build its
 // copies of the floor's objects, the change sets that each client is sent per second while the floor plays, and the
 // traffic that one client is sent while twenty people fight.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -253,6 +255,20 @@ List<Ref<Agent>> lineUpAFight() {
     return fighters;
 }
 
+/// What the host sent its guest per second of the fight, by what the messages carry, largest first, on the standard
+/// error: the counters hold only the sums.
+void printTally(const netSession::SentTally& tally, double seconds) {
+    List<std::pair<std::string, netSession::MessageCount>> rows;
+    for (int index = 0; index < tally.byWhat.size(); ++index) {
+        rows.add({tally.byWhat.keyAt(index), tally.byWhat.valueAt(index)});
+    }
+    std::ranges::sort(rows.items(), std::greater{}, [](const auto& row) { return row.second.bytes; });
+    for (const auto& [what, count] : rows.items()) {
+        std::fprintf(stderr, "fight sent %-44s %8.1f messages/s %9.1f B/s\n", what.c_str(), count.messages / seconds,
+                     static_cast<double>(count.bytes) / seconds);
+    }
+}
+
 /// Twenty people fighting on the host of floor 1 while one game in another process plays along: per second of the
 /// fight, the change sets that each client is sent and everything the host sent that client.
 void FightTraffic(benchmark::State& state) {
@@ -276,6 +292,7 @@ void FightTraffic(benchmark::State& state) {
         frames.run();
     }
     const List<Ref<Agent>> fighters = lineUpAFight();
+    netSession::sentTally() = {.keep = true};
     const std::int64_t changesBefore = NetworkServer::changeSetBytes();
     const std::uint64_t sentBefore = netSession::traffic().sent;
     const Clock::time_point fightStart = Clock::now();
@@ -293,6 +310,8 @@ void FightTraffic(benchmark::State& state) {
         static_cast<double>(NetworkServer::changeSetBytes() - changesBefore) / seconds;
     state.counters["sent_bytes_per_second"] = static_cast<double>(netSession::traffic().sent - sentBefore) / seconds;
     state.counters["fighters_standing"] = standing;
+    printTally(netSession::sentTally(), seconds);
+    netSession::sentTally() = {};
     resetEngine();
 }
 BENCHMARK(FightTraffic)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

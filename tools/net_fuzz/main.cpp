@@ -1,4 +1,4 @@
-// Feeds the network's message reader damaged packets, on a host of a LAN game in the arena: the first byte picks the
+// Feeds the network's message reader damaged packets, on a host of a LAN game on floor 1: the first byte picks the
 // server's side or the client's, and on the server's a stranger or the host's own client, and the rest is the packet. A
 // crash or a stall is a finding. Built with the fuzzing engine of clang; its corpus starts from packets that real games
 // sent each other.
@@ -27,12 +27,20 @@ namespace {
 using namespace gorvanth;
 
 constexpr int kLongestLoad = 3600;
+/// How many more people, or world objects, than the floor began with an input may leave before the host starts the
+/// floor afresh. Copies that the messages build pile up where the recorded spawns put them, and a frame among their
+/// contacts took more than ten times as long once the floor held a few hundred more things.
+constexpr int kMostAddedAgents = 40;
+constexpr int kMostAddedObjects = 300;
 
 Shared<NetworkConnection> stranger;
 /// The host's own client as the server sees it, which owns every agent that no other client owns.
 Shared<NetworkConnection> hostsOwn;
+/// What the floor held when it was up.
+int startingAgents = 0;
+int startingObjects = 0;
 
-void hostTheArena() {
+void useAFolderOfItsOwn() {
     static std::string folder = "/tmp/gorvanth-net-fuzz-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) {
         std::abort();
@@ -42,6 +50,10 @@ void hostTheArena() {
     setDataFolder(folder);
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Off);
+}
+
+/// The host of a LAN game on floor 1, from the same seed each time, up to its first playable frame.
+void hostTheFloor() {
     launchGame({.seed = "fuzz", .floor = 1, .hostLan = 0});
     for (int frame = 0; frame < kLongestLoad && !levelIsPlayable(); ++frame) {
         runFrame();
@@ -52,6 +64,17 @@ void hostTheArena() {
     stranger->isReady = true;
     hostsOwn = makeShared<NetworkConnection>();
     hostsOwn->isReady = true;
+    startingAgents = gc->agentList.size();
+    startingObjects = gc->objectRealList.size();
+}
+
+/// Builds the floor again once what the inputs left on it would slow every frame after them.
+void startAfreshWhenCrowded() {
+    if (gc->agentList.size() > startingAgents + kMostAddedAgents ||
+        gc->objectRealList.size() > startingObjects + kMostAddedObjects) {
+        resetEngine();
+        hostTheFloor();
+    }
 }
 
 /// A packet as the fuzzer takes it: the side byte (the server's side, and whether the host's own client sent it),
@@ -105,7 +128,8 @@ void recordTraffic(const std::string& corpus) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    hostTheArena();
+    useAFolderOfItsOwn();
+    hostTheFloor();
     // A file given instead, as when a finding is run again, takes no seeds.
     for (int index = 1; index < *argc; ++index) {
         const std::string argument = (*argv)[index];
@@ -130,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     netSession::receivePacket(from, onServer, packet);
     // What the messages started runs, as between two frames.
     runFrame();
+    startAfreshWhenCrowded();
     return 0;
 }
