@@ -314,14 +314,15 @@ TEST_F(GameTest, AfterARunThatEndedTheNextFloorsPanelOpensOnItsOwnFigures) {
     EXPECT_EQ(framesOnTheTally, 0) << screen.top->text;
 }
 
-// Four players leave the home base's game for one: the panel goes back to its own layout, with each row's figures
-// beside its name again.
+// A level that starts with fewer than four players in the scene where four played takes the panel back to its own
+// layout, with each row's figures beside its name again. (The game's own ways of changing the number of players load
+// the scene afresh; the panel does not rely on that.)
 TEST_F(GameTest, BackFromFourPlayersThePanelsFiguresStandInTheirRowsAgain) {
     startGame({.character = "Soldier", .floor = 0, .players = 4});
     ASSERT_TRUE(gc->fourPlayerMode);
     StatsScreen& screen = *gc->mainGUI->statsScreenScript;
     ASSERT_TRUE(screen.didSetFourPlayerVals);
-    // As the home base's "EndCoop" does: one player from now on, and the home base again, in place.
+    // One player from now on, and the home base again without loading the scene.
     gc->loadLevel->switchLevelMessage = "NoCoop";
     gc->coopMode = false;
     gc->fourPlayerMode = false;
