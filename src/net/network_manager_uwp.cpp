@@ -338,10 +338,10 @@ void NetworkManagerUWP::OnClientDisconnect() {
     }
     // A host that sends this client off says so, and the player is told that the host removed them, not that the
     // host stopped responding.
-    if (NetworkClient::disconnectReason == kDisconnectKicked) {
+    if (NetworkClient::disconnectReason == kDisconnectKicked || NetworkClient::disconnectReason == kDisconnectBanned) {
         logInfo("The host removed this player");
         if (!gc->menuGUI->titleScreen) {
-            gc->loadLevel->QuitToMainMenu("Kicked");
+            gc->loadLevel->QuitToMainMenu(NetworkClient::disconnectReason == kDisconnectBanned ? "Banned" : "Kicked");
         }
         return;
     }

@@ -38,6 +38,8 @@ inline constexpr std::uint32_t kDisconnectNoReason = 0;
 inline constexpr std::uint32_t kDisconnectServerFull = 1;
 /// The host sent this client off on purpose, as it does a player not ready for the next floor when the floor changes.
 inline constexpr std::uint32_t kDisconnectKicked = 2;
+/// The host banned this client, as it may one that is still joining.
+inline constexpr std::uint32_t kDisconnectBanned = 3;
 /// How often a network transform is sent, per second.
 inline constexpr float kTransformSendRate = 20;
 /// A thing that has stood still this long since its last position went out, in seconds, is sent where it rests once

@@ -87,6 +87,9 @@ TEST_F(FloorThingsOnlineTest, AGuestSeesTheHostsFireGasHoleAndItemWithTheirState
     runFrames(2);
     // Changes after the full states have gone out travel as change sets.
     fire->setTimesDamaged(1);
+    fire->setHazardDamage(40);
+    gas->setNoHighlighting(true);
+    gas->setQuestNum(2);
     hole->setFunctional(true);
     item->setItemCount(3);
 

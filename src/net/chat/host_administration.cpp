@@ -13,6 +13,7 @@
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
+#include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
 #include "net/room_server.h"
@@ -55,10 +56,20 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
     if (!gc->networkManagerB) {
         return;
     }
-    const List<Ref<Agent>>& slots = gc->networkManagerB->agentListSolid;
+    NetworkManagerB& session = *gc->networkManagerB;
+    const List<Ref<Agent>>& slots = session.agentListSolid;
     for (int slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot] == kicked) {
-            gc->networkManagerB->DisconnectReal(slot);
+            // A player still joining hears no word of its departure, and its game would take a link that simply
+            // ends, or its own player that goes, before it was let in for a refused password: only its link goes
+            // now, with the reason, and the end of the link frees its seat as it does a refused player's.
+            if (slot < session.verifiedList.size() && !session.verifiedList[slot] &&
+                slot < session.networkConnectionList.size() && session.networkConnectionList[slot]) {
+                netSession::disconnect(session.networkConnectionList[slot],
+                                       isBanned ? kDisconnectBanned : kDisconnectKicked);
+                return;
+            }
+            session.DisconnectReal(slot);
             return;
         }
     }
