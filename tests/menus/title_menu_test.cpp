@@ -126,6 +126,44 @@ TEST_F(TitleMenuTest, TheTitlesRowsTakeThePointerOverTheBlackOfTheOpening) {
     }
 }
 
+// The first title of a run of the program covers its main buttons while its intro plays, from the moment the menu
+// opens: a button that has taken the pointer is not covered again under it, and once the intro is over the first
+// click on "New Run" and then on "Multiplayer" each opens its panel.
+TEST_F(TitleMenuTest, TheIntroCoversTheMainButtonsFromTheMenusOpeningTillItEnds) {
+    LogoMenu::FirstTimeLaunch = true;
+    openTitle({});
+    ASSERT_TRUE(runUntil([] { return gc && gc->didWaitForRealStart; }, 30s));
+    gc->sessionDataBig->finishedTutorial = true;
+    gc->menuGUI->firstStartup = false;
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->onMenuReal; }, 30s));
+    const Ref<Node> row = part("StartNewGame");
+    const auto takesThePointer = [&] {
+        const List<engine::UiHit> hits = engine::UiEvents::raycast(middleOf(row));
+        return !hits.empty() && (hits.first().node == row || hits.first().node->isChildOf(row));
+    };
+    // The intro takes about two and a quarter seconds from the menu's opening.
+    int takenSince = -1;
+    for (int frame = 0; frame < 180; ++frame) {
+        if (takesThePointer() && takenSince < 0) {
+            takenSince = frame;
+        }
+        EXPECT_TRUE(takenSince < 0 || takesThePointer()) << "covered again in frame " << frame << " of the intro";
+        runFrames(1);
+    }
+    ASSERT_TRUE(runUntil(titleIsShowing, 5s));
+    EXPECT_TRUE(takesThePointer());
+    const auto click = [&](std::string_view name) {
+        engine::Input::post(engine::MouseMoveEvent{.position = middleOf(part(name))});
+        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = true});
+        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = false});
+        runFor(0.5s);
+    };
+    click("StartNewGame");
+    ASSERT_TRUE(menu().gameStartMenu->activeInHierarchy());
+    click("MultiplayerMenuButton");
+    EXPECT_TRUE(menu().multiplayerMenu->activeInHierarchy());
+}
+
 TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {
     startOnTitle();
     ASSERT_EQ(selected(), "StartNewGame");

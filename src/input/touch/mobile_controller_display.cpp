@@ -321,15 +321,27 @@ void MobileControllerManager::onUpdate() {
 }
 
 /// The death controls step aside for the character select that their second button opens, and come back if it
-/// closes without a new run.
+/// closes without a new run. The select opens in the middle of a frame, after that frame's pass: the move stick steps
+/// aside for it at once, as that pass would have it do a frame later, and the next pass brings it back if no interface
+/// shows after all.
 void MobileControllerManager::takeMainGUI(Ref<MainGUI> gui) {
     _main_gui = gui;
     const Ref<MobileControllerManager> self(this);
     gui->onShowCharacterSelect.add([self] {
-        if (self && self->ShowingDied()) {
+        if (!self) {
+            return;
+        }
+        self->stepAsideForInterface();
+        if (self->ShowingDied()) {
             self->HideForChar();
         }
     });
+}
+
+void MobileControllerManager::stepAsideForInterface() {
+    _main_gui_interface = true;
+    setActiveIfPresent(_ui_left_area, false);
+    ShowSkillStick(false);
 }
 
 void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
@@ -342,12 +354,11 @@ void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
     if (shown == _main_gui_interface) {
         return;
     }
-    _main_gui_interface = shown;
     if (shown) {
-        setActiveIfPresent(_ui_left_area, false);
-        ShowSkillStick(false);
+        stepAsideForInterface();
         return;
     }
+    _main_gui_interface = false;
     (void)start(delayDisplayLeftUI(Ref<MobileControllerManager>(this), kShowDelay), "DelayDisplayLeftUI");
     ShowSkillStick(SpecialAbilityNeedAim());
 }

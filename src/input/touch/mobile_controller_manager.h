@@ -286,6 +286,8 @@ public:
 
 private:
     void takeMainGUI(Ref<MainGUI> gui);
+    /// Records an interface as shown, and puts the move stick and the skill stick away for it.
+    void stepAsideForInterface();
     void updateInterfaceShown(const Screens& screens);
     void updateFullScreen();
     void placeAimMark(bool located, Vec2 targetPosition);

@@ -155,6 +155,9 @@ void LogoMenu::onStart() {
     }
     logInfo("{} - {} - {}", FirstTimeLaunch, gc->sessionDataBig->startedGame, gc->logoAnimationOn);
     lastEnterDate = std::chrono::system_clock::now();
+    // The buttons stand covered from here until the intro ends, or until it turns out not to play: uncovered for
+    // the half second before the logo drops in, they took a first click and then the cover came down over the next.
+    coverButtons(mainButtonsCover, true);
     start(LogoAnimation2(), "LogoAnimation2");
 }
 

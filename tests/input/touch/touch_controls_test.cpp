@@ -33,6 +33,7 @@
 #include "input/touch_layout/resize_config.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/exit_point.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -343,6 +344,36 @@ TEST_F(TouchControlsTest, AnInterfaceHidesTheLeftControlsAtOnceAndTheyComeBackAf
     EXPECT_FALSE(manager->_ui_left_area->activeSelf()) << "the show waits a twentieth of a second";
     runFor(0.1s);
     EXPECT_TRUE(manager->_ui_left_area->activeSelf());
+}
+
+// The home base's elevator opens the character select at the tap on interact, in the middle of a frame: the move
+// stick is gone from the first frame that shows the select, and comes back once it closes.
+TEST_F(TouchControlsTest, TheMoveStickStandsInNoFrameOfTheCharacterSelectThatInteractOpens) {
+    startGame({.floor = 0, .edition = Edition::Phone});
+    runFor(1s);
+    const Ref<MobileControllerManager> manager = touch();
+    const Vec3 door = gc->exitPoint->node()->position();
+    place(gc->playerAgent, {door.x, door.y - kTileSize / 2});
+    runFor(0.5s);
+    ASSERT_TRUE(manager->_ui_left_area->activeInHierarchy());
+    const Vec2 at = middleOf(control("ButtonInteract"));
+    finger(1, TouchPhase::Began, at);
+    int framesOpen = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        runFrames(1);
+        if (gc->mainGUI->openedCharacterSelect) {
+            ++framesOpen;
+            EXPECT_FALSE(manager->_ui_left_area->activeInHierarchy()) << "frame " << frame << " with the finger held";
+        }
+    }
+    finger(1, TouchPhase::Ended, at);
+    runFor(0.5s);
+    ASSERT_GT(framesOpen, 0) << "interact at the elevator opens the character select";
+    EXPECT_FALSE(manager->_ui_left_area->activeInHierarchy());
+    gc->mainGUI->HideCharacterSelect();
+    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterSelect; }, 5s));
+    runFor(0.5s);
+    EXPECT_TRUE(manager->_ui_left_area->activeInHierarchy());
 }
 
 TEST_F(TouchControlsTest, TheCurtainsCloseAndPartOnThePhoneAndTheControlsStepAsideOnlyWhileTheyAreShut) {
