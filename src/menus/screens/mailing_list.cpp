@@ -30,9 +30,9 @@ constexpr int kAlreadySubscribed = 214;
 constexpr std::string_view kAskForAddress = "Please enter a valid email address.";
 constexpr std::string_view kSitTight = "Sit Tight";
 constexpr std::string_view kProblem = "There was a problem with your submission, try again later.";
-constexpr std::string_view kAlreadyOnList = "You are on our list already. Thank you for staying in touch!";
-constexpr std::string_view kAlreadyOnListForm = "That address is on our list already. Thanks for your interest!";
-constexpr std::string_view kSignedUp = "Thank you for signing up. We will write when there is news.";
+constexpr std::string_view kAlreadyOnList = "According to our records, you're already registered. Kickass.";
+constexpr std::string_view kAlreadyOnListForm = "According to our records, you're already registered. Also, You Rock!";
+constexpr std::string_view kSignedUp = "You are awesome (and good looking.) We'll be in touch.";
 constexpr std::string_view kFillTheForm =
     "There seems to be a problem with some of the values you entered, did you fill out the whole form?";
 

@@ -267,9 +267,9 @@ TEST_F(MakersFormsTest, TheSignUpRefusesABadAddressAndKnowsAnAddressItHasAlready
     EXPECT_TRUE(kept("mailing").empty());
 
     ASSERT_TRUE(signUp("new@example.org"));
-    EXPECT_EQ(infoText(), "Thank you for signing up. We will write when there is news.");
+    EXPECT_EQ(infoText(), "You are awesome (and good looking.) We'll be in touch.");
     ASSERT_TRUE(signUp("new@example.org"));
-    EXPECT_EQ(infoText(), "You are on our list already. Thank you for staying in touch!");
+    EXPECT_EQ(infoText(), "According to our records, you're already registered. Kickass.");
     const List<Json> signUps = kept("mailing");
     ASSERT_EQ(signUps.size(), 1);
     EXPECT_EQ(signUps[0]["list"], DeploymentSettings::get("mailingList.listId"));
@@ -327,10 +327,19 @@ TEST_F(MakersFormsTest, TheFormOfItsOwnShowsOnlyWhileDrawnAndSignsUpWithBothName
     form.PressedSignUp();
     EXPECT_EQ(form.alertMessage, "Sit Tight");
     ASSERT_TRUE(runFramesUntil([&] { return !kept("mailing").empty(); }, std::chrono::seconds(8)));
-    ASSERT_TRUE(runFramesUntil([&] { return form.alertMessage.starts_with("Thank you"); }, std::chrono::seconds(8)));
+    ASSERT_TRUE(
+        runFramesUntil([&] { return form.alertMessage == "You are awesome (and good looking.) We'll be in touch."; },
+                       std::chrono::seconds(8)));
     // The waiting alert ends first and brings the form back; the thanks end after it and take it away.
     EXPECT_TRUE(runFramesUntil([&] { return !form.isShowingAlert && !form.isDrawn; }, std::chrono::seconds(8)))
         << "after the thanks the form goes away";
+
+    // The same address again is known, and the form says so in its own words.
+    form.isDrawn = true;
+    form.PressedSignUp();
+    ASSERT_TRUE(runFramesUntil([&] { return form.alertMessage.starts_with("According"); }, std::chrono::seconds(8)));
+    EXPECT_EQ(form.alertMessage, "According to our records, you're already registered. Also, You Rock!");
+    EXPECT_EQ(kept("mailing").size(), 1);
 }
 
 }  // namespace
