@@ -366,6 +366,16 @@ void Combat::ClientMeleeFleeing() {
     }
 }
 
+void Combat::EndClientMelee() {
+    if (!clientMelee) {
+        return;
+    }
+    stopRoutine("ClientMelee2");
+    EndClientBattle();
+    clientMelee = false;
+    inMeleeRange = false;
+}
+
 Routine Combat::ClientMelee2() {
     agent->SetTraversable("AttackFlee");
     bool firstRun = true;

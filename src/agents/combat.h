@@ -27,6 +27,9 @@ public:
     void CollideCheck();
     void ClientMelee();
     Routine ClientMelee2();
+    /// Ends this client's run of the agent's close fight at once, as the routine ends when the agent loses its
+    /// opponent: for when the host has handed the fight to another client or taken it back.
+    void EndClientMelee();
 
     // Links
     Ref<Agent> agent;

@@ -195,9 +195,14 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
                 return true;
             }
             const Ref<Agent> player = playerOf(from);
-            return drives(*named, player) || justHandedBack(*named, player)
-                       ? true
-                       : refuse(row, component, from, "its player does not drive that agent");
+            if (drives(*named, player) || justHandedBack(*named, player)) {
+                return true;
+            }
+            const int handedTo = named->oma ? named->oma->combatMeleeOpponentNum() : 0;
+            return refuse(row, component, from,
+                          fmt::format("its player does not drive {}, whose close fight {}", named->debugName(),
+                                      handedTo == 0 ? std::string("the host runs")
+                                                    : fmt::format("is handed to player {}", handedTo)));
         }
         default:
             return true;

@@ -154,7 +154,7 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
     EXPECT_EQ(cop->node()->rotation(), copsFacing);
     EXPECT_TRUE(loggedWith("Command CmdSetMultPosAndAngle on"));
     EXPECT_TRUE(loggedWith("it names no agent that is not a player"));
-    EXPECT_TRUE(loggedWith("its player does not drive that agent"));
+    EXPECT_TRUE(loggedWith("its player does not drive "));
     cop->mindControlAgent = other;
     turn(cop);
     EXPECT_EQ(cop->oma->multPos(), (Vec2{9, 9}));
@@ -244,7 +244,7 @@ TEST_F(HostileCommandsTest, AGuestsSwingForAFightJustTakenBackLandsOnlyUntilTheG
     EXPECT_FALSE(swingFrom(third, thirdsGuest));
     passRealTime(1.0F);
     EXPECT_FALSE(swingFrom(other, guest)) << "the change has reached the guest by now";
-    EXPECT_TRUE(loggedWith("its player does not drive that agent"));
+    EXPECT_TRUE(loggedWith("its player does not drive "));
 
     // Handed on to the third player: the guest's late swing still lands for a moment, the third's at once.
     fight(other);

@@ -314,6 +314,13 @@ struct Pass {
                     self.agentCollider->setEnabled(true);
                 }
             }
+            // A fight that the host handed on or took back is no longer this client's to run. The agent's opponent
+            // follows the host's, and when it names the fight's new side in the same update as the hand-over, the
+            // fight would not end by itself: a fleeing agent's copy here would go on swinging at that side.
+            const bool ours = (handedTo != 0 && handedTo == own->oma->playerColor()) || hub.mindControlOpponent;
+            if (!ours) {
+                self.combat->EndClientMelee();
+            }
         }
         if (packed.networkTransformOff() != hub.previousNetworkTransformOff && game.loadComplete &&
             self.isPlayer == 0) {

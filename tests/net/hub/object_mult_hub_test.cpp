@@ -271,6 +271,31 @@ TEST_F(HubTest, AClientTakesOverOnlyTheFightThatTheServerHandedToItsPlayersColou
     gc->serverPlayer = true;
 }
 
+// The host hands a fleeing person's fight on to another player, and the person's opponent, which follows the host's,
+// names that player in the same update: this client stops running the fight all the same, and swings no more.
+TEST_F(HubTest, AClientStopsRunningAFightThatTheHostHandedOnWhenTheOpponentNamesTheNewSideAtOnce) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
+    second->isPlayer = 2;
+    second->setPlayerColor(3);
+    runFrames(1);
+    gc->serverPlayer = false;
+    player->oma->setPlayerColor(2);
+    cop->oma->setCombatMeleeOpponentNum(2);
+    hub().UpdateObjectMult();
+    ASSERT_EQ(cop->opponent, player);
+    ASSERT_TRUE(cop->combat->clientMelee);
+
+    cop->oma->setCombatMeleeOpponentNum(3);
+    hub().NetworkopponentID(second->objectNetID);
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->opponent, second) << "the opponent follows the host's";
+    EXPECT_FALSE(cop->combat->clientMelee) << "the fight is the other player's client's now";
+    EXPECT_FALSE(cop->combat->clientBattle);
+    hub().UpdateObjectMult();
+    EXPECT_FALSE(cop->combat->clientMelee);
+    gc->serverPlayer = true;
+}
+
 TEST_F(HubTest, AFightHandedToAClientStaysWithItForTheFirstSecondsOfDeath) {
     const Ref<Agent> other = spawnAgent("Hobo", at(0, 1));
     other->isPlayer = 2;
