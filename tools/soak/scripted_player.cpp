@@ -487,6 +487,12 @@ void ScriptedPlayer::useItem() {
 void ScriptedPlayer::togglePanel() {
     if (!panelOpen_) {
         panelKey_ = draw(4);
+    } else if (panelKey_ != kMenuPanel && !panelShown()) {
+        // The press that was to open it went unheard (the game takes no panel key while a floor's banner stops it,
+        // say): a press now would open the panel and leave it open, and a sheet that stops the game would stop it
+        // for good.
+        panelOpen_ = false;
+        return;
     }
     panelOpen_ = !panelOpen_;
     if (panelKey_ == kMenuPanel) {
@@ -503,6 +509,19 @@ void ScriptedPlayer::togglePanel() {
             tapTouch(touchControl("ButtonInventory"));
             break;
     }
+}
+
+bool ScriptedPlayer::panelShown() const {
+    const Ref<Agent> self = agent();
+    if (!self || !self->mainGUI) {
+        return false;
+    }
+    const MainGUI& gui = *self->mainGUI;
+    if (device_ == Device::Touch) {
+        return gui.openedInventory;
+    }
+    const bool shown[] = {gui.openedInventory, gui.openedQuestSheet, gui.openedCharacterSheet};
+    return shown[panelKey_];
 }
 
 void ScriptedPlayer::tapKey(Key key) {

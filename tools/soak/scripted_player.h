@@ -44,6 +44,8 @@ private:
     void interact();
     void useItem();
     void togglePanel();
+    /// Whether the panel of `panelKey_` that this player opens stands open in the game.
+    bool panelShown() const;
     int padId() const;
     void tapKey(engine::Key key);
     void tapPad(engine::PadControl control);
