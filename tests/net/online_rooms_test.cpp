@@ -6,6 +6,8 @@
 
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
@@ -426,6 +428,40 @@ TEST_F(OnlineRoomsTest, TheProbeGradesResponseTimesAndOnlyATippedRefusalShowsIts
     EXPECT_FALSE(NetworkChecker::CanContinue(false));
     EXPECT_FALSE(YesNoPopupOneBtn::Instance && YesNoPopupOneBtn::Instance->node()->activeSelf());
     EXPECT_FALSE(NetworkChecker::CanContinue(true));
+}
+
+// A friend's room that is full when its invitation is taken up tells so on the one-button notice, which Return and a
+// pad's confirm put away over the home base, as the friends' windows leave it.
+TEST_F(OnlineRoomsTest, AFriendsFullRoomIsToldOnANoticeThatTheKeysAndThePadPutAway) {
+    constexpr int kPad = 7;
+    useServices();
+    startGame({.floor = 0, .edition = Edition::Phone});
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    makeRoom("Den^Ann^1234567^3^^1^1^^^^", true, 4, 5);
+    const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
+    ASSERT_TRUE(rooms);
+    const auto standing = [] { return YesNoPopupOneBtn::showing(); };
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        bool joined = false;
+        rooms->Try2JoinFriendMatch("1234567", [&](RelayRoom) { joined = true; });
+        ASSERT_TRUE(runFramesUntil(standing));
+        EXPECT_EQ(YesNoPopupOneBtn::Instance->messageText->text, "房间已经满员，或者已经解散，因此无法加入。");
+        EXPECT_FALSE(joined);
+        runFrames(2);
+        if (pad) {
+            engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 1});
+            runFrames(2);
+            engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 0});
+        } else {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = true});
+            runFrames(2);
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = false});
+        }
+        runFrames(2);
+        EXPECT_FALSE(standing());
+        EXPECT_FALSE(gc->menuGUI->onMenu) << "the press reached the game behind the notice";
+    }
 }
 
 TEST_F(OnlineRoomsTest, ALoadingLevelSwitchesTheRelaysHeartbeatOnceAndOnlyWhileTheRelayIsConnected) {

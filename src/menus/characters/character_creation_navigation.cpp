@@ -193,6 +193,12 @@ void CharacterCreation::onUpdate() {
     if (!menu->titleScreen) {
         menu->GamepadNavigation();
     }
+    // The editor's notice has only its OK, which Return presses for a player on the keys as a pad's confirm does; the
+    // Return that raised it falls in the frame in which no button takes a press.
+    const bool noticeUp = selectedSpace == "Notification" && notification && notification->activeInHierarchy();
+    if (noticeUp && isKeyboard(agent) && engine::Input::buttonDown("Submit")) {
+        menu->PressedOKButton();
+    }
     showPadCursor(menu->curSelected);
 }
 

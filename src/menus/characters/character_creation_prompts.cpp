@@ -30,8 +30,9 @@ Ref<MenuGUI> menuController() {
     return gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>();
 }
 
+/// The answers stand in a row of their own below the prompt's text.
 Ref<Selectable> selectableUnder(const Ref<Node>& panel, std::string_view name) {
-    const Ref<Node> child = panel ? panel->find(name) : Ref<Node>();
+    const Ref<Node> child = panel ? panel->findDeep(name) : Ref<Node>();
     return child ? child->get<Selectable>() : Ref<Selectable>();
 }
 

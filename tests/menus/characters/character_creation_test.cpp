@@ -330,6 +330,43 @@ TEST_F(CharacterCreationTest, PadShouldersStepTheRingAndPageJumpsEndOnTheRowPast
     EXPECT_EQ(e.curSelectedButton, previous);
 }
 
+// The editor's notice has only its OK: Return puts it away for a player on the keys, a pad's confirm (the menus' press
+// of the selected control) for one on a pad, and the editor stays open under it. Its questions offer a pad an answer
+// too.
+TEST_F(CharacterCreationTest, TheEditorsNoticeAndQuestionsGoWithReturnOnTheKeysAndWithAPadsConfirm) {
+    const auto noticeUp = [] { return editor().notification->activeInHierarchy(); };
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        openNew(pad ? "Gamepad" : "Keyboard");
+        editor().OpenNotification("NeedFileName");
+        runFrames(3);
+        ASSERT_TRUE(noticeUp());
+        if (pad) {
+            MenuGUI& menu = *gc->mainGUI->menuGUI;
+            ASSERT_TRUE(menu.curSelected);
+            EXPECT_EQ(menu.curSelected->node()->name, "OKButton");
+            menu.SelectButton();
+        } else {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = true});
+            runFrames(2);
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = false});
+        }
+        runFrames(2);
+        EXPECT_FALSE(noticeUp());
+        EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    }
+    // A question of the editor offers a pad its No, which the pad's confirm answers.
+    editor().OpenClearCharacterPrompt();
+    runFrames(3);
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    ASSERT_TRUE(menu.curSelected);
+    EXPECT_EQ(menu.curSelected->node()->name, "NoButton");
+    menu.SelectButton();
+    runFrames(2);
+    EXPECT_FALSE(editor().clearCharacterPrompt->activeInHierarchy());
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation) << "No keeps the character";
+}
+
 TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
     CharacterCreation& e = openNew("Gamepad");
     e.SelectMenuSelector(0);
