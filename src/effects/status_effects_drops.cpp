@@ -10,6 +10,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "menus/menu_gui.h"
@@ -33,7 +34,7 @@ bool named(const Shared<InvItem>& item) {
 /// The seed of the money chance and the shop pick: the same for the same agent on the same floor.
 int dropSeed(const Agent& agent) {
     const int id = gc->streamingWorld ? agent.streamingChunkObjectID : agent.agentID;
-    return gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id;
+    return offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + id);
 }
 
 struct Drops {

@@ -14,6 +14,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 
 namespace gorvanth::inventory {
@@ -78,7 +79,7 @@ inline int drawNumber(const std::string& list) {
 
 /// Contents depend only on the level, the floor and the owner.
 inline void seedFilling(int ownerID) {
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + ownerID);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + ownerID));
 }
 
 }  // namespace gorvanth::inventory

@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "hud/quests/quest_text.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
@@ -15,7 +16,7 @@ namespace gorvanth {
 namespace bigquest {
 
 void reseed(const Agent& player) {
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + player.isPlayer);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + player.isPlayer));
 }
 
 bool aliveEnough(const Agent& agent) {

@@ -11,6 +11,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult.h"
@@ -179,7 +180,7 @@ struct AgentHit {
         if (pvpAllowed && ownersPeer()) {
             if (const Ref<ObjectReal> trap = bullet.objectReal) {
                 const int id = gc->streamingWorld ? trap->streamingChunkObjectID : trap->objectRealID;
-                rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
+                rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + id));
             }
             target->statusEffects->GiveRandomDartStatusEffect();
             if (server() && shooter) {

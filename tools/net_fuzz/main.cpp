@@ -27,18 +27,16 @@ namespace {
 using namespace gorvanth;
 
 constexpr int kLongestLoad = 3600;
-/// How many more people, or world objects, than the floor began with an input may leave before the host starts the
-/// floor afresh. Copies that the messages build pile up where the recorded spawns put them, and a frame among their
-/// contacts took more than ten times as long once the floor held a few hundred more things.
-constexpr int kMostAddedAgents = 40;
-constexpr int kMostAddedObjects = 300;
+/// How many more things of the playfield (people, objects, items and the rest) than the floor began with the inputs
+/// may leave on it before the host starts the floor afresh. Copies that the messages build stand where the recorded
+/// spawns put them, often on top of each other, and thirty people more made every frame ten times slower.
+constexpr int kMostAddedThings = 25;
 
 Shared<NetworkConnection> stranger;
 /// The host's own client as the server sees it, which owns every agent that no other client owns.
 Shared<NetworkConnection> hostsOwn;
 /// What the floor held when it was up.
-int startingAgents = 0;
-int startingObjects = 0;
+int startingThings = 0;
 
 void useAFolderOfItsOwn() {
     static std::string folder = "/tmp/gorvanth-net-fuzz-XXXXXX";
@@ -64,14 +62,12 @@ void hostTheFloor() {
     stranger->isReady = true;
     hostsOwn = makeShared<NetworkConnection>();
     hostsOwn->isReady = true;
-    startingAgents = gc->agentList.size();
-    startingObjects = gc->objectRealList.size();
+    startingThings = gc->playfieldObjectDic.size();
 }
 
 /// Builds the floor again once what the inputs left on it would slow every frame after them.
 void startAfreshWhenCrowded() {
-    if (gc->agentList.size() > startingAgents + kMostAddedAgents ||
-        gc->objectRealList.size() > startingObjects + kMostAddedObjects) {
+    if (gc->playfieldObjectDic.size() > startingThings + kMostAddedThings) {
         resetEngine();
         hostTheFloor();
     }

@@ -13,6 +13,7 @@
 #include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/building/level_seed.h"
 #include "level/chunk.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
@@ -145,7 +146,8 @@ int passOf(const SpawnerBasic& record) {
 
 /// Every peer draws the same for a cell, in whatever order the cells come into play.
 void seedCell(Vec2i cell, int index) {
-    rng::seed(gc->loadLevel->randomSeedNum + (cell.x * StreamingWorld::kWorldSide + cell.y) * kCellSeedStride + index);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum,
+                         (cell.x * StreamingWorld::kWorldSide + cell.y) * kCellSeedStride + index));
 }
 
 /// The map shows the chunks in play, so it is drawn again when one comes or goes (once it has been drawn at all).

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
+#include "level/building/level_seed.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
 #include "menus/lists/button_data.h"
@@ -462,8 +463,8 @@ void ScrollingMenu::OpenScrollingMenu() {
     start(MakeButtonsVisible(), "MakeButtonsVisible");
     if (menuType == "Traits") {
         const int player = agent->isPlayer;
-        rng::seed(player + gc->loadLevel->randomSeedNum + gc->sessionData->skillLevel[player] -
-                  agent->skillPoints->levelsGained);
+        rng::seed(offsetSeed(gc->loadLevel->randomSeedNum,
+                             player + gc->sessionData->skillLevel[player] - agent->skillPoints->levelsGained));
     }
     buildRows();
     if (menuType == "Traits" && numButtons == 0) {

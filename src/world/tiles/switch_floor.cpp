@@ -8,6 +8,7 @@
 #include "core/session_data_big.h"
 #include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_data_object.h"
@@ -188,7 +189,7 @@ Routine SwitchFloor::FindPosLate() {
 
 void SwitchFloor::FindPos() {
     const int own = gc->streamingWorld ? streamingChunkObjectID : objectRealID;
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + own);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + own));
     const Vec2 p = node()->position().xy();
     stepCountE = stepsToWall(p, {1, 0}, 0);
     stepCountW = stepsToWall(p, {-1, 0}, 0);

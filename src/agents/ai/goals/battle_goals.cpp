@@ -13,6 +13,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
@@ -66,7 +67,7 @@ void takeCombatDrug(GoalBattle& goal) {
         return;
     }
     const int stream = gc->streamingWorld ? agent.streamingChunkObjectID : agent.agentID;
-    rng::seed(gc->loadLevel->randomSeedNum + SessionDataBig::sessionDataBig->curLevelEndless + stream);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, SessionDataBig::sessionDataBig->curLevelEndless + stream));
     agent.statusEffects->AddStatusEffect(agent.statusEffects->ChooseRandomDrugDealerStatusEffect());
     gc->spawnerMain->SpawnStatusText(goal.agent, "UseItem", "Syringe", {.textDB = "Item"});
     gc->audioHandler->Play(goal.agent, "UseSyringe");

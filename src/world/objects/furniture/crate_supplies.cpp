@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "net/object_mult.h"
 #include "world/objects/furniture/crate.h"
@@ -41,8 +42,9 @@ void Crate::AddSupplies() {
     if (!gc->serverPlayer || supplyCrate() != "Scientist" || !objectInvDatabase) {
         return;
     }
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless +
-              (gc->streamingWorld ? streamingChunkObjectID : objectRealID));
+    rng::seed(
+        offsetSeed(gc->loadLevel->randomSeedNum,
+                   gc->sessionDataBig->curLevelEndless + (gc->streamingWorld ? streamingChunkObjectID : objectRealID)));
     const std::string name = gc->Choose("Syringe", "Syringe", "Syringe", "Syringe", "Syringe", "Syringe", "Syringe",
                                         "Syringe", "Giantizer", "Shrinker", "RagePoison", "ElectroPill");
     Shared<InvItem> item;

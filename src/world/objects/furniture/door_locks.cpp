@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/building/level_seed.h"
 #include "level/chunk.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
@@ -47,7 +48,7 @@ constexpr float kDetonatorDropEW = 0.128f;
 /// The same door of the same level always draws the same.
 void seedFor(const Door& door) {
     const int id = gc->streamingWorld ? door.streamingChunkObjectID : door.objectRealID;
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + id));
 }
 
 bool chunkQuested(const Door& door) {

@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/math/random.h"
 #include "items/inv_database.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "progression/unlocks.h"
@@ -28,7 +29,7 @@ constexpr float kGhostFar = 1.28f;
 
 void raiseGhost(Gravestone& grave) {
     const int id = gc->streamingWorld ? grave.streamingChunkObjectID : grave.objectRealID;
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + id));
     const Ref<Agent> hitter = grave.lastHitByAgent;
     // The hitter's own luck decides: a lucky player wakes fewer ghosts, an unlucky one more.
     const int chance = hitter ? hitter->DetermineLuck(kGhostChance, "DestroyGravestone", true) : kGhostChance;

@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/streaming/streaming_world.h"
@@ -90,7 +91,7 @@ Routine WaitForSetupMore(Ref<ObjectReal> object) {
 
 void seedForObject(const ObjectReal& object, int extra) {
     const int id = gc->streamingWorld ? object.streamingChunkObjectID : object.objectRealID;
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id + extra);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless + id + extra));
 }
 
 int clampedLevel(int level) {

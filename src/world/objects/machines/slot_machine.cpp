@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/building/level_seed.h"
 #include "level/load_level.h"
 #include "level/streaming/world_data_object.h"
 #include "net/object_mult_object.h"
@@ -91,7 +92,7 @@ void SlotMachine::onStart() {
 
 Routine SlotMachine::DrawPlayBudget() {
     co_await WaitForChunk();
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless);
+    rng::seed(offsetSeed(gc->loadLevel->randomSeedNum, gc->sessionDataBig->curLevelEndless));
     numPlaysPossible = rng::range(kFewestPlays, kMostPlays + 1);
 }
 
