@@ -790,6 +790,10 @@ private:
             return;
         }
         if (gc->ending->endingState == 0 && !gc->cinematic) {
+            // The wait at the podium is play on the floor too, where the shield of the floor's play runs out.
+            if (answersBeforeSpeech_++ % (kFramesBetweenShields / kFramesBetweenAnswers) == 0) {
+                outOfHarmsWay();
+            }
             if (closePanel()) {
                 return;
             }
@@ -1002,6 +1006,7 @@ private:
     int pictures_ = 0;
     int endingLines_ = 0;
     int answersAtPodium_ = 0;
+    int answersBeforeSpeech_ = 0;
     int answersInList_ = 0;
     int answersInSelect_ = 0;
     int sceneAnswers_ = 0;
