@@ -154,7 +154,9 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
     EXPECT_EQ(cop->node()->rotation(), copsFacing);
     EXPECT_TRUE(loggedWith("Command CmdSetMultPosAndAngle on"));
     EXPECT_TRUE(loggedWith("it names no agent that is not a player"));
-    EXPECT_TRUE(loggedWith("its player does not drive "));
+    // The refusal names the person and whose close fight it is, so that the host's log tells which one was asked for.
+    EXPECT_TRUE(
+        loggedWith(fmt::format("its player does not drive {}, whose close fight the host runs", cop->debugName())));
     cop->mindControlAgent = other;
     turn(cop);
     EXPECT_EQ(cop->oma->multPos(), (Vec2{9, 9}));
