@@ -359,6 +359,7 @@ void zoom(CameraScript& camera) {
     if (camera.worldSpaceCamera) {
         camera.worldSpaceCamera->setZoom(now);
     }
+    camera.originalCamera->orthographicSize = Camera::kBaseSize / now;
 }
 
 /// A split view's part of the screen, with a gap between the parts for the dividers, and its starting zoom.

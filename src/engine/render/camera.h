@@ -25,12 +25,9 @@ public:
     /// On: lit sprites get the ambient light and the lights. Off: they show in their own colours.
     bool lighting = false;
 
-    /// The zoom factor is another way to state `orthographicSize`: how large the world is drawn, 1 being the scale at
-    /// which a view as tall as the screen shows `kBaseSize` above and below its middle. A view on part of the screen
-    /// shows the world at the scale of its factor and so sees less of it: a quarter of the screen at factor 0.6 draws
-    /// things as large as a whole screen at 0.6 does.
-    float zoom() const { return kBaseSize * viewport.height / orthographicSize; }
-    void setZoom(float factor) { orthographicSize = kBaseSize * viewport.height / factor; }
+    /// The zoom factor is another way to state `orthographicSize`.
+    float zoom() const { return kBaseSize / orthographicSize; }
+    void setZoom(float factor) { orthographicSize = kBaseSize / factor; }
 
     /// The viewport in whole pixels.
     Rect pixelRect() const;
