@@ -61,7 +61,7 @@ TEST(GuestProcesses, TheGuestsHelpListsItsOwnOptionsAndSendsToTheGamesForTheRest
     const std::string help = outputOf(programBeside("gorvanth-guest") + " --help");
     for (const char* option :
          {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F", "--report-when F",
-          "--to-exit S", "--exit-when F", "--end-level-timer", "--unreliable-loss 0-1"}) {
+          "--to-exit S", "--exit-when F", "--end-level-timer", "--unreliable-loss 0-1", "--join-room NAME"}) {
         EXPECT_TRUE(contains(help, option)) << option << " in\n" << help;
     }
     EXPECT_TRUE(contains(help, "gorvanth --help")) << help;

@@ -19,6 +19,7 @@
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
+// A join that comes back to the menus before its floor fades in ends it at once, with status 1.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must agree on: the
 // agents with their health, the health bars over them, the weapon in hand, their state and how they died, what each
 // player carries, the floor's broken walls, spills and lakes, the missions, what the chat shows, every explosion that
@@ -249,7 +250,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.footer(
         "It takes the game's own options too (gorvanth --help lists them): --host-lan, --join-lan, --player-name, "
         "--character, --seed, --frames (here counted from the fade-in, a guest's too), --report, --data-dir and the "
-        "rest. It always runs headless.");
+        "rest. It always runs headless. It exits with status 0 only when its floor faded in and no error was caught; a "
+        "join that comes back to the menus before that (refused for its password or a full game, or never answered) "
+        "ends it at once with status 1, and --log-level info tells why.");
     CLI::Option* play = app.add_option("--play", playSeed,
                                        "Player 1 walks, fights, talks and uses things through the input devices, "
                                        "as in the soak, with this seed")
