@@ -239,6 +239,9 @@ public:
     Ref<Node> helpScreen;
     Ref<Label> helpScreenText;
     Ref<ScrollBar> scrollBarHelp;
+    /// The window that held the keys and the pads in the last frame, and where the pads pointed then.
+    Ref<Node> keysWindow;
+    Vec2 windowPadPush;
     Ref<Node> longDescription;
     /// Where a sign's or a person's long text is typed.
     Ref<InputField> longDescriptionText;
@@ -681,6 +684,9 @@ public:
     void OpenHelpScreen(std::string helpScreenType);
     void CloseHelpScreen();
     void PressedInitialSelectionOKButton(std::string myShape);
+    /// Return, the arrows and the pads' buttons and steps on the window that stands over the editor, each frame;
+    /// true when a pad's back asks for what Escape does.
+    bool readWindowKeys();
 
     // Modes
     void PressedChunksButton();

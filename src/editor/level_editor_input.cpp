@@ -545,7 +545,8 @@ void LevelEditor::onUpdate() {
     loadingBlocker->setActive(false);
     hidePlayer(*this);
     endGesturesLetGoUnseen(*this);
-    if (Input::keyDown(Key::Escape)) {
+    const bool padBack = readWindowKeys();
+    if (Input::keyDown(Key::Escape) || padBack) {
         answerEscape(*this);
     }
     if (!gc->menuGUI->onMenu && !anyWindowBlocksTools(*this)) {

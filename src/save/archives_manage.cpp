@@ -20,6 +20,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
@@ -554,9 +555,10 @@ void ArchivesManage::PressedDownloadGameplay(Ref<PanelArchives> panel) {
 
 void ArchivesManage::onUpdate() {
     const bool asking = yesOrNo && yesOrNo->node()->activeSelf();
-    // Escape or a pad's back answers the confirmation as its cancel does.
+    // Escape or a pad's back answers the confirmation as its cancel does, unless a notice over everything takes it.
     const bool back =
-        engine::Input::buttonDown("Cancel") || (gc->playerControl && gc->playerControl->anyPlayerPressed({"UICancel"}));
+        !YesNoPopupOneBtn::holdsInput() && (engine::Input::buttonDown("Cancel") ||
+                                            (gc->playerControl && gc->playerControl->anyPlayerPressed({"UICancel"})));
     if (asking && back) {
         HideYesOrNo();
         return;

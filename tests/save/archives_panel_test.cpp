@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
@@ -18,7 +20,9 @@
 #include "items/inv_item.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "menus/widgets/yes_no_window.h"
+#include "net/network_checker.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
 #include "progression/unlock.h"
@@ -295,6 +299,75 @@ TEST_F(ArchivesPanelTest, TheKeysAndAPadsBackAnswerTheConfirmationAndThePageBehi
     key(engine::Key::Return);
     ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "Return on the yes sent the unlocks up";
+}
+
+// A notice with one button can come up over the panel, as a network fault's does: while it stands the panel's frame
+// neither moves nor presses, and the press that puts it away, a key's or a pad's held for a while, presses nothing on
+// the panel; once it is gone the frame moves again.
+TEST_F(ArchivesPanelTest, ANoticeOverThePanelHoldsTheFramesArrowsAndPressesUntilItGoes) {
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    openPanel();
+    runFor(0.5s);
+    const auto key = [&](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFor(0.5s);
+    };
+    const auto hold = [&](engine::PadControl control, float value = 1) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = value});
+        runFrames(10);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFor(0.5s);
+    };
+    const Ref<ButtonJoySelectionBox> page = panel().selectionBox1;
+    const auto frameOn = [&](const Ref<Button>& button) { return page->currentSelect->UIButton() == button; };
+    // On the row whose press asks to send the unlocks up.
+    key(engine::Key::DownArrow);
+    ASSERT_TRUE(frameOn(panel().panelUnlockLocal->button));
+    const auto raise = [] {
+        NetworkChecker::IsWeakNetwork = true;
+        NetworkChecker::CanContinue(true);
+        NetworkChecker::IsWeakNetwork = false;
+    };
+    const auto standing = [] { return YesNoPopupOneBtn::showing(); };
+    struct Answer {
+        const char* label;
+        std::function<void()> give;
+    };
+    const Answer answers[] = {
+        {.label = "Return", .give = [&] { key(engine::Key::Return); }},
+        {.label = "the pad's confirm held", .give = [&] { hold(engine::PadControl::A); }},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.label);
+        raise();
+        runFrames(2);
+        ASSERT_TRUE(standing());
+        key(engine::Key::UpArrow);
+        hold(engine::PadControl::LeftStickY, 1);
+        EXPECT_TRUE(frameOn(panel().panelUnlockLocal->button)) << "the frame moved behind the notice";
+        ASSERT_TRUE(standing()) << "a step put the notice away";
+        answer.give();
+        EXPECT_FALSE(standing());
+        EXPECT_FALSE(panel().yesOrNo->node()->activeSelf()) << "the press went on to the upload under the frame";
+        EXPECT_FALSE(panel().loadingMask->activeSelf());
+    }
+    key(engine::Key::UpArrow);
+    EXPECT_TRUE(frameOn(panel().panelUnlockCloud->button)) << "once the notice is gone the arrows move the frame";
+    key(engine::Key::DownArrow);
+
+    // Over the panel's confirmation, the Escape that puts the notice away leaves the confirmation asking.
+    key(engine::Key::Return);
+    ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
+    raise();
+    runFrames(2);
+    key(engine::Key::Escape);
+    EXPECT_FALSE(standing());
+    EXPECT_TRUE(panel().yesOrNo->node()->activeSelf()) << "the same Escape cancelled the confirmation";
+    key(engine::Key::Escape);
+    EXPECT_FALSE(panel().yesOrNo->node()->activeSelf());
 }
 
 TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesNothingHere) {

@@ -15,6 +15,7 @@
 #include "hud/inventory/slot_drag_layer.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/touch_controls.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 
 namespace gorvanth {
 namespace {
@@ -443,11 +444,20 @@ void MobileStickJoyBinder::onUpdate() {
 
 /// A held action goes on pressing; a key only presses in the frame it goes down.
 void MobileJoyButton::onUpdate() {
-    // As a finger would, the press reaches no button that a window or a cover lies over.
-    if (!button || !button->isActiveAndEnabled() || !button->interactable || covered(button->node())) {
+    if (!button || !button->isActiveAndEnabled() || !button->interactable) {
         return;
     }
     const bool now = buttonAction.isSet() ? buttonAction.readFloat() > kPressedAt : Input::keyDown(keyCode);
+    // The press that puts a notice over everything away, held on after it has gone, presses nothing here.
+    if (YesNoPopupOneBtn::holdsInput() || heldUnderNotice_) {
+        pressing = false;
+        heldUnderNotice_ = now;
+        return;
+    }
+    // As a finger would, the press reaches no button that a window or a cover lies over.
+    if (covered(button->node())) {
+        return;
+    }
     if (now) {
         pressing = true;
         engine::UiEvents::sendDown(button->node());

@@ -211,6 +211,10 @@ public:
 
     void onUpdate() override;
     void onDisable() override { pressing = false; }
+
+private:
+    /// A press that a notice over everything took stays its own until it is let go.
+    bool heldUnderNotice_ = false;
 };
 
 /// Tells of a finger that holds it and lets go; a hold never outlives the control.

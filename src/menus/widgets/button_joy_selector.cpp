@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "menus/widgets/button_joy_selection_box.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 
 namespace gorvanth {
 namespace {
@@ -175,6 +176,11 @@ void ButtonJoySelectionBox::onLateUpdate() {
 }
 
 void ButtonJoySelectionBox::readArrows(float step) {
+    // A notice over everything has the arrows to itself, and a push held as it goes waits its turn again.
+    if (YesNoPopupOneBtn::holdsInput()) {
+        operationTimer = operationInterval;
+        return;
+    }
     if (operationTimer > 0) {
         operationTimer -= step;
         return;
