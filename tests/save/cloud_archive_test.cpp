@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "engine/web/http.h"
+#include "hud/quests/quest_marker.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
@@ -270,9 +271,18 @@ TEST_F(CloudArchiveTest, ThePlatformsOwnChannelCarriesTheContentItselfAndNamesTh
 
 TEST_F(CloudArchiveTest, OnlyThePhonesHomeBaseOffersTheCloudArchives) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
         resetEngine();
         const Ref<Agent> player = startGame({.floor = 0, .edition = edition});
         ASSERT_EQ(gc->levelType, "HomeBase");
+        // The home base's own alien wears the archives' caption only where it offers them.
+        const Ref<Agent> resident =
+            gc->agentList.find([](const Ref<Agent>& agent) { return agent->agentName() == "Alien"; });
+        ASSERT_TRUE(resident);
+        const bool captioned = gc->questMarkerList.any([&](const Ref<QuestMarker>& marker) {
+            return marker->isHomeBaseMarker && marker->myObject == Ref<PlayfieldObject>(resident);
+        });
+        EXPECT_EQ(captioned, edition == Edition::Phone);
         const Vec3 at = player->node()->position();
         const Ref<Agent> alien = spawnAgent("Alien", {at.x + 0.64F, at.y});
         alien->Interact(player);

@@ -88,8 +88,10 @@ void giveRole(Ref<ObjectReal> object) {
     }
 }
 
+/// Only the phone has cloud archives, so only there does the alien wear their caption: on the desktop it would name
+/// a service that its talk does not offer.
 void offerArchives(Ref<Agent> alien) {
-    if (!gc->multiplayerMode) {
+    if (!gc->multiplayerMode && gc->phoneVersion) {
         mark(alien, "QelvArchives");
     }
 }
