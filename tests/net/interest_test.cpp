@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pools_scene.h"
+#include "engine/scene/time.h"
 #include "items/item.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -71,6 +72,27 @@ TEST_F(InterestTest, AReadyPlayerCountsTheLevelOnceAndThenOnlyWhatIsNew) {
     EXPECT_EQ(observations(), counted + 1);
     EXPECT_TRUE(item->objectMultPlayfield->playersObserving.contains(connection));
     EXPECT_TRUE(gc->playerAgent->oma->currentObjects.empty()) << "the host's own player follows itself";
+}
+
+// Why a join waits a second before its floor is counted: the new player's first look comes in its first frame, long
+// before its client can have built the floor and said it is ready, and that look still starts the second to the next.
+TEST_F(InterestTest, AClientReadyJustAfterTheFirstLookIsCountedAtTheLookASecondLater) {
+    runFor(1s);                                    // past the host's first second, in which no look is due
+    remote->updateNetworkVisibilityPlayer = true;  // as making it a player does
+    runFrames(1);
+    const float firstLook = record->visUpdateTime;
+    EXPECT_GT(firstLook, (Time::time() - Time::deltaTime()) * 1000) << "the first look is in the player's first frame";
+    EXPECT_TRUE(record->currentAgents.empty());
+    EXPECT_TRUE(record->doRefresh);
+
+    remote->readyForObjects = true;
+    runFor(0.9s);
+    EXPECT_EQ(record->visUpdateTime, firstLook) << "no look within the second";
+    EXPECT_TRUE(record->currentAgents.empty());
+    runFor(0.2s);
+    EXPECT_GT(record->visUpdateTime - firstLook, 1000);
+    EXPECT_FALSE(record->currentAgents.empty()) << "the next look counts the floor";
+    EXPECT_FALSE(record->doRefresh);
 }
 
 TEST_F(InterestTest, AThingBackInItsPoolIsSeenByNoClient) {
