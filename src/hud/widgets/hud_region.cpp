@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -58,11 +59,19 @@ const engine::ClipSet kCaptionClips{
 /// The portrait's parts, back to front.
 constexpr std::string_view kFaceParts[] = {"Head", "Eyes", "FacialHair", "Hair", "HeadPiece"};
 
+/// The empty picture that the bars and the portrait's parts hold until their player's own pictures come. With no sprite
+/// at all an image fills its place with its plain colour, and the panels are seen before those pictures: the menus that
+/// close for a game joined or hosted from the title show the HUD of a player who is not there yet, and a floor draws
+/// the portrait from its player's looks only once it has loaded, while its fade-in already shows the HUD.
+const Sprite* noPictureYet() {
+    return Sprites::get("Gui", "Clear");
+}
+
 void buildFace(const Widget& area) {
     const Widget face = area.image("HealthBarFace", nullptr, kFace).at(Align::Left, {theme::kGap, 0}).passive();
     face.get<Image>()->frame = engine::FrameStyle::Well;
     for (const std::string_view part : kFaceParts) {
-        const Widget image = face.image(std::string(part), nullptr, kFacePart).passive();
+        const Widget image = face.image(std::string(part), noPictureYet(), kFacePart).passive();
         image.get<Image>()->preserveAspect = false;
         // Its parts, of different sizes, share one grid of the art's pixels, which snapping each would break.
         image.get<Image>()->snapToPixels = false;
@@ -92,7 +101,7 @@ void buildHealthBar(Ref<Node> barNode) {
         .passive();
     // Back to front: what was lost, what is being lost, what is left, and the flash of a change.
     for (const char* name : {"HealthBarStatic", "HealthBarDynamic2", "HealthBarDynamic"}) {
-        const Widget image = group.image(name, nullptr, bars).at(Align::Left).passive();
+        const Widget image = group.image(name, noPictureYet(), bars).at(Align::Left).passive();
         image.get<Image>()->preserveAspect = false;
     }
     group.image("HealthBarFlash", nullptr, bars).color(Color::white()).alpha(0).passive();
@@ -130,7 +139,7 @@ void buildSkillArea(const Widget& region, Ref<Node> barNode) {
         .outlined();
     const Widget bars = bar.group("Bars").size(kSkillBars).at(Align::Bottom, {0, 4});
     for (const char* name : {"SkillBarStatic", "SkillBarDynamic"}) {
-        bars.image(name, nullptr, kSkillBars).at(Align::Left).passive().get<Image>()->preserveAspect = false;
+        bars.image(name, noPictureYet(), kSkillBars).at(Align::Left).passive().get<Image>()->preserveAspect = false;
     }
     // The caption stands beside the panel, a gap away from it, toward the middle of the screen: right of a left
     // seat's panel and left of a right seat's, whose caption the bar aligns to the right.
