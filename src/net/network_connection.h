@@ -25,6 +25,10 @@ public:
     /// The client claims the user id of a ban whose login is known: it is let in only once its own proven login
     /// shows that it is another user with the same number.
     bool awaitsBanCheck = false;
+    /// The host banned this client before it said who it is, when the user id that a ban keeps out was not known
+    /// yet: the ban takes the id that the client then gives, and the client is let go then, or when its time to say
+    /// who it is runs out.
+    bool bannedBeforeIdentity = false;
     /// Unscaled time until which the services may still be checking a proof of this client's login; 0 when none is
     /// being checked.
     float loginProofDueBy = 0;

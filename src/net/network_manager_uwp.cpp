@@ -328,26 +328,24 @@ void NetworkManagerUWP::OnClientConnect() {
 void NetworkManagerUWP::OnClientDisconnect() {
     logInfo("---------------------------OnClientDisconnect");
     const bool linkWasUp = std::exchange(clientLinkUp, false);
-    // A server that has no room says so as it lets go.
-    if (NetworkClient::disconnectReason == kDisconnectServerFull) {
-        logInfo("The server is full");
+    // A host that sends this client off says why: the player is told that reason, and not that the host stopped
+    // responding or that the password was wrong.
+    if (const std::string told = ReasonTheHostGave(); !told.empty()) {
+        if (told == "ServerFull") {
+            logInfo("The server is full");
+        } else if (told == "Kicked" || told == "Banned") {
+            logInfo("The host removed this player");
+        } else {
+            logInfo("The host turned this player away: {}", told);
+        }
         if (!gc->menuGUI->titleScreen) {
-            gc->loadLevel->QuitToMainMenu("ServerFull");
+            gc->loadLevel->QuitToMainMenu(told);
         }
         return;
     }
-    // A host that sends this client off says so, and the player is told that the host removed them, not that the
-    // host stopped responding.
-    if (NetworkClient::disconnectReason == kDisconnectKicked || NetworkClient::disconnectReason == kDisconnectBanned) {
-        logInfo("The host removed this player");
-        if (!gc->menuGUI->titleScreen) {
-            gc->loadLevel->QuitToMainMenu(NetworkClient::disconnectReason == kDisconnectBanned ? "Banned" : "Kicked");
-        }
-        return;
-    }
-    // A lost server is given up at once, whether it let this client go before accepting it (a wrong password, a ban)
-    // or lost it in play. The connection watch gives up one that goes quiet without the link being reported lost. A
-    // link that never came up is the join's to report.
+    // A lost server is given up at once, whether it let this client go before accepting it or lost it in play. The
+    // connection watch gives up one that goes quiet without the link being reported lost. A link that never came up
+    // is the join's to report.
     if (linkWasUp) {
         MyClientDisconnect(true);
     }

@@ -134,6 +134,12 @@ public:
     // Lost connections and the end of a level
     Routine CheckIfClientConnected();
     void MyClientDisconnect(bool isTimeOut);
+    /// The quit reason of a guest whose link to its host has ended: the host's own word, where it gave one as it let
+    /// the guest go, otherwise how the link was lost.
+    static std::string ClientDropReason(bool isTimeOut);
+    /// The quit reason for the word that the host gave as it let this guest go: a refused password, a ban, a kick, a
+    /// full game or another version of the game. Empty when it gave none, or one that this game does not know.
+    static std::string ReasonTheHostGave();
     void ShowDisconnectedChatLogs();
     std::string GetDisconnectedChatLogs() const;
     Routine DisconnectWait(Shared<NetworkConnection> connection);

@@ -5,6 +5,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/net/transport.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
 #include "level/level_transition.h"
@@ -116,17 +117,37 @@ void NetworkManagerUWP::MyClientDisconnect(bool isTimeOut) {
     if (gc->menuGUI->titleScreen) {
         return;
     }
-    std::string reason;
-    if (!nmB->clientVerified) {
-        reason = "WrongPassword";
-    } else if (!isTimeOut) {
-        reason = "Disconnected";
-    } else if (!gc->serverPlayer && !NetworkChecker::IsNotInternet()) {
-        reason = "NetErrotTimeOutG";
-    } else {
-        reason = "NetErrotTimeOutH";
+    gc->loadLevel->QuitToMainMenu(ClientDropReason(isTimeOut));
+}
+
+// A guest that the host has not let in yet is told that its password was wrong only when the host said so: a link
+// lost before that, or ended for a ban, a full game or another version, is told as such.
+std::string NetworkManagerUWP::ClientDropReason(bool isTimeOut) {
+    if (std::string told = ReasonTheHostGave(); !told.empty()) {
+        return told;
     }
-    gc->loadLevel->QuitToMainMenu(reason);
+    if (!isTimeOut) {
+        return "Disconnected";
+    }
+    return !gc->serverPlayer && !NetworkChecker::IsNotInternet() ? "NetErrotTimeOutG" : "NetErrotTimeOutH";
+}
+
+std::string NetworkManagerUWP::ReasonTheHostGave() {
+    switch (NetworkClient::disconnectReason) {
+        case kDisconnectServerFull:
+            return "ServerFull";
+        case kDisconnectKicked:
+            return "Kicked";
+        case kDisconnectBanned:
+            return "Banned";
+        case kDisconnectWrongPassword:
+            return "WrongPassword";
+        // Every game of one version asks the same join code.
+        case engine::kWrongJoinCode:
+            return "WrongVersion";
+        default:
+            return "";
+    }
 }
 
 void NetworkManagerUWP::ShowDisconnectedChatLogs() {
@@ -365,7 +386,8 @@ Routine NetworkManagerUWP::VerifyDeadline(Shared<NetworkConnection> connection) 
     }
     logWarning("Connection {} did not say who it is within {} seconds and is let go", connection->connectionId,
                kVerifyTime);
-    netSession::disconnect(connection, kDisconnectNoReason);
+    // A guest banned while it was still joining goes as banned, though its id never came for the list.
+    netSession::disconnect(connection, connection->bannedBeforeIdentity ? kDisconnectBanned : kDisconnectNoReason);
 }
 
 void NetworkManagerUWP::WaitForClientsToExitLevel() {

@@ -40,6 +40,8 @@ inline constexpr std::uint32_t kDisconnectServerFull = 1;
 inline constexpr std::uint32_t kDisconnectKicked = 2;
 /// The host banned this client, as it may one that is still joining.
 inline constexpr std::uint32_t kDisconnectBanned = 3;
+/// The host turned this client away for the room's password, missing or wrong.
+inline constexpr std::uint32_t kDisconnectWrongPassword = 4;
 /// How often a network transform is sent, per second.
 inline constexpr float kTransformSendRate = 20;
 /// A thing that has stood still this long since its last position went out, in seconds, is sent where it rests once

@@ -193,6 +193,9 @@ public:
     void SetCustomAgentData(Ref<Agent> otherAgent);
     void KickPlayer(std::string myMessage, bool isBanned);
     void KickPlayerNum(int myNum, bool isBanned);
+    /// On the server: the player's user id goes on the ban list under its name, with its proven login, and every peer
+    /// is sent the list.
+    void putOnBanList(Agent& banned);
     void KickPlayerUID(std::uint64_t userId, bool isBanned);
     void UnbanPlayerUID(std::uint64_t userId);
     void TellEveryoneHostID(std::uint64_t hostId);

@@ -220,14 +220,15 @@ namespace {
 
 enum class Admission { Admit, Refuse, AwaitProof };
 
-/// A refused player does not come back: its seat is free at once, as a player's who said it quits.
-void refuse(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
+/// A refused player does not come back: its seat is free at once, as a player's who said it quits. Its game is told
+/// why, so that a ban does not read as a wrong password there.
+void refuse(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender, std::uint32_t reason) {
     self.agent->clientQuitting = true;
-    netSession::disconnect(sender, kDisconnectNoReason);
+    netSession::disconnect(sender, reason);
 }
 
 void refuseBanned(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender, const std::string& nick) {
-    refuse(self, sender);
+    refuse(self, sender, kDisconnectBanned);
     logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", self.agent->steamID, nick);
 }
 
@@ -316,10 +317,16 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
 
     const NetworkManagerB& session = *gc->networkManagerB;
     Admission admission = Admission::Admit;
-    if (!host) {
+    if (!host && sender && sender->bannedBeforeIdentity && gc->playerAgent && gc->playerAgent->objectMult) {
+        // The host banned this player while it was still joining: the ban takes the id that it gives now.
+        sender->bannedBeforeIdentity = false;
+        gc->playerAgent->objectMult->putOnBanList(*agent);
+        refuseBanned(*this, sender, agent->playerUniqueID());
+        admission = Admission::Refuse;
+    } else if (!host) {
         if (!session.savedMatchPassword.empty() && !gc->consoleVersion &&
             trimmedLower(session.savedMatchPassword) != trimmedLower(myX)) {
-            refuse(*this, sender);
+            refuse(*this, sender, kDisconnectWrongPassword);
             logInfo("Password Disconnect: {}", describe(agent->node()));
             admission = Admission::Refuse;
         }
@@ -399,7 +406,7 @@ Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnec
     const std::uint64_t vouched = login.empty() ? 0 : QelvConfig::IntUserIDOf(login);
     if (vouched == 0 || vouched != agent->steamID) {
         logWarning("{} claimed a user id that is not its login's, and is let go", describe(agent->node()));
-        refuse(*this, sender);
+        refuse(*this, sender, kDisconnectKicked);
         co_return;
     }
     sender->provenUserId = vouched;

@@ -14,6 +14,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// The service's answer to a text longer than it takes.
+constexpr int kTextTooLong = 413;
+
 /// A hit's position as the service writes it: a decimal text or a number.
 std::optional<int> positionOf(const Json& hit, const char* key) {
     const Json value = hit.value(key, Json());
@@ -99,9 +102,9 @@ std::optional<std::string> WordFilter::Masked(std::string_view text, const List<
 
 Routine WordFilter::Filt(std::string str, Callback callback, std::string errorFlag, int retryCount) {
     const auto cacher = std::make_shared<StringCacher>();
-    for (int attempt = 0; attempt <= retryCount; ++attempt) {
+    for (int attempt = 0; attempt <= retryCount && !cacher->refused; ++attempt) {
         co_await FiltOnce(
-            str, [cacher](std::optional<std::string> text) { cacher->cache = std::move(text); }, errorFlag);
+            str, [cacher](std::optional<std::string> text) { cacher->cache = std::move(text); }, errorFlag, cacher);
         if (cacher->cache) {
             answer(callback, cacher->cache);
             co_return;
@@ -122,7 +125,8 @@ Routine WordFilter::Filt(std::string str, Callback2 callback2, std::string error
         std::move(errorFlag), retryCount);
 }
 
-Routine WordFilter::FiltOnce(std::string str, Callback callback, std::string errorFlag) {
+Routine WordFilter::FiltOnce(std::string str, Callback callback, std::string errorFlag,
+                             std::shared_ptr<StringCacher> refusal) {
     co_await nextFrame();
     const std::string ts = std::to_string(GetTimeStamp(std::chrono::system_clock::now()));
     const std::string sign = ComputeContentMd5("appid=" + appId() + "&ts=" + ts + "&" + appkey());
@@ -135,6 +139,14 @@ Routine WordFilter::FiltOnce(std::string str, Callback callback, std::string err
     const Shared<HttpExchange> exchange = Http::send(request);
     co_await Http::finished(exchange);
     const HttpResponse& response = exchange->response;
+    if (response.status == kTextTooLong) {
+        logWarning("The word filter refuses a text of {} bytes as too long", str.size());
+        if (refusal) {
+            refusal->refused = true;
+        }
+        answer(callback, std::nullopt);
+        co_return;
+    }
     if (!response.succeeded()) {
         logError("the word filter failed: " +
                  (response.error.empty() ? "status " + std::to_string(response.status) : response.error));

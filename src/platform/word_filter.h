@@ -1,10 +1,11 @@
 // The word-filter service: it finds forbidden words in a text and the filter masks them, one mask character for each
 // UTF-16 unit. Each attempt waits a frame first; a failed one is followed by the next, and after the last the caller
-// hears nothing but an absent text.
+// hears nothing but an absent text. A text that the service refuses as too long is not tried again.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/fwd.h"
@@ -25,6 +26,8 @@ public:
     };
     struct StringCacher {
         std::optional<std::string> cache;
+        /// The service refused the text itself, as too long: every further attempt would be refused alike.
+        bool refused = false;
     };
     /// Puts a text into a field unless it is blank.
     struct InputFieldChecker {
@@ -43,7 +46,10 @@ public:
     static Routine Filt(std::string str, Callback callback, std::string errorFlag, int retryCount);
     static Routine Filt(std::string str, Callback2 callback2, std::string errorFlag, int retryCount,
                         bool scrollToBottom);
-    static Routine FiltOnce(std::string str, Callback callback, std::string errorFlag);
+    /// One attempt. A text that the service refuses as too long is one line of warning, not an error: it is outside
+    /// input, as a hostile guest's chat line; `refusal`, when given, is marked so.
+    static Routine FiltOnce(std::string str, Callback callback, std::string errorFlag,
+                            std::shared_ptr<StringCacher> refusal = nullptr);
 
     static long long GetTimeStamp(std::chrono::system_clock::time_point now);
     static std::string ComputeContentMd5(std::string_view bytes);

@@ -307,6 +307,52 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
     EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
 }
 
+// A guest still at its first character select is in the room server's list from its admission, while the owner's
+// list of players takes it in only with its character: the owner's "/kick" lists it all the same, by the colour and
+// the user id that its copy here has, and "/kick" with that number sends it away before it has chosen.
+TEST_F(RoomServerProcess, TheDesktopOwnerKicksAGuestThatHasNotChosenItsCharacter) {
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom());
+    ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
+        << serverLog();
+
+    GameProcesses games;
+    games.startGuest("Bo",
+                     {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
+                      "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    Ref<Agent> bo;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> agent : gc->agentList) {
+                bo = agent && agent != gc->playerAgent && agent->playerColor() >= 2 && agent->steamID != 0 &&
+                             agent->playerUniqueID() == "Bo" && agent->agentName().empty()
+                         ? agent
+                         : bo;
+            }
+            return static_cast<bool>(bo);
+        },
+        wallClockLimit(90s)))
+        << serverLog();
+    // Held still, the guest cannot choose now.
+    games.hold("Bo");
+    runFrames(5);
+    ASSERT_TRUE(bo && bo->agentName().empty()) << "the guest chose before it was held";
+    ASSERT_FALSE(gc->playerAgentList.contains(bo));
+
+    gc->chatLog->ResetChatlog();
+    gc->playerAgent->objectMult->ShowChatCommand("/kick");
+    const std::string listed = std::to_string(bo->playerColor()) + ". Bo</color>";
+    EXPECT_TRUE(contains(gc->chatLog->chatlogText->text, listed)) << gc->chatLog->chatlogText->text;
+
+    gc->playerAgent->objectMult->ShowChatCommand("/kick " + std::to_string(bo->playerColor()));
+    const bool gone = runFramesUntil([&] { return !bo; }, wallClockLimit(5s));
+    games.letGo("Bo");
+    EXPECT_TRUE(gone) << serverLog();
+    ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
+    EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
+}
+
 // Two users whose ids make the same number: "dev_30", who ordered the room, and the guest "x30". The guest's game takes
 // itself for the room's owner, as the number says, and tells the room's server its end-of-floor timer as the owner
 // does; the server knows its owner by the whole login and refuses it, while the owner's own word still holds.

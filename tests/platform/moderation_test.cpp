@@ -87,6 +87,28 @@ TEST_F(ModerationTest, WithTheFilterDownFourAttemptsAFrameOrMoreApartEndInNothin
     EXPECT_GE(frames, 4);
 }
 
+// A text longer than the service reads, such as a hostile guest's chat line of many kilobytes, is outside input: the
+// service's refusal is one warning, and the same text is not sent again.
+TEST_F(ModerationTest, ATextTooLongForTheServiceIsRefusedOnceWithAWarning) {
+    List<std::pair<LogLevel, std::string>> lines;
+    const int listener = addLogListener([&](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) {
+            lines.add({level, std::string(text)});
+        }
+    });
+    const auto [masked, frames] = filtered(std::string(9000, 'a'));
+    removeLogListener(listener);
+    EXPECT_EQ(masked, std::nullopt);
+    std::string seen;
+    for (const auto& [level, text] : lines) {
+        seen += text + "\n";
+    }
+    ASSERT_EQ(lines.size(), 1) << seen;
+    EXPECT_EQ(lines.first().first, LogLevel::Warning);
+    EXPECT_EQ(lines.first().second, "The word filter refuses a text of 9000 bytes as too long");
+    EXPECT_EQ(filtered("a fine day").first, "a fine day") << "a text that it reads is filtered as before";
+}
+
 TEST_F(ModerationTest, TheAuditAnswersTheTextOrTheFallbackAfterItsNotice) {
     EXPECT_EQ(audited("my host", "last"), "my host");
     EXPECT_TRUE(engine::Toast::pending().empty());

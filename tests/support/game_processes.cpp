@@ -151,10 +151,22 @@ bool GameProcesses::stop(const std::string& name, std::chrono::seconds limit) {
 }
 
 void GameProcesses::holdStill(const std::string& name, std::chrono::milliseconds duration) {
+    hold(name);
+    std::this_thread::sleep_for(duration);
+    letGo(name);
+}
+
+void GameProcesses::hold(const std::string& name) {
     for (const Game& game : games_.items()) {
         if (game.name == name && game.pid > 0) {
             kill(game.pid, SIGSTOP);
-            std::this_thread::sleep_for(duration);
+        }
+    }
+}
+
+void GameProcesses::letGo(const std::string& name) {
+    for (const Game& game : games_.items()) {
+        if (game.name == name && game.pid > 0) {
             kill(game.pid, SIGCONT);
         }
     }

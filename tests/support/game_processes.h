@@ -47,6 +47,10 @@ public:
     bool stop(const std::string& name, std::chrono::seconds limit);
     /// Holds the game still for that long, as a machine too busy to run it would, and then lets it go on.
     void holdStill(const std::string& name, std::chrono::milliseconds duration);
+    /// Holds the game still until `letGo`, while this process plays on. Its link to another game lasts some seconds
+    /// held, no more.
+    void hold(const std::string& name);
+    void letGo(const std::string& name);
     /// Ends the game at once, as a crash or a pulled cable would.
     void killNow(const std::string& name);
     /// Waits until the game's log holds the text, that many times; false when it did not within the limit.

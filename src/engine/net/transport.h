@@ -37,8 +37,9 @@ struct PeerTimeout {
 /// about 5 s; 8 s are kept. A peer that is really gone is dropped after 8 to 16 s on a quick link, and 24 s at most
 /// on a very slow one.
 inline constexpr PeerTimeout kDefaultPeerTimeout{.minimum = 8000, .maximum = 12000};
-/// The reason a listener gives a game that connected without the code it asks for.
-inline constexpr std::uint32_t kWrongJoinCode = 2;
+/// The reason a listener gives a game that connected without the code it asks for. It stands well clear of the small
+/// numbers that a game gives as its own reasons.
+inline constexpr std::uint32_t kWrongJoinCode = 1000;
 
 struct TransportEvent {
     enum class Kind { Connected, Disconnected, Received };

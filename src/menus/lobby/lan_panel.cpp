@@ -15,6 +15,7 @@
 #include "net/multi_play_manager.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
 #include "platform/qelv_config.h"
 
 namespace gorvanth {
@@ -144,7 +145,10 @@ void MenuGUI::AutoCloseConnectingIfExist() {
     CloseConnecting();
     stopIfRunning(checkForInternetConnectCoroutine);
     PressedRefreshMatches();
-    notificationType = "WrongPassword";
+    // A join that the host turned away for its password says so; one that ended for another reason, or was lost,
+    // says that reason.
+    const std::string reason = NetworkManagerUWP::ClientDropReason(true);
+    notificationType = reason == "WrongVersion" ? "DifferentVersions" : reason;
     OpenNotification();
     if (gc->mainGUI && gc->mainGUI->node()->activeInHierarchy()) {
         gc->multiplayerMode = false;

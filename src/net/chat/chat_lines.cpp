@@ -82,10 +82,14 @@ std::string_view namedText(std::string_view message) {
 }  // namespace
 
 Ref<Agent> playerNamedIn(std::string_view message) {
+    return playerNamedIn(message, gc->playerAgentList);
+}
+
+Ref<Agent> playerNamedIn(std::string_view message, const List<Ref<Agent>>& players) {
     const std::string low = lowered(message);
     const std::string wanted = lowered(namedText(message));
     Ref<Agent> named;
-    for (const Ref<Agent> player : gc->playerAgentList) {
+    for (const Ref<Agent> player : players) {
         const std::string name = player && player->objectMult ? lowered(player->objectMult->playerUniqueID()) : "";
         if (name.empty()) {
             continue;

@@ -30,5 +30,7 @@ std::optional<NumberedKick> numberedKick(std::string_view message);
 /// The player that a named kick or ban ("/kick Bob") names: the one whose whole name, in any case, is the text after
 /// the command word; failing that, the last of the list whose name the message holds anywhere. None if no name fits.
 Ref<Agent> playerNamedIn(std::string_view message);
+/// The same among these players.
+Ref<Agent> playerNamedIn(std::string_view message, const List<Ref<Agent>>& players);
 
 }  // namespace gorvanth

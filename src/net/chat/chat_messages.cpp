@@ -54,10 +54,10 @@ std::string nameOf(const Agent& player) {
 
 /// The list that "/kick" and "/ban" show: every other player by colour number. A room server's own hidden player is
 /// no one to send away.
-std::string kickList(const Ref<Agent>& self, std::string_view which, std::string_view nobody) {
+std::string kickList(const Ref<Agent>& self, const List<Ref<Agent>>& players, std::string_view which,
+                     std::string_view nobody) {
     std::string text = T(which);
     bool listed = false;
-    const List<Ref<Agent>>& players = gc->playerAgentList;
     for (int index = 0; index < players.size(); ++index) {
         const Ref<Agent> player = players[index];
         if (!player || player == self || RoomServer::IsServerPlayer(*player)) {
@@ -80,6 +80,20 @@ bool ownsTheRoom() {
     return !gc->serverPlayer && gc->hostUserID() != 0 && QelvConfig::IntUserID() == gc->hostUserID();
 }
 
+/// The players whom the room's owner may name: those of its list, and the guests still at their first character
+/// select, whom its list takes in only once their character has come. The room's server, as any host, has every
+/// guest in its list from the moment it has made its player, and its copies are here with their colours and ids.
+List<Ref<Agent>> ownersPlayers() {
+    List<Ref<Agent>> players = gc->playerAgentList;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->playerColor() != 0 && !agent->localPlayer && agent->agentName().empty() &&
+            !players.contains(agent)) {
+            players.add(agent);
+        }
+    }
+    return players;
+}
+
 /// The room's owner asks the room's server to send a player away, by the player's user id, as its list of players
 /// does; the server takes it only from the owner's proven login.
 void askTheRoomToRemove(ObjectMult& hub, const Ref<Agent>& player, bool ban) {
@@ -88,8 +102,8 @@ void askTheRoomToRemove(ObjectMult& hub, const Ref<Agent>& player, bool ban) {
     }
 }
 
-Ref<Agent> playerOfColour(int colour) {
-    for (const Ref<Agent> player : gc->playerAgentList) {
+Ref<Agent> playerOfColour(const List<Ref<Agent>>& players, int colour) {
+    for (const Ref<Agent> player : players) {
         if (player && player->playerColor() == colour) {
             return player;
         }
@@ -442,6 +456,7 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
     const std::string colour = GetChatPlayerColor(agent->playerColor());
     const bool host = gc->serverPlayer;
     const bool owner = ownsTheRoom();
+    const List<Ref<Agent>> players = owner ? ownersPlayers() : gc->playerAgentList;
     std::string result;
     if (myMessage == "/who") {
         result = whoList();
@@ -451,9 +466,9 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
         result = T("Chat_HelpKick") + "\n" + T("Chat_HelpBan") + "\n" + T("Chat_HelpMe") + "\n" + T("Chat_HelpWho") +
                  "\n" + T("Chat_HelpInvite");
     } else if (myMessage == "/kick") {
-        result = host || owner ? kickList(self, "WhichPlayerKick", "NoPlayersToKick") : std::string();
+        result = host || owner ? kickList(self, players, "WhichPlayerKick", "NoPlayersToKick") : std::string();
     } else if (myMessage == "/ban") {
-        result = host || owner ? kickList(self, "WhichPlayerBan", "NoPlayersToBan") : std::string();
+        result = host || owner ? kickList(self, players, "WhichPlayerBan", "NoPlayersToBan") : std::string();
     } else if (myMessage == "/invite") {
         result = inviteList(*this);
     } else if (myMessage == "Welcome") {
@@ -461,7 +476,7 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
     } else if (const std::optional<NumberedKick> numbered = numberedKick(myMessage); numbered && host) {
         KickPlayerNum(numbered->number, numbered->ban);
     } else if (numbered && owner) {
-        askTheRoomToRemove(*this, playerOfColour(numbered->number), numbered->ban);
+        askTheRoomToRemove(*this, playerOfColour(players, numbered->number), numbered->ban);
     }
 
     if (contains(myMessage, "/me ")) {
@@ -472,7 +487,7 @@ void ObjectMult::ShowChatCommand(std::string myMessage) {
     } else if (contains(myMessage, "/ban ") && host) {
         KickPlayer(myMessage, true);
     } else if (owner && !numberedKick(myMessage) && (contains(myMessage, "/kick ") || contains(myMessage, "/ban "))) {
-        askTheRoomToRemove(*this, playerNamedIn(myMessage), !contains(myMessage, "/kick "));
+        askTheRoomToRemove(*this, playerNamedIn(myMessage, players), !contains(myMessage, "/kick "));
     } else if (contains(myMessage, "/invite ")) {
         result = inviteByNameOrNumber(*this, myMessage);
     }

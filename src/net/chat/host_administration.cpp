@@ -29,6 +29,31 @@ constexpr float kEndLevelTimerAnswerDelay = 0.25f;  ///< seconds
 
 // Kicks and bans ----------------------------------------------------------------------------------------------------
 
+namespace {
+
+Shared<NetworkConnection> linkOf(const Agent& player) {
+    const Ref<NetworkIdentity> identity =
+        player.objectMult ? player.objectMult->get<NetworkIdentity>() : Ref<NetworkIdentity>();
+    return identity ? identity->connectionToClient : Shared<NetworkConnection>();
+}
+
+/// A guest still joining whose identity has not come has no user id yet, and a ban of the id 0 would keep out nobody
+/// who was banned, and everyone whose id is unknown.
+bool identityAwaited(const Agent& player, const Shared<NetworkConnection>& link) {
+    return link && !link->isLocal() && !link->verified && !player.verifiedAgent && player.steamID == 0;
+}
+
+}  // namespace
+
+void ObjectMult::putOnBanList(Agent& banned) {
+    gc->sessionDataBig->banDictionary.set(banned.steamID, banned.objectMult->playerUniqueID());
+    // The login behind the id, when the services vouched for it, is the one that the ban keeps out.
+    const Shared<NetworkConnection> link = linkOf(banned);
+    gc->sessionDataBig->bannedLogins.set(banned.steamID,
+                                         link && link->provenUserId == banned.steamID ? link->provenLogin : "");
+    RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
+}
+
 void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
     Ref<Agent> kicked;
     for (const Ref<Agent> player : gc->playerAgentList) {
@@ -41,14 +66,16 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
         return;
     }
     kicked->clientQuitting = true;
+    const Shared<NetworkConnection> kickedLink = linkOf(*kicked);
+    const bool banAwaitsIdentity = isBanned && identityAwaited(*kicked, kickedLink);
+    if (banAwaitsIdentity) {
+        kickedLink->bannedBeforeIdentity = true;
+        logInfo("{} is banned before it has said who it is; the ban takes its user id when it does",
+                describe(kicked->node()));
+    } else if (isBanned) {
+        putOnBanList(*kicked);
+    }
     if (isBanned) {
-        gc->sessionDataBig->banDictionary.set(kicked->steamID, kicked->objectMult->playerUniqueID());
-        // The login behind the id, when the services vouched for it, is the one that the ban keeps out.
-        const Ref<NetworkIdentity> identity = kicked->objectMult->get<NetworkIdentity>();
-        const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
-        gc->sessionDataBig->bannedLogins.set(kicked->steamID,
-                                             link && link->provenUserId == kicked->steamID ? link->provenLogin : "");
-        RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
         kicked->clientBeingBanned = true;
     } else {
         kicked->clientBeingKicked = true;
@@ -62,11 +89,14 @@ void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
         if (slots[slot] == kicked) {
             // A player still joining hears no word of its departure, and its game would take a link that simply
             // ends, or its own player that goes, before it was let in for a refused password: only its link goes
-            // now, with the reason, and the end of the link frees its seat as it does a refused player's.
+            // now, with the reason, and the end of the link frees its seat as it does a refused player's. A ban that
+            // waits for the player's identity lets it go once that has come.
             if (slot < session.verifiedList.size() && !session.verifiedList[slot] &&
                 slot < session.networkConnectionList.size() && session.networkConnectionList[slot]) {
-                netSession::disconnect(session.networkConnectionList[slot],
-                                       isBanned ? kDisconnectBanned : kDisconnectKicked);
+                if (!banAwaitsIdentity) {
+                    netSession::disconnect(session.networkConnectionList[slot],
+                                           isBanned ? kDisconnectBanned : kDisconnectKicked);
+                }
                 return;
             }
             session.DisconnectReal(slot);
@@ -109,14 +139,13 @@ void ObjectMult::OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned) {
         return;
     }
     for (const Ref<Agent> player : List<Ref<Agent>>(gc->playerAgentList)) {
-        if (!player || player->steamID != userId) {
+        // The id 0 of a guest whose identity has yet to come is no user's: a kick by 0 is meant for none of them.
+        if (!player || player->steamID != userId || identityAwaited(*player, linkOf(*player))) {
             continue;
         }
         // The owner asks to send others away, never itself: a guest whose id makes the owner's number goes, and the
         // owner, known by its whole login, stays.
-        const Ref<NetworkIdentity> identity =
-            player->objectMult ? player->objectMult->get<NetworkIdentity>() : Ref<NetworkIdentity>();
-        const Shared<NetworkConnection> link = identity ? identity->connectionToClient : Shared<NetworkConnection>();
+        const Shared<NetworkConnection> link = linkOf(*player);
         if (RoomServer::request && link && !link->isLocal() && provenRoomOwner(*link, player.get())) {
             continue;
         }

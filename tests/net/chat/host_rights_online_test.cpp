@@ -7,9 +7,12 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/net/transport.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hud/widgets/chatlog.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "support/lan_host_test.h"
@@ -47,6 +50,11 @@ protected:
     }
 
     static std::string chat() { return gc->chatLog->chatlogText->text; }
+
+    /// Plays on for that long in real time, as the guests do.
+    static void playFor(std::chrono::duration<float> time) {
+        (void)runFramesUntil([] { return false; }, time);
+    }
 
     /// Keeps this host running while a guest plays out its frames.
     [[nodiscard]] bool ends(const std::string& name) {
@@ -101,6 +109,7 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     ASSERT_TRUE(ends("Ana"));
     EXPECT_TRUE(leaves(2)) << "the refused guest leaves no player behind";
     EXPECT_EQ(games.report("Ana")["clientVerified"], false) << "the banned player's rejoin is refused";
+    EXPECT_EQ(games.report("Ana")["quitReason"], "Banned") << "told that it is banned, not that its password was wrong";
 
     // The other guest read both departures and took the host's ban list.
     const std::string bo = games.log("Bo");
@@ -121,6 +130,70 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
         bo, "<color=#00ffff>Ana </color><color=yellow>" + gc->nameDB->GetName("MultMsg_BannedPlayer", "Interface")));
     EXPECT_TRUE(contains(bo, "Ban List Count : 1"));
     games.killNow("Bo");
+}
+
+// A guest banned while it is still joining, before it has said who it is, has no user id here yet: the ban takes the id
+// that it gives next, so that the same user who comes back is kept out, and nobody else is.
+TEST_F(HostRightsOnline, ABanOfAGuestStillJoiningKeepsOutTheUserItTurnsOutToBe) {
+    join("Cy", "3000");
+    ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(playerOfColour(2)); }, arrivalLimit));
+    // Held still from the moment its player is made here, the guest cannot have said who it is.
+    games.hold("Cy");
+    playFor(1s);
+    const Ref<Agent> cy = playerOfColour(2);
+    ASSERT_TRUE(cy);
+    ASSERT_FALSE(cy->verifiedAgent);
+    ASSERT_EQ(cy->steamID, 0U) << "the guest said who it is before it was held";
+    type("/ban 2");
+    playFor(1s);
+    games.letGo("Cy");
+    ASSERT_TRUE(leaves(2));
+    ASSERT_TRUE(ends("Cy"));
+    EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
+    const Map<std::uint64_t, std::string>& bans = gc->sessionDataBig->banDictionary;
+    ASSERT_EQ(bans.size(), 1);
+    const std::uint64_t cyId = bans.keys()[0];
+    EXPECT_NE(cyId, 0U) << "a ban of the id 0 keeps out nobody who was banned";
+    EXPECT_EQ(bans[cyId], "Cy");
+
+    // The same user, from the same data folder, is refused when it comes back, and told why.
+    const auto refusals = [this] {
+        return logged.count([](const std::string& line) { return contains(line, "Ban Disconnect"); });
+    };
+    const int refusedBefore = refusals();
+    join("Cy", "600");
+    ASSERT_TRUE(runFramesUntil([&] { return refusals() > refusedBefore; }, 120s)) << "the banned player is refused";
+    ASSERT_TRUE(ends("Cy"));
+    EXPECT_EQ(games.report("Cy")["clientVerified"], false);
+    EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
+    EXPECT_TRUE(leaves(2));
+}
+
+// A guest whose link ends before the host has let it in was told that its password was wrong, whatever ended it: with
+// no word from the host it is told that the host stopped responding, and a host of another version, which turns it
+// away at the door, is told as such.
+TEST_F(HostRightsOnline, AGuestLetGoBeforeItIsLetInIsToldWhyAndNotThatItsPasswordWasWrong) {
+    const struct {
+        const char* guest;
+        std::uint32_t reason;
+        List<std::string> told;
+    } rows[] = {
+        {"Dee", kDisconnectNoReason, {"NetErrotTimeOutG", "NetErrotTimeOutH"}},
+        {"Eve", engine::kWrongJoinCode, {"WrongVersion"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.guest);
+        join(row.guest, "3000");
+        ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(playerOfColour(2)); }, arrivalLimit));
+        const Ref<Agent> guest = playerOfColour(2);
+        ASSERT_FALSE(guest->verifiedAgent) << "the guest was let in already";
+        netSession::disconnect(guest->objectMult->get<NetworkIdentity>()->connectionToClient, row.reason);
+        ASSERT_TRUE(ends(row.guest));
+        EXPECT_EQ(games.report(row.guest)["clientVerified"], false);
+        EXPECT_TRUE(row.told.contains(games.report(row.guest)["quitReason"].get<std::string>()))
+            << games.report(row.guest)["quitReason"];
+        ASSERT_TRUE(leaves(2));
+    }
 }
 
 // A guest whose game is gone, while the host still waits for its lost link, is kicked all the same: its place is freed
