@@ -309,5 +309,58 @@ TEST_F(LevelEditorTools, TheTestPlaySettingsCycleAndTheCampaignPanelKeepsItsNumb
     }
 }
 
+TEST_F(LevelEditorTools, ThePointerSelectsAllAlikeWithControlBandsHalfTilesAndErasesWhereItDrags) {
+    newChunk("0");
+    editor->PressedObjectsButton();
+    const auto put = [&](Vec2i at, const char* name) {
+        const LevelEditor::Tile tile = cell(editor->objectTiles, at.x, at.y);
+        tile->tileFilled = true;
+        tile->setTileName(name);
+        editor->SetTileImage(tile);
+        return tile;
+    };
+    const LevelEditor::Tile chairs[] = {put({4, 2}, "Chair"), put({11, 7}, "Chair"), put({20, 20}, "Chair")};
+    const LevelEditor::Tile table = put({6, 4}, "Table");
+    const LevelEditor::Tile outside = put({12, 4}, "Table");
+    editor->EnterSelectMode();
+    runFrames(60);  // until the view has come to rest over the new chunk
+
+    key(engine::Key::LeftControl, true);
+    moveTo(halfTileCentre(20, 20));
+    mouse(0, true);
+    mouse(0, false);
+    key(engine::Key::LeftControl, false);
+    runFrames(1);
+    EXPECT_EQ(editor->selectedTiles.size(), 3);
+    for (const LevelEditor::Tile& chair : chairs) {
+        EXPECT_TRUE(editor->selectedTiles.contains(chair));
+    }
+
+    // A right press clears the selection; a band from wall cell (2, 3) to (5, 1) takes the half tiles 4 ... 11 by
+    // 2 ... 7.
+    moveTo(tileCentre(9, 9));
+    mouse(1, true);
+    mouse(1, false);
+    EXPECT_TRUE(editor->selectedTiles.empty());
+    drag(tileCentre(2, 3), tileCentre(5, 1));
+    EXPECT_EQ(editor->selectedTiles.size(), 3);
+    for (const LevelEditor::Tile& tile : {chairs[0], chairs[1], table}) {
+        EXPECT_TRUE(editor->selectedTiles.contains(tile));
+    }
+    EXPECT_FALSE(editor->selectedTiles.contains(outside));
+
+    // In Draw mode a right drag erases the objects it passes over, one cell after another.
+    editor->EnterDrawMode();
+    moveTo(halfTileCentre(4, 2));
+    mouse(1, true);
+    moveTo(halfTileCentre(5, 3));
+    moveTo(halfTileCentre(6, 4));
+    mouse(1, false);
+    EXPECT_FALSE(chairs[0]->tileFilled);
+    EXPECT_FALSE(table->tileFilled);
+    EXPECT_TRUE(outside->tileFilled);
+    EXPECT_EQ(table->tileName(), "Table") << "an erased cell keeps its values";
+}
+
 }  // namespace
 }  // namespace gorvanth
