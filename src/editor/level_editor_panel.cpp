@@ -258,6 +258,7 @@ void fillChunkPanel(LevelEditor& editor, const List<std::string>& texts) {
     // that the cells placed under one name never hold another chunk's elements, which the level would not keep.
     if (!editor.loadedChunkData || editor.loadedChunkData->chunkName != name) {
         editor.loadedChunkData = {};
+        setShown(editor.chunkPreviewImageEditor, false);
         if (isPlaceholderChunk(name)) {
             editor.chunkShapelevelMode = placeholderChunkShape(name);
         }

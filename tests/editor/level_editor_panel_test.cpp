@@ -526,6 +526,15 @@ TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces)
     editor->SelectTile(cell(editor->chunkTiles, 6, 1), true);
     EXPECT_EQ(textOf(editor->tileNameChunk), real->chunkName);
     EXPECT_TRUE(editor->loadedChunkData == real);
+
+    // A canvas made anew (a level loaded, a new one begun) names no chunk to place, and none is placed unnamed.
+    editor->EnterDrawMode();
+    ASSERT_TRUE(editor->chunkPreviewImageEditor->activeSelf());
+    editor->UpdateInterface(true);
+    EXPECT_EQ(textOf(editor->tileNameChunk), "");
+    EXPECT_FALSE(editor->chunkPreviewImageEditor->activeSelf());
+    editor->LeftClickAction(cell(editor->chunkTiles, 8, 6));
+    EXPECT_FALSE(cell(editor->chunkTiles, 8, 6)->tileFilled);
 }
 
 }  // namespace
