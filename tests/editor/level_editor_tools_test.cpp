@@ -283,7 +283,8 @@ TEST_F(LevelEditorTools, TheTestPlaySettingsCycleAndTheCampaignPanelKeepsItsNumb
         EXPECT_EQ(gc->lightingType, type);
         EXPECT_EQ(editor->lightingButtonText->text, interface("Lighting") + ": " + interface(key));
     }
-    gc->staticChunkDifficulty = 1;
+    // The editor opens on the easiest of the three, whose button goes on to the next.
+    EXPECT_EQ(editor->staticChunkDifficultyText->text, interface("Difficulty") + ": 1");
     for (const int expected : {2, 3, 1}) {
         editor->PressedStaticChunkDifficultyButton();
         EXPECT_EQ(gc->staticChunkDifficulty, expected);
