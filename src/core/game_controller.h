@@ -125,7 +125,8 @@ public:
     std::string levelFeeling;
     std::string originalLevelFeeling;
     std::string staticChunk;
-    int staticChunkDifficulty = 0;
+    /// The scenario difficulty, 1 to 3, of a chunk test-played alone from the editor.
+    int staticChunkDifficulty = 1;
     std::string scenario;
     int seedNum = 0;
     std::string seedString;

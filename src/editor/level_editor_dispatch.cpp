@@ -7,6 +7,7 @@
 #include "editor/level_editor.h"
 #include "editor/level_editor_paths.h"
 #include "editor/level_editor_rows.h"
+#include "editor/level_editor_tile.h"
 #include "editor/level_editor_ui.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
@@ -338,12 +339,8 @@ void chunkForCell(LevelEditor& editor, ButtonHelper& cell, const std::string& ke
         label->text = cell.ButtonText();
     }
     if (builtIn) {
-        const int shape = oneOf(key, {"Empty11", "Randomized11"})   ? 0
-                          : oneOf(key, {"Empty12", "Randomized12"}) ? 5
-                          : oneOf(key, {"Empty22", "Randomized22"}) ? 6
-                                                                    : -1;
-        if (shape >= 0) {
-            editor.chunkShapelevelMode = shape;
+        if (isPlaceholderChunk(key)) {
+            editor.chunkShapelevelMode = placeholderChunkShape(key);
             editor.loadedChunkData = {};
             setShown(editor.chunkPreviewImageEditor, false);
         } else {

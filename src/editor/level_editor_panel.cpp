@@ -254,6 +254,15 @@ void fillChunkPanel(LevelEditor& editor, const List<std::string>& texts) {
     editor.SetNameText(editor.tileNameChunkSelect, label, "Interface");
     setTextOf(editor.tileNameChunk, name);
     editor.SetNameText(editor.tileNameChunk, name, "Interface");
+    // That name is the chunk that the next click places. The record chosen from the list before goes with it, so
+    // that the cells placed under one name never hold another chunk's elements, which the level would not keep.
+    if (!editor.loadedChunkData || editor.loadedChunkData->chunkName != name) {
+        editor.loadedChunkData = {};
+        setShown(editor.chunkPreviewImageEditor, false);
+        if (isPlaceholderChunk(name)) {
+            editor.chunkShapelevelMode = placeholderChunkShape(name);
+        }
+    }
     for (int index = 0; index < std::ssize(kChunkShown); ++index) {
         setTextOf(editor.*kChunkShown[index].field, texts[index]);
         editor.SetCheckbox(editor.*kChunkShown[index].field, texts[index]);

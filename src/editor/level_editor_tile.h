@@ -24,6 +24,11 @@ inline bool isPlaceholderChunk(std::string_view name) {
     return std::ranges::find(kPlaceholderChunks, name) != std::end(kPlaceholderChunks);
 }
 
+/// The shape of a placeholder by the size its name ends in: one by one, one by two, or two by two chunks.
+inline int placeholderChunkShape(std::string_view name) {
+    return name.ends_with("12") ? 5 : name.ends_with("22") ? 6 : 0;
+}
+
 /// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is the number of its
 /// entry in a pool of the texts in use: the same text is one entry, and equal texts are equal numbers. A number takes
 /// half the room of a pointer, which the level's records, made afresh whenever the editor enters its level mode, are

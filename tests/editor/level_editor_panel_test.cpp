@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "level/chunk_load_basic.h"
+#include "level/content/chunk_data.h"
 #include "level_editor_test.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
@@ -489,6 +491,50 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
     EXPECT_EQ(textOf(editor->extraVarString4Agent), "");
     EXPECT_EQ(label(editor->extraVarString4Agent), "");
     EXPECT_EQ(editor->curLongDescriptionText, "");
+}
+
+TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces) {
+    enterLevelMode();
+    editor->EnterDrawMode();
+    const auto place = [&](std::string name, int shape, Shared<ChunkData> data, Vec2i at) {
+        editor->loadedChunkData = std::move(data);
+        editor->tileNameChunk->setText(std::move(name));
+        editor->chunkShapelevelMode = shape;
+        editor->LeftClickAction(cell(editor->chunkTiles, at.x, at.y));
+    };
+    const Shared<ChunkData> real = editor->chunkLoadBasic->chunkListBasic.find(
+        [](const Shared<ChunkData>& chunk) { return chunk->shape == 0 && !chunk->spawnerList.empty(); });
+    ASSERT_TRUE(real);
+    place("Empty22", 6, {}, {1, 1});
+    place(real->chunkName, 0, real, {6, 1});
+    // Picked up in Select mode, the rug names itself in the panel while the list's chunk is still the one chosen.
+    editor->EnterSelectMode();
+    editor->SelectTile(cell(editor->chunkTiles, 1, 1), true);
+    EXPECT_EQ(textOf(editor->tileNameChunk), "Empty22");
+    editor->EnterDrawMode();
+    editor->LeftClickAction(cell(editor->chunkTiles, 3, 5));
+    // What the canvas shows is what the level keeps under that name: a rug two chunks by two, saved and loaded so.
+    EXPECT_EQ(cell(editor->chunkTiles, 3, 5)->tileName(), "Empty22");
+    EXPECT_EQ(cell(editor->chunkTiles, 4, 6)->tileName(), "Empty22");
+    EXPECT_EQ(cell(editor->floorTiles, 48, 80)->tileName(), "RedRug");
+    EXPECT_EQ(cell(editor->floorTiles, 60, 100)->tileName(), "GreenRug");
+    EXPECT_FALSE(editor->loadedChunkData);
+
+    // A chunk of a file or of the game, picked up, leaves the list's choice as it was.
+    place(real->chunkName, 0, real, {8, 3});
+    editor->EnterSelectMode();
+    editor->SelectTile(cell(editor->chunkTiles, 6, 1), true);
+    EXPECT_EQ(textOf(editor->tileNameChunk), real->chunkName);
+    EXPECT_TRUE(editor->loadedChunkData == real);
+
+    // A canvas made anew (a level loaded, a new one begun) names no chunk to place, and none is placed unnamed.
+    editor->EnterDrawMode();
+    ASSERT_TRUE(editor->chunkPreviewImageEditor->activeSelf());
+    editor->UpdateInterface(true);
+    EXPECT_EQ(textOf(editor->tileNameChunk), "");
+    EXPECT_FALSE(editor->chunkPreviewImageEditor->activeSelf());
+    editor->LeftClickAction(cell(editor->chunkTiles, 8, 6));
+    EXPECT_FALSE(cell(editor->chunkTiles, 8, 6)->tileFilled);
 }
 
 }  // namespace
