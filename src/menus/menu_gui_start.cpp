@@ -335,6 +335,20 @@ struct OfflineStart {
         menu.titleScreen = false;
     }
 
+    /// The title hides the other seats' HUD behind itself, and the menu closes before the run's player modes are
+    /// taken up, so that closing it brings back only player 1's: the run's other seats, a taken-up run's too, get
+    /// theirs back here.
+    void showOtherSeats() const {
+        const SessionDataBig& session = *gc->sessionDataBig;
+        const int seats = session.fourPlayerMode ? (session.threePlayer ? 3 : 4) : (session.coopMode ? 2 : 1);
+        for (int number = 2; number <= seats; ++number) {
+            const Ref<NonClickableGUI> hud = gc->nonClickableGUIOf(number);
+            if (const Ref<CanvasGroup> group = hud ? hud->node()->get<CanvasGroup>() : Ref<CanvasGroup>()) {
+                group->alpha = 1;
+            }
+        }
+    }
+
     void seatPlayers() const {
         const SessionDataBig& session = *gc->sessionDataBig;
         const bool homeBaseFree =
@@ -362,7 +376,11 @@ struct OfflineStart {
         session.ResetCharacterLooks();
         destroyNetworkManager();
         gc->saveLoad->SaveSettings();
+        const bool fromTitle = menu.titleScreen;
         closePanels();
+        if (fromTitle) {
+            showOtherSeats();
+        }
         seatPlayers();
         showLoading();
         enableResume(menu);

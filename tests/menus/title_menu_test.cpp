@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/health_bar.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
 #include "level/load_level.h"
@@ -458,6 +459,31 @@ TEST_F(TitleMenuTest, HomeBaseForThreePlayersGoesBlackAndSeatsThreeOfFour) {
     const Array<bool, 4>& seats = gc->sessionData->fourPlayerActive;
     EXPECT_TRUE(seats[0] && seats[1] && seats[2]);
     EXPECT_FALSE(seats[3]);
+}
+
+// A quick start of several from the title brings every seat's health panel up on the first floor: the title hides
+// the other seats' HUD behind itself, and its menu closes before the run's player modes are taken up.
+TEST_F(TitleMenuTest, AQuickStartOfSeveralShowsEverySeatsHealthPanelOnTheFirstFloor) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        resetEngine();
+        for (int pad = 1; pad < players; ++pad) {
+            engine::Input::post(engine::PadConnectedEvent{.padId = 20 + pad});
+        }
+        startOnTitle();
+        press("StartNewGame");
+        press("QuickStartButton");
+        ASSERT_TRUE(menu().characterSelect->activeSelf());
+        press(players == 2 ? "StartButton2" : "StartButton4");
+        acceptCharacterSelect();
+        ASSERT_TRUE(runUntil([] { return gc->sessionDataBig->curLevel == 1 && levelIsPlayable(); }, 60s));
+        runFor(1s);
+        for (int seat = 1; seat <= players; ++seat) {
+            SCOPED_TRACE(seat);
+            ASSERT_TRUE(gc->player(seat));
+            EXPECT_TRUE(Canvas::seenOnScreen(gc->player(seat)->healthBar->node()));
+        }
+    }
 }
 
 // A campaign fixes each player's character by a custom character or by name, player by player, until one is left to
