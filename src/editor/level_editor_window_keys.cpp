@@ -22,8 +22,6 @@ using engine::PadControl;
 
 /// How far one press of an arrow scrolls the help, as one turn of the wheel does.
 constexpr float kHelpStep = 0.2F;
-/// How far a pad's stick is pushed before it counts as a step.
-constexpr float kStickStep = 0.5F;
 
 bool open(const Ref<Node>& node) {
     return node && node->activeInHierarchy();
@@ -51,43 +49,6 @@ Ref<Selectable> firstChoice(const LevelEditor& editor, const Ref<Node>& window) 
     return usableControl(named) ? named : firstUsableControl(window);
 }
 
-bool anyPad(PadControl control) {
-    return std::ranges::any_of(Input::pads(), [control](const auto& pad) { return pad->wentDown(control); });
-}
-
-/// The way the pads point this frame: a d-pad's or a stick's push, the strongest of all pads. Y is up.
-Vec2 padPush() {
-    Vec2 push;
-    for (const auto& pad : Input::pads()) {
-        const Vec2 stick{pad->value(PadControl::LeftStickX), -pad->value(PadControl::LeftStickY)};
-        const Vec2 dpad{pad->value(PadControl::DPadRight) - pad->value(PadControl::DPadLeft),
-                        pad->value(PadControl::DPadUp) - pad->value(PadControl::DPadDown)};
-        for (const Vec2 each : {stick, dpad}) {
-            if (each.length() > push.length()) {
-                push = each;
-            }
-        }
-    }
-    if (push.length() <= kStickStep) {
-        return {};
-    }
-    // A push across a diagonal steps sideways.
-    return std::abs(push.x) >= std::abs(push.y) ? Vec2{push.x > 0 ? 1.0F : -1.0F, 0}
-                                                : Vec2{0, push.y > 0 ? 1.0F : -1.0F};
-}
-
-/// The direction of an arrow key that went down this frame, or of a pad's new push.
-Vec2 stepAsked(Vec2 pad, Vec2 padBefore) {
-    static constexpr std::pair<Key, Vec2> kArrows[] = {
-        {Key::UpArrow, {0, 1}}, {Key::DownArrow, {0, -1}}, {Key::LeftArrow, {-1, 0}}, {Key::RightArrow, {1, 0}}};
-    for (const auto& [key, direction] : kArrows) {
-        if (Input::keyDown(key)) {
-            return direction;
-        }
-    }
-    return pad.x != padBefore.x || pad.y != padBefore.y ? pad : Vec2{};
-}
-
 }  // namespace
 
 bool LevelEditor::readWindowKeys() {
@@ -96,9 +57,7 @@ bool LevelEditor::readWindowKeys() {
         return false;
     }
     const Ref<Node> window = windowWithKeys(*this);
-    const Vec2 pad = padPush();
-    const Vec2 step = stepAsked(pad, windowPadPush);
-    windowPadPush = pad;
+    const Vec2 step = stepAsked(windowPadPush);
     const Ref<Node> selected = engine::UiEvents::selected();
     if (!window) {
         // What a window selected goes with it.
@@ -116,11 +75,11 @@ bool LevelEditor::readWindowKeys() {
         }
         return false;
     }
-    const bool back = anyPad(PadControl::B);
+    const bool back = anyPadWentDown(PadControl::B);
     if (back && window != initialSelection) {
         return true;
     }
-    if (Input::buttonDown("Submit") || anyPad(PadControl::A)) {
+    if (Input::buttonDown("Submit") || anyPadWentDown(PadControl::A)) {
         engine::UiEvents::submit(selected);
         return false;
     }

@@ -26,6 +26,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_popup_one_btn.h"
+#include "net/multiplayer_agents_gui.h"
 #include "save/archives_manage.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
@@ -62,10 +63,10 @@ bool onMenu() {
 }
 
 /// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame, and a
-/// one-button notice takes the keys and the pads to put it away: while either stands the players stand still and
-/// their buttons reach nothing behind it.
+/// one-button notice or the player list's confirmation takes the keys and the pads to answer it: while one stands the
+/// players stand still and their buttons reach nothing behind it.
 bool heldByAWindow() {
-    return ArchivesManage::isOpen() || YesNoPopupOneBtn::holdsInput();
+    return ArchivesManage::isOpen() || YesNoPopupOneBtn::holdsInput() || MultiplayerAgentsGUI::confirmationHoldsInput();
 }
 
 bool chatting() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "engine/input/elements.h"
 
 namespace gorvanth {
 
@@ -18,5 +19,13 @@ Ref<Selectable> firstUsableControl(const Ref<Node>& scope);
 /// `counts`, where given, passes over the candidates it turns down.
 Ref<Selectable> nearestControlToward(const Ref<Node>& scope, const Ref<Selectable>& from, Vec2 direction,
                                      const std::function<bool(const Ref<Selectable>&)>& counts = {});
+
+/// Whether that button of any pad went down in this frame.
+bool anyPadWentDown(engine::PadControl control);
+
+/// The step asked for in this frame, up, down, left or right (y is up), or none: an arrow key that went down, or a
+/// new push of any pad's d-pad or left stick. `padHeld` keeps from frame to frame where the pads pointed, so that a
+/// push held on steps once.
+Vec2 stepAsked(Vec2& padHeld);
 
 }  // namespace gorvanth

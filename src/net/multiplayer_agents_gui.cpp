@@ -4,15 +4,18 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "menus/menu_steps.h"
 #include "net/mobile_lan_host_info.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -143,6 +146,7 @@ void MultiplayerAgentsGUI::MainSizeHeight(float height) {
 }
 
 void MultiplayerAgentsGUI::onUpdate() {
+    answerConfirmationByKeys();
     const float dt = Time::unscaledDeltaTime();
     if (showUp) {
         // Players come and go while the sheet is open, and a newcomer's agent and name may reach this peer well after
@@ -153,6 +157,55 @@ void MultiplayerAgentsGUI::onUpdate() {
         moveShown(dt);
     } else {
         moveHidden(dt);
+    }
+}
+
+bool MultiplayerAgentsGUI::confirmationHoldsInput() {
+    const Ref<MultiplayerAgentsGUI> panel = instance;
+    const bool up = panel && panel->okWindow && panel->okWindow->activeInHierarchy();
+    return up || confirmationClosedFrame == Time::frameCount();
+}
+
+/// It comes up with its Cancel selected; the arrows, a pad's d-pad or stick step between its two answers, Return or a
+/// pad's confirm presses the selected one, and Escape or a pad's back cancels. The press that opened it answers
+/// nothing.
+void MultiplayerAgentsGUI::answerConfirmationByKeys() {
+    const bool up = okWindow && okWindow->activeInHierarchy();
+    const Vec2 step = stepAsked(confirmationPadHeld);
+    const Ref<Node> selected = engine::UiEvents::selected();
+    const bool ownSelection = up && selected && selected->isChildOf(okWindow);
+    if (!up) {
+        if (confirmationUp) {
+            confirmationClosedFrame = Time::frameCount();
+            if (okWindow && selected && selected->isChildOf(okWindow)) {
+                engine::UiEvents::select({});
+            }
+        }
+        confirmationUp = false;
+        return;
+    }
+    const Ref<Node> cancel = okWindow->find("CancelButton");
+    if (!confirmationUp || !ownSelection) {
+        confirmationUp = true;
+        if (cancel) {
+            engine::UiEvents::select(cancel);
+        }
+        return;
+    }
+    if (engine::Input::buttonDown("Cancel") || anyPadWentDown(engine::PadControl::B)) {
+        engine::UiEvents::select({});
+        setShown(okWindow, false);
+        confirmationUp = false;
+        confirmationClosedFrame = Time::frameCount();
+        return;
+    }
+    if (engine::Input::buttonDown("Submit") || anyPadWentDown(engine::PadControl::A)) {
+        engine::UiEvents::submit(selected);
+        confirmationClosedFrame = Time::frameCount();
+        return;
+    }
+    if (step.x != 0 && okButton && cancel) {
+        engine::UiEvents::select(selected == cancel ? okButton->node() : cancel);
     }
 }
 

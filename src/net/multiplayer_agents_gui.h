@@ -61,6 +61,9 @@ public:
     List<std::string> dirtyNames;
 
     static Ref<MultiplayerAgentsGUI> Instance() { return instance; }
+    /// While the confirmation stands, and in the frame it went, the keys and the pads are its own: what lies behind it
+    /// reads none of their presses, so the press that answers it does nothing more.
+    static bool confirmationHoldsInput();
 
     void onCreate() override;
     void onDestroy() override;
@@ -108,8 +111,14 @@ private:
     void fitRowsView();
     void moveShown(float dt);
     void moveHidden(float dt);
+    /// The keys and the pads answer the confirmation as they answer the menus' questions.
+    void answerConfirmationByKeys();
 
     float mainSizeHeight = 160;
+    /// The confirmation stood in the last frame; where the pads pointed then.
+    bool confirmationUp = false;
+    Vec2 confirmationPadHeld;
+    static inline int confirmationClosedFrame = -1;
     /// What `listedPlayers` gave when the rows were last filled.
     List<std::string> shownPlayers;
 };

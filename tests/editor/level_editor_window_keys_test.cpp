@@ -153,12 +153,6 @@ TEST_F(LevelEditorWindowKeys, TheHelpScrollsByTheArrowsAndClosesByReturnOrThePad
         }
         runFrames(2);
         ASSERT_FLOAT_EQ(editor->scrollBarHelp->value(), 1) << "it opens at the top";
-        std::cerr << "DBG sel " << selectedName() << "\n";
-        editor->scrollBarHelp->setValue(0.5F);
-        runFrames(2);
-        std::cerr << "DBG val " << editor->scrollBarHelp->value() << "\n";
-        editor->scrollBarHelp->setValue(1.0F);
-        runFrames(2);
         this->press(engine::Key::DownArrow);
         EXPECT_FLOAT_EQ(editor->scrollBarHelp->value(), 0.8F);
         padTap(engine::PadControl::DPadDown);

@@ -1,18 +1,24 @@
 // The player list beside the character sheet of an online game: who is listed with which role, the host's kick and
 // ban behind their confirmation, and the ban page with its unban.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/widgets/chatlog.h"
+#include "menus/menu_gui.h"
 #include "net/multiplayer_agents_gui.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -34,8 +40,8 @@ protected:
     static constexpr std::uint64_t kBeaId = 502;
 
     /// Two players in a room of the lobby, this one its host, with the list shown.
-    MultiplayerAgentsGUI& showAsHost() {
-        startGame({.players = 2});
+    MultiplayerAgentsGUI& showAsHost(Edition edition = Edition::Desktop) {
+        startGame({.players = 2, .edition = edition});
         gc->multiplayerMode = true;
         gc->serverPlayer = true;
         gc->sessionDataBig->multGameType = "Internet";
@@ -336,6 +342,76 @@ TEST_F(PlayerListTest, HidingFadesThePanelOutAndSwitchesItOff) {
     runFrames(60);
     EXPECT_FALSE(panel.node()->activeSelf());
     EXPECT_EQ(panel.canvasGroup->alpha, 0);
+}
+
+// On the phone, whose player may play with a pad or keys plugged in, the confirmation is answered as the menus'
+// questions are: it comes up with its Cancel selected, the arrows or the pad step to its OK, Return or the pad's
+// confirm presses the selected answer, and Escape or the pad's back cancels, and none of them opens the pause menu.
+TEST_F(PlayerListTest, TheKeysAndAPadAnswerTheConfirmationOnThePhone) {
+    MultiplayerAgentsGUI& panel = showAsHost(Edition::Phone);
+    constexpr int kPad = 6;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const auto key = [&](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(1);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFrames(2);
+    };
+    const auto pad = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(1);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    const auto selected = [] {
+        const Ref<Node> node = engine::UiEvents::selected();
+        return node ? node->name : "nothing";
+    };
+    const auto ask = [&] {
+        gc->sessionDataBig->banDictionary.set(kBeaId, "Bea");
+        panel.DisplayMode(1);
+        panel.banUnits[0]->button->onClick();
+        runFrames(2);
+        ASSERT_TRUE(panel.okWindow->activeSelf());
+        EXPECT_EQ(selected(), "CancelButton");
+    };
+    const auto banned = [] { return gc->sessionDataBig->banDictionary.contains(kBeaId); };
+    struct Answer {
+        const char* label;
+        std::function<void()> give;
+        bool unbans;
+    };
+    const Answer answers[] = {
+        {.label = "Return on Cancel", .give = [&] { key(engine::Key::Return); }, .unbans = false},
+        {.label = "Escape", .give = [&] { key(engine::Key::Escape); }, .unbans = false},
+        {.label = "the pad's confirm on Cancel", .give = [&] { pad(engine::PadControl::A); }, .unbans = false},
+        {.label = "the pad's back", .give = [&] { pad(engine::PadControl::B); }, .unbans = false},
+        {.label = "Right, then Return",
+         .give =
+             [&] {
+                 key(engine::Key::RightArrow);
+                 EXPECT_EQ(selected(), "OkButton");
+                 key(engine::Key::Return);
+             },
+         .unbans = true},
+        {.label = "the d-pad, then the pad's confirm",
+         .give =
+             [&] {
+                 pad(engine::PadControl::DPadLeft);
+                 EXPECT_EQ(selected(), "OkButton");
+                 pad(engine::PadControl::A);
+             },
+         .unbans = true},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.label);
+        ask();
+        answer.give();
+        EXPECT_FALSE(panel.okWindow->activeSelf());
+        EXPECT_EQ(banned(), !answer.unbans);
+        EXPECT_FALSE(gc->menuGUI->onMenu) << "the pause menu opened behind it";
+        EXPECT_EQ(selected(), "nothing");
+    }
 }
 
 }  // namespace

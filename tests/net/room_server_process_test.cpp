@@ -12,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/input_field.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/chatlog.h"
@@ -293,17 +294,29 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
         wallClockLimit(90s)))
         << serverLog();
 
+    // Typed into the chat and sent, as the owner's Return sends a line.
+    const auto type = [&](const std::string& line) {
+        gc->chatLog->inputField->setText(line);
+        gc->chatLog->PlayerEntersInput();
+    };
+    const auto chat = [] { return gc->chatLog->chatlogText->text; };
     gc->chatLog->ResetChatlog();
-    gc->playerAgent->objectMult->ShowChatCommand("/kick");
+    type("/kick");
     const std::string listed = std::to_string(bo->playerColor()) + ". Bo</color>";
-    EXPECT_TRUE(contains(gc->chatLog->chatlogText->text, listed)) << gc->chatLog->chatlogText->text;
-    EXPECT_FALSE(contains(gc->chatLog->chatlogText->text, ". Ann</color>")) << "neither the owner nor the server";
+    ASSERT_TRUE(runFramesUntil([&] { return contains(chat(), listed); }, wallClockLimit(10s))) << chat();
+    EXPECT_FALSE(contains(chat(), ". Ann</color>")) << "neither the owner nor the server";
 
-    gc->playerAgent->objectMult->ShowChatCommand("/kick " + std::to_string(bo->playerColor()));
+    type("/kick " + std::to_string(bo->playerColor()));
     ASSERT_TRUE(runFramesUntil([&] { return !gc->playerAgentList.contains(bo); }, wallClockLimit(20s))) << serverLog();
+    // The owner is told whom the room's server sent away.
+    const std::string removed =
+        "Bo </color><color=yellow>" + gc->nameDB->GetName("MultMsg_KickedPlayer", "Interface") + "</color>";
+    EXPECT_TRUE(runFramesUntil([&] { return contains(chat(), removed); }, wallClockLimit(10s))) << chat();
     ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
     ASSERT_TRUE(games.stop("Bo", 60s));
     EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
+    EXPECT_FALSE(contains(games.log("Bo"), "/kick")) << "a command is said to nobody";
+    EXPECT_FALSE(contains(serverLog(), "/kick")) << "a command is said to nobody";
     EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
 }
 

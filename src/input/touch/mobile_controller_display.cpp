@@ -1,6 +1,8 @@
 // What the touch layer shows from frame to frame: the left controls give way to any interface, the right ones to a
 // full-screen one, the home base has its own areas, the whole layer fades in and out, and the death controls come up
 // after a loss.
+#include <algorithm>
+
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
@@ -19,6 +21,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/mono_trigger.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "save/archives_manage.h"
 #include "social/core_entry.h"
@@ -250,6 +253,27 @@ bool onMenu() {
     return (gc->menuGUI && gc->menuGUI->onMenu) || archivesForTheMenu;
 }
 
+/// A window stands over play that is no panel of the game's own: one of friends and chat (not the friends button
+/// itself, nor a passing toast or tip), a notice with one button, or the cloud archives over the home base. A finger
+/// held still on the move stick as one opened would walk the player on under it, or once it had gone.
+bool windowOverPlay() {
+    static constexpr UIWindowId kFriendsWindows[] = {
+        UIWindowId::UIConfirmWindow,
+        UIWindowId::UIRenameWindow,
+        UIWindowId::UIChatWindow,
+        UIWindowId::UIFriendListWindow,
+        UIWindowId::UIFriendRequestWindow,
+        UIWindowId::UIFriendAddWindow,
+        UIWindowId::UIFriendAddUserByInputWindow,
+        UIWindowId::UISelectAvatarWindow,
+        UIWindowId::UIAcceptInviteWindow,
+    };
+    const bool friends = CoreEntry::UI && std::ranges::any_of(kFriendsWindows, [](UIWindowId id) {
+                             return CoreEntry::UI->GetWindowVisible(id);
+                         });
+    return friends || YesNoPopupOneBtn::showing() || ArchivesManage::isOpen();
+}
+
 /// Player 1's right-hand controls share the right side of the screen with the panels of players 2 and 4, or with
 /// the small map where player 4's panel would be.
 void keepClearOfTheRightSeats(const MobileControllerManager& touch) {
@@ -348,7 +372,7 @@ void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
     const MainGUI& gui = *_main_gui;
     const bool shown = screens.panelOpen || screens.bigPanel || gc->cinematic || gui.showingInterface ||
                        questSheetOpen(gui) || gameOver(gui) || _is_using_target || onMenu() || _is_loading ||
-                       screens.cameraAway || isEditing();
+                       screens.cameraAway || isEditing() || windowOverPlay();
     setActiveIfPresent(_ui_cancle_button,
                        !UISettingPanelWindow::ControlModeBool || shown || isAiming || _holding_skill_stick);
     if (shown == _main_gui_interface) {

@@ -37,6 +37,11 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
+#include "net/network_checker.h"
+#include "save/archives_manage.h"
+#include "social/core_entry.h"
+#include "social/ui_component.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "world/objects/furniture/curtains.h"
@@ -938,6 +943,73 @@ TEST_F(TouchControlsTest, TheInteractButtonStandsBesideTheBigPanelsOfAFloor) {
         const Rect beside = interact->get<RectNode>()->screenRect();
         EXPECT_TRUE(onScreen(beside));
         EXPECT_GE(beside.x, nearTheEdge.x) << "it steps only as far as the screen allows";
+    }
+}
+
+// A finger held still on the move stick as a window opens over the floor walks the player no further: the stick
+// steps aside under the window, and when the window has gone the finger still held there walks nobody until it is
+// lifted and put down again, for the game's own panels as for a window of friends and chat, a notice and the cloud
+// archives.
+TEST_F(TouchControlsTest, AFingerHeldStillOnTheMoveStickWalksNoFurtherOnceAWindowOpens) {
+    const Ref<Agent> player = startOnPhone();
+    waitForFadeIn();
+    CoreEntry::ensureRoot();
+    const Vec2 down = middleOf(control("StickLeftDraggable"));
+    const Vec2 pushed = down + Vec2(200, 0);
+    const auto walked = [&](Duration time) {
+        const float from = player->tr->position().x;
+        runFor(time);
+        return player->tr->position().x - from;
+    };
+    const auto moveAxis = [] { return engine::InputMapper::player(0).axis("MoveXJ"); };
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Window windows[] = {
+        {.name = "the bag",
+         .open = [] { gc->mainGUI->ShowInventory({}); },
+         .close = [] { gc->mainGUI->HideInventory(); }},
+        {.name = "the friends list",
+         .open = [] { CoreEntry::UI->OpenWindow(UIWindowId::UIFriendListWindow, {}); },
+         .close = [] { CoreEntry::UI->CloseWindow(UIWindowId::UIFriendListWindow); }},
+        {.name = "a network fault's notice",
+         .open =
+             [] {
+                 NetworkChecker::IsWeakNetwork = true;
+                 NetworkChecker::CanContinue(true);
+                 NetworkChecker::IsWeakNetwork = false;
+             },
+         .close = [] { YesNoPopupOneBtn::Instance->OnYesClicked(); }},
+        {.name = "the cloud archives",
+         .open = [] { ArchivesManage::Instance()->ShowUp(); },
+         .close = [] { ArchivesManage::Instance()->CloseMe(); }},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        place(player, at(0));
+        runFor(0.3s);
+        finger(1, TouchPhase::Began, down);
+        runFrames(2);
+        finger(1, TouchPhase::Moved, pushed);
+        ASSERT_GT(walked(0.5s), 1) << "the stick walks";
+        window.open();
+        runFor(0.3s);
+        EXPECT_LT(walked(1s), 0.1F) << "the player walked on under the window";
+        EXPECT_EQ(moveAxis(), 0);
+        window.close();
+        runFor(0.5s);
+        EXPECT_LT(walked(1s), 0.1F) << "the finger held still walked the player on once the window had gone";
+        EXPECT_EQ(moveAxis(), 0);
+        finger(1, TouchPhase::Ended, pushed);
+        runFor(0.3s);
+        finger(2, TouchPhase::Began, down);
+        runFrames(2);
+        finger(2, TouchPhase::Moved, pushed);
+        EXPECT_GT(walked(0.5s), 1) << "the stick walks again for the next finger";
+        finger(2, TouchPhase::Ended, pushed);
+        runFor(0.3s);
     }
 }
 

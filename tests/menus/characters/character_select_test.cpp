@@ -895,6 +895,28 @@ TEST_F(CharacterSelectTest, TheReturnThatSendsALineInTheLobbysChatLeavesTheChoic
     }
 }
 
+// A command typed into the lobby's chat and sent with Return runs as the host's command and answers in the chat: the
+// host alone has nobody to remove, and says so; nothing of it goes out as a line of the chat.
+TEST_F(CharacterSelectTest, AKickTypedInTheLobbysChatSaysThereIsNobodyToRemove) {
+    CharacterSelect& select = openAtHomeBase({.hostLan = 0, .playerName = "Hostess"});
+    Chatlog& log = *gc->chatLog;
+    ASSERT_TRUE(runUntil([&] { return select.choiceAccepted[0]; }, 10s));
+    select.UnAcceptChoice(0, true, true);
+    runFrames(2);
+    log.ResetChatlog();
+    press(engine::Key::T);
+    runFrames(2);
+    ASSERT_TRUE(log.chatting);
+    engine::Input::post(engine::TextEvent{.text = "/kick"});
+    runFrames(2);
+    press(engine::Key::Return);
+    runFrames(5);
+    EXPECT_EQ(log.chatlogText->text, "\n" + gc->nameDB->GetName("WhichPlayerKick", "Interface") + "\n" +
+                                         gc->nameDB->GetName("NoPlayersToKick", "Interface"));
+    EXPECT_FALSE(log.chatting);
+    EXPECT_FALSE(select.choiceAccepted[0]) << "the Return accepted the character too";
+}
+
 TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBackAfterwards) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         CharacterSelect& select = openAtHomeBase({.edition = edition, .hostLan = 0});
