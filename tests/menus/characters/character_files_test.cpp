@@ -7,6 +7,7 @@
 #include "engine/base/base64.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -298,6 +299,16 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.SaveCharacter();
     e.PressedLoad();
     runFrames(2);
+    // The delete button shows the mode: red while it is on, its own face again once it is off.
+    const Ref<Image> face = e.deleteButton->get<Image>();
+    const FrameStyle ownFace = face->frame;
+    const Color ownColor = face->color;
+    e.ToggleDeleteMode();
+    EXPECT_EQ(face->frame, FrameStyle::Solid);
+    EXPECT_EQ(face->color, Color::bytes(197, 0, 94));
+    e.ToggleDeleteMode();
+    EXPECT_EQ(face->frame, ownFace);
+    EXPECT_EQ(face->color, ownColor);
     e.ToggleDeleteMode();
     e.OpenDeletePrompt("Rex");
     EXPECT_EQ(e.selectedSpace, "DeletePrompt");
@@ -312,6 +323,7 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     runFrames(2);
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
+    EXPECT_EQ(face->frame, ownFace);
     EXPECT_FALSE(e.loadMenu->activeSelf());
 }
 
