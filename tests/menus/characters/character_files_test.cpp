@@ -493,6 +493,28 @@ TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndT
     }
 }
 
+// The name's check takes a while; a player who leaves the editor meanwhile is asked nothing once it ends.
+TEST_F(CharacterFilesTest, LeavingWhileTheNameIsCheckedGivesTheCheckUp) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->controllerType = "Gamepad";
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    CharacterCreation& e = editor();
+    e.characterNameField->setText("Rex");
+    e.PressedSave();
+    e.CloseFromCancelPrompt();
+    runFor(3s);
+    EXPECT_EQ(e.selectedSpace, "");
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    EXPECT_FALSE(e.isPressedSave);
+    // Opened again, the editor takes the next Save press at once, and that check asks as it should.
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    e.characterNameField->setText("Rex");
+    e.PressedSave();
+    EXPECT_TRUE(runUntil([&] { return e.selectedSpace == "SavePrompt"; }));
+}
+
 constexpr std::string_view kCopCode =
     "BwAAAAAAAAAAAAECAAM=-UmVjaGFyZ2VhYmxl-UmV2b2x2ZXIsU2hvdGd1bg==-Qml0ZQ==-U29sZGllcg==";
 
