@@ -104,6 +104,8 @@ public:
     bool openedAlready = false;
     bool deleteMode = false;
     bool isPressedSave = false;
+    /// Counts the closings, so that a save check still running can tell that the editor was left meanwhile.
+    int timesClosed = 0;
     bool submittingWorkshopContent = false;
     bool submittedWorkshopContent = false;
     bool failedWorkshopContent = false;

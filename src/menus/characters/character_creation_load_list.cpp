@@ -428,12 +428,21 @@ Routine CharacterCreation::DoLoad2() {
 
 void CharacterCreation::SetDeleteMode(bool myMode) {
     deleteMode = myMode;
-    const Ref<MenuButtonHelper> button = deleteButton ? deleteButton->get<MenuButtonHelper>() : nullptr;
-    if (button) {
+    if (!deleteButton) {
+        return;
+    }
+    if (const Ref<MenuButtonHelper> button = deleteButton->get<MenuButtonHelper>()) {
         button->isRed = myMode;
         if (button->image) {
             button->image->color = myMode ? kDeleteModeColor : kNormalModeColor;
         }
+        return;
+    }
+    // The editor's own delete button is a plain one, whose face the theme draws and a tint could only darken: in
+    // delete mode it is painted flat in the mode's red, and afterwards it has its own face again.
+    if (const Ref<Image> face = deleteButton->get<Image>()) {
+        face->frame = myMode ? FrameStyle::Solid : FrameStyle::Button;
+        face->color = myMode ? kDeleteModeColor : Color::white();
     }
 }
 

@@ -307,6 +307,8 @@ Routine CharacterCreation::SortBySelectableWait() {
 }
 
 void CharacterCreation::CloseCharacterCreation(bool isOpenAgain) {
+    ++timesClosed;
+    isPressedSave = false;
     if (agent && agent->mainGUI) {
         agent->mainGUI->curSelectedChild = 0;
     }

@@ -50,16 +50,35 @@ void CharacterCreation::PressedSave() {
 }
 
 Routine CharacterCreation::PressedSaveCoroutine() {
+    // A check that ends after the player has left the editor is given up: its answers would go into the fields of the
+    // character that the editor shows next, and its prompt would come up unseen over character select and take the
+    // pad's selection there.
+    const int opening = timesClosed;
+    const auto stillOpen = [this, opening] { return timesClosed == opening; };
     co_await WordFilter::Filt(
         fieldText(characterNameField),
-        [this](std::optional<std::string> text) { text ? CheckInputName(*text) : nameCheckFailed(); },
+        [this, stillOpen](std::optional<std::string> text) {
+            if (stillOpen()) {
+                text ? CheckInputName(*text) : nameCheckFailed();
+            }
+        },
         std::string(kMask), kModerationRetries);
     logInfo("Name checked at {}", Time::time());
+    if (!stillOpen()) {
+        co_return;
+    }
     co_await WordFilter::Filt(
         fieldText(descriptionField),
-        [this](std::optional<std::string> text) { text ? CheckInputDescription(*text) : descriptionCheckFailed(); },
+        [this, stillOpen](std::optional<std::string> text) {
+            if (stillOpen()) {
+                text ? CheckInputDescription(*text) : descriptionCheckFailed();
+            }
+        },
         std::string(kMask), kModerationRetries);
     logInfo("Description checked at {}", Time::time());
+    if (!stillOpen()) {
+        co_return;
+    }
     if (CheckCanSave()) {
         OpenSavePrompt();
     }

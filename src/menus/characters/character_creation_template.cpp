@@ -233,9 +233,14 @@ void buildList(const Widget& root, std::string panelName, std::string_view kind,
     }
 }
 
+/// The load list holds the pointer as a question does, since a pad reaches nothing else of the editor while it is
+/// open either: a clear blocker over the whole screen, built before its rows, keeps the tabs and the bottom buttons
+/// from being pressed under it. It is built after them, so that it stands over them.
 void buildLoadList(const Widget& root) {
     buildList(root, "LoadSelection", "Load", false);
     const Widget panel = root["LoadSelection"];
+    const Widget blocker = panel.backdrop("Blocker").fill({-theme::kShadeReach}).color(Color::clear()).tag("Blocker");
+    blocker.node()->setAsFirstSibling();
     panel.heading("LoadSelectionTitle").floating().dock(Align::Top, 0).hidden();
     const Widget buttons = panel.row("LoadButtons").floating().size({460, 56}).at(Align::BottomRight, {-40, 30});
     padButton(buttons, "DeleteCharacterButton", onEditor(root, [](CharacterCreation& e) { e.ToggleDeleteMode(); }))
@@ -400,9 +405,9 @@ void buildCharacterCreation(Ref<Node> node) {
     buildList(root, "ItemSelection", "Items", true);
     buildList(root, "AbilitiesSelection", "Abilities", true);
     buildList(root, "BigQuestsSelection", "BigQuest", false);
-    buildLoadList(root);
     buildTally(root);
     buildBottomButtons(root);
+    buildLoadList(root);
     buildInstructions(root);
     const Widget nuggets = root.group("NuggetSlot").size({200, 40}).at(Align::TopRight, {-40, -30});
     nuggets.node()->add<NuggetSlot>();

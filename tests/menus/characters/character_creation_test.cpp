@@ -500,7 +500,7 @@ TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
 
 /// While a question or the share code's panel is up, the editor behind it takes no click: a tab or a button of the
 /// bar under the pointer neither lights up nor, pressed, changes the panel or the section, until the panel is done.
-TEST_F(CharacterCreationTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) {
+TEST_F(CharacterCreationTest, WhileAQuestionOrTheLoadListWaitsTheEditorBehindItTakesNoClick) {
     CharacterCreation& e = openNew();
     e.timeOnMenu = 1;
     struct Panel {
@@ -511,6 +511,7 @@ TEST_F(CharacterCreationTest, WhileAQuestionWaitsTheEditorBehindItTakesNoClick) 
     const Panel panels[] = {
         {"SavePrompt", &CharacterCreation::OpenSavePrompt, &CharacterCreation::CloseSavePrompt},
         {"ShareCodePannel", &CharacterCreation::ShareCodePannel_OnClick, &CharacterCreation::ShareCodePannel_OnClick},
+        {"LoadSelection", &CharacterCreation::PressedLoad, &CharacterCreation::CloseLoad},
     };
     for (const auto& [name, open, close] : panels) {
         SCOPED_TRACE(name);

@@ -7,6 +7,7 @@
 #include "engine/base/base64.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -298,6 +299,16 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.SaveCharacter();
     e.PressedLoad();
     runFrames(2);
+    // The delete button shows the mode: red while it is on, its own face again once it is off.
+    const Ref<Image> face = e.deleteButton->get<Image>();
+    const FrameStyle ownFace = face->frame;
+    const Color ownColor = face->color;
+    e.ToggleDeleteMode();
+    EXPECT_EQ(face->frame, FrameStyle::Solid);
+    EXPECT_EQ(face->color, Color::bytes(197, 0, 94));
+    e.ToggleDeleteMode();
+    EXPECT_EQ(face->frame, ownFace);
+    EXPECT_EQ(face->color, ownColor);
     e.ToggleDeleteMode();
     e.OpenDeletePrompt("Rex");
     EXPECT_EQ(e.selectedSpace, "DeletePrompt");
@@ -312,6 +323,7 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     runFrames(2);
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
+    EXPECT_EQ(face->frame, ownFace);
     EXPECT_FALSE(e.loadMenu->activeSelf());
 }
 
@@ -479,6 +491,28 @@ TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndT
         EXPECT_EQ(e.descriptionChosen, "Safe") << chinese;
         EXPECT_EQ(e.selectedSpace, "SavePrompt") << chinese;
     }
+}
+
+// The name's check takes a while; a player who leaves the editor meanwhile is asked nothing once it ends.
+TEST_F(CharacterFilesTest, LeavingWhileTheNameIsCheckedGivesTheCheckUp) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->controllerType = "Gamepad";
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    CharacterCreation& e = editor();
+    e.characterNameField->setText("Rex");
+    e.PressedSave();
+    e.CloseFromCancelPrompt();
+    runFor(3s);
+    EXPECT_EQ(e.selectedSpace, "");
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    EXPECT_FALSE(e.isPressedSave);
+    // Opened again, the editor takes the next Save press at once, and that check asks as it should.
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    e.characterNameField->setText("Rex");
+    e.PressedSave();
+    EXPECT_TRUE(runUntil([&] { return e.selectedSpace == "SavePrompt"; }));
 }
 
 constexpr std::string_view kCopCode =
