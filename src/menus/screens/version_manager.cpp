@@ -78,11 +78,7 @@ void VersionManager::onStart() {
         return;
     }
     logInfo("当前版本: {}", GetFullVersionString());
-    if (gc && !gc->phoneVersion) {
-        // The desktop has no phone builds to number.
-        logInfo("Version code: {}", versionData->androidVersionCode);
-        return;
-    }
+    // Every edition numbers its features by the package's version code, so both build numbers are told everywhere.
     logInfo("Android VersionCode: {}", versionData->androidVersionCode);
     logInfo("iOS Build Number: {}", versionData->iosBuildNumber);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/io/preferences.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -22,6 +23,20 @@ TEST_F(GameTest, AFeatureIsNewOncePerVersionCode) {
     EXPECT_EQ(manager.GetVersionCode(), 1);
     EXPECT_TRUE(manager.CheckAndMarkFeature("open_billboard"));
     EXPECT_EQ(engine::prefs::getInt("feature_1_open_billboard"), 1);
+}
+
+TEST_F(GameTest, TheStartTellsTheVersionAndBothBuildNumbersOnEveryEdition) {
+    startInArena("Soldier");
+    VersionManager& manager = *VersionManager::Instance;
+    for (const bool phone : {false, true}) {
+        gc->phoneVersion = phone;
+        manager.versionData = VersionData{.versionName = "2.3.4", .androidVersionCode = 57, .iosBuildNumber = 12};
+        LoggedLines log;
+        manager.onStart();
+        EXPECT_TRUE(log.has("当前版本: 2.3.4.57")) << phone;
+        EXPECT_TRUE(log.has("Android VersionCode: 57")) << phone;
+        EXPECT_TRUE(log.has("iOS Build Number: 12")) << phone;
+    }
 }
 
 TEST(VersionTest, DottedVersionsCompareFromTheLeftAndTheLongerWinsATie) {
