@@ -512,11 +512,12 @@ struct Opening {
             menu.IncreaseControllerType();
         }
         if (game.xboxVersion) {
-            if (menu.previousUserName.empty()) {
+            // A console that has no one signed in asks for a user before anything else.
+            if (!game.consoleFunctions || game.consoleFunctions->GetUserName().empty()) {
                 menu.onFirstUserSelect = true;
-                setActiveIfPresent(menu.firstUserSelect, true);
+                menu.OpenFirstUserSelect();
             } else {
-                setActiveIfPresent(menu.firstControllerSelectConsole, true);
+                menu.OpenFirstControllerSelectConsole();
             }
             return;
         }

@@ -287,8 +287,9 @@ const Question kQuestions[] = {
     {{"UserNotFound"},
      [](MenuGUI& m) { m.CloseYesNoScreen(); m.NoUserSelected(); m.changingUserMidGame = false; },
      nullptr},
+    // The log-out button is one of the menu's own buttons, not a row of the settings.
     {{"Logout"}, [](MenuGUI&) { QuornelQELVSDK::QuitGameNeedUnregister(); },
-     [](MenuGUI& m) { return selectableBelow(m.settingsContent, "LogOutButton"); }},
+     [](MenuGUI& m) { return onMenuChild(m, "LogOutButton"); }},
 };
 // clang-format on
 

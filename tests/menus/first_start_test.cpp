@@ -2,7 +2,9 @@
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/widgets/selectable.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/logo_menu.h"
@@ -43,6 +45,38 @@ TEST_F(FirstStartTest, ThePhonesFirstPauseInTheTutorialShowsTheMenuAndNotTheTitl
     EXPECT_FLOAT_EQ(logo.node()->localScale().x, 1);
     EXPECT_FALSE(findBelow(gc->menuGUI->node(), "MainButtonsCover")->activeSelf()) << "the buttons can be pressed";
     EXPECT_FALSE(findBelow(gc->menuGUI->node(), "LogoBlocker")->activeSelf());
+}
+
+// A console that has nobody signed in asks for a user first. Going on without one says so, and then the first start
+// goes its usual way into the tutorial.
+TEST_F(FirstStartTest, AConsoleWithNoUserSignedInAsksForOneBeforeTheTutorial) {
+    startOnTitle();
+    MenuGUI& menu = *gc->menuGUI;
+    menu.CloseMainMenu();
+    gc->consoleVersion = true;
+    gc->xboxVersion = true;
+    menu.firstStartup = true;
+    gc->sessionDataBig->finishedTutorial = false;
+    menu.OpenMainMenu();
+    EXPECT_TRUE(menu.onFirstUserSelect);
+    EXPECT_TRUE(menu.firstUserSelect->activeSelf());
+    ASSERT_TRUE(menu.yesNoScreen->activeSelf());
+    EXPECT_EQ(menu.yesNoType, "UserNotFound");
+    EXPECT_EQ(menu.curSelected->node()->name, "NoButton");
+
+    menu.PressedNoButton();
+    EXPECT_TRUE(menu.yesNoScreen->activeSelf()) << "No asks the console for another user and waits";
+    menu.PressedYesButton();
+    EXPECT_FALSE(menu.yesNoScreen->activeSelf());
+    ASSERT_TRUE(menu.notification->activeSelf());
+    EXPECT_EQ(menu.notificationType, "NoUserSelected");
+
+    // The tutorial itself is started as on every edition.
+    gc->consoleVersion = false;
+    gc->xboxVersion = false;
+    menu.PressedOKButton();
+    EXPECT_EQ(menu.charSelectType, "Tutorial");
+    EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
 }
 
 }  // namespace

@@ -837,6 +837,20 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
     }
 }
 
+TEST_F(TitleMenuTest, NoToLoggingOutGivesTheSelectionBackToTheLogOutButton) {
+    startOnTitle();
+    const Ref<Node> logOut = part("LogOutButton");
+    logOut->setActive(true);
+    menu().setCurrentSelect(logOut->get<Selectable>());
+    press(logOut);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    ASSERT_EQ(menu().yesNoType, "Logout");
+    EXPECT_EQ(selected(), "NoButton");
+    press(part(menu().yesNoScreen, "NoButton"));
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    EXPECT_EQ(selected(), "LogOutButton");
+}
+
 TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
     startOnTitle({.edition = Edition::Phone});
     EXPECT_FALSE(part("Quit")->activeSelf()) << "the phone's layout has no quit button";

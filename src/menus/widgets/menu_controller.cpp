@@ -40,12 +40,14 @@ void MenuController::CreateNavigation() {
             previous = menuElements[(index + count - 1) % count];
         }
         element.navigation = Navigation::Explicit;
-        // Both directions of the third mode still move up and down only.
-        const bool vertical = navigationMode != NavigationMode::Horizontal;
+        // Both directions of the third mode still move up and down only; a mode of no known kind links nothing.
+        const bool vertical =
+            navigationMode == NavigationMode::Vertical || navigationMode == NavigationMode::HorizontalAndVertical;
+        const bool horizontal = navigationMode == NavigationMode::Horizontal;
         element.selectOnUp = vertical ? previous : Ref<Selectable>();
         element.selectOnDown = vertical ? next : Ref<Selectable>();
-        element.selectOnLeft = vertical ? Ref<Selectable>() : previous;
-        element.selectOnRight = vertical ? Ref<Selectable>() : next;
+        element.selectOnLeft = horizontal ? previous : Ref<Selectable>();
+        element.selectOnRight = horizontal ? next : Ref<Selectable>();
     }
 }
 

@@ -1,8 +1,12 @@
 // The smooth mover's spring and listeners, the touch reporters, and the HUD areas that keep clicks off the playfield.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
 #include "hud/main_gui.h"
+#include "menus/widgets/menu_controller.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "menus/widgets/touch_checks.h"
 #include "menus/widgets/ui_smooth_mover.h"
@@ -51,6 +55,66 @@ TEST_F(EngineTest, TheMoverBlendsItsObjectsAndTellsWhenItPassesALimit) {
     mover->StopListener();
     runFor(2s);
     EXPECT_NEAR(moved->localPosition().x, 0, 0.5F);
+}
+
+TEST_F(EngineTest, AMenuControllerLinksItsChildrensButtonsInOrderByItsMode) {
+    using Mode = MenuController::NavigationMode;
+    const Ref<Node> root = Node::create("Column");
+    List<Ref<Selectable>> buttons;
+    for (const std::string_view name : {"First", "Caption", "Second", "Third"}) {
+        const Ref<Node> child = Node::create(std::string(name));
+        child->setParent(root);
+        if (name != "Caption") {
+            buttons.add(child->add<Button>());
+        }
+    }
+    buttons[0]->interactable = false;
+    const Ref<MenuController> controller = root->add<MenuController>();
+    struct Row {
+        Mode mode;
+        bool circular;
+        bool upAndDown;
+        bool sideways;
+    };
+    const Row rows[] = {
+        {Mode::Vertical, false, true, false},       {Mode::Vertical, true, true, false},
+        {Mode::Horizontal, true, false, true},      {Mode::HorizontalAndVertical, false, true, false},
+        {static_cast<Mode>(7), true, false, false},
+    };
+    for (const Row& row : rows) {
+        controller->navigationMode = row.mode;
+        controller->circular = row.circular;
+        controller->BuildNavigation();
+        ASSERT_EQ(controller->menuElements, buttons) << "the caption carries no button";
+        const int count = buttons.size();
+        for (int index = 0; index < count; ++index) {
+            const Ref<Selectable> none;
+            const bool wraps = row.circular;
+            const Ref<Selectable> previous = index > 0 ? buttons[index - 1] : (wraps ? buttons[count - 1] : none);
+            const Ref<Selectable> next = index + 1 < count ? buttons[index + 1] : (wraps ? buttons[0] : none);
+            const Selectable& element = *buttons[index];
+            const std::string where = fmt::format("mode {}, element {}", static_cast<int>(row.mode), index);
+            EXPECT_EQ(element.navigation, Navigation::Explicit) << where;
+            EXPECT_EQ(element.selectOnUp, row.upAndDown ? previous : none) << where;
+            EXPECT_EQ(element.selectOnDown, row.upAndDown ? next : none) << where;
+            EXPECT_EQ(element.selectOnLeft, row.sideways ? previous : none) << where;
+            EXPECT_EQ(element.selectOnRight, row.sideways ? next : none) << where;
+        }
+    }
+    controller->startingPoint = true;
+    controller->BuildNavigation();
+    EXPECT_EQ(UiEvents::selected(), buttons[1]->node()) << "the first button that can be pressed";
+
+    // One button in a ring is its own neighbour.
+    const Ref<Node> single = Node::create("Single");
+    const Ref<Node> only = Node::create("Only");
+    only->setParent(single);
+    const Ref<Selectable> button = only->add<Button>();
+    const Ref<MenuController> ring = single->add<MenuController>();
+    ring->circular = true;
+    ring->BuildNavigation();
+    EXPECT_EQ(button->selectOnUp, button);
+    EXPECT_EQ(button->selectOnDown, button);
 }
 
 TEST_F(EngineTest, TheTouchLayerTellsOnlyOfChanges) {
