@@ -537,5 +537,67 @@ TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces)
     EXPECT_FALSE(cell(editor->chunkTiles, 8, 6)->tileFilled);
 }
 
+TEST_F(LevelEditorPanel, LabelsNameWhatTheSelectionHoldsAndBlankWhereItDiffers) {
+    newChunk("0");
+    const auto label = [](const Ref<InputField>& field) {
+        return componentOf<Label>(field->node()->parent()->findDeep("NameText"))->text;
+    };
+    const auto shown = [](const Ref<InputField>& field) { return field->node()->parent()->activeSelf(); };
+    const auto interface = [](std::string_view key) { return gc->nameDB->GetName(std::string(key), "Interface"); };
+    const auto agent = [&](int x, std::string item) {
+        const LevelEditor::Tile tile = cell(editor->agentTiles, x, 4);
+        tile->tileFilled = true;
+        tile->setTileName("Cop");
+        tile->setExtraVarString(std::move(item));
+        tile->setProtectsProperty(1);
+        return tile;
+    };
+    editor->PressedAgentsButton();
+    editor->SelectTile(agent(3, "Knife"), true);
+    EXPECT_EQ(label(editor->directionAgent), interface("None"));
+    EXPECT_EQ(label(editor->defaultGoalAgent), interface("GameChooses"));
+    EXPECT_EQ(label(editor->protectsPropertyAgent), interface("Hateful"));
+    EXPECT_EQ(label(editor->extraVarStringAgent), gc->nameDB->GetName("Knife", "Item"));
+    // A second agent with other items: the field keeps the first one's, its label goes blank, as the direction's.
+    editor->SelectTile(agent(6, "Pistol"), true);
+    EXPECT_EQ(textOf(editor->extraVarStringAgent), "Knife");
+    EXPECT_EQ(label(editor->extraVarStringAgent), "");
+    EXPECT_EQ(label(editor->directionAgent), "");
+    EXPECT_EQ(label(editor->protectsPropertyAgent), interface("Hateful"));
+
+    // Objects show the fields their kind uses; two kinds at once show none of them.
+    editor->PressedObjectsButton();
+    const auto object = [&](int x, const char* name) {
+        const LevelEditor::Tile tile = cell(editor->objectTiles, x, 2);
+        tile->tileFilled = true;
+        tile->setTileName(name);
+        tile->setExtraVarString("Knife");
+        return tile;
+    };
+    editor->SelectTile(object(2, "ChestBasic"), true);
+    EXPECT_FALSE(shown(editor->extraVarObject));
+    for (const Ref<InputField>& field :
+         {editor->extraVarStringObject, editor->extraVarString2Object, editor->extraVarString3Object}) {
+        EXPECT_TRUE(shown(field));
+    }
+    EXPECT_EQ(label(editor->extraVarStringObject), gc->nameDB->GetName("Knife", "Item"));
+    editor->SelectTile(object(5, "Door"), true);
+    EXPECT_EQ(textOf(editor->tileNameObject), "");
+    for (const Ref<InputField>& field : {editor->extraVarObject, editor->extraVarStringObject}) {
+        EXPECT_FALSE(shown(field));
+    }
+
+    // A floor's direction is asked for only on a conveyor belt.
+    editor->PressedFloorsButton();
+    EXPECT_FALSE(shown(editor->directionFloor));
+    const LevelEditor::Tile belt = cell(editor->floorTiles, 4, 4);
+    belt->tileFilled = true;
+    belt->setTileName("ConveyorBelt");
+    belt->setDirection("E");
+    editor->SelectTile(belt, true);
+    EXPECT_TRUE(shown(editor->directionFloor));
+    EXPECT_EQ(label(editor->directionFloor), interface("East"));
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -217,6 +217,18 @@ TEST_F(LevelEditorTools, ALevelSelectsOneChunkAtATimeFramedWithItsMissionMarked)
     editor->SetQuest();
     EXPECT_TRUE(editor->questSelectionBoxes.empty());
     EXPECT_EQ(cell(editor->chunkTiles, 3, 4)->specificQuest(), "");
+
+    // Delete takes the selected chunk away whole, with its mission; the other copy keeps the record.
+    editor->specificQuestChunk->setText("Destroy");
+    editor->SetQuest();
+    press(engine::Key::Delete);
+    EXPECT_TRUE(editor->selectedTiles.empty());
+    for (const Vec2i at : {Vec2i{3, 4}, Vec2i{4, 5}}) {
+        EXPECT_FALSE(cell(editor->chunkTiles, at.x, at.y)->tileFilled) << at.x << ", " << at.y;
+    }
+    EXPECT_TRUE(editor->questSelectionBoxes.empty());
+    EXPECT_TRUE(cell(editor->chunkTiles, 6, 4)->tileFilled);
+    EXPECT_TRUE(recordHeld(big->chunkName));
 }
 
 TEST_F(LevelEditorTools, ALoadedCellFoldsTheDifficultyVariantsOfOneElement) {
