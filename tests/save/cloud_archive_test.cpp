@@ -275,14 +275,14 @@ TEST_F(CloudArchiveTest, OnlyThePhonesHomeBaseOffersTheCloudArchives) {
         resetEngine();
         const Ref<Agent> player = startGame({.floor = 0, .edition = edition});
         ASSERT_EQ(gc->levelType, "HomeBase");
-        // The home base's own alien wears the archives' caption only where it offers them.
+        // The home base's own alien wears the archives' caption in both editions, as the home base's table has it.
         const Ref<Agent> resident =
             gc->agentList.find([](const Ref<Agent>& agent) { return agent->agentName() == "Alien"; });
         ASSERT_TRUE(resident);
         const bool captioned = gc->questMarkerList.any([&](const Ref<QuestMarker>& marker) {
             return marker->isHomeBaseMarker && marker->myObject == Ref<PlayfieldObject>(resident);
         });
-        EXPECT_EQ(captioned, edition == Edition::Phone);
+        EXPECT_TRUE(captioned);
         const Vec3 at = player->node()->position();
         const Ref<Agent> alien = spawnAgent("Alien", {at.x + 0.64F, at.y});
         alien->Interact(player);

@@ -88,10 +88,10 @@ void giveRole(Ref<ObjectReal> object) {
     }
 }
 
-/// Only the phone has cloud archives, so only there does the alien wear their caption: on the desktop it would name
-/// a service that its talk does not offer.
+/// The alien wears the archives' caption in every edition but not in a multiplayer game, as the home base's table
+/// has it (it sets the phone apart for the gang member's caption, not for this one).
 void offerArchives(Ref<Agent> alien) {
-    if (!gc->multiplayerMode && gc->phoneVersion) {
+    if (!gc->multiplayerMode) {
         mark(alien, "QelvArchives");
     }
 }
