@@ -236,14 +236,13 @@ void CharacterCreation::OpenLoadOld() {
         const std::string name = std::regex_replace(file, kExtension, "");
         const int row = buttonsDataLoad.size();
         buttonsDataLoad.add(loadRow(name, {}, row));
-        if (serviceLoads()) {
-            if (consoleSaves()) {
-                gc->consoleFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
-            } else if (gc->usingUWP) {
-                gc->uwpFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
-            } else {
-                gc->gdkFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
-            }
+        // A build that only pretends to be a console keeps its characters in files, as the phone does.
+        if (consoleSaves()) {
+            gc->consoleFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
+        } else if (gc->usingUWP) {
+            gc->uwpFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
+        } else if (gc->usingGDK) {
+            gc->gdkFunctions->LoadData(std::string(kServiceKeyMark) + name, "OpenLoad", false, row);
         } else if (isPathComponent(name)) {
             buttonsDataLoad[row]->saveCharacterData = oldLayoutRecord(oldFlatCharacterFile(name));
         }

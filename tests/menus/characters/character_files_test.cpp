@@ -426,6 +426,18 @@ TEST_F(CharacterFilesTest, TheOlderListingShowsFlatFilesAndTakesEachRowsAnswer) 
     e.OpenLoad2(99, old);
     EXPECT_EQ(broken->saveCharacterData, old);
     EXPECT_EQ(e.openLoadCount, 2);
+
+    // A build that only pretends to be a console has no save service of its own: its rows come from the files too.
+    gc->consoleVersion = true;
+    gc->fakeConsole = true;
+    runFrames(2);
+    e.OpenLoadOld();
+    gc->consoleVersion = false;
+    gc->fakeConsole = false;
+    const Shared<ButtonData> again = e.buttonsDataLoad.find([](const auto& row) { return row->buttonText == "Oldie"; });
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->saveCharacterData);
+    EXPECT_EQ(again->saveCharacterData->strength, 2);
 }
 
 TEST_F(CharacterFilesTest, StoreBuildsKeepTheCharacterWithTheirSaveServiceRatherThanInAFile) {
