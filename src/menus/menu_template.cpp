@@ -297,7 +297,8 @@ void buildPopups(const Widget& menu, Ref<MenuGUI> gui) {
     popupButton(yesNo, "NoButton", onMenu(gui, &MenuGUI::PressedNoButton), 150);
 
     const Widget notice = popupPanel(menu, "Notification");
-    notice.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
+    // The message stands above the button, as the question does.
+    notice.label("Text").fill({40, 40, 40, 110}).align(Align::Center);
     popupButton(notice, "OKButton", onMenu(gui, &MenuGUI::PressedOKButton), 0);
 }
 
