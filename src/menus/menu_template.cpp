@@ -297,7 +297,8 @@ void buildPopups(const Widget& menu, Ref<MenuGUI> gui) {
     popupButton(yesNo, "NoButton", onMenu(gui, &MenuGUI::PressedNoButton), 150);
 
     const Widget notice = popupPanel(menu, "Notification");
-    notice.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
+    // The message stands above the button, as the question does.
+    notice.label("Text").fill({40, 40, 40, 110}).align(Align::Center);
     popupButton(notice, "OKButton", onMenu(gui, &MenuGUI::PressedOKButton), 0);
 }
 
@@ -421,11 +422,13 @@ void buildLobbyPanels(const Widget& menu) {
     const Widget browser = panelContent(Widget(menu.node()->find("MultiplayerJoin"))).group("GameBrowser").fill();
     browser.label("GameBrowserMessage").size({600, 60}).at(Align::Center).align(Align::Center);
     scrollingList(browser).fill({0, 0, 0, 80});
-    for (const char* name : {"MultBetaNotification", "Connecting", "TwitchSignIn"}) {
+    for (const char* name : {"MultBetaNotification", "TwitchSignIn"}) {
         menuPanel(menu, name, kSmallPanelSize, false);
     }
-    // The password prompt stands over the browser or the LAN panel as a question does, dimming it.
+    // The password prompt and the wait for an answer to a join or a hosting stand over the browser or the LAN panel
+    // as a question does, dimming it.
     shadedMenuPanel(menu, "PasswordEntry", kSmallPanelSize);
+    shadedMenuPanel(menu, "Connecting", kSmallPanelSize);
 }
 
 void buildFirstStartScreens(const Widget& menu) {

@@ -461,6 +461,21 @@ TEST_F(TitleMenuTest, HomeBaseForThreePlayersGoesBlackAndSeatsThreeOfFour) {
     EXPECT_FALSE(seats[3]);
 }
 
+// The one-button notice writes its message above its OK, however many lines it takes, as the question writes its
+// question above its answers.
+TEST_F(TitleMenuTest, TheNoticesMessageStandsAboveItsButton) {
+    startOnTitle();
+    menu().OpenNotificationText("One line.\nA second line.\nAnd a third line, a long one that the notice must hold.");
+    runFrames(2);
+    ASSERT_TRUE(menu().notification->activeSelf());
+    const Rect text = part(menu().notification, "Text")->get<RectNode>()->screenRect();
+    const Rect button = part(menu().notification, "OKButton")->get<RectNode>()->screenRect();
+    const Rect frame = part(menu().notification, "Frame")->get<RectNode>()->screenRect();
+    EXPECT_GE(text.y, button.y + button.height) << "the message's place ends above the button";
+    EXPECT_LT(std::abs((text.y + text.height / 2) - (frame.y + frame.height / 2)), frame.height / 6)
+        << "and is not pushed down to it";
+}
+
 // A quick start of several from the title brings every seat's health panel up on the first floor: the title hides
 // the other seats' HUD behind itself, and its menu closes before the run's player modes are taken up.
 TEST_F(TitleMenuTest, AQuickStartOfSeveralShowsEverySeatsHealthPanelOnTheFirstFloor) {

@@ -70,8 +70,15 @@ Look lookOf(FrameStyle style, WidgetState state) {
         }
         case FrameStyle::Button:
             return buttonLook(kRaised, 0.22F, kAccent, state);
-        case FrameStyle::AccentButton:
-            return buttonLook(kAccent, 0.6F, kText, state);
+        case FrameStyle::AccentButton: {
+            // Its face is the accent itself, whose bevel is already light: an edge of the text's colour would hardly
+            // show on it, so the line round it takes that colour too.
+            Look look = buttonLook(kAccent, 0.6F, kText, state);
+            if (isLit(state)) {
+                look.outline = kText;
+            }
+            return look;
+        }
         case FrameStyle::Row: {
             const Color face = isLit(state) ? lerp(kRaised, kAccent, 0.14F) : darker(kRaised, 0.3F);
             return flat(kNothing, isLit(state) ? kAccent : face, face);

@@ -355,6 +355,29 @@ TEST_F(LanPanelTest, ThePasswordPromptDimsThePanelBehindItAndGoingBackLeavesItFo
     EXPECT_TRUE(shown("MultiplayerLAN"));
 }
 
+// While the join waits for an answer, its popup dims the LAN panel as a question does and keeps the pointer off it:
+// a click on the panel's back neither leaves the panel nor starts anything behind the popup, whose cancel still does.
+TEST_F(LanPanelTest, TheConnectingPopupDimsThePanelBehindItAndKeepsThePointerOffIt) {
+    openLanPanel();
+    runFrames(5);
+    joinWhereNobodyListens();
+    const Ref<Node> back = part("GoBackButtonMultiplayerLAN");
+    Input::post(MouseMoveEvent{middleOf(back)});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = true});
+    runFrames(1);
+    Input::post(MouseButtonEvent{.button = 0, .down = false});
+    runFrames(2);
+    EXPECT_TRUE(shown("MultiplayerLAN")) << "the pointer reached the panel's back behind the popup";
+    ASSERT_TRUE(shown("Connecting"));
+    const Ref<Node> shade = part(menu().connecting, "Shade");
+    EXPECT_GT(shade->get<engine::Image>()->color.a, 0.5F) << "the panel behind is dimmed";
+
+    press("CancelConnectingButton");
+    EXPECT_FALSE(shown("Connecting"));
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+}
+
 // A notice that the keys' Return raises stands until the next Return: the press that raised it does not put it away.
 TEST_F(LanPanelTest, ANoticeThatReturnRaisesStaysUntilTheNextReturn) {
     openLanPanel();
