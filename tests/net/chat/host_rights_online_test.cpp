@@ -1,6 +1,7 @@
 // The host's chat commands, played by a host in this process and guests in processes of their own: "/who" lists the
 // players in their colours, "/kick 2" sends the second player away, and after "/ban 2" it cannot come back.
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,15 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
 // that it gives next, so that the same user who comes back is kept out, and nobody else is.
 TEST_F(HostRightsOnline, ABanOfAGuestStillJoiningKeepsOutTheUserItTurnsOutToBe) {
     join("Cy", "3000");
-    ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(playerOfColour(2)); }, arrivalLimit));
+    // The host gives a guest 15 s of its clock to say who it is, and a test's frames run that clock faster than the
+    // wall's: while the guest loads, the host's frames are held to the wall's pace, so that the ban below comes well
+    // inside that time however fast this machine runs the frames.
+    ASSERT_TRUE(runFramesUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(17));
+            return static_cast<bool>(playerOfColour(2));
+        },
+        arrivalLimit));
     // Held still from the moment its player is made here, the guest cannot have said who it is.
     games.hold("Cy");
     playFor(1s);
