@@ -5,7 +5,9 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/widgets/selectable.h"
+#include "hud/main_gui.h"
 #include "level/load_level.h"
+#include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/logo_menu.h"
 #include "support/game_test.h"
@@ -77,6 +79,36 @@ TEST_F(FirstStartTest, AConsoleWithNoUserSignedInAsksForOneBeforeTheTutorial) {
     menu.PressedOKButton();
     EXPECT_EQ(menu.charSelectType, "Tutorial");
     EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+}
+
+// A lost pad brings the menu up over play with its notice. Over character creation it closes the creation too, and
+// the notice's OK then takes the menu away with it; in plain play the menu stays on the button it opened on.
+TEST_F(FirstStartTest, APadLostOverCharacterCreationClosesItAndTheNoticeTakesTheMenuAway) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MenuGUI& menu = *gc->menuGUI;
+    menu.ControllerDisconnected();
+    ASSERT_TRUE(menu.onMenu);
+    ASSERT_TRUE(menu.notification->activeSelf());
+    EXPECT_EQ(menu.notificationType, "ControllerDisconnected");
+    EXPECT_TRUE(menu.firstUserSelect->activeSelf());
+    menu.PressedOKButton();
+    EXPECT_TRUE(menu.onMenu);
+    EXPECT_FALSE(menu.firstUserSelect->activeSelf());
+    EXPECT_EQ(menu.curSelected->node()->name, "ResumeGame");
+    menu.CloseMainMenu();
+
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    menu.ControllerDisconnected();
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
+    ASSERT_TRUE(menu.notification->activeSelf());
+    menu.PressedOKButton();
+    EXPECT_FALSE(menu.onMenu);
+    EXPECT_FALSE(menu.notification->activeSelf());
+    EXPECT_FALSE(menu.firstUserSelect->activeSelf());
+    EXPECT_FALSE(menu.openedCharacterCreationDisconnect);
+    expectGuards(0);
 }
 
 }  // namespace
