@@ -184,6 +184,22 @@ TEST_F(EndingTest, TheDarkEndRollsTheCreditsWithoutTheirMusicAndAConsoleKeepsIts
     }
 }
 
+// Declaring the credits over finishes the floor for every local player the game seats, and for nobody else.
+TEST_F(EndingTest, FinishedCreditsFinishTheFloorForEachSeatedPlayer) {
+    for (const int players : {1, 2, 3, 4}) {
+        SCOPED_TRACE(players);
+        startGame({.character = "Soldier", .floor = 1, .players = players});
+        ASSERT_TRUE(gc->exitPoint);
+        ending().CreditsFinished();
+        EXPECT_EQ(ending().endingState, 3);
+        for (int number = 1; number <= 4; ++number) {
+            const Ref<MainGUI> gui = gc->mainGUIOf(number);
+            const Ref<Agent> player = gui ? gui->agent : Ref<Agent>();
+            EXPECT_EQ(player && player->finishedLevelImmediate, number <= players) << "player " << number;
+        }
+    }
+}
+
 TEST_F(EndingTest, ThePhonesCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
     const Ref<Agent> player = speakAtPodium("Soldier", {.edition = Edition::Phone});
     ending().setEnabled(true);
