@@ -4,7 +4,9 @@
 
 #include <regex>
 
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +17,7 @@
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
 #include "progression/unlocks.h"
+#include "save/save_game.h"
 #include "support/game_test.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
@@ -153,6 +156,48 @@ TEST_F(EndingTest, TheDarkEndBlacksOutTheScreenTellsFiveLinesAndUnlocksItself) {
     EXPECT_TRUE(gc->unlocks->IsUnlocked("BadEnding", "Extra"));
     EXPECT_EQ(ending().endingState, 2);
     EXPECT_FALSE(ending().readyForDancing) << "the dark end has no dancing";
+}
+
+// The dark end lets the speech's track run out and closes on its jingle, but it never dances, so the credits have no
+// music of their own; with the music off it plays none at all. A console keeps its saved run.
+TEST_F(EndingTest, TheDarkEndRollsTheCreditsWithoutTheirMusicAndAConsoleKeepsItsSavedRun) {
+    const struct {
+        bool music;
+        bool console;
+    } rows[] = {{.music = true, .console = false}, {.music = false, .console = true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.music ? "music on" : "music off");
+        const Ref<Agent> player = startInArena("Soldier");
+        gc->sessionDataBig->musicOn = row.music;
+        gc->consoleVersion = row.console;
+        ending().setEnabled(true);
+        ending().StartCinematics2(player);
+        EXPECT_EQ(gc->saveGame->invalidating, !row.console) << "a finished run cannot be continued";
+        readLines();
+        ASSERT_EQ(ending().endingState, 2);
+        EXPECT_EQ(ending().startedEndingMusic, row.music);
+        EXPECT_FALSE(ending().endingMusic);
+        runFor(3s);
+        const AudioClip* credits = gc->sessionDataBig->musicTrackDic.getOr("Credits", nullptr);
+        ASSERT_TRUE(credits);
+        EXPECT_FALSE(gc->musicPlayer->clip == credits && gc->musicPlayer->isPlaying());
+    }
+}
+
+// Declaring the credits over finishes the floor for every local player the game seats, and for nobody else.
+TEST_F(EndingTest, FinishedCreditsFinishTheFloorForEachSeatedPlayer) {
+    for (const int players : {1, 2, 3, 4}) {
+        SCOPED_TRACE(players);
+        startGame({.character = "Soldier", .floor = 1, .players = players});
+        ASSERT_TRUE(gc->exitPoint);
+        ending().CreditsFinished();
+        EXPECT_EQ(ending().endingState, 3);
+        for (int number = 1; number <= 4; ++number) {
+            const Ref<MainGUI> gui = gc->mainGUIOf(number);
+            const Ref<Agent> player = gui ? gui->agent : Ref<Agent>();
+            EXPECT_EQ(player && player->finishedLevelImmediate, number <= players) << "player " << number;
+        }
+    }
 }
 
 TEST_F(EndingTest, ThePhonesCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
