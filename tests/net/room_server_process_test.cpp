@@ -84,6 +84,13 @@ protected:
     }
 
     /// The same, and accepts the character the select opened on, until the room's floor is playable.
+    /// A desktop guest named Bo, in a process of its own, joins the room through the services.
+    void startBo(GameProcesses& games) const {
+        games.startGuest(
+            "Bo", {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
+                   "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    }
+
     void playInTheRoom(Edition edition = Edition::Desktop) {
         ASSERT_NO_FATAL_FAILURE(orderTheRoom(edition));
         acceptCharacterSelect();
@@ -280,9 +287,7 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
         << serverLog();
 
     GameProcesses games;
-    games.startGuest("Bo",
-                     {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
-                      "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    startBo(games);
     Ref<Agent> bo;
     ASSERT_TRUE(runFramesUntil(
         [&] {
@@ -329,9 +334,7 @@ TEST_F(RoomServerProcess, TheDesktopOwnerKicksAGuestThatHasNotChosenItsCharacter
         << serverLog();
 
     GameProcesses games;
-    games.startGuest("Bo",
-                     {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
-                      "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    startBo(games);
     Ref<Agent> bo;
     ASSERT_TRUE(runFramesUntil(
         [&] {

@@ -38,4 +38,13 @@ void MenuTest::tap(Key key) {
     runFrames(2);
 }
 
+void MenuTest::click(const Ref<Node>& node, int framesAfter) {
+    Input::post(MouseMoveEvent{middleOf(node)});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = true});
+    runFrames(1);
+    Input::post(MouseButtonEvent{.button = 0, .down = false});
+    runFrames(framesAfter);
+}
+
 }  // namespace gorvanth

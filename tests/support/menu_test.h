@@ -28,6 +28,9 @@ protected:
 
     /// A key pressed and let go, with the frames between that the menus read it in.
     void tap(Key key);
+    /// The pointer moves onto the control and clicks it, with the frames between that the menus read each step in;
+    /// `framesAfter` more are played once the button is let go.
+    void click(const Ref<Node>& node, int framesAfter = 1);
     using GameTest::tap;
 };
 

@@ -332,12 +332,7 @@ TEST_F(LanPanelTest, ThePasswordPromptDimsThePanelBehindItAndGoingBackLeavesItFo
     EXPECT_GT(shade->get<engine::Image>()->color.a, 0.5F) << "the panel behind is dimmed";
     const Ref<Node> back = part("GoBackButtonMultiplayerLAN");
     EXPECT_TRUE(shade->get<RectNode>()->screenRect().contains(middleOf(back)));
-    Input::post(MouseMoveEvent{middleOf(back)});
-    runFrames(2);
-    Input::post(MouseButtonEvent{.button = 0, .down = true});
-    runFrames(1);
-    Input::post(MouseButtonEvent{.button = 0, .down = false});
-    runFrames(2);
+    click(back, 2);
     EXPECT_TRUE(menu().passwordEntry->activeSelf()) << "the pointer reached the panel's back behind the prompt";
     EXPECT_TRUE(shown("MultiplayerLAN"));
 
@@ -362,12 +357,7 @@ TEST_F(LanPanelTest, TheConnectingPopupDimsThePanelBehindItAndKeepsThePointerOff
     runFrames(5);
     joinWhereNobodyListens();
     const Ref<Node> back = part("GoBackButtonMultiplayerLAN");
-    Input::post(MouseMoveEvent{middleOf(back)});
-    runFrames(2);
-    Input::post(MouseButtonEvent{.button = 0, .down = true});
-    runFrames(1);
-    Input::post(MouseButtonEvent{.button = 0, .down = false});
-    runFrames(2);
+    click(back, 2);
     EXPECT_TRUE(shown("MultiplayerLAN")) << "the pointer reached the panel's back behind the popup";
     ASSERT_TRUE(shown("Connecting"));
     const Ref<Node> shade = part(menu().connecting, "Shade");

@@ -47,16 +47,6 @@ protected:
         menu().PressedMultiplayerMenu();
         menu().PressedMultiplayerHost();
     }
-
-    /// The pointer moves onto the control and clicks it, with the frames between that the menus read each step in.
-    void click(const Ref<Node>& node) {
-        Input::post(MouseMoveEvent{middleOf(node)});
-        runFrames(2);
-        Input::post(MouseButtonEvent{.button = 0, .down = true});
-        runFrames(1);
-        Input::post(MouseButtonEvent{.button = 0, .down = false});
-        runFrames(1);
-    }
 };
 
 TEST_F(LobbyMenusTest, ThePlayerLimitOpensWithinTwoToEightAndWrapsAtBothEnds) {
