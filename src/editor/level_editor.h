@@ -242,6 +242,9 @@ public:
     /// The window that held the keys and the pads in the last frame, and where the pads pointed then.
     Ref<Node> keysWindow;
     Vec2 windowPadPush;
+    /// The row of the load list that the keys and the pads point at (-1 for none), and the list it is a row of.
+    int loadKeysRow = -1;
+    std::string loadKeysMenuType;
     Ref<Node> longDescription;
     /// Where a sign's or a person's long text is typed.
     Ref<InputField> longDescriptionText;
@@ -687,6 +690,8 @@ public:
     /// Return, the arrows and the pads' buttons and steps on the window that stands over the editor, each frame;
     /// true when a pad's back asks for what Escape does.
     bool readWindowKeys();
+    /// The same for the load list: the arrows step through its rows and its buttons; true for a pad's back.
+    bool readLoadListKeys(Vec2 step);
 
     // Modes
     void PressedChunksButton();

@@ -1,7 +1,8 @@
 // The keys and the pads on the windows that stand over the editor: the question, the notification, the help and the
-// choice of a new chunk's shape. Each comes up with a button selected (the question with its No, as the menus'
-// questions offer it), the arrows or a pad's d-pad and stick step between its buttons, and Return or a pad's confirm
-// presses the selected one. A pad's back does what Escape does; the help scrolls by the arrows.
+// choice of a new chunk's shape (the load list has its own steps, in level_editor_load_list_keys.cpp). Each comes up
+// with a button selected (the question with its No, as the menus' questions offer it), the arrows or a pad's d-pad and
+// stick step between its buttons, and Return or a pad's confirm presses the selected one. A pad's back does what Escape
+// does; the help scrolls by the arrows.
 #include <algorithm>
 
 #include "core/game_controller.h"
@@ -59,13 +60,19 @@ bool LevelEditor::readWindowKeys() {
     const Ref<Node> window = windowWithKeys(*this);
     const Vec2 step = stepAsked(windowPadPush);
     const Ref<Node> selected = engine::UiEvents::selected();
+    if (!open(loadMenu)) {
+        if (selected && loadMenu && selected->isChildOf(loadMenu)) {
+            engine::UiEvents::select({});
+        }
+        loadKeysRow = -1;
+    }
     if (!window) {
         // What a window selected goes with it.
         if (selected && keysWindow && selected->isChildOf(keysWindow)) {
             engine::UiEvents::select({});
         }
         keysWindow = {};
-        return false;
+        return open(loadMenu) && readLoadListKeys(step);
     }
     // The press that raised a window, or that answered the one before it, does not also answer this one.
     if (window != keysWindow || !selected || !selected->isChildOf(window)) {

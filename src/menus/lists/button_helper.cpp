@@ -343,7 +343,11 @@ void ButtonHelper::RefreshContent(Shared<ButtonData> myData) {
         myData->highlightedSprite = gc->mainGUI->scrollingMenuScript->solidObjectButton;
     }
     if (button) {
-        button->sprites = {.highlighted = myData->highlightedSprite};
+        // The editor's load list is stepped through by the keys and the pads as a window's buttons are: the row they
+        // select looks as the one under the pointer does.
+        const bool keyed = menuType == "LevelEditorLoad";
+        button->sprites = {.highlighted = myData->highlightedSprite,
+                           .selected = keyed ? myData->highlightedSprite : nullptr};
     }
     DoUpdate(true);
     if (isSelection()) {
