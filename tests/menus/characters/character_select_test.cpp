@@ -1175,5 +1175,37 @@ TEST_F(CharacterSelectTest, ANamedCustomCharacterWithoutItsRecordIsEmptied) {
     EXPECT_TRUE(logged.errors.contains("Error loading custom character 0"));
 }
 
+// Every character with a skin offers it on the phone under the skin's own key, and the skins that replace the head are
+// known as such.
+TEST_F(CharacterSelectTest, OnThePhoneEveryCharacterWithASkinOffersItUnderItsKey) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    using View = CharacterSelectScrollView;
+    struct Row {
+        const char* character;
+        const char* key;
+        bool head;
+    };
+    const Row rows[] = {
+        {"Hobo", "Judge", false},          {"Mafia", "Mobster", false},       {"Courier", "Frog", false},
+        {"Thief", "Jerry", false},         {"Gorilla", "Wukong", true},       {"Comedian", "Joker", true},
+        {"Assassin", "Reaper", true},      {"RobotPlayer", "Robot", true},    {"Gangbanger", "Yinfu", false},
+        {"GangbangerB", "Zhaocai", false}, {"Soldier", "Zuriz", true},        {"ShapeShifter", "Tulvie", true},
+        {"Hacker", "Pellwyn", true},       {"Zombie", "Jiangshi", true},      {"Bartender", "Viruve", true},
+        {"Slavemaster", "Ningmeng", true}, {"Vampire", "Dazavureveru", true}, {"Shopkeeper", "Corrimand", true},
+    };
+    View& skins = *select.mobileScrollView;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.character);
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, row.character, gc->playerAgent);
+        skins.NextBtnOnClick();
+        EXPECT_EQ(skins.skinName, row.key);
+        EXPECT_EQ(View::ContainsHeadSkin(row.key), row.head);
+        EXPECT_FALSE(skins.GetSkinDetail().empty());
+        EXPECT_FALSE(select.dummyAgent->agentSkinName().empty());
+        EXPECT_TRUE(skins.characterSlotImage->sprite && !skins.characterSlotImage->sprite->empty())
+            << "the picker shows the skin's picture";
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
