@@ -86,7 +86,11 @@ std::string CharacterSelect::initialCharacter(int playerNum) const {
     if (!player || name.empty() || name == "Playerr") {
         return fallback;
     }
+    // A blank name is no character's: it would find an empty slot and leave the large preview empty.
     const auto customSlotOf = [&](std::string_view wanted) {
+        if (wanted.empty()) {
+            return fallback;
+        }
         for (int slot = slotAgentTypes.size(); slot < AgentDisplayCount; ++slot) {
             const Ref<Node> preview = slotAgent[slot];
             const Ref<InvSlot> gridSlot =

@@ -65,7 +65,7 @@ const Skin kSkins[] = {
               "救人于危难。"},
     {.characters = {"Thief"},
      .picture = 3,
-     .key = "Whisker",
+     .key = "Jerry",
      .title = "vovo",
      .characterTitle = "小偷",
      .head = false,
@@ -80,7 +80,7 @@ const Skin kSkins[] = {
          "一位拄着金色长棍的游方猿僧从云头落进街区。他不问谁的来历，只替受欺负的居民出头，不久就成了众人的领头人。"},
     {.characters = {"Comedian"},
      .picture = 5,
-     .key = "Grinner",
+     .key = "Joker",
      .title = "街谭噩梦",
      .characterTitle = "喜剧演员",
      .head = true,
@@ -207,7 +207,7 @@ const ChannelSkin kHackerSkins[] = {
 constexpr std::string_view kFreeSkins[] = {"Yinfu",    "Zhaocai",      "Tulvie",   "Viruve",
                                            "Ningmeng", "Dazavureveru", "Corrimand"};
 
-constexpr std::string_view kHeadSkins[] = {"Wukong",   "Grinner", "Reaper",   "Robot",        "Zuriz",
+constexpr std::string_view kHeadSkins[] = {"Wukong",   "Joker",   "Reaper",   "Robot",        "Zuriz",
                                            "Tulvie",   "Pellwyn", "Morvatte", "Skelgin",      "Draskol",
                                            "Jiangshi", "Viruve",  "Ningmeng", "Dazavureveru", "Corrimand"};
 

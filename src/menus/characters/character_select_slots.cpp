@@ -116,11 +116,14 @@ void CharacterSelect::setupCustomSlot(int slot) {
     List<std::string>& names = gc->sessionDataBig->customCharacterSlots;
     try {
         const std::string name = names[custom];
-        (void)gc->sessionDataBig->customCharacterSlotsDetails[custom];
         unlocked[slot] = false;
         if (name.empty()) {
             slotAgent[slot]->setActive(false);
             return;
+        }
+        // A named character without its record could be chosen, and would start the run with no character at all.
+        if (!gc->sessionDataBig->customCharacterSlotsDetails[custom]) {
+            throw std::runtime_error("The custom character " + name + " has no record");
         }
         resettingSlotAgent = true;
         try {

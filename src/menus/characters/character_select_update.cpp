@@ -75,8 +75,12 @@ void submit(CharacterSelect& select, int playerNum, const SelectCursor& cursor) 
     }
 }
 
-/// The first extra button: the editor on a custom slot, else in or out of the look rows.
+/// The first extra button: the editor on a custom slot, else in or out of the look rows; nothing while the cursor is
+/// on nothing, where stepping out of the rows would land it on the slot it last left.
 void extra(CharacterSelect& select, int playerNum, const SelectCursor& cursor) {
+    if (cursor.onNothing()) {
+        return;
+    }
     if (cursor.slotNumber() >= select.slotAgentTypes.size()) {
         select.OpenCreation(playerNum, cursor.slotNumber());
     } else if (select.choiceAccepted[playerNum]) {

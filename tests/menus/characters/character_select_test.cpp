@@ -13,6 +13,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_player.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -28,6 +29,7 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
+#include "input/player_control.h"
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
@@ -44,6 +46,7 @@
 #include "progression/skin_quests.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "text/name_db.h"
 
@@ -1094,6 +1097,113 @@ TEST_F(CharacterSelectTest, OnThePhoneWithFourPlayersTheSkinPickerIsPlayer1sAndP
         runFrames(2);
         EXPECT_EQ(skins.skinName, "Judge") << where;
         EXPECT_EQ(skins.titleTextUI->text, chinese ? "贫民" : gc->nameDB->GetName("Hobo", "Agent")) << where;
+    }
+}
+
+// A pad player whose cursor stands on nothing, as when the screen has just given it up, finds the first extra button
+// doing nothing: it neither steps out of the look rows nor opens anything.
+TEST_F(CharacterSelectTest, APadPlayersExtraButtonWithTheCursorOnNothingDoesNothing) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    const Ref<Agent> player = gc->playerAgent;
+    // Player 1 takes up the pad, as a player who picked the pad for player 1 in the settings plays.
+    player->controllerType = "Gamepad";
+    engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
+    first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
+    first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
+    const auto pressX = [&] {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::X, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::X, .value = 0});
+        runFrames(2);
+    };
+    pressX();
+    ASSERT_EQ(player->mainGUI->curSelected, select.selectableHairType[0]) << "the pad reaches player 1's look rows";
+    pressX();
+    ASSERT_EQ(player->mainGUI->curSelected, select.selectedInvSlot[0]->mySelectable) << "and back again";
+    player->mainGUI->curSelected = {};
+    gc->audioHandler->soundsPlayingRecently.clear();
+    pressX();
+    EXPECT_FALSE(player->mainGUI->curSelected) << "the cursor stays on nothing";
+    EXPECT_FALSE(gc->audioHandler->soundsPlayingRecently.contains("HideInterface"));
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
+}
+
+// Each player starts on the character their body stands for; a body without a name to look for starts on the
+// player's own first character, not on an empty custom slot, which would leave the large preview empty.
+TEST_F(CharacterSelectTest, EachPlayerStartsOnTheCharacterTheirBodyStandsFor) {
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    struct Row {
+        const char* name;
+        const char* realName;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {.name = "Cop2", .realName = "", .shown = "Cop"},
+        {.name = "UpperCruster", .realName = "", .shown = "Hobo"},
+        {.name = "WerewolfB", .realName = "", .shown = "Werewolf"},
+        {.name = "Custom", .realName = "Nobody", .shown = "Soldier"},
+        {.name = "Custom", .realName = "", .shown = "Soldier"},
+        {.name = "NoSuchCharacter", .realName = "", .shown = "ShapeShifter"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + "/" + row.realName);
+        second->setAgentName(row.name);
+        second->agentRealName = row.realName;
+        select.SelectInitialAgent();
+        EXPECT_EQ(select.curSelected[1], row.shown);
+        ASSERT_TRUE(select.selectedInvSlot[1]) << "the large preview shows a character";
+        EXPECT_EQ(second->mainGUI->curSelected, select.selectedInvSlot[1]->mySelectable);
+    }
+}
+
+// A custom slot whose name has lost its record is emptied as the slots are set up, rather than offering a character
+// that would start the run as nobody.
+TEST_F(CharacterSelectTest, ANamedCustomCharacterWithoutItsRecordIsEmptied) {
+    CharacterSelect& select = openAtHomeBase();
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.customCharacterSlots[0] = "Ghost";
+    session.customCharacterSlotsDetails[0] = {};
+    const LoggedErrors logged;
+    select.SetupCharacters2();
+    EXPECT_EQ(session.customCharacterSlots[0], "");
+    EXPECT_FALSE(select.slotAgent[32]->activeSelf());
+    EXPECT_FALSE(select.unlocked[32]);
+    EXPECT_TRUE(logged.errors.contains("Error loading custom character 0"));
+}
+
+// Every character with a skin offers it on the phone under the skin's own key, and the skins that replace the head are
+// known as such.
+TEST_F(CharacterSelectTest, OnThePhoneEveryCharacterWithASkinOffersItUnderItsKey) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    using View = CharacterSelectScrollView;
+    struct Row {
+        const char* character;
+        const char* key;
+        bool head;
+    };
+    const Row rows[] = {
+        {"Hobo", "Judge", false},          {"Mafia", "Mobster", false},       {"Courier", "Frog", false},
+        {"Thief", "Jerry", false},         {"Gorilla", "Wukong", true},       {"Comedian", "Joker", true},
+        {"Assassin", "Reaper", true},      {"RobotPlayer", "Robot", true},    {"Gangbanger", "Yinfu", false},
+        {"GangbangerB", "Zhaocai", false}, {"Soldier", "Zuriz", true},        {"ShapeShifter", "Tulvie", true},
+        {"Hacker", "Pellwyn", true},       {"Zombie", "Jiangshi", true},      {"Bartender", "Viruve", true},
+        {"Slavemaster", "Ningmeng", true}, {"Vampire", "Dazavureveru", true}, {"Shopkeeper", "Corrimand", true},
+    };
+    View& skins = *select.mobileScrollView;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.character);
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, row.character, gc->playerAgent);
+        skins.NextBtnOnClick();
+        EXPECT_EQ(skins.skinName, row.key);
+        EXPECT_EQ(View::ContainsHeadSkin(row.key), row.head);
+        EXPECT_FALSE(skins.GetSkinDetail().empty());
+        EXPECT_FALSE(select.dummyAgent->agentSkinName().empty());
+        EXPECT_TRUE(skins.characterSlotImage->sprite && !skins.characterSlotImage->sprite->empty())
+            << "the picker shows the skin's picture";
     }
 }
 
