@@ -397,9 +397,13 @@ void levelForFloor(LevelEditor& editor, const std::string& key) {
         return;
     }
     const std::string old = editor.curLevelNameList[floor];
-    // A level file that cannot be read changes nothing: the floor keeps its level, which the campaign still holds.
+    // A level file that cannot be read changes nothing: the floor keeps its level, which the campaign still holds. So
+    // does a file renamed by hand, whose level goes by another name than the floor would look it up by.
     const Shared<LevelData> level = key != "None" && key != "Random" ? editor.LoadFileLevel(key) : Shared<LevelData>();
-    if (key != "None" && key != "Random" && !level) {
+    if (level && level->levelName != key) {
+        logError("Couldn't load level data: " + key);
+    }
+    if (key != "None" && key != "Random" && (!level || level->levelName != key)) {
         editor.scrollingMenuType = "LoadCampaignStack";
         editor.CreateCampaignStack();
         return;

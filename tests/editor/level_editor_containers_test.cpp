@@ -192,11 +192,13 @@ TEST_F(LevelEditorContainers, ReplacingACampaignFloorDropsItsLevelOnlyWhenNoOthe
     }
 }
 
-TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
+TEST_F(LevelEditorContainers, AnUnreadableOrRenamedLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
     saveTown();
     engine::writeFile(root() + "/Levels/Bad.dat", "not a level");
+    // A copy renamed by hand still holds the level named Town, which no floor named Moved would find.
+    engine::writeFile(root() + "/Levels/Moved.dat", engine::readFile(root() + "/Levels/Town.dat"));
     enterCampaignMode();
-    for (const char* level : {"Town", "Bad"}) {
+    for (const char* level : {"Town", "Bad", "Moved"}) {
         editor->curStackNum = 0;
         editor->scrollingMenuType = "LoadLevelListCampaign";
         editor->OpenLoadLevel();
@@ -205,7 +207,8 @@ TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWith
     }
     EXPECT_EQ(editor->scrollingMenuType, "LoadCampaignStack");
     EXPECT_EQ(editor->curLevelNameList[0], "Town");
-    EXPECT_TRUE(editor->curLevelList.any([](const Shared<LevelData>& level) { return level->levelName == "Town"; }));
+    ASSERT_EQ(editor->curLevelList.size(), 1);
+    EXPECT_EQ(editor->curLevelList[0]->levelName, "Town");
 }
 
 TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEveryBuild) {
