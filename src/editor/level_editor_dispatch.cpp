@@ -287,6 +287,21 @@ void removeFromPack(LevelEditor& editor, const Shared<ChunkData>& chunk) {
     editor.curChunkPackList.remove(chunk);
 }
 
+/// The pack of a marked row joins the campaign. The phone's reader knows only the packs that come with the game, so
+/// there a player's own pack is read from its file, as its load button reads it. A row whose pack the campaign does
+/// not come to hold, as one that cannot be read or that is kept under another name than its folder's, goes unmarked.
+void addPackToCampaign(LevelEditor& editor, ButtonHelper& cell, const std::string& key) {
+    const Shared<ChunkPackData> pack = gc->menuGUI->LoadFileChunkPack(key, false);
+    const int held = editor.curChunkPackToCampaignList.size();
+    if (pack || gc->phoneVersion) {
+        editor.LoadChunkPack(pack ? pack->chunkPackName : key, true);
+    }
+    if (editor.curChunkPackToCampaignList.size() == held) {
+        logError("Couldn't load chunk pack data: " + key);
+        markCell(editor, cell, false);
+    }
+}
+
 /// The lists of several choices: a pick marks or unmarks its row; false for the lists that are not.
 bool toggle(LevelEditor& editor, ButtonHelper& cell, const std::string& type, const std::string& key) {
     if (!oneOf(type, {"LoadLevelFeatures", "LoadMutatorsLevel", "LoadMutatorsCampaign", "LoadChunkPackChunks",
@@ -305,14 +320,7 @@ bool toggle(LevelEditor& editor, ButtonHelper& cell, const std::string& type, co
         marking ? addToPack(editor, cell.chunkData) : removeFromPack(editor, cell.chunkData);
     } else if (type == "LoadChunkPacksToCampaign") {
         if (marking) {
-            const Shared<ChunkPackData> pack = gc->menuGUI->LoadFileChunkPack(key, false);
-            if (pack) {
-                editor.LoadChunkPack(pack->chunkPackName, true);
-            } else {
-                // Nothing could be read for the pack, so the campaign does not hold it.
-                logError("Couldn't load chunk pack data: " + key);
-                markCell(editor, cell, false);
-            }
+            addPackToCampaign(editor, cell, key);
         } else {
             const int first = editor.curChunkPackToCampaignList.findIndex(
                 [&](const Shared<ChunkPackData>& pack) { return pack->chunkPackName == key; });
@@ -389,9 +397,13 @@ void levelForFloor(LevelEditor& editor, const std::string& key) {
         return;
     }
     const std::string old = editor.curLevelNameList[floor];
-    // A level file that cannot be read changes nothing: the floor keeps its level, which the campaign still holds.
+    // A level file that cannot be read changes nothing: the floor keeps its level, which the campaign still holds. So
+    // does a file renamed by hand, whose level goes by another name than the floor would look it up by.
     const Shared<LevelData> level = key != "None" && key != "Random" ? editor.LoadFileLevel(key) : Shared<LevelData>();
-    if (key != "None" && key != "Random" && !level) {
+    if (level && level->levelName != key) {
+        logError("Couldn't load level data: " + key);
+    }
+    if (key != "None" && key != "Random" && (!level || level->levelName != key)) {
         editor.scrollingMenuType = "LoadCampaignStack";
         editor.CreateCampaignStack();
         return;

@@ -232,16 +232,25 @@ protected:
     }
 };
 
-TEST_F(CustomMapsInTheEditor, OnThePhoneAPlayersOwnPackHasNoRecordAndStaysUnmarked) {
+TEST_F(CustomMapsInTheEditor, OnThePhoneAPlayersOwnPackJoinsTheCampaignFromItsFile) {
+    const Shared<ChunkPackData> mine = makeShared<ChunkPackData>();
+    mine->chunkPackName = "Mine";
     engine::makeFolder(root() + "/ChunkPacks/Mine");
-    engine::writeFile(root() + "/ChunkPacks/Mine/Mine.dat", writeRecordStream(makeShared<ChunkPackData>()));
+    engine::writeFile(root() + "/ChunkPacks/Mine/Mine.dat", writeRecordStream(mine));
+    engine::makeFolder(root() + "/ChunkPacks/Broken");
+    engine::writeFile(root() + "/ChunkPacks/Broken/Broken.dat", "not a pack");
     editor->PressedLoadChunkPacksToCampaign();
     runFrames(2);
-    LoggedErrors errors;
     pick("Mine");
-    EXPECT_FALSE(marked("Mine"));
-    EXPECT_TRUE(editor->curChunkPackToCampaignList.empty());
-    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Mine"));
+    EXPECT_TRUE(marked("Mine"));
+    ASSERT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+    EXPECT_EQ(editor->curChunkPackToCampaignList[0]->chunkPackName, "Mine");
+
+    LoggedErrors errors;
+    pick("Broken");
+    EXPECT_FALSE(marked("Broken"));
+    EXPECT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Broken"));
 
     editor->DeactivateLoadMenu();
     editor->OpenWorkshopSubmission();

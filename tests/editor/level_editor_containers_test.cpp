@@ -192,11 +192,13 @@ TEST_F(LevelEditorContainers, ReplacingACampaignFloorDropsItsLevelOnlyWhenNoOthe
     }
 }
 
-TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
+TEST_F(LevelEditorContainers, AnUnreadableOrRenamedLevelPickedForAFloorLeavesTheFloorWithTheLevelItHad) {
     saveTown();
     engine::writeFile(root() + "/Levels/Bad.dat", "not a level");
+    // A copy renamed by hand still holds the level named Town, which no floor named Moved would find.
+    engine::writeFile(root() + "/Levels/Moved.dat", engine::readFile(root() + "/Levels/Town.dat"));
     enterCampaignMode();
-    for (const char* level : {"Town", "Bad"}) {
+    for (const char* level : {"Town", "Bad", "Moved"}) {
         editor->curStackNum = 0;
         editor->scrollingMenuType = "LoadLevelListCampaign";
         editor->OpenLoadLevel();
@@ -205,7 +207,8 @@ TEST_F(LevelEditorContainers, AnUnreadableLevelPickedForAFloorLeavesTheFloorWith
     }
     EXPECT_EQ(editor->scrollingMenuType, "LoadCampaignStack");
     EXPECT_EQ(editor->curLevelNameList[0], "Town");
-    EXPECT_TRUE(editor->curLevelList.any([](const Shared<LevelData>& level) { return level->levelName == "Town"; }));
+    ASSERT_EQ(editor->curLevelList.size(), 1);
+    EXPECT_EQ(editor->curLevelList[0]->levelName, "Town");
 }
 
 TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEveryBuild) {
@@ -235,6 +238,37 @@ TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEvery
     EXPECT_EQ(pack->versionNum, version + 2);
     ASSERT_EQ(pack->chunkList.size(), 1);
     EXPECT_EQ(pack->chunkList[0]->chunkName, "Alpha");
+}
+
+/// A pack's folder of that name whose file holds a pack called `packName`.
+void writePackFolder(const std::string& folder, const std::string& packName) {
+    const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
+    pack->chunkPackName = packName;
+    engine::makeFolder(gc->MyDataPath() + "/ChunkPacks/" + folder);
+    engine::writeFile(gc->MyDataPath() + "/ChunkPacks/" + folder + "/" + folder + ".dat", writeRecordStream(pack));
+}
+
+TEST_F(LevelEditorContainers, AMarkedPackIsOneTheCampaignHolds) {
+    writePackFolder("Set", "Set");
+    // Renamed by hand: its folder reads, but no folder holds a pack of the name inside it.
+    writePackFolder("Moved", "Elsewhere");
+    enterCampaignMode();
+    editor->PressedLoadChunkPacksToCampaign();
+    runFrames(2);
+    pick("Set");
+    EXPECT_TRUE(marked("Set"));
+    ASSERT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+    EXPECT_EQ(editor->curChunkPackToCampaignList[0]->chunkPackName, "Set");
+
+    LoggedErrors errors;
+    pick("Moved");
+    EXPECT_FALSE(marked("Moved"));
+    EXPECT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Moved"));
+
+    pick("Set");
+    EXPECT_FALSE(marked("Set"));
+    EXPECT_TRUE(editor->curChunkPackToCampaignList.empty());
 }
 
 TEST_F(LevelEditorContainers, AnUnreadableLevelLeavesTheEditorAsItWas) {
