@@ -186,6 +186,8 @@ public:
     void SetIdentity();
     void CmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other, bool usingGDK,
                                  std::string deviceid);
+    /// The name that the server lets a guest go by for the name it typed: the one that the guest's player then has.
+    static std::string AdmittedName(std::string_view typed, std::uint32_t netId);
     void CmdTellServerMyIMID(std::string IMID);
     /// The services' token of the player's login, which the server has the services vouch for.
     void CmdProveMyLogin(std::string token);

@@ -43,6 +43,8 @@ using Self = ObjectMultAgent;
 
 /// The longest name that a player may go by; longer ones are cut.
 constexpr int kLongestPlayerName = 32;
+/// The name of a peer's own player's object, which no guest goes by.
+constexpr std::string_view kLocalPlayerObject = "Playerr";
 constexpr float kGetOutDelay = 5;
 constexpr std::size_t kLongestLoginToken = 128;
 /// Seconds that the services may take to vouch for a login.
@@ -88,27 +90,36 @@ std::string localMessagingId() {
     return manager->FriendMgr->MyInfo->UID;
 }
 
+/// The admitted name, with a line when the name was cut to fit.
+std::string admittedName(std::string_view name, std::uint32_t netId) {
+    const std::string safe = QelvConfig::SafeName(name);
+    std::string admitted = ObjectMultAgent::AdmittedName(name, netId);
+    if (safe != kLocalPlayerObject && admitted != safe) {
+        logWarning("A player name longer than {} characters is cut to \"{}\"", kLongestPlayerName, admitted);
+    }
+    return admitted;
+}
+
+}  // namespace
+
 /// A name as the server lets it stand: no characters that the room names or the rich text of the player list
 /// reserve, no longer than a name may be, and never the name that marks the host's own player.
-std::string admittedName(std::string_view name, std::uint32_t netId) {
-    std::string safe = QelvConfig::SafeName(name);
+std::string ObjectMultAgent::AdmittedName(std::string_view typed, std::uint32_t netId) {
+    std::string safe = QelvConfig::SafeName(typed);
     // Cut after whole characters, never inside one.
     int characters = 0;
     for (std::size_t at = 0; at < safe.size(); ++at) {
         const bool starts = (static_cast<unsigned char>(safe[at]) & 0xC0U) != 0x80U;
         if (starts && ++characters > kLongestPlayerName) {
             safe.resize(at);
-            logWarning("A player name longer than {} characters is cut to \"{}\"", kLongestPlayerName, safe);
             break;
         }
     }
-    if (safe == "Playerr") {
+    if (safe == kLocalPlayerObject) {
         safe += std::to_string(netId);
     }
     return safe;
 }
-
-}  // namespace
 
 void ObjectMultAgent::onStartLocalPlayer() {
     OnStartLocalPlayer();

@@ -986,6 +986,22 @@ TEST_F(HostileCommandsTest, AGuestAnnouncesOnlyItsOwnArrivalAndWin) {
     }
 }
 
+// A guest names itself by the name it typed, which the host lets it go by with the reserved characters swapped and
+// cut to length: that is its own name and no forgery.
+TEST_F(HostileCommandsTest, AGuestsArrivalUnderTheNameItTypedGoesOnQuietlyUnderTheNameItWasAdmittedBy) {
+    const std::string typed = "Ana <3 (UK) " + std::string(40, 'a');
+    const std::string admitted = ObjectMultAgent::AdmittedName(typed, other->objectMult->netId());
+    ASSERT_NE(admitted, typed);
+    other->setPlayerUniqueID(admitted);
+    const std::string before = gc->chatLog->chatlogText->text;
+    command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+            argumentsOf(std::string("JoinedGame"), typed, std::string(), 0));
+    runFrames(2);
+    const std::string added = gc->chatLog->chatlogText->text.substr(before.size());
+    EXPECT_TRUE(contains(added, ">" + admitted + " </color>")) << added;
+    EXPECT_FALSE(loggedWith("Announcement JoinedGame from connection 42 names"));
+}
+
 TEST_F(HostileCommandsTest, OnlyTheRoomOwnersProvenLoginNamesTheOwnerOrSetsTheChallenges) {
     MultiPlayManager& rooms = *MultiPlayManager::Instance();
     const std::uint64_t ownerBefore = rooms.HostUserID;

@@ -18,6 +18,7 @@
 #include "net/multiplayer_agents_gui.h"
 #include "net/network_connection.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/unlocks.h"
@@ -379,11 +380,15 @@ void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string my
             break;
     }
     // The lines of a player's arrival and win name the player who says so, and a client says so only of itself: the
-    // name is the one that the server knows for the component's player.
+    // name is the one that the server knows for the component's player. A guest names itself as it typed its name,
+    // which the server may have let it go by only in another form; only another name is worth a line.
     if (from && !from->isLocal() && oneOf(myMessage, {"JoinedGame", "JoinedLevel", "WonGame"}) &&
         myMessage2 != playerUniqueID()) {
-        logWarning("Announcement {} from connection {} names \"{}\", and goes on under its player's own name \"{}\".",
-                   myMessage, connection, myMessage2, playerUniqueID());
+        if (ObjectMultAgent::AdmittedName(myMessage2, netId()) != playerUniqueID()) {
+            logWarning(
+                "Announcement {} from connection {} names \"{}\", and goes on under its player's own name \"{}\".",
+                myMessage, connection, myMessage2, playerUniqueID());
+        }
         myMessage2 = playerUniqueID();
     }
     RpcSendChatAnnouncement(myMessage, withoutTags(myMessage2), withoutTags(myMessage3), myMessage4);
