@@ -170,6 +170,7 @@ TEST_F(MenuKeysTest, TheKeysThatATextFieldTakesLeaveTheSelectedRowAlone) {
                 typeKey(engine::Key::Return);
             }
             EXPECT_FALSE(field->isFocused()) << row;
+            EXPECT_NE(field->state(), engine::WidgetState::Selected) << row;
             EXPECT_EQ(selected(), row);
             EXPECT_EQ(session.twitchOn, votingWas) << row << " " << static_cast<int>(key);
             EXPECT_EQ(session.twitchVoteDuration, durationWas) << row << " " << static_cast<int>(key);

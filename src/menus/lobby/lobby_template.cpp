@@ -15,6 +15,7 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/settings_panel.h"
+#include "menus/widgets/focus_helpers.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
 
@@ -301,6 +302,7 @@ void buildPopups(const Widget& menu) {
 
 void typeIntoOnPress(const Widget& row, const Widget& field) {
     const Ref<InputField> input = field.get<InputField>();
+    releaseSelectionWhenTyped(input);
     row.get<Button>()->onClick.add([input] {
         if (input) {
             input->focus();

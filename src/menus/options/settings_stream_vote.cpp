@@ -12,6 +12,7 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/settings_panel.h"
+#include "menus/widgets/focus_helpers.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "platform/deployment_settings.h"
 #include "platform/twitch_functions.h"
@@ -96,6 +97,7 @@ void options::buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui) {
         const Ref<InputField> input = typed.get<InputField>();
         input->contentType = row.type;
         input->characterLimit = kFieldCharacters;
+        releaseSelectionWhenTyped(input);
         input->onEndEdit.add([gui](const std::string&) {
             if (gui) {
                 gui->StoppedModifyingTwitchField();

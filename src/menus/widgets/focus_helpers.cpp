@@ -4,6 +4,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 
 namespace gorvanth {
@@ -41,6 +42,17 @@ void FontCacher::onCreate() {
     for (char32_t code = kFirstPrintable; code <= kLastPrintable; ++code) {
         font->glyph({.code = code, .bold = TextField->bold, .pixelSize = TextField->fontSize});
     }
+}
+
+void releaseSelectionWhenTyped(Ref<InputField> field) {
+    if (!field) {
+        return;
+    }
+    field->onEndEdit.add([field](const std::string&) {
+        if (field && UiEvents::selected() == field->node()) {
+            UiEvents::select({});
+        }
+    });
 }
 
 }  // namespace gorvanth

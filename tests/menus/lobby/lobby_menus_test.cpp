@@ -276,6 +276,8 @@ TEST_F(LobbyMenusTest, ReturnOnATextRowOfTheHostPanelLetsTheKeysTypeIntoItsField
         tap(Key::Return);
         EXPECT_FALSE(input->isFocused()) << row.row;
         EXPECT_EQ(selected(), row.row);
+        // Done, the field looks like the others again: no edge of the accent says that it still takes the keys.
+        EXPECT_NE(input->state(), WidgetState::Selected) << row.row;
     }
 }
 
