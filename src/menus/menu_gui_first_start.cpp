@@ -60,7 +60,10 @@ void MenuGUI::FirstStartStuff() {
 Routine MenuGUI::CloseFirstControllerSelectConsole2() {
     const bool phone = gc->phoneVersion;
     if (phone && gc->chineseVersion && !gc->sessionDataBig->finishedTutorial) {
-        gc->mainGUI->proTip->setText("正在初始化用户数据，请稍等<sprite=\"ProTip\" name=\"e6\">");
+        // The loading screen comes up with the line, since the title has left it hidden.
+        ProTip& tip = *gc->mainGUI->proTip;
+        tip.ShowForTheStart();
+        tip.setText("正在初始化用户数据，请稍等<sprite=\"ProTip\" name=\"e6\">");
         LogoMenu::FirstTimeLaunch = false;
     }
     if (!phone) {

@@ -4,12 +4,18 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/selectable.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/logo_menu.h"
+#include "menus/screens/pro_tip.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -47,6 +53,31 @@ TEST_F(FirstStartTest, ThePhonesFirstPauseInTheTutorialShowsTheMenuAndNotTheTitl
     EXPECT_FLOAT_EQ(logo.node()->localScale().x, 1);
     EXPECT_FALSE(findBelow(gc->menuGUI->node(), "MainButtonsCover")->activeSelf()) << "the buttons can be pressed";
     EXPECT_FALSE(findBelow(gc->menuGUI->node(), "LogoBlocker")->activeSelf());
+}
+
+// The Chinese phone's first start tells the player to wait while the character slots are built, before the tutorial.
+TEST_F(FirstStartTest, TheChinesePhonesFirstStartShowsItsWaitingLineUntilTheTutorialBegins) {
+    startOnTitle({.edition = Edition::Phone, .chinese = true}, true);
+    ProTip& tip = *gc->mainGUI->proTip;
+    tip.ClearProTip();
+    ASSERT_FALSE(tip.protipOnScreen);
+    gc->sessionDataBig->finishedTutorial = false;
+    // As the first start leaves the menus: the black screen over the title.
+    gc->menuGUI->blackScreenCanvasGroup->alpha = 1;
+    gc->menuGUI->start(gc->menuGUI->CloseFirstControllerSelectConsole2());
+    runFrames(2);
+    ASSERT_TRUE(tip.myText->node()->activeInHierarchy()) << "the line stands on the loading screen";
+    const Rect line = tip.myText->node()->get<RectNode>()->screenRect();
+    const engine::Texture picture = engine::Renderer::capture();
+    int light = 0;
+    for (int x = std::max(0, toInt(line.x)); x < std::min(picture.width(), toInt(line.max().x)); ++x) {
+        for (int y = std::max(0, toInt(line.y)); y < std::min(picture.height(), toInt(line.max().y)); ++y) {
+            light += picture.pixel(x, picture.height() - 1 - y).r > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 500) << "the line shows over the black screen";
+    EXPECT_EQ(tip.myText->text, "正在初始化用户数据，请稍等<sprite=\"ProTip\" name=\"e6\">");
+    EXPECT_FALSE(LogoMenu::FirstTimeLaunch);
 }
 
 // A console that has nobody signed in asks for a user first. Going on without one says so, and then the first start

@@ -1,11 +1,13 @@
 // Joining a room from the browser: the name that a store or Xbox account joins under, the store's own join, the
-// retries of a refused join, and the password entry that a friend's room brings up over a floor in play.
+// room's custom content, the retries of a refused join and what a given-up one says, and the password entry that a
+// friend's room brings up over a floor in play.
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "menus/menu_gui.h"
@@ -171,6 +173,81 @@ TEST_F(JoinMatchTest, OnThePhoneAFingerOnThePasswordPromptsCloseLeavesItForTheBr
         EXPECT_FALSE(menu().passwordEntry->activeInHierarchy()) << "the prompt is left";
         EXPECT_TRUE(menu().multiplayerJoin->activeInHierarchy()) << "the browser is back";
     }
+}
+
+// A room's custom content names campaigns and chunk packs by the names their folders have here; a downloaded one
+// carries its mark in the list, and a pack named without a version is no pack of the room.
+TEST_F(JoinMatchTest, ARoomsCustomContentIsCheckedAgainstTheCampaignsAndPacksOfThisDevice) {
+    startOnTitle();
+    const std::string root = gc->MyDataPath();
+    engine::writeFile(root + "/CampaignDownloads/Tower/Tower.dat", "x");
+    engine::writeFile(root + "/ChunkPacks/Parks/Parks.dat", "x");
+    openBrowser();
+    struct Case {
+        const char* content;
+        const char* missing;  ///< what the notice names, or nothing when the join goes on
+    };
+    const Case cases[] = {
+        {"Cmp#Tower#3#", nullptr},
+        {"Cmp#Keep#3#", " (Keep v3)"},
+        {"Cmp##3#", nullptr},
+        {"Cpk#Y#Parks#2#Sewers", nullptr},
+        {"Cpk#N#Parks#2#Sewers#5#", " (Sewers v5)"},
+        {"Xyz#Anything#1#", nullptr},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.content);
+        menu().notificationType.clear();
+        menu().PressedJoinMatch("", "", row.content);
+        if (row.missing == nullptr) {
+            EXPECT_NE(menu().notificationType, "DifferentCustomContent");
+        } else {
+            EXPECT_EQ(menu().notificationType, "DifferentCustomContent");
+            const std::string shown = findBelow(menu().notification, "Text")->get<Label>()->text;
+            EXPECT_TRUE(shown.ends_with(row.missing)) << shown;
+        }
+        menu().CloseConnecting();
+        menu().tryAnotherRegion = 0;
+    }
+    EXPECT_FALSE(gc->sessionDataBig->useOnlyChunkPackChunks) << "the last pack room said N";
+}
+
+TEST_F(JoinMatchTest, AGivenUpJoinSaysWhyAndTheNextJoinHasItsThreeRetriesAgain) {
+    startOnTitle();
+    openBrowser();
+    menu().myCurrentMatch = RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^^5^1^^^^"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"match is already full; serverId=Invalid", "ServerIdInvalid"},
+        {"the match is already full", "ServerFull"},
+        {"timed out", "JoinMatchFailed"},
+    };
+    for (const auto& [reason, shown] : cases) {
+        SCOPED_TRACE(reason);
+        menu().OpenConnecting();
+        for (int retry = 1; retry <= 3; ++retry) {
+            menu().JoinMatchFailed(reason);
+            EXPECT_EQ(menu().tryAnotherRegion, retry);
+        }
+        menu().JoinMatchFailed(reason);
+        EXPECT_EQ(menu().notificationType, shown);
+        EXPECT_EQ(menu().tryAnotherRegion, 0);
+        EXPECT_FALSE(part("Connecting")->activeSelf());
+        menu().notificationType.clear();
+    }
+}
+
+TEST_F(JoinMatchTest, ARoomWithoutAPasswordJoinsAtOnceAndACancelledJoinGoesBackToTheBrowser) {
+    startOnTitle();
+    openBrowser();
+    menu().PressedJoinMatchUnet(RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^^5^1^^^^"}, "", "8", "", "12", 5);
+    EXPECT_FALSE(gc->sessionDataBig->passwordProtection);
+    EXPECT_FALSE(menu().passwordEntry->activeSelf());
+    EXPECT_TRUE(part("Connecting")->activeSelf());
+    EXPECT_EQ(gc->sessionDataBig->multGameType, "Internet");
+    EXPECT_EQ(prefs::getString("lastJoinedLobbyID"), "12");
+    EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), "Den");
+    menu().PressedCancelConnectingButton();
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "CancelFromCharacterSelectMultJoin");
 }
 
 }  // namespace

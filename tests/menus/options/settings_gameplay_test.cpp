@@ -2,9 +2,11 @@
 // the phone's rows that live in preferences.
 #include <set>
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "core/timer.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
@@ -16,7 +18,11 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
+#include "items/item.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
@@ -25,6 +31,8 @@
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
 #include "text/name_db.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -283,6 +291,63 @@ TEST_F(SettingsGameplayTest, ResetRestoresTheDefaultsButKeepsTheSlot) {
     EXPECT_EQ(session().splitScreenMode, "FullAndSplit");
     EXPECT_EQ(menu().saveSlotSetting, 2) << "the reset leaves the slot alone";
     EXPECT_EQ(valueOf("ScreenShakeButton"), "High");
+}
+
+// In play the rows act at once on the floor: the glow of usable things, the minimap, the markers over people and
+// the level clock.
+TEST_F(SettingsGameplayTest, InPlayTheRowsChangeTheFloorAtOnce) {
+    const Ref<Agent> player = startGame();
+    runFor(1s);
+    ASSERT_TRUE(gc->loadComplete);
+    const Ref<ObjectReal> object =
+        gc->objectRealList.find([](const Ref<ObjectReal>& o) { return o && o->objectSprite && !o->destroyed(); });
+    ASSERT_TRUE(object);
+    const Ref<Item> item = gc->spawnerMain->SpawnItem(player->node()->position(), "Banana");
+    ASSERT_TRUE(item && item->objectSprite);
+    object->objectSprite->useWithItem[1] = true;
+    object->objectSprite->curShader[2] = "UseWithItemB";
+    item->objectSprite->curShader[0] = "Normal";
+    tap(Key::Escape);
+    openGameplay();
+
+    press("ObjectGlowButton");
+    EXPECT_EQ(valueOf("ObjectGlowButton"), "Off");
+    EXPECT_FALSE(object->objectSprite->useWithItem[1]);
+    EXPECT_EQ(object->objectSprite->curShader[2], "Off");
+    EXPECT_EQ(item->objectSprite->curShader[0], "Off");
+    EXPECT_TRUE(player->checkUseWithItemsAgain);
+    press("ObjectGlowButton");
+    EXPECT_EQ(valueOf("ObjectGlowButton"), "On");
+    for (int view = 0; view < 4; ++view) {
+        EXPECT_TRUE(item->objectSprite->useWithItemB[view]) << "view " << view;
+    }
+
+    press("MinimapButton");
+    EXPECT_FALSE(gc->mainGUI->openedMinimap);
+    EXPECT_FALSE(gc->minimap->node()->activeSelf());
+    press("MinimapButton");
+    EXPECT_TRUE(gc->mainGUI->openedMinimap);
+    EXPECT_TRUE(gc->minimap->node()->activeSelf());
+
+    const Ref<Agent> npc = gc->agentList.find(
+        [](const Ref<Agent>& a) { return a && a->isPlayer == 0 && !a->objectAgent && a->playerIdentifier; });
+    ASSERT_TRUE(npc);
+    npc->playerIdentifier->setActive(true);
+    press("ShowNPCIdentifierButton");
+    EXPECT_EQ(valueOf("ShowNPCIdentifierButton"), "Off");
+    EXPECT_FALSE(npc->playerIdentifier->activeSelf());
+    EXPECT_EQ(npc->identifierRel, relStatus::Neutral);
+
+    press("ShowPlayerIdentifierButton");
+    EXPECT_TRUE(player->playerIdentifier->activeSelf()) << "one player alone sees its own marker when it asks";
+    press("ShowPlayerIdentifierButton");
+    EXPECT_FALSE(player->playerIdentifier->activeSelf());
+
+    session().timerOn = true;
+    gc->timer->myText->text = "1:23";
+    press("TimerOnButton");
+    EXPECT_FALSE(session().timerOn);
+    EXPECT_EQ(gc->timer->myText->text, "");
 }
 
 TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
