@@ -11,8 +11,10 @@
 #include "core/game_controller.h"
 #include "engine/net/transport.h"
 #include "items/item.h"
+#include "level/spawner_main.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/network_transform.h"
@@ -206,6 +208,23 @@ TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpa
     const std::uint32_t second = again->networkIdentity->netId;
     EXPECT_NE(second, first);
     EXPECT_TRUE(heard(MessageKind::Spawn, second, 5s));
+}
+
+// A client's player comes back in its slot on the next floor, as the host's admission places it. Its copy stays there
+// until the client says where it is: it does not ease back to where the client last put it, on the floor before.
+TEST_F(SpawnedObjectsTest, AClientsPlayerPlacedAgainInItsSlotStaysWhereItWasPut) {
+    const Ref<Agent> guest = gc->spawnerMain->SpawnAgent(Vec3(at(3), 0), "Hobo", 2);
+    gc->networkManagerB->agentListSolid[1] = guest;
+    ASSERT_TRUE(guest->networkTransform && guest->networkTransform->enabled());
+    // The client was walking as its floor ended: the copy is still on its way to the last place that came.
+    guest->networkTransform->receive(Vec3(at(6), 0), 0);
+    runFrames(1);
+
+    const Ref<Agent> again = gc->spawnerMain->SpawnAgent(Vec3(at(-3), 0), "Hobo", 2);
+    ASSERT_EQ(again, guest) << "the slot's agent was not the one placed again";
+    runFor(1s);
+    EXPECT_LT(distance(again->tr->position().xy(), at(-3)), 0.1f);
+    EXPECT_LT(distance(again->networkTransform->settledPosition().xy(), at(-3)), 0.1f);
 }
 
 TEST_F(SpawnedObjectsTest, ATextTooLongForTheWireTravelsCutAtItsLimitAndHoldsBackNothingElse) {

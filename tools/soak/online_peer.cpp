@@ -18,6 +18,7 @@
 #include "items/item.h"
 #include "level/chunk.h"
 #include "level/load_level.h"
+#include "level/starting_point.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
@@ -214,6 +215,7 @@ private:
         }
         runFrame();
         ++progress;
+        noteBuild();
         tellPlayers();
         due_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<float>(kStandardFrame));
@@ -275,13 +277,13 @@ private:
         }
         pipes_.say(fmt::format("port {}", netSession::serverPort()));
         for (int floor = currentFloor();;) {
-            const std::string layout = layoutText();
-            writeFile(fmt::format("{}/layout-{}.txt", dataFolder(), floor), layout + "--\n" + ingredientsText());
+            const std::string layout = takeLayout();
             pipes_.say(fmt::format("ready {} {:016x}", floor, layoutHash(layout)));
             // The clients come in while the floor waits.
             if (playUntilOrdered(false) != "play") {
                 return;
             }
+            noteArrivals(floor);
             for (int frame = 0; frame < online_.run.seconds * 60 && levelIsPlayable(); ++frame) {
                 this->frame(inFloor());
             }
@@ -324,22 +326,77 @@ private:
         }
         pipes_.say(fmt::format("ready {}", currentFloor()));
         bool left = false;
+        // The player stands still in a floor until the host plays it, so that nothing it does can reach how the
+        // host's floor was built.
+        bool playing = false;
         while (true) {
             // Between the lead's orders the player plays, and a new floor is told of once it has come up.
             if (std::optional<std::string> order = pipes_.order()) {
+                if (*order == "play") {
+                    playing = true;
+                    continue;
+                }
                 const std::string next = *order == "freeze" ? frozen() : *order;
                 if (next != "go") {
                     return;
                 }
+                playing = false;
                 continue;
             }
-            frame(inFloor());
+            frame(playing && inFloor());
             left = left || !levelIsPlayable();
             if (left && inFloor()) {
                 left = false;
                 pipes_.say(fmt::format("ready {}", currentFloor()));
             }
         }
+    }
+
+    /// On the host, notes each floor as its build ends, before its opening frames, where the messages of the
+    /// clients that come in are applied in the order they arrive: what the seed built, and nothing anyone did.
+    void noteBuild() {
+        if (!role_.host() || !gc) {
+            return;
+        }
+        if (!gc->loadComplete) {
+            built_ = false;
+            return;
+        }
+        if (built_) {
+            return;
+        }
+        built_ = true;
+        builtLayout_ = layoutText();
+        builtIngredients_ = ingredientsText();
+        builds_.add(fmt::format("floor {} seed {}", currentFloor(), gc->loadLevel->randomSeedNum));
+    }
+
+    /// The layout of the floor that has come up, kept with its ingredients in the data folder. A floor reached by
+    /// more than one build (the run started over on the way) names the builds it came by, so that the hash tells.
+    std::string takeLayout() {
+        std::string layout;
+        for (int build = 0; build + 1 < builds_.size(); ++build) {
+            layout += fmt::format("came by {}\n", builds_[build]);
+        }
+        builds_.clear();
+        layout += builtLayout_;
+        writeFile(fmt::format("{}/layout-{}.txt", dataFolder(), currentFloor()), layout + "--\n" + builtIngredients_);
+        return layout;
+    }
+
+    /// How far each player stands from the floor's start as the host begins to play it. Nobody has played yet, so
+    /// each stands where the host placed it as it came in.
+    void noteArrivals(int floor) const {
+        std::string text = "players as the floor began\n";
+        if (const Ref<StartingPoint> start = gc->startingPoint) {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player) {
+                    text += fmt::format("  player {} {:.2f} from the start\n", player->playerColor(),
+                                        distance(player->tr->position().xy(), start->node()->position().xy()));
+                }
+            }
+        }
+        writeFile(fmt::format("{}/arrivals-{}.txt", dataFolder(), floor), text);
     }
 
     /// On the host, says how many players the room holds whenever that changes. A player who is lost keeps a place
@@ -361,6 +418,11 @@ private:
     Pipes& pipes_;
     ScriptedPlayer player_;
     std::chrono::steady_clock::time_point due_;
+    // On the host, the floor as its build left it, and the builds since the last floor was told of
+    bool built_ = false;
+    std::string builtLayout_;
+    std::string builtIngredients_;
+    List<std::string> builds_;
 };
 
 }  // namespace

@@ -270,6 +270,8 @@ private:
         if (rejoinAt_ && (host().players < playersBeforeKill_ || Clock::now() >= *rejoinAt_)) {
             rejoinAt_.reset();
             start({.index = victim_, .generation = 1, .port = port_});
+            // It joins a floor in play.
+            order(peers_[peers_.size() - 1], "play");
         }
     }
 
@@ -291,7 +293,7 @@ private:
                   kLongestStart, "a client did not come into the floor");
             addToHash(fmt::format("floor {} layout {:016x}\n", floor_, host().layout));
             keepLayout();
-            order(host(), "play");
+            orderAll("play");
             if (victim_ != 0 && !killed_ && (floor_ >= killFloor || floor_ >= online_.run.lastFloor)) {
                 killed_ = true;
                 killAt_ = Clock::now() + seconds(online_.run.seconds / 3);
@@ -304,6 +306,7 @@ private:
                 },
                 kLongestStart, "the client that joined again did not come into the floor");
             settleAndCompare();
+            keepArrivals();
             ++outcome_.floors;
             if (floor_ >= online_.run.lastFloor) {
                 break;
@@ -322,6 +325,15 @@ private:
         makeFolder(online_.layouts);
         writeFile(fmt::format("{}/seed-{}-floor-{:02}.txt", online_.layouts, online_.run.seed, floor_),
                   fmt::format("layout {:016x}\n", host().layout) + (fileExists(file) ? readFile(file) : ""));
+    }
+
+    /// Adds where the players stood as the floor began to the floor's file in the layouts folder.
+    void keepArrivals() {
+        const std::string kept = fmt::format("{}/seed-{}-floor-{:02}.txt", online_.layouts, online_.run.seed, floor_);
+        const std::string file = fmt::format("{}/arrivals-{}.txt", host().folder, floor_);
+        if (!online_.layouts.empty() && fileExists(kept) && fileExists(file)) {
+            writeFile(kept, readFile(kept) + readFile(file));
+        }
     }
 
     void settleAndCompare() {

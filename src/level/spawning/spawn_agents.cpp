@@ -17,6 +17,7 @@
 #include "menus/widgets/non_clickable_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
+#include "net/network_transform.h"
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "world/objects/object_real.h"
@@ -51,6 +52,11 @@ Ref<Agent> obtainAgent(const std::string& agentType, Vec3 position, int playerCo
     }
     if (const Ref<Agent> agent = agentInSlot(playerColor)) {
         agent->node()->setPosition(position);
+        // On the host, the copy of a client's player would otherwise ease from here back to the last place that its
+        // client sent, which was on the floor before, until the client's first place on this one comes.
+        if (agent->networkTransform) {
+            agent->networkTransform->Reset();
+        }
         agent->node()->setActive(true);
         agent->RecycleAwake();
         agent->RecycleStart();
