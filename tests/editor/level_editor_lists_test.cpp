@@ -313,6 +313,26 @@ TEST_F(LevelEditorLists, AnUnreadableChunkForALevelCellChoosesNone) {
     EXPECT_TRUE(errors.errors.contains("Couldn't load chunks data: Hut"));
 }
 
+TEST_F(LevelEditorLists, AChunkWhoseFileGoesByAnotherNameChoosesNoneForALevelCell) {
+    writeChunk("Hut");
+    writeChunk("Shed");
+    // Renamed by hand: the list shows the chunk by the name it holds, under which there is no file.
+    engine::movePath(root() + "/Chunks/Shed.dat", root() + "/Chunks/Moved.dat");
+    enterLevelMode();
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    pick("Hut");
+    ASSERT_TRUE(editor->loadedChunkData);
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    pick("Shed");
+    EXPECT_FALSE(editor->loadedChunkData) << "the chunk chosen before stays behind under the picked name";
+    EXPECT_EQ(textOf(editor->tileNameChunk), "");
+    const Ref<Label> label = componentOf<Label>(findBelow(editor->tileNameChunk->node()->parent(), "NameText"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text, "");
+}
+
 /// The player's files under a folder whose name holds an underscore.
 class LevelEditorUnderscoredRoot : public LevelEditorContainers {
 protected:
