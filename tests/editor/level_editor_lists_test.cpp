@@ -203,6 +203,28 @@ TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtracte
     EXPECT_TRUE(engine::fileExists(root() + "/Chunks/Hut.dat"));
 }
 
+TEST_F(LevelEditorLists, APushIntoAFolderThatCannotBeMadeEndsWithoutReportingItDone) {
+    saveHut();
+    const struct {
+        const char* folder;
+        void (LevelEditor::*push)();
+    } rows[] = {
+        {"/Levels", &LevelEditor::RefreshChunksInLevels},
+        {"/Campaigns", &LevelEditor::RefreshChunksInCampaigns},
+        {"/ChunkPacks", &LevelEditor::RefreshChunksInChunkPacks},
+    };
+    for (const auto& row : rows) {
+        // A file where the folder should be keeps the folder from being made.
+        engine::writeFile(root() + row.folder, "in the way");
+        editor->CloseNotification();
+        LoggedErrors errors;
+        (editor.get()->*row.push)();
+        EXPECT_FALSE(editor->notification->activeSelf()) << row.folder;
+        EXPECT_TRUE(errors.errors.contains("Could not create directory")) << row.folder;
+        engine::removeFile(root() + row.folder);
+    }
+}
+
 TEST_F(LevelEditorLists, ALevelOfBuiltInChunksHasNothingToExtract) {
     enterLevelMode();
     editor->PressedExtractChunks();
