@@ -442,10 +442,14 @@ Routine extractParts(Ref<LevelEditor> editor, List<Part> parts, std::string fold
             }
             co_await nextFrame();
         } else if (ownFolders && !ensureContentFolder(folder + part.name + "/")) {
+            // A part that could not be written is one not extracted, as much as one the player declined.
+            refused = true;
             continue;
         }
         if (writeContentFile(path, part.record, "Couldn't save: ")) {
             written.addOnce(part.name);
+        } else {
+            refused = true;
         }
     }
     setShown(editor->extraBackground, false);

@@ -225,6 +225,31 @@ TEST_F(LevelEditorLists, APushIntoAFolderThatCannotBeMadeEndsWithoutReportingItD
     }
 }
 
+TEST_F(LevelEditorLists, ACampaignsPacksExtractIntoFoldersOfTheirOwnAndOneThatCannotSaysNoneWasExtracted) {
+    enterCampaignMode();
+    for (const char* name : {"Set", "Blocked"}) {
+        const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
+        pack->chunkPackName = name;
+        editor->curChunkPackToCampaignList.add(pack);
+    }
+    engine::makeFolder(root() + "/ChunkPacks/");
+    engine::writeFile(root() + "/ChunkPacks/Blocked", "in the way of its folder");
+    editor->PressedExtractChunkPacks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedChunkPacks") + "\nSet.dat");
+    const Shared<ChunkPackData> set = readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->chunkPackName, "Set");
+
+    editor->CloseNotification();
+    editor->curChunkPackToCampaignList.removeAt(0);
+    editor->PressedExtractChunkPacks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedNoChunkPacks"));
+}
+
 TEST_F(LevelEditorLists, ALevelOfBuiltInChunksHasNothingToExtract) {
     enterLevelMode();
     editor->PressedExtractChunks();
