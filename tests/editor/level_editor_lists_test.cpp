@@ -12,6 +12,7 @@
 #include "level/content/chunk_pack_data.h"
 #include "level/content/level_data.h"
 #include "level_editor_content_test.h"
+#include "menus/characters/save_character_data.h"
 #include "platform/steam_gog.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
@@ -201,6 +202,59 @@ TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtracte
     runFrames(3);
     EXPECT_EQ(editor->notificationText->text, interface("ExtractedChunks") + "\nHut.dat");
     EXPECT_TRUE(engine::fileExists(root() + "/Chunks/Hut.dat"));
+}
+
+TEST_F(LevelEditorLists, ALevelPullsItsChunkFromItsFileRedrawsItAndOffersToSave) {
+    saveTown();
+    newChunk("0");
+    editor->LoadData("Hut");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Steel");
+    editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
+    type(editor->chunkNameField, "Hut");
+    editor->PressedSave();
+    editor->PressedYesButton();
+
+    enterLevelMode();
+    editor->LoadLevelData("Town", false);
+    // Hut lies on the level's cell (2, 2), sixteen tiles a cell.
+    EXPECT_FALSE(cell(editor->wallTiles, 40, 40)->tileFilled) << "the level holds the older copy";
+    editor->PressedRefreshChunks();
+    editor->PressedYesButton();
+    EXPECT_TRUE(cell(editor->wallTiles, 40, 40)->tileFilled);
+    EXPECT_TRUE(cell(editor->wallTiles, 35, 35)->tileFilled);
+    const Shared<ChunkData> hut =
+        editor->chunkDataLevelList.find([](const Shared<ChunkData>& chunk) { return chunk->chunkName == "Hut"; });
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->spawnerList.size(), 2);
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunks") + "\nHut.dat");
+    editor->PressedNotificationOK();
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoType, "Save");
+}
+
+TEST_F(LevelEditorLists, ACampaignsCharacterIsExtractedIntoANewFolderAndPulledBackFromIt) {
+    enterCampaignMode();
+    const Shared<SaveCharacterData> ace = makeShared<SaveCharacterData>();
+    ace->characterName = "Ace";
+    ace->bodyType = "Soldier";
+    editor->curCustomCharacterData2 = ace;
+    editor->PressedExtractCustomCharacters();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedCustomCharacters") + "\nAce.dat");
+    const Shared<SaveCharacterData> written = readFile<SaveCharacterData>("/CloudData/Characters/Ace/Ace.dat");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->bodyType, "Soldier");
+
+    written->bodyType = "Hacker";
+    engine::writeFile(root() + "/CloudData/Characters/Ace/Ace.dat", writeRecordStream(written));
+    editor->CloseNotification();
+    editor->PressedRefreshCustomCharacters();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->curCustomCharacterData2->bodyType, "Hacker");
+    EXPECT_FALSE(editor->curCustomCharacterData) << "an empty slot takes no character";
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedCustomCharacters") + "\nAce.dat");
 }
 
 TEST_F(LevelEditorLists, APushIntoAFolderThatCannotBeMadeEndsWithoutReportingItDone) {
