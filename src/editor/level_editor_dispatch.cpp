@@ -381,11 +381,11 @@ void chunkForCell(LevelEditor& editor, ButtonHelper& cell, const std::string& ke
                 editor.FillChunkPreviewWindow(chunk, true);
             }
         } else {
-            // A file that cannot be read chooses no chunk, rather than leaving the last one under another name.
-            if (path) {
-                editor.loadedChunkData = {};
-                setTextOf(editor.tileNameChunk, "");
-            }
+            // A file that cannot be read, or none under the chunk's name, chooses no chunk, rather than leaving the
+            // last one under another name.
+            editor.loadedChunkData = {};
+            setTextOf(editor.tileNameChunk, "");
+            editor.SetNameText(editor.tileNameChunk, "", "Interface");
         }
     }
     editor.DeactivateLoadMenu();

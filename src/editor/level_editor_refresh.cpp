@@ -36,13 +36,15 @@ struct Container {
     Shared<C> record;
 };
 
-/// Every readable container of a folder that holds the part; `ownFolders` for packs and campaigns.
+/// Every readable container of a folder that holds the part; `ownFolders` for packs and campaigns. None at all when
+/// the folder cannot be made, which ends the refresh.
 template <class C, class Holds>
-List<Container<C>> containersHolding(std::string_view folder, bool ownFolders, std::string_view failure, Holds holds) {
+std::optional<List<Container<C>>> containersHolding(std::string_view folder, bool ownFolders, std::string_view failure,
+                                                    Holds holds) {
     List<Container<C>> found;
     const std::string root = under(folder);
     if (!ensureContentFolder(root)) {
-        return found;
+        return std::nullopt;
     }
     const List<std::string> names = ownFolders ? contentFoldersIn(root) : contentFilesIn(root);
     for (const std::string& name : names) {
@@ -240,8 +242,11 @@ void LevelEditor::RefreshChunksInLevels() {
         containersHolding<LevelData>("/Levels/", false, "Couldn't load level data: ", [&](const LevelData& level) {
             return holdsNamed(level.chunkList, name, chunkNameOf);
         });
-    const List<std::string> written =
-        rewrite(found, [&](LevelData& level) { replaceNamed(level.chunkList, part, chunkNameOf); }, levelNameOf, false);
+    if (!found) {
+        return;
+    }
+    const List<std::string> written = rewrite(
+        *found, [&](LevelData& level) { replaceNamed(level.chunkList, part, chunkNameOf); }, levelNameOf, false);
     OpenNotification("RefreshedChunksInLevels", listing(written));
 }
 
@@ -258,8 +263,11 @@ void LevelEditor::RefreshChunksInCampaigns() {
                 return level && holdsNamed(level->chunkList, name, chunkNameOf);
             });
         });
+    if (!found) {
+        return;
+    }
     const List<std::string> written = rewrite(
-        found,
+        *found,
         [&](CampaignData& campaign) {
             for (const Shared<LevelData>& level : campaign.levelList) {
                 if (level) {
@@ -282,8 +290,11 @@ void LevelEditor::RefreshChunksInChunkPacks() {
                                                   "Couldn't load chunk pack data: ", [&](const ChunkPackData& pack) {
                                                       return holdsNamed(pack.chunkList, name, chunkNameOf);
                                                   });
-    const List<std::string> written =
-        rewrite(found, [&](ChunkPackData& pack) { replaceNamed(pack.chunkList, part, chunkNameOf); }, packNameOf, true);
+    if (!found) {
+        return;
+    }
+    const List<std::string> written = rewrite(
+        *found, [&](ChunkPackData& pack) { replaceNamed(pack.chunkList, part, chunkNameOf); }, packNameOf, true);
     OpenNotification("RefreshedChunksInChunkPacks", listing(written));
 }
 
@@ -298,8 +309,11 @@ void LevelEditor::RefreshLevelsInCampaigns() {
                                                  "Couldn't load campaign data: ", [&](const CampaignData& campaign) {
                                                      return holdsNamed(campaign.levelList, name, levelNameOf);
                                                  });
+    if (!found) {
+        return;
+    }
     const List<std::string> written = rewrite(
-        found, [&](CampaignData& campaign) { replaceNamed(campaign.levelList, part, levelNameOf); }, campaignNameOf,
+        *found, [&](CampaignData& campaign) { replaceNamed(campaign.levelList, part, levelNameOf); }, campaignNameOf,
         true);
     OpenNotification("RefreshedLevelsInCampaigns", listing(written));
 }
@@ -315,8 +329,11 @@ void LevelEditor::RefreshChunkPacksInCampaigns() {
         "/Campaigns/", true, "Couldn't load campaign data: ", [&](const CampaignData& campaign) {
             return holdsNamed(campaign.chunkPackToCampaignList, name, packNameOf);
         });
+    if (!found) {
+        return;
+    }
     const List<std::string> written = rewrite(
-        found, [&](CampaignData& campaign) { replaceNamed(campaign.chunkPackToCampaignList, part, packNameOf); },
+        *found, [&](CampaignData& campaign) { replaceNamed(campaign.chunkPackToCampaignList, part, packNameOf); },
         campaignNameOf, true);
     OpenNotification("RefreshedChunkPacksInCampaigns", listing(written));
 }
@@ -425,10 +442,14 @@ Routine extractParts(Ref<LevelEditor> editor, List<Part> parts, std::string fold
             }
             co_await nextFrame();
         } else if (ownFolders && !ensureContentFolder(folder + part.name + "/")) {
+            // A part that could not be written is one not extracted, as much as one the player declined.
+            refused = true;
             continue;
         }
         if (writeContentFile(path, part.record, "Couldn't save: ")) {
             written.addOnce(part.name);
+        } else {
+            refused = true;
         }
     }
     setShown(editor->extraBackground, false);

@@ -137,6 +137,37 @@ TEST_F(LevelEditorFiles, EveryCellOfAFullLayerIsSaved) {
     EXPECT_EQ(chunk->spawnerList.size(), 32 * 32);
 }
 
+TEST_F(LevelEditorFiles, ATallChunksFirstRowAndALiquidOfAnOlderFileLandWhereTheyBelong) {
+    newChunk("5");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Wood");
+    editor->LeftClickAction(cell(editor->wallTiles, 0, 0));
+    editor->LeftClickAction(cell(editor->wallTiles, 1, 0));
+    const Shared<ChunkData> chunk = editor->SaveChunkData(false, false);
+    ASSERT_EQ(chunk->spawnerList.size(), 1);
+    EXPECT_EQ(chunk->spawnerList[0]->myScaleX, 2);
+    EXPECT_EQ(chunk->spawnerList[0]->myPosX, -448);
+    EXPECT_EQ(chunk->spawnerList[0]->myPosY, -961);
+    // Water kept on the first floor layer, as an older file has it, at column 3 and row 5.
+    const Shared<SpawnerBasic> water = makeShared<SpawnerBasic>();
+    water->spawnerType = "Floor";
+    water->spawnerName = "Water";
+    water->myPosX = -288;
+    water->myPosY = -641;
+    water->myScaleX = 1;
+    water->myScaleY = 1;
+    chunk->spawnerList.add(water);
+
+    newChunk("5");
+    editor->LoadChunkData(chunk, 0, 0, true, {});
+    EXPECT_TRUE(cell(editor->wallTiles, 0, 0)->tileFilled);
+    EXPECT_TRUE(cell(editor->wallTiles, 1, 0)->tileFilled);
+    EXPECT_FALSE(cell(editor->wallTiles, 0, 1)->tileFilled);
+    EXPECT_EQ(water->floorLayer, 1);
+    EXPECT_TRUE(cell(editor->floorTiles2, 3, 5)->tileFilled);
+    EXPECT_FALSE(cell(editor->floorTiles, 3, 5)->tileFilled);
+}
+
 TEST_F(LevelEditorFiles, NamesThatAreNoPlainFileNamesAreRefused) {
     newChunk("0");
     struct Row {

@@ -12,6 +12,7 @@
 #include "level/content/chunk_pack_data.h"
 #include "level/content/level_data.h"
 #include "level_editor_content_test.h"
+#include "menus/characters/save_character_data.h"
 #include "platform/steam_gog.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
@@ -203,6 +204,106 @@ TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtracte
     EXPECT_TRUE(engine::fileExists(root() + "/Chunks/Hut.dat"));
 }
 
+TEST_F(LevelEditorLists, ALevelPullsItsChunkFromItsFileRedrawsItAndOffersToSave) {
+    saveTown();
+    newChunk("0");
+    editor->LoadData("Hut");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Steel");
+    editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
+    type(editor->chunkNameField, "Hut");
+    editor->PressedSave();
+    editor->PressedYesButton();
+
+    enterLevelMode();
+    editor->LoadLevelData("Town", false);
+    // Hut lies on the level's cell (2, 2), sixteen tiles a cell.
+    EXPECT_FALSE(cell(editor->wallTiles, 40, 40)->tileFilled) << "the level holds the older copy";
+    editor->PressedRefreshChunks();
+    editor->PressedYesButton();
+    EXPECT_TRUE(cell(editor->wallTiles, 40, 40)->tileFilled);
+    EXPECT_TRUE(cell(editor->wallTiles, 35, 35)->tileFilled);
+    const Shared<ChunkData> hut =
+        editor->chunkDataLevelList.find([](const Shared<ChunkData>& chunk) { return chunk->chunkName == "Hut"; });
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->spawnerList.size(), 2);
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunks") + "\nHut.dat");
+    editor->PressedNotificationOK();
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoType, "Save");
+}
+
+TEST_F(LevelEditorLists, ACampaignsCharacterIsExtractedIntoANewFolderAndPulledBackFromIt) {
+    enterCampaignMode();
+    const Shared<SaveCharacterData> ace = makeShared<SaveCharacterData>();
+    ace->characterName = "Ace";
+    ace->bodyType = "Soldier";
+    editor->curCustomCharacterData2 = ace;
+    editor->PressedExtractCustomCharacters();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedCustomCharacters") + "\nAce.dat");
+    const Shared<SaveCharacterData> written = readFile<SaveCharacterData>("/CloudData/Characters/Ace/Ace.dat");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->bodyType, "Soldier");
+
+    written->bodyType = "Hacker";
+    engine::writeFile(root() + "/CloudData/Characters/Ace/Ace.dat", writeRecordStream(written));
+    editor->CloseNotification();
+    editor->PressedRefreshCustomCharacters();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->curCustomCharacterData2->bodyType, "Hacker");
+    EXPECT_FALSE(editor->curCustomCharacterData) << "an empty slot takes no character";
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedCustomCharacters") + "\nAce.dat");
+}
+
+TEST_F(LevelEditorLists, APushIntoAFolderThatCannotBeMadeEndsWithoutReportingItDone) {
+    saveHut();
+    const struct {
+        const char* folder;
+        void (LevelEditor::*push)();
+    } rows[] = {
+        {"/Levels", &LevelEditor::RefreshChunksInLevels},
+        {"/Campaigns", &LevelEditor::RefreshChunksInCampaigns},
+        {"/ChunkPacks", &LevelEditor::RefreshChunksInChunkPacks},
+    };
+    for (const auto& row : rows) {
+        // A file where the folder should be keeps the folder from being made.
+        engine::writeFile(root() + row.folder, "in the way");
+        editor->CloseNotification();
+        LoggedErrors errors;
+        (editor.get()->*row.push)();
+        EXPECT_FALSE(editor->notification->activeSelf()) << row.folder;
+        EXPECT_TRUE(errors.errors.contains("Could not create directory")) << row.folder;
+        engine::removeFile(root() + row.folder);
+    }
+}
+
+TEST_F(LevelEditorLists, ACampaignsPacksExtractIntoFoldersOfTheirOwnAndOneThatCannotSaysNoneWasExtracted) {
+    enterCampaignMode();
+    for (const char* name : {"Set", "Blocked"}) {
+        const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
+        pack->chunkPackName = name;
+        editor->curChunkPackToCampaignList.add(pack);
+    }
+    engine::makeFolder(root() + "/ChunkPacks/");
+    engine::writeFile(root() + "/ChunkPacks/Blocked", "in the way of its folder");
+    editor->PressedExtractChunkPacks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedChunkPacks") + "\nSet.dat");
+    const Shared<ChunkPackData> set = readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->chunkPackName, "Set");
+
+    editor->CloseNotification();
+    editor->curChunkPackToCampaignList.removeAt(0);
+    editor->PressedExtractChunkPacks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedNoChunkPacks"));
+}
+
 TEST_F(LevelEditorLists, ALevelOfBuiltInChunksHasNothingToExtract) {
     enterLevelMode();
     editor->PressedExtractChunks();
@@ -311,6 +412,26 @@ TEST_F(LevelEditorLists, AnUnreadableChunkForALevelCellChoosesNone) {
     EXPECT_FALSE(editor->loadedChunkData);
     EXPECT_EQ(textOf(editor->tileNameChunk), "");
     EXPECT_TRUE(errors.errors.contains("Couldn't load chunks data: Hut"));
+}
+
+TEST_F(LevelEditorLists, AChunkWhoseFileGoesByAnotherNameChoosesNoneForALevelCell) {
+    writeChunk("Hut");
+    writeChunk("Shed");
+    // Renamed by hand: the list shows the chunk by the name it holds, under which there is no file.
+    engine::movePath(root() + "/Chunks/Shed.dat", root() + "/Chunks/Moved.dat");
+    enterLevelMode();
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    pick("Hut");
+    ASSERT_TRUE(editor->loadedChunkData);
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    pick("Shed");
+    EXPECT_FALSE(editor->loadedChunkData) << "the chunk chosen before stays behind under the picked name";
+    EXPECT_EQ(textOf(editor->tileNameChunk), "");
+    const Ref<Label> label = componentOf<Label>(findBelow(editor->tileNameChunk->node()->parent(), "NameText"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text, "");
 }
 
 /// The player's files under a folder whose name holds an underscore.
