@@ -98,6 +98,11 @@ float newestLineHeight(const Chatlog& log, float width) {
 }
 
 NewestLinePlace newestLinePlace(const Chatlog& log) {
+    // The lobby's corner is narrower than the log's place during play: a strip of the whole width would run off the
+    // screen's edge there.
+    if (log.standsInLobbyPlace()) {
+        return {.width = kLobbyLogSize.x};
+    }
     const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
     const Ref<Node> panelNode =
         first && first->openedStatsScreen && first->statsScreen ? first->statsScreen->find("Image") : Ref<Node>();
@@ -142,7 +147,9 @@ void fitNewestLine(Chatlog& log, const NewestLinePlace& where) {
     const float width = where.width;
     const float textWidth = width - (kLogSize.x - kNewestTextWidth);
     const float height = newestLineHeight(log, width);
-    Widget(strip).size({width, height}).at(Align::Top, {(kLogSize.x - width) / 2, where.lift});
+    // A narrower strip keeps the right edge of the log's place.
+    const float logWidth = log.standsInLobbyPlace() ? kLobbyLogSize.x : kLogSize.x;
+    Widget(strip).size({width, height}).at(Align::Top, {(logWidth - width) / 2, where.lift});
     if (const Ref<Node> back = strip->find("Back")) {
         Widget(back).size({width, height});
     }

@@ -62,6 +62,7 @@ public:
 
     /// Moves the log into the character-select lobby's corner, or back to where it stood.
     void placeForLobby(bool lobby);
+    bool standsInLobbyPlace() const { return inLobbyPlace; }
 
     /// Whether the newest line shows now: for a while after it came in, while the big view is closed and no panel
     /// of the player's stands where it would.

@@ -943,6 +943,28 @@ TEST_F(CharacterSelectTest, InANetworkGamesLobbyTheChatLogCoversNoPanelAndGoesBa
     }
 }
 
+// Until the lobby's big view opens at the end of the select's pop-in, and on the phone while a list has put it away,
+// the newest line shows alone in the log's corner of the lobby: inside the log's width there, and so on the screen.
+TEST_F(CharacterSelectTest, TheNewestLineInANetworkGamesLobbyStaysInsideTheLogsCorner) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        openAtHomeBase({.edition = edition, .hostLan = 0});
+        runFrames(60);
+        Chatlog& log = *gc->chatLog;
+        log.setIsBigView(false);
+        log.chatlogTextOnce->text = "Welcome. Type /help for a list of commands.";
+        log.newestLineTimeLeft = 5;
+        runFrames(2);
+        const std::string where = edition == Edition::Phone ? "phone" : "desktop";
+        ASSERT_TRUE(log.newestLineGo->activeInHierarchy()) << where;
+        const Rect strip = log.newestLineGo->get<RectNode>()->screenRect();
+        const Rect place = log.node()->get<RectNode>()->screenRect();
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        EXPECT_TRUE(screen.contains(strip.min()) && screen.contains(strip.max() - Vec2(1, 1))) << where;
+        EXPECT_GE(strip.min().x, place.min().x - 1) << where;
+        EXPECT_LE(strip.max().x, place.max().x + 1) << where;
+    }
+}
+
 TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfTheEdition) {
     for (const bool chinese : {false, true}) {
         CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
