@@ -18,6 +18,7 @@
 #include "engine/net/wire.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/widgets/chatlog.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -983,6 +984,31 @@ TEST_F(HostileCommandsTest, AGuestAnnouncesOnlyItsOwnArrivalAndWin) {
         EXPECT_FALSE(contains(added, forged)) << key << ": " << added;
         EXPECT_TRUE(contains(added, own)) << key << ": " << added;
         EXPECT_TRUE(loggedWith("Announcement " + key + " from connection 42 names \"Hostess\""));
+    }
+}
+
+// A guest's line that names another player shows that player's name as it stands, angle brackets and all; the other
+// values of a line lose their tags.
+TEST_F(HostileCommandsTest, AGuestsLineKeepsThePlayerItNamesAsTypedAndStripsTheTagsOfTheRest) {
+    const std::string host = "Ho<b>st";
+    player->setPlayerUniqueID(host);
+    other->setPlayerUniqueID("Ana");
+    const struct {
+        std::string key, first, second, shown, gone;
+    } rows[] = {
+        {"DiedPlayer", host, "DeathMethod_<b>x", literalMarkup(host), "<b>x"},
+        {"KnockedOutPlayer", host, "DeathMethod_x", literalMarkup(host), "Hobst"},
+        {"RevivedAgent", host, "1", literalMarkup(host), "Hobst"},
+        {"LevelUp", "<b>9", "", "b9", "<b>"},
+    };
+    for (const auto& row : rows) {
+        const std::string before = gc->chatLog->chatlogText->text;
+        command(*other->objectMult, "ObjectMult.CmdSendChatAnnouncement(string,string,string,int)",
+                argumentsOf(row.key, row.first, row.second, 0));
+        runFrames(2);
+        const std::string added = gc->chatLog->chatlogText->text.substr(before.size());
+        EXPECT_TRUE(contains(added, row.shown)) << row.key << ": " << added;
+        EXPECT_FALSE(contains(added, row.gone)) << row.key << ": " << added;
     }
 }
 

@@ -391,7 +391,12 @@ void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string my
         }
         myMessage2 = playerUniqueID();
     }
-    RpcSendChatAnnouncement(myMessage, withoutTags(myMessage2), withoutTags(myMessage3), myMessage4);
+    // A player's name is set into every line as plain text, and shows as the player typed it; every other value
+    // goes into the markup as it stands, and loses its tags here.
+    const bool firstNamesAPlayer =
+        oneOf(myMessage, {"DiedPlayer", "KnockedOutPlayer", "RevivedAgent", "JoinedGame", "JoinedLevel", "WonGame"});
+    RpcSendChatAnnouncement(myMessage, firstNamesAPlayer ? myMessage2 : withoutTags(myMessage2),
+                            withoutTags(myMessage3), myMessage4);
 }
 
 // Receiving ---------------------------------------------------------------------------------------------------------
