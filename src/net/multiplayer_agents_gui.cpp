@@ -78,8 +78,8 @@ void setShown(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 std::string MultiplayerAgentsGUI::ColouredName(const Agent& agent) {
-    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" +
-           literalMarkup(agent.playerUniqueID()) + "</color>";
+    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" + ObjectMult::ListedName(agent) +
+           "</color>";
 }
 
 // Life of the panel

@@ -166,6 +166,33 @@ TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {
     EXPECT_NE(panel.agentGirdList[0]->agentName->text.find("port 7777"), std::string::npos);
 }
 
+// A guest is listed from the moment the host has made its player, before its identity, and so its name, has come:
+// its row and the host's "/kick" list say that it is still joining, where they showed its colour with no name, and
+// it is listed by name once that has come.
+TEST_F(PlayerListTest, AGuestWhoseNameHasNotComeIsListedAsJoiningUntilItComes) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->sessionDataBig->multGameType = "LAN";
+    const Ref<Agent> guest = gc->player(2);
+    name(guest, "", 0);
+    const std::string colour = "<color=" + ObjectMult::GetChatPlayerColor(guest->playerColor()) + ">";
+    const std::string joining = text("Connecting");
+    ASSERT_FALSE(joining.empty());
+    const auto kickList = [&] {
+        gc->chatLog->ResetChatlog();
+        gc->playerAgent->objectMult->ShowChatCommand("/kick");
+        return gc->chatLog->chatlogText->text;
+    };
+    runFrames(2);
+    EXPECT_EQ(panel.agentGirdList[1]->agentName->text, colour + joining + "</color>");
+    EXPECT_TRUE(contains(kickList(), colour + std::to_string(guest->playerColor()) + ". " + joining + "</color>"))
+        << kickList();
+
+    name(guest, "Bea", kBeaId);
+    runFrames(2);
+    EXPECT_EQ(panel.agentGirdList[1]->agentName->text, colour + "Bea</color>");
+    EXPECT_TRUE(contains(kickList(), colour + std::to_string(guest->playerColor()) + ". Bea</color>")) << kickList();
+}
+
 TEST_F(PlayerListTest, TheLanHostsRowHoldsItsNameAndWhereToJoinAboveItsIdWithoutCovering) {
     MultiplayerAgentsGUI& panel = showAsHost();
     gc->sessionDataBig->multGameType = "LAN";
