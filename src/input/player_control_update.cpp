@@ -62,11 +62,12 @@ bool onMenu() {
     return gc->mainGUI->menuGUI && gc->mainGUI->menuGUI->onMenu;
 }
 
-/// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame, and a
-/// one-button notice or the player list's confirmation takes the keys and the pads to answer it: while one stands the
-/// players stand still and their buttons reach nothing behind it.
+/// The cloud-archive panel stands over a running home base and reads every pad and the arrows for its frame, a
+/// one-button notice or the player list's confirmation takes the keys and the pads to answer it, and the player list
+/// takes them while they have one of its buttons selected: meanwhile the players stand still and their buttons reach
+/// nothing behind it.
 bool heldByAWindow() {
-    return ArchivesManage::isOpen() || YesNoPopupOneBtn::holdsInput() || MultiplayerAgentsGUI::confirmationHoldsInput();
+    return ArchivesManage::isOpen() || YesNoPopupOneBtn::holdsInput() || MultiplayerAgentsGUI::holdsInput();
 }
 
 bool chatting() {

@@ -14,7 +14,9 @@
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "hud/widgets/chatlog.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "menus/menu_gui.h"
 #include "menus/menu_steps.h"
 #include "net/mobile_lan_host_info.h"
 #include "net/network_connection.h"
@@ -76,8 +78,8 @@ void setShown(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 std::string MultiplayerAgentsGUI::ColouredName(const Agent& agent) {
-    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" +
-           literalMarkup(agent.playerUniqueID()) + "</color>";
+    return "<color=" + ObjectMult::GetChatPlayerColor(agent.playerColor()) + ">" + ObjectMult::ListedName(agent) +
+           "</color>";
 }
 
 // Life of the panel
@@ -146,7 +148,11 @@ void MultiplayerAgentsGUI::MainSizeHeight(float height) {
 }
 
 void MultiplayerAgentsGUI::onUpdate() {
-    answerConfirmationByKeys();
+    const Vec2 step = stepAsked(confirmationPadHeld);
+    answerConfirmationByKeys(step);
+    if (!confirmationHoldsInput()) {
+        browseByKeys(step);
+    }
     const float dt = Time::unscaledDeltaTime();
     if (showUp) {
         // Players come and go while the sheet is open, and a newcomer's agent and name may reach this peer well after
@@ -169,23 +175,29 @@ bool MultiplayerAgentsGUI::confirmationHoldsInput() {
 /// It comes up with its Cancel selected; the arrows, a pad's d-pad or stick step between its two answers, Return or a
 /// pad's confirm presses the selected one, and Escape or a pad's back cancels. The press that opened it answers
 /// nothing.
-void MultiplayerAgentsGUI::answerConfirmationByKeys() {
+void MultiplayerAgentsGUI::answerConfirmationByKeys(Vec2 step) {
     const bool up = okWindow && okWindow->activeInHierarchy();
-    const Vec2 step = stepAsked(confirmationPadHeld);
     const Ref<Node> selected = engine::UiEvents::selected();
     const bool ownSelection = up && selected && selected->isChildOf(okWindow);
     if (!up) {
         if (confirmationUp) {
             confirmationClosedFrame = Time::frameCount();
             if (okWindow && selected && selected->isChildOf(okWindow)) {
-                engine::UiEvents::select({});
+                // Back to the button that asked, when the keys asked.
+                engine::UiEvents::select(confirmationAskedFrom && confirmationAskedFrom->activeInHierarchy()
+                                             ? confirmationAskedFrom
+                                             : Ref<Node>());
             }
         }
+        confirmationAskedFrom = {};
         confirmationUp = false;
         return;
     }
     const Ref<Node> cancel = okWindow->find("CancelButton");
     if (!confirmationUp || !ownSelection) {
+        if (!confirmationUp && selected && selected->isChildOf(node()) && !selected->isChildOf(okWindow)) {
+            confirmationAskedFrom = selected;
+        }
         confirmationUp = true;
         if (cancel) {
             engine::UiEvents::select(cancel);
@@ -193,9 +205,11 @@ void MultiplayerAgentsGUI::answerConfirmationByKeys() {
         return;
     }
     if (engine::Input::buttonDown("Cancel") || anyPadWentDown(engine::PadControl::B)) {
-        engine::UiEvents::select({});
+        const Ref<Node> back = confirmationAskedFrom;
+        engine::UiEvents::select(back && back->activeInHierarchy() ? back : Ref<Node>());
         setShown(okWindow, false);
         confirmationUp = false;
+        confirmationAskedFrom = {};
         confirmationClosedFrame = Time::frameCount();
         return;
     }
@@ -206,6 +220,110 @@ void MultiplayerAgentsGUI::answerConfirmationByKeys() {
     }
     if (step.x != 0 && okButton && cancel) {
         engine::UiEvents::select(selected == cancel ? okButton->node() : cancel);
+    }
+}
+
+bool MultiplayerAgentsGUI::holdsInput() {
+    if (confirmationHoldsInput() || listLeftFrame == Time::frameCount()) {
+        return true;
+    }
+    const Ref<MultiplayerAgentsGUI> panel = instance;
+    const Ref<Node> selected = engine::UiEvents::selected();
+    return panel && selected && panel->node()->activeInHierarchy() && selected->isChildOf(panel->node());
+}
+
+namespace {
+
+/// The buttons of a page; not its scroll bars.
+bool isPageButton(const Ref<Selectable>& control) {
+    return control && control->node()->get<Button>();
+}
+
+/// The first button of a page, in the order of the scene: the first row's, else the way to the other page.
+Ref<Selectable> firstPageButton(const Ref<Node>& page) {
+    for (const Ref<Selectable> control : page ? page->getAllInChildren<Selectable>() : List<Ref<Selectable>>()) {
+        if (usableControl(control) && isPageButton(control)) {
+            return control;
+        }
+    }
+    return {};
+}
+
+/// Something else has the keys: the chat's line, a menu, or a control of another window.
+bool keysElsewhere(const Ref<Node>& selected) {
+    const bool chatting = gc->chatLog && gc->chatLog->chatting;
+    const bool onMenu = gc->menuGUI && gc->menuGUI->onMenu;
+    return chatting || onMenu || selected;
+}
+
+}  // namespace
+
+void MultiplayerAgentsGUI::selectInList(const Ref<Selectable>& control) {
+    if (!control) {
+        engine::UiEvents::select({});
+        listLeftFrame = Time::frameCount();
+        return;
+    }
+    engine::UiEvents::setMouseAside();
+    engine::UiEvents::select(control->node());
+    // A row out of the page's view scrolls in, as far as its frame reaches.
+    const Ref<ScrollView> view = displayMode == 1 ? banScroll : agentScroll;
+    Ref<Node> row = control->node();
+    while (row && row->parent() && row->parent() != nodeOf(view ? view->content : Ref<RectNode>())) {
+        row = row->parent();
+    }
+    if (view && row && row->parent()) {
+        view->reveal(componentOf<RectNode>(row));
+    }
+}
+
+void MultiplayerAgentsGUI::browseByKeys(Vec2 step) {
+    const Ref<Node> selected = engine::UiEvents::selected();
+    const bool inList = selected && selected->isChildOf(node());
+    const Ref<Node> page = displayMode == 1 ? nodeOf(banRect) : nodeOf(mainRect);
+    if (!showUp || !page) {
+        if (inList) {
+            selectInList({});
+        }
+        return;
+    }
+    if (!inList) {
+        // The list stands right of the sheet: a step right goes into it.
+        if (step.x > 0 && !keysElsewhere(selected)) {
+            if (const Ref<Selectable> first = firstPageButton(page)) {
+                selectInList(first);
+            }
+        }
+        return;
+    }
+    const Ref<Selectable> from = selected->get<Selectable>();
+    // A page that changed, or a button that went (a guest who left, a player unbanned), hands on to the first button.
+    if (!selected->isChildOf(page) || !usableControl(from)) {
+        selectInList(firstPageButton(page));
+        return;
+    }
+    if (engine::Input::buttonDown("Cancel") || anyPadWentDown(engine::PadControl::B)) {
+        if (displayMode == 1) {
+            DisplayMode(0);
+            selectInList(quitRootMain ? quitRootMain->get<Selectable>() : Ref<Selectable>());
+            listLeftFrame = Time::frameCount();
+        } else {
+            selectInList({});
+        }
+        return;
+    }
+    if (engine::Input::buttonDown("Submit") || anyPadWentDown(engine::PadControl::A)) {
+        engine::UiEvents::submit(selected);
+        listLeftFrame = Time::frameCount();
+        return;
+    }
+    if (step.x == 0 && step.y == 0) {
+        return;
+    }
+    if (const Ref<Selectable> next = nearestControlToward(page, from, step, isPageButton)) {
+        selectInList(next);
+    } else if (step.x < 0) {
+        selectInList({});
     }
 }
 

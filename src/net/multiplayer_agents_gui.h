@@ -64,6 +64,8 @@ public:
     /// While the confirmation stands, and in the frame it went, the keys and the pads are its own: what lies behind it
     /// reads none of their presses, so the press that answers it does nothing more.
     static bool confirmationHoldsInput();
+    /// The same, and while the keys or the pads have a button of the list selected, and in the frame they left it.
+    static bool holdsInput();
 
     void onCreate() override;
     void onDestroy() override;
@@ -112,13 +114,22 @@ private:
     void moveShown(float dt);
     void moveHidden(float dt);
     /// The keys and the pads answer the confirmation as they answer the menus' questions.
-    void answerConfirmationByKeys();
+    void answerConfirmationByKeys(Vec2 step);
+    /// The keys and the pads reach the list's buttons: a step right from the sheet enters the page, the arrows step
+    /// between its buttons, Return or a pad's confirm presses one, and Escape or a pad's back goes back a page, or from
+    /// the player page out to the sheet.
+    void browseByKeys(Vec2 step);
+    /// Selects a button of the page, scrolled into view; none leaves the list.
+    void selectInList(const Ref<Selectable>& control);
 
     float mainSizeHeight = 160;
     /// The confirmation stood in the last frame; where the pads pointed then.
     bool confirmationUp = false;
     Vec2 confirmationPadHeld;
     static inline int confirmationClosedFrame = -1;
+    static inline int listLeftFrame = -1;
+    /// The list's button that the keys had selected when the confirmation came up, to go back to after it.
+    Ref<Node> confirmationAskedFrom;
     /// What `listedPlayers` gave when the rows were last filled.
     List<std::string> shownPlayers;
 };

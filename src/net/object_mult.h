@@ -217,6 +217,9 @@ public:
     void ShowChatMessagePersonal(std::string myMessage);
     void ShowChatCommand(std::string myMessage);
     static std::string GetChatPlayerColor(int myPlayerColor);
+    /// A player's name as the lists and the chat show it, its markup shown as text: the name it goes by, or, before
+    /// that has come (a guest whose identity is still on its way), the game's word for a join in progress.
+    static std::string ListedName(const Agent& player);
     void CmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4);
     void RpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4);
     void CmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID);

@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "platform/store_keyboard.h"
 
 namespace gorvanth {
 namespace {
@@ -301,7 +302,9 @@ void StandInStore::poll() {
 
 bool StandInStore::showGamepadTextInput(std::string title, std::uint32_t maxCharacters, std::string current) {
     ++calls;
-    gamepadEntry = GamepadEntry{.title = std::move(title), .maxCharacters = maxCharacters, .text = std::move(current)};
+    gamepadEntry = GamepadEntry{.title = title, .maxCharacters = maxCharacters, .text = current};
+    // The overlay's keyboard, in which a player on a pad types the text.
+    StoreKeyboard::Open(std::move(title), maxCharacters, std::move(current));
     return true;
 }
 
@@ -320,6 +323,7 @@ void StandInStore::finishGamepadEntry(std::optional<std::string> typed) {
         return;
     }
     gamepadEntry.reset();
+    StoreKeyboard::Close();
     submittedText_ = typed.value_or("");
     if (gamepadDismissed_) {
         gamepadDismissed_(typed.has_value());

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "hud/main_gui.h"
 #include "hud/widgets/chatlog.h"
 #include "menus/menu_gui.h"
 #include "net/multiplayer_agents_gui.h"
@@ -163,6 +164,33 @@ TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {
     EXPECT_FALSE(panel.agentGirdList[1]->hostRoot->activeSelf());
     // The host's own row tells the others where to join.
     EXPECT_NE(panel.agentGirdList[0]->agentName->text.find("port 7777"), std::string::npos);
+}
+
+// A guest is listed from the moment the host has made its player, before its identity, and so its name, has come:
+// its row and the host's "/kick" list say that it is still joining, where they showed its colour with no name, and
+// it is listed by name once that has come.
+TEST_F(PlayerListTest, AGuestWhoseNameHasNotComeIsListedAsJoiningUntilItComes) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->sessionDataBig->multGameType = "LAN";
+    const Ref<Agent> guest = gc->player(2);
+    name(guest, "", 0);
+    const std::string colour = "<color=" + ObjectMult::GetChatPlayerColor(guest->playerColor()) + ">";
+    const std::string joining = text("Connecting");
+    ASSERT_FALSE(joining.empty());
+    const auto kickList = [&] {
+        gc->chatLog->ResetChatlog();
+        gc->playerAgent->objectMult->ShowChatCommand("/kick");
+        return gc->chatLog->chatlogText->text;
+    };
+    runFrames(2);
+    EXPECT_EQ(panel.agentGirdList[1]->agentName->text, colour + joining + "</color>");
+    EXPECT_TRUE(contains(kickList(), colour + std::to_string(guest->playerColor()) + ". " + joining + "</color>"))
+        << kickList();
+
+    name(guest, "Bea", kBeaId);
+    runFrames(2);
+    EXPECT_EQ(panel.agentGirdList[1]->agentName->text, colour + "Bea</color>");
+    EXPECT_TRUE(contains(kickList(), colour + std::to_string(guest->playerColor()) + ". Bea</color>")) << kickList();
 }
 
 TEST_F(PlayerListTest, TheLanHostsRowHoldsItsNameAndWhereToJoinAboveItsIdWithoutCovering) {
@@ -412,6 +440,98 @@ TEST_F(PlayerListTest, TheKeysAndAPadAnswerTheConfirmationOnThePhone) {
         EXPECT_FALSE(gc->menuGUI->onMenu) << "the pause menu opened behind it";
         EXPECT_EQ(selected(), "nothing");
     }
+}
+
+// On the phone the keys and a pad reach every button of the list, where only a finger could: a step right goes from
+// the sheet into the list, the arrows or the d-pad step between its buttons, Return or the pad's confirm presses one
+// (a kick or a ban asks first and, answered, gives the selection back), the way to the ban page leads to its unbans,
+// and back goes a page back and then out of the list, opening no pause menu.
+TEST_F(PlayerListTest, TheKeysAndAPadReachKickBanAndTheBanPageOnThePhone) {
+    MultiplayerAgentsGUI& panel = showAsHost(Edition::Phone);
+    gc->mainGUI->ShowCharacterSheet();
+    runFrames(30);
+    ASSERT_TRUE(panel.showUp);
+    constexpr int kPad = 6;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const auto key = [&](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(1);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFrames(2);
+    };
+    const auto pad = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(1);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    const auto selected = [] {
+        const Ref<Node> node = engine::UiEvents::selected();
+        return node ? node->name : "nothing";
+    };
+    const auto selectedRow = [&] {
+        const Ref<Node> node = engine::UiEvents::selected();
+        for (const Ref<BanUnitGUI> unit : panel.banUnits) {
+            if (node && node->isChildOf(unit->node())) {
+                return unit->index;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(selected(), "nothing");
+    key(engine::Key::RightArrow);
+    EXPECT_EQ(selected(), "KickButton") << "the guest's row has the first button";
+    EXPECT_TRUE(MultiplayerAgentsGUI::holdsInput());
+    pad(engine::PadControl::DPadRight);
+    EXPECT_EQ(selected(), "BanButton");
+    pad(engine::PadControl::DPadDown);
+    EXPECT_EQ(selected(), "BanButton") << "nothing below the guest's row yet";
+    pad(engine::PadControl::A);
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okText->text, text("MulHostBan2"));
+    EXPECT_EQ(panel.banUserId, kBeaId);
+    EXPECT_EQ(selected(), "CancelButton");
+    pad(engine::PadControl::B);
+    EXPECT_FALSE(panel.okWindow->activeSelf());
+    EXPECT_EQ(selected(), "BanButton") << "the answer gives the selection back to the button that asked";
+    key(engine::Key::LeftArrow);
+    key(engine::Key::Return);
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okText->text, text("MulHostKick2"));
+    EXPECT_EQ(panel.kickUserId, kBeaId);
+    key(engine::Key::Escape);
+    EXPECT_EQ(selected(), "KickButton");
+
+    gc->sessionDataBig->banDictionary.set(601, "Cy");
+    gc->sessionDataBig->banDictionary.set(602, "Di");
+    panel.RefreashAgents();
+    runFrames(2);
+    key(engine::Key::DownArrow);
+    EXPECT_EQ(selected(), "QuitRootMain");
+    key(engine::Key::Return);
+    EXPECT_EQ(panel.DisplayMode(), 1);
+    runFrames(1);
+    EXPECT_EQ(selectedRow(), 0) << "the ban page comes up with its first unban";
+    pad(engine::PadControl::DPadDown);
+    EXPECT_EQ(selectedRow(), 1);
+    pad(engine::PadControl::A);
+    ASSERT_TRUE(panel.okWindow->activeSelf());
+    EXPECT_EQ(panel.okName->text, "Di");
+    pad(engine::PadControl::DPadLeft);
+    pad(engine::PadControl::A);
+    EXPECT_FALSE(gc->sessionDataBig->banDictionary.contains(602));
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.contains(601));
+    runFrames(1);
+    EXPECT_EQ(selectedRow(), 0) << "the unbanned row takes no more presses: the first usable one has the selection";
+
+    pad(engine::PadControl::B);
+    EXPECT_EQ(panel.DisplayMode(), 0);
+    EXPECT_EQ(selected(), "QuitRootMain");
+    key(engine::Key::Escape);
+    EXPECT_EQ(selected(), "nothing") << "back from the player page leaves the list";
+    EXPECT_FALSE(MultiplayerAgentsGUI::holdsInput());
+    EXPECT_FALSE(gc->menuGUI->onMenu) << "the pause menu opened behind it";
+    EXPECT_TRUE(panel.showUp);
 }
 
 }  // namespace

@@ -47,9 +47,8 @@ std::string nameSuffix(const Agent& player) {
     return real.empty() || real == "E_" ? std::string() : " (" + literalMarkup(real) + ")";
 }
 
-/// The name that the player gave itself, shown as it stands: a tag in it restyles and hides nothing of the line.
 std::string nameOf(const Agent& player) {
-    return player.objectMult ? literalMarkup(player.objectMult->playerUniqueID()) : std::string();
+    return ObjectMult::ListedName(player);
 }
 
 /// The list that "/kick" and "/ban" show: every other player by colour number. A room server's own hidden player is
@@ -235,6 +234,16 @@ std::string inviteByNameOrNumber(ObjectMult& self, const std::string& message) {
 }
 
 }  // namespace
+
+// Names -------------------------------------------------------------------------------------------------------------
+
+/// The name that the player gave itself, shown as it stands: a tag in it restyles and hides nothing of the line. A
+/// player is named by its identity, which a guest sends once its game has started its player; until it arrives the
+/// host already lists that guest by its colour, and an empty name would leave the colour's number standing alone.
+std::string ObjectMult::ListedName(const Agent& player) {
+    const std::string name = player.objectMult ? player.objectMult->playerUniqueID() : std::string();
+    return name.empty() ? T("Connecting") : literalMarkup(name);
+}
 
 // Colours -----------------------------------------------------------------------------------------------------------
 

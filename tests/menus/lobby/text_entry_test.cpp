@@ -5,10 +5,13 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "platform/store_keyboard.h"
 #include "platform/store_service.h"
 #include "support/game_test.h"
 #include "support/stand_in_store.h"
@@ -86,6 +89,59 @@ TEST_F(TextEntryTest, ALinuxBuildDropsTheLettersItsFontsLackFromEveryLobbyField)
         typedInto->setText("4\u011f2");
         EXPECT_EQ(typedInto->text(), "42") << typedInto->node()->name;
     }
+}
+
+// The stand-in store's overlay is a keyboard on the screen, which a pad alone can type on: the d-pad steps between its
+// keys, the confirm types the selected one, X deletes, Y shifts, and Start gives the text to the field, at most as
+// long as the field's kind allows; the back cancels and leaves the field as it was. Closed, the menu takes the pad.
+TEST_F(TextEntryTest, APadTypesOnTheStandInStoresKeyboardAndTheFieldTakesTheText) {
+    openHostPanel(Edition::Desktop);
+    StandInStore& store = installStandInStore(dataFolder() + "/Store");
+    menu().ListenToOverlayKeyboard();
+    field("HostNameField")->setText("Old");
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const auto pad = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(1);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+
+    pressOn("HostNameButton");
+    runFrames(2);
+    ASSERT_TRUE(StoreKeyboard::isOpen());
+    ASSERT_TRUE(menu().accessingVirtualKeyboard);
+    pad(engine::PadControl::X);
+    pad(engine::PadControl::DPadDown);
+    pad(engine::PadControl::DPadDown);
+    pad(engine::PadControl::DPadRight);
+    pad(engine::PadControl::DPadRight);
+    pad(engine::PadControl::Y);
+    pad(engine::PadControl::A);
+    pad(engine::PadControl::Y);
+    pad(engine::PadControl::DPadUp);
+    pad(engine::PadControl::A);
+    for (int press = 0; press < 12; ++press) {
+        pad(engine::PadControl::A);
+    }
+    EXPECT_EQ(field("HostNameField")->text(), "Old") << "nothing reaches the field before Done";
+    pad(engine::PadControl::Start);
+    EXPECT_FALSE(StoreKeyboard::isOpen());
+    EXPECT_EQ(field("HostNameField")->text(), "OlDeeeeeeeee") << "a game's name holds 12 characters";
+    runFrames(2);
+    EXPECT_FALSE(menu().accessingVirtualKeyboard) << "the menu takes the pad again";
+
+    pressOn("HostNameButton");
+    runFrames(2);
+    ASSERT_TRUE(StoreKeyboard::isOpen());
+    pad(engine::PadControl::A);
+    pad(engine::PadControl::B);
+    EXPECT_FALSE(StoreKeyboard::isOpen());
+    EXPECT_EQ(field("HostNameField")->text(), "OlDeeeeeeeee") << "a cancelled entry changes nothing";
+    EXPECT_FALSE(store.gamepadEntry);
+    runFrames(2);
+    EXPECT_FALSE(menu().accessingVirtualKeyboard);
 }
 
 }  // namespace
