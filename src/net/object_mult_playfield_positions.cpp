@@ -25,15 +25,24 @@ constexpr float kDeadReportInterval = 0.1f;
 /// What the hub keeps as the melee opponent number of an opponent that is no player; a lane reads -1 as 255.
 constexpr int kOpponentNoPlayer = 255;
 constexpr int kLastRunId = 10000;
+constexpr int kRunIdSeed = 1;
 
 float distance2D(Vec2 a, Vec2 b) {
     return (a - b).length();
 }
 
+/// Run ids only tell runs apart, so they come from a generator of their own. The server starts a run when a
+/// client's report arrives, and a draw from the game's shared generator then would move every later number of the
+/// game's rules with the network's timing.
+Random& runIds() {
+    static Random generator(kRunIdSeed);
+    return generator;
+}
+
 }  // namespace
 
 int ObjectMultPlayfield::drawRunId() const {
-    return gc->loadComplete ? rng::range(0, kLastRunId) : 0;
+    return gc->loadComplete ? runIds().range(0, kLastRunId) : 0;
 }
 
 Vec2 ObjectMultPlayfield::blended(Vec2 current, Vec2 published) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/random.h"
 #include "net/network_transform.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
@@ -111,6 +112,26 @@ TEST_F(PlayfieldPositionsTest, TheServerFollowsTheClientThatDrivesAnNPC) {
 
     base->StopGiveClientControl(false);
     EXPECT_FALSE(base->clientHasControl);
+}
+
+// The server hands an NPC to a client whenever that client's report comes in, and a client eases a thing back
+// whenever a hit lands: neither may take numbers from the game's own sequence, or the rules of every later frame
+// would follow the network's timing.
+TEST_F(PlayfieldPositionsTest, SmoothingAndControlRunsDrawNoNumberOfTheGamesOwn) {
+    ASSERT_TRUE(gc->loadComplete) << "ids are drawn only once the level has loaded";
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "client");
+        online(server);
+        cop->oma->NetworkmultPos(from(1));
+        Random expected = rng::shared();
+        base->start(base->StartLerpingPosition(false), "StartLerpingPosition");
+        base->start(base->GiveClientControl(gc->playerAgent), "GiveClientControl");
+        ASSERT_TRUE(base->clientHasControl) << "the report is close enough to take over at once";
+        EXPECT_EQ(rng::shared().next(), expected.next());
+        EXPECT_GE(base->currentLerp, 0);
+        EXPECT_LT(base->currentLerp, 10000);
+        base->RevertAllVars();
+    }
 }
 
 }  // namespace
