@@ -8,6 +8,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/preferences.h"
 #include "engine/net/transport.h"
 #include "engine/render/renderer.h"
@@ -313,6 +315,34 @@ TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOthe
     EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), "");
     EXPECT_FALSE(menu().connecting->activeSelf());
     EXPECT_EQ(notification(), "");
+}
+
+// On the phone a finger that scrolls the list may start on a row: lifted more than 40 units above or below where it
+// came down, it joins nothing; lifted nearer, it joins the row's room.
+TEST_F(GameBrowserTest, OnThePhoneAFingerThatScrollsTheListJoinsNoRoom) {
+    openBrowser(Edition::Phone);
+    for (const auto& [moved, joins] : {std::pair{50.0F, false}, std::pair{30.0F, true}}) {
+        SCOPED_TRACE(moved);
+        menu().RefreshMatches();
+        answer(1, {room("Open", 2, 5)});
+        runFrames(2);
+        ASSERT_EQ(shownRows(), 1);
+        const Ref<Node> row = menu().matchListingArray[0]->node();
+        const Vec2 at = middleOf(row);
+        const float units = row->worldScale().y;
+        prefs::setString("lastJoinedLobbyName", "");
+        for (const auto& [phase, offset] :
+             {std::pair{engine::TouchPhase::Began, 0.0F}, std::pair{engine::TouchPhase::Moved, moved / 2},
+              std::pair{engine::TouchPhase::Ended, moved}}) {
+            engine::Input::post(
+                engine::TouchEvent{.finger = 1, .phase = phase, .position = at + Vec2{0, offset * units}});
+            runFrames(3);
+        }
+        runFor(1s);
+        EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), joins ? "Open" : "");
+        menu().CloseConnecting();
+        menu().PressedOKButton();
+    }
 }
 
 TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {
