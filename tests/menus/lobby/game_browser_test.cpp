@@ -20,13 +20,16 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/web/http.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "net/game_listing.h"
 #include "net/relay_room.h"
 #include "platform/qelv_config.h"
+#include "platform/services_link.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -343,6 +346,38 @@ TEST_F(GameBrowserTest, OnThePhoneAFingerThatScrollsTheListJoinsNoRoom) {
         menu().CloseConnecting();
         menu().PressedOKButton();
     }
+}
+
+// A search by title goes through the text check first. Of two searches in quick succession only the later one's
+// answer becomes the title the list is asked for, even when the earlier one's answer comes last; a search of blanks
+// is not checked at all.
+TEST_F(GameBrowserTest, OnlyTheLatestSearchsCheckedTextBecomesTheTitleTheListIsAskedFor) {
+    const auto moderation = [](std::string mode, std::string delay) {
+        const auto sent =
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/control"),
+                        .body = Http::formBody({{"service", "moderation"}, {"mode", mode}, {"delay", delay}})});
+        ASSERT_TRUE(runFramesUntil([&] { return sent->finished(); }));
+    };
+    openBrowser();
+    const int before = menu().refreshCommand;
+    menu().multFilterSpecificTitle = "  ";
+    menu().RefreshMatchesWith7152Check();
+    EXPECT_EQ(menu().multFilterSpecificTitle, "  ") << "blanks are sent unchecked";
+    EXPECT_NE(menu().refreshCommand, before);
+
+    moderation("slow", "1");
+    menu().multFilterSpecificTitle = "idiot den";
+    menu().RefreshMatchesWith7152Check();
+    runFramesUntil([] { return false; }, 0.3s);
+    moderation("up", "0");
+    menu().multFilterSpecificTitle = "cheese";
+    menu().RefreshMatchesWith7152Check();
+    const int asked = menu().refreshCommand;
+    ASSERT_TRUE(runFramesUntil([&] { return menu().refreshCommand != asked; }, 3s)) << "the later search is answered";
+    EXPECT_EQ(menu().multFilterSpecificTitle, "cheese");
+    runFramesUntil([] { return false; }, 1.5s);
+    EXPECT_EQ(menu().multFilterSpecificTitle, "cheese") << "the earlier search's late answer is dropped";
 }
 
 TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {
