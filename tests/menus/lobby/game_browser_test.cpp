@@ -380,6 +380,31 @@ TEST_F(GameBrowserTest, OnlyTheLatestSearchsCheckedTextBecomesTheTitleTheListIsA
     EXPECT_EQ(menu().multFilterSpecificTitle, "cheese") << "the earlier search's late answer is dropped";
 }
 
+// The side keys on the search row switch a store's search between room names and host names, which empties it. The
+// relay's lobby knows rooms by their names alone: there they leave the search as it is.
+TEST_F(GameBrowserTest, TheSideKeysOnTheSearchRowSwitchOnlyAStoresSearch) {
+    for (const bool store : {false, true}) {
+        SCOPED_TRACE(store ? "store" : "relay");
+        openBrowser();
+        gc->sessionDataBig->usingSteam = store;
+        const Ref<Node> search = findBelow(menu().multiplayerJoinContent, "MultFilterSpecific");
+        const Ref<InputField> field = componentOf<InputField>(findBelow(search, "ClientPlayerNameField"));
+        field->setText("den");
+        menu().AddMultFilterSpecific();
+        menu().setCurrentSelect(search->get<Selectable>());
+        runFrames(2);
+        for (const bool down : {true, false}) {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::LeftArrow, .down = down});
+            runFrames(2);
+        }
+        EXPECT_EQ(field->text(), store ? "" : "den");
+        EXPECT_EQ(menu().multFilterSpecificIsHost, store);
+        if (!store) {
+            EXPECT_EQ(menu().multFilterSpecificTitle, "den");
+        }
+    }
+}
+
 TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {
     openBrowser();
     const char* up[] = {"PasswordProtected", "NumPlayers", "GameName", "HostName", "VersionNum", "None"};
