@@ -7,6 +7,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "core/session_data_big.h"
 #include "engine/base/log.h"
 #include "engine/math/scalar.h"
 #include "engine/ui/label.h"
@@ -156,7 +157,6 @@ constexpr Setting kSettings[] = {
     {.name = "TwitchTraitsButton", .right = &MenuGUI::PressedIncreaseTwitchTraits},
     {.name = "TwitchLevelFeelingsButton", .right = &MenuGUI::PressedIncreaseTwitchLevelFeelings},
     {.name = "TwitchRewardsButton", .right = &MenuGUI::PressedIncreaseTwitchRewards},
-    {.name = "MultFilterSpecific", .right = &MenuGUI::PressedIncreaseMultFilterSpecific},
     {.name = "peace", .right = &MenuGUI::PressedPeaceMenus},
     {.name = "MoveInertia", .right = &MenuGUI::PressedMoveInertiaMenus},
     {.name = "FriendButton", .right = &MenuGUI::PressedFriendButtonMenus},
@@ -217,6 +217,14 @@ struct SidewaysMove {
         if (name == "PlayerNumButton") {
             menu.PressedIncreasePlayerNum();
             playMenuMove();
+            return true;
+        }
+        if (name == "MultFilterSpecific") {
+            // Only a store's lobbies are searched by their host's name as well as by their own; elsewhere the side
+            // keys leave the search as it is.
+            if (gc->sessionDataBig->usingSteam) {
+                menu.PressedIncreaseMultFilterSpecific();
+            }
             return true;
         }
         return false;

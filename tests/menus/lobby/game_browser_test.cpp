@@ -8,6 +8,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/preferences.h"
 #include "engine/net/transport.h"
 #include "engine/render/renderer.h"
@@ -18,13 +20,16 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/web/http.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "net/game_listing.h"
 #include "net/relay_room.h"
 #include "platform/qelv_config.h"
+#include "platform/services_link.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -313,6 +318,91 @@ TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOthe
     EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), "");
     EXPECT_FALSE(menu().connecting->activeSelf());
     EXPECT_EQ(notification(), "");
+}
+
+// On the phone a finger that scrolls the list may start on a row: lifted more than 40 units above or below where it
+// came down, it joins nothing; lifted nearer, it joins the row's room.
+TEST_F(GameBrowserTest, OnThePhoneAFingerThatScrollsTheListJoinsNoRoom) {
+    openBrowser(Edition::Phone);
+    for (const auto& [moved, joins] : {std::pair{50.0F, false}, std::pair{30.0F, true}}) {
+        SCOPED_TRACE(moved);
+        menu().RefreshMatches();
+        answer(1, {room("Open", 2, 5)});
+        runFrames(2);
+        ASSERT_EQ(shownRows(), 1);
+        const Ref<Node> row = menu().matchListingArray[0]->node();
+        const Vec2 at = middleOf(row);
+        const float units = row->worldScale().y;
+        prefs::setString("lastJoinedLobbyName", "");
+        for (const auto& [phase, offset] :
+             {std::pair{engine::TouchPhase::Began, 0.0F}, std::pair{engine::TouchPhase::Moved, moved / 2},
+              std::pair{engine::TouchPhase::Ended, moved}}) {
+            engine::Input::post(
+                engine::TouchEvent{.finger = 1, .phase = phase, .position = at + Vec2{0, offset * units}});
+            runFrames(3);
+        }
+        runFor(1s);
+        EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), joins ? "Open" : "");
+        menu().CloseConnecting();
+        menu().PressedOKButton();
+    }
+}
+
+// A search by title goes through the text check first. Of two searches in quick succession only the later one's
+// answer becomes the title the list is asked for, even when the earlier one's answer comes last; a search of blanks
+// is not checked at all.
+TEST_F(GameBrowserTest, OnlyTheLatestSearchsCheckedTextBecomesTheTitleTheListIsAskedFor) {
+    const auto moderation = [](std::string mode, std::string delay) {
+        const auto sent =
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/control"),
+                        .body = Http::formBody({{"service", "moderation"}, {"mode", mode}, {"delay", delay}})});
+        ASSERT_TRUE(runFramesUntil([&] { return sent->finished(); }));
+    };
+    openBrowser();
+    const int before = menu().refreshCommand;
+    menu().multFilterSpecificTitle = "  ";
+    menu().RefreshMatchesWith7152Check();
+    EXPECT_EQ(menu().multFilterSpecificTitle, "  ") << "blanks are sent unchecked";
+    EXPECT_NE(menu().refreshCommand, before);
+
+    moderation("slow", "1");
+    menu().multFilterSpecificTitle = "idiot den";
+    menu().RefreshMatchesWith7152Check();
+    runFramesUntil([] { return false; }, 0.3s);
+    moderation("up", "0");
+    menu().multFilterSpecificTitle = "cheese";
+    menu().RefreshMatchesWith7152Check();
+    const int asked = menu().refreshCommand;
+    ASSERT_TRUE(runFramesUntil([&] { return menu().refreshCommand != asked; }, 3s)) << "the later search is answered";
+    EXPECT_EQ(menu().multFilterSpecificTitle, "cheese");
+    runFramesUntil([] { return false; }, 1.5s);
+    EXPECT_EQ(menu().multFilterSpecificTitle, "cheese") << "the earlier search's late answer is dropped";
+}
+
+// The side keys on the search row switch a store's search between room names and host names, which empties it. The
+// relay's lobby knows rooms by their names alone: there they leave the search as it is.
+TEST_F(GameBrowserTest, TheSideKeysOnTheSearchRowSwitchOnlyAStoresSearch) {
+    for (const bool store : {false, true}) {
+        SCOPED_TRACE(store ? "store" : "relay");
+        openBrowser();
+        gc->sessionDataBig->usingSteam = store;
+        const Ref<Node> search = findBelow(menu().multiplayerJoinContent, "MultFilterSpecific");
+        const Ref<InputField> field = componentOf<InputField>(findBelow(search, "ClientPlayerNameField"));
+        field->setText("den");
+        menu().AddMultFilterSpecific();
+        menu().setCurrentSelect(search->get<Selectable>());
+        runFrames(2);
+        for (const bool down : {true, false}) {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::LeftArrow, .down = down});
+            runFrames(2);
+        }
+        EXPECT_EQ(field->text(), store ? "" : "den");
+        EXPECT_EQ(menu().multFilterSpecificIsHost, store);
+        if (!store) {
+            EXPECT_EQ(menu().multFilterSpecificTitle, "den");
+        }
+    }
 }
 
 TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMatchmaker) {

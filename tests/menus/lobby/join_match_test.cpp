@@ -223,6 +223,7 @@ TEST_F(JoinMatchTest, AGivenUpJoinSaysWhyAndTheNextJoinHasItsThreeRetriesAgain) 
     };
     for (const auto& [reason, shown] : cases) {
         SCOPED_TRACE(reason);
+        menu().notificationType.clear();
         menu().OpenConnecting();
         for (int retry = 1; retry <= 3; ++retry) {
             menu().JoinMatchFailed(reason);
@@ -232,8 +233,14 @@ TEST_F(JoinMatchTest, AGivenUpJoinSaysWhyAndTheNextJoinHasItsThreeRetriesAgain) 
         EXPECT_EQ(menu().notificationType, shown);
         EXPECT_EQ(menu().tryAnotherRegion, 0);
         EXPECT_FALSE(part("Connecting")->activeSelf());
-        menu().notificationType.clear();
     }
+    // The last one's notice, put away, goes back to the browser by way of the title.
+    const Ref<MenuGUI> before = gc->menuGUI;
+    menu().PressedOKButton();
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "CancelFromCharacterSelectMultJoin");
+    EXPECT_TRUE(runUntil(
+        [&] { return gc && gc->menuGUI && gc->menuGUI != before && gc->menuGUI->multiplayerJoin->activeInHierarchy(); },
+        10s));
 }
 
 TEST_F(JoinMatchTest, ARoomWithoutAPasswordJoinsAtOnceAndACancelledJoinGoesBackToTheBrowser) {

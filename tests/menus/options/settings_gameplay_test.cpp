@@ -20,6 +20,7 @@
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
@@ -464,8 +465,10 @@ TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBar
     EXPECT_FLOAT_EQ(bar->value(), 0.6F);
     bar->setValue(0.85F);
     EXPECT_FLOAT_EQ(prefs::getFloat("MobileUISize", 0), 0.85F);
+    ASSERT_TRUE(MobileControllerManager::Instance()->DraggableLeftStick()) << "a first start makes the stick draggable";
     press("ResetDefaultsButtonGameplay");
     EXPECT_FLOAT_EQ(prefs::getFloat("MobileUISize", 0), 1);
+    EXPECT_FALSE(MobileControllerManager::Instance()->DraggableLeftStick()) << "the reset makes it fixed";
 }
 
 TEST_F(SettingsGameplayTest, DeletingTheSaveDataRemovesTheSlotsFilesAndKeepsTheSettings) {
