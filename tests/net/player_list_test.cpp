@@ -25,6 +25,7 @@
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/room_server.h"
+#include "social/ui_friend_add.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -532,6 +533,33 @@ TEST_F(PlayerListTest, TheKeysAndAPadReachKickBanAndTheBanPageOnThePhone) {
     EXPECT_FALSE(MultiplayerAgentsGUI::holdsInput());
     EXPECT_FALSE(gc->menuGUI->onMenu) << "the pause menu opened behind it";
     EXPECT_TRUE(panel.showUp);
+}
+
+// On a LAN the rows have no kick or ban, only the friend button of a player with a messaging id who is no friend yet:
+// a step right reaches it and the pad's confirm sends the request, as a finger's tap does.
+TEST_F(PlayerListTest, APadReachesAndPressesTheFriendButtonOfALanGuest) {
+    MultiplayerAgentsGUI& panel = showAsHost(Edition::Phone);
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->player(2)->IMID = "im-bea";
+    panel.RefreashAgents();
+    runFrames(2);
+    ASSERT_TRUE(panel.agentGirdList[1]->AddFriendButton->node()->activeInHierarchy());
+    ASSERT_FALSE(panel.agentGirdList[0]->AddFriendButton->node()->activeInHierarchy()) << "no friend of oneself";
+    constexpr int kPad = 6;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const auto pad = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(1);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    UIFriendAddUserByInputWindow::winViewModel = {};
+    pad(engine::PadControl::DPadRight);
+    const Ref<Node> selected = engine::UiEvents::selected();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected, panel.agentGirdList[1]->AddFriendButton->node());
+    pad(engine::PadControl::A);
+    EXPECT_TRUE(UIFriendAddUserByInputWindow::winViewModel) << "the request was not sent";
 }
 
 }  // namespace
