@@ -38,6 +38,8 @@ constexpr float kCaptionWidth = 150;
 constexpr float kFieldWidth = 184;
 constexpr float kNameWidth = 130;
 constexpr float kSmallText = 20;
+/// The room under the load list for the line that says where the files are kept, a little less than the list leaves.
+constexpr float kLoadListFooting = 56;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;
 
@@ -613,10 +615,12 @@ void buildLoadWindow(Widget root, Ref<LevelEditor> editor) {
     window.button("LoadChunkExtraButton", "-", call(editor, &LevelEditor::PressedExtraLoad))
         .size({200, 48})
         .at(Align::BottomRight, {-220 - theme::kGap, theme::kGap});
+    // It fills the footing under the list, and a long folder's path, deep in a home folder, shrinks to fit there.
     window.label("LevelEditorLoadInstructions", "-")
-        .size({620, 48})
+        .size({620, kLoadListFooting})
         .at(Align::BottomLeft, {theme::kGap, theme::kGap})
         .fontSize(kSmallText)
+        .bestFit()
         .dim();
 }
 

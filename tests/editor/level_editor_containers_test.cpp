@@ -332,6 +332,19 @@ TEST_F(LevelEditorContainers, TheChunkListNamesItsFolderAndShowsItsScrollBarPast
     EXPECT_TRUE(editor->scrollBarLoad->node()->activeSelf());
 }
 
+// A player's data folder sits deep in the home folder: the line that names it stays inside the list's footing, where
+// its third line ran out under the window's edge.
+TEST_F(LevelEditorContainers, TheLoadListsFolderLineFitsUnderTheListHoweverLongThePath) {
+    newChunk("0");
+    editor->PressedLoad();
+    runFrames(2);
+    Label& line = *editor->loadInstructions;
+    line.text = gc->nameDB->GetName("Help_LoadFileDownloads", "Interface") +
+                "\n/home/somebody-with-a-long-name/.local/share/gorvanth/NTMxMzQwODc5NDkxNDc5/CampaignDownloads/";
+    runFrames(1);
+    EXPECT_LE(line.shownSize().y, line.node()->get<RectNode>()->height() + 0.5F);
+}
+
 // The window over the canvas says what it is for: "Load" over saved files, "Choose" over the walls, the objects and
 // the other values that a list sets.
 TEST_F(LevelEditorContainers, TheListsWindowIsTitledLoadOverFilesAndChooseOverValues) {
