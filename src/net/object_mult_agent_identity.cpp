@@ -243,6 +243,17 @@ void refuseBanned(const ObjectMultAgent& self, const Shared<NetworkConnection>& 
     logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", self.agent->steamID, nick);
 }
 
+/// A player turned away for its password whose user id is banned is noted as banned too, unless a known login could
+/// tell it from the banned user. Its connection is closed already.
+void noteBanOfRefused(const ObjectMultAgent& self) {
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const std::string* banned = session.banDictionary.find(self.agent->steamID);
+    const std::string* login = session.bannedLogins.find(self.agent->steamID);
+    if (banned && (!login || login->empty())) {
+        logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", self.agent->steamID, *banned);
+    }
+}
+
 /// The ban list holds user ids, which two users may share. A ban whose whole login is known refuses only that
 /// login: a client that claims its id comes in once its own proven login is another's, and waits for that proof.
 Admission banCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>& sender) {
@@ -339,6 +350,7 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
             trimmedLower(session.savedMatchPassword) != trimmedLower(myX)) {
             refuse(*this, sender, kDisconnectWrongPassword);
             logInfo("Password Disconnect: {}", describe(agent->node()));
+            noteBanOfRefused(*this);
             admission = Admission::Refuse;
         }
         if (admission == Admission::Admit) {

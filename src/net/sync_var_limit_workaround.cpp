@@ -28,8 +28,8 @@ List<T> valuesOf(const List<FieldInfoAndObject>& fields) {
     return values;
 }
 
-List<LongWrapper> wrapped(const List<FieldInfoAndObject>& fields) {
-    List<LongWrapper> values;
+SyncListLongWrapper wrapped(const List<FieldInfoAndObject>& fields) {
+    SyncListLongWrapper values;
     for (const FieldInfoAndObject& entry : fields.items()) {
         values.add({.value = fieldOf<std::int64_t>(entry)});
     }
@@ -126,7 +126,7 @@ void SyncVarLimitWorkaround::DeserializeSynchronizedFields(WireReader& reader, b
     const List<float> oldFloats = floats();
     const List<int> oldInts = ints();
     const List<std::uint32_t> oldUints = uints();
-    const List<LongWrapper> oldLongs = longs();
+    const SyncListLongWrapper oldLongs = longs();
     const List<bool> oldBools = bools();
     NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
     if (initialState) {

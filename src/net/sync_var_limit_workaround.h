@@ -28,6 +28,9 @@ struct FieldInfoAndObject {
     Ref<NetworkComponent> obj;
 };
 
+/// The synchronized list of 64-bit values, each travelling as one `LongWrapper`.
+using SyncListLongWrapper = List<LongWrapper>;
+
 /// Carries marked fields of the network components on its object, as entries of six synchronized lists, one per
 /// type. No field of the game is marked, so the lists stay empty; they travel all the same.
 class SyncVarLimitWorkaround : public NetworkComponent {
@@ -41,7 +44,7 @@ public:
     List<FieldInfoAndObject> uintFields;
     SYNCED_LIST(3, List<std::uint32_t>, uints, setUints)
     List<FieldInfoAndObject> longFields;
-    SYNCED_LIST(4, List<LongWrapper>, longs, setLongs)
+    SYNCED_LIST(4, SyncListLongWrapper, longs, setLongs)
     List<FieldInfoAndObject> boolFields;
     SYNCED_LIST(5, List<bool>, bools, setBools)
     Ref<Agent> agent;

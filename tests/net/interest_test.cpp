@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pools_scene.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "items/item.h"
 #include "net/network_connection.h"
@@ -123,6 +124,60 @@ TEST_F(InterestTest, NewlySeenThingsAreWorkedOffInBatchesOfFiftyBeforeTheClientI
     EXPECT_EQ(callCounts().sent, sent) << "the last batch is followed by one more wait";
     runFor(0.1s);
     EXPECT_EQ(callCounts().sent, sent + 1);
+}
+
+// What the record does with agents that are no longer on the floor's list: a bystander stops being seen, a player
+// keeps its client, one that is gone is only forgotten, and one that comes back is newly seen again.
+TEST_F(InterestTest, AnAgentOffTheListIsSeenNoMoreUnlessItIsAPlayerAndIsSeenAfreshWhenItReturns) {
+    const Ref<Agent> bystander = spawnAgent("Slum", at(-3));
+    const Ref<Agent> player = spawnAgent("Hobo", at(-4));
+    player->setPlayerColor(3);
+    const Ref<Agent> gone = spawnAgent("Slum", at(-5));
+    remote->readyForObjects = true;
+    pass();
+    for (const Ref<Agent> agent : {bystander, player, gone}) {
+        ASSERT_TRUE(agent->objectMultPlayfield->playersObserving.contains(connection)) << describe(agent);
+        gc->agentList.remove(agent);
+    }
+    const int counted = record->currentAgentIDs.size();
+    destroyNow(gone->node());
+    ASSERT_FALSE(gone);
+
+    record->doRefresh = true;
+    record->rebuild(connection);
+    EXPECT_FALSE(bystander->objectMultPlayfield->playersObserving.contains(connection));
+    EXPECT_TRUE(player->objectMultPlayfield->playersObserving.contains(connection));
+    EXPECT_EQ(record->currentAgentIDs.size(), counted - 3);
+    EXPECT_TRUE(record->changedObjects.empty()) << "nothing newly seen";
+
+    gc->agentList.add(bystander);
+    record->rebuild(connection);
+    EXPECT_EQ(record->changedObjects.size(), 1);
+    EXPECT_EQ(record->changedObjects[0], bystander->objectMultPlayfield);
+    EXPECT_EQ(bystander->objectMultPlayfield->playersObserving.count(
+                  [&](const Shared<NetworkConnection>& seen) { return seen == connection; }),
+              1);
+}
+
+TEST_F(InterestTest, AnEmptyChangeListIsReportedAtOnceAndAConsoleWorksOffTenAtATime) {
+    int sent = callCounts().sent;
+    record->start(record->RebuildChangedObjectsOverTime(), "RebuildChangedObjectsOverTime");
+    EXPECT_EQ(callCounts().sent, ++sent) << "no wait before telling the client";
+
+    gc->consoleVersion = true;
+    for (int index = 0; index < 25; ++index) {
+        record->changedObjects.add(gc->playerAgent->objectMultPlayfield);
+    }
+    record->start(record->RebuildChangedObjectsOverTime(), "RebuildChangedObjectsOverTime");
+    EXPECT_EQ(record->changedObjects.size(), 15);
+    runFor(0.12s);
+    EXPECT_EQ(record->changedObjects.size(), 5);
+    runFor(0.1s);
+    EXPECT_TRUE(record->changedObjects.empty());
+    EXPECT_EQ(callCounts().sent, sent);
+    runFor(0.1s);
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    gc->consoleVersion = false;
 }
 
 }  // namespace

@@ -64,6 +64,25 @@ TEST_F(JoinCheckTest, OnceVerifiedAPlayerCannotBecomeSomeoneElseButMaySayItAgain
     EXPECT_EQ(guest->steamID, 5U);
 }
 
+// A banned player who also types the wrong password is turned away for the password, and the ban is logged as well.
+TEST_F(JoinCheckTest, ABannedPlayerWithTheWrongPasswordIsLoggedAsBannedToo) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel /*level*/, std::string_view text) {
+        if (text.starts_with("Ban Disconnect") || text.starts_with("Password Disconnect")) {
+            lines.add(std::string(text));
+        }
+    });
+    gc->sessionDataBig->banDictionary.set(5, "Cheat");
+    tell("Ana", "124", 5);
+    tell("Ana", "124", 6);
+    removeLogListener(listener);
+    EXPECT_FALSE(guest->verifiedAgent);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].starts_with("Password Disconnect: "));
+    EXPECT_EQ(lines[1], "Ban Disconnect Form Linux Server  |  uid:5  |  nick:Cheat");
+    EXPECT_TRUE(lines[2].starts_with("Password Disconnect: ")) << "an id that is not banned logs no ban";
+}
+
 // A joining player's name is cut after 32 whole characters, and the cut is logged; a name of 32 stays whole.
 TEST_F(JoinCheckTest, AJoiningPlayersNameIsCutAfterThirtyTwoWholeCharacters) {
     List<std::string> warnings;
