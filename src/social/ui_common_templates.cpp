@@ -25,7 +25,9 @@ const Template kConfirm("UI/Theme1/UIConfirmWindow", [](Ref<Node> root) {
     window->windowTrans = frame.rect();
     window->root = panel.rect();
     window->TextTitle = panel.heading("TextTitle").align(Align::Center).at(Align::Top, {0, -40}).width(600);
+    // The questions name players, as they typed their names.
     window->TextContent = panel.label("TextContent").align(Align::Center).width(kConfirmTextWidth).height(200);
+    window->TextContent->richText = false;
     window->BtnClose = panel.button("BtnClose", "X").size({56, 56}).at(Align::TopRight, {-16, -16});
     window->BtnNo = panel.button("BtnNo", "").size({240, 72}).at(Align::Bottom, {-150, 36});
     window->BtnYes = panel.button("BtnYes", "").accent().size({240, 72}).at(Align::Bottom, {150, 36});
@@ -52,6 +54,8 @@ const Template kToast("UI/Theme1/UIToastWindow", [](Ref<Node> root) {
     const Widget tips = Widget(root).panel("TipsNode", kToastSize).at(Align::Bottom, {0, kToastFromBottom}).passive();
     window->TipsNode = tips.node();
     window->TextTips = tips.label("TextTips").align(Align::Center).fill({16, 8, 16, 8}).bestFit();
+    // Toasts name players, as they typed their names.
+    window->TextTips->richText = false;
     window->TipsCanvasGroup = tips.alpha(1).get<CanvasGroup>();
     window->TipsCanvasGroup->blocksRaycasts = false;
 });

@@ -31,6 +31,13 @@ Ref<Label> captionOf(const Widget& button) {
     return button["Text"].get<Label>();
 }
 
+/// A label for what players wrote themselves (names, ids, messages): shown as typed, so that no tag in it can
+/// colour, hide or resize the window's text.
+Ref<Label> asTyped(Ref<Label> label) {
+    label->richText = false;
+    return label;
+}
+
 /// A red badge with a count, at the top right of its parent.
 Widget badge(const Widget& parent, std::string name) {
     return parent.image(std::move(name), nullptr, kBadgeSize).color(theme::kBad).at(Align::TopRight, {8, 8}).passive();
@@ -76,9 +83,10 @@ const Template kFriendRow("UI/Theme1/Cells/UIFriendListItem", [](Ref<Node> root)
     const Ref<UIFriendListItem> item = root->add<UIFriendListItem>();
     item->AvatarLoader = avatar(row);
     Widget(item->AvatarLoader->node()).at(Align::Left, {16, 0});
-    item->TextName = row.label("TextName").width(320).height(44).at(Align::TopLeft, {120, -12}).noWrap();
+    item->TextName = asTyped(row.label("TextName").width(320).height(44).at(Align::TopLeft, {120, -12}).noWrap());
     item->ImgState = row.image("ImgState", nullptr, {18, 18}).at(Align::BottomLeft, {122, 24});
-    item->TextState = row.label("TextState").dim().width(280).height(36).at(Align::BottomLeft, {150, 16});
+    // A friend in a game shows the room text of their own profile.
+    item->TextState = asTyped(row.label("TextState").dim().width(280).height(36).at(Align::BottomLeft, {150, 16}));
     const Widget send = row.button("BtnSend", "").size(kSmallButton).at(Align::Right, {-370, 0});
     item->BtnSend = send;
     item->TextBtnSend = captionOf(send);
@@ -128,7 +136,7 @@ void buildMyInfo(const Widget& panel, Ref<UIFriendListWindow> window) {
     const Widget picture = card.button("BtnAvatar", "").size({112, 112}).at(Align::Left, {16, 0});
     info->BtnAvatar = picture;
     info->AvatarLoader = avatar(picture, {96, 96});
-    info->TextName = card.heading("TextName").width(420).height(52).at(Align::TopLeft, {150, -18}).noWrap();
+    info->TextName = asTyped(card.heading("TextName").width(420).height(52).at(Align::TopLeft, {150, -18}).noWrap());
     info->TextUID = card.label("TextUID").dim().width(300).height(40).at(Align::BottomLeft, {150, 18}).noWrap();
     info->BtnCopy = card.button("BtnCopy", "ID").size({100, 56}).at(Align::BottomLeft, {460, 14});
     info->BtnRename = card.button("BtnRename", "").size({200, 60}).at(Align::Right, {-24, 0});
@@ -237,8 +245,8 @@ const Template kAddById("UI/Theme1/UIFriendAddUserByInputWindow", [](Ref<Node> r
 void personRow(const Widget& row, Ref<gorvanth::AvatarLoader>& loader, Ref<Label>& name, Ref<Label>& id) {
     loader = avatar(row);
     Widget(loader->node()).at(Align::Left, {16, 0});
-    name = row.label("TextName").width(320).height(44).at(Align::TopLeft, {120, -12}).noWrap();
-    id = row.label("TextID").dim().width(320).height(36).at(Align::BottomLeft, {120, 16}).noWrap();
+    name = asTyped(row.label("TextName").width(320).height(44).at(Align::TopLeft, {120, -12}).noWrap());
+    id = asTyped(row.label("TextID").dim().width(320).height(36).at(Align::BottomLeft, {120, 16}).noWrap());
 }
 
 const Template kAddItem("UI/Theme1/Cells/UIFriendAddItem", [](Ref<Node> root) {
@@ -297,9 +305,9 @@ const Template kPartner("UI/Theme1/Cells/UIChatTargetItem", [](Ref<Node> root) {
     item->BtnSelect = select;
     item->AvatarLoader = avatar(select, {76, 76});
     Widget(item->AvatarLoader->node()).at(Align::Left, {14, 0});
-    item->TextName = select.label("TextName").width(220).height(40).at(Align::TopLeft, {104, -14}).noWrap();
+    item->TextName = asTyped(select.label("TextName").width(220).height(40).at(Align::TopLeft, {104, -14}).noWrap());
     item->ImgState = select.image("ImgState", nullptr, {16, 16}).at(Align::BottomLeft, {106, 24});
-    item->TextState = select.label("TextState").dim().width(200).height(34).at(Align::BottomLeft, {130, 16});
+    item->TextState = asTyped(select.label("TextState").dim().width(200).height(34).at(Align::BottomLeft, {130, 16}));
     item->Red = badge(select, "Red").at(Align::Right, {-70, 0}).node();
     item->TextRed = Widget(item->Red).label("TextRed").align(Align::Center).fill().fontSize(20);
     item->BtnClose = entry.button("BtnClose", "X").size({48, 48}).at(Align::TopRight, {-6, -6});
@@ -313,7 +321,7 @@ void messageCell(Ref<Node> root, bool mine, Ref<gorvanth::AvatarLoader>& loader,
     const Widget cell = Widget(root).size({kMessageWidth, 120});
     loader = avatar(cell, {72, 72});
     Widget(loader->node()).at(side, {sign * 12, -6});
-    name = cell.label("TextName").dim().width(400).height(30).at(side, {sign * 100, -4}).noWrap();
+    name = asTyped(cell.label("TextName").dim().width(400).height(30).at(side, {sign * 100, -4}).noWrap());
     name->align = mine ? Align::Right : Align::Left;
     const Widget background = cell.image("ChatBg", nullptr, {300, 60})
                                   .frame(mine ? FrameStyle::AccentButton : FrameStyle::Panel)
@@ -321,6 +329,7 @@ void messageCell(Ref<Node> root, bool mine, Ref<gorvanth::AvatarLoader>& loader,
     bubble = background.rect();
     const Widget message = background.label("TextMessage").width(600).height(40).at(Align::TopLeft, {25, -10});
     message.rect()->setPivot({0, 1});
+    asTyped(message);
     text = message.add<LabelLink>();
 }
 
@@ -361,7 +370,7 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
 
     // The talk stands a gap right of the partners' column; the partner's name a little in from its edge.
     const Widget talk = panel.group("Talk").size(kTalkSize).at(Align::BottomRight, {-24, 24});
-    window->TextTargetName = talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {16, 0});
+    window->TextTargetName = asTyped(talk.label("TextTargetName").width(600).height(48).at(Align::TopLeft, {16, 0}));
     const Widget black = talk.button("BtnBlack", "").size({180, 56}).at(Align::TopRight);
     window->BtnBlack = black;
     window->TextBtnBlack = captionOf(black);
@@ -372,7 +381,8 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
     list->ChatMessageSelfItem = &kSelfMessage;
     list->ChatMessageOtherItem = &kOtherMessage;
     list->ChatMessageInviteItem = &kInviteMessage;
-    list->TextTemplate = messages.label("TextTemplate").width(UIChatMessageList::kMeasureWidth).floating();
+    // Measures the messages as their cells show them.
+    list->TextTemplate = asTyped(messages.label("TextTemplate").width(UIChatMessageList::kMeasureWidth).floating());
     window->ChatMessageList = list;
 
     window->InputField = talk.inputField("InputField").size({700, 80}).at(Align::BottomLeft);
@@ -400,7 +410,7 @@ const Template kAcceptInvite("UI/Theme1/UIAcceptInviteWindow", [](Ref<Node> root
     const Widget panel = Widget(root).panel("WindowTrans", kAcceptSize, FrameStyle::Window).at(Align::Top);
     window->WindowTrans = panel.rect();
     window->TextContent =
-        panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30});
+        asTyped(panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30}));
     window->Slider = panel.slider("Slider", 0, 1).size({640, 24}).at(Align::Center, {0, -10});
     window->Slider->interactable = false;
     window->BtnReject =

@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/ui.h"
 #include "net/network_checker.h"
 #include "social/biz_message.h"
@@ -384,6 +385,64 @@ TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble
         EXPECT_LE(area.max().x, outline.max().x + 0.5F) << "message " << index;
         EXPECT_LE(area.max().y, outline.max().y + 0.5F) << "message " << index;
     }
+}
+
+// Names and messages come from other players: a tag typed into them is shown as typed, and neither colours nor
+// hides nor resizes anything in the windows.
+TEST_F(UIFriendWindowsTest, TagsInNamesAndMessagesShowAsTyped) {
+    const std::string name = "<size=300><color=red>B</color>";
+    const std::string line = "<b>hi</b><quad name=Icon/Coin size=900 />";
+    const auto count = [](std::string_view text) { return static_cast<int>(decodeUtf8(text).size()); };
+    data->SetMyInfo(fixtureUser("me", "Me", 0, State::Online));
+    data->SetMyFriends({fixtureUser("b", name, 0, State::Online)});
+    const Shared<ChatInfo> chat = chats->GetOrCreateInfo("b", data->MyFriendCollection.Get("b"));
+    say(chat, line);
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageList> list = window->ChatMessageList;
+    const Ref<UIChatMessageItem> cell = list->GetCellView(list->Scroller, 0, 0).as<UIChatMessageItem>();
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(window->chatTargetItems.size(), 1);
+    const std::tuple<std::string, Ref<Label>, std::string> shown[] = {
+        {"partner", window->chatTargetItems[0]->TextName, name},
+        {"talking to", window->TextTargetName, name},
+        {"speaker", cell->TextName, name},
+        {"message", cell->TextMessage->linkLabel, line},
+    };
+    for (const auto& [what, label, text] : shown) {
+        EXPECT_EQ(label->text, text) << what;
+        EXPECT_EQ(label->characterCount(), count(text)) << what;
+    }
+    list->TextTemplate->text = line;
+    EXPECT_EQ(list->TextTemplate->characterCount(), count(line)) << "heights are measured on the text as shown";
+
+    window->OnClickBlack();
+    runFrames(1);
+    const Ref<UIConfirmWindow> confirm = ui->GetWindow(UIWindowId::UIConfirmWindow).as<UIConfirmWindow>();
+    EXPECT_EQ(confirm->TextContent->characterCount(), count(confirm->TextContent->text));
+    ui->CloseWindow(UIWindowId::UIConfirmWindow);
+
+    const auto invitation = makeShared<UIAcceptInviteWindowData>();
+    invitation->SenderNickName = name;
+    const Ref<UIAcceptInviteWindow> accept = open<UIAcceptInviteWindow>(UIWindowId::UIAcceptInviteWindow, invitation);
+    EXPECT_EQ(accept->TextContent->characterCount(), count(accept->TextContent->text));
+
+    ui->CloseWindow(UIWindowId::UIChatWindow);
+    // A friend in a game shows the room text of their own profile.
+    data->MyFriendCollection.Get("b")->State = State::Gaming;
+    data->MyFriendCollection.Get("b")->RoomState = "<size=300>2_3";
+    const Ref<UIFriendListWindow> friendList = open<UIFriendListWindow>(UIWindowId::UIFriendListWindow);
+    ASSERT_EQ(friendList->myFriendItems.size(), 1);
+    const Ref<UIFriendListItem> row = friendList->myFriendItems[0];
+    EXPECT_EQ(row->TextName->characterCount(), count(name));
+    EXPECT_EQ(row->TextState->characterCount(), count(row->TextState->text)) << row->TextState->text;
+
+    ui->OpenWindow(UIWindowId::UIToastWindow);
+    runFrames(1);
+    showSocialToast(name + "向你发出好友申请！");
+    const Ref<UIToastWindow> toast = ui->GetWindow(UIWindowId::UIToastWindow).as<UIToastWindow>();
+    EXPECT_EQ(toast->TextTips->text, name + "向你发出好友申请！");
+    EXPECT_EQ(toast->TextTips->characterCount(), count(toast->TextTips->text));
 }
 
 TEST_F(UIFriendWindowsTest, TheChosenPartnerIsRingedInTheAccentColourRoundItsEntry) {
