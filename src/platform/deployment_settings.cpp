@@ -50,7 +50,9 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},
-    {.key = "sdk.tokenKey", .fresh = Fresh::Letters, .length = 32},
+    // What the platform signs its login tokens with, and the login back end checks them by: one value on both sides,
+    // so that a game started without the services' own settings still logs in. A deployment sets its own.
+    {.key = "sdk.loginKey", .fixed = "l4Ec0vvRNdwRaHPXEpZCSAGmAk3ekLWF"},
     // Web pages that menus open; empty opens none.
     {.key = "streamChat.tokenPage"},
     {.key = "community.translationsForum"},

@@ -74,7 +74,7 @@ TEST_F(PlatformLoginTest, ALoginOpensASessionAndReportsTheRoleOnlyOncePerDevice)
     EXPECT_EQ(prefs::getInt("HavaLoginCatch"), 1);
     EXPECT_EQ(prefs::getInt("SDK_INIT"), 1);
     EXPECT_FALSE(logged.anyHolds(QelvConfig::servicesSession)) << "the session stays out of the log";
-    EXPECT_FALSE(logged.anyHolds(md5Hex(user.uid + user.name))) << "so does the login's token";
+    EXPECT_FALSE(logged.anyHolds(QNLocalUser::tokenOf(user.uid, user.name))) << "so does the login's token";
     EXPECT_TRUE(logged.anyHolds("[LoginOauth] 登录验证成功走到成功调用"));
 }
 
@@ -86,13 +86,17 @@ TEST_F(PlatformLoginTest, ALoginThatThePlatformDidNotMakeIsRefusedAndChangesNoId
     EXPECT_TRUE(Toast::pending().contains("登录失败"));
     EXPECT_EQ(exchange("no JSON at all"), "failed");
     switchService("login", "down");
-    EXPECT_EQ(exchange(loginData(uid, "x", md5Hex(uid + "x"))), "failed");
+    EXPECT_EQ(exchange(loginData(uid, "x", QNLocalUser::tokenOf(uid, "x"))), "failed");
     EXPECT_TRUE(Toast::pending().contains("登录失败，请检查网络"));
     EXPECT_EQ(QelvConfig::UserId(), uid);
     EXPECT_EQ(QelvConfig::servicesSession, session);
 
     switchService("login", "up");
-    EXPECT_EQ(exchange(loginData("900000000000001", "someone", md5Hex("900000000000001someone"))), "success");
+    // Knowing a player's id and name is not enough: the token must carry the platform's signature.
+    EXPECT_EQ(exchange(loginData("900000000000001", "someone", md5Hex("900000000000001someone"))), "failed");
+    EXPECT_EQ(QelvConfig::UserId(), uid);
+    EXPECT_EQ(exchange(loginData("900000000000001", "someone", QNLocalUser::tokenOf("900000000000001", "someone"))),
+              "success");
     EXPECT_EQ(QelvConfig::UserId(), "900000000000001");
     EXPECT_NE(QelvConfig::servicesSession, session);
 }
@@ -108,7 +112,8 @@ TEST_F(PlatformLoginTest, ArchivesAreTheSessionsUsersWhateverUserARequestNames) 
                                     .headers = bearer(mine),
                                     .body = R"({"roleId":"300","name":"5","content":"QUJD"})"});
     ASSERT_TRUE(saved.succeeded()) << saved.body;
-    EXPECT_EQ(exchange(loginData("900000000000002", "other", md5Hex("900000000000002other"))), "success");
+    EXPECT_EQ(exchange(loginData("900000000000002", "other", QNLocalUser::tokenOf("900000000000002", "other"))),
+              "success");
     const std::string theirs = QelvConfig::servicesSession;
 
     const auto listedFor = [&](const std::string& session) {

@@ -131,7 +131,7 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
     // Neither the game's log nor the services' holds a session, a login's token or a download address.
     const std::string session = QelvConfig::servicesSession;
     ASSERT_FALSE(session.empty());
-    const std::string token = md5Hex(std::string(kPlayer) + QNLocalUser::current().name);
+    const std::string token = QNLocalUser::tokenOf(kPlayer, QNLocalUser::current().name);
     for (const std::string line : toasts.lines) {
         EXPECT_EQ(line.find(session), std::string::npos) << line;
         EXPECT_EQ(line.find(token), std::string::npos) << line;

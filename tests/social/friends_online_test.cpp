@@ -97,7 +97,7 @@ protected:
         Peer& peer = *peers.back();
         peer.uid = uid;
         peer.name = name;
-        const nlohmann::json ext = {{"uid", uid}, {"name", name}, {"token", md5Hex(uid + name)}};
+        const nlohmann::json ext = {{"uid", uid}, {"name", name}, {"token", QNLocalUser::tokenOf(uid, name)}};
         const HttpResponse login =
             ask({.method = "POST",
                  .url = services->address() + "/login?channel=0",

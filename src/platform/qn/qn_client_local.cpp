@@ -302,10 +302,14 @@ QNLocalUser QNLocalUser::current() {
     return {.uid = uid, .name = "玩家" + uid.substr(uid.size() - std::min(uid.size(), kNameIdLength))};
 }
 
+std::string QNLocalUser::tokenOf(std::string_view uid, std::string_view name) {
+    return hmacMd5Hex(DeploymentSettings::get("sdk.loginKey"), std::string(uid) + std::string(name));
+}
+
 Shared<QNParam> QNLocalUser::loginData() const {
     const auto ext = makeShared<QNParam>();
     ext->put("uid", uid).put("name", name);
-    ext->put("token", md5Hex(uid + name));
+    ext->put("token", tokenOf(uid, name));
     ext->put("qnpid", DeploymentSettings::get("sdk.platformId"))
         .put("qngid", DeploymentSettings::get("sdk.demoGameId"));
     const auto data = makeShared<QNParam>();

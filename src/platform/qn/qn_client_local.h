@@ -39,7 +39,10 @@ struct QNLocalUser {
     std::string name;
 
     static QNLocalUser current();
-    /// The login's "ext": who logged in, with a token that the login back end checks: the MD5 of uid and name.
+    /// The token that vouches for a login of this uid and name: signed with the platform's key from the deployment
+    /// settings, so that nobody who only knows a player's id and name can log in as them.
+    static std::string tokenOf(std::string_view uid, std::string_view name);
+    /// The login's "ext": who logged in, with the token that the login back end checks.
     Shared<QNParam> loginData() const;
 };
 

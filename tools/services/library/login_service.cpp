@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/web/digest.h"
+#include "platform/qn/qn_client_local.h"
 #include "services/library/services_context.h"
 #include "services/library/services_database.h"
 
@@ -87,7 +88,8 @@ bool ServicesContext::genuineLogin(std::string_view ext, std::string_view uid) {
     }
     const std::string extUid = textMember(parsed, "uid");
     const std::string extName = textMember(parsed, "name");
-    return !extUid.empty() && extUid == uid && sameSignature(textMember(parsed, "token"), md5Hex(extUid + extName));
+    return !extUid.empty() && extUid == uid &&
+           sameSignature(textMember(parsed, "token"), QNLocalUser::tokenOf(extUid, extName));
 }
 
 std::optional<std::string> ServicesContext::sessionUser(const httplib::Request& request) const {
