@@ -74,7 +74,7 @@ public:
     bool usingGalaxy = false;
     bool usingMyDocuments = false;
     /// The relay browser and its custom-content texts, split on '#', in both editions.
-    bool usingLegacyMatchmaking = true;
+    bool usingOldMatchmaking = true;
 
     // Mode of the running game
     bool multiplayerMode = false;

@@ -183,7 +183,7 @@ void answerLauncher(SessionDataBig& session) {
     } else if (firstTime) {
         gc->consoleFunctions->CheckIfInvitedToMatch();
     }
-    if (session.usingSteam && !gc->usingUWP && !gc->usingUWPFake && !gc->usingGDK && !gc->usingLegacyMatchmaking) {
+    if (session.usingSteam && !gc->usingUWP && !gc->usingUWPFake && !gc->usingGDK && !gc->usingOldMatchmaking) {
         gc->steamGog->RegisterLobbyCallbacks();
     }
     if (!resolutionSet) {

@@ -166,7 +166,7 @@ void writeRunSettings(NetworkManagerUWP& manager, ObjectMultAgent& oma) {
     oma.setHasTracks(level.hasTracks);
     oma.setLevelType(ObjectMultAgent::convertLevelTypeToInt(gc->levelType));
     const std::string content = manager.CustomContentText();
-    const char separator = gc->usingLegacyMatchmaking ? '#' : '^';
+    const char separator = gc->usingOldMatchmaking ? '#' : '^';
     oma.NetworkserverVersion(content.empty() ? gc->version : gc->version + separator + content);
     oma.setPvp(session.pvp);
     oma.setNotReadyToEnterLevel(true);
@@ -198,7 +198,7 @@ void logStrayConnections(const NetworkManagerB& session) {
 }  // namespace
 
 std::string NetworkManagerUWP::CustomContentText() const {
-    const std::string separator = gc->usingLegacyMatchmaking ? "#" : "^";
+    const std::string separator = gc->usingOldMatchmaking ? "#" : "^";
     const LoadLevel& level = *gc->loadLevel;
     if (gc->customCampaign && level.customCampaign) {
         return "Cmp" + separator + level.customCampaign->campaignName + separator +

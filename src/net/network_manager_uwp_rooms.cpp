@@ -111,7 +111,7 @@ void NetworkManagerUWP::OnMatchCreate(bool success, std::string extendedInfo, st
     currentCreatedMatchInfo = matchInfo;
     if (gc->consoleVersion) {
         gc->consoleFunctions->CreateLobby(nmB->savedMatchSize);
-    } else if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
+    } else if (gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking) {
         gc->steamGog->CreateLobby(nmB->savedMatchSize);
     }
     MenuGUI& menu = *gc->menuGUI;
@@ -214,7 +214,7 @@ void NetworkManagerUWP::SetLobbyData(std::string myKey, std::string myVal) {
         RelayTransport::SetRoomProperty(std::move(myKey), std::move(myVal));
     } else if (gc->consoleVersion) {
         gc->consoleFunctions->SetLobbyData(std::move(myKey), std::move(myVal));
-    } else if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
+    } else if (gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking) {
         gc->steamGog->SetLobbyData(nmB->myLobby, std::move(myKey), std::move(myVal));
     }
 }

@@ -262,7 +262,7 @@ void SteamGog::SetLobbyData(std::uint64_t id, std::string key, std::string value
 }
 
 std::string SteamGog::GetLobbyData(std::uint64_t id, std::string_view key) const {
-    if ((gc->usingGalaxy && !gc->usingUWP && !gc->usingUWPFake && !gc->usingLegacyMatchmaking) || !usingSteam() ||
+    if ((gc->usingGalaxy && !gc->usingUWP && !gc->usingUWPFake && !gc->usingOldMatchmaking) || !usingSteam() ||
         gc->usingGDK) {
         return {};
     }

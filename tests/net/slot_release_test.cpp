@@ -29,7 +29,7 @@ protected:
     /// The desktop store's lobby 12 stands for the room, its players' count stale.
     StandInStore& useStoreLobby() {
         StandInStore& store = installStandInStore(dataFolder() + "/Store");
-        gc->usingLegacyMatchmaking = false;
+        gc->usingOldMatchmaking = false;
         gc->networkManagerB->usingNATTraversal = false;
         gc->networkManagerB->myLobby = 12;
         store.setLobbyData(12, "curPlayers", "4");

@@ -24,7 +24,7 @@ protected:
     StandInStore& useStore() {
         startOnTitle();
         StandInStore& store = installStandInStore(dataFolder() + "/Store");
-        gc->usingLegacyMatchmaking = false;
+        gc->usingOldMatchmaking = false;
         gc->steamGog->RegisterLobbyCallbacks();
         return store;
     }

@@ -132,7 +132,7 @@ bool loadServerChunkPacks(LoadLevel& level, const List<WantedFile>& packs) {
 }
 
 bool loadServerContent(LoadLevel& level, std::string_view serverVersion) {
-    const auto marker = CustomContentMarker::parse(serverVersion, gc->usingLegacyMatchmaking ? '#' : '^');
+    const auto marker = CustomContentMarker::parse(serverVersion, gc->usingOldMatchmaking ? '#' : '^');
     if (marker.useOnlyChunkPackChunks) {
         gc->sessionDataBig->useOnlyChunkPackChunks = *marker.useOnlyChunkPackChunks;
     }

@@ -75,7 +75,7 @@ void setLocalY(Ref<Node> node, float y) {
 }
 
 bool gogWithoutMatchmaking() {
-    return gc->usingGog && !gc->usingLegacyMatchmaking;
+    return gc->usingGog && !gc->usingOldMatchmaking;
 }
 
 /// A sort column of the desktop's browser, and the columns that the filter button steps to from it.
@@ -89,7 +89,7 @@ struct SortStep {
 /// friends, and the older matchmaking shows neither the level nor the challenges.
 std::array<SortStep, 8> sortSteps() {
     const bool console = gc->consoleVersion;
-    const bool matchmaking = gc->usingLegacyMatchmaking;
+    const bool matchmaking = gc->usingOldMatchmaking;
     return {{
         {"PasswordProtected", console ? "Friends" : "NumPlayers", "None"},
         {"Friends", "NumPlayers", "PasswordProtected"},
@@ -361,7 +361,7 @@ namespace {
 
 /// The invitation's lobby as the browser sees it: a relay row that names it, or the store lobby's password.
 bool invitedLobbyListed(const MenuGUI& menu, std::uint64_t lobby) {
-    if (gc->usingLegacyMatchmaking) {
+    if (gc->usingOldMatchmaking) {
         const std::string id = std::to_string(lobby);
         for (const Ref<MenuButtonHelper> row : menu.matchHelpers) {
             if (row && row->myMatch && contains(row->myMatch->name, id)) {
@@ -392,7 +392,7 @@ Routine MenuGUI::JoinMatchGalaxyInvite() {
         const std::string password = value("password");
         const std::string version = value("version");
         const std::string customContent = value("customContent");
-        if (gc->usingLegacyMatchmaking) {
+        if (gc->usingOldMatchmaking) {
             const std::string id = std::to_string(invited);
             for (const Ref<MenuButtonHelper> row : matchHelpers) {
                 if (row && row->myMatch && contains(row->myMatch->name, id)) {
@@ -403,7 +403,7 @@ Routine MenuGUI::JoinMatchGalaxyInvite() {
             }
         }
         gc->sessionDataBig->inviteLobby = 0;
-        if (!gc->usingLegacyMatchmaking) {
+        if (!gc->usingOldMatchmaking) {
             PressedJoinMatchSteam(invited, password, version, customContent);
         }
         co_return;

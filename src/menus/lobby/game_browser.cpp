@@ -51,7 +51,7 @@ constexpr Color kRoomFullColor = Color::hex(0xF0584A);
 
 /// The builds whose lobby is the relay's: the phone and the desktop, with the matchmaking flag.
 bool relayBuild() {
-    return gc->usingLegacyMatchmaking || gc->usingUWP || gc->usingGDK;
+    return gc->usingOldMatchmaking || gc->usingUWP || gc->usingGDK;
 }
 
 Ref<Node> joinControl(const MenuGUI& menu, std::string_view name) {
@@ -158,13 +158,13 @@ void writeHeadingTexts(const MenuGUI& menu) {
         write(heading, interfaceText(heading));
     }
     write("MutatorsHeading", interfaceText("Mutators"));
-    const bool gogPing = gc->usingGog && !gc->usingLegacyMatchmaking;
+    const bool gogPing = gc->usingGog && !gc->usingOldMatchmaking;
     write("VersionNumHeading", interfaceText(gogPing ? "PingNumHeading" : "VersionNumHeading"));
 }
 
 /// Step 3 of the opening: the region that the build offers, from the stored one.
 void takeStoredRegion(MenuGUI& menu) {
-    if (gc->usingGog && !gc->usingLegacyMatchmaking) {
+    if (gc->usingGog && !gc->usingOldMatchmaking) {
         return;
     }
     std::string& stored = gc->sessionDataBig->regionSetting;
@@ -291,7 +291,7 @@ void MenuGUI::OpenMultiplayerJoin() {
 
 void MenuGUI::RefreshMatches() {
     refreshCommand = drawRefreshCommand();
-    if (!gc->consoleVersion && (!gc->sessionDataBig->usingSteam || gc->usingLegacyMatchmaking)) {
+    if (!gc->consoleVersion && (!gc->sessionDataBig->usingSteam || gc->usingOldMatchmaking)) {
         constexpr std::pair<std::string_view, std::string_view> kHosts[] = {
             {"US", "us1-mm.relay.invalid"}, {"EU", "eu1-mm.relay.invalid"}, {"AP", "ap1-mm.relay.invalid"}};
         std::string_view host = "mm.relay.invalid";
@@ -523,7 +523,7 @@ void MenuGUI::ListIndividualMatch(Ref<Node> row, int index, std::string port, st
     helper->myCustomContent = customContent;
     helper->myHostID = parseId(hostID);
     if (gc->sessionDataBig->usingSteam || gc->consoleVersion || gc->usingUWP || gc->usingGDK ||
-        gc->usingLegacyMatchmaking) {
+        gc->usingOldMatchmaking) {
         FilterMatches();
     }
 }

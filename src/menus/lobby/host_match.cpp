@@ -162,7 +162,7 @@ Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::strin
     // A room server serves the lobby number that its request names.
     network.myLobby =
         RoomServer::request ? RoomServer::request->lobbyCode : static_cast<std::uint64_t>(rng::range(0, kLobbyNumbers));
-    const bool steamLobbies = session.usingSteam && !gc->usingUWP && !gc->usingGDK && !gc->usingLegacyMatchmaking;
+    const bool steamLobbies = session.usingSteam && !gc->usingUWP && !gc->usingGDK && !gc->usingOldMatchmaking;
     const std::string matchName = steamLobbies || gc->consoleVersion
                                       ? myHostName
                                       : roomName(*this, myHostName, myHostPlayerName, myHostPassword, network.myLobby);

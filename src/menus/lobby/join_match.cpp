@@ -88,7 +88,7 @@ std::string part(const List<std::string>& parts, int index) {
 
 /// The room's custom content that this device lacks, as "name vVERSION"; empty when it has all of it.
 std::string missingContent(MenuGUI& menu, const std::string& customContent) {
-    const List<std::string> parts = split(customContent, gc->usingLegacyMatchmaking ? '#' : '^');
+    const List<std::string> parts = split(customContent, gc->usingOldMatchmaking ? '#' : '^');
     if (part(parts, 1).empty()) {
         return "";
     }
@@ -243,7 +243,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     }
     myCurrentPassword = password;
 
-    if (!gc->sessionDataBig->usingSteam && !gc->consoleVersion && !gc->usingLegacyMatchmaking) {
+    if (!gc->sessionDataBig->usingSteam && !gc->consoleVersion && !gc->usingOldMatchmaking) {
         const int length = characterCount(name);
         if (length > kLongestPlayerName) {
             refuse(*this, "PlayerNameTooLong");
@@ -299,7 +299,7 @@ void MenuGUI::PressedJoinMatch2(std::string /*unused*/) {
     if (gc->consoleVersion) {
         return;
     }
-    if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
+    if (gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking) {
         network.JoinMatchSteam(myCurrentMatchSteam, myRealPassword);
         return;
     }
@@ -364,7 +364,7 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
     }
     if (myCurrentPassword == kPasswordMark) {
         // A store lobby carries only the mark too, and no lobby of ours can check the entry: the room's server does.
-        const bool storeLobby = gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking;
+        const bool storeLobby = gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking;
         if (storeLobby || !myCurrentMatch) {
             PressedJoinMatch2("");
         } else {
@@ -400,15 +400,15 @@ void MenuGUI::ClosePasswordEntry() {
 
 void MenuGUI::JoinMatchFailed(std::string failReason) {
     logInfo("JoinMatchFailed {}", failReason);
-    const bool retries = gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingGDK || gc->usingLegacyMatchmaking ||
-                         gc->consoleVersion;
+    const bool retries =
+        gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingGDK || gc->usingOldMatchmaking || gc->consoleVersion;
     // A retry goes out with the password of the attempt it repeats; the player's entry is forgotten only once the
     // join is given up.
     if (tryAnotherRegion < kJoinRetries && retries) {
         ++tryAnotherRegion;
         static constexpr Array<std::string_view, kJoinRetries> kRegions = {{"us", "eu", "ap"}};
         logInfo("Trying the matchmaker of region {}", kRegions[tryAnotherRegion - 1]);
-        if (gc->usingLegacyMatchmaking && myCurrentMatch) {
+        if (gc->usingOldMatchmaking && myCurrentMatch) {
             gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
         } else if (gc->sessionDataBig->usingSteam && !gc->consoleVersion) {
             gc->networkManagerB->JoinMatchSteam(myCurrentMatchSteam, myRealPassword);

@@ -470,7 +470,7 @@ void MenuButtonHelper::PressedJoinMatch() {
                                     : std::string();
     if (gc->consoleVersion) {
         menu.PressedJoinMatchConsole(myMatchConsoleID, myMatchPassword, version);
-    } else if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
+    } else if (gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking) {
         const std::string lobbyVersion =
             gc->usingGalaxy ? gc->steamGog->GetLobbyData(myMatchSteam, "version") : version;
         menu.PressedJoinMatchSteam(myMatchSteam, myMatchPassword, lobbyVersion, myCustomContent);
@@ -532,7 +532,7 @@ int MenuButtonHelper::CompareTo(const MenuButtonHelper& other) const {
         return console.LobbyHasFriends(myMatchConsoleID) <= console.LobbyHasFriends(other.myMatchConsoleID) ? 1 : 0;
     }
     if (filter == "VersionNum") {
-        if (gc->usingGalaxy && !gc->usingUWP && !gc->usingGDK && !gc->usingLegacyMatchmaking) {
+        if (gc->usingGalaxy && !gc->usingUWP && !gc->usingGDK && !gc->usingOldMatchmaking) {
             const int mine = gc->steamGog->GetLobbyPing(myMatchSteam);
             const int theirs = gc->steamGog->GetLobbyPing(other.myMatchSteam);
             return mine < theirs ? -1 : (mine > theirs ? 1 : 0);

@@ -42,7 +42,7 @@ protected:
     void openBrowser(Edition edition = Edition::Desktop) {
         startOnTitle({.edition = edition});
         // The relay's lobby lists the rooms in both editions.
-        gc->usingLegacyMatchmaking = true;
+        gc->usingOldMatchmaking = true;
         menu().OpenGameStartMenu();
         menu().OpenMultiplayerMenu();
         menu().OpenMultiplayerJoin();
@@ -437,7 +437,7 @@ TEST_F(GameBrowserTest, TheDesktopStepsThroughItsSortColumnsAndTheRegionsOfTheMa
 // LAN panel does; the menus then still hold the phone's room rule, which is no sort column of the desktop.
 TEST_F(GameBrowserTest, ARoomListBeforeTheDesktopsBrowserOpensLeavesItsFilterOnASortColumn) {
     startOnTitle();
-    gc->usingLegacyMatchmaking = true;
+    gc->usingOldMatchmaking = true;
     menu().totalCount = 2;
     menu().SetFilterText();
     EXPECT_EQ(gc->sessionDataBig->multFilter, "None");

@@ -53,7 +53,7 @@ TEST_F(JoinMatchTest, AStoreBuildJoinsItsLobbyOnceUnderTheNameOfTheStoresAccount
     startOnTitle();
     StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
     gc->sessionDataBig->usingSteam = true;
-    gc->usingLegacyMatchmaking = false;
+    gc->usingOldMatchmaking = false;
     openBrowser();
     clientName()->setText("Typed");
     listen();
@@ -69,7 +69,7 @@ TEST_F(JoinMatchTest, AStoreLobbyWithAPasswordTakesTheEntryToItsServer) {
     startOnTitle();
     StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
     gc->sessionDataBig->usingSteam = true;
-    gc->usingLegacyMatchmaking = false;
+    gc->usingOldMatchmaking = false;
     openBrowser();
     // The lobby shows only that it has a password.
     menu().PressedJoinMatchSteam(7, "x", "8", "");

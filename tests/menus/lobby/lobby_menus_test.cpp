@@ -467,7 +467,7 @@ TEST_F(LobbyMenusTest, AStoreBuildThatServesARoomItselfHostsUnderTheNameOfTheSto
     openHostPanel();
     StoreService::install(std::make_unique<StandInStore>(dataFolder() + "/Store"));
     gc->sessionDataBig->usingSteam = true;
-    gc->usingLegacyMatchmaking = false;
+    gc->usingOldMatchmaking = false;
     menu().start(menu().PressedStartHostMatch2("Ana", "Den", ""));
     ASSERT_TRUE(runUntil([] { return gc->menuGUI->startingGame; }, 10s));
     EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Stand-in Player");

@@ -25,7 +25,7 @@ protected:
     StandInStore& openStoreBrowser() {
         startOnTitle();
         StandInStore& store = installStandInStore(dataFolder() + "/Store");
-        gc->usingLegacyMatchmaking = false;
+        gc->usingOldMatchmaking = false;
         menu().OpenGameStartMenu();
         menu().OpenMultiplayerMenu();
         menu().OpenMultiplayerJoin();
