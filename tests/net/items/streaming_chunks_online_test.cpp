@@ -3,9 +3,14 @@
 #include "level/streaming/save_load_streaming.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_data_agent.h"
+#include "level/streaming/world_data_floor.h"
+#include "level/streaming/world_data_item.h"
+#include "level/streaming/world_data_light.h"
+#include "level/streaming/world_data_object.h"
 #include "level/streaming/world_data_unmodified.h"
 #include "level/streaming/world_data_wall.h"
 #include "net/items/items_online_fixture.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_enums.h"
 
 namespace gorvanth {
@@ -76,6 +81,60 @@ TEST_F(StreamingChunksOnlineTest, SyringeColoursArriveAddedToWhatTheClientKnows)
     });
     ASSERT_EQ(gc->syringeReferences.size(), before + 4);
     EXPECT_EQ(gc->syringeReferences.last()->myEffect, "Giant");
+}
+
+TEST_F(StreamingChunksOnlineTest, TheFlagCallSwitchesTheFirstObjectOfThatIdAndOnlyByCodeZero) {
+    const Ref<ObjectReal> first = spawnObject("Television", at(2));
+    const Ref<ObjectReal> twin = spawnObject("Television", at(4));
+    runFrames(2);
+    first->streamingChunkObjectID = 4711;
+    twin->streamingChunkObjectID = 4711;
+    ASSERT_TRUE(first->functional());
+    ObjectMult& hub = *player->objectMult;
+
+    hub.OnRpcModifyStreamingObjectRealBool(4711, 0, false);
+    EXPECT_TRUE(first->functional()) << "the host's client side keeps its own";
+    asClient([&] {
+        hub.OnRpcModifyStreamingObjectRealBool(4711, 1, false);
+        hub.OnRpcModifyStreamingObjectRealBool(4712, 0, false);
+    });
+    EXPECT_TRUE(first->functional()) << "no other code and no other id changes anything";
+    asClient([&] { hub.OnRpcModifyStreamingObjectRealBool(4711, 0, false); });
+    EXPECT_FALSE(first->functional());
+    EXPECT_TRUE(twin->functional()) << "only the first object of the id";
+
+    forgetSent();
+    twin->setFunctional(false);
+    hub.ModifyStreamingObjectRealBool(twin, 0);
+    hub.ModifyStreamingObjectRealBool(twin, 3);
+    asClient([&] { hub.ModifyStreamingObjectRealBool(twin, 0); });
+    EXPECT_EQ(sent(), (List<std::string>{"RpcModifyStreamingObjectRealBool", "RpcModifyStreamingObjectRealBool"}))
+        << "a client sends nothing";
+}
+
+TEST_F(StreamingChunksOnlineTest, EachKindOfRecordIsReplacedUnderItsChunkAndNotesTheChunksId) {
+    SaveLoadStreaming& store = *gc->saveLoadStreaming;
+    ObjectMult& hub = *player->objectMult;
+    asClient([&] {
+        hub.OnRpcStreamingLoadChunkWorldDataFloor(-1, 0, 21, {1}, {2}, {true}, {floorMaterialType::BrickIndoor});
+        hub.OnRpcStreamingLoadChunkWorldDataItem(-1, 0, 22, {1.5f, 2.5f}, {3.5f, 4.5f}, {"Beer", "Wrench"});
+        hub.OnRpcStreamingLoadChunkWorldDataLight(-1, 0, 23, {7}, {8}, {false});
+        hub.OnRpcStreamingLoadChunkWorldDataObject(2, 2, 31, {9}, {9}, {true}, {99});
+        hub.OnRpcStreamingLoadChunkWorldDataWallObject(2, 2, 32, {1, 2}, {3, 4}, {true, true},
+                                                       {wallMaterialType::Wood, wallMaterialType::Bars}, {0.25f},
+                                                       {0.75f}, {false}, {40});
+    });
+    EXPECT_EQ(store.allWorldDataFloor["-1,0"]->floorTypeList, List<floorMaterialType>{floorMaterialType::BrickIndoor});
+    EXPECT_EQ(static_cast<int>(floorMaterialType::BrickIndoor), 53);
+    EXPECT_EQ(store.allWorldDataItem["-1,0"]->itemNameList, (List<std::string>{"Beer", "Wrench"}));
+    EXPECT_EQ(store.allWorldDataItem["-1,0"]->yList, (List<float>{3.5f, 4.5f}));
+    EXPECT_EQ(store.allWorldDataLight["-1,0"]->destroyedList, List<bool>{false});
+    EXPECT_EQ(store.allWorldDataUnmodified["-1,0"]->chunkID, 23);
+    EXPECT_EQ(store.allWorldDataWall["2,2"]->wallTypeList,
+              (List<wallMaterialType>{wallMaterialType::Wood, wallMaterialType::Bars}));
+    EXPECT_EQ(store.allWorldDataObject["2,2"]->damageTotalList, List<int>{40}) << "the pair replaces the object list";
+    EXPECT_EQ(store.allWorldDataObject["2,2"]->xList, List<float>{0.25f});
+    EXPECT_EQ(store.allWorldDataUnmodified["2,2"]->chunkID, 32);
 }
 
 }  // namespace
