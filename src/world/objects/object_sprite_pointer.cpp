@@ -82,11 +82,18 @@ struct Hover {
                !gc->levelFeelingsScript->giantBombsExploded;
     }
 
+    /// An object's buttons, a chest's contents or the use-on view stand open for this player. Their title is the
+    /// object's name, in the same place as the name at the cursor, so while one is open nothing else is named there.
+    bool objectMenuOpen() const {
+        return worldSpaceGUI && (worldSpaceGUI->openedObjectButtons || worldSpaceGUI->openedChest ||
+                                 worldSpaceGUI->openedNPCChest || worldSpaceGUI->openedUseOn);
+    }
+
     bool missesOwner() const {
         const bool overInterface =
             player && player->controllerType == "Keyboard" &&
             (mainGUI->overInterface || mainGUI->overNonClickableGUI || (worldSpaceGUI && worldSpaceGUI->overInterface));
-        return overInterface || !sprite.playFieldObject->mouseable;
+        return overInterface || objectMenuOpen() || !sprite.playFieldObject->mouseable;
     }
 
     /// An object that is drawn in several pieces lights those up in place of itself.

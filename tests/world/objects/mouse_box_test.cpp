@@ -4,6 +4,8 @@
 #include "engine/ui/label.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "items/inv_database.h"
 #include "support/game_test.h"
 #include "world/objects/object_mouse_box.h"
 #include "world/objects/object_real.h"
@@ -31,6 +33,47 @@ TEST_F(GameTest, PointingAtAMachineLightsItUpAndNamesItUntilThePointerLeaves) {
     pointAt(at(-6, -6));
     runFrames(3);
     EXPECT_EQ(sprite->curHighlight[0], "Off");
+}
+
+// An open menu's title is the name of its object. Pointing at another thing while it stays open names nothing at the
+// cursor, so no second name is drawn over the title.
+class OpenMenuTest : public GameTest {
+protected:
+    /// Opens `menuKind`'s menu and tells whether pointing at `otherKind` named it at the cursor before and while open.
+    std::pair<bool, bool> namedBeforeAndWhileOpen(const std::string& menuKind, const std::string& otherKind) {
+        const Ref<Agent> player = startInArena("Soldier");
+        const Ref<ObjectReal> menu = spawnObject(menuKind, at(1, 1));
+        const Ref<ObjectReal> other = spawnObject(otherKind, at(3, 2));
+        place(player, at(0, 0.3f));
+        runFrames(3);
+        const Ref<InvInterface> panel = player->mainGUI->invInterface;
+        const auto namedAtCursor = [&] {
+            pointAt(other->tr->position().xy());
+            runFrames(3);
+            const bool named = contains(panel->cursorTextString->text, other->objectRealRealName) &&
+                               Canvas::seenOnScreen(panel->cursorTextCanvas->node());
+            pointAt(at(-6, -6));
+            runFrames(3);
+            return named;
+        };
+        const bool before = namedAtCursor();
+        if (menu->objectInvDatabase) {
+            menu->objectInvDatabase->AddItem("Banana", 3);  // an empty chest opens no window
+        }
+        openInteraction(player, menu);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        EXPECT_TRUE(gui.openedObjectButtons || gui.openedChest);
+        EXPECT_EQ(gui.objectNameDisplayText->text, menu->objectRealRealName);
+        return {before, namedAtCursor()};
+    }
+};
+
+TEST_F(OpenMenuTest, TheCamerasButtonsKeepAChestsNameOffTheCursor) {
+    EXPECT_EQ(namedBeforeAndWhileOpen("SecurityCam", "ChestBasic"), std::pair(true, false));
+}
+
+TEST_F(OpenMenuTest, AChestsWindowKeepsAMachinesNameOffTheCursor) {
+    EXPECT_EQ(namedBeforeAndWhileOpen("ChestBasic", "AmmoDispenser"), std::pair(true, false));
 }
 
 }  // namespace
