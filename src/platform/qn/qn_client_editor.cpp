@@ -2,6 +2,7 @@
 
 #include "engine/web/digest.h"
 #include "platform/deployment_settings.h"
+#include "platform/qn/qn_client_local.h"
 #include "platform/qn/qn_records.h"
 
 namespace gorvanth {
@@ -104,7 +105,8 @@ void QNSDKClientEditorImpl::doCallback(const QNParam& request, int code, std::op
 
 Shared<QNParam> QNSDKClientEditorImpl::getLoginUserData(std::string uid, std::string name) const {
     const auto ext = makeShared<QNParam>();
-    ext->put("uid", uid).put("name", name).put("token", md5Hex(uid + name));
+    // Signed as our own platform signs it, so that the login back end takes this made-up user as it takes a real one.
+    ext->put("uid", uid).put("name", name).put("token", QNLocalUser::tokenOf(uid, name));
     ext->put("qnpid", _platformInfo.get("qnpid")).put("qngid", _platformInfo.get("qngid"));
     const auto user = makeShared<QNParam>();
     user->put("uid", uid).put("name", name).putObj("ext", QNObject(ext));
