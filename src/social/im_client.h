@@ -69,7 +69,8 @@ public:
     int deleteFromBlackList(List<std::string> userIds, Plain done);
     int getFriendList(Done<List<ImFriendProfile>> done);
     int getBlackList(Done<List<ImFriendProfile>> done);
-    int getPendencies(int type, Done<List<ImPendency>> done);
+    /// One page of the requests in the order they came: `pageSize` of them from the `startSeq`th on.
+    int getPendencies(int type, std::uint64_t startSeq, int pageSize, Done<List<ImPendency>> done);
     int handleFriendRequest(std::string userId, int action, Plain done);
     int modifyFriendProfile(std::string userId, ImFriendChange change, Plain done);
     int searchFriends(List<std::string> keywords, List<int> fields, Done<List<ImFriendSearchResult>> done);

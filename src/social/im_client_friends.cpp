@@ -254,29 +254,47 @@ int ImClient::getBlackList(Done<List<ImFriendProfile>> done) {
     });
 }
 
-int ImClient::getPendencies(int type, Done<List<ImPendency>> done) {
-    Connection* connection = connection_.get();
-    if (type != im::kPendencyComeIn && type != im::kPendencySendOut) {
-        return im::kBadParameter;
-    }
-    return answerFromState<List<ImPendency>>(connection, std::move(done), [connection, type] {
-        List<ImPendency> pendencies;
-        if (type == im::kPendencyComeIn) {
-            for (const auto& [user, pendency] : connection->pendingIn) {
-                const auto* contact = connection->roster.find(user);
-                if (!contact || contact->subscription != "both") {
-                    pendencies.add(pendency);
-                }
-            }
-            return pendencies;
-        }
-        // Asked and not yet answered, or answered by the other side and not yet returned.
-        for (const auto& [user, contact] : connection->roster) {
-            if (contact.asking || contact.subscription == "to") {
-                pendencies.add({.userId = user, .nickname = contact.name, .addWording = connection->userId});
+namespace {
+
+/// The requests in the order they came: those from others not yet answered, or those of this user asked and not
+/// yet answered, or answered by the other side and not yet returned.
+List<ImPendency> allPendencies(const ImClient::Connection& connection, int type) {
+    List<ImPendency> pendencies;
+    if (type == im::kPendencyComeIn) {
+        for (const auto& [user, pendency] : connection.pendingIn) {
+            const auto* contact = connection.roster.find(user);
+            if (!contact || contact->subscription != "both") {
+                pendencies.add(pendency);
             }
         }
         return pendencies;
+    }
+    for (const auto& [user, contact] : connection.roster) {
+        if (contact.asking || contact.subscription == "to") {
+            pendencies.add({.userId = user, .nickname = contact.name, .addWording = connection.userId});
+        }
+    }
+    return pendencies;
+}
+
+List<ImPendency> pageOf(const List<ImPendency>& all, std::uint64_t startSeq, int pageSize) {
+    List<ImPendency> page;
+    for (std::uint64_t index = startSeq; index < static_cast<std::uint64_t>(all.size()) && page.size() < pageSize;
+         ++index) {
+        page.add(all[static_cast<int>(index)]);
+    }
+    return page;
+}
+
+}  // namespace
+
+int ImClient::getPendencies(int type, std::uint64_t startSeq, int pageSize, Done<List<ImPendency>> done) {
+    Connection* connection = connection_.get();
+    if ((type != im::kPendencyComeIn && type != im::kPendencySendOut) || pageSize < 1) {
+        return im::kBadParameter;
+    }
+    return answerFromState<List<ImPendency>>(connection, std::move(done), [connection, type, startSeq, pageSize] {
+        return pageOf(allPendencies(*connection, type), startSeq, pageSize);
     });
 }
 

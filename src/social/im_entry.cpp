@@ -8,6 +8,10 @@
 namespace gorvanth {
 namespace {
 
+// Both request lists ask for their first page only.
+constexpr std::uint64_t kPendencyStartSeq = 0;
+constexpr int kPendencyPageSize = 100;
+
 ImClient& client() {
     return ImClient::instance();
 }
@@ -297,13 +301,15 @@ void IMEntry::GetBlackList(DataCallback<List<ImFriendProfile>> callback) {
 
 void IMEntry::GetPendencyComeInList(DataCallback<List<ImPendency>> callback) {
     const std::string command = "获取好友申请列表(别人发给我的)";
-    start(client().getPendencies(im::kPendencyComeIn, dataCompletion<List<ImPendency>>(command, std::move(callback))),
+    start(client().getPendencies(im::kPendencyComeIn, kPendencyStartSeq, kPendencyPageSize,
+                                 dataCompletion<List<ImPendency>>(command, std::move(callback))),
           command);
 }
 
 void IMEntry::GetPendencySendOutList(DataCallback<List<ImPendency>> callback) {
     const std::string command = "获取好友申请列表(我发给别人的)";
-    start(client().getPendencies(im::kPendencySendOut, dataCompletion<List<ImPendency>>(command, std::move(callback))),
+    start(client().getPendencies(im::kPendencySendOut, kPendencyStartSeq, kPendencyPageSize,
+                                 dataCompletion<List<ImPendency>>(command, std::move(callback))),
           command);
 }
 

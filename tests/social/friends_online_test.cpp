@@ -330,7 +330,7 @@ TEST_F(FriendsOnlineTest, ARequestToAPlayerWhoBlockedYouIsNotLeftPendingAndGoesT
     };
     const auto asked = [&] {
         std::optional<List<ImPendency>> out;
-        cal.client.getPendencies(im::kPendencySendOut,
+        cal.client.getPendencies(im::kPendencySendOut, 0, 100,
                                  [&](int, const std::string&, const List<ImPendency>& list) { out = list; });
         EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
         return out.value_or(List<ImPendency>{}).size();
@@ -430,14 +430,16 @@ TEST_F(FriendsOnlineTest, ARequestHandedOnAgainIsNotAnnouncedOnceItsReceiverHasS
     bool toldBefore = false;
     ASSERT_TRUE(runFramesUntil(
         [&] {
-            pal.client.getPendencies(im::kPendencyComeIn, [&](int, const std::string&, const List<ImPendency>& list) {
-                if (signedOut ||
-                    !list.any([](const ImPendency& one) { return one.userId == kStranger && one.nickname.empty(); })) {
-                    return;
-                }
-                toldBefore = !pal.requests.empty();
-                signedOut = pal.client.logout({}) == 0;
-            });
+            pal.client.getPendencies(im::kPendencyComeIn, 0, 100,
+                                     [&](int, const std::string&, const List<ImPendency>& list) {
+                                         if (signedOut || !list.any([](const ImPendency& one) {
+                                                 return one.userId == kStranger && one.nickname.empty();
+                                             })) {
+                                             return;
+                                         }
+                                         toldBefore = !pal.requests.empty();
+                                         signedOut = pal.client.logout({}) == 0;
+                                     });
             cal.pump();
             pal.pump();
             return signedOut;
@@ -497,6 +499,74 @@ TEST_F(FriendsOnlineTest, ABlockedUserKeepsTheNameLastReadOnTheBlackListOfALater
 
 namespace gorvanth {
 namespace {
+
+// The wrapper's own forms: a call that the client refuses at once is logged and never called back; the request
+// lists come a page at a time; an empty conversation's history is a success; a handler that was removed hears
+// nothing more.
+TEST_F(FriendsOnlineTest, TheWrapperLogsARefusalAndHandsOnPagesHistoriesAndEventsInItsOwnForm) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    bool calledBack = false;
+    IMEntry::GetConvList([&](bool, const std::string&, const auto&) { calledBack = true; });
+    EXPECT_TRUE(said("IM => 调用获取会话列表失败! res=> ")) << "refused before the login";
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+    EXPECT_FALSE(calledBack);
+
+    Peer& bea = signIn(kFriend, "Bea");
+    Peer& cal = signIn(kStranger, "Cal");
+    bea.client.addFriend(kGame, kFriend, {});
+    ASSERT_TRUE(waitFor([] { return friends().RequestFriendCollection.Contains(kFriend); }));
+    cal.client.addFriend(kGame, kStranger, {});
+    ASSERT_TRUE(waitFor([] { return friends().RequestFriendCollection.Contains(kStranger); }));
+    const auto page = [&](std::uint64_t startSeq) {
+        std::optional<List<ImPendency>> out;
+        EXPECT_EQ(ImClient::instance().getPendencies(
+                      im::kPendencyComeIn, startSeq, 1,
+                      [&](int, const std::string&, const List<ImPendency>& list) { out = list; }),
+                  0);
+        EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
+        return out.value_or(List<ImPendency>{});
+    };
+    ASSERT_EQ(page(0).size(), 1);
+    EXPECT_EQ(page(0).first().userId, kFriend);
+    ASSERT_EQ(page(1).size(), 1);
+    EXPECT_EQ(page(1).first().userId, kStranger);
+    EXPECT_TRUE(page(2).empty());
+    std::optional<int> requests;
+    IMEntry::GetPendencyComeInList([&](bool success, const std::string&, const std::optional<List<ImPendency>>& list) {
+        requests = success && list ? list->size() : -1;
+    });
+    ASSERT_TRUE(waitFor([&] { return requests.has_value(); }));
+    EXPECT_EQ(*requests, 2) << "the first page of a hundred";
+
+    const auto history = [&] {
+        std::optional<std::tuple<bool, std::string, int>> out;
+        IMEntry::GetMsgList(
+            kFriend, [&](bool success, const std::string& message, const std::optional<List<Shared<ImMessage>>>& list) {
+                out = {success, message, list ? list->size() : -1};
+            });
+        EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
+        return out.value_or(std::tuple<bool, std::string, int>{false, "none", -1});
+    };
+    EXPECT_EQ(history(), (std::tuple<bool, std::string, int>{true, "", 0})) << "nothing said yet";
+    EXPECT_TRUE(said("IM => 收到从获取历史消息回调=> code=6017"));
+
+    int kept = 0;
+    int gone = 0;
+    IMEntry::RegisterRecvNewMsgCallback({.target = &kept,
+                                         .method = "Count",
+                                         .call = [&](const List<Shared<ImMessage>>&, const std::string&) { ++kept; }});
+    IMEntry::RegisterRecvNewMsgCallback({.target = &gone,
+                                         .method = "Count",
+                                         .call = [&](const List<Shared<ImMessage>>&, const std::string&) { ++gone; }});
+    IMEntry::UnRegisterRecvNewMsgCallback({.target = &gone, .method = "Count"});
+    say(bea, kGame, "hello");
+    ASSERT_TRUE(waitFor([&] { return kept > 0; }));
+    EXPECT_EQ(gone, 0);
+    IMEntry::UnRegisterRecvNewMsgCallback({.target = &kept, .method = "Count"});
+    EXPECT_EQ(history(), (std::tuple<bool, std::string, int>{true, "", 1}));
+}
 
 /// Two phone games in processes of their own, logged in through the services to the same messaging server. Each
 /// player's presses, which the windows of friends and chat will make, come from a second client on that player's

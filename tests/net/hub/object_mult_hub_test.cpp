@@ -28,6 +28,8 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/stats.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -322,6 +324,118 @@ TEST_F(HubTest, AFightHandedToAClientStaysWithItForTheFirstSecondsOfDeath) {
     cop->deadTime = 1.5f;
     fight(goalType::Wander);
     EXPECT_FALSE(hub().clientHasControl) << "taken back";
+}
+
+// Another player's puppet is handed to that player's client while the host's copy stands near the place that the
+// client last reported for it; from 5 units on, the host keeps it.
+TEST_F(HubTest, APuppetOfAnotherPlayerIsHandedToItsClientOnlyWithinFiveUnitsOfItsReportedPlace) {
+    const Ref<Agent> other = spawnAgent("Hobo", at(0, 1));
+    other->isPlayer = 2;
+    other->oma->setPlayerColor(2);
+    struct Row {
+        float off;
+        bool handed;
+    };
+    for (const Row row : {Row{4.9f, true}, Row{5.0f, false}}) {
+        SCOPED_TRACE(row.off);
+        const Ref<Agent> puppet = spawnAgent("Cop", at(-3));
+        place(puppet, Vec2(48, 48));
+        puppet->oma->setMindControlled(true);
+        puppet->mindControlAgent = other;
+        ObjectMult& copy = *puppet->objectMult;
+        copy.NetworkmultPos(Vec2(48 + row.off, 48));
+        copy.UpdateObjectMult();
+        EXPECT_EQ(copy.givingClientControl || copy.clientHasControl, row.handed);
+        puppet->mindControlAgent = player;
+        copy.StopGiveClientControl(false);
+        destroy(puppet->node());
+    }
+}
+
+// A person in a close fight with a puppet goes to the client of the puppet's controller. The colour that the lane
+// carries, -1, reads back as 255 and names no player; that client runs the fight through the puppet instead.
+TEST_F(HubTest, AFightWithAPuppetGoesToThePuppetsControllerThroughTheFightsOpponent) {
+    const Ref<Agent> other = spawnAgent("Hobo", at(0, 1));
+    other->isPlayer = 2;
+    other->oma->setPlayerColor(2);
+    const Ref<Agent> puppet = spawnAgent("Cop", at(-3));
+    puppet->oma->setMindControlled(true);
+    puppet->mindControlAgent = other;
+    cop->inventory->EquipWeapon(cop->inventory->fist, false);
+    cop->opponent = puppet;
+    cop->mostRecentGoalCode = goalType::Battle;
+    cop->combat->onSearch = false;
+    hub().NetworkmultPos(cop->tr->position().xy());
+    sentCalls() = {.keep = true};
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->oma->combatMeleeOpponentNum(), 255);
+    EXPECT_EQ(hub().mindControlOpponent, puppet);
+    EXPECT_TRUE(sentCalls().names.contains("RpcSetMindControlOpponent")) << join(sentCalls().names, ",");
+    EXPECT_TRUE(hub().givingClientControl || hub().clientHasControl);
+
+    // On the controller's client: the colour names nobody, and the fight runs against the puppet.
+    gc->serverPlayer = false;
+    puppet->mindControlAgent = player;
+    cop->opponent = {};
+    hub().UpdateObjectMult();
+    gc->serverPlayer = true;
+    EXPECT_EQ(cop->opponent, puppet);
+    EXPECT_TRUE(cop->combat->clientMelee);
+    sentCalls() = {};
+    puppet->mindControlAgent = {};
+    hub().mindControlOpponent = {};
+    hub().StopGiveClientControl(false);
+}
+
+// Off camera a client leaves another agent's looks as they were; the change comes as soon as it is on camera, as the
+// detectors still hold the old values.
+TEST_F(HubTest, AClientAppliesTheLooksOfAnAgentOffCameraOnceItComesOnCamera) {
+    AgentHitbox& body = *cop->agentHitboxScript;
+    const std::string before = body.skinColorName;
+    const std::string gold = before == "GoldSkin" ? "AlienSkin" : "GoldSkin";
+    cop->oma->setSkinColor(ObjectMultAgent::convertColorToInt(gold));
+    cop->oma->setFrozen(true);
+    gc->serverPlayer = false;
+    cop->onCamera = false;
+    hub().UpdateObjectMult();
+    EXPECT_EQ(body.skinColorName, before);
+    EXPECT_FALSE(cop->frozen);
+    cop->onCamera = true;
+    hub().UpdateObjectMult();
+    gc->serverPlayer = true;
+    EXPECT_EQ(body.skinColorName, gold);
+    EXPECT_TRUE(cop->frozen);
+}
+
+// A client's player looks for the host among the players by its flag, frame after frame until one has it, and then
+// takes the host's mission states; a state for a mission that this floor lacks is passed over.
+TEST_F(HubTest, AClientsPlayerFindsTheHostByItsFlagAndTakesItsMissionStates) {
+    const Ref<Agent> host = spawnAgent("Hobo", at(0, 2));
+    host->isPlayer = 2;
+    gc->playerAgentList.add(host);
+    player->oma->setHostPlayer(false);
+    const Shared<Quest> mission = makeShared<Quest>();
+    List<Shared<Quest>>& missions = gc->quests->unchangingQuestList;
+    const List<Shared<Quest>> kept = missions;
+    missions = {mission};
+    host->oma->setQuestStatus1(ObjectMultAgent::convertQuestStatusToInt("Completed"));
+    host->oma->setQuestStatus2(ObjectMultAgent::convertQuestStatusToInt("Failed"));
+    const Ref<Agent> hostBefore = gc->hostPlayer;
+    gc->serverPlayer = false;
+    gc->hostPlayer = {};
+    player->objectMult->UpdateObjectMult();
+    EXPECT_FALSE(gc->hostPlayer) << "nobody has the flag yet";
+    EXPECT_EQ(mission->questStatus, "NotAccepted");
+    host->oma->setHostPlayer(true);
+    player->objectMult->UpdateObjectMult();
+    gc->serverPlayer = true;
+    EXPECT_EQ(gc->hostPlayer, host);
+    EXPECT_EQ(mission->questStatus, "Completed");
+    EXPECT_EQ(mission->questStatusCode, questStatusType::Completed);
+    EXPECT_EQ(player->objectMult->previousQuestStatus[1], "Failed");
+    missions = kept;
+    gc->playerAgentList.remove(host);
+    gc->hostPlayer = hostBefore;
 }
 
 TEST_F(HubTest, ABanKeepsOneEntryWithTheNewestNameAndEveryListReplacesTheLast) {

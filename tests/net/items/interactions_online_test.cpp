@@ -1,5 +1,6 @@
 // Interactions online: the server's answer to a client's request, and what the client does with it.
 #include "agents/interactions/interaction_helper.h"
+#include "effects/status_effects.h"
 #include "engine/net/wire.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -101,6 +102,57 @@ TEST_F(InteractionsOnlineTest, OnlyThePlayerWhoHoldsAnObjectMayLetGoOfIt) {
     EXPECT_TRUE(chest->someoneInteracting());
     chest->interactingAgent = player;
     player->objectMult->OnCmdStopInteract(chest->objectNetID);
+    EXPECT_FALSE(chest->interactingAgent)
+        << chest->interactingAgent->debugName() << " " << (chest->interactingAgent == player);
+}
+
+// A mugger who talks to a person that keeps a stock gets both: the person's own slots take the counts that came,
+// the stock's slots their catalogue counts. Talking to another player's agent, nothing of its pockets travels.
+TEST_F(InteractionsOnlineTest, AMuggerGetsAPersonsPocketsAndStockButNothingOfAnotherPlayer) {
+    const Ref<Agent> seller = spawnAgent("Shopkeeper", at(1, 1));
+    seller->SetupSpecialInvDatabase();
+    ASSERT_TRUE(seller->hasSpecialInvDatabase && seller->specialInvDatabase);
+    const Ref<Agent> guest = spawnAgent("Hobo", at(-1, 1));
+    guest->isPlayer = 2;
+    guest->statusEffects->AddTrait("Mugger");
+    forgetSent();
+    guest->objectMult->InteractSuccess(seller);
+    guest->objectMult->InteractSuccess(player);
+    EXPECT_EQ(sent(), (List<std::string>{"RpcInteractSuccessLoadItemsFromChestAndInventory", "RpcInteractSuccess"}));
+
+    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
+    asClient([&] {
+        player->objectMult->OnRpcInteractSuccessLoadItemsFromChestAndInventory(
+            seller->objectNetID, 1, 1, {"Banana"}, {false}, {false}, {"Wrench"}, {true}, {false}, {7}, {""}, {""}, "");
+    });
+    const InvDatabase& pockets = *seller->agentInvDatabase;
+    EXPECT_EQ(pockets.InvItemList[0]->invItemName, "Wrench");
+    EXPECT_EQ(pockets.InvItemList[0]->invItemCount, 7);
+    EXPECT_TRUE(pockets.InvItemList[0]->stealable);
+    const InvDatabase& stock = *seller->specialInvDatabase;
+    EXPECT_EQ(stock.InvItemList[0]->invItemName, "Banana");
+    EXPECT_EQ(stock.InvItemList[0]->invItemCount, stock.InvItemList[0]->initCount);
+    EXPECT_TRUE(player->interactionHelper->clientInteracting);
+}
+
+// A container without a network id of its own is answered by its place, with no slots. A success for another
+// player's agent only clears what that agent was asking for on this client.
+TEST_F(InteractionsOnlineTest, ASimpleChestIsAnsweredByItsPlaceAndAnotherPlayersAnswerOnlyClearsItsAsking) {
+    const Ref<Agent> guest = spawnAgent("Hobo", at(-1, 1));
+    guest->isPlayer = 2;
+    chest->simpleObject = true;
+    forgetSent();
+    guest->objectMult->InteractSuccess(chest);
+    EXPECT_EQ(sent(), List<std::string>{"RpcInteractSuccessSimpleObject"});
+    chest->simpleObject = false;
+
+    guest->interactionHelper->interactionObject = chest->objectSprite->go;
+    asClient([&] {
+        guest->objectMult->OnRpcInteractSuccessLoadItemsFromChest(chest->objectNetID, 1, 1, {"Wrench"}, {false},
+                                                                  {false}, {9}, {""}, {}, "");
+    });
+    EXPECT_FALSE(guest->interactionHelper->interactionObject);
+    EXPECT_EQ(chest->objectInvDatabase->InvItemList[0]->invItemName, "Banana") << "the slots stay as they were";
     EXPECT_FALSE(chest->interactingAgent);
 }
 
