@@ -394,6 +394,13 @@ void GameTest::pointAt(Vec2 position) {
     engine::Input::post(engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(position)});
 }
 
+void GameTest::keepPointingAt(Vec2 position, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        pointAt(position);
+        runFrames(1);
+    }
+}
+
 void GameTest::mouseButton(int button, bool down) {
     engine::Input::post(engine::MouseButtonEvent{.button = button, .down = down});
 }

@@ -77,6 +77,9 @@ protected:
     // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.
     static void pointAt(Vec2 position);
+    /// Keeps the mouse on that point of the world for so many frames, as a player follows a thing with it while the
+    /// view leans toward the pointer. Pointed at once, a thing slides out from under a pointer that stands still.
+    void keepPointingAt(Vec2 position, int frames);
     static void mouseButton(int button, bool down);
     /// Lays one finger on that point of the screen and lifts it a few frames later, then lets a second pass.
     void tap(Vec2 at);

@@ -36,11 +36,23 @@ TEST_F(GameTest, PointingAtAMachineLightsItUpAndNamesItUntilThePointerLeaves) {
 }
 
 // An open menu's title is the name of its object. Pointing at another thing while it stays open names nothing at the
-// cursor, so no second name is drawn over the title.
+// cursor, so no second name is drawn over the title; once the menu has closed, that thing is named again.
 class OpenMenuTest : public GameTest {
 protected:
-    /// Opens `menuKind`'s menu and tells whether pointing at `otherKind` named it at the cursor before and while open.
-    std::pair<bool, bool> namedBeforeAndWhileOpen(const std::string& menuKind, const std::string& otherKind) {
+    struct Named {
+        bool before = false;
+        bool whileOpen = false;
+        bool afterClosing = false;
+        bool operator==(const Named&) const = default;
+        friend void PrintTo(const Named& named, std::ostream* out) {
+            *out << "before " << named.before << ", while open " << named.whileOpen << ", after closing "
+                 << named.afterClosing;
+        }
+    };
+
+    /// Opens and closes `menuKind`'s menu, and tells whether pointing at `otherKind` named it at the cursor before,
+    /// while the menu was open and after it had closed.
+    Named namedAroundMenu(const std::string& menuKind, const std::string& otherKind) {
         const Ref<Agent> player = startInArena("Soldier");
         const Ref<ObjectReal> menu = spawnObject(menuKind, at(1, 1));
         const Ref<ObjectReal> other = spawnObject(otherKind, at(3, 2));
@@ -48,15 +60,13 @@ protected:
         runFrames(3);
         const Ref<InvInterface> panel = player->mainGUI->invInterface;
         const auto namedAtCursor = [&] {
-            pointAt(other->tr->position().xy());
-            runFrames(3);
+            keepPointingAt(other->tr->position().xy(), 3);
             const bool named = contains(panel->cursorTextString->text, other->objectRealRealName) &&
                                Canvas::seenOnScreen(panel->cursorTextCanvas->node());
-            pointAt(at(-6, -6));
-            runFrames(3);
+            keepPointingAt(at(-6, -6), 3);
             return named;
         };
-        const bool before = namedAtCursor();
+        Named named{.before = namedAtCursor()};
         if (menu->objectInvDatabase) {
             menu->objectInvDatabase->AddItem("Banana", 3);  // an empty chest opens no window
         }
@@ -64,16 +74,21 @@ protected:
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         EXPECT_TRUE(gui.openedObjectButtons || gui.openedChest);
         EXPECT_EQ(gui.objectNameDisplayText->text, menu->objectRealRealName);
-        return {before, namedAtCursor()};
+        named.whileOpen = namedAtCursor();
+        menu->StopInteraction();
+        runFor(1s);
+        EXPECT_FALSE(gui.openedObjectButtons || gui.openedChest);
+        named.afterClosing = namedAtCursor();
+        return named;
     }
 };
 
-TEST_F(OpenMenuTest, TheCamerasButtonsKeepAChestsNameOffTheCursor) {
-    EXPECT_EQ(namedBeforeAndWhileOpen("SecurityCam", "ChestBasic"), std::pair(true, false));
+TEST_F(OpenMenuTest, TheCamerasButtonsKeepAChestsNameOffTheCursorUntilTheyClose) {
+    EXPECT_EQ(namedAroundMenu("SecurityCam", "ChestBasic"), (Named{true, false, true}));
 }
 
-TEST_F(OpenMenuTest, AChestsWindowKeepsAMachinesNameOffTheCursor) {
-    EXPECT_EQ(namedBeforeAndWhileOpen("ChestBasic", "AmmoDispenser"), std::pair(true, false));
+TEST_F(OpenMenuTest, AChestsWindowKeepsAMachinesNameOffTheCursorUntilItCloses) {
+    EXPECT_EQ(namedAroundMenu("ChestBasic", "AmmoDispenser"), (Named{true, false, true}));
 }
 
 }  // namespace
