@@ -405,9 +405,9 @@ struct Contact {
         slowMotion(v);
 
         const float strength = agentKnockBack(v, deadBefore);
-        // A client reports where the target stood and how it moved before its own knock-back moved it.
+        // A client reports where the target stood when the blow landed, and the velocity that its own knock-back
+        // gave it, which the host replays.
         const Vec2 positionBefore = v->tr->position();
-        const Vec2 velocityBefore = v->rb->velocity();
         if (!v->disappeared() && !fromClient) {
             v->movement->KnockBackBullet(melee.meleeContainerTr, strength, true, a);
         }
@@ -416,12 +416,13 @@ struct Contact {
             a->objectMult->RpcMeleeHitObjectFake(v->objectNetID);
         } else if (client() && ours(*a) && !a->testingNewClientLerps) {
             const Vec2 point = knockToPoint(v);
+            const Vec2 velocity = v->rb->velocity();
             if (a->isPlayer > 0) {
                 a->objectMult->CmdMeleeHitAgent(v->objectNetID, point, static_cast<int>(strength), positionBefore,
-                                                velocityBefore);
+                                                velocity);
             } else {
-                gc->playerAgent->objectMult->CmdMeleeHitAgentNPC(
-                    a->objectNetID, v->objectNetID, point, static_cast<int>(strength), positionBefore, velocityBefore);
+                gc->playerAgent->objectMult->CmdMeleeHitAgentNPC(a->objectNetID, v->objectNetID, point,
+                                                                 static_cast<int>(strength), positionBefore, velocity);
             }
         }
         if (isLocalPlayerAgent(*a) || isLocalPlayerAgent(*v)) {

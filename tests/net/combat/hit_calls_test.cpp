@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "engine/base/log.h"
 #include "engine/net/wire.h"
+#include "engine/physics/rigid_body.h"
 #include "level/spawner_main.h"
 #include "net/call_records.h"
 #include "net/combat/combat_online_fixture.h"
@@ -20,6 +21,8 @@
 #include "support/logged_errors.h"
 #include "weapons/bullet.h"
 #include "weapons/fire.h"
+#include "weapons/melee.h"
+#include "weapons/melee_hitbox.h"
 
 namespace gorvanth {
 namespace {
@@ -82,6 +85,37 @@ TEST_F(HitCallsTest, AMeleeReportRecordsTheAttackerAndSkipsTheKnockbackOfAnAgent
     runFrames(1);
     EXPECT_EQ(cop->lastHitByAgent, other);
     EXPECT_NEAR(cop->node()->position().x, seen.x, 0.05f) << "no knockback moved it on";
+}
+
+// A client's blow knocks the person back on its own screen at once, and the host replays that knock with the velocity
+// that the report carries: the report carries the velocity that the blow gave, and the place where the person stood.
+TEST_F(HitCallsTest, AClientsBlowReportsTheVelocityThatItsKnockBackGave) {
+    place(cop, player->tr->position().xy() + Vec2{0.6f, 0});
+    runFrames(2);
+    const Vec2 stood = cop->tr->position().xy();
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    asClient([&] {
+        player->melee->meleeContainerTr->setRotation(0);
+        player->melee->canDamage = true;
+        player->melee->meleeHitbox->canHitMore = true;
+        player->melee->meleeHitbox->HitObject(cop->agentSpriteTransform, false);
+    });
+    const int index = calls.names.indexOf("CmdMeleeHitAgent");
+    ASSERT_GE(index, 0) << "the blow is reported";
+    const std::string arguments = calls.arguments[index];
+    calls = {};
+    WireReader report(arguments);
+    EXPECT_EQ(report.u32(), cop->objectNetID);
+    report.f32();
+    report.f32();
+    EXPECT_GT(report.i32(), 0) << "a strength";
+    const Vec2 place{report.f32(), report.f32()};
+    const Vec2 velocity{report.f32(), report.f32()};
+    EXPECT_LT(distance(place, stood), 0.01f);
+    const Vec2 knocked = cop->rb->velocity();
+    ASSERT_GT(knocked.length(), 1.0f) << "the blow knocked the person back here";
+    EXPECT_LT(distance(velocity, knocked), 0.01f) << "the host replays the knock that this client gave";
 }
 
 TEST_F(HitCallsTest, AClientMayReportTheHitsOfAnNpcOnlyWhileItDrivesIt) {
