@@ -319,6 +319,23 @@ TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnB
     EXPECT_EQ(host["errors"], 0);
 }
 
+TEST_F(CombatProcess, AGuestsBlastThatStrikesAPersonIsTakenWholeByTheHost) {
+    const Ref<Agent> target = nearestPerson();
+    ASSERT_TRUE(target);
+    const Vec2 there = target->tr->position().xy();
+    const Ref<Explosion> explosion = gc->spawnerMain->SpawnExplosion(me, Vec3(there.x, there.y, 0), "Normal");
+    ASSERT_TRUE(explosion);
+    runFor(0.2s);
+    const int id = explosion->explosionNetID;
+    const std::string hit = fmt::format("CmdExplosionHitObject2 {} - ", id);
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), hit); }, wallClockLimit(10s)))
+        << "the guest reports the person that its blast struck";
+    const std::string log = games.log("host");
+    EXPECT_EQ(countOf(log, "in the name of"), 0);
+    EXPECT_EQ(countOf(log, "which is not its player's"), 0);
+    EXPECT_EQ(countOf(log, "units from where it is"), 0);
+}
+
 TEST_F(CombatProcess, AWallThatTheHostSaysABodyBrokeSoundsAtThatBodyOnTheGuest) {
     const Vec2 wall = nearestWall(me);
     ASSERT_NE(wall, Vec2());

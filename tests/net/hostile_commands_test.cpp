@@ -306,14 +306,81 @@ TEST_F(HostileCommandsTest, AGuestNamesAnotherPlayerOnlyAsTheShooterOfARocketTha
     report(13, 7002, false);
     EXPECT_TRUE(blasts(7001));
     EXPECT_TRUE(blasts(7002));
-    EXPECT_FALSE(loggedWith("Command CmdSpawnExplosion from connection 42 names another player's agent"));
+    EXPECT_FALSE(loggedWith("in the name of"));
 
     // Any other blast in another player's name, or one that asks the host to hit with it, is not the guest's own.
     report(3, 7003, false);
     report(1, 7004, true);
     EXPECT_FALSE(blasts(7003)) << "a huge explosion is no rocket";
     EXPECT_FALSE(blasts(7004)) << "the host's hits would be the guest's to ask for";
-    EXPECT_TRUE(loggedWith("Command CmdSpawnExplosion from connection 42 names another player's agent"));
+    EXPECT_TRUE(loggedWith("in the name of"));
+    runFrames(30);
+}
+
+// A guest's blast in anyone's name but its own player's is a rocket or a mind-control shot that struck that player.
+TEST_F(HostileCommandsTest, AGuestBlastsInAPersonsNameOnlyWithTheShotThatStruckItsOwnPlayer) {
+    // The host's line of each blast that it spawns for a guest.
+    const auto blasts = [&](int id) { return loggedWith(fmt::format("CmdSpawnExplosion {} - ", id)); };
+    const Vec2 guestAt = other->node()->position().xy();
+    const auto report = [&](const Ref<Agent>& causer, Vec2 where, std::uint8_t type, int id, bool mustHitOnServer) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+                argumentsOf(causer->objectNetID, where, type, false, id, mustHitOnServer));
+    };
+    const struct {
+        const char* what;
+        Ref<Agent> causer;
+        Vec2 where;
+        std::uint8_t type;
+        bool mustHitOnServer;
+        bool spawns;
+    } rows[] = {
+        {"the cop's rocket that struck the guest", cop, guestAt, 1, false, true},
+        {"the cop's mind-control shot at the guest", cop, guestAt + Vec2{0.5F, 0}, 13, false, true},
+        {"a huge blast in the cop's name at the host's player", cop, player->node()->position().xy(), 3, true, false},
+        {"the cop's rocket, asking the host to hit", cop, guestAt, 1, true, false},
+        {"the cop's rocket far from the guest", cop, guestAt + Vec2{20, 0}, 1, false, false},
+        {"the host's player's rocket far from the guest", player, guestAt + Vec2{20, 0}, 1, false, false},
+        {"the guest's own huge blast anywhere", other, guestAt + Vec2{20, 0}, 3, true, true},
+    };
+    int id = 7100;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        report(row.causer, row.where, row.type, ++id, row.mustHitOnServer);
+        EXPECT_EQ(blasts(id), row.spawns);
+    }
+    EXPECT_TRUE(loggedWith("in the name of"));
+}
+
+// The host works out the hits of its own blasts and shows a guest's without hits until the guest reports them, so a
+// guest reports hits of its own player's blasts alone, and of things where it could have seen them.
+TEST_F(HostileCommandsTest, AGuestReportsHitsOfItsOwnBlastsAloneAndPlacesWhatTheyStrikeNearWhereTheHostHasIt) {
+    const Vec2 copAt = cop->node()->position().xy();
+    const Ref<Item> banana = spawnItem("Banana", copAt + Vec2{0, -1});
+    const Vec2 bananaAt = banana->node()->position().xy();
+    gc->spawnerMain->SpawnExplosion(player, Vec3{copAt + Vec2{0, 1}, 0}, "Normal", {.explosionNetID = 8101});
+    command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+            argumentsOf(other->objectNetID, copAt + Vec2{0, 1}, std::uint8_t{1}, false, 8102, false));
+    const auto report = [&](const Ref<PlayfieldObject>& thing, int blast, Vec2 seenAt) {
+        command(*other->objectMult, "ObjectMult.CmdExplosionHitObject2(uint,int,Vector3,int,Vector3,Vector2)",
+                argumentsOf(thing->objectNetID, blast, Vec3{seenAt + Vec2{10, 0}, 0}, 150, Vec3{seenAt, 0}, Vec2{}));
+    };
+    // The guest's copy stands where its report places it; the host's copy, hit, is put there.
+    const auto movedTo = [](const Ref<PlayfieldObject>& thing, Vec2 place) {
+        return distance(thing->node()->position().xy(), place) < 0.1F;
+    };
+    const Vec2 near = copAt + Vec2{0.5F, 0};
+    report(cop, 8101, near);
+    EXPECT_TRUE(movedTo(cop, copAt)) << "the host's own blast";
+    EXPECT_TRUE(loggedWith("which is not its player's"));
+    report(cop, 8102, copAt + Vec2{20, 0});
+    report(banana, 8102, bananaAt + Vec2{20, 0});
+    EXPECT_TRUE(movedTo(cop, copAt)) << "twenty units from where the host has it";
+    EXPECT_TRUE(movedTo(banana, bananaAt));
+
+    report(cop, 8102, near);
+    report(banana, 8102, bananaAt + Vec2{0, -0.5F});
+    EXPECT_TRUE(movedTo(cop, near));
+    EXPECT_TRUE(movedTo(banana, bananaAt + Vec2{0, -0.5F}));
     runFrames(30);
 }
 

@@ -16,8 +16,10 @@
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
 #include "net/combat/world_lookups.h"
+#include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
+#include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 #include "text/name_db.h"
 #include "weapons/explosion.h"
@@ -94,11 +96,56 @@ bool onFloorFrom(const Self& hub, std::string_view call, Vec2 point) {
     return false;
 }
 
-/// A guest whose own player was struck by a rocket that another peer's player fired reports the blast, naming the
-/// shooter as its cause and asking for no hit on the server: the one form in which a guest may name another player.
-bool reportsRocketOnOwnPlayer(const Ref<Agent>& causer, std::uint8_t explosionTypeByte, bool mustHitOnServer) {
+/// Whether the running command came from a guest's connection, and not from the host's own client.
+bool fromAGuest() {
+    const Shared<NetworkConnection> sender = currentSender();
+    return sender && !sender->isLocal();
+}
+
+/// A guest's own player's blasts are its own to report, of any kind and anywhere. A blast in anyone else's name is
+/// one form alone: a rocket or a mind-control shot that struck the guest's own player, reported where it struck and
+/// asking for no hit on the host, since the host works out the hits of a person's blast itself.
+bool guestMayBlastInTheNameOf(const Self& hub, const Ref<Agent>& causer, Vec2 where, std::uint8_t explosionTypeByte,
+                              bool mustHitOnServer) {
+    if (!fromAGuest() || causer == hub.agent) {
+        return true;
+    }
     const std::string type = ObjectMult::GetExplosionType(explosionTypeByte);
-    return causer && causer->isPlayer != 0 && !mustHitOnServer && (type == "Normal" || type == "MindControl");
+    const bool shotThatStruck = !mustHitOnServer && (type == "Normal" || type == "MindControl");
+    const float away = distance(where, hub.agent->tr->position().xy());
+    if (shotThatStruck && away <= ObjectMultPlayfield::kLostDistance) {
+        return true;
+    }
+    logWarning("CmdSpawnExplosion from {} of \"{}\" in the name of {}, {} units from its player{}, is dropped.",
+               hub.agent->debugName(), type, causer->debugName(), away,
+               mustHitOnServer ? ", asking the host to hit" : "");
+    return false;
+}
+
+/// The host shows a guest's blast without hits until the guest reports them, and works out the hits of every other
+/// blast itself: a guest reports hits of its own player's blasts alone.
+bool guestsOwnBlast(const Self& hub, std::string_view call, const Explosion& explosion) {
+    if (!fromAGuest() || explosion.agent == hub.agent) {
+        return true;
+    }
+    logWarning("{} from {} reports a hit of explosion {}, which is not its player's, and is dropped.", call,
+               hub.agent->debugName(), explosion.explosionNetID);
+    return false;
+}
+
+/// A guest's report places what its blast struck where the guest saw it: for a person the host's rule of places, for
+/// an item no farther from where the host has it than a guest's view of it may lag.
+bool guestMayPlace(std::string_view call, const Ref<PlayfieldObject>& thing, Vec2 place) {
+    if (const Ref<Agent> hitAgent = thing.as<Agent>()) {
+        return senderMayPlace(call, hitAgent, place);
+    }
+    const float away = distance(place, thing->tr->position().xy());
+    if (!fromAGuest() || away <= ObjectMultPlayfield::kLostDistance) {
+        return true;
+    }
+    logWarning("Command {} places {} {} units from where it is, and is dropped.", call, thing->node()->debugName(),
+               away);
+    return false;
 }
 
 bool explosionHeld(int explosionNetID) {
@@ -376,8 +423,7 @@ void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, s
     // A client's explosion is caused by someone: when it names no one, its own player, whose rules then hold.
     const Ref<Agent> named = serverFind<Agent>(*this, agentID);
     const Ref<Agent> causer = named ? named : agent;
-    if (!reportsRocketOnOwnPlayer(causer, explosionTypeByte, mustHitOnServer) &&
-        !senderMayActOn("CmdSpawnExplosion", causer)) {
+    if (!guestMayBlastInTheNameOf(*this, causer, explosionPos, explosionTypeByte, mustHitOnServer)) {
         return;
     }
     logInfo("CmdSpawnExplosion {} - {}", explosionNetID, nameOf(agent));
@@ -400,7 +446,7 @@ void ObjectMult::OnCmdExplosionHitObject(std::uint32_t objectID, int explosionNe
         }
         return;
     }
-    if (!senderMayHit("CmdExplosionHitObject", thing)) {
+    if (!guestsOwnBlast(*this, "CmdExplosionHitObject", *explosion) || !senderMayHit("CmdExplosionHitObject", thing)) {
         return;
     }
     recordHitter(*thing, agent);
@@ -427,10 +473,11 @@ void ObjectMult::OnCmdExplosionHitObject2(std::uint32_t objectID, int explosionN
         }
         return;
     }
-    if (!senderMayHit("CmdExplosionHitObject2", thing)) {
+    const Vec3 place = flat(otherObjectPos.xy());
+    if (!guestsOwnBlast(*this, "CmdExplosionHitObject2", *explosion) ||
+        !senderMayHit("CmdExplosionHitObject2", thing) || !guestMayPlace("CmdExplosionHitObject2", thing, place.xy())) {
         return;
     }
-    const Vec3 place = flat(otherObjectPos.xy());
     if (const Ref<Agent> hitAgent = thing.as<Agent>()) {
         recordHitter(*hitAgent, agent);
         hitAgent->node()->setPosition(place);
