@@ -18,6 +18,7 @@
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
+#include "menus/lists/button_helper.h"
 #include "world/objects/playfield_object.h"
 
 namespace gorvanth {
@@ -26,6 +27,7 @@ namespace {
 /// Where a view first opens beside its object, in single player.
 constexpr Vec3 kViewOffset{1.28F, 0.64F, 0};
 constexpr float kTooltipDepth = -1000;
+constexpr float kTakeAllPressDelay = 0.25F;  // real seconds before Interact may push the take-all button
 constexpr Vec3 kPhonePanelScale{1.5F, 1.5F, 1};
 constexpr Vec3 kPhoneTooltipScale{0.66667F, 0.66667F, 1};
 /// The selection outline frames a slot of the views, 72 units and 6 round it, at the views' size on the phone. Its
@@ -161,6 +163,15 @@ void buildTakeAllButton(WorldSpaceGUI& gui, Ref<Node> panel) {
     const Ref<Node> takeAll = panel->addChild("TakeAllButton");
     takeAll->add<RectNode>();
     gui.takeAllButton = takeAll->add<Button>();
+    // The helper presses the button when it is the selection and its player presses interact: E for a keyboard
+    // player, as the label says, and the pad's interact button.
+    ButtonHelper& helper = *takeAll->add<ButtonHelper>();
+    helper.button = gui.takeAllButton;
+    helper.selectable = gui.takeAllButton;
+    helper.worldSpaceGUI = &gui;
+    // While the chest is closed the button neither takes a press nor sizes the bubble's buttons to its label.
+    helper.canvas = panel->getInParent<Canvas>();
+    helper.hasCanvas = static_cast<bool>(helper.canvas);
     // A split screen's view outlives a floor's views, so the button holds its owner only as long as it lives.
     const Ref<WorldSpaceGUI> owner(&gui);
     const auto takeAllFromChest = [owner] {
@@ -206,6 +217,9 @@ void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Re
     agent->statusEffects->TempExitBox();
     agent->statusEffects->RemoveInvisibleLimited();
     mainGUI->curSelected = takeAllButton;
+    // The Interact press that opened the chest is still down in this frame; the take-all button waits as the
+    // bubble's buttons do, so that it does not also take everything and close the chest at once.
+    timeOnObjectButtons = kTakeAllPressDelay;
     const bool pad = agent->controllerType != "Keyboard";
     if (pad) {
         screen.ShowTooltip({}, slotAt(screen, screen.firstChestSlot));

@@ -14,6 +14,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/lists/button_helper.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
@@ -85,6 +86,26 @@ TEST_F(ChestViewTest, TheDesktopsChestShowsItsTakeAllButtonWithItsKeyAndAClickOn
     runFrames(2);
     mouseButton(0, false);
     runFrames(3);
+    ASSERT_NO_FATAL_FAILURE(expectTookEverything(player, chest));
+}
+
+TEST_F(ChestViewTest, AKeyboardPlayersEOpensTheChestAndTheNextETakesEverything) {
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    const auto pressE = [this] {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        runFor(1s);
+    };
+    const Ref<ButtonHelper> helper = views().takeAllButton->node()->get<ButtonHelper>();
+    ASSERT_TRUE(helper && helper->hasCanvas && helper->canvas) << "the button rests with its closed view";
+    EXPECT_FALSE(helper->canvas->enabled());
+    pressE();
+    ASSERT_TRUE(views().openedChest) << "the press that opens the chest leaves it open";
+    EXPECT_TRUE(helper->canvas->enabled());
+    EXPECT_EQ(player->mainGUI->curSelected, views().takeAllButton);
+    EXPECT_FALSE(player->inventory->FindItem("Banana"));
+    pressE();
     ASSERT_NO_FATAL_FAILURE(expectTookEverything(player, chest));
 }
 
