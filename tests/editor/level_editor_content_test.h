@@ -105,6 +105,18 @@ protected:
         editor->PressedSave();
         editor->PressedYesButton();
     }
+
+    /// The town saved, then "Hut" loaded on the chunk canvas with a steel wall added at (8, 8), still unsaved, so
+    /// that the town holds the older copy.
+    void saveTownThenEditHut() {
+        saveTown();
+        newChunk("0");
+        editor->LoadData("Hut");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, "Steel");
+        editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
+        type(editor->chunkNameField, "Hut");
+    }
 };
 
 }  // namespace gorvanth
