@@ -233,24 +233,10 @@ protected:
 };
 
 TEST_F(CustomMapsInTheEditor, OnThePhoneAPlayersOwnPackJoinsTheCampaignFromItsFile) {
-    const Shared<ChunkPackData> mine = makeShared<ChunkPackData>();
-    mine->chunkPackName = "Mine";
-    engine::makeFolder(root() + "/ChunkPacks/Mine");
-    engine::writeFile(root() + "/ChunkPacks/Mine/Mine.dat", writeRecordStream(mine));
+    writePackFolder("Mine", "Mine");
     engine::makeFolder(root() + "/ChunkPacks/Broken");
     engine::writeFile(root() + "/ChunkPacks/Broken/Broken.dat", "not a pack");
-    editor->PressedLoadChunkPacksToCampaign();
-    runFrames(2);
-    pick("Mine");
-    EXPECT_TRUE(marked("Mine"));
-    ASSERT_EQ(editor->curChunkPackToCampaignList.size(), 1);
-    EXPECT_EQ(editor->curChunkPackToCampaignList[0]->chunkPackName, "Mine");
-
-    LoggedErrors errors;
-    pick("Broken");
-    EXPECT_FALSE(marked("Broken"));
-    EXPECT_EQ(editor->curChunkPackToCampaignList.size(), 1);
-    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Broken"));
+    ASSERT_NO_FATAL_FAILURE(expectOnlyTheReadablePackJoins("Mine", "Broken"));
 
     editor->DeactivateLoadMenu();
     editor->OpenWorkshopSubmission();

@@ -240,31 +240,12 @@ TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEvery
     EXPECT_EQ(pack->chunkList[0]->chunkName, "Alpha");
 }
 
-/// A pack's folder of that name whose file holds a pack called `packName`.
-void writePackFolder(const std::string& folder, const std::string& packName) {
-    const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
-    pack->chunkPackName = packName;
-    engine::makeFolder(gc->MyDataPath() + "/ChunkPacks/" + folder);
-    engine::writeFile(gc->MyDataPath() + "/ChunkPacks/" + folder + "/" + folder + ".dat", writeRecordStream(pack));
-}
-
 TEST_F(LevelEditorContainers, AMarkedPackIsOneTheCampaignHolds) {
     writePackFolder("Set", "Set");
     // Renamed by hand: its folder reads, but no folder holds a pack of the name inside it.
     writePackFolder("Moved", "Elsewhere");
     enterCampaignMode();
-    editor->PressedLoadChunkPacksToCampaign();
-    runFrames(2);
-    pick("Set");
-    EXPECT_TRUE(marked("Set"));
-    ASSERT_EQ(editor->curChunkPackToCampaignList.size(), 1);
-    EXPECT_EQ(editor->curChunkPackToCampaignList[0]->chunkPackName, "Set");
-
-    LoggedErrors errors;
-    pick("Moved");
-    EXPECT_FALSE(marked("Moved"));
-    EXPECT_EQ(editor->curChunkPackToCampaignList.size(), 1);
-    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Moved"));
+    ASSERT_NO_FATAL_FAILURE(expectOnlyTheReadablePackJoins("Set", "Moved"));
 
     pick("Set");
     EXPECT_FALSE(marked("Set"));

@@ -5,11 +5,13 @@
 #include "engine/io/files.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
 #include "level_editor_test.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "save/record_stream.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 
@@ -40,6 +42,31 @@ protected:
         chunk->chunkName = name;
         chunk->userCreated = true;
         engine::writeFile(root() + "/Chunks/" + name + ".dat", writeRecordStream(chunk));
+    }
+
+    /// A pack's folder of that name whose file holds a pack called `packName`.
+    static void writePackFolder(const std::string& folder, const std::string& packName) {
+        const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
+        pack->chunkPackName = packName;
+        engine::makeFolder(root() + "/ChunkPacks/" + folder);
+        engine::writeFile(root() + "/ChunkPacks/" + folder + "/" + folder + ".dat", writeRecordStream(pack));
+    }
+
+    /// Picks the pack `good` into the campaign from the load window, then `bad`, whose folder gives no pack of its
+    /// name: the first is marked and is the campaign's only pack, the second is neither and its failure is logged.
+    void expectOnlyTheReadablePackJoins(const std::string& good, const std::string& bad) {
+        editor->PressedLoadChunkPacksToCampaign();
+        runFrames(2);
+        pick(good);
+        EXPECT_TRUE(marked(good));
+        ASSERT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+        EXPECT_EQ(editor->curChunkPackToCampaignList[0]->chunkPackName, good);
+
+        LoggedErrors errors;
+        pick(bad);
+        EXPECT_FALSE(marked(bad));
+        EXPECT_EQ(editor->curChunkPackToCampaignList.size(), 1);
+        EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: " + bad));
     }
 
     /// Pack mode with the written chunk "Alpha" picked into the pack from the load window, which stays open.
@@ -104,6 +131,18 @@ protected:
         type(editor->chunkNameField, "Town");
         editor->PressedSave();
         editor->PressedYesButton();
+    }
+
+    /// The town saved, then "Hut" loaded on the chunk canvas with a steel wall added at (8, 8), still unsaved, so
+    /// that the town holds the older copy.
+    void saveTownThenEditHut() {
+        saveTown();
+        newChunk("0");
+        editor->LoadData("Hut");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, "Steel");
+        editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
+        type(editor->chunkNameField, "Hut");
     }
 };
 

@@ -166,13 +166,7 @@ TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
 }
 
 TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtractedBackOut) {
-    saveTown();
-    newChunk("0");
-    editor->LoadData("Hut");
-    editor->EnterDrawMode();
-    type(editor->tileNameWall, "Steel");
-    editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
-    type(editor->chunkNameField, "Hut");
+    saveTownThenEditHut();
     editor->PressedRefreshChunksInLevels();
     editor->PressedYesButton();
     EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunksInLevels") + "\nTown.dat");
@@ -205,13 +199,7 @@ TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtracte
 }
 
 TEST_F(LevelEditorLists, ALevelPullsItsChunkFromItsFileRedrawsItAndOffersToSave) {
-    saveTown();
-    newChunk("0");
-    editor->LoadData("Hut");
-    editor->EnterDrawMode();
-    type(editor->tileNameWall, "Steel");
-    editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
-    type(editor->chunkNameField, "Hut");
+    saveTownThenEditHut();
     editor->PressedSave();
     editor->PressedYesButton();
 

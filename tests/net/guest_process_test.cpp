@@ -31,6 +31,7 @@
 #include "quests/quests.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 #include "world/tiles/tile_data.h"
@@ -381,19 +382,8 @@ TEST_F(HostHereTest, WhenBothPlayersReachTheExitBothSeeTheirStatisticsAndTheNext
     ASSERT_TRUE(host);
     GameProcesses games;
     const std::string done = games.folder("guest") + "/done";
-    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--to-exit", "4", "--frames", "72000",
-                               "--quit-when", done, "--player-name", "Ana", "--log-level", "info"});
-    Ref<Agent> guest;
-    ASSERT_TRUE(runFramesUntil(
-        [&] {
-            for (const Ref<Agent> player : gc->playerAgentList) {
-                if (player && player != host && player->verifiedAgent) {
-                    guest = player;
-                }
-            }
-            return guest && contains(games.log("guest"), "LoadLevel.Fade");
-        },
-        wallClockLimit(60s)));
+    const Ref<Agent> guest = startGuestToExit(games, host, done);
+    ASSERT_TRUE(guest);
     ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)))
         << "the guest stepped onto the exit";
     EXPECT_FALSE(gc->finishedLevel) << "the floor waits for the host";

@@ -69,6 +69,17 @@ protected:
     }
 
     static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+
+    // The keys and the pad of a phone's player, each press let go a frame later and read two frames after that.
+    static constexpr int kPad = 6;
+    static void plugInPad() { engine::Input::post(engine::PadConnectedEvent{.padId = kPad}); }
+    void key(engine::Key pressed) { tapKey(pressed, 1, 2); }
+    void pad(engine::PadControl control) { tapPad(kPad, control, 1, 2); }
+    /// The name of what the keys and the pad have selected; "nothing" when nothing is.
+    static std::string selected() {
+        const Ref<Node> node = engine::UiEvents::selected();
+        return node ? node->name : "nothing";
+    }
 };
 
 TEST_F(PlayerListTest, TheHostSeesKickAndBanOnTheOtherRowsAndEachPlayersRole) {
@@ -378,24 +389,7 @@ TEST_F(PlayerListTest, HidingFadesThePanelOutAndSwitchesItOff) {
 // confirm presses the selected answer, and Escape or the pad's back cancels, and none of them opens the pause menu.
 TEST_F(PlayerListTest, TheKeysAndAPadAnswerTheConfirmationOnThePhone) {
     MultiplayerAgentsGUI& panel = showAsHost(Edition::Phone);
-    constexpr int kPad = 6;
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    const auto key = [&](engine::Key pressed) {
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
-        runFrames(1);
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
-        runFrames(2);
-    };
-    const auto pad = [&](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(1);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
-    const auto selected = [] {
-        const Ref<Node> node = engine::UiEvents::selected();
-        return node ? node->name : "nothing";
-    };
+    plugInPad();
     const auto ask = [&] {
         gc->sessionDataBig->banDictionary.set(kBeaId, "Bea");
         panel.DisplayMode(1);
@@ -452,24 +446,7 @@ TEST_F(PlayerListTest, TheKeysAndAPadReachKickBanAndTheBanPageOnThePhone) {
     gc->mainGUI->ShowCharacterSheet();
     runFrames(30);
     ASSERT_TRUE(panel.showUp);
-    constexpr int kPad = 6;
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    const auto key = [&](engine::Key pressed) {
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
-        runFrames(1);
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
-        runFrames(2);
-    };
-    const auto pad = [&](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(1);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
-    const auto selected = [] {
-        const Ref<Node> node = engine::UiEvents::selected();
-        return node ? node->name : "nothing";
-    };
+    plugInPad();
     const auto selectedRow = [&] {
         const Ref<Node> node = engine::UiEvents::selected();
         for (const Ref<BanUnitGUI> unit : panel.banUnits) {
@@ -545,14 +522,7 @@ TEST_F(PlayerListTest, APadReachesAndPressesTheFriendButtonOfALanGuest) {
     runFrames(2);
     ASSERT_TRUE(panel.agentGirdList[1]->AddFriendButton->node()->activeInHierarchy());
     ASSERT_FALSE(panel.agentGirdList[0]->AddFriendButton->node()->activeInHierarchy()) << "no friend of oneself";
-    constexpr int kPad = 6;
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    const auto pad = [&](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(1);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
+    plugInPad();
     UIFriendAddUserByInputWindow::winViewModel = {};
     pad(engine::PadControl::DPadRight);
     const Ref<Node> selected = engine::UiEvents::selected();

@@ -405,6 +405,20 @@ void GameTest::mouseButton(int button, bool down) {
     engine::Input::post(engine::MouseButtonEvent{.button = button, .down = down});
 }
 
+void GameTest::tapKey(engine::Key key, int held, int after) {
+    engine::Input::post(engine::KeyEvent{.key = key, .down = true});
+    runFrames(held);
+    engine::Input::post(engine::KeyEvent{.key = key, .down = false});
+    runFrames(after);
+}
+
+void GameTest::tapPad(int padId, engine::PadControl control, int held, int after) {
+    engine::Input::post(engine::PadControlEvent{.padId = padId, .control = control, .value = 1});
+    runFrames(held);
+    engine::Input::post(engine::PadControlEvent{.padId = padId, .control = control, .value = 0});
+    runFrames(after);
+}
+
 void GameTest::tap(Vec2 at) {
     for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
         engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});

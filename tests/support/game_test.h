@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "engine/input/elements.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -81,6 +82,10 @@ protected:
     /// view leans toward the pointer. Pointed at once, a thing slides out from under a pointer that stands still.
     void keepPointingAt(Vec2 position, int frames);
     static void mouseButton(int button, bool down);
+    /// A key pressed, let go `held` frames later, and `after` frames more played.
+    void tapKey(engine::Key key, int held = 2, int after = 2);
+    /// The same on a control of the pad with that id, which must have been plugged in.
+    void tapPad(int padId, engine::PadControl control, int held = 2, int after = 2);
     /// Lays one finger on that point of the screen and lifts it a few frames later, then lets a second pass.
     void tap(Vec2 at);
     /// The middle of a screen element, in screen pixels, where a finger would aim at it.

@@ -11,6 +11,12 @@
 
 namespace gorvanth {
 
+/// Starts the scripted guest "guest" as the player "Ana", who joins the host of this process on 127.0.0.1, steps onto
+/// the exit elevator 4 s after its first floor has faded in, and plays on until the file `done` appears. Returns its
+/// player here once this host has accepted it and the guest's floor has faded in; none when that took more than a
+/// minute of real time.
+Ref<Agent> startGuestToExit(GameProcesses& games, const Ref<Agent>& host, const std::string& done);
+
 class LanHostTest : public GameTest {
 protected:
     /// The player of that colour on this host; none when nobody has it.

@@ -32,10 +32,7 @@ std::string MenuTest::field(std::string_view name) {
 }
 
 void MenuTest::tap(Key key) {
-    Input::post(KeyEvent{.key = key, .down = true});
-    runFrames(2);
-    Input::post(KeyEvent{.key = key, .down = false});
-    runFrames(2);
+    tapKey(key);
 }
 
 void MenuTest::click(const Ref<Node>& node, int framesAfter) {

@@ -30,6 +30,10 @@ protected:
 
     static Ref<InputField> field(std::string_view name) { return findBelow(menu().node(), name)->get<InputField>(); }
 
+    /// A press of the pad's control, let go a frame later and read two frames after that.
+    static constexpr int kPad = 5;
+    void pad(engine::PadControl control) { tapPad(kPad, control, 1, 2); }
+
     void openHostPanel(Edition edition) {
         startOnTitle({.edition = edition});
         menu().OpenGameStartMenu();
@@ -99,14 +103,7 @@ TEST_F(TextEntryTest, APadTypesOnTheStandInStoresKeyboardAndTheFieldTakesTheText
     StandInStore& store = installStandInStore(dataFolder() + "/Store");
     menu().ListenToOverlayKeyboard();
     field("HostNameField")->setText("Old");
-    constexpr int kPad = 5;
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    const auto pad = [&](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(1);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
 
     pressOn("HostNameButton");
     runFrames(2);

@@ -7,23 +7,16 @@
 #include "core/session_data.h"
 #include "effects/status_effects.h"
 #include "level/load_level.h"
+#include "net/flow/host_floor_fixture.h"
 #include "net/object_mult.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
 using namespace std::chrono_literals;
 
-class CompanionsTest : public GameTest {
+class CompanionsTest : public HostFloorTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-    }
-    void TearDown() override { gc->serverPlayer = true; }
-
     /// The player's followers of its own kind, once it asked for them.
     int followersAsked(const Ref<Agent>& player) {
         player->statusEffects->AddTrait("StartWithFollowers");
@@ -36,8 +29,6 @@ protected:
             return agent && agent != player && agent->agentName() == "Soldier" && agent->canGoBetweenLevels;
         });
     }
-
-    Ref<Agent> player;
 };
 
 TEST_F(CompanionsTest, AFollowerComesOnlyForThePlayerWithTheTraitAndOnceAFloor) {

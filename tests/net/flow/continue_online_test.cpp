@@ -16,9 +16,9 @@
 #include "engine/io/files.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
-#include "net/network_session.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -49,20 +49,8 @@ TEST_F(ContinueOnlineTest, AfterAContinueBothPeersSeeBothPlayersAsTheSavedRunHas
     ASSERT_TRUE(host);
     GameProcesses games;
     const std::string done = games.folder("guest") + "/done";
-    games.startGuest(
-        "guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--to-exit", "4", "--frames",
-                  "72000", "--quit-when", done, "--player-name", "Ana", "--log-level", "info"});
-    Ref<Agent> guest;
-    ASSERT_TRUE(runFramesUntil(
-        [&] {
-            for (const Ref<Agent> player : gc->playerAgentList) {
-                if (player && player != host && player->verifiedAgent) {
-                    guest = player;
-                }
-            }
-            return guest && contains(games.log("guest"), "LoadLevel.Fade");
-        },
-        wallClockLimit(60s)));
+    const Ref<Agent> guest = startGuestToExit(games, host, done);
+    ASSERT_TRUE(guest);
     ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)));
     place(host, gc->exitPoint->node()->position().xy());
     gc->exitPoint->TryToExit(host);

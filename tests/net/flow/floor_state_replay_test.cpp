@@ -5,10 +5,10 @@
 
 #include "effects/status_effects.h"
 #include "menus/screens/ending.h"
+#include "net/flow/host_floor_fixture.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "world/objects/object_real.h"
 
@@ -17,31 +17,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FloorStateReplayTest : public GameTest {
+class FloorStateReplayTest : public HostFloorTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-    }
-    void TearDown() override { gc->serverPlayer = true; }
-
-    ObjectMult& hub() const { return *player->objectMult; }
-
     /// The replay of the floor's state as the server reported it, on this peer as a client.
     void replay(int gameState) {
         gc->serverPlayer = false;
         hub().start(hub().RetrieveGameState2(gameState), "RetrieveGameState2");
     }
-
-    Ref<Agent> addGuest(Vec2 where) {
-        const Ref<Agent> guest = spawnAgent("Hobo", where);
-        guest->isPlayer = 2;
-        guest->setPlayerColor(2);
-        gc->playerAgentList.add(guest);
-        return guest;
-    }
-
-    Ref<Agent> player;
 };
 
 TEST_F(FloorStateReplayTest, AFloorWhoseMissionsAreDoneIsCompleteAtOnceAndNothingElseIsReplayedForOtherCodes) {

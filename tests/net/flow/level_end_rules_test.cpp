@@ -12,12 +12,12 @@
 #include "hud/quests/quest_sheet.h"
 #include "hud/widgets/chatlog.h"
 #include "level/load_level.h"
+#include "net/flow/host_floor_fixture.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
 
@@ -26,29 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LevelEndRulesTest : public GameTest {
+class LevelEndRulesTest : public HostFloorTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-    }
-    void TearDown() override { gc->serverPlayer = true; }
-
-    ObjectMult& hub() const { return *player->objectMult; }
-
-    /// Another player as this host sees it, in the list of players but with no connection of its own.
-    Ref<Agent> addGuest(Vec2 where) {
-        const Ref<Agent> guest = spawnAgent("Hobo", where);
-        guest->isPlayer = 2;
-        guest->setPlayerColor(2);
-        gc->playerAgentList.add(guest);
-        return guest;
-    }
-
     static bool chatShows(std::string_view text) { return contains(gc->chatLog->chatlogText->text, text); }
     static std::string interfaceText(const char* key) { return gc->nameDB->GetName(key, "Interface"); }
-
-    Ref<Agent> player;
 };
 
 TEST_F(LevelEndRulesTest, TheDeathWatchCountsItsSecondAgainEachTimeAPlayerIsOnTheWayBack) {

@@ -12,6 +12,7 @@
 #include "hud/widgets/chatlog.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
+#include "net/flow/host_floor_fixture.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
@@ -20,7 +21,6 @@
 #include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -28,19 +28,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LevelFlowTest : public GameTest {
+class LevelFlowTest : public HostFloorTest {
 protected:
     void SetUp() override {
         listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
+        HostFloorTest::SetUp();
     }
     void TearDown() override {
-        gc->serverPlayer = true;
+        HostFloorTest::TearDown();
         removeLogListener(listener_);
     }
-
-    ObjectMult& hub() const { return *player->objectMult; }
 
     int loggedWith(std::string_view part) const {
         return logged.count([&](const std::string& line) { return contains(line, part); });
@@ -52,7 +49,6 @@ protected:
                                      slot, 0, 2, 0, 0, 0, 0);
     }
 
-    Ref<Agent> player;
     List<std::string> logged;
 
 private:
@@ -208,10 +204,7 @@ TEST_F(LevelFlowTest, APlayerLeftBehindVanishesAtTheExitWithAFlashOnlyIfStillInS
     };
     for (const Row row : {Row{true, false, false}, Row{false, true, true}}) {
         SCOPED_TRACE(row.disappeared ? "gone from sight already" : "out of play but in sight");
-        const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
-        guest->isPlayer = 2;
-        guest->setPlayerColor(2);
-        gc->playerAgentList.add(guest);
+        const Ref<Agent> guest = addGuest(at(-3));
         runFor(3s);
         ASSERT_FALSE(sounding("Spawn"));
         guest->setDisappeared(row.disappeared);
@@ -270,10 +263,7 @@ TEST_F(LevelFlowTest, AFloorNameThatAGuestReportsReachesNoChatLogWithMarkup) {
 }
 
 TEST_F(LevelFlowTest, APlayerStillChoosingAtTheCountdownsEndIsWaitedForOnceThenLetGoAndTheNextFloorFollows) {
-    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
-    guest->isPlayer = 2;
-    guest->setPlayerColor(2);
-    gc->playerAgentList.add(guest);
+    const Ref<Agent> guest = addGuest(at(-3));
     guest->oma->setNotReadyToEnterLevel(true);
     const auto nextFloor = [&] { return loggedWith("NextLevel---"); };
     hub().LevelEndTimeout(true);
@@ -356,10 +346,7 @@ TEST_F(LevelFlowTest, ARoomServersOwnPlayerStaysOutOfSightAndHoldsNoFloorsEnd) {
     EXPECT_TRUE(player->invisible);
     EXPECT_FALSE(player->agentSpriteContainer->activeSelf());
 
-    const Ref<Agent> guest = spawnAgent("Hobo", at(-3));
-    guest->isPlayer = 2;
-    guest->setPlayerColor(2);
-    gc->playerAgentList.add(guest);
+    const Ref<Agent> guest = addGuest(at(-3));
     EXPECT_FALSE(RoomServer::IsServerPlayer(*guest));
     guest->steamID = RoomServer::kServerUserId;
     EXPECT_FALSE(RoomServer::IsServerPlayer(*guest)) << "a guest that claims the server's id is not taken for it";

@@ -9,6 +9,7 @@
 #include "level/load_level.h"
 #include "menus/screens/ending.h"
 #include "net/call_records.h"
+#include "net/flow/host_floor_fixture.h"
 #include "net/mult_fail_safes.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
@@ -16,7 +17,6 @@
 #include "net/remote_call.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -25,20 +25,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LevelJoinTest : public GameTest {
+class LevelJoinTest : public HostFloorTest {
 protected:
     void SetUp() override {
         listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
+        HostFloorTest::SetUp();
         player->verifiedAgent = true;
     }
     void TearDown() override {
-        gc->serverPlayer = true;
+        HostFloorTest::TearDown();
         removeLogListener(listener_);
     }
-
-    ObjectMult& hub() const { return *player->objectMult; }
 
     /// The next answer reaches this process as a client's would.
     void answerAsClient() {
@@ -74,7 +71,6 @@ protected:
         throw std::runtime_error("no wall");
     }
 
-    Ref<Agent> player;
     List<std::string> logged;
 
 private:
