@@ -182,6 +182,9 @@ inline constexpr float kTileSize = Consts::tileSize;
 inline constexpr float kHalfTileSize = Consts::halfTileSize;
 inline constexpr int kTilesPerChunk = 16;
 inline constexpr int kMaxPlayers = 4;
+/// Entries of an array indexed by player number. A network player's number is its colour + 1, and a full room of
+/// eight guests beside its server's own player reaches colour 9.
+inline constexpr int kPlayerNumbers = 11;
 
 /// A duration, in whole seconds, that never runs out.
 inline constexpr int kNoTimeLimit = 9999;

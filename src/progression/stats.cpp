@@ -14,7 +14,7 @@ namespace {
 
 struct Counter {
     std::string_view statName;
-    Array<int, 10> Stats::* counts;
+    Array<int, kPlayerNumbers> Stats::* counts;
 };
 
 const Counter kCounters[] = {
@@ -44,7 +44,7 @@ void payDestruction(Agent& agent, const std::string& statName) {
 }  // namespace
 
 void Stats::RealStart() {
-    for (Array<int, 10>* counts :
+    for (Array<int, kPlayerNumbers>* counts :
          {&killed, &knockedOut, &indirectlyKilled, &innocentsKilled, &angered, &hostiled, &damageTaken, &destruction,
           &stoleItems, &treasuresFound, &moneyFound, &moneySpent, &itemsUsed}) {
         *counts = {};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/consts.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -10,24 +11,24 @@ namespace gorvanth {
 /// What each player did on this level. Arrays are indexed by player number.
 class Stats : public Component {
 public:
-    Array<int, 10> killed;
-    Array<int, 10> knockedOut;
-    Array<int, 10> indirectlyKilled;
-    Array<int, 10> innocentsKilled;
-    Array<int, 10> angered;
-    Array<int, 10> hostiled;
-    Array<int, 10> damageTaken;
-    Array<int, 10> destruction;
-    Array<int, 10> stoleItems;
-    Array<int, 10> treasuresFound;
-    Array<int, 10> moneyFound;
-    Array<int, 10> moneySpent;
-    Array<int, 10> itemsUsed;
-    Array<float, 10> timeTaken;
-    Array<bool, 10> gunsUsed;
-    Array<bool, 10> meleeUsed;
-    Array<std::string, 10> skinName;
-    Array<std::string, 10> deviceId;
+    Array<int, kPlayerNumbers> killed;
+    Array<int, kPlayerNumbers> knockedOut;
+    Array<int, kPlayerNumbers> indirectlyKilled;
+    Array<int, kPlayerNumbers> innocentsKilled;
+    Array<int, kPlayerNumbers> angered;
+    Array<int, kPlayerNumbers> hostiled;
+    Array<int, kPlayerNumbers> damageTaken;
+    Array<int, kPlayerNumbers> destruction;
+    Array<int, kPlayerNumbers> stoleItems;
+    Array<int, kPlayerNumbers> treasuresFound;
+    Array<int, kPlayerNumbers> moneyFound;
+    Array<int, kPlayerNumbers> moneySpent;
+    Array<int, kPlayerNumbers> itemsUsed;
+    Array<float, kPlayerNumbers> timeTaken;
+    Array<bool, kPlayerNumbers> gunsUsed;
+    Array<bool, kPlayerNumbers> meleeUsed;
+    Array<std::string, kPlayerNumbers> skinName;
+    Array<std::string, kPlayerNumbers> deviceId;
     float timeTakenTotal = 0.0f;
     Map<std::string, std::string> tempSkinNameDic;  // by the player's unique id
 

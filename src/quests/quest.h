@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/consts.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "quests/quest_status_type.h"
@@ -73,8 +74,8 @@ public:
     // By player
     Array<int, 10> playerTally;
     Array<int, 10> itemsDestroyed;
-    Array<bool, 10> killedOnQuest;
-    Array<bool, 10> angeredOnQuest;
+    Array<bool, kPlayerNumbers> killedOnQuest;
+    Array<bool, kPlayerNumbers> angeredOnQuest;
 
     // On the sheet and the map
     Ref<QuestSlot> questSlot;

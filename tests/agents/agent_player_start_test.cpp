@@ -90,7 +90,7 @@ TEST_F(PlayerStartTest, AnOnlinePlayersRingGoesByItsColourWithTheFirstTwoAlikeAn
         const char* sprite;
     } cases[] = {{1, "PlayerIdentifier1"}, {2, "PlayerIdentifier1"}, {3, "PlayerIdentifier2"},
                  {4, "PlayerIdentifier3"}, {5, "PlayerIdentifier4"}, {6, "PlayerIdentifier5"},
-                 {7, "PlayerIdentifier6"}, {8, "PlayerIdentifier7"}};
+                 {7, "PlayerIdentifier6"}, {8, "PlayerIdentifier7"}, {9, "PlayerIdentifier8"}};
     for (const auto& row : cases) {
         player->setPlayerColor(row.color);
         player->playerIdentifier->setActive(false);

@@ -1,9 +1,12 @@
 #include "progression/stats.h"
 
+#include "agents/relationships/relationships.h"
 #include "core/session_data.h"
 #include "core/timer.h"
 #include "effects/status_effects.h"
+#include "quests/quest.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -61,6 +64,27 @@ TEST_F(GameTest, StatisticsAreCountedByNameAndFlagsTakeTheirValue) {
     runFor(0.2s);
     EXPECT_EQ(stats.destruction[1], 2);
     EXPECT_EQ(gc->sessionData->skillPoints[1], points + 2);
+}
+
+TEST_F(GameTest, ThePlayerOfTheNinthOnlineColourIsCountedOnTheFloorAndOnTheMissionOfWhomItAngersAndKills) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Gangbanger", at(3));
+    const Shared<Quest> mission = makeShared<Quest>();
+    mission->questType = "Kill";
+    target->killForQuest = mission;
+    const LoggedErrors logged;
+    // A network player's number is its colour + 1: a full room of eight guests beside its server's own player reaches
+    // colour 9, and so number 10. The local controls know four players, so no frame runs meanwhile.
+    player->isPlayer = 10;
+    target->relationships->SetRel(player, "Hateful");
+    target->relationships->AddToKillStat(player);
+    player->isPlayer = 1;
+    EXPECT_TRUE(logged.errors.empty()) << logged.errors.first();
+    const Stats& stats = *gc->stats;
+    EXPECT_EQ(stats.hostiled[10], 1);
+    EXPECT_EQ(stats.angered[10], 1);
+    EXPECT_TRUE(mission->angeredOnQuest[10]);
+    EXPECT_TRUE(mission->killedOnQuest[10]);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 //   --join-room NAME  with --services and --settings, open the title and join that online room from the room list;
 //                  on the phone edition (--edition phone, with --platform-user) once the platform login is through;
-//                  one player, as in a LAN game, so --players above 1 is refused
+//                  one player, as in a LAN game, so --players above 1 is refused; --password gives a locked room's
+//                  password
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
@@ -172,6 +173,8 @@ struct RoomJoin {
     std::string name;
     std::string playerName;
     std::string character;
+    /// The room's password as `--password` gives it; the prompt that a password room opens takes it as typed there.
+    std::string password;
     Shared<engine::HttpExchange> listing;
     bool joined = false;
     bool returning = false;
@@ -225,6 +228,7 @@ struct RoomJoin {
             logInfo("Joining the room {}", name);
             MenuGUI& menu = *gc->menuGUI;
             menu.SetClientPlayerName(playerName);
+            menu.myRealPassword = password;
             menu.PressedJoinMatchUnet(room, "", fields[3], "", fields[2], host, false);
             gc->networkManagerUWP->start(chooseWhenAsked(character), "ChooseWhenAsked");
             joined = true;
@@ -287,10 +291,12 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
         ->option_text("0-1");
-    app.add_option("--join-room", own.joinRoom,
-                   "Open the title and join the online room of that name from the list of rooms, as a player who "
-                   "picks it there does (with --services and --settings; on the phone edition, once the login of "
-                   "--platform-user is through; one player, so not with --players above 1)")
+    app.add_option(
+           "--join-room", own.joinRoom,
+           "Open the title and join the online room of that name from the list of rooms, as a player who "
+           "picks it there does (with --services and --settings; on the phone edition, once the login of "
+           "--platform-user is through; one player, so not with --players above 1; --password gives a locked room's "
+           "password)")
         ->option_text("NAME");
     usage = app.help();
     // The parser takes its arguments from the back.
@@ -774,7 +780,8 @@ int run(List<std::string> arguments) {
     }
     RoomJoin room{.name = own.joinRoom,
                   .playerName = line.start.playerName.value_or("Player"),
-                  .character = line.start.character};
+                  .character = line.start.character,
+                  .password = line.start.password};
     if (room.name.empty()) {
         launchGame(line.start);
     } else {

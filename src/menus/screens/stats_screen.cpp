@@ -207,7 +207,7 @@ struct Figures {
     float runTime = 0;
 
     Figures(const Stats& stats, const EndStats* run, int n) {
-        const auto pick = [&](const Array<int, 10>& level, int EndStats::* total) {
+        const auto pick = [&](const Array<int, kPlayerNumbers>& level, int EndStats::* total) {
             return Counter{level[n], run ? run->*total : 0};
         };
         killed = pick(stats.killed, &EndStats::killed);

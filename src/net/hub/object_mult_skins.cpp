@@ -14,7 +14,7 @@ namespace gorvanth {
 namespace {
 
 /// A first value for that player number, which later ones never replace.
-void fillOnce(Array<std::string, 10>& entries, int playerNumber, const std::string& value) {
+void fillOnce(Array<std::string, kPlayerNumbers>& entries, int playerNumber, const std::string& value) {
     if (playerNumber >= 0 && playerNumber < entries.size() && entries[playerNumber].empty()) {
         entries[playerNumber] = value;
     }
