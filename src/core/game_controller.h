@@ -535,6 +535,8 @@ public:
     Ref<Agent> AddMultPlayerDetails(Ref<Node> object, int playerNumber);
     void RealAwake();
     void AwakenObjects();
+    /// Puts this scene into the open world or out of it, as a guest does to play in its host's world.
+    void SetStreamingWorld(bool streaming);
     void SpawnDummyAndBackupAgents();
     void ReturnToMainMenu();
 

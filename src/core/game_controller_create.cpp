@@ -17,6 +17,7 @@
 #include "engine/io/files.h"
 #include "engine/paths/path_finder.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
@@ -110,6 +111,9 @@ void linkManagers(GameController& game) {
     }
 }
 
+/// The scale of the scene's ambient light on a bounded floor; the open world stretches it over the whole world.
+Vec3 boundedAmbientScale{1, 1, 1};
+
 void linkNests(GameController& game) {
     game.agentsNest = findInScene("Agents");
     game.itemsNest = findInScene("Items");
@@ -135,6 +139,7 @@ void linkNests(GameController& game) {
     game.edgeColliders = findInScene("EdgeColliders");
     game.edgeColliders->setActive(false);
     game.ambientTr = findInScene("Ambient");
+    boundedAmbientScale = game.ambientTr->localScale();
     if (game.streamingWorld) {
         game.ambientTr->setLocalScale({kEndlessAmbientScale, kEndlessAmbientScale, 1});
     }
@@ -400,6 +405,41 @@ void loadSettingsOnFirstStart(GameController& game) {
 }
 
 }  // namespace
+
+// A guest learns its host's world as it connects, before its own floor is built. What the scene set up for the other
+// world as it was made is set up again here: the two streaming components, the stretched ambient light, the path
+// grids, the viewport faders and the small map's clip.
+void GameController::SetStreamingWorld(bool streaming) {
+    if (streaming == streamingWorld) {
+        return;
+    }
+    logInfo("This game plays {} from now on, as its host does", streaming ? "the open world" : "bounded floors");
+    streamingWorld = streaming;
+    streamingWorldController->setEnabled(streaming);
+    streamingGen->setEnabled(streaming);
+    ambientTr->setLocalScale(streaming ? Vec3{kEndlessAmbientScale, kEndlessAmbientScale, 1} : boundedAmbientScale);
+
+    if (const Ref<Node> finder = findInScene("A*")) {
+        finder->setActive(false);
+        destroy(finder);
+    }
+    makePathFinder(*this);
+    pathStreaming->updatingGraph.clear();
+    pathStreaming->gridGraphList.clear();
+    pathStreaming->graphMaskList.clear();
+
+    if (streaming && mainGUI) {
+        mainGUI->FindViewportFaders();
+    }
+    if (minimap) {
+        const Ref<RectMask> clip = minimap->get<RectMask>();
+        if (streaming && !clip) {
+            minimap->node()->add<RectMask>();
+        } else if (!streaming && clip) {
+            destroy(clip);
+        }
+    }
+}
 
 void GameController::onCreate() {
     version = versionNumber();

@@ -311,6 +311,9 @@ public:
     void ClearInterfaceAnimsPlaying();
 
 private:
+    // A guest that takes up its host's open world finds the faders that the open world uses, as the set-up would have.
+    friend class GameController;
+
     Routine Start2();
     Routine HideToolbarLate();
     Routine TimeIndependentUpdate();

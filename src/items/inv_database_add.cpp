@@ -160,8 +160,11 @@ void InvDatabase::putInOverflow(const Shared<InvItem>& record, int fromClientOrS
     }
 }
 
+/// Only the inventory that an agent carries is told to the peers. A special inventory knows its agent too, but the call
+/// that tells an add lands in the agent's own inventory on every peer, so a shop's stock, filled as a pooled seller
+/// comes into an open world's chunk, would turn up there as the seller's belongings.
 void InvDatabase::tellPeersOfAdd(const Shared<InvItem>& record, int fromClientOrServer) {
-    if (!agent || !gc->multiplayerMode || !gc->loadComplete || !agent->objectMult) {
+    if (!agent || node()->tag != "Agent" || !gc->multiplayerMode || !gc->loadComplete || !agent->objectMult) {
         return;
     }
     if (gc->serverPlayer) {

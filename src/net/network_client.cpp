@@ -1,5 +1,6 @@
 #include "net/network_client.h"
 
+#include "core/game_controller.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -193,6 +194,13 @@ void takeSceneChange(WireReader& body) {
     }
 }
 
+void takeWorld(WireReader& body) {
+    const bool streaming = body.u8() != 0;
+    if (gc && !onHost()) {
+        gc->SetStreamingWorld(streaming);
+    }
+}
+
 }  // namespace
 
 void NetworkClient::RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn) {
@@ -339,6 +347,9 @@ void clientReceive(MessageKind kind, WireReader& body) {
             break;
         case MessageKind::SceneChange:
             takeSceneChange(body);
+            break;
+        case MessageKind::World:
+            takeWorld(body);
             break;
         default:
             logWarning("A message of kind {} from the server is not one for a client.", static_cast<int>(kind));

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/game_controller.h"
 #include "engine/scene/time.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
@@ -317,6 +318,12 @@ namespace netSession {
 void serverConnected(const Shared<NetworkConnection>& connection) {
     logInfo("Connection {} is in", connection->connectionId);
     NetworkServer::connections.add(connection);
+    // Before anything else: a guest builds its floors in the world that its host plays, whatever it was started with.
+    if (!connection->isLocal()) {
+        WireWriter body;
+        body.u8(gc && gc->streamingWorld ? 1 : 0);
+        netSession::sendToClient(connection, Channel::Reliable, MessageKind::World, body.bytes());
+    }
     if (NetworkManager::active) {
         NetworkManager::active->OnServerConnect(connection);
     }

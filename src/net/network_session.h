@@ -27,6 +27,7 @@ enum class MessageKind : std::uint8_t {
     Call,         ///< net id, component index, call id, arguments
     Transform,    ///< net id, position, rotation; unreliable while it moves, reliable once where it rests
     SceneChange,  ///< scene name
+    World,        ///< server, to a client as it connects: 1 when the game is played on the open world, else 0
 };
 
 /// A message's kind byte and length.

@@ -41,8 +41,10 @@ void ObjectMultObject::PlayObjectSpriteEffect(std::string /*effectType*/) {
     }
 }
 
+// An object that the network has not spawned yet, as a door of a chunk that comes into an open world after the floor
+// loaded, is on no client: the state it is spawned with carries its sprite, and its set-up there shows it.
 void ObjectMultObject::SetObjectSprite(std::string newSprite) {
-    if (onlineServer() && gc->loadComplete) {
+    if (onlineServer() && gc->loadComplete && netId() != 0) {
         RpcSetObjectSprite(std::move(newSprite));
     }
 }

@@ -1,0 +1,118 @@
+// A guest in this process and its host in a process of its own, on an open world: the guest plays in its host's world
+// whatever it was started with, and as it walks, the chunks that come in bring their people and doors to it whole.
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "level/streaming/streaming_world.h"
+#include "level/streaming/world_chunk.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StreamingGuestProcessTest : public GameTest {
+protected:
+    /// Hosts on port 0, on the open world or on a bounded floor, and joins from here, started with or without it.
+    Ref<Agent> join(bool hostStreaming, bool guestStreaming) {
+        List<std::string> hosting{"--seed",      "abc",   "--character", "Soldier",
+                                  "--frames",    "72000", "--quit-when", games.folder("host") + "/done",
+                                  "--log-level", "info"};
+        if (hostStreaming) {
+            hosting.add("--streaming-world");
+        }
+        const int port = games.startGuestHost("host", hosting);
+        EXPECT_GT(port, 0);
+        return startOnline({.character = "Soldier",
+                            .streamingWorld = guestStreaming,
+                            .joinLan = "127.0.0.1:" + std::to_string(port),
+                            .playerName = "Ana"});
+    }
+
+    /// The player walks the world's cells ring by ring around the start, a second and a half of real time in each
+    /// while the host brings in the chunks around it; the start and the exit, whose elevators end the floor, are
+    /// passed by. Returns how many cells it stood in.
+    static int walkAround(const Ref<Agent>& player, int cells) {
+        const StreamingWorld& world = *gc->streamingWorldController;
+        const Vec2i start = world.startCell;
+        int walked = 0;
+        for (int ring = 1; ring <= 4 && walked < cells; ring++) {
+            for (int dx = -ring; dx <= ring && walked < cells; dx++) {
+                for (int dy = -ring; dy <= ring && walked < cells; dy++) {
+                    const Vec2i cell{start.x + dx, start.y + dy};
+                    const WorldChunk& chunk = *world.worldChunks(cell.x, cell.y);
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring || chunk.chunkName == "BorderWall" ||
+                        oneOf(chunk.chunkShape, {10, 11, 21})) {
+                        continue;
+                    }
+                    place(player, StreamingWorld::WorldCellCentre(cell));
+                    (void)runFramesUntil([] { return false; }, wallClockLimit(1500ms));
+                    walked++;
+                }
+            }
+        }
+        return walked;
+    }
+
+    /// What the host saw, as it leaves.
+    nlohmann::json hostReport() {
+        writeFile(games.folder("host") + "/done", "done\n");
+        EXPECT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, wallClockLimit(30s)));
+        return games.report("host");
+    }
+
+    GameProcesses games;
+};
+
+TEST_F(StreamingGuestProcessTest, AGuestStartedOnBoundedFloorsPlaysInItsHostsOpenWorld) {
+    const Ref<Agent> me = join(true, false);
+    ASSERT_TRUE(me);
+    EXPECT_TRUE(gc->streamingWorld);
+    EXPECT_EQ(gc->staticChunk, "Streaming");
+    const StreamingWorld& world = *gc->streamingWorldController;
+    EXPECT_EQ(world.worldChunks(world.startCell.x, world.startCell.y)->chunkName, "Start") << "the world was laid out";
+    EXPECT_EQ(hostReport()["errors"], 0);
+}
+
+TEST_F(StreamingGuestProcessTest, AGuestStartedOnTheOpenWorldPlaysOnItsHostsBoundedFloor) {
+    const Ref<Agent> me = join(false, true);
+    ASSERT_TRUE(me);
+    EXPECT_FALSE(gc->streamingWorld);
+    EXPECT_NE(gc->staticChunk, "Streaming");
+    EXPECT_TRUE(gc->streamingWorldController->chunksLoaded.empty());
+    EXPECT_EQ(hostReport()["errors"], 0);
+}
+
+// A seller's stock is its own: the host fills it as the seller comes into play and tells no peer, since every peer
+// fills its copy's stock itself. A door of a chunk that comes into play is locked or hardened before the network
+// spawns it, and its spawn carries what it shows, so no sprite call goes out for it.
+TEST_F(StreamingGuestProcessTest, WalkingTheOpenWorldBringsInSellersAndDoorsWithoutErrors) {
+    LoggedErrors logged;
+    const Ref<Agent> me = join(true, true);
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(gc->streamingWorld);
+    EXPECT_EQ(walkAround(me, 12), 12);
+
+    List<std::string> failsafe;
+    for (const std::string& line : logged.errors) {
+        if (line.starts_with("Added item to failsafe list")) {
+            failsafe.add(line);
+        }
+    }
+    EXPECT_TRUE(failsafe.empty()) << failsafe.size() << " such as " << (failsafe.empty() ? "" : failsafe[0]);
+    EXPECT_EQ(hostReport()["errors"], 0);
+    EXPECT_EQ(timesIn(games.log("host"), "RpcSetObjectSprite was not sent"), 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
