@@ -72,27 +72,46 @@ protected:
 
     /// Starts the stand-in services and, from the title, orders the room "Den" as "Ann", logged in to the platform on
     /// the phone; returns once this player is the room server's verified guest and the room's character select is open.
-    void orderTheRoom(Edition edition = Edition::Desktop) {
+    void orderTheRoom(Edition edition = Edition::Desktop, const std::string& password = "") {
         useServices();
         startOnTitle({.edition = edition});
         if (edition == Edition::Phone) {
             logInToPlatform();
         }
-        MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+        MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", password, 4, false);
         ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
         ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
     }
 
     /// The same, and accepts the character the select opened on, until the room's floor is playable.
     /// A desktop guest named Bo, in a process of its own, joins the room through the services.
-    void startBo(GameProcesses& games) const {
-        games.startGuest(
-            "Bo", {"--join-room", "Den", "--services", services->address(), "--settings", services->settingsFile(),
-                   "--frames", "20000", "--character", "Soldier", "--player-name", "Bo", "--log-level", "info"});
+    void startBo(GameProcesses& games, const List<std::string>& more = {}, const std::string& name = "Bo") const {
+        List<std::string> options = {
+            "--join-room", "Den",   "--services",  services->address(), "--settings",    services->settingsFile(),
+            "--frames",    "20000", "--character", "Soldier",           "--player-name", "Bo",
+            "--log-level", "info"};
+        for (const std::string& option : more) {
+            options.add(option);
+        }
+        games.startGuest(name, options);
     }
 
-    void playInTheRoom(Edition edition = Edition::Desktop) {
-        ASSERT_NO_FATAL_FAILURE(orderTheRoom(edition));
+    /// Bo's player in this game once the room's server has let it in, named and proven; null when it did not come.
+    static Ref<Agent> waitForBo(GameProcesses& games) {
+        Ref<Agent> bo;
+        runFramesUntil(
+            [&] {
+                for (const Ref<Agent> player : gc->playerAgentList) {
+                    bo = player && player->playerUniqueID() == "Bo" && player->steamID != 0 ? player : bo;
+                }
+                return bo && contains(games.log("Bo"), "TargetPlayerReady");
+            },
+            wallClockLimit(90s));
+        return bo;
+    }
+
+    void playInTheRoom(Edition edition = Edition::Desktop, const std::string& password = "") {
+        ASSERT_NO_FATAL_FAILURE(orderTheRoom(edition, password));
         acceptCharacterSelect();
         ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
     }
@@ -288,16 +307,8 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
 
     GameProcesses games;
     startBo(games);
-    Ref<Agent> bo;
-    ASSERT_TRUE(runFramesUntil(
-        [&] {
-            for (const Ref<Agent> player : gc->playerAgentList) {
-                bo = player && player->playerUniqueID() == "Bo" && player->steamID != 0 ? player : bo;
-            }
-            return bo && contains(games.log("Bo"), "TargetPlayerReady");
-        },
-        wallClockLimit(90s)))
-        << serverLog();
+    const Ref<Agent> bo = waitForBo(games);
+    ASSERT_TRUE(bo) << serverLog();
 
     // Typed into the chat and sent, as the owner's Return sends a line.
     const auto type = [&](const std::string& line) {
@@ -322,6 +333,31 @@ TEST_F(RoomServerProcess, TheDesktopOwnersKickInTheChatListsTheGuestAndSendsItAw
     EXPECT_EQ(games.report("Bo")["quitReason"], "Kicked");
     EXPECT_FALSE(contains(games.log("Bo"), "/kick")) << "a command is said to nobody";
     EXPECT_FALSE(contains(serverLog(), "/kick")) << "a command is said to nobody";
+    EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
+}
+
+// A guest of a locked room that the owner bans comes back from the same game's data and is turned away before it is
+// let in: its game comes back to the menus with the ban's own notice, not the removal's or a wrong password's.
+TEST_F(RoomServerProcess, AGuestThatTheOwnerBannedFromALockedRoomIsToldOfTheBanWhenItComesBack) {
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom(Edition::Desktop, "1234"));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "proven the room's owner"); }, wallClockLimit(10s)))
+        << serverLog();
+    GameProcesses games;
+    startBo(games, {"--password", "1234"});
+    const Ref<Agent> bo = waitForBo(games);
+    ASSERT_TRUE(bo) << games.log("Bo");
+
+    gc->playerAgent->objectMult->ShowChatCommand("/ban " + std::to_string(bo->playerColor()));
+    ASSERT_TRUE(runFramesUntil([&] { return !gc->playerAgentList.contains(bo); }, wallClockLimit(20s))) << serverLog();
+    ASSERT_TRUE(games.logShows("Bo", "MULTIPLAYER QUIT", 60s));
+    ASSERT_TRUE(games.stop("Bo", 60s));
+    EXPECT_EQ(games.report("Bo")["quitReason"], "Banned");
+
+    startBo(games, {"--password", "1234", "--data-dir", games.folder("Bo") + "/data"}, "BoAgain");
+    ASSERT_TRUE(games.wait("BoAgain", 90s)) << games.log("BoAgain");
+    EXPECT_EQ(games.exitCode("BoAgain"), 1) << "turned away, the scripted guest ends at once";
+    const std::string told = "The join came back to the menus: " + gc->nameDB->GetName("Banned", "Interface");
+    EXPECT_TRUE(contains(games.log("BoAgain"), told)) << games.log("BoAgain");
     EXPECT_TRUE(levelIsPlayable()) << "the owner plays on";
 }
 

@@ -845,9 +845,9 @@ int run(List<std::string> arguments) {
         if ((line.frames && played >= *line.frames) || (!fadedIn && loading >= kLongestLoad)) {
             break;
         }
-        // A LAN join that was refused, or never answered, is back among the menus saying why: nobody is there to
-        // try again, so the guest ends with that, not after the longest load.
-        if (!fadedIn && !line.start.joinLan.empty()) {
+        // A LAN or room join that was refused, or never answered, is back among the menus saying why: nobody is
+        // there to try again, so the guest ends with that, not after the longest load.
+        if (!fadedIn && (!line.start.joinLan.empty() || room.joined)) {
             if (const std::optional<std::string> told = lanJoinTurnedBack()) {
                 logInfo("The join came back to the menus: {}", *told);
                 break;

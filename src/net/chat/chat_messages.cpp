@@ -395,7 +395,11 @@ void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
         shown = BadWordFilter::ReplaceAll(shown, gc->bwfMask, gc->bwfSources);
     }
     const std::string separator = gc->chineseVersion ? "：" : ": ";
-    const std::string line = "<color=" + colour + ">" + nameOf(*agent) + "</color>" + separator + shown;
+    // A room's server, whose own player bears the name of the player who ordered the room and is seen by nobody,
+    // speaks only for the room: its lines stand without a speaker, as the game's own do, and over nobody's head.
+    const bool roomSpeaks = RoomServer::IsServerPlayer(*agent);
+    const std::string line = roomSpeaks ? "<color=yellow>" + shown + "</color>"
+                                        : "<color=" + colour + ">" + nameOf(*agent) + "</color>" + separator + shown;
     if (gc->playerAgent) {
         gc->audioHandler->PlayMust(gc->playerAgent, "ChatMessage");
     }
@@ -407,7 +411,7 @@ void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
         }
     }
     const bool endingShows = gc->ending && gc->ending->enabled();
-    if (endingShows || (oma && oma->notReadyToEnterLevel())) {
+    if (roomSpeaks || endingShows || (oma && oma->notReadyToEnterLevel())) {
         return;
     }
     const Ref<Agent> speaker = agent;

@@ -88,6 +88,18 @@ TEST_F(ChatCommands, ANameWithTagsShowsAsItStandsAndHidesNothingOfTheLog) {
     EXPECT_EQ(guest->objectMult->playerUniqueID(), name) << "the name itself stays as its player gave it";
 }
 
+// What the room server's hidden player says, such as its warning of one login in the room twice, is the room's own
+// line: it stands without the name of the player who ordered the room, which that player bears.
+TEST_F(ChatCommands, TheRoomServersOwnPlayerSpeaksWithoutTheOwnersName) {
+    gc->chatLog->ResetChatlog();
+    server->objectMult->AfterShowChatMessageCheck("Two here are one");
+    player->objectMult->AfterShowChatMessageCheck("hi");
+    const std::string text = gc->chatLog->chatlogText->text;
+    EXPECT_NE(text.find("\n<color=yellow>Two here are one</color>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Ann</color>: Two"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ann</color>: hi"), std::string::npos) << "the owner's own lines keep the name: " << text;
+}
+
 // The owner of a room is a guest of the room's server: its "/kick" lists the players it may send away and its
 // "/kick 3", "/ban Bob" ask the server for them by user id, as its list of players does; a guest who owns nothing gets
 // nothing.
