@@ -22,22 +22,6 @@ constexpr float kUnitsPerTile = 64;
 constexpr float kUnitsPerHalfTile = 32;
 constexpr int kChunkTiles = 16;
 
-struct ChunkSpace {
-    Vec2 base;
-    Vec2 offset;
-    Vec2 loadShift;
-};
-
-ChunkSpace spaceOf(int shape) {
-    if (shape == 5) {
-        return {.base = {480, 960}, .offset = {0, -1}, .loadShift = {0, 1}};
-    }
-    if (shape == 6) {
-        return {.base = {960, 960}, .offset = {-1, -1}, .loadShift = {1, 1}};
-    }
-    return {.base = {480, 480}};
-}
-
 /// How a chunk lies on a level's cell.
 struct ChunkPlacement {
     int rotation = 0;
@@ -95,7 +79,7 @@ int cellNumber(float value) {
 
 void placeRectangle(LevelEditor& editor, LevelEditor::TileList& tiles, const Shared<SpawnerBasic>& spawner,
                     const ChunkData& data, Vec2i chunkCell, const ChunkPlacement& placement) {
-    const ChunkSpace space = spaceOf(data.shape);
+    const ChunkSpace space = levelEditorChunkSpace(data.shape);
     const Vec2 centre{(spawner->myPosX + space.base.x) / kUnitsPerTile + space.loadShift.x,
                       (spawner->myPosY + space.base.y) / kUnitsPerTile + space.loadShift.y};
     spawner->simplePosX = centre.x;
@@ -162,7 +146,7 @@ void placeElement(LevelEditor& editor, LevelEditor::TileList& tiles, const Share
         spawner->spawnerName == "FakeObject") {
         return;
     }
-    const ChunkSpace space = spaceOf(data.shape);
+    const ChunkSpace space = levelEditorChunkSpace(data.shape);
     float x = static_cast<float>(
         roundToInt((spawner->myPosX + space.base.x) / kUnitsPerHalfTile + 2 * space.loadShift.x + space.offset.x));
     float y = static_cast<float>(

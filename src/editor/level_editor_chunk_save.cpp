@@ -23,23 +23,6 @@ constexpr float kUnitsPerHalfTile = 32;
 /// Rows that one rectangle may take below its first.
 constexpr int kMostExtraRows = 100;
 
-/// Where a chunk of a shape lies in its own space, and how its cells are offset in it.
-struct ChunkSpace {
-    Vec2 base;
-    Vec2 offset;
-    Vec2 loadShift;
-};
-
-ChunkSpace spaceOf(int shape) {
-    if (shape == 5) {
-        return {.base = {480, 960}, .offset = {0, -1}, .loadShift = {0, 1}};
-    }
-    if (shape == 6) {
-        return {.base = {960, 960}, .offset = {-1, -1}, .loadShift = {1, 1}};
-    }
-    return {.base = {480, 480}};
-}
-
 bool seeds(const LevelEditorTile& tile) {
     return tile.groupNum() == 0 && tile.tileFilled && (!tile.tileName().empty() || tile.tileType == "PatrolPoints");
 }
@@ -168,7 +151,7 @@ Shared<ChunkData> LevelEditor::SaveChunkData(bool saveToFile, bool saveToPrefab)
     chunk->userCreated = true;
     chunk->description = chunkDescription;
     chunk->functionType = "";
-    const ChunkSpace space = spaceOf(chunkShape);
+    const ChunkSpace space = levelEditorChunkSpace(chunkShape);
     const Vec2i size = levelEditorLayerSize("Walls", false, chunkShape);
     for (const Tile& tile : levelEditorTiles) {
         tile->setGroupNum(0);

@@ -32,6 +32,16 @@ ChunkFrame levelEditorChunkFrame(int column, int row, int chunkShape, int rotati
     return {.spriteSize = {kOneChunk, kOneChunk}, .centre = {x + kChunkMiddle, y + kChunkMiddle}};
 }
 
+ChunkSpace levelEditorChunkSpace(int chunkShape) {
+    if (chunkShape == 5) {
+        return {.base = {480, 960}, .offset = {0, -1}, .loadShift = {0, 1}};
+    }
+    if (chunkShape == 6) {
+        return {.base = {960, 960}, .offset = {-1, -1}, .loadShift = {1, 1}};
+    }
+    return {.base = {480, 480}};
+}
+
 std::string builtInChunkLabel(const ChunkData& chunk, int count) {
     const NameDB& names = *gc->nameDB;
     if (chunk.shape == kLevelEndShape) {

@@ -1,5 +1,6 @@
 // The editor's geometry that more than one of its parts share: how large a layer is, where the frame of a chunk
-// placed on a level lies, and what a built-in chunk is called in the lists.
+// placed on a level lies, the space in which a chunk's file places its things, and what a built-in chunk is called in
+// the lists.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,15 @@ struct ChunkFrame {
 };
 ChunkFrame levelEditorChunkFrame(int column, int row, int chunkShape, int rotation);
 inline constexpr float kChunkFrameScale = 16;
+
+/// Where a chunk of a shape lies in its own space, in the units of its file, and how its cells are offset in it. A
+/// saved chunk and the same chunk loaded again must agree on it.
+struct ChunkSpace {
+    Vec2 base;
+    Vec2 offset;
+    Vec2 loadShift;
+};
+ChunkSpace levelEditorChunkSpace(int chunkShape);
 
 /// A built-in chunk's name in the lists: its description's text, "_", its shape ("1x2_", "2x2_", "1x1_" or
 /// "1x1 (<type>)_") and its place among the built-in chunks of that description and shape, counted from 1.

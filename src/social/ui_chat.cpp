@@ -618,25 +618,46 @@ Ref<ListCell> UIChatMessageList::GetCellView(Ref<RecyclingList> listView, int da
 
 namespace {
 
-/// Who a line is shown under: my own record for my own lines, since a history read back from the server names the
-/// partner as the speaker of every line, mine too; otherwise the speaker.
-Shared<IMUserInfo> writerOf(bool mine, const Shared<IMUserInfo>& speaker, const Shared<UIChatViewModel>& viewModel) {
-    const Shared<IMUserInfo> me = mine && viewModel ? viewModel->MyInfo() : nullptr;
-    return me ? me : speaker;
+// A plain line's bubble and an invitation's share their parts and how they show who wrote the line and what it says.
+
+template <class Bubble>
+bool bubblePartsPresent(Bubble& bubble) {
+    return allPresent({bubble.CheckNullReference(bubble.AvatarLoader, "AvatarLoader"),
+                       bubble.CheckNullReference(bubble.TextName, "TextName"),
+                       bubble.CheckNullReference(bubble.ChatBg, "ChatBg"),
+                       bubble.CheckNullReference(bubble.TextMessage, "TextMessage")});
+}
+
+template <class Bubble>
+void takeLine(Bubble& bubble, bool mine, Shared<ChatMessageInfo> message, Shared<UIChatViewModel> viewModel) {
+    bubble.isMe = mine;
+    bubble.messageInfo = std::move(message);
+    bubble.speakerInfo = bubble.messageInfo->SpeakerInfo;
+    bubble.chatViewModel = std::move(viewModel);
+}
+
+/// The writer's avatar and name, and the line's text. A line is shown under my own record when it is mine, since a
+/// history read back from the server names the partner as the speaker of every line, mine too; otherwise under its
+/// speaker.
+template <class Bubble>
+void showWriterAndText(Bubble& bubble) {
+    const Shared<IMUserInfo> me = bubble.isMe && bubble.chatViewModel ? bubble.chatViewModel->MyInfo() : nullptr;
+    const Shared<IMUserInfo> shown = me ? me : bubble.speakerInfo;
+    if (shown) {
+        bubble.AvatarLoader->SetIconByIndex(shown->AvatarIndex);
+    }
+    bubble.TextName->text = shown ? shown->Name : std::string();
+    bubble.TextMessage->setText(UIChatViewModel::GetMessageShowString(bubble.messageInfo->Message));
 }
 
 }  // namespace
 
 bool UIChatMessageItem::CheckRequire() {
-    return allPresent({CheckNullReference(AvatarLoader, "AvatarLoader"), CheckNullReference(TextName, "TextName"),
-                       CheckNullReference(ChatBg, "ChatBg"), CheckNullReference(TextMessage, "TextMessage")});
+    return bubblePartsPresent(*this);
 }
 
 void UIChatMessageItem::SetInfo(bool mine, Shared<ChatMessageInfo> message, Shared<UIChatViewModel> viewModel) {
-    isMe = mine;
-    messageInfo = std::move(message);
-    speakerInfo = messageInfo->SpeakerInfo;
-    chatViewModel = std::move(viewModel);
+    takeLine(*this, mine, std::move(message), std::move(viewModel));
     RefreshCellView();
 }
 
@@ -644,12 +665,7 @@ void UIChatMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
-    if (shown) {
-        AvatarLoader->SetIconByIndex(shown->AvatarIndex);
-    }
-    TextName->text = shown ? shown->Name : std::string();
-    TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
+    showWriterAndText(*this);
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
     const float height = TextMessage->linkLabel->preferredHeight(width);
     // The text's own rectangle grows with its lines, downwards from the bubble's top, so none spills above it.
@@ -658,8 +674,7 @@ void UIChatMessageItem::RefreshCellView() {
 }
 
 bool UIChatInviteMessageItem::CheckRequire() {
-    return allPresent({CheckNullReference(AvatarLoader, "AvatarLoader"), CheckNullReference(TextName, "TextName"),
-                       CheckNullReference(ChatBg, "ChatBg"), CheckNullReference(TextMessage, "TextMessage")});
+    return bubblePartsPresent(*this);
 }
 
 void UIChatInviteMessageItem::AddEventListeners() {
@@ -681,10 +696,7 @@ void UIChatInviteMessageItem::RemoveEventListeners() {
 }
 
 void UIChatInviteMessageItem::SetInfo(bool mine, Shared<ChatMessageInfo> message, Shared<UIChatViewModel> viewModel) {
-    isMe = mine;
-    messageInfo = std::move(message);
-    speakerInfo = messageInfo->SpeakerInfo;
-    chatViewModel = std::move(viewModel);
+    takeLine(*this, mine, std::move(message), std::move(viewModel));
     sendInviteMessage = makeShared<SendInviteMessage>(IMBizMessageUtil::UnwrapBizMessage(messageInfo->Message).second);
     RefreshCellView();
 }
@@ -693,12 +705,7 @@ void UIChatInviteMessageItem::RefreshCellView() {
     if (!messageInfo || !CheckRequire()) {
         return;
     }
-    const Shared<IMUserInfo> shown = writerOf(isMe, speakerInfo, chatViewModel);
-    if (shown) {
-        AvatarLoader->SetIconByIndex(shown->AvatarIndex);
-    }
-    TextName->text = shown ? shown->Name : std::string();
-    TextMessage->setText(UIChatViewModel::GetMessageShowString(messageInfo->Message));
+    showWriterAndText(*this);
     const float width = std::min(TextMessage->preferredWidth(), kMostBubbleWidth);
     ChatBg->setSize({width, kBubbleHeight});
     // The sentence wraps inside the bubble's side margins and stands in its middle.

@@ -20,12 +20,7 @@ protected:
         runFrames(2);
     }
 
-    void padTap(engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    }
+    void padTap(engine::PadControl control) { tapPad(kPad, control); }
 
     /// The key of the row whose cell is selected, or the selected control's name, or "nothing".
     std::string selected() const {

@@ -82,6 +82,16 @@ protected:
         return map;
     }
 
+    /// A map of that many layers over the whole floor, drawn among the sprites.
+    Ref<TileMap> addTops(const Ref<TileMap>& floor, int layers) {
+        const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
+        tops->node()->setPosition(floor->node()->position());
+        tops->sheet = testSprites();
+        tops->resize(24, 24, layers);
+        tops->node()->add<TileMapRenderer>()->sortingLayer = SortingLayer::Default;
+        return tops;
+    }
+
     static Rgba pixelAt(Vec2 screen) {
         return Renderer::capture().pixel(toInt(screen.x), Screen::height() - 1 - toInt(screen.y));
     }
@@ -293,12 +303,8 @@ TEST_F(RenderTest, ObstaclesShadeOnlyTheLightsThatAskAndOnlyWithShadowsOn) {
 
 TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
     const Ref<TileMap> floor = addFloor();
-    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
-    tops->node()->setPosition(floor->node()->position());
-    tops->sheet = testSprites();
-    tops->resize(24, 24, 2);
-    const Ref<TileMapRenderer> topsDrawn = tops->node()->add<TileMapRenderer>();
-    topsDrawn->sortingLayer = SortingLayer::Default;
+    const Ref<TileMap> tops = addTops(floor, 2);
+    const Ref<TileMapRenderer> topsDrawn = tops->get<TileMapRenderer>();
     // A block of opaque tops over the middle of the view, one of them under glass, one glass tile alone, and a cell
     // that two halves on two layers fill.
     for (int x = 10; x < 14; ++x) {
@@ -380,11 +386,7 @@ TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {
     floor->resize(24, 24, 2);
     floor->setTile(5, 12, 0, 2);
     floor->clearTile(4, 12);
-    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
-    tops->node()->setPosition(floor->node()->position());
-    tops->sheet = testSprites();
-    tops->resize(24, 24, 3);
-    tops->node()->add<TileMapRenderer>()->sortingLayer = SortingLayer::Default;
+    const Ref<TileMap> tops = addTops(floor, 3);
     for (int x = 9; x < 16; ++x) {
         for (int y = 10; y < 14; ++y) {
             tops->setTile(x, y, 0, x % 3 == 0 ? 3 : 1);
@@ -577,11 +579,7 @@ TEST_F(RenderTest, OpaqueCellsOfABlockAreDrawnWithoutBlendingAndClearOnesBlended
 
 TEST_F(RenderTest, LitTilesThatNoLampReachesAreDrawnInLargeQuadsThatLookTheSame) {
     const Ref<TileMap> floor = addFloor();
-    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
-    tops->node()->setPosition(floor->node()->position());
-    tops->sheet = testSprites();
-    tops->resize(24, 24, 3);
-    tops->node()->add<TileMapRenderer>()->sortingLayer = SortingLayer::Default;
+    const Ref<TileMap> tops = addTops(floor, 3);
     // A roof of cells that two halves fill, some under glass, from the lamp's reach to far beyond it.
     for (int x = 2; x < 22; ++x) {
         for (int y = 3; y < 21; ++y) {

@@ -46,13 +46,6 @@ protected:
     }
 
     static void key(engine::Key which, bool down) { engine::Input::post(engine::KeyEvent{.key = which, .down = down}); }
-
-    void tapKey(engine::Key which) {
-        key(which, true);
-        runFrames(2);
-        key(which, false);
-        runFrames(2);
-    }
 };
 
 TEST_F(QuestNotificationTest, TheFloorIsIntroducedWithoutStoppingTheGameAndTheBannerThenHides) {

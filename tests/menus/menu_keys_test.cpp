@@ -21,12 +21,7 @@ protected:
     static MenuGUI& menu() { return *gc->menuGUI; }
     static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
 
-    void typeKey(engine::Key key) {
-        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
-        runFrames(2);
-    }
+    void typeKey(engine::Key key) { tapKey(key); }
 };
 
 TEST_F(MenuKeysTest, OnThePauseMenuTheArrowsStepThroughTheRowsAndReturnLeadsBackToTheTitle) {

@@ -47,6 +47,10 @@ public:
         return !piece.empty() &&
                lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
     }
+    /// How many lines hold `piece` somewhere.
+    int countHolding(std::string_view piece) const {
+        return lines.count([&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    }
 
     List<std::string> lines;
 

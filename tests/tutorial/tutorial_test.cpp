@@ -185,10 +185,7 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsClosesWithTheKeysOfTheGa
     for (const engine::Key key : {engine::Key::E, engine::Key::Return, engine::Key::Space, engine::Key::KeypadEnter}) {
         panel->setActive(true);
         runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
-        runFrames(2);
+        tapKey(key);
         EXPECT_FALSE(panel->activeSelf()) << "its OK takes key " << static_cast<int>(key);
     }
 }

@@ -39,6 +39,15 @@
 namespace gorvanth {
 namespace {
 
+/// The two swing at each other at once, and the first one's swing meets the second's.
+void swingsMeet(const Ref<Agent>& one, const Ref<Agent>& other) {
+    one->melee->Attack(other);
+    other->melee->Attack(one);
+    one->melee->canDamage = true;
+    other->melee->canDamage = true;
+    one->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+}
+
 TEST_F(WeaponsTest, AnUntouchedFireSpreadsAtFiveSecondsAndBurnsOutAtTen) {
     startInArena();
     gc->lightingType = "None";
@@ -186,12 +195,7 @@ TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
     const Shared<InvItem> bat = arm(other, "BaseballBat", 100);
     const float oneHealth = one->health;
     const float otherHealth = other->health;
-    one->melee->Attack(other);
-    other->melee->Attack(one);
-    one->melee->canDamage = true;
-    other->melee->canDamage = true;
-
-    one->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+    swingsMeet(one, other);
     EXPECT_EQ(sword->invItemCount, 95);
     EXPECT_EQ(bat->invItemCount, 95);
     EXPECT_EQ(one->health, oneHealth);
@@ -235,12 +239,7 @@ TEST_F(WeaponsTest, AFistThatMeetsABladeIsHurtAndAGiantOrAShrunkFighterNeverParr
         other->sprTr->setLocalScale({row.otherScale, row.otherScale, 1});
         const float oneHealth = one->health;
         const float otherHealth = other->health;
-        one->melee->Attack(other);
-        other->melee->Attack(one);
-        one->melee->canDamage = true;
-        other->melee->canDamage = true;
-
-        one->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+        swingsMeet(one, other);
         EXPECT_EQ(one->health, oneHealth - static_cast<float>(row.oneHurt)) << row.meeting;
         EXPECT_EQ(other->health, otherHealth - static_cast<float>(row.otherHurt)) << row.meeting;
         EXPECT_EQ(one->melee->meleeHitbox->objectList.contains(other->objectSprite->node()), row.parried)

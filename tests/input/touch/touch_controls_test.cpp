@@ -79,6 +79,24 @@ protected:
 
     Ref<Node> control(std::string_view name) { return touch()->node()->findDeep(name); }
 
+    /// Pushes the left stick east, west, north and south in turn, and gives how far the player got from where he
+    /// stood, at the furthest.
+    float walkAboutWithTheLeftStick(const Ref<Agent>& player) {
+        const Vec2 start = player->tr->position().xy();
+        float walked = 0;
+        for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {
+            const Vec2 down = middleOf(control("StickLeftDraggable"));
+            finger(1, TouchPhase::Began, down);
+            runFrames(2);
+            finger(1, TouchPhase::Moved, down + push);
+            runFor(0.6s);
+            finger(1, TouchPhase::Ended, down + push);
+            runFrames(3);
+            walked = std::max(walked, (player->tr->position().xy() - start).length());
+        }
+        return walked;
+    }
+
     /// Empties the player's bag and puts a gun with so many rounds in his hand.
     Shared<InvItem> holdOnly(Ref<Agent> player, std::string gunName, int rounds) {
         player->inventory->DestroyAllItems();
@@ -713,20 +731,7 @@ TEST_F(TouchControlsTest, TheFirstFloorIsPlayedByTouchAlone) {
     const Ref<Agent> player =
         startGame({.character = "Soldier", .seed = "touch", .floor = 1, .edition = Edition::Phone});
     runFor(1s);
-    const Vec2 start = player->tr->position().xy();
-    const Ref<Node> stick = control("StickLeftDraggable");
-    float walked = 0;
-    for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {
-        const Vec2 down = middleOf(stick);
-        finger(1, TouchPhase::Began, down);
-        runFrames(2);
-        finger(1, TouchPhase::Moved, down + push);
-        runFor(0.6s);
-        finger(1, TouchPhase::Ended, down + push);
-        runFrames(3);
-        walked = std::max(walked, (player->tr->position().xy() - start).length());
-    }
-    EXPECT_GT(walked, 1.0F) << "the left stick walks the player";
+    EXPECT_GT(walkAboutWithTheLeftStick(player), 1.0F) << "the left stick walks the player";
 
     const Shared<InvItem> gun = give(player, "Pistol", 10);
     gun->invItemCount = 10;
@@ -773,19 +778,7 @@ TEST_F(TouchControlsTest, TheHomeBaseKeepsTheStickAndInteractButNotTheFightingCo
     gc->menuGUI->CloseMainMenu();
     runFor(0.2s);
     EXPECT_TRUE(control("ButtonHallMenu")->activeInHierarchy()) << "and comes back when the menu closes";
-    const Vec2 start = player->tr->position().xy();
-    float walked = 0;
-    for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {
-        const Vec2 down = middleOf(control("StickLeftDraggable"));
-        finger(1, TouchPhase::Began, down);
-        runFrames(2);
-        finger(1, TouchPhase::Moved, down + push);
-        runFor(0.6s);
-        finger(1, TouchPhase::Ended, down + push);
-        runFrames(3);
-        walked = std::max(walked, (player->tr->position().xy() - start).length());
-    }
-    EXPECT_GT(walked, 1.0F) << "the stick walks the player about the home base";
+    EXPECT_GT(walkAboutWithTheLeftStick(player), 1.0F) << "the stick walks the player about the home base";
 }
 
 TEST_F(TouchControlsTest, ATapOnTheSheetsCloseButtonPutsTheMissionsAndMapAway) {

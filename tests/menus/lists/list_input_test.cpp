@@ -52,12 +52,7 @@ protected:
 
     std::string itemName(int row) const { return gc->nameDB->GetName(list().listUnlocks[row]->unlockName, "Item"); }
 
-    void key(engine::Key which) {
-        engine::Input::post(engine::KeyEvent{.key = which, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = which, .down = false});
-        runFrames(2);
-    }
+    void key(engine::Key which) { tapKey(which); }
 
     void finger(List<Vec2> path) {
         ++fingers;

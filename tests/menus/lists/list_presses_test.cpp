@@ -492,17 +492,11 @@ TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
     open("Items", player);
     ScrollingMenu& list = shared();
     ASSERT_FALSE(list.listUnlocks[1]->unlocked);
-    const auto tapPad = [this](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = control, .value = 0});
-        runFrames(2);
-    };
-    tapPad(engine::PadControl::DPadDown);
+    tapPad(1, engine::PadControl::DPadDown);
     EXPECT_EQ(list.curSelectedButtonNum, 1);
     EXPECT_EQ(list.detailsTitle->text, gc->nameDB->GetName(list.listUnlocks[1]->unlockName, "Item"));
     const int cost = list.listUnlocks[1]->cost;
-    tapPad(engine::PadControl::A);
+    tapPad(1, engine::PadControl::A);
     EXPECT_TRUE(list.listUnlocks[1]->unlocked);
     EXPECT_EQ(gc->sessionDataBig->nuggets, 50 - cost);
 }

@@ -248,12 +248,7 @@ TEST_F(FirstRunSelectsTest, TheKeysAnswerTheControllerSelectThatAPadBringsUp) {
 TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) {
     using engine::PadControl;
     constexpr int kPad = 7;
-    const auto padTap = [this](PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
+    const auto padTap = [this](PadControl control) { tapPad(kPad, control); };
     Screen::resolutions = {{1280, 720}, {1920, 1080}};
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
     openTitle({});

@@ -265,12 +265,6 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
     ASSERT_TRUE(
         runUntil([&] { return gc && gc != before && titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s));
     ASSERT_EQ(gc->playerAgent->controllerType, "Gamepad");
-    const auto tapPad = [&](engine::PadControl control) {
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    };
     for (const auto& [opener, window] : {std::pair{"ControlSetup2Button", &MenuGUI::controlMapperCanvas},
                                          std::pair{"ControlSetup3Button", &MenuGUI::controlMapper2Canvas}}) {
         press(opener);
@@ -288,7 +282,7 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
             const Ref<Node> chosen = engine::UiEvents::selected();
             EXPECT_TRUE(chosen && chosen->isChildOf(canvas)) << "the pads' window opens with its first button lit";
         }
-        tapPad(engine::PadControl::B);
+        tapPad(kPad, engine::PadControl::B);
         EXPECT_FALSE(canvas->activeSelf()) << opener << ": the pad's cancel closes the window";
         EXPECT_TRUE(menu().controlSetup->activeSelf()) << opener << ": and nothing under it";
     }
@@ -297,7 +291,7 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
     const Ref<ControlMapper> pads = menu().controlMapper2->get<ControlMapper>();
     pads->pressRow(0);
     runFrames(2);
-    tapPad(engine::PadControl::B);
+    tapPad(kPad, engine::PadControl::B);
     EXPECT_FALSE(pads->waitingRow);
     EXPECT_TRUE(menu().controlMapper2Canvas->activeSelf());
 
@@ -316,13 +310,13 @@ TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCan
         return inWindow();
     };
     ASSERT_EQ(stepTo("InteractJInputGridButton"), "InteractJInputGridButton");
-    tapPad(engine::PadControl::A);
+    tapPad(kPad, engine::PadControl::A);
     ASSERT_TRUE(pads->waitingRow) << "the confirm set the row waiting";
-    tapPad(engine::PadControl::Y);
+    tapPad(kPad, engine::PadControl::Y);
     EXPECT_FALSE(pads->waitingRow);
     EXPECT_EQ(part(menu().controlMapper2, "InteractJInputGridButton")->find("Text")->get<Label>()->text, "Y");
     ASSERT_EQ(stepTo("DoneButton"), "DoneButton");
-    tapPad(engine::PadControl::A);
+    tapPad(kPad, engine::PadControl::A);
     EXPECT_FALSE(menu().controlMapper2Canvas->activeSelf());
     EXPECT_TRUE(menu().controlSetup->activeSelf()) << "the press that closed the window pressed nothing else";
     EXPECT_EQ(selected(), "ControlSetup3Button");

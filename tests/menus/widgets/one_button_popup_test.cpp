@@ -58,12 +58,7 @@ protected:
         runFrames(2);
     }
 
-    void pressPad(engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(2);
-    }
+    void pressPad(engine::PadControl control) { tapPad(kPad, control); }
 
     void give(const Answer& answer) {
         if (answer.key) {

@@ -21,6 +21,7 @@
 #include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "support/logged_errors.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -30,18 +31,7 @@ using namespace std::chrono_literals;
 
 class LevelFlowTest : public HostFloorTest {
 protected:
-    void SetUp() override {
-        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
-        HostFloorTest::SetUp();
-    }
-    void TearDown() override {
-        HostFloorTest::TearDown();
-        removeLogListener(listener_);
-    }
-
-    int loggedWith(std::string_view part) const {
-        return logged.count([&](const std::string& line) { return contains(line, part); });
-    }
+    int loggedWith(std::string_view part) const { return logged.countHolding(part); }
 
     /// A mission record as the server sends it, with every agent and object id 0 unless given.
     void receiveMission(int total, int slot, std::string type, std::uint32_t giverID = 0) {
@@ -49,10 +39,7 @@ protected:
                                      slot, 0, 2, 0, 0, 0, 0);
     }
 
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
+    LoggedLines logged;
 };
 
 TEST_F(LevelFlowTest, APlayersFirstReadyTakesItsHealthAndGhostStateAndALaterOneIsOnlyAnswered) {

@@ -17,6 +17,7 @@
 #include "net/remote_call.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "support/logged_errors.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -28,13 +29,8 @@ using namespace std::chrono_literals;
 class LevelJoinTest : public HostFloorTest {
 protected:
     void SetUp() override {
-        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
         HostFloorTest::SetUp();
         player->verifiedAgent = true;
-    }
-    void TearDown() override {
-        HostFloorTest::TearDown();
-        removeLogListener(listener_);
     }
 
     /// The next answer reaches this process as a client's would.
@@ -44,9 +40,7 @@ protected:
         runFrames(1);
     }
 
-    int loggedWith(std::string_view part) const {
-        return logged.count([&](const std::string& line) { return contains(line, part); });
-    }
+    int loggedWith(std::string_view part) const { return logged.countHolding(part); }
 
     static bool wallAt(Vec2 tile) {
         return !(*gc->tileInfo->tileArray)(static_cast<int>(tile.x), static_cast<int>(tile.y))->destroyedWall;
@@ -71,10 +65,7 @@ protected:
         throw std::runtime_error("no wall");
     }
 
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
+    LoggedLines logged;
 };
 
 TEST_F(LevelJoinTest, TheThreeStepsBringTheFloorsChangesAndHandTheFloorBackToTheLoader) {
@@ -141,7 +132,7 @@ TEST_F(LevelJoinTest, TheFloorsStateIsTheFirstOfItsRulesThatHolds) {
         each.clearBefore();
         gc->serverPlayer = true;
         hub().gotLoadLevelStuff3 = false;
-        logged.clear();
+        logged.lines.clear();
         hub().CmdRetrieveLoadLevelStuff3();
         answerAsClient();
         EXPECT_EQ(loggedWith(fmt::format("RetrieveLoadLevelStuff3 - {} - False", each.code)), 1);
@@ -220,7 +211,7 @@ protected:
     void guard(Ref<Agent> watched) {
         gc->multFailSafes->start(gc->multFailSafes->RetryLoadLevelStuff4(watched), "RetryLoadLevelStuff4");
     }
-    bool quitting() const { return logged.contains("QuitToMainMenu"); }
+    bool quitting() const { return logged.lines.contains("QuitToMainMenu"); }
 };
 
 TEST_F(FailSafeTest, AMissingAnswerIsAskedForOnceAndThenTheClientLeaves) {
