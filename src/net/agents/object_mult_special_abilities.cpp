@@ -80,6 +80,18 @@ bool mayToss(const Step& s) {
     return true;
 }
 
+/// Boarding takes the mech's health and ends the mech as an agent of its own, so what a client names to board must be
+/// what the pilot's own search picks: an empty mech.
+bool mayBoard(const Step& s) {
+    const Ref<Agent> mech = s.targetAgent();
+    if (!s.target || (mech && mech->mechEmpty && !mech->dead())) {
+        return true;
+    }
+    logWarning("CmdSpecialAbility from {} would board {}, which is no empty mech; it is dropped.", describe(&s.user),
+               describe(s.target));
+    return false;
+}
+
 struct ServerRow {
     std::string_view action;
     Allowed allowed;
@@ -91,12 +103,15 @@ struct ServerRow {
 const ServerRow kServerSteps[] = {
     {"MechTransformStart", mechPilot, true,
      [](const Step& s) {
-         if (!s.user.transforming) {
+         if (!s.user.transforming && mayBoard(s)) {
              s.effects.MechTransformStart(s.targetAgent());
          }
      }},
     {"MechTransform", mechPilot, false,
      [](const Step& s) {
+         if (!mayBoard(s)) {
+             return;
+         }
          s.effects.MechTransform(s.targetAgent());
          s.announce("MechTransform");
      }},

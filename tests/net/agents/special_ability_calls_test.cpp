@@ -80,6 +80,24 @@ TEST_F(SpecialAbilityCallsTest, AClientsZombieSwitchMovesItsPlayerIntoAPersonBut
     runFrames(2);
 }
 
+// Boarding a mech takes the mech's health and ends the mech as an agent of its own, so it boards only an empty mech.
+TEST_F(SpecialAbilityCallsTest, AClientsPilotBoardsAnEmptyMechAndNeverAPerson) {
+    other->statusEffects->GiveSpecialAbility("MechTransform");
+    for (const char* step : {"MechTransformStart", "MechTransform"}) {
+        SCOPED_TRACE(step);
+        other->objectMult->OnCmdSpecialAbility(step, cop->objectNetID);
+        EXPECT_FALSE(cop->dead());
+        EXPECT_TRUE(cop->node()->activeInHierarchy()) << "the cop is no mech";
+        EXPECT_NE(other->agentName(), "MechFilled");
+    }
+
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(-1));
+    runFrames(1);
+    EXPECT_GE(sends([&] { other->objectMult->OnCmdSpecialAbility("MechTransformStart", mech->objectNetID); }), 1);
+    EXPECT_EQ(other->agentName(), "MechFilled");
+    runFrames(2);
+}
+
 TEST_F(SpecialAbilityCallsTest, AClientReplaysAStartedBiteOnOthersButNotOnItsOwnPlayer) {
     asClient([&] { other->objectMult->OnRpcSpecialAbility("StartBiting", cop->objectNetID, ""); });
     EXPECT_EQ(other->bitingAgent, cop);
