@@ -2,7 +2,9 @@
 // player's agent to move, hit, rob or free, items it does not hold or that do not exist, a gas of nothing and a clip
 // past the list. Each is refused with a line, and the same command about the guest's own things still runs.
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -382,6 +384,31 @@ TEST_F(HostileCommandsTest, AGuestReportsHitsOfItsOwnBlastsAloneAndPlacesWhatThe
     EXPECT_TRUE(movedTo(cop, near));
     EXPECT_TRUE(movedTo(banana, bananaAt + Vec2{0, -0.5F}));
     runFrames(30);
+}
+
+// A guest's teleport brings its followers along on the host; it lands on the floor, or nobody goes.
+TEST_F(HostileCommandsTest, AGuestsTeleportBringsItsFollowersOnlyToAPlaceOnTheFloor) {
+    const Ref<Agent> follower = spawnAgent("Hobo", other->node()->position().xy() + Vec2{1, 0});
+    runFrames(1);
+    follower->SetEmployer(other);
+    const Vec2 followerAt = follower->node()->position().xy();
+    const auto teleport = [&](Vec2 to) {
+        command(*other->objectMult, "ObjectMult.CmdTeleport(Vector3,Vector3,bool,bool)",
+                argumentsOf(Vec3{to, 0}, other->node()->position(), true, false));
+        runFor(2s);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec2 off : {Vec2{nan, nan}, Vec2{1e6F, 1e6F}}) {
+        teleport(off);
+        const Vec2 now = follower->node()->position().xy();
+        EXPECT_TRUE(std::isfinite(now.x) && std::isfinite(now.y));
+        EXPECT_LT(distance(now, followerAt), 3.0F) << "the follower stays where it was";
+    }
+    EXPECT_TRUE(loggedWith("lies outside the floor"));
+
+    const Vec2 near = followerAt + Vec2{0, 3};
+    teleport(near);
+    EXPECT_LT(distance(follower->node()->position().xy(), near), 2.0F) << "a place on the floor";
 }
 
 TEST_F(HostileCommandsTest, AGuestSetsAnotherPlayerAlightOnlyWhilePlayersMayFight) {

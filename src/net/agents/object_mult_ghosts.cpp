@@ -23,6 +23,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/agents/agent_call_rules.h"
+#include "net/combat/world_lookups.h"
 #include "net/network_connection.h"
 #include "net/network_transform.h"
 #include "net/object_mult.h"
@@ -492,6 +493,12 @@ void ObjectMult::OnRpcResurrectFromKnockout(std::uint32_t myAgentID) {
 
 void ObjectMult::OnCmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) {
     logInfo("CmdTeleport {}", enteringBuilding);
+    // Every teleport of the game lands on the floor; the followers that it brings go where it lands.
+    if (!onTheFloor(pos.xy())) {
+        logWarning("CmdTeleport from {} is dropped: ({}, {}) lies outside the floor.", agent->debugName(), pos.x,
+                   pos.y);
+        return;
+    }
     agent->enteringBuilding = enteringBuilding;
     tempTeleportOldPos = oldPos;
     agent->Teleport(pos, bringOthers, false);

@@ -7,6 +7,7 @@
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "world/objects/object_real.h"
 
@@ -80,6 +81,37 @@ bool mayToss(const Step& s) {
     return true;
 }
 
+/// Boarding takes the mech's health and ends the mech as an agent of its own, so what a client names to board must be
+/// what the pilot's own search picks: an empty mech.
+bool mayBoard(const Step& s) {
+    const Ref<Agent> mech = s.targetAgent();
+    if (!s.target || (mech && mech->mechEmpty && !mech->dead())) {
+        return true;
+    }
+    logWarning("CmdSpecialAbility from {} would board {}, which is no empty mech; it is dropped.", describe(&s.user),
+               describe(s.target));
+    return false;
+}
+
+/// Possession takes over a person for good or until it ends, so the host takes over only a person that the possessor's
+/// own search could pick at some moment: whatever it sees or reaches then, it never picks the dead, ghosts,
+/// holograms, the inhuman, those that resist mind control, one being bitten, a werewolf, a shape-shifter or a person
+/// that someone guards.
+bool mayPossess(const Step& s) {
+    const Ref<Agent> body = s.targetAgent();
+    const bool takesOver = body && !body->dead() && !body->ghost && !body->hologram && !body->inhuman &&
+                           !body->preventsMindControl && !body->hasBitingAgent && body->agentName() != "WerewolfB" &&
+                           !(body->agentName() == "Gorilla" && body->statusEffects->hasTrait("Diminutive")) &&
+                           !body->shapeShifter && !body->oma->bodyGuarded();
+    if (!takesOver) {
+        logWarning(
+            "CmdSpecialAbility \"PossessStart\" from {} names {}, whom possession cannot take over; it is "
+            "dropped.",
+            describe(&s.user), describe(s.target));
+    }
+    return takesOver;
+}
+
 struct ServerRow {
     std::string_view action;
     Allowed allowed;
@@ -91,12 +123,15 @@ struct ServerRow {
 const ServerRow kServerSteps[] = {
     {"MechTransformStart", mechPilot, true,
      [](const Step& s) {
-         if (!s.user.transforming) {
+         if (!s.user.transforming && mayBoard(s)) {
              s.effects.MechTransformStart(s.targetAgent());
          }
      }},
     {"MechTransform", mechPilot, false,
      [](const Step& s) {
+         if (!mayBoard(s)) {
+             return;
+         }
          s.effects.MechTransform(s.targetAgent());
          s.announce("MechTransform");
      }},
@@ -171,7 +206,7 @@ const ServerRow kServerSteps[] = {
      }},
     {"PossessStart", [](const Step& s) { return s.holds("Possess"); }, true,
      [](const Step& s) {
-         if (!s.user.possessing) {
+         if (!s.user.possessing && mayPossess(s)) {
              s.effects.PossessStart(s.targetAgent());
          }
      }},

@@ -409,8 +409,9 @@ void ObjectMult::OnRpcSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, s
                                                                       .explosionNetID = explosionNetID,
                                                                       .hitMultPlayer = mustHitOnServer,
                                                                       .mustSpawnOnClients = mustSpawnOnClients});
+        // The hit circle is the blast's own collider: its object is the blast, which must still run out its time.
         if (shown && shown->circleCollider2D) {
-            shown->circleCollider2D->node()->setActive(false);
+            shown->circleCollider2D->setEnabled(false);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "effects/status_effects.h"
 #include "net/agents/agent_calls_test.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 
 namespace gorvanth {
@@ -77,6 +78,44 @@ TEST_F(SpecialAbilityCallsTest, AClientsZombieSwitchMovesItsPlayerIntoAPersonBut
     EXPECT_TRUE(cop->possessingAndDestroying);
     EXPECT_FLOAT_EQ(other->tr->position().x, copAt.x);
     EXPECT_FLOAT_EQ(other->tr->position().y, copAt.y);
+    runFrames(2);
+}
+
+// Boarding a mech takes the mech's health and ends the mech as an agent of its own, so it boards only an empty mech.
+TEST_F(SpecialAbilityCallsTest, AClientsPilotBoardsAnEmptyMechAndNeverAPerson) {
+    other->statusEffects->GiveSpecialAbility("MechTransform");
+    for (const char* step : {"MechTransformStart", "MechTransform"}) {
+        SCOPED_TRACE(step);
+        other->objectMult->OnCmdSpecialAbility(step, cop->objectNetID);
+        EXPECT_FALSE(cop->dead());
+        EXPECT_TRUE(cop->node()->activeInHierarchy()) << "the cop is no mech";
+        EXPECT_NE(other->agentName(), "MechFilled");
+    }
+
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(-1));
+    runFrames(1);
+    EXPECT_GE(sends([&] { other->objectMult->OnCmdSpecialAbility("MechTransformStart", mech->objectNetID); }), 1);
+    EXPECT_EQ(other->agentName(), "MechFilled");
+    runFrames(2);
+}
+
+// Possession takes over a person: a client's player takes over only one that its own search could ever pick.
+TEST_F(SpecialAbilityCallsTest, AClientPossessesOnlyAPersonThatPossessionCanTakeOver) {
+    other->statusEffects->GiveSpecialAbility("Possess");
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(-1));
+    const Ref<Agent> guarded = spawnAgent("Hobo", at(-1, -1));
+    const Ref<Agent> dead = spawnAgent("Hobo", at(1, -1));
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(0, -1));
+    runFrames(1);
+    guarded->oma->setBodyGuarded(true);
+    dead->setDead(true);
+    for (const Ref<Agent>& body : {mech, guarded, dead}) {
+        SCOPED_TRACE(body->agentName());
+        other->objectMult->OnCmdSpecialAbility("PossessStart", body->objectNetID);
+        EXPECT_FALSE(other->possessing);
+    }
+    other->objectMult->OnCmdSpecialAbility("PossessStart", hobo->objectNetID);
+    EXPECT_TRUE(other->possessing);
     runFrames(2);
 }
 

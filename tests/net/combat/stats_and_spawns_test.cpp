@@ -7,6 +7,7 @@
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -181,6 +182,24 @@ TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainB
     other->objectMult->OnCmdExplosionHitObject(cop->objectNetID, 31337);
     EXPECT_FLOAT_EQ(cop->health, before) << "an explosion the server does not hold hits nothing";
     runFrames(30);
+}
+
+// A client's own blast whose hits the server works out shows there when the server's word of it comes, hits nothing
+// there and goes as any blast goes.
+TEST_F(StatsAndSpawnsTest, AClientShowsItsOwnBlastThatTheServerHitsWithWithoutAHitCircleUntilItEnds) {
+    asClient(
+        [&] { player->objectMult->OnRpcSpawnExplosion(player->objectNetID, at(0, 2), 1, true, 4300, true, false); });
+    Ref<Explosion> shown;
+    for (const Ref<Explosion>& explosion : gc->explosionList) {
+        if (explosion && explosion->explosionNetID == 4300) {
+            shown = explosion;
+        }
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->circleCollider2D->isActiveAndEnabled()) << "no hit circle";
+    EXPECT_FALSE(shown->immediateHit);
+    runFor(5s);
+    EXPECT_EQ(explosionsWith(4300), 0) << "it has gone";
 }
 
 TEST_F(StatsAndSpawnsTest, AClientSendsOnlyItsOwnPlayersParticleEffectsAndReplaysTheHostsWithoutAnEcho) {
