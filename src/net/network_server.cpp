@@ -12,6 +12,7 @@
 #include "net/network_manager.h"
 #include "net/network_session.h"
 #include "net/network_transform.h"
+#include "net/object_mult.h"
 
 namespace gorvanth {
 
@@ -87,6 +88,15 @@ void forgetObserver(const Shared<NetworkConnection>& connection) {
     }
 }
 
+/// Whether the server takes the places that the client sends of its player. From a floor change until the client's
+/// ready command for the new floor, what it sends can still be the last place of the floor before (a place at rest
+/// goes out half a second after the player stops, which can fall in the frames that the client still plays there).
+/// Taken after the server has placed the player on the new floor, it would pull the player back there for everyone.
+bool takesPlacesOf(const NetworkIdentity& identity) {
+    const Ref<ObjectMult> hub = identity.get<ObjectMult>();
+    return !hub || hub->gotPlayerReady;
+}
+
 /// The client sends its own player's position, which the server takes and passes on.
 void takeOwnTransform(const Shared<NetworkConnection>& from, WireReader& body) {
     const std::uint32_t netId = body.u32();
@@ -99,6 +109,9 @@ void takeOwnTransform(const Shared<NetworkConnection>& from, WireReader& body) {
     }
     const Ref<NetworkTransform> transform = identity->get<NetworkTransform>();
     if (!transform || !transform->enabled()) {
+        return;
+    }
+    if (!takesPlacesOf(*identity)) {
         return;
     }
     transform->receive(position, rotation);

@@ -18,6 +18,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/network_transform.h"
+#include "net/object_mult.h"
 #include "net/object_mult_item.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -225,6 +226,47 @@ TEST_F(SpawnedObjectsTest, AClientsPlayerPlacedAgainInItsSlotStaysWhereItWasPut)
     runFor(1s);
     EXPECT_LT(distance(again->tr->position().xy(), at(-3)), 0.1f);
     EXPECT_LT(distance(again->networkTransform->settledPosition().xy(), at(-3)), 0.1f);
+}
+
+// The client's last place on the floor before can reach the host after the host has placed its player on the new
+// floor: the place at rest goes out half a second after the player stops, in the frames that the client still plays
+// there. Until the client's ready command for the new floor, the host takes no place of it; from then on it does.
+TEST_F(SpawnedObjectsTest, AClientsPlaceFromTheFloorBeforeMovesNoCopyUntilItIsReadyOnTheNewFloor) {
+    const Shared<NetworkConnection> client = NetworkServer::connections.items().back();
+    const Ref<Agent> guest = gc->spawnerMain->SpawnAgent(Vec3(at(3), 0), "Hobo", 2);
+    gc->networkManagerB->agentListSolid[1] = guest;
+    NetworkServer::AddPlayerForConnection(client, guest->node());
+    ASSERT_EQ(guest->networkIdentity->connectionToClient, client);
+    const auto sendPlace = [&](Vec2 place) {
+        WireWriter body;
+        body.u32(guest->networkIdentity->netId);
+        body.vec3(Vec3(place, 0));
+        body.f32(0);
+        WireWriter message;
+        message.u8(static_cast<std::uint8_t>(MessageKind::Transform));
+        message.u32(static_cast<std::uint32_t>(body.size()));
+        message.raw(body.bytes());
+        wire->send(1, Channel::Reliable, message.bytes());
+        for (int frame = 0; frame < 60; ++frame) {
+            wire->poll();
+            runFrames(1);
+        }
+    };
+    const auto standsAt = [&](Vec2 place) { return distance(guest->tr->position().xy(), place) < 0.1f; };
+
+    guest->objectMult->OnCmdPlayerReady(100, false);
+    sendPlace(at(6));
+    EXPECT_TRUE(standsAt(at(6))) << "a ready client's place is taken";
+
+    // The floor changes: its teardown resets the player, and the admission places it on the new floor.
+    guest->RevertAllVars();
+    ASSERT_EQ(gc->spawnerMain->SpawnAgent(Vec3(at(-3), 0), "Hobo", 2), guest);
+    sendPlace(at(6));
+    EXPECT_TRUE(standsAt(at(-3))) << "the place from the floor before moved the copy";
+
+    guest->objectMult->OnCmdPlayerReady(100, false);
+    sendPlace(at(-5));
+    EXPECT_TRUE(standsAt(at(-5))) << "the place sent after the ready command is taken";
 }
 
 TEST_F(SpawnedObjectsTest, ATextTooLongForTheWireTravelsCutAtItsLimitAndHoldsBackNothingElse) {
