@@ -1,10 +1,14 @@
 // Operating bars and world objects without a network id, as the server keeps them for its clients.
 #include "agents/relationships/relationships.h"
+#include "camera/light_real.h"
 #include "effects/status_effects.h"
 #include "engine/physics/physics.h"
+#include "level/spawner_main.h"
 #include "net/items/items_online_fixture.h"
 #include "net/network_identity.h"
+#include "world/objects/furniture/bush.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
 #include "world/tiles/wall_destroy_detector.h"
 
 namespace gorvanth {
@@ -84,6 +88,40 @@ TEST_F(OperatingOnlineTest, AClientsPuppetAtAWreckedThingAsksTheHostThroughThePl
     forgetSent();
     asClient([&] { puppet->wallDestroyDetector->collided(chair->objectCollider, false, false); });
     EXPECT_TRUE(sent().contains("CmdDestroyObjectSimple")) << join(sent(), ",");
+}
+
+// A carrier's client has what it carries destroyed where the carrier stands; a bush stops shaking and a chunk's
+// lights go out on a client when the server says so, while the host's own client side leaves both to the server.
+TEST_F(OperatingOnlineTest, ACarriedThingFallsAtItsCarrierAndOnlyClientsFollowTheBushAndLightCalls) {
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(4, 4));
+    player->hoistingObject = chair;
+    player->isHoisting = true;
+    player->objectMult->OnCmdDestroyHoistingObject(chair->objectNetID, true);
+    EXPECT_TRUE(logged("CmdDestroyHoistingObject - "));
+    EXPECT_EQ(chair->tr->position().xy(), player->tr->position().xy());
+    EXPECT_TRUE(chair->destroyingDisappear);
+    EXPECT_TRUE(chair->destroying || chair->destroyed());
+    EXPECT_FALSE(player->hoistingObject);
+    EXPECT_FALSE(player->isHoisting);
+
+    const Ref<Bush> bush = spawnObject("Bush", at(-4, 4)).as<Bush>();
+    ASSERT_TRUE(bush);
+    bush->TurnOnShake();
+    const Vec2 where = bush->tr->position().xy();
+    player->objectMult->OnRpcStopBushShaking(where);
+    EXPECT_TRUE(bush->canShake);
+    asClient([&] { player->objectMult->OnRpcStopBushShaking(where); });
+    EXPECT_FALSE(bush->canShake);
+    EXPECT_FALSE(gc->tileInfo->bushShakingPositions.contains(where));
+
+    const Ref<LightReal> lamp = gc->spawnerMain->SpawnLightReal(Vec3(at(0, -4), 0), {}, 3);
+    ASSERT_TRUE(lamp);
+    lamp->startingChunk = 77;
+    lamp->StartLight();
+    player->objectMult->OnRpcTurnOffLights(77, false);
+    EXPECT_TRUE(lamp->node()->activeSelf());
+    asClient([&] { player->objectMult->OnRpcTurnOffLights(77, false); });
+    EXPECT_FALSE(lamp->node()->activeSelf());
 }
 
 }  // namespace
