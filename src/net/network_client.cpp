@@ -194,11 +194,18 @@ void takeSceneChange(WireReader& body) {
     }
 }
 
+/// The host's world comes first on a new link, before this client has a player of its own. Once it has one, its floor
+/// stands, and a world that came later could only tear it down.
 void takeWorld(WireReader& body) {
     const bool streaming = body.u8() != 0;
-    if (gc && !onHost()) {
-        gc->SetStreamingWorld(streaming);
+    if (!gc || onHost()) {
+        return;
     }
+    if (gc->playerAgent) {
+        logWarning("The host's world came after this client's floor was built, and is dropped.");
+        return;
+    }
+    gc->SetStreamingWorld(streaming);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "core/game_controller.h"
 #include "engine/io/files.h"
+#include "engine/net/wire.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
+#include "net/network_session.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -81,6 +83,15 @@ TEST_F(StreamingGuestProcessTest, AGuestStartedOnBoundedFloorsPlaysInItsHostsOpe
     EXPECT_EQ(gc->staticChunk, "Streaming");
     const StreamingWorld& world = *gc->streamingWorldController;
     EXPECT_EQ(world.worldChunks(world.startCell.x, world.startCell.y)->chunkName, "Start") << "the world was laid out";
+
+    // A world that comes once the floor stands leaves it as it is.
+    LoggedLines lines;
+    WireWriter bounded;
+    bounded.u8(0);
+    WireReader late(bounded.bytes());
+    netSession::clientReceive(MessageKind::World, late);
+    EXPECT_TRUE(gc->streamingWorld);
+    EXPECT_TRUE(lines.has("The host's world came after this client's floor was built"));
     EXPECT_EQ(hostReport()["errors"], 0);
 }
 
