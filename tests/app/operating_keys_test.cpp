@@ -31,13 +31,7 @@ protected:
         player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
     }
 
-    static void key(Key which, bool down) { engine::Input::post(engine::KeyEvent{.key = which, .down = down}); }
-    void tapKey(Key which) {
-        key(which, true);
-        runFrames(3);
-        key(which, false);
-        runFrames(3);
-    }
+    void tapKey(Key which) { GameTest::tapKey(which, 3, 3); }
     void click() {
         mouseButton(0, true);
         runFrames(3);

@@ -29,12 +29,7 @@ class PlaythroughTest : public GameTest {
 protected:
     static void key(Key which, bool down) { engine::Input::post(engine::KeyEvent{.key = which, .down = down}); }
 
-    void tapKey(Key which) {
-        key(which, true);
-        runFrames(3);
-        key(which, false);
-        runFrames(3);
-    }
+    void tapKey(Key which) { GameTest::tapKey(which, 3, 3); }
 
     void holdKey(Key which, Duration duration) {
         key(which, true);
