@@ -13,6 +13,7 @@
 #include "agents/agent.h"
 #include "agents/combat.h"
 #include "agents/interactions/interaction_helper.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -513,6 +514,27 @@ TEST_F(HostileCommandsTest, AGuestsEnduranceStaysWithinWhatTheStatCanBe) {
         endure(row.endurance);
         EXPECT_EQ(other->healthMax, row.healthMax) << row.endurance;
     }
+}
+
+// A guest tells of a fight of its player so that the host turns the followers against the other side; while players
+// may not fight, no fight of its player is with another player, and a word of one turns nobody against that player.
+TEST_F(HostileCommandsTest, AGuestsFollowersTurnOnAnotherPlayerOnlyWhilePlayersMayFight) {
+    place(cop, other->tr->position().xy() + Vec2{1, 0});
+    cop->employer = other;
+    cop->hasEmployer = true;
+    runFrames(2);
+    ASSERT_TRUE(gc->activeBrainAgentList.contains(cop));
+    ASSERT_NE(cop->relationships->GetRel(player), "Hateful");
+    const auto alert = [&] {
+        command(*other->objectMult, "ObjectMult.CmdFollowerAlert(uint)", argumentsOf(player->objectNetID));
+    };
+    alert();
+    EXPECT_NE(cop->relationships->GetRel(player), "Hateful");
+    EXPECT_TRUE(loggedWith("Command CmdFollowerAlert from connection 42 hits another player's agent"));
+
+    gc->pvp = true;
+    alert();
+    EXPECT_EQ(cop->relationships->GetRel(player), "Hateful") << "players may fight";
 }
 
 TEST_F(HostileCommandsTest, AGuestsAbilitiesTakeHoldOfPeopleButNotOfAnotherPlayer) {

@@ -7,6 +7,7 @@
 #include "items/item.h"
 #include "net/agents/agent_call_rules.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "weapons/fire.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -189,7 +190,9 @@ void ObjectMult::OnCmdOwnCheckSlaveOwners(std::uint32_t slaveID) {
 }
 
 void ObjectMult::OnCmdFollowerAlert(std::uint32_t otherAgentID) {
-    if (const Ref<Agent> other = serverAgent(*this, otherAgentID)) {
+    // The other side of a fight of the sender's player; another player is one only while players may fight.
+    const Ref<Agent> other = serverAgent(*this, otherAgentID);
+    if (other && senderMayHit("CmdFollowerAlert", other)) {
         agent->relationships->FollowerAlert(other);
     }
 }
