@@ -38,7 +38,13 @@ Ref<NetworkComponent> addressed(const CallRow& row, std::uint32_t netId, int ind
     const Ref<NetworkIdentity> identity =
         onServer ? NetworkServer::FindLocalObject(netId) : NetworkClient::FindLocalObject(netId);
     if (!identity) {
-        logWarning("{} for net id {}, which is not here, is dropped.", row.name, netId);
+        // A host's own client shares the host's objects and hears of a call only once the guest's command that made
+        // it has run: an object that the same command took off the network is gone from both, and the host has
+        // already done to it what the call tells of.
+        const Shared<NetworkConnection> own = netSession::clientConnection();
+        if (onServer || !own || !own->isLocal()) {
+            logWarning("{} for net id {}, which is not here, is dropped.", row.name, netId);
+        }
         return {};
     }
     if (index >= identity->networkComponents.size() || !identity->networkComponents[index]) {

@@ -4,6 +4,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "hud/quests/quest_notification.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quest_rules.h"
 #include "quests/quests.h"
@@ -73,9 +74,12 @@ void Quests::doPlayerTally(Shared<Quest> myQuest) {
     if (best > 0) {
         return;
     }
-    quest.player = gc->playerAgent;
+    // A room server's own player hides out of play: a mission that nobody earned goes to one of those who play, who
+    // take its reward, never to it.
+    const List<Ref<Agent>> players = RoomServer::PlayersInPlay();
+    quest.player = RoomServer::IsServerPlayer(*gc->playerAgent) ? players.first() : gc->playerAgent;
     List<Ref<Agent>> living;
-    for (const Ref<Agent> player : gc->playerAgentList) {
+    for (const Ref<Agent> player : players) {
         if ((!player->dead() || player->fakeDead) && !player->ghost) {
             living.add(player);
         }

@@ -32,6 +32,7 @@
 #include "net/multi_play_manager.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
@@ -1294,6 +1295,21 @@ TEST_F(HostileCommandsTest, AnOwnerWhoseRoomWasOrderedWithoutALoginKeepsItsRight
         gc->originalChallenges->remove(challenge);
     }
     rooms.HostUserID = ownerBefore;
+}
+
+// A guest picks up an item through its command: the host puts it in the guest's player's bag, tells every peer that
+// the item is gone and takes it off the network, all within the command, so the host's own client hears of it only
+// after it has left. That client has nothing to drop then, and says nothing of it.
+TEST_F(HostileCommandsTest, AnItemThatAGuestPicksUpLeavesTheHostWithoutAWordFromItsOwnClient) {
+    const Ref<Item> banana = spawnItem("Banana", other->node()->position().xy() + Vec2{0, -0.5F});
+    NetworkServer::Spawn(banana->node());
+    const std::uint32_t netId = banana->networkIdentity->netId;
+    logged.clear();
+    command(*other->objectMult, "ObjectMult.CmdInteract(uint)", argumentsOf(banana->objectNetID));
+    runFrames(3);
+    EXPECT_TRUE(holds(other, "Banana")) << "the pick-up ran";
+    EXPECT_FALSE(NetworkServer::FindLocalObject(netId)) << "the item left the network";
+    EXPECT_FALSE(loggedWith("which is not here")) << logged.first();
 }
 
 }  // namespace

@@ -71,6 +71,23 @@ TEST_F(HiddenServerPlayerTest, AWeaponIsNoRewardWhenNoPlayerWhoPlaysCanUseOne) {
     gc->playerAgentList.insert(0, playing);
 }
 
+// A mission that no player earned by its tally, as a target blown up by a stray explosion, goes to a player drawn
+// among the living: never to the room server's own, which would take its reward out of play.
+TEST_F(HiddenServerPlayerTest, AMissionThatNobodyEarnedGoesToAPlayerWhoPlays) {
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    gc->quests->SetupQuestType("Retrieve", {}, chest, {}, {}, false);
+    const Shared<Quest> quest = gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    for (const Ref<Agent>& own : {hidden, playing}) {
+        // On a room server the game's own player is the hidden one.
+        gc->playerAgent = own;
+        for (int draw = 0; draw < 20; ++draw) {
+            quest->player = {};
+            gc->quests->doPlayerTally(quest);
+            ASSERT_EQ(quest->player, playing) << "draw " << draw;
+        }
+    }
+}
+
 TEST_F(HiddenServerPlayerTest, AMissionsLatePointsAndTheClocksExtraTimeGoToThePlayersWhoPlay) {
     const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
     gc->quests->SetupQuestType("Retrieve", {}, chest, {}, {}, false);
