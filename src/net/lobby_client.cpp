@@ -49,6 +49,7 @@ std::optional<RelayRoom> roomOf(const Json& room) {
         }
     }
     read.data = text(room, "data");
+    read.beatKey = text(room, "beatKey");
     return read;
 }
 

@@ -19,6 +19,8 @@ struct RelayRoom {
     Map<std::string, std::string> properties;
     /// Where the room's server listens, "ADDRESS:PORT", as its relay gives it.
     std::string data;
+    /// The secret that only the creation's answer carries: the lobby takes a beat for the room only with it.
+    std::string beatKey;
 };
 
 }  // namespace gorvanth

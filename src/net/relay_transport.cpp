@@ -125,7 +125,8 @@ Routine RelayTransport::KeepRoomListed(std::string roomId) {
         if (NetworkServer::active) {
             players = playerCount();
             nlohmann::json body = {{"address", fmt::format("127.0.0.1:{}", netSession::serverPort())},
-                                   {"playerCount", players}};
+                                   {"playerCount", players},
+                                   {"beatKey", roomData->beatKey}};
             const bool withProperties = std::exchange(roomPropertiesDirty, false);
             if (withProperties) {
                 nlohmann::json properties = nlohmann::json::object();

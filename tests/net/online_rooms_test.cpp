@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(room) << made.body;
         if (players > 0) {
             lobbyCall("POST", "/lobby/api/rooms/" + room->uuid + "/heartbeat",
-                      Json{{"address", "127.0.0.1:9"}, {"playerCount", players}}.dump());
+                      Json{{"address", "127.0.0.1:9"}, {"playerCount", players}, {"beatKey", room->beatKey}}.dump());
         }
         return *room;
     }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -48,12 +49,18 @@ protected:
                                     {"playerId", "42"}}
                                    .dump());
         EXPECT_EQ(room.value("status", ""), "Created");
+        beatKeys.set(room.value("id", ""), room.value("beatKey", ""));
         return room.value("id", "");
     }
 
-    int beat(const std::string& id, int players, Json properties = Json::object()) {
+    int beat(const std::string& id, int players, Json properties = Json::object(),
+             std::optional<std::string> key = std::nullopt, std::string address = "127.0.0.1:4000") {
         return call("POST", "/lobby/api/rooms/" + id + "/heartbeat",
-                    Json{{"address", "127.0.0.1:4000"}, {"playerCount", players}, {"properties", properties}}.dump())
+                    Json{{"address", address},
+                         {"playerCount", players},
+                         {"properties", properties},
+                         {"beatKey", key.value_or(beatKeys.getOr(id))}}
+                        .dump())
             .status;
     }
 
@@ -66,6 +73,7 @@ protected:
     }
 
     std::optional<ServicesProcess> services;
+    Map<std::string, std::string> beatKeys;
 };
 
 TEST_F(LobbyServiceTest, ARoomIsListedOnceItsServerBeatsAndTheListPagesFiltersAndCounts) {
@@ -113,6 +121,24 @@ TEST_F(LobbyServiceTest, AWrongKeyOrABadRoomIsRefusedAndASilentRoomIsDropped) {
         .execute("UPDATE rooms SET last_beat = last_beat - 20 WHERE id = ?", {room});
     EXPECT_TRUE(names(json("GET", "/lobby/api/rooms?namespace=gorvanthv33")).empty());
     EXPECT_EQ(beat(room, 1), 404);
+}
+
+// The lobby key is every game's, so a beat proves its room by the key that only the room's creation was given.
+TEST_F(LobbyServiceTest, OnlyTheGameThatCreatedARoomBeatsForIt) {
+    const std::string den = create("Den^Ann^1234567^3^^7^1^^^^", "Public", 4);
+    const std::string hall = create("Hall^Bo^7654321^3^^8^1^^^^", "Public", 4);
+    EXPECT_FALSE(beatKeys.getOr(den).empty());
+    EXPECT_EQ(json("GET", "/lobby/api/rooms/" + den).count("beatKey"), 0U) << "a query never shows the key";
+    for (const std::string& wrong : {std::string(), std::string("guess"), beatKeys.getOr(hall)}) {
+        EXPECT_EQ(beat(den, 1, Json::object(), wrong, "10.9.9.9:1"), 403) << wrong;
+    }
+    EXPECT_TRUE(names(json("GET", "/lobby/api/rooms?namespace=gorvanthv33&status=Ready")).empty());
+    EXPECT_EQ(beat(den, 1), 200);
+    EXPECT_EQ(beat(den, 3, {{"curPlayers", "3"}}, beatKeys.getOr(hall), "10.9.9.9:1"), 403);
+    const Json room = json("GET", "/lobby/api/rooms/" + den);
+    EXPECT_EQ(room["data"], "127.0.0.1:4000");
+    EXPECT_EQ(room["playerCount"], 1);
+    EXPECT_FALSE(room["properties"].contains("curPlayers"));
 }
 
 // The rejoin and the invitations find a room by the lobby number in its name: a live room's number is its own.

@@ -2,7 +2,9 @@
 // seconds with the address that its relay listens on, its player count and, when they changed, its properties; the
 // first beat makes the room ready to join. A room whose server has been silent for 15 s is dropped. Every request
 // carries the lobby's key. A room's password is kept only as a digest, against which a joining player's entry is
-// checked; a room's name shows only that it has one.
+// checked; a room's name shows only that it has one. The creation's answer alone carries the room's beat key, which
+// every beat must show, so that no other game can take a room's place in the list or send its joiners elsewhere; it
+// too is kept only as a digest.
 #include <chrono>
 #include <random>
 
@@ -64,6 +66,7 @@ bool keyed(const httplib::Request& request, httplib::Response& response) {
 
 void dropSilentRooms(ServicesDatabase& database) {
     database.execute("DELETE FROM rooms WHERE last_beat < ?", {fmt::format("{:.3f}", now() - kSilentLimit)});
+    database.execute("DELETE FROM room_beat_keys WHERE id NOT IN (SELECT id FROM rooms)");
 }
 
 Json roomJson(const ServicesDatabase::Row& row) {
@@ -134,15 +137,19 @@ void createRoom(ServicesContext& context, const httplib::Request& request, httpl
         return;
     }
     const std::string id = freshId();
+    const std::string beatKey = freshId();
     const std::string stamp = fmt::format("{:.3f}", now());
     context.database.execute(
         "INSERT INTO rooms (id, namespace, name, max_players, visibility, status, player_count, properties, data, "
         "owner, created, last_beat, password_digest) VALUES (?, ?, ?, ?, ?, 'Created', 0, ?, '', ?, ?, ?, ?)",
         {id, space, name, std::to_string(maxPlayers), visibility, properties->dump(), textOf(body, "playerId"), stamp,
          stamp, passwordDigest(id, textOf(body, "password"))});
+    context.database.execute("INSERT OR REPLACE INTO room_beat_keys (id, digest) VALUES (?, ?)", {id, md5Hex(beatKey)});
     const List<ServicesDatabase::Row> rows =
         context.database.rows(fmt::format("SELECT {} FROM rooms WHERE id = ?", kColumns), {id});
-    reply(response, 200, roomJson(rows.first()));
+    Json created = roomJson(rows.first());
+    created["beatKey"] = beatKey;
+    reply(response, 200, created);
 }
 
 void queryRoom(ServicesContext& context, const httplib::Request& request, httplib::Response& response) {
@@ -226,6 +233,13 @@ void beat(ServicesContext& context, const httplib::Request& request, httplib::Re
         reply(response, 404, {{"suc", false}, {"msg", "no such room"}});
         return;
     }
+    // Only the game that created the room beats for it.
+    const List<ServicesDatabase::Row> keys =
+        context.database.rows("SELECT digest FROM room_beat_keys WHERE id = ?", {id});
+    if (keys.empty() || !sameSignature(md5Hex(textOf(body, "beatKey")), keys.first().first())) {
+        reply(response, 403, {{"suc", false}, {"msg", "not this room's server"}});
+        return;
+    }
     context.database.execute(
         "UPDATE rooms SET status = 'Ready', data = ?, player_count = ?, last_beat = ? WHERE id = ?",
         {address, std::to_string(players), fmt::format("{:.3f}", now()), id});
@@ -274,6 +288,7 @@ void installLobby(ServicesContext& context) {
         "CREATE TABLE IF NOT EXISTS rooms (id TEXT PRIMARY KEY, namespace TEXT, name TEXT, max_players INTEGER, "
         "visibility TEXT, status TEXT, player_count INTEGER, properties TEXT, data TEXT, owner TEXT, created REAL, "
         "last_beat REAL, password_digest TEXT)");
+    context.database.execute("CREATE TABLE IF NOT EXISTS room_beat_keys (id TEXT PRIMARY KEY, digest TEXT NOT NULL)");
     context.post("/lobby/api/rooms", kService, keyedHandler(context, createRoom));
     context.get("/lobby/api/rooms", kService, keyedHandler(context, listRooms));
     context.get("/lobby/api/rooms/available", kService, keyedHandler(context, listAvailable));
