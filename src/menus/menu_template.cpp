@@ -329,33 +329,6 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
                          {"GoBackButtonGameStartMenu", onMenu(gui, &MenuGUI::PressedCloseGameStartMenu)},
                      });
     start.node()->find("CustomContentMenuButton")->setActive(false);
-
-    const Widget select = menuPanel(menu, "CharacterSelect", kPanelSize, false);
-    const Widget body = select.group("Body").size({700, 700}).at(Align::Center, {0, -40});
-    // Each player's controller and character, the first player's on top, above the start buttons.
-    for (int player = 1; player <= 2; ++player) {
-        const float down = 160 * static_cast<float>(player - 1);
-        body.group(fmt::format("ControllerSelect{}", player))
-            .size({600, 40})
-            .at(Align::Top, {0, -down})
-            .label("Text")
-            .fill()
-            .align(Align::Center)
-            .dim();
-        body.label(fmt::format("CharacterSelectText{}", player))
-            .size({600, 50})
-            .at(Align::Top, {0, -45 - down})
-            .align(Align::Center)
-            .fontSize(32);
-    }
-    placeRows(body.group("StartButtons").size({700, 420}).at(Align::Bottom),
-              {
-                  {"StartButton", onMenu(gui, &MenuGUI::PressedStartGame, 1)},
-                  {"StartButton2", onMenu(gui, &MenuGUI::PressedStartGame, 2)},
-                  {"StartButton3", onMenu(gui, &MenuGUI::PressedStartGame, 3)},
-                  {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
-                  {"StartBackButton", onMenu(gui, &MenuGUI::PressedCloseCharSelect)},
-              });
 }
 
 void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
@@ -397,6 +370,37 @@ void buildCustomContentPanels(const Widget& menu, Ref<MenuGUI> gui) {
                             {"StartButtonGameType2", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
                             {"StartBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
                         });
+}
+
+/// The character select opens over whichever panel chose the run: the game's start, the lobby, or a campaign or
+/// chunk pack of the custom content, which stays open beneath it for the way back. It is drawn after all of them.
+void buildCharacterSelect(const Widget& menu, Ref<MenuGUI> gui) {
+    const Widget select = menuPanel(menu, "CharacterSelect", kPanelSize, false);
+    const Widget body = select.group("Body").size({700, 700}).at(Align::Center, {0, -40});
+    // Each player's controller and character, the first player's on top, above the start buttons.
+    for (int player = 1; player <= 2; ++player) {
+        const float down = 160 * static_cast<float>(player - 1);
+        body.group(fmt::format("ControllerSelect{}", player))
+            .size({600, 40})
+            .at(Align::Top, {0, -down})
+            .label("Text")
+            .fill()
+            .align(Align::Center)
+            .dim();
+        body.label(fmt::format("CharacterSelectText{}", player))
+            .size({600, 50})
+            .at(Align::Top, {0, -45 - down})
+            .align(Align::Center)
+            .fontSize(32);
+    }
+    placeRows(body.group("StartButtons").size({700, 420}).at(Align::Bottom),
+              {
+                  {"StartButton", onMenu(gui, &MenuGUI::PressedStartGame, 1)},
+                  {"StartButton2", onMenu(gui, &MenuGUI::PressedStartGame, 2)},
+                  {"StartButton3", onMenu(gui, &MenuGUI::PressedStartGame, 3)},
+                  {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
+                  {"StartBackButton", onMenu(gui, &MenuGUI::PressedCloseCharSelect)},
+              });
 }
 
 void buildLobbyPanels(const Widget& menu) {
@@ -491,6 +495,7 @@ void buildMainMenu(Ref<Node> root) {
     buildTitlePanels(menu, gui);
     buildLobbyPanels(menu);
     buildCustomContentPanels(menu, gui);
+    buildCharacterSelect(menu, gui);
     buildSettingsPanels(menu);
     buildSmallPanels(menu, gui);
     buildFirstStartScreens(menu);

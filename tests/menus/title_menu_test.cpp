@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -28,6 +29,7 @@
 #include "hud/widgets/health_bar.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
+#include "level/content/level_data.h"
 #include "level/load_level.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/menu_gui.h"
@@ -37,6 +39,7 @@
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "save/archives_manage.h"
+#include "save/record_stream.h"
 #include "save/save_game.h"
 #include "support/logged_errors.h"
 #include "support/menu_test.h"
@@ -1256,6 +1259,53 @@ TEST_F(TitleMenuTest, TheTallPanelsHoverHelpStandsOnTheScreenClearOfThePanelsOwn
             panel->setActive(false);
         }
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// A campaign of the player's own in the title's list, the list open on the desktop as a window of 1280 by 720 shows
+/// it.
+class OwnCampaignTest : public TitleMenuTest {
+protected:
+    void SetUp() override {
+        startOnTitle();
+        Screen::setResolution(1280, 720, false);
+        const Shared<LevelData> level = makeShared<LevelData>();
+        level->levelName = "Yard";
+        const Shared<CampaignData> campaign = makeShared<CampaignData>();
+        campaign->campaignName = "Tour";
+        campaign->levelNameList = {"Yard"};
+        campaign->levelList = {level};
+        engine::writeFile(gc->MyDataPath() + "/Campaigns/Tour/Tour.dat", writeRecordStream(campaign));
+        menu().gameStartMenu->setActive(true);
+        menu().OpenCustomContentMenu();
+        runFrames(2);
+        menu().PressedLoadCampaign();
+        runFrames(3);
+    }
+
+    /// The character select that the pick opened stands over the list, which stays open beneath it for the way
+    /// back: the pointer reaches its Start, which starts the run.
+    void expectTheCharacterSelectToStartTheRun() {
+        ASSERT_TRUE(menu().characterSelect->activeInHierarchy());
+        EXPECT_TRUE(menu().campaignMenu->activeInHierarchy());
+        click(part(menu().characterSelect, "StartButton"), 2);
+        EXPECT_TRUE(gc->sessionDataBig->startedGame) << "the click fell on the campaign list over the select";
+    }
+};
+
+TEST_F(OwnCampaignTest, ThePointerPicksItByTheListsStartAndStartsItsRun) {
+    click(part(menu().campaignMenu, "StartCampaignGame"), 2);
+    expectTheCharacterSelectToStartTheRun();
+}
+
+TEST_F(OwnCampaignTest, ThePointerPicksItByItsRowAndStartsItsRun) {
+    click(part(menu().campaignMenu, "CampaignListing0"), 2);
+    expectTheCharacterSelectToStartTheRun();
 }
 
 }  // namespace
