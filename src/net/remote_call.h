@@ -94,6 +94,9 @@ bool senderMayActOn(std::string_view command, const Ref<Agent>& named);
 /// its player drives, anywhere; any other non-player agent only at a place no farther from where the host has it than
 /// a client's easing follows. Logs each refusal with the command's name.
 bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place);
+/// Whether the running command may set the place of what it names: an agent by the rule above, an item or object
+/// from a client no farther from where the host has it than a client's view of it may lag. Logs each refusal.
+bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& thing, Vec2 place);
 /// Whether a hit that the running command reports of the sender's own player may land on `hit`: on another player's
 /// agent only while the room lets players fight. Logs each refusal with the command's name.
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);

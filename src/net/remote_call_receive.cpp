@@ -247,6 +247,22 @@ bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 plac
     return true;
 }
 
+bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& thing, Vec2 place) {
+    if (const Ref<Agent> named = thing ? thing.as<Agent>() : Ref<Agent>()) {
+        return senderMayPlace(command, named, place);
+    }
+    if (!thing || !runningSender || runningSender->isLocal()) {
+        return true;
+    }
+    const float away = distance(place, thing->tr->position().xy());
+    if (!(away <= ObjectMultPlayfield::kLostDistance)) {
+        logWarning("Command {} places {} {} units from where it is, and is dropped.", command,
+                   thing->node()->debugName(), away);
+        return false;
+    }
+    return true;
+}
+
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
     const Ref<Agent> hitAgent = hit ? hit.as<Agent>() : Ref<Agent>();
     if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !runningSender || runningSender->isLocal() ||

@@ -604,6 +604,7 @@ TEST_F(CombatProcess, ABlowAndAShotThatSetOutBeforeTheirTargetDiedFindItsBodyOnT
     const std::string log = games.log("host");
     EXPECT_EQ(countOf(log, "CmdAttackProjectileObject " + std::to_string(kLateBullet) + "\n"), 1);
     EXPECT_EQ(countOf(log, "CmdSetupDeathNPC Real"), 0);
+    EXPECT_EQ(countOf(log, "units from where it is"), 0) << "every shot and blow is placed where the guest saw it";
     EXPECT_EQ(host["errors"], 0);
 }
 
@@ -689,6 +690,7 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
     EXPECT_EQ(there["deathMethod"], "FellInHole") << there;
     EXPECT_LE(there["health"].get<float>(), -200) << "the fall takes what is left and 200 more";
     EXPECT_GE(countOf(games.log("host"), "CmdMeleeHitAgent "), 1);
+    EXPECT_EQ(countOf(games.log("host"), "units from where it is"), 0) << "every blow is placed where the guest saw it";
     EXPECT_EQ(host["errors"], 0);
 }
 

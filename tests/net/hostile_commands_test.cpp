@@ -40,6 +40,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/skin_quests.h"
+#include "weapons/bullet.h"
 #include "weapons/explosion.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
@@ -386,6 +387,57 @@ TEST_F(HostileCommandsTest, AGuestReportsHitsOfItsOwnBlastsAloneAndPlacesWhatThe
     EXPECT_TRUE(movedTo(cop, near));
     EXPECT_TRUE(movedTo(banana, bananaAt + Vec2{0, -0.5F}));
     runFrames(30);
+}
+
+// A guest's bullet and blow reports put what they struck where the guest saw it: near where the host has it, never
+// across the floor.
+TEST_F(HostileCommandsTest, AGuestsBulletAndBlowReportsPlaceWhatTheyStrikeOnlyNearWhereTheHostHasIt) {
+    const Ref<Item> banana = spawnItem("Banana", cop->node()->position().xy() + Vec2{0, -1});
+    runFrames(1);
+    int bulletNetID = 9100;
+    struct Report {
+        const char* name;
+        bool item;
+        std::function<std::string(std::uint32_t, Vec2)> arguments;
+    };
+    const List<Report> reports = {
+        {"CmdMeleeHitAgent", false, [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"CmdMeleeHitMelee", false, [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"CmdMeleeHitItem", true, [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"CmdBulletHitAgent", false,
+         [&](std::uint32_t id, Vec2 at) { return argumentsOf(id, bulletNetID, Vec2{}, 1, at, Vec2{}); }},
+        {"CmdBulletHitAgentTickEnd", false,
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, 0, 0, at + Vec2{1, 0}, 0, at); }},
+        {"CmdAgentTouchAgent2", false,
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+    };
+    const std::map<std::string, std::string> signatures = {
+        {"CmdMeleeHitAgent", "ObjectMult.CmdMeleeHitAgent(uint,Vector2,int,Vector2,Vector2)"},
+        {"CmdMeleeHitMelee", "ObjectMult.CmdMeleeHitMelee(uint,Vector2,int,Vector2,Vector2)"},
+        {"CmdMeleeHitItem", "ObjectMult.CmdMeleeHitItem(uint,Vector2,int,Vector2,Vector2)"},
+        {"CmdBulletHitAgent", "ObjectMult.CmdBulletHitAgent(uint,int,Vector2,int,Vector2,Vector2)"},
+        {"CmdBulletHitAgentTickEnd", "ObjectMult.CmdBulletHitAgentTickEnd(uint,int,int,Vector2,int,Vector2)"},
+        {"CmdAgentTouchAgent2", "ObjectMult.CmdAgentTouchAgent2(uint,Vector2,int,Vector2,Vector2)"},
+    };
+    for (const Report& report : reports) {
+        const Ref<PlayfieldObject> thing = report.item ? Ref<PlayfieldObject>(banana) : Ref<PlayfieldObject>(cop);
+        const auto send = [&](Vec2 at) {
+            const Ref<Bullet> bullet =
+                gc->spawnerMain->SpawnBullet(other->node()->position(), bulletStatus::Normal, other, ++bulletNetID);
+            bullet->bulletNetID = bulletNetID;
+            command(*other->objectMult, signatures.at(report.name), report.arguments(thing->objectNetID, at));
+        };
+        const Vec2 stands = thing->node()->position().xy();
+        logged.clear();
+        send(stands + Vec2{20, 0});
+        EXPECT_LT(distance(thing->node()->position().xy(), stands), 0.01F) << report.name << ": twenty units away";
+        EXPECT_TRUE(loggedWith(fmt::format("Command {} ", report.name)) &&
+                    loggedWith("units from where it is, and is dropped"))
+            << report.name;
+        const Vec2 near = stands + Vec2{0, 0.5F};
+        send(near);
+        EXPECT_LT(distance(thing->node()->position().xy(), near), 0.01F) << report.name << ": half a unit away";
+    }
 }
 
 // A guest's teleport brings its followers along on the host; it lands on the floor, or nobody goes.

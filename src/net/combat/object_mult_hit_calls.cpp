@@ -55,6 +55,12 @@ bool placeable(const Self& hub, std::string_view call, Vec2 position) {
     return false;
 }
 
+/// A client places what it hit where it saw it: on the floor, and no farther from where the host has it than the
+/// rule of places allows, so a report cannot carry a person or item across the floor.
+bool mayMoveTo(const Self& hub, std::string_view call, const Ref<PlayfieldObject>& thing, Vec2 position) {
+    return placeable(hub, call, position) && senderMayPlaceThing(call, thing, position);
+}
+
 void recordHitter(Agent& hit, const Ref<Agent>& hitter) {
     hit.SetJustHitByAgent(hitter);
     hit.justHitByAgent2 = hitter;
@@ -93,7 +99,7 @@ void knock(Thing& thing, Vec2 velocity, int strength, const Ref<Agent>& by) {
 void touchAndKnock(Self& hub, std::string_view call, std::uint32_t otherAgentID, int knockBackStrength,
                    Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> other = serverFind<Agent>(hub, otherAgentID);
-    if (!other || !placeable(hub, call, otherAgentPos) || !senderMayHit(call, other)) {
+    if (!other || !mayMoveTo(hub, call, other, otherAgentPos) || !senderMayHit(call, other)) {
         return;
     }
     moveTo(*other, otherAgentPos);
@@ -197,7 +203,7 @@ void ObjectMult::BulletHitFire(Ref<Agent> myAgent, Ref<Fire> fire, int bulletNet
 void ObjectMult::OnCmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
                                     Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || !placeable(*this, "CmdMeleeHitAgent", otherAgentPos) || !senderMayHit("CmdMeleeHitAgent", hit)) {
+    if (!hit || !mayMoveTo(*this, "CmdMeleeHitAgent", hit, otherAgentPos) || !senderMayHit("CmdMeleeHitAgent", hit)) {
         return;
     }
     logInfo("CmdMeleeHitAgent " + nameOf(agent) + " - " + nameOf(hit));
@@ -208,7 +214,7 @@ void ObjectMult::OnCmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t
                                        int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> npc = serverFind<Agent>(*this, myAgentNetID);
     const Ref<Agent> hit = npc ? serverFind<Agent>(*this, otherAgentNetID) : Ref<Agent>();
-    if (!hit || !placeable(*this, "CmdMeleeHitAgentNPC", otherAgentPos)) {
+    if (!hit || !mayMoveTo(*this, "CmdMeleeHitAgentNPC", hit, otherAgentPos)) {
         return;
     }
     logInfo("CmdMeleeHitAgentNPC " + nameOf(npc) + " - " + nameOf(hit));
@@ -218,7 +224,8 @@ void ObjectMult::OnCmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t
 void ObjectMult::OnCmdMeleeHitMelee(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
                                     Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> other = serverFind<Agent>(*this, otherAgentNetID);
-    if (!other || !placeable(*this, "CmdMeleeHitMelee", otherAgentPos) || !senderMayHit("CmdMeleeHitMelee", other)) {
+    if (!other || !mayMoveTo(*this, "CmdMeleeHitMelee", other, otherAgentPos) ||
+        !senderMayHit("CmdMeleeHitMelee", other)) {
         return;
     }
     MeleeHitMelee(agent, other, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
@@ -228,7 +235,7 @@ void ObjectMult::OnCmdMeleeHitMeleeNPC(std::uint32_t myAgentNetID, std::uint32_t
                                        int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> npc = serverFind<Agent>(*this, myAgentNetID);
     const Ref<Agent> other = npc ? serverFind<Agent>(*this, otherAgentNetID) : Ref<Agent>();
-    if (!other || !placeable(*this, "CmdMeleeHitMeleeNPC", otherAgentPos)) {
+    if (!other || !mayMoveTo(*this, "CmdMeleeHitMeleeNPC", other, otherAgentPos)) {
         return;
     }
     MeleeHitMelee(npc, other, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
@@ -256,7 +263,7 @@ void ObjectMult::OnCmdMeleeHitObjectRealNPC(std::uint32_t myAgentNetID, std::uin
 void ObjectMult::OnCmdMeleeHitItem(std::uint32_t itemNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos,
                                    Vec2 myVelocity) {
     const Ref<Item> item = serverFind<Item>(*this, itemNetID);
-    if (!item || !placeable(*this, "CmdMeleeHitItem", itemPos)) {
+    if (!item || !mayMoveTo(*this, "CmdMeleeHitItem", item, itemPos)) {
         return;
     }
     MeleeHitItem(agent, item, knockToPosition, knockBackStrength, itemPos, myVelocity);
@@ -266,7 +273,7 @@ void ObjectMult::OnCmdMeleeHitItemNPC(std::uint32_t myAgentNetID, std::uint32_t 
                                       int knockBackStrength, Vec2 itemPos, Vec2 myVelocity) {
     const Ref<Item> item = serverFind<Item>(*this, itemNetID);
     const Ref<Agent> npc = item ? serverFind<Agent>(*this, myAgentNetID) : Ref<Agent>();
-    if (!npc || !placeable(*this, "CmdMeleeHitItemNPC", itemPos)) {
+    if (!npc || !mayMoveTo(*this, "CmdMeleeHitItemNPC", item, itemPos)) {
         return;
     }
     MeleeHitItem(npc, item, knockToPosition, knockBackStrength, itemPos, myVelocity);
@@ -332,7 +339,7 @@ void ObjectMult::OnRpcMeleeHitAftermath(std::uint32_t otherAgentNetID, std::stri
 void ObjectMult::OnCmdBulletHitAgent(std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition,
                                      int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || (knockBackStrength != 0 && !placeable(*this, "CmdBulletHitAgent", otherAgentPos)) ||
+    if (!hit || (knockBackStrength != 0 && !mayMoveTo(*this, "CmdBulletHitAgent", hit, otherAgentPos)) ||
         !senderMayHit("CmdBulletHitAgent", hit)) {
         return;
     }
@@ -344,7 +351,7 @@ void ObjectMult::OnCmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t o
                                         Vec2 myVelocity) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
     const Ref<Agent> npc = hit ? serverFind<Agent>(*this, myAgentID) : Ref<Agent>();
-    if (!npc || (knockBackStrength != 0 && !placeable(*this, "CmdBulletHitAgentNPC", otherAgentPos))) {
+    if (!npc || (knockBackStrength != 0 && !mayMoveTo(*this, "CmdBulletHitAgentNPC", hit, otherAgentPos))) {
         return;
     }
     BulletHitAgent(npc, hit, bulletNetID, knockToPosition, knockBackStrength, otherAgentPos, myVelocity);
@@ -353,7 +360,7 @@ void ObjectMult::OnCmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t o
 void ObjectMult::OnCmdBulletHitAgentTickEnd(std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage,
                                             Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
-    if (!hit || !placeable(*this, "CmdBulletHitAgentTickEnd", otherAgentPos) ||
+    if (!hit || !mayMoveTo(*this, "CmdBulletHitAgentTickEnd", hit, otherAgentPos) ||
         !senderMayHit("CmdBulletHitAgentTickEnd", hit)) {
         return;
     }
@@ -365,7 +372,7 @@ void ObjectMult::OnCmdBulletHitAgentTickEndNPC(std::uint32_t myAgentID, std::uin
                                                Vec2 otherAgentPos) {
     const Ref<Agent> hit = serverFind<Agent>(*this, otherAgentNetID);
     const Ref<Agent> npc = hit ? serverFind<Agent>(*this, myAgentID) : Ref<Agent>();
-    if (!npc || !placeable(*this, "CmdBulletHitAgentTickEndNPC", otherAgentPos)) {
+    if (!npc || !mayMoveTo(*this, "CmdBulletHitAgentTickEndNPC", hit, otherAgentPos)) {
         return;
     }
     BulletHitAgentTickEnd(npc, hit, bulletNetID, tickEndDamage, knockToPosition, knockBackStrength, otherAgentPos);

@@ -133,21 +133,6 @@ bool guestsOwnBlast(const Self& hub, std::string_view call, const Explosion& exp
     return false;
 }
 
-/// A guest's report places what its blast struck where the guest saw it: for a person the host's rule of places, for
-/// an item no farther from where the host has it than a guest's view of it may lag.
-bool guestMayPlace(std::string_view call, const Ref<PlayfieldObject>& thing, Vec2 place) {
-    if (const Ref<Agent> hitAgent = thing.as<Agent>()) {
-        return senderMayPlace(call, hitAgent, place);
-    }
-    const float away = distance(place, thing->tr->position().xy());
-    if (!fromAGuest() || away <= ObjectMultPlayfield::kLostDistance) {
-        return true;
-    }
-    logWarning("Command {} places {} {} units from where it is, and is dropped.", call, thing->node()->debugName(),
-               away);
-    return false;
-}
-
 bool explosionHeld(int explosionNetID) {
     for (const Ref<Explosion>& explosion : gc->explosionList) {
         if (explosion && explosion->explosionNetID == explosionNetID) {
@@ -476,7 +461,8 @@ void ObjectMult::OnCmdExplosionHitObject2(std::uint32_t objectID, int explosionN
     }
     const Vec3 place = flat(otherObjectPos.xy());
     if (!guestsOwnBlast(*this, "CmdExplosionHitObject2", *explosion) ||
-        !senderMayHit("CmdExplosionHitObject2", thing) || !guestMayPlace("CmdExplosionHitObject2", thing, place.xy())) {
+        !senderMayHit("CmdExplosionHitObject2", thing) ||
+        !senderMayPlaceThing("CmdExplosionHitObject2", thing, place.xy())) {
         return;
     }
     if (const Ref<Agent> hitAgent = thing.as<Agent>()) {
