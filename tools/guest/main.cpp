@@ -255,8 +255,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
         "It takes the game's own options too (gorvanth --help lists them): --host-lan, --join-lan, --player-name, "
         "--character, --seed, --frames (here counted from the fade-in, a guest's too), --report, --data-dir and the "
         "rest. It always runs headless. It exits with status 0 only when its floor faded in and no error was caught; a "
-        "join that comes back to the menus before that (refused for its password or a full game, or never answered) "
-        "ends it at once with status 1, and --log-level info tells why.");
+        "join that comes back to the menus before that (refused for its password, a ban or a full game, or never "
+        "answered) ends it at once with status 1, and --log-level info tells why.");
     CLI::Option* play = app.add_option("--play", playSeed,
                                        "Player 1 walks, fights, talks and uses things through the input devices, "
                                        "as in the soak, with this seed")
