@@ -29,6 +29,7 @@
 #include "hud/widgets/health_bar.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
+#include "level/content/chunk_pack_data.h"
 #include "level/content/level_data.h"
 #include "level/load_level.h"
 #include "menus/characters/save_character_data.h"
@@ -1306,6 +1307,24 @@ TEST_F(OwnCampaignTest, ThePointerPicksItByTheListsStartAndStartsItsRun) {
 TEST_F(OwnCampaignTest, ThePointerPicksItByItsRowAndStartsItsRun) {
     click(part(menu().campaignMenu, "CampaignListing0"), 2);
     expectTheCharacterSelectToStartTheRun();
+}
+
+/// The chunk packs take the same way: a row picked, the list's Start, the game type, and the character select stands
+/// over the list and the game-type panel that chose it.
+TEST_F(OwnCampaignTest, APlayersOwnChunkPackIsPlayedByThePointerToo) {
+    const Shared<ChunkPackData> pack = makeShared<ChunkPackData>();
+    pack->chunkPackName = "Bits";
+    engine::writeFile(gc->MyDataPath() + "/ChunkPacks/Bits/Bits.dat", writeRecordStream(pack));
+    menu().CloseCampaignMenu();
+    menu().PressedLoadChunkPack();
+    runFrames(3);
+    click(part(menu().chunkPackMenu, "ChunkPackListing0"), 2);
+    click(part(menu().chunkPackMenu, "StartChunkPackGame"), 2);
+    click(part(menu().gameTypeSelect, "StartButtonGameType"), 2);
+    ASSERT_TRUE(menu().characterSelect->activeInHierarchy());
+    EXPECT_TRUE(menu().chunkPackMenu->activeInHierarchy());
+    click(part(menu().characterSelect, "StartButton"), 2);
+    EXPECT_TRUE(gc->sessionDataBig->startedGame) << "the click fell on the chunk packs' list over the select";
 }
 
 }  // namespace
