@@ -7,15 +7,19 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "engine/input/input.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult.h"
 #include "support/lan_host_test.h"
 #include "support/wall_clock.h"
+#include "weapons/gun.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_button.h"
 #include "world/objects/object_real.h"
@@ -176,6 +180,86 @@ TEST_F(VampireProcess, AGuestsBiteRunsOnTheHostWhichPassesItsStartOnToTheOthers)
     EXPECT_LT(agentOn(host, victim->objectNetID)["health"].get<float>(), before) << "the host runs the bite";
     EXPECT_TRUE(contains(games.log("host"), "SpecialAbility StartBiting")) << "the other guests' copies start it";
     EXPECT_EQ(host["errors"], 0);
+}
+
+/// The guest's player uses its ability the way a player does: the ability's mouse button, facing a person in reach.
+class AbilityKeyProcess : public HostProcessTest {
+protected:
+    static void abilityButton(bool down) { engine::Input::post(engine::MouseButtonEvent{.button = 1, .down = down}); }
+
+    /// Stands below the person at that distance, facing it.
+    void faceFromBeside(const Ref<Agent>& person, float away = 0.6F) {
+        const Vec2 side{0, -away};
+        place(me, person->curPosition + side);
+        me->tr->setRotation(std::atan2(-side.y, -side.x) * 57.29578F - 90);
+        runFrames(2);
+    }
+};
+
+class SlavemasterProcess : public AbilityKeyProcess {
+protected:
+    std::string ownCharacter() const override { return "Slavemaster"; }
+};
+
+TEST_F(SlavemasterProcess, AGuestsEnslavingOfAPersonItTaseredRunsOnTheHost) {
+    ASSERT_TRUE(me->statusEffects->hasSpecialAbility("Enslave"));
+    const Ref<Agent> victim = nearestPerson();
+    ASSERT_TRUE(victim);
+    // Only a stunned person can be enslaved: the Slavemaster tasers it first, with the taser it starts with.
+    const Shared<InvItem> taser = me->inventory->FindItem("Taser");
+    ASSERT_TRUE(taser);
+    me->inventory->EquipWeapon(taser, false);
+    gc->sessionDataBig->autoAim = "Off";
+    faceFromBeside(victim);
+    abilityButton(true);
+    runFrames(2);
+    abilityButton(false);
+    runFrames(2);
+    EXPECT_FALSE(me->arrestingAgent) << "a person who is not stunned cannot be enslaved";
+    int frame = 0;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            if (frame++ % 10 == 0) {
+                faceFromBeside(victim, 1.1F);
+                me->gun->gunContainerTr->setRotation(90);
+                gc->playerControl->heldAxisX[0] = 0;
+                gc->playerControl->heldAxisY[0] = 1;
+                me->accuracyStatMod = 4;
+                me->weaponCooldown = 0;
+                me->gun->CheckAttack(false);
+            }
+            return victim->statusEffects->hasStatusEffect("Electrocuted");
+        },
+        wallClockLimit(10s)))
+        << "the host's stun reaches this guest's copy of the person";
+    faceFromBeside(victim);
+    abilityButton(true);
+    runFrames(2);
+    abilityButton(false);
+    EXPECT_EQ(me->arrestingAgent.get(), victim.get());
+    ASSERT_TRUE(
+        runFramesUntil([&] { return contains(games.log("host"), "SpecialAbility StartEnslave"); }, wallClockLimit(10s)))
+        << "the host starts the enslaving and passes it on";
+    EXPECT_EQ(hostReport()["errors"], 0);
+}
+
+class ZombieProcess : public AbilityKeyProcess {
+protected:
+    std::string ownCharacter() const override { return "Zombie"; }
+};
+
+TEST_F(ZombieProcess, AGuestsSpitHeldOnTheAbilityButtonFliesOnTheHost) {
+    ASSERT_TRUE(me->statusEffects->hasSpecialAbility("ZombieSpit"));
+    const Ref<Agent> victim = nearestPerson();
+    ASSERT_TRUE(victim);
+    faceFromBeside(victim);
+    // The spit goes as a bullet from this guest, not as an ability request, once the button is held past its charge.
+    abilityButton(true);
+    runFor(1.5s);
+    abilityButton(false);
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), "CmdAttackProjectile"); }, wallClockLimit(10s)))
+        << "the spit's bullets reach the host";
+    EXPECT_EQ(hostReport()["errors"], 0);
 }
 
 class HostHereProcess : public LanHostTest {};
