@@ -5,6 +5,7 @@
 
 #include "agents/agent.h"
 #include "agents/catalogue/agent_setup_finish.h"
+#include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
@@ -253,8 +254,29 @@ void replaceChallenges(const List<std::string>& names) {
     }
 }
 
+/// Everyone on the floor hates the players from its start under this challenge, but a joining guest's people met its
+/// players before the host's challenges came, so they started out neutral, and the host's hatred then read as
+/// turned against them since, which sank the guest's popularity by one for everyone. The players meet them again.
+void meetAgainUnderEveryoneHatesYou(bool hadIt) {
+    if (hadIt || !gc->challenges->contains("EveryoneHatesYou")) {
+        return;
+    }
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (!player || !player->localPlayer) {
+            continue;
+        }
+        for (const Ref<Agent> other : gc->agentList) {
+            if (other && other != player && other->isPlayer == 0) {
+                player->relationships->SetupRelationshipOriginal(other);
+            }
+        }
+    }
+}
+
 void applyRunValues(const LevelStuff5& stuff) {
+    const bool hadEveryoneHatesYou = gc->challenges->contains("EveryoneHatesYou");
     replaceChallenges(stuff.challengesArray);
+    meetAgainUnderEveryoneHatesYou(hadEveryoneHatesYou);
     // The other players were set up here before the host's challenges came, so they lack what those hand out.
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && !player->localPlayer && player->setupStats) {
