@@ -9,6 +9,8 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/starting_point.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
@@ -105,6 +107,9 @@ Json playerAgents() {
                  {"strength", agent->strengthStatMod},
                  {"spareStrength", agent->myBackupAgent ? Json(agent->myBackupAgent->strengthStatMod) : Json(nullptr)},
                  {"looks", looks(*agent)},
+                 {"armorHead", agent->inventory && agent->inventory->equippedArmorHead
+                                   ? Json(agent->inventory->equippedArmorHead->invItemName)
+                                   : Json(nullptr)},
                  {"verified", agent->verifiedAgent},
                  {"position", {position.x, position.y}}});
         }

@@ -43,11 +43,13 @@ bool named(const Shared<InvItem>& item, std::string_view itemName) {
 
 /// The server equips a client's player with a copy that it builds from the catalogue by the name that the client
 /// sends, so the name must be that of something the player holds in the server's copy of its inventory: an item in
-/// its slots, or its fist, mech weapon or special ability. Anything else is dropped with a line.
+/// its slots, or its fist, mech weapon or special ability, or the head piece that its character wears without a
+/// slot (a server that set up a joining player's character after the floor loaded holds that piece and does not yet
+/// wear it: the client's equip puts it on). Anything else is dropped with a line.
 bool equipsItsOwn(const ObjectMult& hub, std::string_view command, std::string_view itemName) {
     const InvDatabase& inventory = *hub.agent->inventory;
     if (inventory.HasItem(itemName) || named(inventory.fist, itemName) || named(inventory.mechWeapon, itemName) ||
-        named(inventory.equippedSpecialAbility, itemName)) {
+        named(inventory.equippedSpecialAbility, itemName) || named(inventory.defaultArmorHead, itemName)) {
         return true;
     }
     logWarning("{} of {} from {}, who holds none, is dropped.", command, itemName, hub.agent->debugName());

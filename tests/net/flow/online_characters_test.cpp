@@ -1,4 +1,6 @@
 // Characters chosen online, played by a host and a guest in processes of their own.
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -52,6 +54,40 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     EXPECT_EQ(reportedPlayer(guest, 1)["name"], "Hobo");
     EXPECT_TRUE(contains(games.log("guest"), "Player 1 Chose Character: Soldier"));
     EXPECT_TRUE(contains(games.log("guest"), "LoadLevel.Fade"));
+}
+
+// A character's head piece goes on as its player starts: the host wears its own, and its copy of a joining guest's
+// player wears the guest's once the guest equips it, which the host takes without a word. Every character that
+// starts with one wears it without a slot.
+TEST(OnlineCharacters, EachPlayersStartingHeadPieceIsWornOnTheHost) {
+    struct Pick {
+        const char* host;
+        const char* hostPiece;
+        const char* guest;
+        const char* guestPiece;
+    };
+    for (const Pick pick :
+         {Pick{"Firefighter", "FireHelmet", "Cop", "CopHat"}, Pick{"Thief", "ThiefHat", "Doctor", "DoctorHeadLamp"},
+          Pick{"Hobo", "", "Gangbanger", "HatBlue"}}) {
+        GameProcesses games;
+        const int port = games.startHost("host", {"--seed", "hats", "--character", pick.host, "--log-level", "info"});
+        ASSERT_GT(port, 0);
+        games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--character", pick.guest,
+                              "--player-name", "Ana", "--log-level", "info"});
+        ASSERT_TRUE(games.logShows("guest", kFadedIn, 120s)) << pick.guest;
+        std::this_thread::sleep_for(2s);
+        // The host first, so that its report still holds the guest's player.
+        ASSERT_TRUE(games.stop("host", 60s));
+        ASSERT_TRUE(games.stop("guest", 60s));
+        const nlohmann::json host = games.report("host");
+        ASSERT_FALSE(reportedPlayer(host, 1).is_null() || reportedPlayer(host, 2).is_null()) << host.dump();
+        const nlohmann::json hostsOwn = reportedPlayer(host, 1)["armorHead"];
+        EXPECT_EQ(hostsOwn.is_null() ? "" : hostsOwn.get<std::string>(), pick.hostPiece) << pick.host;
+        EXPECT_EQ(reportedPlayer(host, 2)["armorHead"], pick.guestPiece)
+            << "the host's copy of the guest's " << pick.guest;
+        EXPECT_FALSE(contains(games.log("host"), "who holds none")) << pick.guest;
+        EXPECT_EQ(host["errors"], 0);
+    }
 }
 
 TEST(OnlineCharacters, AJoiningGuestHoldsTheHostsDrawOfTheNextFloorsCharacters) {
