@@ -39,6 +39,7 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup.h"
 #include "save/archives_manage.h"
 #include "save/record_stream.h"
 #include "save/save_game.h"
@@ -853,6 +854,23 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
                 << row.type;
             menu().CloseYesNoScreen();
         }
+    }
+}
+
+TEST_F(TitleMenuTest, TheTwoAnswerPopupsOwnCaptionsAreThePhonesWordsAndTheTablesOnTheDesktop) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startOnTitle({.edition = edition});
+        const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+        ASSERT_TRUE(popup);
+        popup->Show("Go on?", {});
+        const bool phone = edition == Edition::Phone;
+        EXPECT_EQ(popup->yesButtonText->text, phone ? "是" : "Yes");
+        EXPECT_EQ(popup->noButtonText->text, phone ? "否" : "No");
+        // Captions that the asker gives stand as they are in both.
+        popup->Show("Go on?", {}, "Continue", "Cancel");
+        EXPECT_EQ(popup->yesButtonText->text, "Continue");
+        EXPECT_EQ(popup->noButtonText->text, "Cancel");
+        popup->Close();
     }
 }
 
