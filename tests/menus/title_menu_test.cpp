@@ -8,6 +8,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "editor/custom_game_info_pad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -769,6 +770,40 @@ TEST_F(TitleMenuTest, TheHintOfANoticesButtonSaysItClosesTheNotice) {
     ASSERT_TRUE(menu().instructionText);
     menu().MousedOverInstructionText("OKButton");
     EXPECT_EQ(menu().instructionText->text, "Closes this notice.");
+}
+
+TEST_F(TitleMenuTest, TheBackPressPassesOverAControlSetupThatTakesAKeyAndTheBareTitleIsSilent) {
+    startOnTitle();
+    const auto closeSounded = [] { return gc->audioHandler->JustStartedPlaying(gc->playerAgent, "CloseMenu"); };
+    menu().settings->setActive(true);
+    menu().controlSetup->setActive(true);
+    menu().changingKey = true;
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().controlSetup->activeSelf()) << "the key being taken keeps its page";
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_TRUE(closeSounded());
+    menu().changingKey = false;
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(menu().controlSetup->activeSelf());
+    runFrames(2);
+
+    ASSERT_FALSE(menu().panelOpen());
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_FALSE(closeSounded()) << "nothing to close on the title, and no sound";
+}
+
+TEST_F(TitleMenuTest, OnThePhoneTheBackPressLeavesTheMapListsWhileTheirPadShows) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().OpenCampaignMenu();
+    ASSERT_TRUE(CustomGameInfoPad::Instance);
+    CustomGameInfoPad::Instance->node()->setActive(true);
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().campaignMenu->activeSelf());
+    EXPECT_TRUE(gc->audioHandler->JustStartedPlaying(gc->playerAgent, "CloseMenu"));
+    CustomGameInfoPad::Instance->node()->setActive(false);
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(menu().campaignMenu->activeSelf());
 }
 
 TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
