@@ -8,6 +8,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "editor/custom_game_info_pad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -39,6 +40,7 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup.h"
 #include "save/archives_manage.h"
 #include "save/record_stream.h"
 #include "save/save_game.h"
@@ -770,6 +772,40 @@ TEST_F(TitleMenuTest, TheHintOfANoticesButtonSaysItClosesTheNotice) {
     EXPECT_EQ(menu().instructionText->text, "Closes this notice.");
 }
 
+TEST_F(TitleMenuTest, TheBackPressPassesOverAControlSetupThatTakesAKeyAndTheBareTitleIsSilent) {
+    startOnTitle();
+    const auto closeSounded = [] { return gc->audioHandler->JustStartedPlaying(gc->playerAgent, "CloseMenu"); };
+    menu().settings->setActive(true);
+    menu().controlSetup->setActive(true);
+    menu().changingKey = true;
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().controlSetup->activeSelf()) << "the key being taken keeps its page";
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_TRUE(closeSounded());
+    menu().changingKey = false;
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(menu().controlSetup->activeSelf());
+    runFrames(2);
+
+    ASSERT_FALSE(menu().panelOpen());
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_FALSE(closeSounded()) << "nothing to close on the title, and no sound";
+}
+
+TEST_F(TitleMenuTest, OnThePhoneTheBackPressLeavesTheMapListsWhileTheirPadShows) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().OpenCampaignMenu();
+    ASSERT_TRUE(CustomGameInfoPad::Instance);
+    CustomGameInfoPad::Instance->node()->setActive(true);
+    menu().CloseCurrentMenu();
+    EXPECT_TRUE(menu().campaignMenu->activeSelf());
+    EXPECT_TRUE(gc->audioHandler->JustStartedPlaying(gc->playerAgent, "CloseMenu"));
+    CustomGameInfoPad::Instance->node()->setActive(false);
+    menu().CloseCurrentMenu();
+    EXPECT_FALSE(menu().campaignMenu->activeSelf());
+}
+
 TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     startInArena();
     menu().OpenMainMenu();
@@ -853,6 +889,23 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
                 << row.type;
             menu().CloseYesNoScreen();
         }
+    }
+}
+
+TEST_F(TitleMenuTest, TheTwoAnswerPopupsOwnCaptionsAreThePhonesWordsAndTheTablesOnTheDesktop) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startOnTitle({.edition = edition});
+        const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+        ASSERT_TRUE(popup);
+        popup->Show("Go on?", {});
+        const bool phone = edition == Edition::Phone;
+        EXPECT_EQ(popup->yesButtonText->text, phone ? "是" : "Yes");
+        EXPECT_EQ(popup->noButtonText->text, phone ? "否" : "No");
+        // Captions that the asker gives stand as they are in both.
+        popup->Show("Go on?", {}, "Continue", "Cancel");
+        EXPECT_EQ(popup->yesButtonText->text, "Continue");
+        EXPECT_EQ(popup->noButtonText->text, "Cancel");
+        popup->Close();
     }
 }
 

@@ -127,8 +127,9 @@ void YesNoPopup::Show(std::string message, std::function<void(bool)> callback, s
     if (messageText) {
         messageText->text = std::move(message);
     }
-    setCaption(yesButtonText, yesText, defaultYesText);
-    setCaption(noButtonText, noText, defaultNoText);
+    // The defaults are the phone's words; the desktop says them in the player's language.
+    setCaption(yesButtonText, yesText, platformNotice("YesButton", defaultYesText));
+    setCaption(noButtonText, noText, platformNotice("NoButton", defaultNoText));
     responseCallback = std::move(callback);
     const bool wasShown = node()->activeSelf();
     node()->setActive(true);
