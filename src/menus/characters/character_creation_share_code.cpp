@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/characters/character_creation.h"
+#include "platform/platform_texts.h"
 #include "platform/toast_utils.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
@@ -25,18 +26,18 @@ constexpr int kFields = 5;
 /// A code is far shorter; the field takes no more than this.
 constexpr int kShareCodeLimit = 2000;
 
-/// The fixed texts of the toasts, in Chinese on the Chinese edition and in English elsewhere.
+/// The toasts: the phone's fixed texts, and on the desktop the interface table's texts of these keys.
 struct ToastText {
-    std::string_view chinese;
-    std::string_view english;
+    std::string_view key;
+    std::string_view phone;
 };
-constexpr ToastText kCopied{"已复制分享码", "Share code copied"};
-constexpr ToastText kCopyFailed{"复制分享码失败", "Couldn't copy the share code"};
-constexpr ToastText kApplied{"读取分享码成功", "Share code applied"};
-constexpr ToastText kBadCode{"读取失败,分享码错误", "Couldn't read the share code: it is not a valid code"};
+constexpr ToastText kCopied{"ShareCodeCopied", "已复制分享码"};
+constexpr ToastText kCopyFailed{"ShareCodeCopyFailed", "复制分享码失败"};
+constexpr ToastText kApplied{"ShareCodeApplied", "读取分享码成功"};
+constexpr ToastText kBadCode{"ShareCodeUnreadable", "读取失败,分享码错误"};
 
 void toast(const ToastText& text) {
-    ToastUtils::showToast(std::string(gc->chineseVersion ? text.chinese : text.english));
+    ToastUtils::showToast(platformNotice(text.key, text.phone));
 }
 
 List<std::string> unlockNames(const List<Shared<Unlock>>& unlocks) {

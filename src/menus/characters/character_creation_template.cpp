@@ -366,14 +366,16 @@ void buildOverlays(const Widget& root) {
                 onEditor(root, [](CharacterCreation& e) { e.PressSubmitWorkshopContent(); }))
         .accent()
         .weight();
+    // The upload's overlay covers the panel, and stays up until its result is read; the questions and the result
+    // come after it, so that they are drawn over it and take the pointer.
+    const Widget overlay = root.backdrop("WorkshopSubmissionOverlay").hidden();
+    overlay.label("WorkshopSubmissionOverlayText").fill().align(Align::Center).fontSize(48).bold();
     for (const char* name : {"SavePrompt", "ClearCharacterPrompt", "CancelPrompt", "DeletePrompt"}) {
         buildPrompt(root, name, true);
     }
     buildPrompt(root, "WorkshopSubmitPrompt", true,
                 onEditor(root, [](CharacterCreation& e) { e.SubmitWorkshopContent(); }));
     buildPrompt(root, "Notification", false);
-    const Widget overlay = root.backdrop("WorkshopSubmissionOverlay").hidden();
-    overlay.label("WorkshopSubmissionOverlayText").fill().align(Align::Center).fontSize(48).bold();
     const Widget share = overEditor(root, "ShareCodePannel", {900, 220});
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();

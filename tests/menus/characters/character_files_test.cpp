@@ -40,8 +40,8 @@ protected:
     static CharacterCreation& editor() { return *gc->mainGUI->characterCreationScript; }
 
     /// Opens the editor on the first custom slot and names the new character.
-    CharacterCreation& openAs(std::string name) {
-        const Ref<Agent> player = startInArena("Soldier");
+    CharacterCreation& openAs(std::string name, Edition edition = Edition::Desktop) {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
         player->controllerType = "Keyboard";
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(2);
@@ -585,6 +585,31 @@ TEST_F(CharacterFilesTest, AClipboardThatRefusesTheCodeSaysSoRatherThanCopied) {
     const int refused = shown.indexOf("Couldn't copy the share code");
     ASSERT_GE(refused, 0);
     EXPECT_GT(shown.indexOf("Share code copied"), refused);
+}
+
+// The phone shows its fixed notices whatever the language; the desktop its own texts of the interface table.
+TEST_F(CharacterFilesTest, ShareCodeNoticesArePhoneTextsOnThePhoneOnly) {
+    const List<std::string> phoneTexts{"已复制分享码", "读取分享码成功", "读取失败,分享码错误"};
+    for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
+        CharacterCreation& e = openAs("Rex", edition);
+        ASSERT_FALSE(gc->chineseVersion);
+        e.GetShareCode();
+        e.SetShareCode(std::string(kCopCode));
+        e.SetShareCode("AAAA");
+        const List<std::string> desktopTexts{text("ShareCodeCopied"), text("ShareCodeApplied"),
+                                             text("ShareCodeUnreadable")};
+        const bool phone = edition == Edition::Phone;
+        const List<std::string> shown = engine::Toast::pending();
+        // Notices outlive a restart, so the phone's run, which comes first, is the one that sees no other.
+        for (int i = 0; i < phoneTexts.size(); ++i) {
+            EXPECT_TRUE(shown.contains(phone ? phoneTexts[i] : desktopTexts[i])) << i;
+            if (phone) {
+                EXPECT_FALSE(shown.contains(desktopTexts[i])) << desktopTexts[i];
+            }
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(CharacterFilesTest, AShareCodeThatCannotBeReadChangesNothing) {

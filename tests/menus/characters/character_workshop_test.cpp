@@ -1,6 +1,8 @@
 // Sharing a custom character through the stand-in store: the panel, the confirmation, the upload and its ending.
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
@@ -246,6 +248,26 @@ TEST_F(CharacterWorkshop, AnUpdateThatNeverStartsFailsAndLetsThePlayerOut) {
     runFrames(2);
     EXPECT_FALSE(e.submittingWorkshopContent);
     EXPECT_FALSE(e.workshopSubmissionOverlay->activeSelf());
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
+}
+
+// The upload's overlay still stands while its result waits to be read; the result lies over it, and its OK takes
+// the pointer's click.
+TEST_F(CharacterWorkshop, TheResultStandsOverTheUploadsOverlayAndItsOkTakesAClick) {
+    CharacterCreation& e = open("Vex");
+    e.OpenWorkshopSubmission();
+    runFrames(2);
+    submit();
+    ASSERT_EQ(notice(), text("WorkshopSucceed"));
+    ASSERT_TRUE(e.workshopSubmissionOverlay->activeSelf());
+    const Ref<Node> ok = e.notification->find("Answers")->find("OKButton");
+    engine::Input::post(engine::MouseMoveEvent{middleOf(ok)});
+    runFrames(2);
+    engine::Input::post(engine::MouseButtonEvent{0, true});
+    runFrames(1);
+    engine::Input::post(engine::MouseButtonEvent{0, false});
+    runFrames(3);
+    EXPECT_FALSE(e.submittingWorkshopContent);
     EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
 }
 
