@@ -307,7 +307,7 @@ struct MenuParts {
         panel(menu.passwordEntry, "PasswordEntry");
         panel(menu.connecting, "Connecting");
         panel(menu.firstLanguageSelect, "FirstLanguageSelect");
-        menu.mailingList = componentOf<MailingList>(at("MailingList/MailingListBlob"));
+        menu.mailingList = componentOf<MailingList>(at("MailingList/MailChimpBlob"));
         panel(menu.twitchSignIn, "TwitchSignIn");
         panel(menu.firstGraphicsSelect, "FirstGraphicsSelect");
         panel(menu.firstUserSelect, "FirstUserSelect");

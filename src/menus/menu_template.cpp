@@ -462,7 +462,7 @@ void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
     info.label("Text", std::string(kFeedbackInfo)).fill({40, 110, 40, 130}).align(Align::Center);
     menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
-    gui->mailingList = mailing.group("MailingListBlob").add<MailingList>();
+    gui->mailingList = mailing.group("MailChimpBlob").add<MailingList>();
     buildMailingList(gui->mailingList->node(), gui);
 }
 

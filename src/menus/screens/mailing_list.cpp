@@ -22,7 +22,7 @@ namespace {
 using engine::Align;
 using engine::Http;
 
-constexpr const char* kBlobName = "MailingListBlob";
+constexpr const char* kBlobName = "MailChimpBlob";
 constexpr float kAlertSeconds = 3;
 /// What the list service answers for an address that is on the list already.
 constexpr int kAlreadySubscribed = 214;
@@ -53,8 +53,8 @@ void accountFromSettings(Form& form) {
 }
 
 template <class Form>
-Ref<MailingListCore> configuredCore(const Form& form) {
-    const Ref<MailingListCore> core = MailingListCore::Instance();
+Ref<MailChimpCore> configuredCore(const Form& form) {
+    const Ref<MailChimpCore> core = MailChimpCore::Instance();
     core->apiKey = form.apiKey;
     core->listId = form.listId;
     core->dataCenter = form.dataCenter;
@@ -69,8 +69,13 @@ std::optional<int> errorCode(const pugi::xml_document& answer) {
     return code ? parseInt(code.text().get()) : std::nullopt;
 }
 
+/// A request that cannot start, as on the menu's panel while it is hidden, is only a warning: nothing was sent.
 void startGuarded(Component& owner, Routine routine, std::string_view what) {
-    guarded(std::string(what), owner.node(), [&] { owner.start(std::move(routine), "Finish"); });
+    RoutineHandle started;
+    guarded(std::string(what), owner.node(), [&] { started = owner.start(std::move(routine), "Finish"); });
+    if (!started) {
+        logWarning(std::string(what) + "its object is inactive");
+    }
 }
 
 void setLabel(std::string_view objectName, std::string_view text) {
@@ -83,15 +88,15 @@ void setLabel(std::string_view objectName, std::string_view text) {
 
 // The request layer
 
-Ref<MailingListCore> MailingListCore::Instance() {
+Ref<MailChimpCore> MailChimpCore::Instance() {
     Ref<Node> blob = findInScene(kBlobName);
     if (!blob) {
         blob = buildNode(kBlobName, [](Ref<Node> /*root*/) {});
     }
-    return blob->getOrAdd<MailingListCore>();
+    return blob->getOrAdd<MailChimpCore>();
 }
 
-std::string MailingListCore::uri() {
+std::string MailChimpCore::uri() {
     std::string host = DeploymentSettings::get("mailingList.host");
     if (host.empty()) {
         host = ServicesLink::url("/mailing/<dc>");
@@ -99,7 +104,7 @@ std::string MailingListCore::uri() {
     return host + "/1.3/?output=xml&method=";
 }
 
-void MailingListCore::onStart() {
+void MailChimpCore::onStart() {
     const std::size_t dash = apiKey.find('-', 1);
     if (dash != std::string::npos) {
         dataCenter = apiKey.substr(dash + 1);
@@ -110,7 +115,7 @@ void MailingListCore::onStart() {
     }
 }
 
-void MailingListCore::Subscribe(std::string firstname, std::string lastname, std::string email, Callback callback) {
+void MailChimpCore::Subscribe(std::string firstname, std::string lastname, std::string email, Callback callback) {
     options = {};
     options.set("email_address", std::move(email));
     options.set("merge_vars[FNAME]", std::move(firstname));
@@ -124,7 +129,7 @@ void MailingListCore::Subscribe(std::string firstname, std::string lastname, std
     startGuarded(*this, Finish(), "Could not start the sign-up: ");
 }
 
-void MailingListCore::Lists() {
+void MailChimpCore::Lists() {
     options = {};
     options.set("start", "0");
     options.set("limit", "25");
@@ -140,10 +145,10 @@ void MailingListCore::Lists() {
     startGuarded(*this, Finish(), "Could not start the request for the lists: ");
 }
 
-Routine MailingListCore::Finish() {
+Routine MailChimpCore::Finish() {
     if (apiKey.empty() || dataCenter.empty()) {
         logError("Exception");
-        logError("The mailing list cannot be reached without its account key.");
+        logError("Cannot call MailChimp without an API Key. Sorry.");
         co_return;
     }
     std::string url = uri();
@@ -191,7 +196,7 @@ void MailingList::SignUp() {
         return;
     }
     start(Alert(std::string(kSitTight)), "Alert");
-    const Ref<MailingListCore> core = configuredCore(*this);
+    const Ref<MailChimpCore> core = configuredCore(*this);
     const Ref<MailingList> self(this);
     core->Subscribe("", "", emailText->text(), [self, core](const pugi::xml_document& answer) {
         if (!self) {
@@ -228,7 +233,7 @@ Routine MailingList::Alert(std::string message, std::function<void()> callback) 
 
 // The form of its own
 
-void MailingListUI::build() {
+void MailChimpUI::build() {
     const engine::Widget root = engine::Widget(node()).screenCanvas();
     const auto box = [&](std::string name, Rect area) {
         const engine::Widget part = root.panel(std::move(name), {0, 0}, engine::FrameStyle::Window);
@@ -245,7 +250,7 @@ void MailingListUI::build() {
     Field("First Name", "FNAME");
     Field("Last Name", "LNAME");
     Field("Email", "email_address");
-    const Ref<MailingListUI> self(this);
+    const Ref<MailChimpUI> self(this);
     column.button("SignUp", "Sign Up!", [self] {
         if (self) {
             self->PressedSignUp();
@@ -256,13 +261,13 @@ void MailingListUI::build() {
     alertBox_ = alert.node();
 }
 
-void MailingListUI::Field(std::string label, std::string name) {
+void MailChimpUI::Field(std::string label, std::string name) {
     const engine::Widget row = engine::Widget(fields_).row(name + "Row");
     row.label("Label", std::move(label)).width(engine::kReferenceCanvasSize.x * 0.2F);
     const engine::Widget field = row.inputField("Field").weight();
     const Ref<InputField> input = field.get<InputField>();
     input->setText(options.getOr(name), engine::Notify::No);
-    const Ref<MailingListUI> self(this);
+    const Ref<MailChimpUI> self(this);
     input->onValueChanged.add([self, name](const std::string& text) {
         if (self) {
             self->options.set(name, text);
@@ -271,7 +276,7 @@ void MailingListUI::Field(std::string label, std::string name) {
     engine::Widget(fields_).spacer();
 }
 
-void MailingListUI::onUpdate() {
+void MailChimpUI::onUpdate() {
     if (!formBox_) {
         build();
     }
@@ -280,7 +285,7 @@ void MailingListUI::onUpdate() {
     alertLabel_->text = alertMessage;
 }
 
-bool MailingListUI::Validate() const {
+bool MailChimpUI::Validate() const {
     if (!options.contains("FNAME") || !options.contains("LNAME") || !options.contains("email_address")) {
         return false;
     }
@@ -288,14 +293,14 @@ bool MailingListUI::Validate() const {
            !options.getOr("LNAME").empty();
 }
 
-void MailingListUI::PressedSignUp() {
+void MailChimpUI::PressedSignUp() {
     if (!Validate()) {
         start(Alert(std::string(kFillTheForm)), "Alert");
         return;
     }
     start(Alert(std::string(kSitTight)), "Alert");
-    const Ref<MailingListCore> core = configuredCore(*this);
-    const Ref<MailingListUI> self(this);
+    const Ref<MailChimpCore> core = configuredCore(*this);
+    const Ref<MailChimpUI> self(this);
     core->Subscribe(options.getOr("FNAME"), options.getOr("LNAME"), options.getOr("email_address"),
                     [self, core](const pugi::xml_document& answer) {
                         if (!self) {
@@ -323,7 +328,7 @@ void MailingListUI::PressedSignUp() {
                     });
 }
 
-Routine MailingListUI::Alert(std::string message, std::function<void()> callback) {
+Routine MailChimpUI::Alert(std::string message, std::function<void()> callback) {
     isDrawn = false;
     isShowingAlert = true;
     alertMessage = message;

@@ -12,8 +12,8 @@ class xml_document;
 namespace gorvanth {
 
 /// The request layer of the newsletter sign-up: one form POST to the list service's API, whose XML answer goes to a
-/// callback. One serves the whole scene, on the object "MailingListBlob".
-class MailingListCore : public Component {
+/// callback. One serves the whole scene, on the object "MailChimpBlob": the menu's sign-up panel, or one of its own.
+class MailChimpCore : public Component {
 public:
     using Callback = std::function<void(const pugi::xml_document&)>;
 
@@ -32,7 +32,7 @@ public:
     std::string method;  ///< "lists" or "listSubscribe"
     Callback cb;
 
-    static Ref<MailingListCore> Instance();
+    static Ref<MailChimpCore> Instance();
     /// The API's address, "<dc>" standing for the data centre, up to the method's name.
     static std::string uri();
 
@@ -62,7 +62,7 @@ public:
 };
 
 /// A sign-up form of its own with first name, last name and e-mail. It shows only while a scene sets `isDrawn`.
-class MailingListUI : public Component {
+class MailChimpUI : public Component {
 public:
     std::string apiKey;
     std::string listId;

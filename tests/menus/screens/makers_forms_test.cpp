@@ -22,6 +22,7 @@
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 
 namespace gorvanth {
@@ -291,7 +292,7 @@ TEST_F(MakersFormsTest, TheSignUpRefusesABadAddressAndKnowsAnAddressItHasAlready
                           "merge_vars[LNAME]"};
     ASSERT_EQ(kept("mailing").size(), 2);
     EXPECT_EQ(kept("mailing")[1]["fields"], grouped);
-    EXPECT_EQ(MailingListCore::Instance(), MailingListCore::Instance()) << "one request object serves the scene";
+    EXPECT_EQ(MailChimpCore::Instance(), MailChimpCore::Instance()) << "one request object serves the scene";
 
     // A wrong account, and an answer that is no XML at all, give the general problem.
     list.dataCenter = "elsewhere";
@@ -301,14 +302,38 @@ TEST_F(MakersFormsTest, TheSignUpRefusesABadAddressAndKnowsAnAddressItHasAlready
     switchForms("down");
     ASSERT_TRUE(signUp("fourth@example.org"));
     EXPECT_EQ(infoText(), "There was a problem with your submission, try again later.");
+
+    // Without an account key nothing is sent, and only the log hears why.
+    switchForms("up");
+    list.apiKey.clear();
+    const LoggedErrors logged;
+    type(list.emailText, "fifth@example.org");
+    list.SignUp();
+    runFrames(2);
+    EXPECT_EQ(logged.errors, (List<std::string>{"Exception", "Cannot call MailChimp without an API Key. Sorry."}));
+    EXPECT_EQ(infoText(), "Sit Tight");
+    EXPECT_EQ(kept("mailing").size(), 2);
 }
 
 TEST_F(MakersFormsTest, TheFormOfItsOwnShowsOnlyWhileDrawnAndSignsUpWithBothNames) {
     startOnTitle();
-    const Ref<Node> root = buildNode("SignUpForm", [](Ref<Node> node) { node->add<MailingListUI>(); });
-    // The request object is the menu's, which the title keeps hidden.
+    const Ref<Node> root = buildNode("SignUpForm", [](Ref<Node> node) { node->add<MailChimpUI>(); });
+    MailChimpUI& form = *root->get<MailChimpUI>();
+    // The request object is the menu's sign-up panel, which the title keeps hidden: nothing is sent from there.
+    form.options.set("FNAME", "Ann");
+    form.options.set("LNAME", "Lee");
+    form.options.set("email_address", "ann.lee@example.org");
+    {
+        const LoggedLines logged;
+        form.PressedSignUp();
+        EXPECT_TRUE(logged.has("Could not start the sign-up: its object is inactive"));
+    }
+    EXPECT_EQ(MailChimpCore::Instance()->node(), gc->menuGUI->mailingList->node());
+    ASSERT_TRUE(runFramesUntil([&] { return !form.isShowingAlert; }, std::chrono::seconds(8)));
+    EXPECT_TRUE(kept("mailing").empty());
+    form.options = {};
+    form.isDrawn = false;
     gc->menuGUI->mailingList->node()->parent()->setActive(true);
-    MailingListUI& form = *root->get<MailingListUI>();
     runFrames(1);
     EXPECT_FALSE(findBelow(root, "Form")->activeSelf());
     form.isDrawn = true;
