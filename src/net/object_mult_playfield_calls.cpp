@@ -338,7 +338,7 @@ void ObjectMultPlayfield::OnCmdSpawnStatusText(std::string textType, std::string
 void ObjectMultPlayfield::OnCmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos) {
     const Ref<Agent> target = clientAgent(*this, myAgentID);
     if (!target || (target->isPlayer != 0 && target->localPlayer) || !senderMayActOn("CmdSetMultPos", target) ||
-        !senderMayPlace("CmdSetMultPos", target, agentPos)) {
+        !senderMayReportPlace("CmdSetMultPos", target, agentPos)) {
         return;
     }
     target->oma->NetworkmultPos(agentPos);

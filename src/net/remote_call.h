@@ -91,9 +91,13 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
 /// sender's own player; any agent when the host's own client sent it. Logs each refusal with the command's name.
 bool senderMayActOn(std::string_view command, const Ref<Agent>& named);
 /// Whether the running command may set the place of that agent: the sender's own player, or a non-player agent that
-/// its player drives, anywhere; any other non-player agent only at a place no farther from where the host has it than
-/// a client's easing follows. Logs each refusal with the command's name.
+/// its player drives, anywhere; any other agent, another player's among them, only at a place no farther from where
+/// the host has it than a client's easing follows. Logs each refusal with the command's name.
 bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place);
+/// Whether the running command may report where that agent stands, as a client reports the people that it drives and
+/// the bodies that it knocked down: by the rule above, and never of a person that another peer drives, whose word the
+/// host follows instead. Logs each refusal with the command's name.
+bool senderMayReportPlace(std::string_view command, const Ref<Agent>& named, Vec2 place);
 /// Whether the running command may set the place of what it names: an agent by the rule above, an item or object
 /// from a client no farther from where the host has it than a client's view of it may lag. Logs each refusal.
 bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& thing, Vec2 place);

@@ -101,6 +101,22 @@ bool drives(const Agent& named, const Ref<Agent>& player) {
     return foe && foe->mindControlAgent == player;
 }
 
+/// Whether another peer than that player's runs the agent: another player (the host's among them) mind-controls it,
+/// the host has given its movement to another client, or has handed its close fight to another client. The host
+/// follows that peer's word of where the agent stands, and no other's.
+bool drivenByAnother(const Agent& named, const Ref<Agent>& player) {
+    if (named.mindControlAgent && named.mindControlAgent != player) {
+        return true;
+    }
+    const Ref<ObjectMultPlayfield> playfield = named.objectMultPlayfield;
+    if (playfield && playfield->clientHasControl && playfield->clientWithControl &&
+        playfield->clientWithControl != player) {
+        return true;
+    }
+    const int handedTo = named.oma ? named.oma->combatMeleeOpponentNum() : 0;
+    return handedTo != 0 && !(player && player->oma && handedTo == player->oma->playerColor());
+}
+
 /// Real seconds in which the host still takes a driven agent's calls from the client whose player's fight with it
 /// was just taken back or handed on. The change reaches that client with the agent's next update, its fight runs
 /// on until its next step, and what it sent meanwhile is still on the way back: on a slow link all of that together
@@ -230,12 +246,14 @@ bool senderMayActOn(std::string_view command, const Ref<Agent>& named) {
 }
 
 bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place) {
-    if (!named || named->isPlayer != 0 || !runningSender || runningSender->isLocal()) {
+    if (!named || !runningSender || runningSender->isLocal()) {
         return true;
     }
-    // A client whose player drives the agent moves it, and the host follows. Any other client shows the agent near
-    // where the host has it: a body that it knocked down, a fight that it was handed once and still runs.
-    if (drives(*named, playerOf(runningSender))) {
+    // A client whose player it is, or whose player drives it, moves the agent, and the host follows. Any other client
+    // shows the agent near where the host has it: a body that it knocked down, a fight that it was handed once and
+    // still runs, and another player, whom its own game moves.
+    const Ref<Agent> player = playerOf(runningSender);
+    if (named == player || (named->isPlayer == 0 && drives(*named, player))) {
         return true;
     }
     const float away = distance(place, named->tr->position().xy());
@@ -245,6 +263,22 @@ bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 plac
         return false;
     }
     return true;
+}
+
+bool senderMayReportPlace(std::string_view command, const Ref<Agent>& named, Vec2 place) {
+    if (!named || !runningSender || runningSender->isLocal()) {
+        return true;
+    }
+    const Ref<Agent> player = playerOf(runningSender);
+    // A report sent just before the sender's fight with the agent was taken back or handed on is still on its way.
+    const bool drivenHere =
+        named == player || (named->isPlayer == 0 && (drives(*named, player) || justHandedBack(*named, player)));
+    if (!drivenHere && drivenByAnother(*named, player)) {
+        logWarning("Command {} from connection {} places {}, whom another player drives, and is dropped.", command,
+                   runningSender->connectionId, named->debugName());
+        return false;
+    }
+    return senderMayPlace(command, named, place);
 }
 
 bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& thing, Vec2 place) {

@@ -128,7 +128,23 @@ protected:
         return stack ? stack->invItemCount : -1;
     }
 
+    /// A second guest's player, colour 3, whose client is on connection 43.
+    Ref<Agent> secondGuestsPlayer() {
+        other->oma->setPlayerColor(2);
+        const Ref<Agent> third = spawnAgent("Hobo", at(0, 3));
+        runFrames(1);
+        third->isPlayer = 3;
+        third->oma->setPlayerColor(3);
+        secondGuest = makeShared<NetworkConnection>();
+        secondGuest->connectionId = 43;
+        secondGuest->verified = true;
+        secondGuest->identity = third->get<NetworkIdentity>();
+        third->get<NetworkIdentity>()->connectionToClient = secondGuest;
+        return third;
+    }
+
     Shared<NetworkConnection> guest;
+    Shared<NetworkConnection> secondGuest;
     List<std::string> logged;
 
 private:
@@ -204,6 +220,116 @@ TEST_F(HostileCommandsTest, AGuestPlacesAPersonFarOnlyWhenItsPlayerDrivesIt) {
     }
     EXPECT_TRUE(loggedWith("Command CmdSetMultPos from connection 42 places Cop"));
     EXPECT_TRUE(loggedWith("units from where it is, and is dropped"));
+}
+
+// The host follows one peer's word of where a person stands: the peer that drives it. Of a person that another peer
+// drives, a guest's report is refused however near; of the people that nobody else drives, its own player's
+// followers and the host's among them, it is taken near where the host has them.
+TEST_F(HostileCommandsTest, AGuestReportsNoPlaceOfAPersonThatAnotherPeerDrives) {
+    const Ref<Agent> third = secondGuestsPlayer();
+    const Ref<ObjectMultPlayfield> copsPlayfield = cop->objectMultPlayfield;
+    const auto giveTo = [&](const Ref<Agent>& client) {
+        return [&, client](bool on) {
+            copsPlayfield->clientHasControl = on;
+            copsPlayfield->clientWithControl = on ? client : Ref<Agent>();
+        };
+    };
+    const Vec2 stands = cop->node()->position().xy();
+    const struct {
+        const char* state;
+        std::function<void(bool)> set;
+        float away;
+        bool taken;
+    } rows[] = {
+        {"mind-controlled by the host's player", [&](bool on) { cop->mindControlAgent = on ? player : Ref<Agent>(); },
+         3, false},
+        {"mind-controlled by the second guest's player",
+         [&](bool on) { cop->mindControlAgent = on ? third : Ref<Agent>(); }, 3, false},
+        {"moved by the second guest's client", giveTo(third), 3, false},
+        {"fighting the second guest's player", [&](bool on) { cop->oma->setCombatMeleeOpponentNum(on ? 3 : 0); }, 3,
+         false},
+        {"moved by the guest's own client", giveTo(other), 30, true},
+        {"fighting the guest's own player", [&](bool on) { cop->oma->setCombatMeleeOpponentNum(on ? 2 : 0); }, 30,
+         true},
+        {"following the guest's player", [&](bool on) { cop->employer = on ? other : Ref<Agent>(); }, 3, true},
+        {"following the host's player", [&](bool on) { cop->employer = on ? player : Ref<Agent>(); }, 3, true},
+    };
+    for (const auto& row : rows) {
+        cop->oma->NetworkmultPos(stands);
+        row.set(true);
+        logged.clear();
+        const Vec2 reported = stands + Vec2{row.away, 0};
+        command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
+                argumentsOf(cop->objectNetID, reported));
+        EXPECT_EQ(cop->oma->multPos(), row.taken ? reported : stands) << row.state;
+        EXPECT_EQ(loggedWith(fmt::format("Command CmdSetMultPos from connection 42 places {}, whom another player "
+                                         "drives, and is dropped.",
+                                         cop->debugName())),
+                  !row.taken)
+            << row.state;
+        row.set(false);
+    }
+}
+
+// A guest's blow, shot, touch or blast that strikes another player, the host's or a second guest's, puts it where the
+// guest saw it only near where the host has it: a forged report cannot carry that player across the floor.
+TEST_F(HostileCommandsTest, AGuestsHitsMoveAnotherPlayerOnlyNearWhereTheHostHasIt) {
+    gc->pvp = true;
+    const Ref<Agent> third = secondGuestsPlayer();
+    static constexpr int kExplosionNetID = 4343;
+    other->objectMult->OnCmdSpawnExplosion(other->objectNetID, other->node()->position().xy() + Vec2{30, 30}, 1, true,
+                                           kExplosionNetID, false);
+    int bulletNetID = 9200;
+    const auto bullet = [&] {
+        const Ref<Bullet> shot =
+            gc->spawnerMain->SpawnBullet(other->node()->position(), bulletStatus::Normal, other, ++bulletNetID);
+        shot->bulletNetID = bulletNetID;
+        return bulletNetID;
+    };
+    const std::uint32_t copID = cop->objectNetID;
+    const struct {
+        const char* signature;
+        std::function<std::string(std::uint32_t, Vec2)> arguments;
+    } reports[] = {
+        {"ObjectMult.CmdMeleeHitAgent(uint,Vector2,int,Vector2,Vector2)",
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"ObjectMult.CmdMeleeHitMelee(uint,Vector2,int,Vector2,Vector2)",
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"ObjectMult.CmdBulletHitAgent(uint,int,Vector2,int,Vector2,Vector2)",
+         [&](std::uint32_t id, Vec2 at) { return argumentsOf(id, bullet(), Vec2{}, 1, at, Vec2{}); }},
+        {"ObjectMult.CmdBulletHitAgentTickEnd(uint,int,int,Vector2,int,Vector2)",
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, 0, 0, at + Vec2{1, 0}, 0, at); }},
+        {"ObjectMult.CmdAgentTouchAgent2(uint,Vector2,int,Vector2,Vector2)",
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, Vec2{}, 0, at, Vec2{}); }},
+        {"ObjectMult.CmdExplosionHitObject2(uint,int,Vector3,int,Vector3,Vector2)",
+         [](std::uint32_t id, Vec2 at) { return argumentsOf(id, kExplosionNetID, Vec3{}, 0, Vec3{at, 0}, Vec2{}); }},
+        // The person that the guest's player mind-controls strikes.
+        {"ObjectMult.CmdMeleeHitAgentNPC(uint,uint,Vector2,int,Vector2,Vector2)",
+         [=](std::uint32_t id, Vec2 at) { return argumentsOf(copID, id, Vec2{}, 0, at, Vec2{}); }},
+        {"ObjectMult.CmdBulletHitAgentNPC(uint,uint,int,Vector2,int,Vector2,Vector2)",
+         [&, copID](std::uint32_t id, Vec2 at) { return argumentsOf(copID, id, bullet(), Vec2{}, 1, at, Vec2{}); }},
+    };
+    cop->mindControlAgent = other;
+    for (const Ref<Agent>& struck : {player, third}) {
+        for (const auto& report : reports) {
+            SCOPED_TRACE(fmt::format("{} on {}", report.signature, struck->debugName()));
+            const auto send = [&](Vec2 at) {
+                struck->health = struck->healthMax;
+                command(*other->objectMult, report.signature, report.arguments(struck->objectNetID, at));
+            };
+            const Vec2 stands = struck->node()->position().xy();
+            logged.clear();
+            send(stands + Vec2{20, 0});
+            EXPECT_LT(distance(struck->node()->position().xy(), stands), 0.01F) << "twenty units away";
+            EXPECT_TRUE(loggedWith(fmt::format("from connection 42 places {} 20 units from where it is, and is dropped",
+                                               struck->debugName())));
+            const Vec2 near = stands + Vec2{0, 0.5F};
+            send(near);
+            EXPECT_LT(distance(struck->node()->position().xy(), near), 0.01F) << "half a unit away";
+            struck->node()->setPosition(Vec3{stands, 0});
+        }
+    }
+    cop->mindControlAgent = {};
 }
 
 // A guest's swing for a person whose fight with its player the host has just taken back crosses that change on the
