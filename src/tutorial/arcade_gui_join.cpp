@@ -9,6 +9,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "level/spawner_main.h"
@@ -139,6 +140,10 @@ void ArcadeGUI::OpenContinue() {
     show(continueHolder, true);
     countdownTime = kContinueSeconds;
     countdownTimeSeconds = "10";
+    // Shown at once, as the count stands still while nobody can join.
+    if (continueCountText) {
+        continueCountText->text = countdownTimeSeconds;
+    }
     gameState = "Continue";
 }
 

@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/ai/danger.h"
 #include "agents/body/agent_hitbox.h"
+#include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -66,6 +67,9 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(Canvas::shows(prompt));
     EXPECT_EQ(prompt->get<Label>()->text, "Press Start - Free Play");
+    const Ref<Node> movie = findInScene("Movie");
+    ASSERT_TRUE(movie);
+    EXPECT_TRUE(movie->activeSelf()) << "the attract level's screen shows its film";
 
     // The run starts from the menu; the seat that pressed is remembered for the first floor.
     pressStart();
@@ -74,6 +78,8 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
     EXPECT_TRUE(gc->sessionDataBig->startedGame);
     ASSERT_TRUE(runUntil([] { return gc->levelType != "Attract" && levelIsPlayable(); }, 60s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    ASSERT_TRUE(findInScene("Movie"));
+    EXPECT_FALSE(findInScene("Movie")->activeSelf()) << "a floor of the run has no film";
 
     // On the first floor the seat that pressed chooses its character, and the others wait to join.
     runFor(1s);

@@ -3,6 +3,7 @@
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "support/game_test.h"
 #include "tutorial/arcade_gui.h"
@@ -66,6 +67,13 @@ TEST_F(ThreePlayerSeatTest, AnArcadeContinueCountsDownInRealSecondsAndThenTakesT
     EXPECT_EQ(panel.gameState, "PressStart");
     EXPECT_TRUE(gc->player(2)->inactivePlayer);
     EXPECT_FALSE(gc->playerAgentList.contains(gc->player(2)));
+    // The next offer shows ten at once, also while nobody can join and its count stands still.
+    ASSERT_TRUE(panel.continueCountText);
+    gc->mainGUI->ShowQuestSheet({});
+    panel.OpenContinue();
+    runFor(1s);
+    EXPECT_EQ(panel.continueCountText->text, "10");
+    gc->mainGUI->HideQuestSheet();
 }
 
 TEST_F(ThreePlayerSeatTest, AnArcadeDeathOffersAContinueWhoseCharacterKeepsTheTraitsEarnedAndIdlersAreTakenOut) {

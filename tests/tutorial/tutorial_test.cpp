@@ -24,6 +24,7 @@
 #include "level/exit_point.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "level/starting_point.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/increasing_text_pro.h"
@@ -733,6 +734,32 @@ TEST_F(TutorialTest, ThePauseMenuHidesAHalfTypedLineAndTheBoxTypesOnAfterIt) {
     ASSERT_FALSE(gc->menuGUI->onMenu);
     EXPECT_EQ(box.canvasGroup->alpha, shown);
     EXPECT_TRUE(runUntil([&] { return box.myIncreasingText->DisplayCount() > halfTyped; }, 2s)) << "the line goes on";
+}
+
+// The teleport lessons played as their lines say: the map's marker of the entrance lands the player in the lesson's
+// area, wherever beside the entrance it comes down, and holding the quick teleport with the key brings it back to the
+// lasers' yard.
+TEST_F(TutorialTest, TheEntranceMarkerAndTheQuickTeleportLandWhereTheirLessonsWait) {
+    const Ref<Agent> player = startTutorial();
+    ASSERT_TRUE(gc->startingPoint);
+    for (int landing = 0; landing < 6; ++landing) {
+        SCOPED_TRACE(landing);
+        tutorial().tutorialPart = "Teleport";
+        place(player, {46, 60});
+        // A teleport needs a moment after the last one.
+        runFor(2s);
+        player->TeleportToObject(gc->startingPoint);
+        runFor(1s);
+        const Vec2 at = player->tr->position().xy();
+        EXPECT_TRUE(at.x >= 52 && at.y <= 35) << "landed at " << at.x << ", " << at.y;
+        EXPECT_EQ(tutorial().tutorialPart, "QuickTeleport");
+    }
+    give(player, "Key");
+    runFor(2s);
+    player->TeleportToObjective();
+    runFor(1s);
+    EXPECT_EQ(tutorial().tutorialPart, "CompleteMission");
+    expectGuards(0);
 }
 
 }  // namespace
