@@ -195,13 +195,14 @@ void takeSceneChange(WireReader& body) {
 }
 
 /// The host's world comes first on a new link, before this client has a player of its own. Once it has one, its floor
-/// stands, and a world that came later could only tear it down.
+/// stands, and a world that came later could only tear it down. The stand-in that the title and the change of floors
+/// give the menus is no floor's player: a join from the title, as into an online room, has it as its player.
 void takeWorld(WireReader& body) {
     const bool streaming = body.u8() != 0;
     if (!gc || onHost()) {
         return;
     }
-    if (gc->playerAgent) {
+    if (gc->playerAgent && gc->playerAgent != gc->tempPlayerAgent) {
         logWarning("The host's world came after this client's floor was built, and is dropped.");
         return;
     }

@@ -9,8 +9,10 @@
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/net/wire.h"
+#include "hud/main_gui.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
+#include "menus/menu_gui.h"
 #include "net/network_session.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
@@ -101,6 +103,24 @@ TEST_F(StreamingGuestProcessTest, AGuestStartedOnTheOpenWorldPlaysOnItsHostsBoun
     EXPECT_FALSE(gc->streamingWorld);
     EXPECT_NE(gc->staticChunk, "Streaming");
     EXPECT_TRUE(gc->streamingWorldController->chunksLoaded.empty());
+    EXPECT_EQ(hostReport()["errors"], 0);
+}
+
+// The LAN panel joins from the title, whose stand-in player the menus hold while no floor is built: that is no
+// floor's player, and the host's world is taken.
+TEST_F(StreamingGuestProcessTest, AGuestJoiningFromTheLanPanelPlaysInItsHostsOpenWorld) {
+    const int port = games.startGuestHost("host", {"--seed", "abc", "--character", "Soldier", "--frames", "72000",
+                                                   "--quit-when", games.folder("host") + "/done", "--streaming-world"});
+    ASSERT_GT(port, 0);
+    startOnTitle();
+    LoggedLines lines;
+    gc->menuGUI->StartLANClient("Ana", std::to_string(port), "127.0.0.1");
+    ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    ASSERT_NO_FATAL_FAILURE(acceptCharacterSelect());
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
+    EXPECT_TRUE(gc->streamingWorld);
+    EXPECT_EQ(gc->staticChunk, "Streaming");
+    EXPECT_FALSE(lines.anyHolds("The host's world came after"));
     EXPECT_EQ(hostReport()["errors"], 0);
 }
 
