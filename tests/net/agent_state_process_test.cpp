@@ -11,6 +11,7 @@
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/input/input.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -185,6 +186,19 @@ TEST_F(VampireProcess, AGuestsBiteRunsOnTheHostWhichPassesItsStartOnToTheOthers)
 /// The guest's player uses its ability the way a player does: the ability's mouse button, facing a person in reach.
 class AbilityKeyProcess : public HostProcessTest {
 protected:
+    /// A press made while the floor's opening banner may be skipped goes to the banner, and the hold that follows it
+    /// uses no ability until the button is let go; a slow start can bring the press into that time.
+    void SetUp() override {
+        HostProcessTest::SetUp();
+        ASSERT_TRUE(runFramesUntil(
+            [] {
+                const Ref<QuestNotification> banner = gc->questNotification;
+                return !banner || (banner->showedLevelStart && !banner->messageOnScreen);
+            },
+            wallClockLimit(20s)))
+            << "the floor's opening banner ends";
+    }
+
     static void abilityButton(bool down) { engine::Input::post(engine::MouseButtonEvent{.button = 1, .down = down}); }
 
     /// Stands below the person at that distance, facing it.
