@@ -118,6 +118,8 @@ struct ListOpening {
         for (int index = 0; index < names.size(); ++index) {
             const Ref<Node> entry = instantiate(prefab, {.position = listContent->position(), .parent = listContent});
             entry->name = fmt::format("{}{}", entryName, index);
+            // The rows shown are the ones that the wheel's step counts, and the next list to open clears away.
+            menu.matchesGo.add(entry);
             entry->setLocalPosition({0, entry->localPosition().y - static_cast<float>(index) * kEntryStep, 0});
             if (const Ref<CustomGameToggle> toggle = entry->get<CustomGameToggle>()) {
                 toggle->SetKey(names[index], type, index);

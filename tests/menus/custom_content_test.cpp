@@ -5,11 +5,14 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "editor/level_editor_paths.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
 #include "level/content/content_files.h"
@@ -247,6 +250,27 @@ TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOn
     EXPECT_TRUE(chosenNames().empty()) << "the same pack twice leaves it out";
     menu().SelectButton();
     EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
+}
+
+TEST_F(CustomContentTest, TheWheelStepsAListByOneOfItsRowsBeyondThoseInView) {
+    openOnTitle();
+    constexpr int kPacks = 12;
+    for (int index = 0; index < kPacks; ++index) {
+        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", fmt::format("Pack{}", index));
+        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+        ASSERT_TRUE(writeContentFile(path, pack(fmt::format("Pack{}", index), 1), "Couldn't save chunk pack data: "));
+    }
+    menu().OpenChunkPackMenu();
+    runFrames(2);
+    ASSERT_TRUE(menu().curScrollBar);
+    EXPECT_EQ(menu().matchesGo.size(), kPacks) << "the rows shown are the list's";
+    ASSERT_EQ(menu().curScrollBar->value(), 1) << "the list opens at its top";
+    // Away from the list, so that only the menu's own step moves it.
+    engine::Input::post(engine::MouseMoveEvent{.position = {1, 1}});
+    runFrames(2);
+    engine::Input::post(engine::MouseWheelEvent{.notches = -1});
+    runFrames(1);
+    EXPECT_NEAR(menu().curScrollBar->value(), 1 - 1.0F / (kPacks - 5), 1e-4) << "a notch down goes one row down";
 }
 
 TEST_F(CustomContentTest, ADownloadedPackShowsItsOwnNameAndCanBeChosen) {

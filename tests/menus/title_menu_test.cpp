@@ -806,6 +806,44 @@ TEST_F(TitleMenuTest, OnThePhoneTheBackPressLeavesTheMapListsWhileTheirPadShows)
     EXPECT_FALSE(menu().campaignMenu->activeSelf());
 }
 
+TEST_F(TitleMenuTest, ThePausesEndOfTheRunAsksOnAFloorClosesInTheHomeBaseAndMarksASkippedTutorialDone) {
+    startGame();
+    menu().OpenMainMenu();
+    menu().PressedRestartGame();
+    EXPECT_EQ(menu().yesNoType, "EndGame");
+    EXPECT_TRUE(menu().yesNoScreen->activeSelf());
+    menu().CloseYesNoScreen();
+    menu().endedGame = true;
+    menu().yesNoType.clear();
+    menu().PressedRestartGame();
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf()) << "a run already ended asks nothing";
+    EXPECT_TRUE(menu().onMenuReal);
+    menu().endedGame = false;
+    menu().CloseMainMenu();
+
+    constexpr int kTutorialLevel = 101;
+    const auto restartOn = [this](int level, const char* type) {
+        gc->loadLevel->RestartGame(level);
+        const bool built = runUntil([] { return !levelIsPlayable(); }, 30s) &&
+                           runUntil([type] { return gc && gc->loadComplete && gc->levelType == type; }, 30s);
+        runFor(1s);
+        return built;
+    };
+    ASSERT_TRUE(restartOn(0, "HomeBase"));
+    menu().OpenMainMenu();
+    menu().PressedRestartGame();
+    EXPECT_FALSE(menu().onMenuReal) << "the home base only closes the menu";
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+
+    ASSERT_TRUE(restartOn(kTutorialLevel, "Tutorial"));
+    gc->sessionDataBig->finishedTutorial = false;
+    menu().OpenMainMenu();
+    menu().PressedRestartGame();
+    EXPECT_TRUE(gc->sessionDataBig->finishedTutorial) << "marked before the question";
+    EXPECT_EQ(menu().yesNoType, "SkipTutorialPrompt");
+    EXPECT_TRUE(menu().yesNoScreen->activeSelf());
+}
+
 TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     startInArena();
     menu().OpenMainMenu();
