@@ -154,6 +154,8 @@ public:
     void SetAccuracy(int accuracyNum, bool doOnline = false);
     void SetSpeed(int speedNum, bool doOnline = false);
     void SetEndurance(int enduranceNum, bool doOnline = false);
+    /// The most health that this endurance gives the agent under the challenges that are active now.
+    float HealthMaxOfEndurance(int enduranceNum) const;
     /// Also stores the result in `speedMax`.
     int FindSpeed();
     float GetCurSpeed(bool ignoreWater = false);

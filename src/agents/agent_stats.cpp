@@ -140,12 +140,7 @@ void Agent::SetSpeed(int speedNum, bool doOnline) {
 
 void Agent::SetEndurance(int enduranceNum, bool doOnline) {
     enduranceStatMod = enduranceNum;
-    // In floats: they give the small whole numbers of the stat exactly, and no number that arrives overflows them.
-    const float base = enduranceNum == kRobotStat ? 3000.0F : 20.0F * static_cast<float>(enduranceNum) + 80.0F;
-    healthMax = reducedHealth(*this, base);
-    if (gc->hasChallenge("LowHealth")) {
-        healthMax = static_cast<float>(roundToInt(healthMax * 0.25F));
-    }
+    healthMax = HealthMaxOfEndurance(enduranceNum);
     health = std::min(health, healthMax);
     if (isPlayer > 0 && localPlayer && healthBar) {
         healthBar->UpdateHealthText();
@@ -157,6 +152,13 @@ void Agent::SetEndurance(int enduranceNum, bool doOnline) {
     if (doOnline) {
         objectMult->SetEndurance(enduranceNum);
     }
+}
+
+float Agent::HealthMaxOfEndurance(int enduranceNum) const {
+    // In floats: they give the small whole numbers of the stat exactly, and no number that arrives overflows them.
+    const float base = enduranceNum == kRobotStat ? 3000.0F : 20.0F * static_cast<float>(enduranceNum) + 80.0F;
+    const float reduced = reducedHealth(*this, base);
+    return gc->hasChallenge("LowHealth") ? static_cast<float>(roundToInt(reduced * 0.25F)) : reduced;
 }
 
 int Agent::FindSpeed() {

@@ -163,14 +163,14 @@ bool startsAfresh(Agent& agent) {
     return agent.isPlayer > 0 && gc->fourPlayerMode;
 }
 
+}  // namespace
+
 void applyHealthChallenges(Agent& agent) {
     agent.normalEndurance = gc->hasChallenge("FullHealth");
     if (!agent.normalEndurance) {
         agent.halfEndurance = gc->hasChallenge("HalfHealth") && (agent.isPlayer <= 0 || agent.possessing);
     }
 }
-
-}  // namespace
 
 void giveChallengeItems(const Agent& agent) {
     if (agent.isPlayer <= 0 || gc->sessionData->gotData) {

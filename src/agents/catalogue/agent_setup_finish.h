@@ -9,6 +9,9 @@ namespace gorvanth {
 /// The steps of `Agent::SetupAgentStats` that follow the catalogue entry, for every agent.
 void finishAgentSetup(Agent& agent, std::string_view transformationType);
 
+/// The health flags that the challenges set: full health for everyone, or half for the non-players.
+void applyHealthChallenges(Agent& agent);
+
 /// The items that the challenges hand a player who starts the run afresh, each given once.
 void giveChallengeItems(const Agent& agent);
 

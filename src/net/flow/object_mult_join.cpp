@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "agents/agent.h"
+#include "agents/body/agent_health_bar.h"
 #include "agents/catalogue/agent_setup_finish.h"
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
@@ -273,9 +274,45 @@ void meetAgainUnderEveryoneHatesYou(bool hadIt) {
     }
 }
 
+/// The people whose most health still follows their endurance by the rules they were set up under, before the host's
+/// challenges replace those rules. The host has set a few of them to a number of its own since (the ape floor's
+/// gorilla), and those keep it.
+List<Ref<Agent>> peopleOnTheEnduranceRule() {
+    List<Ref<Agent>> people;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->isPlayer == 0 && agent->setupStats && !agent->isDummy && !agent->objectAgent &&
+            agent->healthMax == agent->HealthMaxOfEndurance(agent->enduranceStatMod)) {
+            people.add(agent);
+        }
+    }
+    return people;
+}
+
+/// A guest set its people up as they came, before the host's challenges did, so their most health went by no
+/// challenge: under "HalfHealth" or "FullHealth" a person showed a third of the host's, under "LowHealth" four times
+/// it. They take up the challenges' health rules again, as the host set them up.
+void takeUpTheHealthRules(const List<Ref<Agent>>& people) {
+    for (const Ref<Agent> agent : people) {
+        if (!agent) {
+            continue;
+        }
+        applyHealthChallenges(*agent);
+        agent->healthMax = agent->HealthMaxOfEndurance(agent->enduranceStatMod);
+        agent->health = std::min(agent->health, agent->healthMax);
+        if (agent->agentHealthBar) {
+            agent->agentHealthBar->ChangeHealth();
+        }
+    }
+}
+
 void applyRunValues(const LevelStuff5& stuff) {
     const bool hadEveryoneHatesYou = gc->challenges->contains("EveryoneHatesYou");
+    const List<std::string> hadChallenges = *gc->challenges;
+    const List<Ref<Agent>> onTheEnduranceRule = peopleOnTheEnduranceRule();
     replaceChallenges(stuff.challengesArray);
+    if (*gc->challenges != hadChallenges) {
+        takeUpTheHealthRules(onTheEnduranceRule);
+    }
     meetAgainUnderEveryoneHatesYou(hadEveryoneHatesYou);
     // The other players were set up here before the host's challenges came, so they lack what those hand out.
     for (const Ref<Agent> player : gc->playerAgentList) {

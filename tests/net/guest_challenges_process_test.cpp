@@ -1,0 +1,57 @@
+// A guest that joins a host's floor sets up the floor's people as they come, before the host's challenges reach it.
+// What the challenges decide at a person's start must still come out as the host has it.
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "net/host_process_fixture.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GuestChallengeProcess : public HostProcessTest, public testing::WithParamInterface<const char*> {
+protected:
+    List<std::string> moreHostOptions() const override { return {"--mutator", GetParam()}; }
+
+    Ref<Agent> guestCopy(std::uint32_t netId) const {
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->objectNetID == netId) {
+                return agent;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_P(GuestChallengeProcess, EveryPersonHasTheMostHealthThatTheHostGaveIt) {
+    runFor(3s);
+    ASSERT_TRUE(gc->hasChallenge(GetParam()));
+    const Json host = hostReport();
+    int compared = 0;
+    std::string differ;
+    for (const Json& person : host["guest"]["agents"]) {
+        const Ref<Agent> copy = guestCopy(person["netId"]);
+        if (person["isPlayer"] != 0 || !copy) {
+            continue;
+        }
+        ++compared;
+        const float most = person["healthMax"];
+        if (copy->healthMax != most || copy->health > copy->healthMax) {
+            differ += fmt::format(" {} #{} (host {}, guest {} of {})", copy->agentName(), copy->objectNetID, most,
+                                  copy->health, copy->healthMax);
+        }
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_EQ(differ, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(HealthChallenges, GuestChallengeProcess,
+                         testing::Values("HalfHealth", "FullHealth", "LowHealth", "EveryoneHatesYou"));
+
+}  // namespace
+}  // namespace gorvanth
