@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/screen_helpers.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "menus/screens/fader.h"
 #include "support/game_test.h"
 
@@ -49,6 +50,39 @@ TEST_F(GameTest, AStreamingOverlayGoesBlackAndClearAgain) {
     fader.FadedInStreaming();
     EXPECT_FALSE(fader.fadingInStreaming);
     EXPECT_FALSE(gc->mainGUI->invInterface->noCursorText);
+}
+
+// The end of a closing fade carries the level flow on once: a second end within two seconds is the same fade, unless
+// the editor is to be returned to. On the title the black stays as it is and the game's time is left alone.
+TEST_F(GameTest, AClosingFadeEndsOnceInTwoSecondsAndOnTheTitleLeavesTheBlackAndTheTimeAlone) {
+    startInArena("Soldier");
+    Fader& fader = *gc->mainGUI->faderReal;
+    const Ref<Animator> animator = fader.node()->get<Animator>();
+    gc->menuGUI->titleScreen = true;
+    gc->mainTimeScale = 0;
+    fader.FadedOut();
+    EXPECT_TRUE(fader.recentlyFadedOut);
+    EXPECT_FALSE(animator->isInState("FadedOut"));
+    EXPECT_EQ(gc->mainTimeScale, 0);
+
+    gc->menuGUI->titleScreen = false;
+    fader.FadedOut();
+    EXPECT_EQ(gc->mainTimeScale, 0) << "a repeat does nothing";
+    gc->loadLevel->doReturnToLevelEditor = true;
+    fader.FadedOut();
+    EXPECT_FALSE(gc->loadLevel->doReturnToLevelEditor);
+    EXPECT_TRUE(animator->isInState("FadedOut"));
+    EXPECT_EQ(gc->mainTimeScale, 1);
+
+    gc->mainTimeScale = 0;
+    runFor(2.5s);
+    EXPECT_TRUE(fader.recentlyFadedOut) << "the window counts game time, which stands still";
+    gc->mainTimeScale = 1;
+    runFor(2.5s);
+    EXPECT_FALSE(fader.recentlyFadedOut);
+    gc->mainTimeScale = 0;
+    fader.FadedOut();
+    EXPECT_EQ(gc->mainTimeScale, 1) << "after two seconds it acts again";
 }
 
 // Only a screen wider than 1.8 : 1 gets the side bars while it is black; the phone hides them altogether, and the
