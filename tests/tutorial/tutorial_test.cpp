@@ -33,6 +33,7 @@
 #include "support/logged_errors.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/scene_script.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/hazards/laser.h"
 #include "world/objects/hazards/laser_emitter.h"
 #include "world/tiles/tile_data.h"
@@ -759,6 +760,42 @@ TEST_F(TutorialTest, TheEntranceMarkerAndTheQuickTeleportLandWhereTheirLessonsWa
     player->TeleportToObjective();
     runFor(1s);
     EXPECT_EQ(tutorial().tutorialPart, "CompleteMission");
+    expectGuards(0);
+}
+
+// The guide's walks past the key door: once the player has opened it with the Bouncer's key, the guide follows to the
+// lasers and later goes on to the generator, where the closing scene finds him beside the player.
+TEST_F(TutorialTest, TheGuideWalksThroughTheOpenedKeyDoorToTheLasersAndOnToTheGenerator) {
+    const Ref<Agent> player = startTutorial();
+    const Ref<Agent> guide = tutorial().tutorialAgent;
+    place(guide, {41.7F, 61.6F});
+    place(player, {40.9F, 61.0F});
+    Ref<Door> keyDoor;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->objectName() == "Door" &&
+            distance(object->tr->position().xy(), {42.24F, 61.08F}) < 0.3F) {
+            keyDoor = object->get<Door>();
+        }
+    }
+    ASSERT_TRUE(keyDoor && keyDoor->locked());
+    tutorial().tutorialPart = "UseKeyOnDoor";
+    keyDoor->Unlock();
+    keyDoor->OpenDoor(player);
+    tutorial().UseKeyOnDoor();
+    const struct {
+        const char* step;
+        Vec2 point;
+    } walks[] = {{"LoseHealth", {43.4F, 62.9F}}, {"CompleteMission", {43.4F, 70.4F}}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.step);
+        if (std::string_view(walk.step) == "CompleteMission") {
+            tutorial().tutorialPart = "QuickTeleport";
+            tutorial().QuickTeleported();
+        }
+        EXPECT_TRUE(runUntil([&] { return distance(guide->tr->position().xy(), walk.point) < 0.64F; }, 15s))
+            << "the guide stands at " << guide->tr->position().x << ", " << guide->tr->position().y;
+        EXPECT_EQ(tutorial().tutorialPart, walk.step);
+    }
     expectGuards(0);
 }
 
