@@ -68,6 +68,12 @@ Ref<Toggle> publishAsNew(const Ref<Node>& panel) {
     return box ? box->get<Toggle>() : Ref<Toggle>();
 }
 
+void showPlaceholder(const Ref<InputField>& field, std::string text) {
+    if (field && field->placeholder) {
+        field->placeholder->text = std::move(text);
+    }
+}
+
 std::string fieldText(const Ref<InputField>& field) {
     return field ? field->text() : std::string();
 }
@@ -101,9 +107,14 @@ void CharacterCreation::OpenWorkshopSubmission() {
     writeLabel(workshopSubmission, "WorkshopSubmitButton/Text", interfaceName("UISubmit"));
     writeLabel(workshopSubmission, "WorkshopCancelButton/Text", interfaceName("Cancel"));
     playOpenMenu();
+    // The two fields say what they hold while they are empty: the title that the character went up under last, and
+    // the item's description.
     if (const Ref<InputField> name = panelField(workshopSubmission, "WorkshopContentName")) {
         name->setText(curPublishedFileName, Notify::No);
+        showPlaceholder(name, "(" + interfaceName("WorkshopNotSharedYet") + ")");
     }
+    showPlaceholder(panelField(workshopSubmission, "WorkshopContentDescription"),
+                    "(" + interfaceName("WorkshopDescriptionHint") + ")");
     writeLabel(workshopSubmission, "WorkshopContentImage/Text",
                interfaceName("WorkshopContentImage") + "\n" + workshopFolder());
     if (const Ref<Toggle> asNew = publishAsNew(workshopSubmission)) {
@@ -194,6 +205,8 @@ void CharacterCreation::SubmitWorkshopContent3() {
         makeFolder(folder);
     }
     store.SetItemTitle(workshopTitle);
+    // The panel asks for a description, so the item carries it, as a shared level does.
+    store.SetItemDescription(workshopDescription);
     if (const std::string preview = workshopPreviewIn(folder); !preview.empty()) {
         logInfo("Set Preview Image: " + folder + preview);
         store.SetItemPreview(folder + preview);

@@ -141,6 +141,7 @@ TEST_F(CharacterWorkshop, ANewItemTakesTheCharactersFolderAndItsIdGoesIntoTheFil
     CharacterCreation& e = open("Vex");
     e.OpenWorkshopSubmission();
     runFrames(2);
+    part("WorkshopContentDescription")->get<InputField>()->setText("Bites, then runs.");
     e.PressSubmitWorkshopContent();
     runFrames(2);
     e.SubmitWorkshopContent();
@@ -156,6 +157,7 @@ TEST_F(CharacterWorkshop, ANewItemTakesTheCharactersFolderAndItsIdGoesIntoTheFil
     const Map<std::string, std::string>& item = store_->items[1000];
     EXPECT_EQ(item.getOr("title"), "Vex");
     EXPECT_EQ(item.getOr("tags"), "Character");
+    EXPECT_EQ(item.getOr("description"), "Bites, then runs.") << "the item is described as the panel was filled";
     EXPECT_EQ(item.getOr("content"), savePath(characterFolder("Vex")));
     EXPECT_EQ(item.getOr("preview"), "");
     EXPECT_EQ(store_->pagesOpened, List<std::string>{"standin-store://item/1000"});
