@@ -101,6 +101,10 @@ bool senderMayReportPlace(std::string_view command, const Ref<Agent>& named, Vec
 /// Whether the running command may set the place of what it names: an agent by the rule above, an item or object
 /// from a client no farther from where the host has it than a client's view of it may lag. Logs each refusal.
 bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& thing, Vec2 place);
+/// Whether the running command may reach for that thing with the taker, as a player interacts with what is next to
+/// it and takes from a chest, a seller or a pocket there: no farther from where the host has the taker than a client's
+/// view of it may lag. Logs each refusal with the command's name.
+bool senderMayReach(std::string_view command, const Ref<Agent>& taker, const Ref<PlayfieldObject>& thing);
 /// Whether a hit that the running command reports of the sender's own player may land on `hit`: on another player's
 /// agent only while the room lets players fight. Logs each refusal with the command's name.
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);

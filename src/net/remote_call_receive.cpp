@@ -1,4 +1,6 @@
 // A call as it arrives: the checks that it may run here, on that component, from that sender, then its receiver.
+#include <limits>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "net/chat/room_owner.h"
@@ -292,6 +294,20 @@ bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& t
     if (!(away <= ObjectMultPlayfield::kLostDistance)) {
         logWarning("Command {} places {} {} units from where it is, and is dropped.", command,
                    thing->node()->debugName(), away);
+        return false;
+    }
+    return true;
+}
+
+bool senderMayReach(std::string_view command, const Ref<Agent>& taker, const Ref<PlayfieldObject>& thing) {
+    if (!thing || !runningSender || runningSender->isLocal()) {
+        return true;
+    }
+    const float away = taker ? distance(thing->tr->position().xy(), taker->tr->position().xy())
+                             : std::numeric_limits<float>::infinity();
+    if (!(away <= ObjectMultPlayfield::kLostDistance)) {
+        logWarning("Command {} from connection {} reaches for {} {} units from its player, and is dropped.", command,
+                   runningSender->connectionId, thing->node()->debugName(), away);
         return false;
     }
     return true;

@@ -1179,6 +1179,69 @@ TEST_F(HostileCommandsTest, AGuestTossesOnlyAnObjectNearItsPlayerThatMayBeCarrie
     EXPECT_TRUE(edgeCan->objectBeingThrown);
 }
 
+// A guest picks up, opens, buys from and robs only what stands next to its player: the host takes each within the
+// lag of its copy of that player, and leaves an item, a chest, a seller's stock and a pocket across the floor alone.
+TEST_F(HostileCommandsTest, AGuestTakesOnlyFromWhatStandsNextToItsPlayer) {
+    const Vec2 stands = other->node()->position().xy();
+    const struct {
+        const char* what;
+        std::function<std::function<int()>(Vec2)> setUp;  ///< places the thing, sends the command, counts what is left
+        const char* command;
+    } rows[] = {
+        {"an item on the floor",
+         [&](Vec2 place) -> std::function<int()> {
+             const Ref<Item> item = spawnItem("Banana", place);
+             runFrames(1);
+             command(*other->objectMult, "ObjectMult.CmdInteract(uint)", argumentsOf(item->objectNetID));
+             return [item] { return item && !item->destroying && item->node()->activeInHierarchy() ? 1 : 0; };
+         },
+         "CmdInteract"},
+        {"a chest",
+         [&](Vec2 place) -> std::function<int()> {
+             const Ref<ObjectReal> chest = spawnObject("ChestBasic", place);
+             runFrames(1);
+             chest->objectInvDatabase->ClearInventory(true);
+             chest->objectInvDatabase->AddItem("Banana", 1);
+             chest->objectInvDatabase->AddItem("Whiskey", 1);
+             command(*other->objectMult, "ObjectMult.CmdTakeItemFromChest(uint,string)",
+                     argumentsOf(chest->objectNetID, std::string("Whiskey")));
+             return [chest] { return chest->objectInvDatabase->HasItem("Whiskey") ? 1 : 0; };
+         },
+         "CmdTakeItemFromChest"},
+        {"a seller's stock",
+         [&](Vec2 place) -> std::function<int()> {
+             const Ref<Agent> seller = spawnAgent("Shopkeeper", place);
+             runFrames(1);
+             give(seller, "Whiskey", 1);
+             command(*other->objectMult, "ObjectMult.CmdTakeItemFromShop(uint,string,bool)",
+                     argumentsOf(seller->objectNetID, std::string("Whiskey"), false));
+             return [seller] { return holds(seller, "Whiskey") ? 1 : 0; };
+         },
+         "CmdTakeItemFromShop"},
+        {"a pocket",
+         [&](Vec2 place) -> std::function<int()> {
+             const Ref<Agent> robbed = spawnAgent("Hobo", place);
+             runFrames(1);
+             give(robbed, "Whiskey", 1);
+             command(*other->objectMult, "ObjectMult.CmdTakeItemFromAgent(uint,string)",
+                     argumentsOf(robbed->objectNetID, std::string("Whiskey")));
+             return [robbed] { return holds(robbed, "Whiskey") ? 1 : 0; };
+         },
+         "CmdTakeItemFromAgent"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::function<int()> farLeft = row.setUp(stands + Vec2{0, -12});
+        runFrames(2);
+        EXPECT_EQ(farLeft(), 1) << "across the floor";
+        EXPECT_TRUE(loggedWith(fmt::format("Command {} from connection 42 reaches for", row.command)));
+        const std::function<int()> nearLeft = row.setUp(stands + Vec2{0.9F, 0});
+        runFrames(2);
+        EXPECT_EQ(nearLeft(), 0) << "next to the guest";
+    }
+    EXPECT_TRUE(holds(other, "Banana")) << "the item next to it is picked up";
+}
+
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {
     const int gases = gc->gasesList.size();
     command(*other->objectMult, "ObjectMult.CmdSpawnGas(uint,Vector2,string[])",

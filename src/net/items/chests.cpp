@@ -121,7 +121,8 @@ void ObjectMult::OnRpcItemFunction(std::string myItemName) {
 
 void ObjectMult::OnCmdTakeItemFromChest(std::uint32_t chestID, std::string itemName) {
     const Ref<ObjectReal> chest = objectIn(item_calls::serverObject(*this, chestID));
-    if (!chest) {
+    // The taker stands at the chest, the seller or the one it robs, as the host sees it give or take a little lag.
+    if (!chest || !senderMayReach("CmdTakeItemFromChest", agent, chest)) {
         return;
     }
     takeOut(chest->objectInvDatabase, itemName);
@@ -156,7 +157,8 @@ void ObjectMult::OnRpcMakeChestNonInteractable(std::uint32_t chestID) {
 
 void ObjectMult::OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) {
     const Ref<Agent> keeper = item_calls::serverAgent(*this, agentID);
-    if (!keeper || !senderMayActOn("CmdTakeItemFromShop", keeper)) {
+    if (!keeper || !senderMayActOn("CmdTakeItemFromShop", keeper) ||
+        !senderMayReach("CmdTakeItemFromShop", agent, keeper)) {
         return;
     }
     takeOut(specialDatabase ? keeper->specialInvDatabase : keeper->inventory, itemName);
@@ -185,7 +187,8 @@ void ObjectMult::OnRpcTakeItemFromShop(std::uint32_t agentID, std::string itemNa
 
 void ObjectMult::OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName) {
     const Ref<Agent> robbed = item_calls::serverAgent(*this, agentID);
-    if (!robbed || !senderMayActOn("CmdTakeItemFromAgent", robbed)) {
+    if (!robbed || !senderMayActOn("CmdTakeItemFromAgent", robbed) ||
+        !senderMayReach("CmdTakeItemFromAgent", agent, robbed)) {
         return;
     }
     takeOut(robbed->inventory, itemName);

@@ -11,6 +11,7 @@
 #include "items/item.h"
 #include "net/items/item_calls.h"
 #include "net/object_mult.h"
+#include "net/remote_call.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -182,7 +183,8 @@ void ObjectMult::LoadItems(Ref<InvDatabase> myInvDatabase, const List<std::strin
 void ObjectMult::OnCmdInteract(std::uint32_t myNetID) {
     const Ref<PlayfieldObject> object = item_calls::serverObject(*this, myNetID);
     logInfo("CmdInteract {} - {}", myNetID, item_calls::describe(object));
-    if (!object) {
+    // A client asks only for what is next to its player; the host's answer opens a chest or hands over an item.
+    if (!object || !senderMayReach("CmdInteract", agent, object)) {
         RpcInteractFail(myNetID);
         return;
     }
@@ -192,7 +194,7 @@ void ObjectMult::OnCmdInteract(std::uint32_t myNetID) {
 void ObjectMult::OnCmdInteractSimpleObject(Vec2 objectPos) {
     logInfo("CmdInteractSimpleObject");
     const Ref<ObjectReal> object = item_calls::simpleObjectAt(objectPos);
-    if (!object) {
+    if (!object || !senderMayReach("CmdInteractSimpleObject", agent, object)) {
         RpcInteractFail(0);
         return;
     }
