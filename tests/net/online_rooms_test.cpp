@@ -88,16 +88,19 @@ TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJo
     useServices();
     startOnTitle({.edition = Edition::Phone});
     logInToPlatform();
+    // Letters that no number, hex digest or time in a log can spell, so that finding them means the password leaked.
+    const std::string password = "otterkey";
     int found = 0;
-    const int listener = addLogListener(
-        [&](LogLevel, std::string_view line) { found += line.starts_with("已发现房间！") && !contains(line, "4711"); });
-    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "4711", 4, false);
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        found += line.starts_with("已发现房间！") && !contains(line, password);
+    });
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", password, 4, false);
     ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
     removeLogListener(listener);
     EXPECT_EQ(found, 2);
     EXPECT_EQ(services->roomServers().size(), 1);
     EXPECT_EQ(MultiPlayManager::Instance()->HostUserID, QelvConfig::IntUserID());
-    EXPECT_EQ(gc->xID, "4711");
+    EXPECT_EQ(gc->xID, password);
 
     const std::optional<lobby::RoomPage> listed =
         lobby::readRooms(lobbyCall("GET", "/lobby/api/rooms?" + lobby::listQuery(0, 15, "Ready", "")).body);
@@ -116,7 +119,10 @@ TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJo
             return page && !page->rooms.empty() && page->rooms.first().playerCount == 2;
         },
         wallClockLimit(10s)));
-    EXPECT_FALSE(contains(readFile(services->folder() + "/services.log"), "4711"));
+    // The services name the room by its lobby number, and never write its password.
+    const std::string servicesLog = readFile(services->folder() + "/services.log");
+    EXPECT_TRUE(contains(servicesLog, "room server room-" + std::to_string(MultiPlayManager::_lobbyCode) + "-"));
+    EXPECT_FALSE(contains(servicesLog, password));
     // The room's server had the services vouch for the owner's login, which the owner's rights rest on.
     const std::string serverLog =
         services->folder() + "/rooms/" + listFolders(services->folder() + "/rooms").first() + "/gorvanth.log";
