@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/movement.h"
+#include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "net/host_process_fixture.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -48,6 +51,29 @@ TEST_P(GuestChallengeProcess, EveryPersonHasTheMostHealthThatTheHostGaveIt) {
     }
     EXPECT_GT(compared, 20);
     EXPECT_EQ(differ, "");
+}
+
+class VeskVisionGuestProcess : public HostProcessTest {
+protected:
+    List<std::string> moreHostOptions() const override { return {"--mutator", "VeskVision"}; }
+};
+
+// A guest's things go dark at their start when its player cannot see them. Not all of those that the player cannot
+// see are dark when the test looks, but before the host's challenge was taken up late, none went dark at all.
+TEST_F(VeskVisionGuestProcess, MostOfTheThingsThatTheGuestCannotSeeStartInTheDark) {
+    runFor(3s);
+    ASSERT_TRUE(gc->hasChallenge("VeskVision"));
+    int unseenDark = 0;
+    int unseenLit = 0;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (!object || !object->lightReal || oneOf(object->objectName(), {"Door", "Window", "Shelf"}) ||
+            me->movement->HasLOSObject360(object.get())) {
+            continue;
+        }
+        (object->lightReal->node()->activeInHierarchy() ? unseenLit : unseenDark)++;
+    }
+    EXPECT_GT(unseenDark + unseenLit, 50);
+    EXPECT_GT(unseenDark, unseenLit);
 }
 
 INSTANTIATE_TEST_SUITE_P(HealthChallenges, GuestChallengeProcess,

@@ -9,6 +9,7 @@
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/net/wire.h"
+#include "engine/render/sprite_renderer.h"
 #include "hud/main_gui.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
@@ -19,6 +20,7 @@
 #include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
+#include "world/objects/furniture/door.h"
 
 namespace gorvanth {
 namespace {
@@ -66,6 +68,15 @@ protected:
             }
         }
         return walked;
+    }
+
+    static Ref<Door> doorOf(std::uint32_t netId) {
+        for (const Ref<ObjectReal> object : gc->objectRealList) {
+            if (object && netId != 0 && object->objectNetID == netId) {
+                return object.as<Door>();
+            }
+        }
+        return {};
     }
 
     /// What the host saw, as it leaves.
@@ -141,8 +152,28 @@ TEST_F(StreamingGuestProcessTest, WalkingTheOpenWorldBringsInSellersAndDoorsWith
         }
     }
     EXPECT_TRUE(failsafe.empty()) << failsafe.size() << " such as " << (failsafe.empty() ? "" : failsafe[0]);
-    EXPECT_EQ(hostReport()["errors"], 0);
+    const nlohmann::json host = hostReport();
+    EXPECT_EQ(host["errors"], 0);
     EXPECT_EQ(timesIn(games.log("host"), "RpcSetObjectSprite was not sent"), 0);
+
+    // The guest's doors finish their start as the host's chunks come into play, and each is drawn as the host's is: a
+    // door that the guest's pool hands out again kept the lock it was last drawn with when its new door had none.
+    int doors = 0;
+    std::string differ;
+    for (const nlohmann::json& door : host["guest"]["objects"]) {
+        const Ref<Door> copy = door.contains("sprite") ? doorOf(door["netId"]) : Ref<Door>();
+        if (!copy) {
+            continue;
+        }
+        ++doors;
+        const std::string drawn = copy->spr->spriteName();
+        if (drawn != door["sprite"].get<std::string>() || copy->locked() != door["locked"].get<bool>()) {
+            differ += fmt::format(" #{} (host {}{}, guest {}{})", copy->objectNetID, door["sprite"].get<std::string>(),
+                                  door["locked"].get<bool>() ? " locked" : "", drawn, copy->locked() ? " locked" : "");
+        }
+    }
+    EXPECT_GT(doors, 5);
+    EXPECT_EQ(differ, "");
 }
 
 }  // namespace

@@ -630,7 +630,8 @@ Json floorChanges() {
     return {{"brokenWalls", broken}, {"oilTiles", oil}, {"waterTiles", water}, {"poisonedWaterTiles", poisoned}};
 }
 
-/// The floor's things: doors with whether they stand open, chests with what they hold, the rest as they are.
+/// The floor's things: doors with whether they stand open or locked and how they are drawn, chests with what they
+/// hold, the rest as they are.
 Json objects() {
     Json list = Json::array();
     for (const Ref<ObjectReal> object : gc->objectRealList) {
@@ -641,6 +642,8 @@ Json objects() {
             {"netId", object->objectNetID}, {"name", object->objectName()}, {"destroyed", object->destroyed()}};
         if (const Ref<Door> door = object.as<Door>()) {
             entry["open"] = door->open();
+            entry["locked"] = door->locked();
+            entry["sprite"] = door->spr ? door->spr->spriteName() : std::string();
         }
         if (object->objectInvDatabase) {
             int held = 0;

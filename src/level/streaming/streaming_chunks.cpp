@@ -38,6 +38,7 @@
 #include "level/streaming/world_data_object.h"
 #include "level/streaming/world_data_unmodified.h"
 #include "level/streaming/world_data_wall.h"
+#include "net/object_mult.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -348,6 +349,21 @@ bool StreamingWorld::LoadedChunkNear(Ref<Chunk> chunk, Vec2i cell) const {
     return false;
 }
 
+/// The host tells its clients of each chunk that comes into play or leaves it. A client asks whether the host has the
+/// chunk of a thing in play before that thing finishes its start (`StreamingLoaded`), and a door, a machine or a
+/// turret that came with a chunk loaded after the client joined waited for ever without this.
+void StreamingWorld::tellClientsOfChunk(Ref<Chunk> chunk, bool loaded) const {
+    if (!gc->multiplayerMode || !gc->serverPlayer || !gc->playerAgent || !gc->playerAgent->objectMult) {
+        return;
+    }
+    ObjectMult& hub = *gc->playerAgent->objectMult;
+    if (loaded) {
+        hub.RpcStreamingLoadedChunk(chunk->chunkID, chunk->worldChunkPos);
+    } else {
+        hub.RpcStreamingDestroyedChunk(chunk->chunkID, chunk->worldChunkPos);
+    }
+}
+
 Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
     if (!worldChunks.contains(cell.x, cell.y) || LoadedChunkAt(cell)) {
         return {};
@@ -383,6 +399,7 @@ Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
     placed->spawnedOnce = true;
     chunksLoaded.add(chunk);
     worldChunkPositions.add(Vec2(first.x, first.y));
+    tellClientsOfChunk(chunk, true);
     const std::string key = SaveLoadStreaming::cellKey(first.x, first.y);
     if (!gc->saveLoadStreaming->allWorldDataUnmodified.contains(key)) {
         auto unmodified = makeShared<WorldDataUnmodified>();
@@ -910,6 +927,7 @@ void StreamingWorld::DestroyWorldChunk(Ref<Chunk> chunk) {
     chunk->streamingLoaded2 = false;
     worldChunkPositions.remove(chunk->worldChunkPos);
     chunksLoaded.remove(chunk);
+    tellClientsOfChunk(chunk, false);
     destroy(chunk->node());
     destroyingChunkReal = {};
     destroyingChunk = {kNowhere, kNowhere};

@@ -203,6 +203,7 @@ private:
     /// none.
     bool groundInPlay(Vec2i cell) const;
     Ref<Chunk> makeChunk(const ChunkData& record, const WorldChunk& placed, Vec2i first, Vec2i extent);
+    void tellClientsOfChunk(Ref<Chunk> chunk, bool loaded) const;
     Shared<StreamingTilemaps> makeTilemaps(Ref<Chunk> chunk, Vec2i cell, Vec2i extent);
     Shared<StreamingTileArray> takeTileArray();
     Shared<Grid<Shared<TileData>>> makeTileArrays(Ref<Chunk> chunk, Vec2i first, Vec2i extent);

@@ -305,6 +305,19 @@ void takeUpTheHealthRules(const List<Ref<Agent>>& people) {
     }
 }
 
+/// The things of the floor started on a guest before the host's challenges came, so under "VeskVision" those that
+/// its player cannot see kept their lights on. They go dark now, as they would have at their start.
+void darkenUnderVeskVision(bool hadIt) {
+    if (hadIt || !gc->hasChallenge("VeskVision") || !gc->playerAgent) {
+        return;
+    }
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->didStart) {
+            object->DarkenUnlessSeen();
+        }
+    }
+}
+
 void applyRunValues(const LevelStuff5& stuff) {
     const bool hadEveryoneHatesYou = gc->challenges->contains("EveryoneHatesYou");
     const List<std::string> hadChallenges = *gc->challenges;
@@ -314,6 +327,7 @@ void applyRunValues(const LevelStuff5& stuff) {
         takeUpTheHealthRules(onTheEnduranceRule);
     }
     meetAgainUnderEveryoneHatesYou(hadEveryoneHatesYou);
+    darkenUnderVeskVision(hadChallenges.contains("VeskVision"));
     // The other players were set up here before the host's challenges came, so they lack what those hand out.
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && !player->localPlayer && player->setupStats) {

@@ -165,15 +165,6 @@ void findServersObjectAgent(ObjectReal& object) {
     }
 }
 
-void darkenIfUnseen(ObjectReal& object) {
-    if (gc->hasChallenge("VeskVision") &&
-        (!gc->playerAgent->movement->HasLOSObject360(&object) || object.destroyed()) &&
-        !oneOf(object.objectName(), {"Door", "Window", "Shelf"})) {
-        object.start(object.TurnOffLightReal());
-        object.start(object.TurnOffLightTemp());
-    }
-}
-
 void catchUpWithServer(ObjectReal& object) {
     takeServerShape(object.objectCollider, object.startingBoxColliderSize(), object.startingBoxColliderOffset());
     takeServerShape(object.objectHitbox, object.startingSpriteBoxColliderSize(),
@@ -187,7 +178,7 @@ void catchUpWithServer(ObjectReal& object) {
         object.SetObjectSprite(object.startingObjectSprite());
     }
     findServersObjectAgent(object);
-    darkenIfUnseen(object);
+    object.DarkenUnlessSeen();
 
     const bool pathsExist =
         gc->loadCompleteEarly || (gc->levelType == "HomeBase" && !gc->streamingWorldController->settingUpPools);
@@ -259,6 +250,14 @@ void ObjectReal::onStart() {
     }
     curPosition = tr->position().xy();
     SpawnNewMapMarker();
+}
+
+void ObjectReal::DarkenUnlessSeen() {
+    if (gc->hasChallenge("VeskVision") && (!gc->playerAgent->movement->HasLOSObject360(this) || destroyed()) &&
+        !oneOf(objectName(), {"Door", "Window", "Shelf"})) {
+        start(TurnOffLightReal());
+        start(TurnOffLightTemp());
+    }
 }
 
 void ObjectReal::DoStart() {

@@ -365,6 +365,8 @@ public:
     virtual void SetLightBrightness();
     Routine TurnOffLightReal();
     Routine TurnOffLightTemp();
+    /// Under "VeskVision" a thing that this peer's player cannot see from where it stands starts in the dark.
+    void DarkenUnlessSeen();
     void ChangeObjectRealName(std::string realName1);
     void ChangeObjectRealName(std::string realName1, std::string realName2);
     virtual void SetObjectNameDisplay(Ref<Agent> myAgent);
