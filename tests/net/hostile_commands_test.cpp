@@ -1273,6 +1273,37 @@ TEST_F(HostileCommandsTest, AGuestBuildsAndTearsDownNothing) {
     EXPECT_TRUE(loggedWith("is dropped: nothing in the game sends it"));
 }
 
+// A guest names by its place a simple object that its blasts and shots broke, wherever that is; a chest or any other
+// object of its own network id only as one that a person whom its player mind-controls ran into, near that person.
+TEST_F(HostileCommandsTest, AGuestBreaksAChestByItsPlaceOnlyWhereAPersonItDrivesStands) {
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> wire = spawnObject("BarbedWire", stands + Vec2{0, -12});
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", stands + Vec2{3, -12});
+    runFrames(1);
+    ASSERT_TRUE(wire->simpleObject);
+    ASSERT_FALSE(chest->simpleObject);
+    const auto breakAt = [&](const Ref<ObjectReal>& object) {
+        command(*other->objectMult, "ObjectMult.CmdDestroyObjectSimple(Vector2,bool)",
+                argumentsOf(object->tr->position().xy(), false));
+        runFrames(1);
+    };
+    breakAt(wire);
+    breakAt(chest);
+    EXPECT_TRUE(wire->destroying) << "far, and simple";
+    EXPECT_FALSE(chest->destroying);
+    EXPECT_TRUE(loggedWith("CmdDestroyObjectSimple from " + other->debugName() + " names ChestBasic"));
+
+    // The host's own mind control of a person there counts for nothing.
+    place(cop, chest->tr->position().xy() + Vec2{0.6F, 0});
+    cop->mindControlAgent = player;
+    breakAt(chest);
+    EXPECT_FALSE(chest->destroying);
+    cop->mindControlAgent = other;
+    breakAt(chest);
+    EXPECT_TRUE(chest->destroying);
+    cop->mindControlAgent = {};
+}
+
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {
     const int gases = gc->gasesList.size();
     command(*other->objectMult, "ObjectMult.CmdSpawnGas(uint,Vector2,string[])",
