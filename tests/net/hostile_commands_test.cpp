@@ -46,6 +46,7 @@
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -1240,6 +1241,67 @@ TEST_F(HostileCommandsTest, AGuestTakesOnlyFromWhatStandsNextToItsPlayer) {
         EXPECT_EQ(nearLeft(), 0) << "next to the guest";
     }
     EXPECT_TRUE(holds(other, "Banana")) << "the item next to it is picked up";
+}
+
+// Nothing in the game builds or tears down while it plays, so a guest's edits of walls, floors and objects, which
+// could take away a chest or a door anywhere, change nothing on the host.
+TEST_F(HostileCommandsTest, AGuestBuildsAndTearsDownNothing) {
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", stands + Vec2{0, -3});
+    chest->dirtyObject = true;  // handed out by its pool, as a floor's own objects are, so that a removal returns it
+    runFrames(1);
+    const Vec2 spot = stands + Vec2{3, 0};
+    const auto floorAt = [&] { return gc->tileInfo->GetTileData(spot)->floorMaterial; };
+    const floorMaterialType floorBefore = floorAt();
+    ASSERT_EQ(gc->tileInfo->GetTileData(spot)->wallMaterial, wallMaterialType::None);
+    ASSERT_NE(floorBefore, floorMaterialType::Normal);
+    command(*other->objectMult, "ObjectMult.CmdRemoveObject(uint)", argumentsOf(chest->objectNetID));
+    command(*other->objectMult, "ObjectMult.CmdBuildWall(Vector2)", argumentsOf(spot));
+    command(*other->objectMult, "ObjectMult.CmdBuildFloor(Vector2)", argumentsOf(spot));
+    command(*other->objectMult, "ObjectMult.CmdBuildObject(Vector2,string)",
+            argumentsOf(spot + Vec2{0, 2}, std::string("TrashCan")));
+    runFrames(2);
+    EXPECT_TRUE(chest->node()->activeInHierarchy() && !chest->destroyed());
+    EXPECT_FALSE(gc->objectRealList.any([&](const Ref<ObjectReal>& object) {
+        return object && object->objectName() == "TrashCan" && object->node()->activeInHierarchy();
+    }));
+    EXPECT_EQ(gc->tileInfo->GetTileData(spot)->wallMaterial, wallMaterialType::None);
+    EXPECT_EQ(floorAt(), floorBefore);
+    for (const char* call : {"CmdRemoveObject", "CmdBuildWall", "CmdBuildFloor", "CmdBuildObject"}) {
+        EXPECT_TRUE(loggedWith(fmt::format("Command {} on", call))) << call;
+    }
+    EXPECT_TRUE(loggedWith("is dropped: nothing in the game sends it"));
+}
+
+// A guest names by its place a simple object that its blasts and shots broke, wherever that is; a chest or any other
+// object of its own network id only as one that a person whom its player mind-controls ran into, near that person.
+TEST_F(HostileCommandsTest, AGuestBreaksAChestByItsPlaceOnlyWhereAPersonItDrivesStands) {
+    const Vec2 stands = other->node()->position().xy();
+    const Ref<ObjectReal> wire = spawnObject("BarbedWire", stands + Vec2{0, -12});
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", stands + Vec2{3, -12});
+    runFrames(1);
+    ASSERT_TRUE(wire->simpleObject);
+    ASSERT_FALSE(chest->simpleObject);
+    const auto breakAt = [&](const Ref<ObjectReal>& object) {
+        command(*other->objectMult, "ObjectMult.CmdDestroyObjectSimple(Vector2,bool)",
+                argumentsOf(object->tr->position().xy(), false));
+        runFrames(1);
+    };
+    breakAt(wire);
+    breakAt(chest);
+    EXPECT_TRUE(wire->destroying) << "far, and simple";
+    EXPECT_FALSE(chest->destroying);
+    EXPECT_TRUE(loggedWith("CmdDestroyObjectSimple from " + other->debugName() + " names ChestBasic"));
+
+    // The host's own mind control of a person there counts for nothing.
+    place(cop, chest->tr->position().xy() + Vec2{0.6F, 0});
+    cop->mindControlAgent = player;
+    breakAt(chest);
+    EXPECT_FALSE(chest->destroying);
+    cop->mindControlAgent = other;
+    breakAt(chest);
+    EXPECT_TRUE(chest->destroying);
+    cop->mindControlAgent = {};
 }
 
 TEST_F(HostileCommandsTest, AGasOfNothingAndAClipPastTheListAreDroppedWithALine) {

@@ -4,7 +4,10 @@
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
 #include "net/items/item_calls.h"
+#include "net/network_connection.h"
 #include "net/object_mult.h"
+#include "net/object_mult_playfield.h"
+#include "net/remote_call.h"
 #include "world/objects/furniture/bush.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
@@ -23,6 +26,28 @@ List<Ref<ObjectReal>> objectsAt(Vec2 position) {
         }
     }
     return found;
+}
+
+/// A client names by its place a simple object that it destroyed, wherever its player's blasts and shots reach; any
+/// other world object, a chest or a door among them, only as one that a person its player mind-controls wrecked by
+/// running into it, so near such a person.
+bool mayDestroyAt(const ObjectMult& hub, const ObjectReal& object) {
+    const Shared<NetworkConnection> from = currentSender();
+    if (object.simpleObject || !from || from->isLocal()) {
+        return true;
+    }
+    const Vec2 place = object.tr->position().xy();
+    const bool wrecked = gc->agentList.any([&](const Ref<Agent>& puppet) {
+        return puppet && puppet->mindControlAgent && puppet->mindControlAgent == hub.agent &&
+               distance(puppet->tr->position().xy(), place) <= ObjectMultPlayfield::kLostDistance;
+    });
+    if (!wrecked) {
+        logWarning(
+            "CmdDestroyObjectSimple from {} names {}, which no person its player drives stands by; it is "
+            "dropped.",
+            hub.agent->debugName(), item_calls::describe(&object));
+    }
+    return wrecked;
 }
 
 }  // namespace
@@ -59,6 +84,9 @@ void ObjectMult::DestroyObjectSimple(Ref<ObjectReal> myObjectReal) {
 
 void ObjectMult::OnCmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) {
     for (const Ref<ObjectReal>& object : objectsAt(objectPos)) {
+        if (!mayDestroyAt(*this, *object)) {
+            continue;
+        }
         if (destroyingDisappear) {
             object->destroyingDisappear = true;
         }
