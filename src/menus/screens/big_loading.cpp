@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "menus/screens/pro_tip.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -15,6 +16,21 @@ constexpr Vec2 kNoticeSize{1200, 160};
 /// Over the loading panel's turning icon, which stands between it and the headline.
 constexpr float kNoticeY = 300;
 constexpr float kNoticeTextSize = 72;
+
+std::string loadingNotice() {
+    return gc->nameDB->GetName("Loading", "Interface");
+}
+
+/// The headline under the notice already says that the game is loading, as it does on the way to the home base or
+/// into the tutorial: the same words twice, one large and one smaller, would read as a fault.
+bool headlineSaysLoading() {
+    if (!gc || !gc->proTip) {
+        return false;
+    }
+    const std::string notice = loadingNotice();
+    const std::string words = notice.substr(0, notice.find("……"));
+    return !words.empty() && gc->proTip->text().find(words) != std::string::npos;
+}
 
 }  // namespace
 
@@ -30,8 +46,12 @@ void BigLoading::onStart() {
         node()->setActive(false);
         return;
     }
-    if (const Ref<Label> text = get<Label>(); text && text->text.empty()) {
-        text->text = gc->nameDB->GetName("Loading", "Interface");
+    onUpdate();
+}
+
+void BigLoading::onUpdate() {
+    if (const Ref<Label> text = get<Label>()) {
+        text->text = headlineSaysLoading() ? std::string() : loadingNotice();
     }
 }
 

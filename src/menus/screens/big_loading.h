@@ -12,6 +12,7 @@ public:
     static constexpr const char* kShownKey = "BigLoading";
 
     void onStart() override;
+    void onUpdate() override;
     void onDisable() override;
 };
 
