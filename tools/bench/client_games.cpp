@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -77,6 +78,18 @@ void endClientGame(ClientGame& client) {
     client.peakMegabytes = peak;
     client.pid = 0;
     engine::removeFolder(client.folder);
+}
+
+void printSentTally(std::string_view phase, const netSession::SentTally& tally, double seconds) {
+    std::vector<std::pair<std::string, netSession::MessageCount>> rows;
+    for (int index = 0; index < tally.byWhat.size(); ++index) {
+        rows.emplace_back(tally.byWhat.keyAt(index), tally.byWhat.valueAt(index));
+    }
+    std::ranges::sort(rows, std::greater{}, [](const auto& row) { return row.second.bytes; });
+    for (const auto& [what, count] : rows) {
+        std::fprintf(stderr, "%.*s sent %-44s %8.1f messages/s %9.1f B/s\n", static_cast<int>(phase.size()),
+                     phase.data(), what.c_str(), count.messages / seconds, static_cast<double>(count.bytes) / seconds);
+    }
 }
 
 }  // namespace gorvanth::bench

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <sys/types.h>
+
+#include "net/network_session.h"
 
 namespace gorvanth::bench {
 
@@ -28,5 +31,9 @@ ClientGame startClientGame(int port, const std::string& namePrefix, int number, 
 
 /// Ends the client by its pid (by force after ten seconds), keeps the most memory it held and removes its folder.
 void endClientGame(ClientGame& client);
+
+/// What the host queued for its remote clients per second of a phase, by what the messages carry, largest first, on
+/// the standard error, each line led by the phase's name: the counters hold only the sums.
+void printSentTally(std::string_view phase, const netSession::SentTally& tally, double seconds);
 
 }  // namespace gorvanth::bench

@@ -20,6 +20,7 @@
 #include "agents/relationships/relationships.h"
 #include "app/start.h"
 #include "bench_start.h"
+#include "client_games.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -255,20 +256,6 @@ List<Ref<Agent>> lineUpAFight() {
     return fighters;
 }
 
-/// What the host sent its guest per second of the fight, by what the messages carry, largest first, on the standard
-/// error: the counters hold only the sums.
-void printTally(const netSession::SentTally& tally, double seconds) {
-    List<std::pair<std::string, netSession::MessageCount>> rows;
-    for (int index = 0; index < tally.byWhat.size(); ++index) {
-        rows.add({tally.byWhat.keyAt(index), tally.byWhat.valueAt(index)});
-    }
-    std::ranges::sort(rows.items(), std::greater{}, [](const auto& row) { return row.second.bytes; });
-    for (const auto& [what, count] : rows.items()) {
-        std::fprintf(stderr, "fight sent %-44s %8.1f messages/s %9.1f B/s\n", what.c_str(), count.messages / seconds,
-                     static_cast<double>(count.bytes) / seconds);
-    }
-}
-
 /// Twenty people fighting on the host of floor 1 while one game in another process plays along: per second of the
 /// fight, the change sets that each client is sent and everything the host sent that client.
 void FightTraffic(benchmark::State& state) {
@@ -310,7 +297,7 @@ void FightTraffic(benchmark::State& state) {
         static_cast<double>(NetworkServer::changeSetBytes() - changesBefore) / seconds;
     state.counters["sent_bytes_per_second"] = static_cast<double>(netSession::traffic().sent - sentBefore) / seconds;
     state.counters["fighters_standing"] = standing;
-    printTally(netSession::sentTally(), seconds);
+    bench::printSentTally("fight", netSession::sentTally(), seconds);
     netSession::sentTally() = {};
     resetEngine();
 }

@@ -277,6 +277,7 @@ void OnlineFloorFrame(benchmark::State& state) {
         } else {
             timeFrames(kSettleFrames);
             const netSession::Traffic quietBefore = netSession::traffic();
+            netSession::sentTally() = {.keep = true};
             const Clock::time_point quietStart = Clock::now();
             markPhase("quiet", "start");
             const Frames quiet = timeFrames(kMeasuredFrames);
@@ -290,6 +291,8 @@ void OnlineFloorFrame(benchmark::State& state) {
             state.counters["ratio_quiet_cpu"] = quiet.processorMean / offline.processorMean;
             state.counters["client_in_quiet_kBps"] =
                 static_cast<double>(netSession::traffic().sent - quietBefore.sent) / 1000.0 / quietSeconds / kClients;
+            bench::printSentTally("quiet", netSession::sentTally(), quietSeconds);
+            netSession::sentTally() = {};
             state.counters["fighters"] = startFight();
             timeFrames(kSettleFrames);
             const netSession::Traffic before = netSession::traffic();
