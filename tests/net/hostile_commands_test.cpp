@@ -75,6 +75,15 @@ const std::string kDropItem =
     "ObjectMult.CmdDropItem(int,int,bool,int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,"
     "int,Vector2,bool)";
 
+/// One row of the tables of a guest's place reports: a state of the cop that `set` puts on (true) and takes off
+/// (false), how far from where the host has the cop the guest reports it, and whether the host takes that report.
+struct PlaceReportRow {
+    const char* state;
+    std::function<void(bool)> set;
+    float away;
+    bool taken;
+};
+
 class HostileCommandsTest : public CombatOnlineTest {
 protected:
     void SetUp() override {
@@ -195,12 +204,7 @@ TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlaye
 // it was handed; only the driver may set it far from where the host has it.
 TEST_F(HostileCommandsTest, AGuestPlacesAPersonFarOnlyWhenItsPlayerDrivesIt) {
     const Vec2 stands = cop->node()->position().xy();
-    const struct {
-        const char* state;
-        std::function<void(bool)> set;
-        float away;
-        bool taken;
-    } rows[] = {
+    const PlaceReportRow rows[] = {
         {"alive", [](bool) {}, 3, true},
         {"alive", [](bool) {}, 30, false},
         {"dead", [&](bool on) { cop->setDead(on); }, 3, true},
@@ -236,12 +240,7 @@ TEST_F(HostileCommandsTest, AGuestReportsNoPlaceOfAPersonThatAnotherPeerDrives) 
         };
     };
     const Vec2 stands = cop->node()->position().xy();
-    const struct {
-        const char* state;
-        std::function<void(bool)> set;
-        float away;
-        bool taken;
-    } rows[] = {
+    const PlaceReportRow rows[] = {
         {"mind-controlled by the host's player", [&](bool on) { cop->mindControlAgent = on ? player : Ref<Agent>(); },
          3, false},
         {"mind-controlled by the second guest's player",
