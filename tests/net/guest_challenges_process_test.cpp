@@ -58,22 +58,26 @@ protected:
     List<std::string> moreHostOptions() const override { return {"--mutator", "VeskVision"}; }
 };
 
-// A guest's things go dark at their start when its player cannot see them. Not all of those that the player cannot
-// see are dark when the test looks, but before the host's challenge was taken up late, none went dark at all.
-TEST_F(VeskVisionGuestProcess, MostOfTheThingsThatTheGuestCannotSeeStartInTheDark) {
+// A guest's things go dark at their start when its player cannot see them. A guest that joins a floor late takes
+// the challenge up after its things have started, and before it has built the floor's walls.
+TEST_F(VeskVisionGuestProcess, EveryThingThatTheGuestCannotSeeIsDark) {
     runFor(3s);
     ASSERT_TRUE(gc->hasChallenge("VeskVision"));
     int unseenDark = 0;
-    int unseenLit = 0;
+    std::string lit;
     for (const Ref<ObjectReal> object : gc->objectRealList) {
         if (!object || !object->lightReal || oneOf(object->objectName(), {"Door", "Window", "Shelf"}) ||
             me->movement->HasLOSObject360(object.get())) {
             continue;
         }
-        (object->lightReal->node()->activeInHierarchy() ? unseenLit : unseenDark)++;
+        if (object->lightReal->node()->activeInHierarchy()) {
+            lit += fmt::format(" {} #{}", object->objectName(), object->objectNetID);
+        } else {
+            ++unseenDark;
+        }
     }
-    EXPECT_GT(unseenDark + unseenLit, 50);
-    EXPECT_GT(unseenDark, unseenLit);
+    EXPECT_GT(unseenDark, 50);
+    EXPECT_EQ(lit, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(HealthChallenges, GuestChallengeProcess,

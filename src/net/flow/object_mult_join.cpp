@@ -306,7 +306,7 @@ void takeUpTheHealthRules(const List<Ref<Agent>>& people) {
 }
 
 /// The things of the floor started on a guest before the host's challenges came, so under "VeskVision" those that
-/// its player cannot see kept their lights on. They go dark now, as they would have at their start.
+/// its player cannot see kept their lights on. They go dark as they would have at their start, once the walls stand.
 void darkenUnderVeskVision(bool hadIt) {
     if (hadIt || !gc->hasChallenge("VeskVision") || !gc->playerAgent) {
         return;

@@ -200,6 +200,22 @@ Routine startUnlessStarted(Ref<ObjectReal> object) {
     }
 }
 
+void darkenUnlessSeenNow(ObjectReal& object) {
+    const Ref<Agent> player = gc->playerAgent;
+    if (player && (!player->movement->HasLOSObject360(&object) || object.destroyed()) &&
+        !oneOf(object.objectName(), {"Door", "Window", "Shelf"})) {
+        object.start(object.TurnOffLightReal());
+        object.start(object.TurnOffLightTemp());
+    }
+}
+
+/// A guest that joins a floor late has its things before it has built the floor's walls, and until then every line
+/// of sight is open. What its player cannot see is known once the walls stand.
+Routine darkenOnceTheWallsStand(Ref<ObjectReal> object) {
+    co_await until([] { return gc->loadLevel->setupInitialWalls; });
+    darkenUnlessSeenNow(*object);
+}
+
 }  // namespace
 
 ObjectReal::ObjectReal() = default;
@@ -253,10 +269,13 @@ void ObjectReal::onStart() {
 }
 
 void ObjectReal::DarkenUnlessSeen() {
-    if (gc->hasChallenge("VeskVision") && (!gc->playerAgent->movement->HasLOSObject360(this) || destroyed()) &&
-        !oneOf(objectName(), {"Door", "Window", "Shelf"})) {
-        start(TurnOffLightReal());
-        start(TurnOffLightTemp());
+    if (!gc->hasChallenge("VeskVision")) {
+        return;
+    }
+    if (gc->loadLevel->setupInitialWalls) {
+        darkenUnlessSeenNow(*this);
+    } else {
+        start(darkenOnceTheWallsStand(this), "DarkenUnlessSeen");
     }
 }
 
