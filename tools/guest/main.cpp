@@ -11,6 +11,8 @@
 //                  room can report while all are still in it (the report is written again as the game ends)
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
+//   --shoot-when F a few frames after the file F exists, player 1 stands beside the nearest other player, faces it and
+//                  fires the first gun that it carries at it until a bullet has hurt it
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 //   --join-room NAME  with --services and --settings, open the title and join that online room from the room list;
 //                  on the phone edition (--edition phone, with --platform-user) once the platform login is through;
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <limits>
@@ -55,6 +58,7 @@
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
@@ -67,6 +71,7 @@
 #include "engine/web/http.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -98,7 +103,9 @@
 #include "quests/quests.h"
 #include "save/archives_manage.h"
 #include "soak/scripted_player.h"
+#include "weapons/bullet.h"
 #include "weapons/explosion.h"
+#include "weapons/gun.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -133,6 +140,7 @@ struct GuestOptions {
     std::string leaveWhen;
     std::string exitWhen;
     std::string reportWhen;
+    std::string shootWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
     float unreliableLoss = 0;
@@ -284,6 +292,10 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                             ->option_text("S");
     app.add_option("--exit-when", own.exitWhen,
                    "A few frames after the file F exists, player 1 steps onto the exit elevator")
+        ->option_text("F");
+    app.add_option("--shoot-when", own.shootWhen,
+                   "A few frames after the file F exists, player 1 stands beside the nearest other player, faces it "
+                   "and fires the first gun that it carries at it until a bullet has hurt it")
         ->option_text("F");
     app.add_flag("--end-level-timer", own.endLevelTimer,
                  "A host's floor ends on a timer once its first player reached the exit");
@@ -460,6 +472,145 @@ void stepOntoExit() {
     gc->playerAgent->curPosition = exit.xy();
     gc->exitPoint->TryToExit(gc->playerAgent);
 }
+
+/// Player 1 turns on the nearest other player: it stands beside it, faces it and fires the first gun that it carries,
+/// as a player who shoots a friend does. A shot may miss (the gun's cooldown, a step of the target's), so it shoots
+/// every few frames until the target's health has come down, or the tries run out.
+struct ShotAtPlayer {
+    static constexpr int kTries = 60;
+    static constexpr int kFramesBetweenTries = 10;
+    /// Units between the two players: close enough that the bullet lands at once, far enough that it leaves the gun.
+    static constexpr float kApart = 1.1F;
+    static constexpr float kPathHalfWidth = 0.12F;
+
+    int triesLeft = 0;
+    int wait = 0;
+    Ref<Agent> target;
+    float healthBefore = 0;
+    int shots = 0;
+
+    void start() {
+        triesLeft = kTries;
+        target = nearestOtherPlayer(gc ? gc->playerAgent : Ref<Agent>());
+        healthBefore = target ? target->health : 0;
+        shots = 0;
+    }
+
+    void watch() {
+        if (triesLeft <= 0 || --wait > 0) {
+            return;
+        }
+        wait = kFramesBetweenTries;
+        --triesLeft;
+        const Ref<Agent> self = gc ? gc->playerAgent : Ref<Agent>();
+        const Shared<InvItem> gun = self ? firstGun(self) : Shared<InvItem>();
+        if (!target || !gun) {
+            return;
+        }
+        if (target->health < healthBefore) {
+            logInfo("Hit player {} with shot {}: health {} to {}", target->playerColor(), shots, healthBefore,
+                    target->health);
+            triesLeft = 0;
+            return;
+        }
+        if (self->inventory->equippedWeapon != gun) {
+            self->inventory->EquipWeapon(gun, false);
+            return;
+        }
+        // The player moves first and shoots on a later try, once its body and gun stand where it was put.
+        if (std::abs(distance(self->tr->position().xy(), target->tr->position().xy()) - kApart) > kApart / 4) {
+            standBeside(self, target);
+            return;
+        }
+        if (!standBeside(self, target)) {
+            return;
+        }
+        const int before = bulletsOf(self);
+        self->weaponCooldown = 0;
+        self->gun->CheckAttack(false);
+        if (bulletsOf(self) > before) {
+            ++shots;
+            logInfo("Shot at player {}", target->playerColor());
+        }
+    }
+
+    static Ref<Agent> nearestOtherPlayer(const Ref<Agent>& self) {
+        Ref<Agent> nearest;
+        float best = std::numeric_limits<float>::max();
+        for (const Ref<Agent> agent : self ? gc->agentList : List<Ref<Agent>>()) {
+            if (!agent || agent == self || agent->isPlayer == 0 || agent->dead() || agent->ghost) {
+                continue;
+            }
+            const float away = distance(agent->tr->position().xy(), self->tr->position().xy());
+            if (away < best) {
+                best = away;
+                nearest = agent;
+            }
+        }
+        return nearest;
+    }
+
+    static Shared<InvItem> firstGun(const Ref<Agent>& self) {
+        for (const Shared<InvItem>& item : self->inventory->InvItemList) {
+            if (item && item->itemType == "WeaponProjectile" && item->invItemCount > 0) {
+                return item;
+            }
+        }
+        return {};
+    }
+
+    static int bulletsOf(const Ref<Agent>& self) {
+        int count = 0;
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            count += bullet && bullet->agent == self ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// Whether a bullet from `from` reaches the target untouched: no wall, object, item or other person on its way.
+    static bool clearShot(const Ref<Agent>& self, const Ref<Agent>& target, Vec2 from) {
+        const Vec2 to = target->tr->position().xy();
+        const Vec2 along = (to - from).normalized();
+        const Vec2 side(-along.y, along.x);
+        for (const float offset : {-kPathHalfWidth, 0.0F, kPathHalfWidth}) {
+            for (const RayHit& hit : physics::raycastAll(from + side * offset, along, distance(from, to))) {
+                const std::string& tag = hit.node->tag;
+                const bool person = tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
+                                    hit.node != self->agentColliderNormalGo;
+                if (person || oneOf(tag, {"Wall", "ObjectRealSprite", "ItemImage"})) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Stands on the first of eight sides of the target with firm ground and a clear shot, facing it, with a steady
+    /// hand and the aim held by the stick, so that the bullet flies straight at it.
+    static bool standBeside(const Ref<Agent>& self, const Ref<Agent>& target) {
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * 45.0F;
+            const Vec2 toTarget = Vec2::fromAngle(angle);
+            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole ||
+                !clearShot(self, target, spot)) {
+                continue;
+            }
+            self->node()->setPosition(Vec3(spot.x, spot.y, self->node()->position().z));
+            self->curPosition = spot;
+            self->tr->setRotation(angle);
+            self->gun->gunContainerTr->setRotation(angle);
+            gc->sessionDataBig->autoAim = "Off";
+            gc->sessionDataBig->trackpadMode = true;
+            gc->playerControl->heldAxisX[0] = toTarget.x;
+            gc->playerControl->heldAxisY[0] = toTarget.y;
+            self->accuracyStatMod = 4;
+            return true;
+        }
+        return false;
+    }
+};
 
 /// Goes on from player 1's statistics panel once it may be left.
 void leaveStatsPanel() {
@@ -810,6 +961,8 @@ int run(List<std::string> arguments) {
     FileCue reportCue{.path = own.reportWhen};
     FileCue leaveCue{.path = own.leaveWhen};
     FileCue exitCue{.path = own.exitWhen};
+    FileCue shootCue{.path = own.shootWhen};
+    ShotAtPlayer shot;
     std::optional<int> leftAt;
     RealTimeFrames pace;
     while (interrupted == 0 && !quitRequested()) {
@@ -869,6 +1022,10 @@ int run(List<std::string> arguments) {
         if (exitCue.due(played)) {
             stepOntoExit();
         }
+        if (shootCue.due(played)) {
+            shot.start();
+        }
+        shot.watch();
         if (leaveCue.due(played)) {
             gc->loadLevel->QuitToMainMenu();
             leftAt = played;

@@ -1,0 +1,173 @@
+// Players who shoot each other in a game where they may hurt each other: a host that is the game in a process of its
+// own, whose player turns on this guest's when the test says so, and a guest in this process whose player fires a
+// pistol at the host's. Each blow goes through the gun, the bullet and the network as a player's does, and the health
+// of both players must come out the same on both peers.
+#include <chrono>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/physics/physics.h"
+#include "input/player_control.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/host_process_fixture.h"
+#include "support/game_test.h"
+#include "support/wall_clock.h"
+#include "weapons/bullet.h"
+#include "weapons/gun.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlayerBlowProcess : public HostProcessTest {
+protected:
+    List<std::string> moreHostOptions() const override {
+        return {"--shoot-when", shootFile(), "--report-when", games.folder("host") + "/report-now"};
+    }
+
+    std::string shootFile() const { return games.folder("host") + "/shoot"; }
+
+    static Ref<Agent> hostPlayer() {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->playerColor() == 1) {
+                return player;
+            }
+        }
+        return {};
+    }
+
+    /// Stands 1.1 units from the target on the first of eight sides with firm ground and nothing else on the bullet's
+    /// way, faces it with the pistol ready and a steady hand. False when no side will do.
+    bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) {
+        constexpr float kApart = 1.1F;
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * 45.0F;
+            const Vec2 toTarget = Vec2::fromAngle(angle);
+            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole) {
+                continue;
+            }
+            bool clear = true;
+            for (const RayHit& hit : physics::raycastAll(spot, toTarget, kApart)) {
+                const bool other = hit.node->tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
+                                   hit.node != me->agentColliderNormalGo;
+                clear = clear && !other && !oneOf(hit.node->tag, {"Wall", "ObjectRealSprite", "ItemImage"});
+            }
+            if (!clear) {
+                continue;
+            }
+            place(me, spot);
+            me->tr->setRotation(angle);
+            me->gun->gunContainerTr->setRotation(angle);
+            gc->playerControl->heldAxisX[0] = toTarget.x;
+            gc->playerControl->heldAxisY[0] = toTarget.y;
+            me->accuracyStatMod = 4;
+            me->weaponCooldown = 0;
+            pistol->invItemCount = 50;
+            return true;
+        }
+        return false;
+    }
+
+    static int bulletsOf(const Ref<Agent>& shooter) {
+        int count = 0;
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            count += bullet && bullet->agent == shooter ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// Waits until nothing more is on its way: no bullet in the air and both players' health here as it was for a
+    /// second.
+    void settle(const Ref<Agent>& a, const Ref<Agent>& b) {
+        std::pair<float, float> last{-1, -1};
+        int steady = 0;
+        runFramesUntil(
+            [&] {
+                const std::pair<float, float> now{a->health, b->health};
+                steady = now == last && gc->bulletList.empty() ? steady + 1 : 0;
+                last = now;
+                return steady >= 60;
+            },
+            wallClockLimit(10s));
+    }
+};
+
+TEST_F(PlayerBlowProcess, AGuestsShotHurtsTheHostsPlayerAndTheHostsShotBackHurtsTheGuestsAlikeOnBothPeers) {
+    ASSERT_TRUE(gc->pvp) << "players may hurt each other unless the host turns it off";
+    const Ref<Agent> host = hostPlayer();
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(runFramesUntil([&] { return host->health > 0 && me->health > 0; }, wallClockLimit(5s)));
+    const float hostBefore = host->health;
+    const float meBefore = me->health;
+
+    // This guest's pistol shot at the host's player.
+    me->inventory->DestroyAllItems();
+    const Shared<InvItem> pistol = give(me, "Pistol", 50);
+    me->inventory->EquipWeapon(pistol, false);
+    gc->sessionDataBig->autoAim = "Off";
+    runFrames(2);
+    int frame = 0;
+    int shots = 0;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            if (host->health < hostBefore) {
+                return true;
+            }
+            if (frame++ % 20 == 0 && standBeside(host, pistol)) {
+                const int before = bulletsOf(me);
+                me->gun->CheckAttack(false);
+                shots += bulletsOf(me) > before ? 1 : 0;
+            }
+            return false;
+        },
+        wallClockLimit(20s)))
+        << shots << " shots fired, the host's player stays at " << host->health;
+    me->inventory->EquipWeapon(me->inventory->fist, false);
+    settle(host, me);
+    const float hostHurt = host->health;
+    EXPECT_LT(hostHurt, hostBefore);
+    EXPECT_FLOAT_EQ(me->health, meBefore) << "the shooter took no harm of its own shot";
+
+    const Json seen = games.reportNow("host");
+    ASSERT_FALSE(seen.is_null());
+    const Json hostThere = guestReportPlayer(seen, 1);
+    const Json meThere = guestReportPlayer(seen, me->playerColor());
+    ASSERT_FALSE(hostThere.is_null());
+    ASSERT_FALSE(meThere.is_null());
+    EXPECT_FLOAT_EQ(hostThere["health"].get<float>(), hostHurt) << "the host's player on the host and here";
+    EXPECT_FLOAT_EQ(meThere["health"].get<float>(), meBefore) << "this guest's player on the host and here";
+
+    // The host's player shoots back.
+    writeFile(shootFile(), "shoot\n");
+    ASSERT_TRUE(runFramesUntil([&] { return me->health < meBefore; }, wallClockLimit(30s)))
+        << "this guest's player stays at " << me->health;
+    EXPECT_TRUE(games.logShows("host", "Hit player 2", 10s)) << "the host learns what its shot did";
+    settle(host, me);
+    const float meHurt = me->health;
+    EXPECT_LT(meHurt, meBefore);
+
+    writeFile(doneFile("host"), "done\n");
+    ASSERT_TRUE(games.wait("host", 30s));
+    const Json last = games.report("host");
+    const Json hostAtEnd = guestReportPlayer(last, 1);
+    const Json meAtEnd = guestReportPlayer(last, me->playerColor());
+    ASSERT_FALSE(hostAtEnd.is_null());
+    ASSERT_FALSE(meAtEnd.is_null());
+    EXPECT_FLOAT_EQ(meAtEnd["health"].get<float>(), meHurt) << "this guest's player on the host and here";
+    EXPECT_FLOAT_EQ(hostAtEnd["health"].get<float>(), host->health) << "the host's player on the host and here";
+    EXPECT_EQ(last["errors"], 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
