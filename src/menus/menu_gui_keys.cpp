@@ -30,10 +30,18 @@ bool shown(const Ref<Node>& node) {
     return node && node->activeInHierarchy();
 }
 
-/// The keyboard's binding window, open with no row waiting for a key.
-bool keyboardWindowIdle(const MenuGUI& menu) {
-    const Ref<ControlMapper> window = componentOf<ControlMapper>(menu.controlMapper);
+/// A binding window, open with no row waiting for its key or button.
+bool bindingWindowIdle(const Ref<Node>& mapper) {
+    const Ref<ControlMapper> window = componentOf<ControlMapper>(mapper);
     return window && window->isOpen() && !window->waitingRow;
+}
+
+bool bindingWindowWaits(const Ref<Node>& canvas, const Ref<Node>& mapper) {
+    return shown(canvas) && !bindingWindowIdle(mapper);
+}
+
+bool isBindingWindow(const MenuGUI& menu, const Ref<Node>& popup) {
+    return popup && (popup == menu.controlMapperCanvas || popup == menu.controlMapper2Canvas);
 }
 
 bool keyboardDrives(const MenuGUI& menu) {
@@ -45,13 +53,13 @@ bool keyboardDrives(const MenuGUI& menu) {
     const bool firstSelects = shown(menu.firstGraphicsSelect) || shown(menu.firstControllerSelect);
     const bool logoPlaying = menu.logoMenu && !menu.logoMenu->finishedAnimation && !firstSelects;
     return !(black || logoPlaying || shown(menu.screenBlocker) || shown(menu.feedbackFormGo) ||
-             (shown(menu.controlMapperCanvas) && !keyboardWindowIdle(menu)) || shown(menu.controlMapper2Canvas) ||
-             menu.controlMapperJustClosed || menu.genericJustClosed || menu.accessingVirtualKeyboard ||
-             menu.changingKey);
+             bindingWindowWaits(menu.controlMapperCanvas, menu.controlMapper) ||
+             bindingWindowWaits(menu.controlMapper2Canvas, menu.controlMapper2) || menu.controlMapperJustClosed ||
+             menu.genericJustClosed || menu.accessingVirtualKeyboard || menu.changingKey);
 }
 
-/// The popup that holds the keys while it is up, if one is. The keyboard's binding window is one while no row waits
-/// for its key.
+/// The popup that holds the keys while it is up, if one is. A binding window is one while no row waits for its key
+/// or button: a keyboard player steps about the pads' window too, to choose the player or press Done.
 Ref<Node> openPopup(const MenuGUI& menu) {
     if (YesNoPopup::showing()) {
         return YesNoPopup::Instance->node();
@@ -62,8 +70,10 @@ Ref<Node> openPopup(const MenuGUI& menu) {
     if (shown(menu.yesNoScreen)) {
         return menu.yesNoScreen;
     }
-    if (shown(menu.controlMapperCanvas)) {
-        return menu.controlMapperCanvas;
+    for (const Ref<Node>& window : {menu.controlMapperCanvas, menu.controlMapper2Canvas}) {
+        if (shown(window)) {
+            return window;
+        }
     }
     return shown(menu.notification) ? menu.notification : Ref<Node>();
 }
@@ -130,7 +140,7 @@ void MenuGUI::keyboardNavigation() {
     if (popup && !(curSelected && curSelected->node()->isChildOf(popup))) {
         // The binding window opens over the page that was selected: an arrow starts at its first row.
         const bool arrow = std::ranges::any_of(kSteps, [](const Step& step) { return Input::keyDown(step.key); });
-        if (popup == controlMapperCanvas && arrow) {
+        if (isBindingWindow(*this, popup) && arrow) {
             if (const Ref<Selectable> first = firstUsableControl(popup)) {
                 setCurrentSelect(first);
                 engine::UiEvents::select(first->node());
@@ -161,7 +171,7 @@ void MenuGUI::keyboardNavigation() {
             bringIntoView(next);
             showHelpOfSelection();
             // The binding window's rows are plain buttons, which show the selection of the event system.
-            if (popup == controlMapperCanvas) {
+            if (isBindingWindow(*this, popup)) {
                 engine::UiEvents::select(next->node());
             }
         }

@@ -539,6 +539,7 @@ void titleAndHelpLines(const Widget& panel, Vec2 size) {
         .size({size.x - 40, options::kHintLineHeight})
         .at(Align::Bottom, {0, options::kHintLineLift})
         .align(Align::Center)
+        .bestFit(options::kHintLeastTextSize)
         .outlined();
 }
 

@@ -107,6 +107,13 @@ bool changes(T& applied, const T& wish) {
 
 }  // namespace
 
+WindowOptions withRememberedShape(WindowOptions options) {
+    options.width = std::max(prefs::getInt(Screen::kWidthPreference, options.width), kSmallestWindow.width);
+    options.height = std::max(prefs::getInt(Screen::kHeightPreference, options.height), kSmallestWindow.height);
+    options.fullScreen = prefs::getInt(Screen::kFullScreenPreference, options.fullScreen ? 1 : 0) != 0;
+    return options;
+}
+
 struct GameWindow::Parts {
     explicit Parts(const WindowOptions& options)
         : window(createWindow(options), SDL_DestroyWindow), device(window.get()), size{options.width, options.height} {}
@@ -149,10 +156,11 @@ struct GameWindow::Parts {
     bool textEntry = true;
 };
 
-GameWindow::GameWindow(const WindowOptions& options) {
+GameWindow::GameWindow(const WindowOptions& wished) {
     if (openWindow != nullptr) {
         fail("There is a window already");
     }
+    const WindowOptions options = withRememberedShape(wished);
     parts_ = std::make_unique<Parts>(options);
     openWindow = this;
     Screen::setResolution(options.width, options.height, options.fullScreen);

@@ -20,6 +20,9 @@ struct WindowOptions {
     bool sound = true;
 };
 
+/// The options with the size and the full-screen state that the game last asked for, where it has asked.
+WindowOptions withRememberedShape(WindowOptions options);
+
 class GameWindow {
 public:
     /// Throws when no window can be opened.

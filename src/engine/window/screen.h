@@ -53,6 +53,11 @@ public:
     }
     /// The preference under which the display to open on at start-up is kept.
     static constexpr const char* kMonitorPreference = "ScreenMonitor";
+    /// The preferences under which the size and the full-screen state that the game last asked for are kept, so that
+    /// the window opens with them at the next start.
+    static constexpr const char* kWidthPreference = "ScreenWidth";
+    static constexpr const char* kHeightPreference = "ScreenHeight";
+    static constexpr const char* kFullScreenPreference = "ScreenFullScreen";
 
 private:
     friend class GameWindow;

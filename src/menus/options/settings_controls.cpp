@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "hud/main_gui.h"
@@ -15,6 +16,7 @@
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_steps.h"
 #include "menus/menu_template.h"
 #include "menus/options/control_mapper.h"
 #include "menus/options/settings_panel.h"
@@ -321,6 +323,10 @@ void arrangePlayerList(const MenuGUI& menu) {
         return;
     }
     pressButton(button(1));
+    // The buttons move once: player 1's is hidden from then on, and each later opening finds the places taken.
+    if (!button(0) || !button(0)->activeSelf()) {
+        return;
+    }
     setActiveIfPresent(button(0), false);
     for (int player = 3; player >= 1; --player) {
         const Ref<Node> moving = button(player);
@@ -750,6 +756,14 @@ void MenuGUI::OpenControlSetup3() {
         translatedControlMapper2 = true;
     }
     arrangePlayerList(*this);
+    // The window lit its first button before the list hid player 1's, and no step leads on from a hidden one.
+    const Ref<Node> lit = engine::UiEvents::selected();
+    if (lit && lit->isChildOf(controlMapper2Canvas) && !lit->activeInHierarchy()) {
+        if (const Ref<Selectable> first = firstUsableControl(controlMapper2Canvas)) {
+            engine::UiEvents::select(first->node());
+            setCurrentSelect(first);
+        }
+    }
     if (gc->consoleVersion) {
         const Ref<Node> group = controllerButtons(controlMapper2);
         for (const char* name : {"AssignControllerButton", "CalibrateButton", "RemoveButton"}) {

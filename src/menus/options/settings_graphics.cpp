@@ -195,6 +195,10 @@ void MenuGUI::SetFullScreenText() {
 
 void MenuGUI::SetResolution(int width, int height, bool fullScreen) {
     Screen::setResolution(width, height, fullScreen);
+    // The next start opens the window so again, as it opens on the display chosen last.
+    prefs::setInt(Screen::kWidthPreference, width);
+    prefs::setInt(Screen::kHeightPreference, height);
+    prefs::setInt(Screen::kFullScreenPreference, fullScreen ? 1 : 0);
     // The window's new size and place leave the pointer's last known spot meaningless until it moves again, and the
     // row it would seem to lie over is not the one that Return presses.
     engine::UiEvents::setMouseAside();

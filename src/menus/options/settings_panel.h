@@ -33,6 +33,8 @@ inline constexpr Insets kSettingsList{20, 125, 20, 80};
 /// near the bottom of the screen for a line under it to be seen.
 inline constexpr float kHintLineLift = 20;
 inline constexpr float kHintLineHeight = 36;
+/// A long hint shrinks to stay on its one line, which has no room for a second above the frame.
+inline constexpr float kHintLeastTextSize = 18;
 /// A row with a value keeps its caption to the left of the value.
 inline constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
 

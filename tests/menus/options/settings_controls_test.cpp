@@ -1,5 +1,7 @@
 // The control setup panel: its cycles, player 1's switch between keyboard and pad with the pad list that follows it,
 // the key-binding windows, the reloads that its close asks for, and the old key list's prompts.
+#include <functional>
+
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -252,6 +254,69 @@ TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndS
     EXPECT_EQ(selected(), "ControlSetupButton");
     EXPECT_EQ(session().quitToMainMenuReason, "ChangeButtonImages");
     ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
+}
+
+TEST_F(SettingsControlsTest, OpenedAgainThePadWindowKeepsEachPlayersButtonInAPlaceOfItsOwn) {
+    startOnTitle();
+    openControls();
+    const auto place = [](int player) {
+        return part(menu().controlMapper2, fmt::format("Player{}Button", player))->localPosition();
+    };
+    const Vec3 firstPlace = place(0);
+    const Vec3 lastPlace = place(2);
+    for (int opening = 1; opening <= 3; ++opening) {
+        press("ControlSetup3Button");
+        ASSERT_TRUE(menu().controlMapper2Canvas->activeSelf()) << opening;
+        EXPECT_EQ(place(1), firstPlace) << "opening " << opening;
+        EXPECT_EQ(place(3), lastPlace) << "opening " << opening;
+        EXPECT_NE(place(1), place(2)) << "opening " << opening << ": player 2's button lies under player 3's";
+        EXPECT_NE(place(2), place(3)) << "opening " << opening;
+        menu().CloseControlSetup3();
+    }
+}
+
+TEST_F(SettingsControlsTest, AKeyboardPlayerStepsAboutThePadWindowChoosesAPlayerAndLeavesByDone) {
+    startOnTitle();
+    openControls();
+    press("ControlSetup3Button");
+    const Ref<Node> canvas = menu().controlMapper2Canvas;
+    ASSERT_TRUE(canvas->activeSelf());
+    const Ref<ControlMapper> window = menu().controlMapper2->get<ControlMapper>();
+    const auto lit = [&] {
+        const Ref<Node> chosen = engine::UiEvents::selected();
+        return chosen && chosen->isChildOf(canvas) && chosen->activeInHierarchy() ? chosen->name : std::string();
+    };
+    const auto stepUntil = [&](Key key, const std::function<bool(const std::string&)>& found) {
+        for (int step = 0; step < 40 && !found(lit()); ++step) {
+            tap(key);
+        }
+        return lit();
+    };
+    const std::string first = lit();
+    EXPECT_NE(first, "") << "the window opens with a shown button lit";
+    tap(Key::RightArrow);
+    EXPECT_NE(lit(), "") << "the arrows step from button to button";
+    EXPECT_NE(lit(), first);
+    EXPECT_EQ(menu().curSelected->state(), engine::WidgetState::Selected) << "the selected button is lit";
+    ASSERT_EQ(stepUntil(Key::RightArrow, [](const std::string& name) { return name == "Player3Button"; }),
+              "Player3Button");
+    tap(Key::Return);
+    EXPECT_EQ(window->editedPlayer, 3) << "Return chose player 4";
+    const std::string row = stepUntil(
+        Key::DownArrow, [](const std::string& name) { return name.find("InputGridButton") != std::string::npos; });
+    ASSERT_NE(row.find("InputGridButton"), std::string::npos) << row;
+    tap(Key::Return);
+    EXPECT_TRUE(window->waitingRow) << "the row waits for the pad's button";
+    tap(Key::DownArrow);
+    EXPECT_EQ(lit(), row) << "the arrows wait with it";
+    tap(Key::Escape);
+    EXPECT_FALSE(window->waitingRow);
+    EXPECT_TRUE(canvas->activeSelf()) << "Escape gave up the wait only";
+    ASSERT_EQ(stepUntil(Key::DownArrow, [](const std::string& name) { return name == "DoneButton"; }), "DoneButton");
+    tap(Key::Return);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_TRUE(menu().controlSetup->activeSelf());
+    EXPECT_EQ(selected(), "ControlSetup3Button");
 }
 
 TEST_F(SettingsControlsTest, APadAloneWalksEitherBindingWindowAndLeavesItWithCancelExceptWhileARowWaitsForAButton) {

@@ -49,6 +49,42 @@ protected:
     }
 };
 
+TEST_F(SettingsGameplayTest, EveryRowsHintStaysOnTheOneLineThatThePanelHasForIt) {
+    startOnTitle();
+    press("SettingsButton");
+    const struct {
+        const char* hubRow;
+        Ref<Node> MenuGUI::* panel;
+        Ref<Node> MenuGUI::* content;
+    } panels[] = {
+        {"GameplayButton", &MenuGUI::settingsGameplay, &MenuGUI::settingsGameplayContent},
+        {"GraphicsButton", &MenuGUI::settingsGraphics, &MenuGUI::settingsGraphicsContent},
+        {"AudioButton", &MenuGUI::settingsAudio, &MenuGUI::settingsAudioContent},
+        {"ControlSetupButton", &MenuGUI::controlSetup, &MenuGUI::controlSetupContent},
+        {"TwitchButton", &MenuGUI::settingsTwitch, &MenuGUI::settingsTwitchContent},
+        {"LanguagesButton", &MenuGUI::settingsLanguages, &MenuGUI::settingsLanguagesContent},
+    };
+    int hints = 0;
+    for (const auto& entry : panels) {
+        press(entry.hubRow);
+        const Ref<Node> panel = menu().*entry.panel;
+        ASSERT_TRUE(panel->activeSelf()) << entry.hubRow;
+        const Ref<Label> line = part(panel, "InstructionText")->get<Label>();
+        for (const Ref<Selectable>& row : (menu().*entry.content)->getAllInChildren<Selectable>()) {
+            menu().MousedOverInstructionText(row->node()->name);
+            if (line->text.empty()) {
+                continue;
+            }
+            ++hints;
+            EXPECT_EQ(line->lineCount(), 1) << row->node()->name << ": " << line->text;
+            EXPECT_LE(line->shownSize().y, line->node()->get<RectNode>()->height()) << row->node()->name;
+        }
+        menu().CloseCurrentMenu();
+        ASSERT_FALSE(panel->activeSelf()) << entry.hubRow;
+    }
+    EXPECT_GT(hints, 30) << "the rows told what they do";
+}
+
 TEST_F(SettingsGameplayTest, TheRowUnderThePointerTellsWhatItDoesInALineInsideThePanel) {
     startOnTitle();
     openGameplay();

@@ -6,6 +6,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/window/game_window.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
@@ -64,6 +65,25 @@ TEST_F(SettingsGraphicsTest, ClosingAppliesTheChosenSizeAndFullScreen) {
     EXPECT_EQ(Screen::width(), 1024);
     EXPECT_EQ(Screen::height(), 768);
     EXPECT_EQ(Screen::fullScreen, !wasFull);
+}
+
+TEST_F(SettingsGraphicsTest, TheNextStartOpensTheWindowAtTheSizeAndFullScreenStateAppliedLast) {
+    startOnTitle();
+    const engine::WindowOptions untouched =
+        engine::withRememberedShape({.width = 1280, .height = 720, .fullScreen = false});
+    EXPECT_EQ(untouched.width, 1280) << "nothing asked for yet";
+    EXPECT_EQ(untouched.height, 720);
+    EXPECT_FALSE(untouched.fullScreen);
+    Screen::resolutions = {{Screen::width(), Screen::height()}, {1024, 768}};
+    openGraphics();
+    press("ResolutionButton");
+    const bool full = !session().fullScreen;
+    press("FullScreenButton");
+    press("DoneButtonGraphics");
+    const engine::WindowOptions next = engine::withRememberedShape({.width = 1280, .height = 720, .fullScreen = !full});
+    EXPECT_EQ(next.width, 1024);
+    EXPECT_EQ(next.height, 768);
+    EXPECT_EQ(next.fullScreen, full);
 }
 
 TEST_F(SettingsGraphicsTest, AStoredChoiceBeyondTheListShowsTheScreenAndAppliesNothing) {
