@@ -578,7 +578,15 @@ void buildWorkshop(Widget root, Ref<LevelEditor> editor) {
     body.label("WorkshopContentDescriptionCaption", "xDescription").fontSize(kSmallText);
     body.inputField("WorkshopContentDescription").height(kRowHeight * 2).get<InputField>()->multiLine = true;
     body.toggle("WorkshopPublishAsNew", "WorkshopPublishAsNew");
-    body.group("WorkshopContentImage").height(kRowHeight * 2).label("Text", "-").fontSize(kSmallText).dim();
+    // The hint names the folder for the preview picture; it reads across the panel, a long path shrinking to fit.
+    body.group("WorkshopContentImage")
+        .height(kRowHeight * 2)
+        .label("Text", "-")
+        .fill()
+        .fontSize(kSmallText)
+        .bestFit()
+        .align(Align::TopLeft)
+        .dim();
     body.spacer();
     const Widget buttons = body.row("Buttons");
     buttons.button("CloseButton", "Close", call(editor, &LevelEditor::CloseWorkshopSubmission)).weight();

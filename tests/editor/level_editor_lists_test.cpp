@@ -357,6 +357,19 @@ TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     ASSERT_TRUE(asNew);
     EXPECT_TRUE(asNew->isOn());
     EXPECT_FALSE(asNew->interactable);
+    // Where the preview picture goes reads across the panel, under the toggle and above the buttons.
+    runFrames(2);
+    const Ref<Node> hint = findBelow(editor->workshopSubmission, "WorkshopContentImage");
+    const Ref<Label> hintText = componentOf<Label>(findBelow(hint, "Text"));
+    const Rect hintBox = componentOf<RectNode>(hintText->node())->screenRect();
+    EXPECT_TRUE(hintBox.overlaps(componentOf<RectNode>(hint)->screenRect()));
+    EXPECT_LE(hintText->lineCount(), 2) << "the caption and the folder each on a line of their own";
+    for (const char* neighbour : {"WorkshopPublishAsNew", "Buttons"}) {
+        const Rect box = componentOf<RectNode>(findBelow(editor->workshopSubmission, neighbour))->screenRect();
+        EXPECT_FALSE(hintBox.overlaps(box)) << neighbour;
+    }
+    EXPECT_GE(hintBox.width,
+              componentOf<RectNode>(findBelow(editor->workshopSubmission, "Buttons"))->screenRect().width);
     editor->SubmitWorkshopContent();
     EXPECT_EQ(editor->notificationText->text, interface("NeedWorkshopContentName"));
     EXPECT_FALSE(editor->submittingWorkshopContent);
