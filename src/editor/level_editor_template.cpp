@@ -578,7 +578,15 @@ void buildWorkshop(Widget root, Ref<LevelEditor> editor) {
     body.label("WorkshopContentDescriptionCaption", "xDescription").fontSize(kSmallText);
     body.inputField("WorkshopContentDescription").height(kRowHeight * 2).get<InputField>()->multiLine = true;
     body.toggle("WorkshopPublishAsNew", "WorkshopPublishAsNew");
-    body.group("WorkshopContentImage").height(kRowHeight * 2).label("Text", "-").fontSize(kSmallText).dim();
+    // The hint names the folder for the preview picture; it reads across the panel, a long path shrinking to fit.
+    body.group("WorkshopContentImage")
+        .height(kRowHeight * 2)
+        .label("Text", "-")
+        .fill()
+        .fontSize(kSmallText)
+        .bestFit()
+        .align(Align::TopLeft)
+        .dim();
     body.spacer();
     const Widget buttons = body.row("Buttons");
     buttons.button("CloseButton", "Close", call(editor, &LevelEditor::CloseWorkshopSubmission)).weight();
@@ -601,13 +609,18 @@ void buildLoadWindow(Widget root, Ref<LevelEditor> editor) {
     controller->myScroller = list.get<RecyclingList>();
     controller->cellTemplate = &kScrollingMenuRow;
     controller->phoneCellTemplate = &kScrollingMenuRowPhone;
-    // The details stand above the chunk's map, and their lines start at the top however few they are.
+    // The details stand above the chunk's map, and their lines start at the top however few they are. The picture,
+    // or a light's colour in its place, has the top right corner; the lines keep clear of it as they wrap.
+    constexpr float kDetailsPicture = 96;
     const Widget details = window.panel("Details", {620, 420}).at(Align::TopRight, {-theme::kGap, -80});
-    const Widget column = details.column("Column").padding({theme::kGap});
+    const Widget column =
+        details.column("Column").padding({theme::kGap, theme::kGap, kDetailsPicture + 2 * theme::kGap, theme::kGap});
     column.heading("DetailsTitle");
     column.label("DetailsText").fontSize(kSmallText).weight().align(Align::TopLeft);
-    details.image("DetailsImage", nullptr, {96, 96}).at(Align::TopRight, {-theme::kGap, -theme::kGap});
-    details.image("ColorImage", nullptr, {32, 32}).at(Align::TopLeft, {theme::kGap, -theme::kGap});
+    for (const char* picture : {"DetailsImage", "ColorImage"}) {
+        details.image(picture, nullptr, {kDetailsPicture, kDetailsPicture})
+            .at(Align::TopRight, {-theme::kGap, -theme::kGap});
+    }
     previewBox(window, {300, 300}).at(Align::BottomRight, {-170, 90});
     window.button("LoadChunkCancelButton", "Cancel", call(editor, &LevelEditor::PressedCancelLoad))
         .size({200, 48})

@@ -140,6 +140,23 @@ TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
         runFrames(2);
         editor->ShowDetails(view->cellAt(index).as<ButtonHelper>());
     };
+    // The lines wrap clear of the picture or colour in the corner, however long they run.
+    const auto keepsClearOfTheCorner = [&](const Ref<Image>& corner, std::string_view key) {
+        const Rect cornerBox = componentOf<RectNode>(corner->node())->screenRect();
+        for (const Ref<Label>& text : {editor->detailsTextTitleLoad, editor->detailsTextDescriptionLoad}) {
+            const Rect textBox = componentOf<RectNode>(text->node())->screenRect();
+            EXPECT_FALSE(cornerBox.overlaps(textBox)) << key << ": " << text->node()->name;
+        }
+    };
+    editor->PressedLoadItems();
+    runFrames(2);
+    hover("AmmoStealer");
+    ASSERT_TRUE(editor->detailsTextImageLoad->enabled());
+    ASSERT_GT(editor->detailsTextDescriptionLoad->lineCount(), 1);
+    keepsClearOfTheCorner(editor->detailsTextImageLoad, "AmmoStealer");
+
+    editor->PressedLoadAgents();
+    runFrames(2);
     hover("Cop");
     EXPECT_EQ(editor->detailsTextTitleLoad->text, gc->nameDB->GetName("Cop", "Agent"));
     EXPECT_EQ(editor->detailsTextImageLoad->sprite, gc->gameResources->bodyDic["CopS"]);
@@ -153,6 +170,7 @@ TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
     hover("RedLight");
     EXPECT_TRUE(editor->detailsTextImageColor->enabled());
     EXPECT_FALSE(editor->detailsTextImageLoad->enabled());
+    keepsClearOfTheCorner(editor->detailsTextImageColor, "RedLight");
 
     writeChunk("Shed");
     editor->PressedLoad();
@@ -339,6 +357,19 @@ TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     ASSERT_TRUE(asNew);
     EXPECT_TRUE(asNew->isOn());
     EXPECT_FALSE(asNew->interactable);
+    // Where the preview picture goes reads across the panel, under the toggle and above the buttons.
+    runFrames(2);
+    const Ref<Node> hint = findBelow(editor->workshopSubmission, "WorkshopContentImage");
+    const Ref<Label> hintText = componentOf<Label>(findBelow(hint, "Text"));
+    const Rect hintBox = componentOf<RectNode>(hintText->node())->screenRect();
+    EXPECT_TRUE(hintBox.overlaps(componentOf<RectNode>(hint)->screenRect()));
+    EXPECT_LE(hintText->lineCount(), 2) << "the caption and the folder each on a line of their own";
+    for (const char* neighbour : {"WorkshopPublishAsNew", "Buttons"}) {
+        const Rect box = componentOf<RectNode>(findBelow(editor->workshopSubmission, neighbour))->screenRect();
+        EXPECT_FALSE(hintBox.overlaps(box)) << neighbour;
+    }
+    EXPECT_GE(hintBox.width,
+              componentOf<RectNode>(findBelow(editor->workshopSubmission, "Buttons"))->screenRect().width);
     editor->SubmitWorkshopContent();
     EXPECT_EQ(editor->notificationText->text, interface("NeedWorkshopContentName"));
     EXPECT_FALSE(editor->submittingWorkshopContent);

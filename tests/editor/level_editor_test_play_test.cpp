@@ -1,5 +1,6 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
 #include "level/load_level.h"
@@ -45,6 +46,46 @@ TEST_F(LevelEditorTestPlay, AnUnnamedChunkPlaysAsTestingAndTheEditorComesBackWit
     EXPECT_TRUE(cell(editor->wallTiles, 5, 5)->tileFilled);
     EXPECT_EQ(cell(editor->wallTiles, 5, 5)->tileName(), "Wood");
     EXPECT_FALSE(gc->playerAgent->node()->activeSelf());
+}
+
+/// The phone's editor opened as `--editor` opens it.
+class PhoneLevelEditorTestPlay : public LevelEditorTest {
+protected:
+    void SetUp() override {
+        startGame({.edition = Edition::Phone, .editor = true});
+        editor = gc->levelEditor;
+        runFrames(2);
+    }
+
+    /// Whether the fingers have a stick to walk with and buttons to fight with.
+    static bool touchControlsShown() {
+        const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+        bool shown = touch && touch->_ui_left_area->activeInHierarchy() && touch->_ui_right_area->activeInHierarchy();
+        for (const Ref<Node>& area : touch->_ui_gameplay_areas) {
+            shown = shown && area->activeInHierarchy();
+        }
+        return shown;
+    }
+};
+
+/// A phone has no keys: what the editor made is played with the touch controls, and they step aside again for the
+/// editor when the test ends.
+TEST_F(PhoneLevelEditorTestPlay, ATestPlayHasTheTouchControlsAndTheEditorPutsThemAway) {
+    newChunk("0");
+    runFrames(30);
+    ASSERT_TRUE(MobileControllerManager::Instance());
+    EXPECT_FALSE(touchControlsShown());
+    editor->testingCharacter = "None";
+    editor->PressedPlayButton();
+    ASSERT_TRUE(runUntil([] { return !gc->loadComplete; }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete; }, 60s));
+    EXPECT_TRUE(runUntil([] { return touchControlsShown(); }, 5s));
+
+    editor->ReturnToLevelEditor();
+    ASSERT_TRUE(runUntil([] { return !gc->loadComplete; }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete; }, 60s));
+    runFrames(30);
+    EXPECT_FALSE(touchControlsShown());
 }
 
 TEST_F(LevelEditorTestPlay, ACampaignWithoutFloorsIsNotPlayedAndChangesNothingButThePackFlags) {

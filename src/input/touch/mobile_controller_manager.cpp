@@ -252,8 +252,10 @@ void MobileControllerManager::FakeEnterSlot() {
 
 // Settings
 
+/// The editor stays open for the whole of a test play of what it made, but the test is played: on the floor it builds,
+/// the controls are those of any floor.
 bool MobileControllerManager::isEditing() const {
-    return gc && gc->sessionDataBig && gc->sessionDataBig->levelEditing;
+    return gc && gc->sessionDataBig && gc->sessionDataBig->levelEditing && !gc->wasLevelEditing;
 }
 
 bool MobileControllerManager::DraggableLeftStick() const {
