@@ -20,6 +20,7 @@
 #include "support/wall_clock.h"
 #include "weapons/bullet.h"
 #include "weapons/gun.h"
+#include "weapons/melee.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -166,6 +167,63 @@ TEST_F(PlayerBlowProcess, AGuestsShotHurtsTheHostsPlayerAndTheHostsShotBackHurts
     ASSERT_FALSE(meAtEnd.is_null());
     EXPECT_FLOAT_EQ(meAtEnd["health"].get<float>(), meHurt) << "this guest's player on the host and here";
     EXPECT_FLOAT_EQ(hostAtEnd["health"].get<float>(), host->health) << "the host's player on the host and here";
+    EXPECT_EQ(last["errors"], 0);
+}
+
+// A blow by hand is the host's to judge where the host's player is hit: the host sees this guest's swing on its copy
+// of this guest's player, and its player takes the blow there when the swing reaches it.
+TEST_F(PlayerBlowProcess, AGuestsBatBlowHurtsTheHostsPlayerAlikeOnBothPeers) {
+    const Ref<Agent> host = hostPlayer();
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(runFramesUntil([&] { return host->health > 0; }, wallClockLimit(5s)));
+    const float hostBefore = host->health;
+    const float meBefore = me->health;
+    me->inventory->DestroyAllItems();
+    const Shared<InvItem> bat = give(me, "BaseballBat", 200);
+    me->inventory->EquipWeapon(bat, false);
+    runFrames(2);
+    // The player steps beside the host's and stands still long enough for the host's copy of it to arrive there,
+    // then swings, as a player who walks up to another does.
+    constexpr int kStepAndSwing = 60;
+    constexpr int kSwingAt = 45;
+    int frame = 0;
+    int swings = 0;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            if (host->currentHealth() < hostBefore) {
+                return true;
+            }
+            const int step = frame++ % kStepAndSwing;
+            const Vec2 at = host->tr->position().xy();
+            if (step == 0) {
+                place(me, at - Vec2(0.7F, 0));
+            } else if (step == kSwingAt && !me->melee->attackAnimPlaying) {
+                me->tr->setRotation(0);
+                me->melee->meleeContainerTr->setRotation(0);
+                me->weaponCooldown = 0;
+                me->melee->Attack(host);
+                ++swings;
+            }
+            return false;
+        },
+        wallClockLimit(20s)))
+        << swings << " swings; the host's player stays at " << host->currentHealth() << ", the bat at "
+        << bat->invItemCount;
+    me->inventory->EquipWeapon(me->inventory->fist, false);
+    settle(host, me);
+    EXPECT_LT(host->health, hostBefore);
+    EXPECT_LT(bat->invItemCount, 200) << "the blow wore the bat";
+
+    writeFile(doneFile("host"), "done\n");
+    ASSERT_TRUE(games.wait("host", 30s));
+    const Json last = games.report("host");
+    const Json hostThere = guestReportPlayer(last, 1);
+    const Json meThere = guestReportPlayer(last, me->playerColor());
+    ASSERT_FALSE(hostThere.is_null());
+    ASSERT_FALSE(meThere.is_null());
+    EXPECT_FLOAT_EQ(hostThere["health"].get<float>(), host->health) << "the host's player on the host and here";
+    EXPECT_FLOAT_EQ(meThere["health"].get<float>(), me->health) << "this guest's player on the host and here";
+    EXPECT_FLOAT_EQ(me->health, meBefore);
     EXPECT_EQ(last["errors"], 0);
 }
 
