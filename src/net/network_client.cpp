@@ -1,6 +1,7 @@
 #include "net/network_client.h"
 
 #include "core/game_controller.h"
+#include "engine/scene/frame.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -27,6 +28,9 @@ List<netSession::CopyRecord> lastCopies;
 /// The player object that the server named before its copy came.
 std::uint32_t pendingOwner = 0;
 double lastOwnTransformSend = -1.0e9;
+/// The real clock starts again from nought with the engine, and a send time kept from before would hold back every
+/// place of the next game's player until the clock had caught up with it.
+const PhaseHook kForgetLastSend(Phase::Reset, [] { lastOwnTransformSend = -1.0e9; });
 
 bool onHost() {
     const Shared<NetworkConnection> connection = netSession::clientConnection();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_controller.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
@@ -47,6 +48,8 @@ struct DueChange {
 };
 std::uint32_t nextNetId = 1;
 double lastTransformSend = -1.0e9;
+/// As a client's own send time: the real clock restarts with the engine.
+const PhaseHook kForgetLastSend(Phase::Reset, [] { lastTransformSend = -1.0e9; });
 
 Ref<NetworkIdentity> identityOf(const Ref<Node>& object) {
     const Ref<NetworkIdentity> identity = object ? object->get<NetworkIdentity>() : Ref<NetworkIdentity>();

@@ -28,6 +28,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/screens/fader.h"
 #include "net/host_process_fixture.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
 #include "net/wall_tiles.h"
@@ -635,6 +636,28 @@ protected:
         }
         return found;
     }
+
+    /// Puts this guest's player behind the target, facing the pit.
+    void standBehind(const Ref<Agent>& target, Vec2 edge) {
+        const Vec2 at = target->tr->position().xy();
+        const Vec2 toPit = (edge - at).normalized();
+        const float angle = std::atan2(toPit.y, toPit.x) * 57.29578F;
+        place(me, at - toPit * 0.7F);
+        me->tr->setRotation(angle);
+        me->melee->meleeContainerTr->setRotation(angle);
+    }
+
+    /// Waits until this guest's player has been sent where it stands now, to a host that takes its places. The host
+    /// strikes with its own copy of the player, which stays where the host last had it; and it takes no place before
+    /// it has the player's ready call, which goes out as the floor opens here.
+    bool placeSent() {
+        return runFramesUntil(
+            [&] {
+                return me->objectMult->gotPlayerReady &&
+                       me->networkIdentity->sentPosition.xy() == me->node()->position().xy();
+            },
+            wallClockLimit(10s));
+    }
 };
 
 /// This guest's fists knock a person at a pit's edge in, a blow at a time from the side away from the pit: the host
@@ -654,6 +677,12 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
     me->statusEffects->AddTrait("AttacksOneDamage");
     runFrames(2);
 
+    // The player comes from across the floor: the first blow waits until the host takes its places and this one has
+    // gone to it.
+    ASSERT_TRUE(runFramesUntil([&] { return me->objectMult->gotPlayerReady; }, wallClockLimit(10s)));
+    standBehind(target, edge);
+    ASSERT_TRUE(placeSent());
+
     int frame = 0;
     ASSERT_TRUE(runFramesUntil(
         [&] {
@@ -662,12 +691,7 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
             }
             // One blow, then time for the knock to carry the person on.
             if (frame++ % 60 == 0 && !me->melee->attackAnimPlaying) {
-                const Vec2 at = target->tr->position().xy();
-                const Vec2 toPit = (edge - at).normalized();
-                const float angle = std::atan2(toPit.y, toPit.x) * 57.29578F;
-                place(me, at - toPit * 0.7F);
-                me->tr->setRotation(angle);
-                me->melee->meleeContainerTr->setRotation(angle);
+                standBehind(target, edge);
                 me->weaponCooldown = 0;
                 me->melee->Attack(target);
             }

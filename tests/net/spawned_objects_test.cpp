@@ -10,6 +10,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/net/transport.h"
+#include "engine/scene/frame.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/network_connection.h"
@@ -189,6 +190,33 @@ TEST_F(SpawnedObjectsTest, APersonWhomNoRemotePlayerIsNearIsPlacedOnceASecondAnd
     EXPECT_GE(placed[person], 2);
     EXPECT_LE(placed[person], 5);
     EXPECT_GT(placed[item], 3 * placed[person]) << "the item is placed on every pass of the server";
+}
+
+// The program's real clock starts again from nought with the next game: that game's places go out from its first
+// frames, whatever time the game before had reached.
+TEST_F(SpawnedObjectsTest, AGameStartedAfterALongOnePlacesItsThingsFromItsFirstFrames) {
+    const auto placesAnItem = [&] {
+        const Ref<Item> knife = spawnItem("Knife", at(-3));
+        NetworkServer::Spawn(knife->node());
+        const std::uint32_t item = knife->networkIdentity->netId;
+        bool placed = false;
+        readUntil([&](MessageKind kind,
+                      WireReader& body) { placed = placed || (kind == MessageKind::Transform && body.u32() == item); },
+                  [&] {
+                      knife->node()->setPosition(knife->node()->position() + Vec3{0.01f, 0, 0});
+                      return placed;
+                  },
+                  5s);
+        return placed;
+    };
+    ASSERT_TRUE(placesAnItem());
+    passRealTime(120);
+    ASSERT_TRUE(placesAnItem());
+
+    wire.reset();
+    restartProgram();
+    SetUp();
+    EXPECT_TRUE(placesAnItem());
 }
 
 TEST_F(SpawnedObjectsTest, AnItemBackInItsPoolLeavesTheNetworkAndItsNextUseIsSpawnedAfresh) {
