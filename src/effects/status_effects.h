@@ -18,6 +18,8 @@ struct AddEffectOptions {
     std::optional<std::uint32_t> cameFromClient;
     bool dontPrevent = false;  ///< passes the agent's `preventStatusEffects`
     int specificTime = -1;     ///< seconds, or -1 for the effect's usual duration
+    /// A hidden agent stays hidden: the effect is one it had before it hid, and this peer learns of it late.
+    bool keepHidden = false;
 };
 
 struct InflictEffectOptions {

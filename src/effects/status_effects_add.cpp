@@ -294,7 +294,7 @@ void StatusEffects::AddStatusEffect(std::string statusEffectName, AddEffectOptio
         options.specificTime != kNoSpecificTime ? options.specificTime : GetStatusEffectTime(statusEffectName);
     const bool unlimited = seconds == kNoTimeLimit;
     const int storedTime = unlimited ? 1 : seconds;
-    if (agent->oma->hidden()) {
+    if (agent->oma->hidden() && !options.keepHidden) {
         BecomeNotHidden();
     }
     if (options.showText) {

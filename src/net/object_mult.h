@@ -768,6 +768,15 @@ public:
     // The run's clocks on joining a floor
     void TargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime);
     void OnTargetRunClock(Shared<NetworkConnection> connection, float runTimeBefore, float floorTime);
+    // The effects that the floor's people have when a client joins it: one call for each person who has any, with the
+    // seconds left of each effect (9999 without limit) and the id of the agent that caused it (0 for none)
+    void SendStatusEffectsOnJoin(Shared<NetworkConnection> connection);
+    void TargetRetrieveStatusEffects(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                     List<std::string> statusEffectArray, List<int> timeArray,
+                                     List<std::uint32_t> causingAgentArray);
+    void OnTargetRetrieveStatusEffects(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                       List<std::string> statusEffectArray, List<int> timeArray,
+                                       List<std::uint32_t> causingAgentArray);
     // Missions on joining
     void TargetGotAllQuests(Shared<NetworkConnection> connection);
     void TargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType,

@@ -127,6 +127,13 @@ TEST_F(GameTest, AHiddenPlayerComesOutWhenItWalksAwayOrGainsAnEffectAndStaysInvi
     effects.BecomeHidden(bush);
     effects.AddStatusEffect("Fast");
     EXPECT_FALSE(player->oma->hidden());
+    // An effect that it had before it hid, learnt late by a peer that joins, leaves it hidden.
+    effects.BecomeHidden(bush);
+    effects.AddStatusEffect("Slow", {.showText = false, .keepHidden = true});
+    EXPECT_TRUE(effects.hasStatusEffect("Slow"));
+    EXPECT_TRUE(player->oma->hidden());
+    EXPECT_TRUE(player->invisible);
+    effects.BecomeNotHidden();
 
     effects.AddStatusEffect("InvisiblePermanent");
     effects.BecomeHidden(bush);

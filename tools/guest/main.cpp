@@ -20,6 +20,9 @@
 //                  password
 //   --unreliable-loss P  this game loses that share (0 to 1) of the unreliable packets that it sends, as a poor link
 //                  or a peer too busy to take them in does
+//   --give-effects A,B,...  a host, once its floor faded in, gives its own player the first of these status effects
+//                  and the floor's people the others, one each in turn, for two minutes or for good as the effect
+//                  has it; only then does it write its --port-file, so that a guest that waits for it joins after
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
 // A join that comes back to the menus before its floor fades in ends it at once, with status 1.
@@ -145,6 +148,7 @@ struct GuestOptions {
     bool endLevelTimer = false;
     float unreliableLoss = 0;
     std::string joinRoom;
+    List<std::string> giveEffects;
 };
 
 /// A file that a test writes when it wants something done: looked for every few frames, and due a few frames after it
@@ -303,6 +307,11 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
         ->option_text("0-1");
+    std::string giveEffects;
+    app.add_option("--give-effects", giveEffects,
+                   "A host, once its floor faded in, gives its own player the first of these status effects and the "
+                   "floor's people the others, one each, then writes its --port-file")
+        ->option_text("A,B,...");
     app.add_option(
            "--join-room", own.joinRoom,
            "Open the title and join the online room of that name from the list of rooms, as a player who "
@@ -331,8 +340,37 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     if (*exit) {
         own.toExit = static_cast<float>(toExit);
     }
+    for (const std::string& name : split(giveEffects, ',')) {
+        if (!name.empty()) {
+            own.giveEffects.add(name);
+        }
+    }
     arguments = List<std::string>(app.remaining());
     return own;
+}
+
+/// How long the effects given by --give-effects last, in seconds, unless they last for good.
+constexpr int kGivenEffectSeconds = 120;
+
+/// The host's own player takes the first effect, and each of the floor's people who have none yet one of the others.
+void giveEffects(const List<std::string>& names) {
+    if (names.empty() || !gc->playerAgent) {
+        return;
+    }
+    List<Ref<Agent>> takers{gc->playerAgent};
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->isPlayer == 0 && agent->objectNetID != 0 && !agent->dead() && !agent->objectAgent &&
+            !agent->oma->hidden() && agent->node()->activeInHierarchy() &&
+            agent->statusEffects->StatusEffectList.empty()) {
+            takers.add(agent);
+        }
+    }
+    for (int i = 0; i < names.size() && i < takers.size(); ++i) {
+        StatusEffects& effects = *takers[i]->statusEffects;
+        const int time = effects.GetStatusEffectTime(names[i]) == kNoTimeLimit ? -1 : kGivenEffectSeconds;
+        effects.AddStatusEffect(names[i], {.showText = false, .specificTime = time});
+        logInfo("Gave {} to {} #{}", names[i], takers[i]->agentName(), takers[i]->objectNetID);
+    }
 }
 
 /// How long a joining guest waited for its floor: from the server's acceptance of its identity to the loader's step
@@ -978,7 +1016,7 @@ int run(List<std::string> arguments) {
         join.watch();
         fades.watch();
         blasts.watch();
-        if (!portFile.empty() && netSession::serverPort() != 0) {
+        if (!portFile.empty() && netSession::serverPort() != 0 && (own.giveEffects.empty() || fadedIn)) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
@@ -993,6 +1031,7 @@ int run(List<std::string> arguments) {
             fadedIn = true;
             fadeTime = Clock::now();
             logInfo("The floor faded in after {} frames of loading", loading);
+            giveEffects(own.giveEffects);
         }
         ++(fadedIn ? played : loading);
         if (fadedIn && played % kFramesBetweenPlayedLines == 0) {

@@ -616,6 +616,7 @@ void ObjectMult::RetrieveLoadLevelStuff(Shared<NetworkConnection> connection) {
         }
         TargetRetrieveAllSlaveOwners(connection, other->objectMult->netId(), owners);
     }
+    SendStatusEffectsOnJoin(connection);
     const List<Shared<Quest>>& missions = gc->quests->unchangingQuestList;
     if (missions.empty()) {
         TargetGotAllQuests(connection);

@@ -283,6 +283,7 @@ const CallTable kCalls{
     callRow<&Self::OnTargetRetrieveLoadLevelStuff5Streaming>("TargetRetrieveLoadLevelStuff5Streaming",
                                                              {.arrayCaps = {4096, 4096, 4096, 4096, 4096, 4096, 4096}}),
     callRow<&Self::OnTargetRunClock>("TargetRunClock"),
+    callRow<&Self::OnTargetRetrieveStatusEffects>("TargetRetrieveStatusEffects", {.arrayCaps = {250, 250, 250}}),
     callRow<&Self::OnTargetGotAllQuests>("TargetGotAllQuests"),
     callRow<&Self::OnTargetRetrieveQuests>("TargetRetrieveQuests"),
     callRow<&Self::OnRpcLevelTransition>("RpcLevelTransition"),

@@ -276,6 +276,13 @@ void ObjectMult::TargetRunClock(Shared<NetworkConnection> connection, float runT
     sendCall<&Self::OnTargetRunClock>(this, connection, runTimeBefore, floorTime);
 }
 
+void ObjectMult::TargetRetrieveStatusEffects(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                             List<std::string> statusEffectArray, List<int> timeArray,
+                                             List<std::uint32_t> causingAgentArray) {
+    sendCall<&Self::OnTargetRetrieveStatusEffects>(this, connection, myAgentID, statusEffectArray, timeArray,
+                                                   causingAgentArray);
+}
+
 void ObjectMult::TargetGotAllQuests(Shared<NetworkConnection> connection) {
     sendCall<&Self::OnTargetGotAllQuests>(this, connection);
 }

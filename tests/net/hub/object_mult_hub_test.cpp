@@ -736,8 +736,8 @@ TEST_F(HubTest, EveryCallThatArrivesOnTheWrongSideIsRefusedWithItsOwnLine) {
         EXPECT_TRUE(logged.errors.contains(expected)) << join(logged.errors, " | ");
         ++refused;
     }
-    // With the run's clocks that a client takes as it joins a floor.
-    EXPECT_EQ(refused, 451);
+    // With the run's clocks and the people's status effects that a client takes as it joins a floor.
+    EXPECT_EQ(refused, 452);
 }
 
 TEST_F(HubTest, ATextOfTheLongestLengthTravelsAndOneByteMoreIsNotSent) {
