@@ -47,6 +47,24 @@ bool isLocalPlayer(const Agent& agent) {
     return agent.isPlayer > 0 && agent.localPlayer;
 }
 
+/// A copy of another peer's player that came before this peer knew it for a player was set up as one of the floor's
+/// people, without its character's kit, and the player's choice of character came before the copy did: it takes up
+/// its character now, as that choice would have made it.
+void takeUpMissedCharacter(Agent& agent) {
+    if (gc->serverPlayer || agent.isPlayer <= 0 || agent.localPlayer || !agent.inventory) {
+        return;
+    }
+    agent.inventory->CarryOwedHeadPiece();
+    if (!agent.inventory->OwesCopyKit() || agent.agentName().empty() || !gc->loadCompleteEarly || agent.dead()) {
+        return;
+    }
+    agent.inventory->TakeAPlayersSlots();
+    agent.justStartedGameClient = true;
+    gc->spawnerMain->TransformAgent(Ref<Agent>(&agent), agent.agentName());
+    agent.justStartedGameClient = false;
+    agent.inventory->SettleCopyKit();
+}
+
 void multiplayerBookkeeping(Agent& agent) {
     const float dt = Time::deltaTime();
     if (RoomServer::IsServerPlayer(agent)) {
@@ -72,6 +90,7 @@ void multiplayerBookkeeping(Agent& agent) {
     } else if (agent.node()->name == "PlayerrX" && agent.playerUniqueNum() != 0) {
         agent.node()->name = "Playerr" + std::to_string(agent.playerUniqueNum());
     }
+    takeUpMissedCharacter(agent);
 }
 
 /// A butler robot that has not cleaned for 20 s calls a replacement and leaves.

@@ -249,6 +249,10 @@ void InvDatabase::RevertAllVars() {
     remoteKit.clear();
     announcedStarting.clear();
     remoteKitFloor = -1;
+    copyKit.clear();
+    copyKitFloor = -1;
+    copyKitGiven = false;
+    copyHeadPieceOwed = false;
     playerInvSlots = Consts::playerInvSlots;
     toolbarSlots = Consts::toolbarSlots;
     npcInvSlots = 5;

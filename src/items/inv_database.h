@@ -91,6 +91,19 @@ public:
     /// On the server, the starting stacks that a client has just named for its player: they take the counts that the
     /// player's kit gives them, which the client does not send.
     void TakeStartingCounts(List<Shared<InvItem>> announced);
+    /// On a client, its copy of another peer's player is set up afresh as a character, whose kit it is given next.
+    void ForgetCopyKit();
+    /// On a client, gives its copy of another peer's player the kit again as the challenges and the player's number
+    /// stand now: the copy was set up before the host's challenges came, or before it knew whose player it is.
+    void RetakeCopyKit();
+    /// Whether this client's copy of another peer's player, now known for one, was set up without its kit.
+    bool OwesCopyKit() const;
+    /// A copy of another peer's player that was made as one of the floor's people has a person's few slots: it takes
+    /// a player's, to be set up again as its player's character.
+    void TakeAPlayersSlots();
+    /// The copy has been set up again as its player's character, and owes nothing more of its kit.
+    void SettleCopyKit();
+    void CarryOwedHeadPiece();
     void RemoveHeadPiece(std::string itemName);
     void AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece = false);
     void AddStartingHeadPieceByForce(std::string itemName);
@@ -372,7 +385,23 @@ private:
         std::string name;
         int count = 0;
     };
-    List<KitItem> remoteKit;                  ///< on the server, the kit of another peer's player
+    List<KitItem> remoteKit;  ///< on the server, the kit of another peer's player
+    /// One item of the kit of another peer's player, as a client runs it for its copy: the name asked for, its count,
+    /// and the name that the copy was given for it (empty for none).
+    struct CopyKitItem {
+        std::string asked;
+        int count = 0;
+        std::string given;
+    };
+    List<CopyKitItem> copyKit;  ///< on a client, the kit of its copy of another peer's player, this floor
+    int copyKitFloor = -1;
+    bool copyKitGiven = false;       ///< the copy was a player when it was given its kit
+    bool copyHeadPieceOwed = false;  ///< the copy took up its character too late to be given its head piece
+    void forgetOtherFloorsCopyKit();
+    /// The name under which a starting item is given to this agent now, after the weapon challenges' swap; empty
+    /// when it is given none.
+    std::string startingItemName(const std::string& itemName);
+    void takeBackKitItem(const CopyKitItem& item);
     List<Shared<InvItem>> announcedStarting;  ///< on the server, the starting stacks that its client named last
     int remoteKitFloor = -1;                  ///< the floor that both belong to
     void forgetOtherFloorsKit();

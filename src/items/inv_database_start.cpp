@@ -41,6 +41,13 @@ List<AgentTypeRules::KitEntry> customItemsKit(const Agent& agent, const List<Sha
     return AgentTypeRules::customItemsKitOfStacks(names, agent);
 }
 
+/// Whether the agent is given its starting items on this peer: a player on an ordinary floor, or the preview of the
+/// character screens; never a backup, nor while it possesses or transforms.
+bool startsWithItems(const Ref<Agent>& agent) {
+    return ((agent->isPlayer >= 1 && gc->levelType == "Normal") || isDummyAgent(agent)) &&
+           !contains(agent->node()->name, "BackupAgent") && !agent->possessing && !agent->transforming;
+}
+
 }  // namespace
 
 bool InvDatabase::agentChunkLoaded() const {
@@ -66,8 +73,7 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         return;
     }
     const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
-    const bool given = ((agent->isPlayer >= 1 && gc->levelType == "Normal") || isDummyAgent(agent)) &&
-                       !contains(agent->node()->name, "BackupAgent") && !agent->possessing && !agent->transforming;
+    const bool given = startsWithItems(agent);
     std::string name = itemName;
     if (given) {
         name = SwapWeaponTypes(itemName);
@@ -75,8 +81,107 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
             giveStartingItem(name, itemCount, newCharacters);
         }
     }
+    if (!gc->serverPlayer && !agent->localPlayer && !isDummyAgent(agent)) {
+        // This client's copy of another peer's player: what it was given is remembered, to be put right once the
+        // host's challenges or the player's number come.
+        forgetOtherFloorsCopyKit();
+        copyKit.add({.asked = itemName, .count = itemCount, .given = given ? startingItemName(itemName) : ""});
+        copyKitGiven = given;
+    }
     if (newCharacters && agent->isPlayer != 0) {
         SaveStartingItemSessionData(name);
+    }
+}
+
+std::string InvDatabase::startingItemName(const std::string& itemName) {
+    if (!agent || !startsWithItems(agent)) {
+        return {};
+    }
+    std::string name = SwapWeaponTypes(itemName);
+    return name == "Empty" ? std::string() : name;
+}
+
+void InvDatabase::ForgetCopyKit() {
+    copyKit.clear();
+    copyKitGiven = false;
+    copyHeadPieceOwed = false;
+    copyKitFloor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
+}
+
+void InvDatabase::forgetOtherFloorsCopyKit() {
+    if ((gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0) != copyKitFloor) {
+        ForgetCopyKit();
+    }
+}
+
+void InvDatabase::RetakeCopyKit() {
+    const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
+    if (!agent || gc->serverPlayer || agent->localPlayer || floor != copyKitFloor) {
+        return;
+    }
+    const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
+    for (int i = 0; i < copyKit.size(); ++i) {
+        const std::string now = startingItemName(copyKit[i].asked);
+        if (now == copyKit[i].given) {
+            continue;
+        }
+        takeBackKitItem(copyKit[i]);
+        if (!now.empty()) {
+            giveStartingItem(now, copyKit[i].count, newCharacters);
+        }
+        copyKit[i].given = now;
+    }
+    copyKitGiven = startsWithItems(agent);
+}
+
+void InvDatabase::TakeAPlayersSlots() {
+    while (InvItemList.size() < playerInvSlots + toolbarSlots) {
+        InvItemList.add(makeShared<InvItem>());
+    }
+}
+
+void InvDatabase::SettleCopyKit() {
+    copyKitGiven = true;
+    copyHeadPieceOwed = true;
+}
+
+/// A copy set up once the floor had loaded is given no head piece to carry: it carries the one that the host says its
+/// player started with, as soon as the host's word of it has come, and wears it as the host says.
+void InvDatabase::CarryOwedHeadPiece() {
+    if (!copyHeadPieceOwed || !agent || !agent->oma || agent->oma->startingHeadPiece() == 0) {
+        return;
+    }
+    copyHeadPieceOwed = false;
+    const std::string& name = ObjectMultAgent::convertIntToArmorHead(agent->oma->startingHeadPiece());
+    if (name.empty() || HasItem(name) || InvItem::Create(name, 1)->permanentHeadPiece) {
+        return;
+    }
+    if (const Shared<InvItem> stored = AddItem(name, 1)) {
+        stored->invItemCount = stored->initCount;
+    }
+}
+
+bool InvDatabase::OwesCopyKit() const {
+    return !copyKitGiven && !copyKit.empty() && agent && startsWithItems(agent) &&
+           copyKitFloor == (gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0);
+}
+
+/// What the kit gave for that item goes again: the count that it added to the stack of its name, or the whole stack
+/// when it holds no more. Only this peer's copy changes; the player's own game holds what it holds.
+void InvDatabase::takeBackKitItem(const CopyKitItem& item) {
+    if (item.given.empty()) {
+        return;
+    }
+    const Shared<InvItem> stack = InvItemList.find(
+        [&](const Shared<InvItem>& held) { return held->invItemName == item.given && held->startingItem; });
+    if (!stack) {
+        return;
+    }
+    const int added = startingCount(*stack, item.count);
+    if (stack->invItemCount > added) {
+        stack->invItemCount -= added;
+    } else {
+        DestroyItem(stack);
     }
 }
 

@@ -105,6 +105,11 @@ bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& t
 /// it and takes from a chest, a seller or a pocket there: no farther from where the host has the taker than a client's
 /// view of it may lag. Logs each refusal with the command's name.
 bool senderMayReach(std::string_view command, const Ref<Agent>& taker, const Ref<PlayfieldObject>& thing);
+/// Whether the running command may give to that agent what the giver holds: a person within reach, as above, that
+/// deals with the giver, as a gift follows an interaction: one that follows the giver or did, or one that is
+/// mind-controlled, takes a thing handed over, and one that the giver is talking with takes food, a mugger's price or a
+/// bribe. Never another player's agent. Logs each refusal with the command's name.
+bool senderMayGiveTo(std::string_view command, const Ref<Agent>& giver, const Ref<Agent>& receiver);
 /// Whether a hit that the running command reports of the sender's own player may land on `hit`: on another player's
 /// agent only while the room lets players fight. Logs each refusal with the command's name.
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);

@@ -313,6 +313,26 @@ bool senderMayReach(std::string_view command, const Ref<Agent>& taker, const Ref
     return true;
 }
 
+bool senderMayGiveTo(std::string_view command, const Ref<Agent>& giver, const Ref<Agent>& receiver) {
+    if (!receiver || !runningSender || runningSender->isLocal()) {
+        return true;
+    }
+    if (!senderMayActOn(command, receiver) || !senderMayReach(command, giver, receiver)) {
+        return false;
+    }
+    const bool follows = giver && (receiver->employer == giver || receiver->formerEmployer == giver);
+    const bool mindControlled = receiver->oma && receiver->oma->mindControlled();
+    const bool talking = giver && receiver->interactingAgent == giver;
+    if (follows || mindControlled || talking) {
+        return true;
+    }
+    logWarning(
+        "Command {} from connection {} gives to {}, who neither follows its player nor deals with it, and is "
+        "dropped.",
+        command, runningSender->connectionId, receiver->debugName());
+    return false;
+}
+
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
     const Ref<Agent> hitAgent = hit ? hit.as<Agent>() : Ref<Agent>();
     if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !runningSender || runningSender->isLocal() ||

@@ -31,7 +31,8 @@ protected:
         hosting.addAll(moreHostOptions());
         port = games.startGuestHost("host", hosting);
         ASSERT_GT(port, 0);
-        me = startOnline({.character = ownCharacter(), .joinLan = address(), .playerName = "Ana"});
+        me = startOnline(
+            {.character = ownCharacter(), .mutators = ownMutators(), .joinLan = address(), .playerName = "Ana"});
         ASSERT_TRUE(me);
         gc->sessionDataBig->trackpadMode = true;
     }
@@ -40,6 +41,8 @@ protected:
     virtual List<std::string> moreHostOptions() const { return {}; }
     /// Who this guest's player is.
     virtual std::string ownCharacter() const { return "Soldier"; }
+    /// The challenges that this guest starts with, before it takes up the host's.
+    virtual List<std::string> ownMutators() const { return {}; }
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port); }
     std::string doneFile(const std::string& game) const { return games.folder(game) + "/done"; }

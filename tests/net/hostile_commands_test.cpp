@@ -774,17 +774,19 @@ TEST_F(HostileCommandsTest, AGuestAddsOnlyCatalogueItemsAndGivesNoMoreThanItHold
     EXPECT_FALSE(holds(other, "NoSuchThing"));
     EXPECT_TRUE(loggedWith("names the item \"NoSuchThing\", which is none of the catalogue's"));
 
+    // The gifts go to a follower of the guest's player, as an honest gift does.
+    cop->employer = other;
     command(*other->objectMult, giveItem,
-            argumentsOf(0) + itemArguments("Banana", 5) + argumentsOf(player->objectNetID, false));
-    EXPECT_FALSE(holds(player, "Banana"));
+            argumentsOf(0) + itemArguments("Banana", 5) + argumentsOf(cop->objectNetID, false));
+    EXPECT_FALSE(holds(cop, "Banana"));
     EXPECT_TRUE(loggedWith("gives Banana, which it does not hold"));
 
     give(other, "Banana", 2);
     command(*other->objectMult, giveItem,
-            argumentsOf(0) + itemArguments("Banana", 1000) + argumentsOf(player->objectNetID, false));
-    ASSERT_TRUE(holds(player, "Banana"));
+            argumentsOf(0) + itemArguments("Banana", 1000) + argumentsOf(cop->objectNetID, false));
+    ASSERT_TRUE(holds(cop, "Banana"));
     int given = 0;
-    for (const Shared<InvItem>& held : player->inventory->InvItemList) {
+    for (const Shared<InvItem>& held : cop->inventory->InvItemList) {
         given += held && held->invItemName == "Banana" ? held->invItemCount : 0;
     }
     EXPECT_GE(given, 1);

@@ -757,6 +757,7 @@ Json agentState(const Agent& agent) {
             {"name", agent.agentName()},
             {"object", agent.node()->name},
             {"isPlayer", agent.isPlayer},
+            {"localPlayer", agent.localPlayer},
             {"color", agent.playerColor()},
             {"health", agent.health},
             {"healthMax", agent.healthMax},

@@ -213,6 +213,7 @@ void Agent::SetupAgentStats(std::string transformationType) {
 
     const bool afresh = startsAfresh(*this);
     if (afresh) {
+        inventory->ForgetCopyKit();
         giveChallengeItems(*this);
     }
     applyHealthChallenges(*this);

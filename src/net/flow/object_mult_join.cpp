@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/chunk.h"
 #include "level/exit_point.h"
@@ -328,9 +329,11 @@ void applyRunValues(const LevelStuff5& stuff) {
     }
     meetAgainUnderEveryoneHatesYou(hadEveryoneHatesYou);
     darkenUnderVeskVision(hadChallenges.contains("VeskVision"));
-    // The other players were set up here before the host's challenges came, so they lack what those hand out.
+    // The other players were set up here before the host's challenges came: the weapon challenges swap what their
+    // kits gave them, and they lack what the challenges hand out.
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && !player->localPlayer && player->setupStats) {
+            player->inventory->RetakeCopyKit();
             giveChallengeItems(*player);
         }
     }

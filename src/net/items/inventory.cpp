@@ -348,7 +348,7 @@ void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string i
     const Ref<Agent> receiver = item_calls::serverAgent(*this, otherAgentID);
     if (!receiver || !agent->inventory || itemName.empty() ||
         !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) ||
-        !countHolds(*this, "CmdGiveItem", itemCount)) {
+        !countHolds(*this, "CmdGiveItem", itemCount) || !senderMayGiveTo("CmdGiveItem", agent, receiver)) {
         return;
     }
     // A gift comes out of what the giver holds, and is no more than it holds. The give runs on the server's own record

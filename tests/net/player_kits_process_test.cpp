@@ -1,0 +1,162 @@
+// Every peer holds a copy of every player, set up as that player's character. The weapon challenges change what a
+// character starts with, and a guest sets the other players' copies up before the host's challenges reach it, so
+// what each copy carries and holds is held here against what its owner's own game gives that player.
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/host_process_fixture.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct KitCase {
+    const char* name;
+    std::vector<std::string> host;
+    std::vector<std::string> guests;
+};
+
+List<std::string> mutatorOptions(const std::vector<std::string>& names) {
+    List<std::string> options;
+    for (const std::string& name : names) {
+        options.add("--mutator");
+        options.add(name);
+    }
+    return options;
+}
+
+/// What a player carries, as sorted "name count" entries, and what it holds in hand.
+struct Kit {
+    std::vector<std::string> items;
+    std::string weapon;
+
+    bool operator==(const Kit&) const = default;
+    std::string text() const {
+        std::string all;
+        for (const std::string& item : items) {
+            all += (all.empty() ? "" : ", ") + item;
+        }
+        return fmt::format("[{}] holding {}", all, weapon);
+    }
+};
+
+Kit kitOf(const Agent& agent) {
+    Kit kit;
+    for (const Shared<InvItem> item : agent.inventory->InvItemList) {
+        if (item && !item->IsEmpty()) {
+            kit.items.push_back(fmt::format("{} {}", item->invItemName, item->invItemCount));
+        }
+    }
+    std::ranges::sort(kit.items);
+    kit.weapon = agent.inventory->equippedWeapon ? agent.inventory->equippedWeapon->invItemName : std::string();
+    return kit;
+}
+
+Kit kitOf(const nlohmann::json& agent) {
+    Kit kit;
+    for (const nlohmann::json& item : agent["inventory"]) {
+        kit.items.push_back(fmt::format("{} {}", item["name"].get<std::string>(), item["count"].get<int>()));
+    }
+    std::ranges::sort(kit.items);
+    kit.weapon = agent["weapon"];
+    return kit;
+}
+
+/// One peer's view of every player, by net id, and which of them it plays itself.
+struct PeerView {
+    std::string peer;
+    std::map<std::uint32_t, Kit> players;
+    std::uint32_t own = 0;
+};
+
+class PlayerKitsProcess : public HostProcessTest, public testing::WithParamInterface<KitCase> {
+protected:
+    List<std::string> moreHostOptions() const override { return mutatorOptions(GetParam().host); }
+    std::string ownCharacter() const override { return "Guard"; }
+    List<std::string> ownMutators() const override { return List<std::string>(GetParam().guests); }
+
+    PeerView here() const {
+        PeerView view{.peer = "the guest"};
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->inventory) {
+                view.players[player->objectNetID] = kitOf(*player);
+            }
+        }
+        view.own = me->objectNetID;
+        return view;
+    }
+
+    static PeerView reported(const std::string& peer, const nlohmann::json& report) {
+        PeerView view{.peer = peer};
+        for (const nlohmann::json& agent : report["guest"]["agents"]) {
+            if (agent["isPlayer"] == 0) {
+                continue;
+            }
+            view.players[agent["netId"]] = kitOf(agent);
+            if (agent["localPlayer"].get<bool>()) {
+                view.own = agent["netId"];
+            }
+        }
+        return view;
+    }
+};
+
+// The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own.
+TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGameGaveIt) {
+    List<std::string> watching{"--join-lan",  address(), "--frames",    "72000",        "--player-name", "Bo",
+                               "--character", "Soldier", "--quit-when", doneFile("Bo"), "--log-level",   "info"};
+    watching.addAll(mutatorOptions(GetParam().guests));
+    games.startGuest("Bo", watching);
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+    ASSERT_TRUE(games.logShows("Bo", "LoadLevel.Fade", 60s));
+    runFor(3s);
+
+    const PeerView guest = here();
+    // The other guest reports first: a guest whose host has gone is back at the title at once.
+    const PeerView bo = reported("the other guest", reportOf("Bo"));
+    const PeerView host = reported("the host", hostReport());
+    const PeerView* peers[] = {&host, &guest, &bo};
+    for (const PeerView* owner : peers) {
+        ASSERT_NE(owner->own, 0U) << owner->peer << " names no player of its own";
+        ASSERT_TRUE(owner->players.contains(owner->own)) << owner->peer;
+    }
+    for (const std::string& challenge : GetParam().host) {
+        EXPECT_TRUE(gc->hasChallenge(challenge)) << challenge;
+    }
+    int compared = 0;
+    for (const PeerView* owner : peers) {
+        const Kit& own = owner->players.at(owner->own);
+        for (const PeerView* other : peers) {
+            if (other == owner) {
+                continue;
+            }
+            ASSERT_TRUE(other->players.contains(owner->own)) << other->peer << " lacks the player of " << owner->peer;
+            ++compared;
+            EXPECT_EQ(other->players.at(owner->own), own)
+                << "The player of " << owner->peer << " has " << own.text() << ", its copy on " << other->peer
+                << " has " << other->players.at(owner->own).text();
+        }
+    }
+    EXPECT_EQ(compared, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponChallenges, PlayerKitsProcess,
+                         testing::Values(KitCase{"HostNoGuns", {"NoGuns"}, {}}, KitCase{"HostNoMelee", {"NoMelee"}, {}},
+                                         KitCase{"HostNoGunsNoMelee", {"NoGuns", "NoMelee"}, {}},
+                                         KitCase{"GuestsNoGuns", {}, {"NoGuns"}},
+                                         KitCase{"HostNoMeleeGuestsNoGuns", {"NoMelee"}, {"NoGuns"}}),
+                         [](const testing::TestParamInfo<KitCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gorvanth
