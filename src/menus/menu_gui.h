@@ -458,6 +458,8 @@ public:
     void OpenCreditsMenu();
     Routine OpenCreditsMenu2();
     void CloseCreditsMenu();
+    /// The credits a line further up or down their page, as a pad's step or an arrow key on their Done moves them.
+    void scrollCreditsByLine(bool up);
     void PressedCloseCreditsMenu();
     void PressedFeedbackInfo();
     void OpenFeedbackInfo();

@@ -163,6 +163,11 @@ void MenuGUI::keyboardNavigation() {
         if (step.direction.x != 0 && changeSelectedValue(step.direction.x > 0)) {
             return;
         }
+        // The credits' page has nothing to step to but its Done: up and down read on, as a pad's steps do.
+        if (step.direction.y != 0 && curSelected->node()->name == "DoneButtonCreditsMenu") {
+            scrollCreditsByLine(step.direction.y > 0);
+            return;
+        }
         const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
         if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {
             // The row lit under a resting pointer would no longer be the one that Return presses.

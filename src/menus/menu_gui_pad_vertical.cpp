@@ -667,9 +667,7 @@ struct VerticalMove {
         if (menu.curSelected->node()->name != "DoneButtonCreditsMenu") {
             return false;
         }
-        if (menu.curScrollBar) {
-            setBar(menu, menu.curScrollBar->value() + (up ? panelRow(menu) : -panelRow(menu)));
-        }
+        menu.scrollCreditsByLine(up);
         return true;
     }
 

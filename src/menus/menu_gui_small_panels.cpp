@@ -158,6 +158,13 @@ Routine MenuGUI::OpenCreditsMenu2() {
     }
 }
 
+void MenuGUI::scrollCreditsByLine(bool up) {
+    if (curScrollBar) {
+        const float line = 1 / (curNumChoices - kRowsInView);
+        curScrollBar->setValue(std::clamp(curScrollBar->value() + (up ? line : -line), 0.0F, 1.0F));
+    }
+}
+
 void MenuGUI::CloseCreditsMenu() {
     if (creditsMenu) {
         creditsMenu->setActive(false);

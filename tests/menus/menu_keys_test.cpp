@@ -8,6 +8,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "support/game_test.h"
@@ -108,6 +109,31 @@ TEST_F(MenuKeysTest, ThePauseMenuOpenedWithEscapeLightsItsSelectedRowNotTheOneUn
     engine::Input::post(engine::MouseMoveEvent{.position = over + Vec2(1, 0)});
     runFrames(3);
     EXPECT_TRUE(quit->get<MenuButtonHelper>()->mouseEnteredSlot);
+}
+
+TEST_F(MenuKeysTest, OnTheCreditsTheArrowsReadThemLineByLineToTheirEndAndReturnGoesBack) {
+    startOnTitle();
+    menu().PressedReadThis();
+    runFor(0.5s);
+    ASSERT_TRUE(menu().creditsMenu->activeSelf());
+    ASSERT_EQ(selected(), "DoneButtonCreditsMenu");
+    const Ref<ScrollBar> bar = menu().curScrollBar;
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->value(), 1) << "the credits open at their top";
+    typeKey(engine::Key::DownArrow);
+    const float line = 1 - bar->value();
+    EXPECT_GT(line, 0) << "down reads on";
+    EXPECT_LT(line, 0.5F) << "by a line or so";
+    typeKey(engine::Key::UpArrow);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    for (int step = 0; step < 200 && bar->value() > 0; ++step) {
+        typeKey(engine::Key::DownArrow);
+    }
+    EXPECT_EQ(bar->value(), 0) << "down reaches the last line";
+    EXPECT_EQ(selected(), "DoneButtonCreditsMenu");
+    typeKey(engine::Key::Return);
+    EXPECT_FALSE(menu().creditsMenu->activeSelf());
+    EXPECT_EQ(selected(), "ReadThisButton");
 }
 
 TEST_F(MenuKeysTest, OnAValueRowLeftAndRightChangeTheValueAndKeepTheRowSelected) {

@@ -560,6 +560,8 @@ public:
 
 private:
     void showPadCursor(Ref<Selectable> cursor);
+    /// A question of the editor answered from the keys: the arrows choose between its answers, Return answers.
+    void answerQuestionByKeys(MenuGUI& menu);
     Shared<SaveCharacterData> recordOfCharacter() const;
     bool writeCharacter(const Shared<SaveCharacterData>& record);
     void putIntoSlot(const Shared<SaveCharacterData>& record);

@@ -39,6 +39,10 @@ constexpr std::string_view kFixedSpaces[] = {"Appearance",   "Attributes",      
                                              "CancelPrompt", "DeletePrompt",         "SavePrompt",
                                              "Notification", "ClearCharacterPrompt", "WorkshopSubmitPrompt"};
 
+/// The editor's questions of two answers.
+constexpr std::string_view kQuestionSpaces[] = {"CancelPrompt", "DeletePrompt", "SavePrompt", "ClearCharacterPrompt",
+                                                "WorkshopSubmitPrompt"};
+
 template <std::size_t N>
 int indexIn(const std::string_view (&names)[N], std::string_view name) {
     const auto found = std::ranges::find(names, name);
@@ -199,7 +203,22 @@ void CharacterCreation::onUpdate() {
     if (noticeUp && isKeyboard(agent) && engine::Input::buttonDown("Submit")) {
         menu->PressedOKButton();
     }
+    // Its questions come up with an answer chosen: on the keys the arrows choose the other one and Return answers, as
+    // a pad's steps and confirm do, so that the editor can be left without the pointer.
+    if (indexIn(kQuestionSpaces, selectedSpace) >= 0 && isKeyboard(agent) && !cantPressButtons) {
+        answerQuestionByKeys(*menu);
+    }
     showPadCursor(menu->curSelected);
+}
+
+void CharacterCreation::answerQuestionByKeys(MenuGUI& menu) {
+    if (engine::Input::buttonDown("Submit")) {
+        menu.SelectButton();
+    } else if (engine::Input::keyDown(engine::Key::LeftArrow)) {
+        menu.SelectLeft();
+    } else if (engine::Input::keyDown(engine::Key::RightArrow)) {
+        menu.SelectRight();
+    }
 }
 
 /// The pages' controls are plain buttons that show the pointer, not the menus' cursor: for a pad the outline stands
@@ -211,8 +230,10 @@ void CharacterCreation::showPadCursor(Ref<Selectable> cursor) {
     }
     const bool padIn =
         std::ranges::any_of(engine::Input::pads(), [](const auto& pad) { return pad && pad->connected(); });
-    const bool shown = !isKeyboard(agent) && (!gc->phoneVersion || padIn) && cursor && cursor->isActiveAndEnabled() &&
-                       cursor->node()->isChildOf(node());
+    // A player on the keys sees it only on the answers of a question, the one place where the keys choose.
+    const bool keysChoose = isKeyboard(agent) && indexIn(kQuestionSpaces, selectedSpace) >= 0;
+    const bool shown = (!isKeyboard(agent) || keysChoose) && (!gc->phoneVersion || padIn || keysChoose) && cursor &&
+                       cursor->isActiveAndEnabled() && cursor->node()->isChildOf(node());
     if (!shown) {
         padSelection->setActive(false);
         return;

@@ -367,6 +367,45 @@ TEST_F(CharacterCreationTest, TheEditorsNoticeAndQuestionsGoWithReturnOnTheKeysA
     EXPECT_TRUE(gc->mainGUI->openedCharacterCreation) << "No keeps the character";
 }
 
+// On the keys the editor's questions are answered as a pad answers them: the arrows choose, the chosen answer is
+// outlined, and Return answers, so that a player without the pointer can keep the character or leave the editor.
+TEST_F(CharacterCreationTest, OnTheKeysTheArrowsChooseAQuestionsAnswerAndReturnGivesIt) {
+    const auto key = [this](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFrames(2);
+    };
+    CharacterCreation& e = openNew("Keyboard");
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    const auto outlined = [&] {
+        const Ref<Node> outline = e.node()->findDeep("PadSelection");
+        return outline && outline->activeInHierarchy() && outline->parent() == menu.curSelected->node();
+    };
+    e.OpenClearCharacterPrompt();
+    runFrames(3);
+    ASSERT_EQ(chosen(), "NoButton");
+    EXPECT_TRUE(outlined()) << "the chosen answer is outlined";
+    key(engine::Key::Return);
+    EXPECT_FALSE(e.clearCharacterPrompt->activeInHierarchy()) << "Return answered No";
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    EXPECT_FALSE(e.node()->findDeep("PadSelection")->activeInHierarchy()) << "and the outline went with the question";
+
+    e.OpenCancelPrompt();
+    runFrames(3);
+    ASSERT_EQ(chosen(), "NoButton");
+    key(engine::Key::LeftArrow);
+    EXPECT_EQ(chosen(), "YesButton");
+    EXPECT_TRUE(outlined());
+    key(engine::Key::RightArrow);
+    EXPECT_EQ(chosen(), "NoButton");
+    key(engine::Key::LeftArrow);
+    key(engine::Key::Return);
+    runFrames(2);
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation) << "Yes left the editor";
+}
+
 TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
     CharacterCreation& e = openNew("Gamepad");
     e.SelectMenuSelector(0);
