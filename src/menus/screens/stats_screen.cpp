@@ -104,6 +104,14 @@ constexpr Vec2 kFourPlayerFrame{376, 432};
 constexpr Vec2 kFourPlayerFramePosition{10, 186};
 constexpr float kFourPlayerPromptY = -80;
 constexpr float kFourPlayerHintHeight = 50;
+/// The rows' view inside the small frame leaves a strip of this height free at the frame's foot.
+constexpr float kFourPlayerViewInset = 80;
+/// Where the middle of a pad's scroll hint stands. Beside the character sheet it stands right under the small frame;
+/// on the floor's own panel the prompt to go on stands there, so the hint keeps to the free strip at the frame's foot,
+/// under the rows it scrolls.
+constexpr float kFourPlayerHintUnderFrameY =
+    kFourPlayerFramePosition.y - kFourPlayerFrame.y / 2 - kFourPlayerHintHeight / 2;
+constexpr float kFourPlayerHintInFootY = kFourPlayerFramePosition.y - kFourPlayerFrame.y / 2 + kFourPlayerViewInset / 4;
 constexpr float kFourPlayerScrollSpeed = 100;
 
 /// Where the value columns stand in a row: offsets from the row's left, and their width.
@@ -277,7 +285,8 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     prompt.rect()->setAnchoredPosition({0, -top + kPromptBottom + 20});
 
     // The compact layout of four players scrolls the same rows in a small frame.
-    const Widget scroll = root.scrollView("ScrollViewStatsScreen", {kFourPlayerFrame.x - 40, kFourPlayerFrame.y - 80});
+    const Widget scroll =
+        root.scrollView("ScrollViewStatsScreen", {kFourPlayerFrame.x - 40, kFourPlayerFrame.y - kFourPlayerViewInset});
     scroll.rect()->setAnchoredPosition({kFourPlayerFramePosition.x, kFourPlayerFramePosition.y});
     const Widget content = scroll.content();
     // The heading holds both column names on one line, in the size of the rows' values.
@@ -291,16 +300,15 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     if (const Ref<Node> own = scroll.node()->find("Scrollbar")) {
         own->setActive(false);
     }
-    const Vec2 viewSize{kFourPlayerFrame.x - 40, kFourPlayerFrame.y - 80};
+    const Vec2 viewSize{kFourPlayerFrame.x - 40, kFourPlayerFrame.y - kFourPlayerViewInset};
     const Widget bar = root.scrollBar("ScrollbarStatsScreen").size({theme::kScrollBarWidth, viewSize.y});
     bar.rect()->setAnchoredPosition(
         {kFourPlayerFramePosition.x + (viewSize.x - theme::kScrollBarWidth) / 2, kFourPlayerFramePosition.y});
     bar.hidden();
-    // The pad's hint stands right under the small frame.
+    // The pad's hint stands right under the small frame; the floor's own panel moves it into the frame's foot.
     const Widget hint = root.group("InstructionTextFourPlayer");
     hint.rect()->setSize({kFourPlayerFrame.x, kFourPlayerHintHeight});
-    hint.rect()->setAnchoredPosition(
-        {kFourPlayerFramePosition.x, kFourPlayerFramePosition.y - kFourPlayerFrame.y / 2 - kFourPlayerHintHeight / 2});
+    hint.rect()->setAnchoredPosition({kFourPlayerFramePosition.x, kFourPlayerHintUnderFrameY});
     hint.label("InstructionText1").size({300, 30}).fontSize(theme::kSmallTextSize).dim().at(Align::Bottom, {20, 10});
     hint.image("InstructionTextImage1", nullptr, {28, 28}).at(Align::Bottom, {-150, 10}).passive();
     hint.hidden();
@@ -566,6 +574,8 @@ struct Refresh {
             }
             if (agent.controllerTypeSpecific != "Keyboard" && screen.instructionTextFourPlayer) {
                 screen.instructionTextFourPlayer->setActive(true);
+                placeNode(screen.instructionTextFourPlayer,
+                          {kFourPlayerFramePosition.x, inGUI ? kFourPlayerHintInFootY : kFourPlayerHintUnderFrameY});
                 write(screen.instructionText1FourPlayer, interfaceText("CharacterSheetInstr"));
                 if (screen.instructionTextImage1FourPlayer) {
                     screen.instructionTextImage1FourPlayer->sprite =

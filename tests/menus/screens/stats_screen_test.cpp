@@ -1,15 +1,21 @@
 // The statistics panel at a floor's end: what it shows, what the floor earns, and how play goes on from it.
 #include "menus/screens/stats_screen.h"
 
+#include <string>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "agents/relationships/relationships.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
@@ -24,6 +30,7 @@
 #include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -353,6 +360,64 @@ TEST_F(GameTest, BackFromFourPlayersThePanelsFiguresStandInTheirRowsAgain) {
         EXPECT_EQ(value->node()->parent(), label->node()) << label->node()->name;
     }
 }
+
+// With three or four players each pad's hint to scroll its figures stands in the foot of the panel's small frame, under
+// the rows it scrolls, and clear of the prompt to go on under the frame, in either camera.
+class FourPlayerFloorEndTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+
+TEST_P(FourPlayerFloorEndTest, EachPadsScrollHintStandsInItsFrameApartFromThePromptToGoOn) {
+    const auto& [players, camera] = GetParam();
+    constexpr int kFirstPad = 10;
+    for (int pad = 0; pad < players - 1; ++pad) {
+        engine::Input::post(engine::PadConnectedEvent{.padId = kFirstPad + pad});
+    }
+    startSettings = [camera](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = camera; };
+    const Ref<Agent> first = startGame({.character = "Soldier", .players = players});
+    ASSERT_TRUE(gc->fourPlayerMode);
+    finishMissions(first);
+    runFor(3s);
+    for (int seat = 1; seat <= players; ++seat) {
+        gc->exitPoint->TryToExit(gc->player(seat));
+    }
+    ASSERT_TRUE(runUntil(
+        [players] {
+            for (int seat = 1; seat <= players; ++seat) {
+                if (!gc->mainGUIOf(seat)->openedStatsScreen) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        30s));
+    runFor(1s);
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+               inner.max().y <= outer.max().y;
+    };
+    for (int seat = 2; seat <= players; ++seat) {
+        SCOPED_TRACE(seat);
+        const StatsScreen& panel = *gc->mainGUIOf(seat)->statsScreenScript;
+        ASSERT_TRUE(panel.instructionText1FourPlayer->node()->activeInHierarchy());
+        ASSERT_TRUE(panel.instructionText->node()->activeInHierarchy());
+        const Rect frame = rect(panel.backgroundImage);
+        const Rect view = rect(panel.scrollRect->node());
+        const Rect hint = rect(panel.instructionText1FourPlayer->node());
+        const Rect picture = rect(panel.instructionTextImage1FourPlayer->node());
+        const Rect prompt = rect(panel.instructionText->node());
+        for (const Rect& part : {hint, picture}) {
+            EXPECT_TRUE(inside(part, frame)) << "in the frame";
+            EXPECT_LE(part.max().y, view.y) << "under the rows";
+            EXPECT_GT(part.y, prompt.max().y) << "above the prompt to go on, apart from it";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, FourPlayerFloorEndTest,
+                         testing::Combine(testing::Values(3, 4), testing::Values("Full", "Split")),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace gorvanth
