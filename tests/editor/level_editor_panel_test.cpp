@@ -537,6 +537,32 @@ TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces)
     EXPECT_FALSE(cell(editor->chunkTiles, 8, 6)->tileFilled);
 }
 
+/// The type of the panel is 20; a label that has to shrink further than this takes a second line instead.
+constexpr float kReadableLabel = 16;
+
+/// The longest names of values that the panel shows beside their fields read as well as the fields beside them.
+TEST_F(LevelEditorPanel, ALongLabelTakesASecondLineRatherThanShrinkingOutOfSight) {
+    newChunk("0");
+    const auto nameText = [](const Ref<InputField>& field) {
+        return componentOf<Label>(field->node()->parent()->findDeep("NameText"));
+    };
+    editor->PressedAgentsButton();
+    runFrames(2);
+    const LevelEditor::Tile agent = cell(editor->agentTiles, 3, 4);
+    agent->tileFilled = true;
+    agent->setTileName("Cop");
+    editor->SelectTile(agent, true);
+    runFrames(2);
+    const Ref<Label> goal = nameText(editor->defaultGoalAgent);
+    ASSERT_EQ(goal->text, gc->nameDB->GetName("GameChooses", "Interface"));
+    const Ref<Label> type = nameText(editor->chunkSpecialTypeField);
+    ASSERT_EQ(type->text, gc->nameDB->GetName("ChunkType0", "Interface"));
+    for (const Ref<Label>& label : {goal, type}) {
+        EXPECT_GE(label->shownFontSize(), kReadableLabel) << label->text;
+        EXPECT_LE(label->lineCount(), 2) << label->text;
+    }
+}
+
 TEST_F(LevelEditorPanel, LabelsNameWhatTheSelectionHoldsAndBlankWhereItDiffers) {
     newChunk("0");
     const auto label = [](const Ref<InputField>& field) {
