@@ -468,10 +468,23 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
         sign->setTileName("Sign");
         sign->setExtraVarString(text);
     }
+    // The button beside a sign's words says that they are its words; a chest's says that it holds things.
+    const auto caption = [](const Ref<InputField>& field) {
+        return componentOf<Label>(findBelow(field->node()->parent()->find("Caption"), "Text"))->text;
+    };
     editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
     EXPECT_EQ(label(editor->extraVarStringObject), hasText);
     EXPECT_EQ(editor->curLongDescriptionText, "Keep out");
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("SignText", "Interface"));
+    const LevelEditor::Tile chest = cell(editor->objectTiles, 8, 2);
+    chest->tileFilled = true;
+    chest->setTileName("ChestBasic");
+    editor->ClearSelections(false);
+    editor->SelectTile(chest, true);
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("ExtraVarString", "Interface"));
+    editor->ClearSelections(false);
+    editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     // Two signs that say different things: the field holds the first one's words, and nothing is marked.
     editor->SelectTile(cell(editor->objectTiles, 5, 2), true);
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
