@@ -549,7 +549,9 @@ void buildYesNo(Widget root, Ref<LevelEditor> editor) {
 }
 
 void buildNotification(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = questionOver(root, "NotificationLevelEditor", "File", {820, 400}, editor);
+    // A notice comes from every part of the editor, the share button, the play button and the lists as well as the
+    // file menu: it is titled by the editor, as the question is.
+    const Widget window = questionOver(root, "NotificationLevelEditor", "LevelEditorButton", {820, 400}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("NotificationText", "-").weight().align(Align::Center).bestFit();
     body.row("Buttons").button("OKButton", "Done", call(editor, &LevelEditor::PressedNotificationOK)).accent().weight();
