@@ -168,15 +168,6 @@ void showRow(Ref<InputField> field, bool shown) {
     }
 }
 
-/// The first of an object's strings is what a chest or safe holds, or the words that a sign says; its button says
-/// which.
-void captionFirstString(LevelEditor& editor, bool sign) {
-    const Ref<Node> caption = editor.extraVarStringObject->node()->parent()->find("Caption");
-    if (const Ref<Label> text = caption ? componentOf<Label>(findBelow(caption, "Text")) : Ref<Label>()) {
-        text->text = gc->nameDB->GetName(sign ? "SignText" : "ExtraVarString", "Interface");
-    }
-}
-
 /// Which of the object's extra fields its kind uses. A sign's field holds the first sign's own words, while the long
 /// text and the mark beside the field follow the display text, blank when the signs differ.
 void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
@@ -188,7 +179,7 @@ void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
     showRow(editor.extraVarStringObject, contents || sign);
     showRow(editor.extraVarString2Object, contents);
     showRow(editor.extraVarString3Object, contents);
-    captionFirstString(editor, sign);
+    captionObjectString(editor, sign);
     if (sign) {
         if (!editor.selectedTiles.empty()) {
             setTextOf(editor.extraVarStringObject, editor.selectedTiles.first()->extraVarString());

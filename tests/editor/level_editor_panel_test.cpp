@@ -3,9 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
 #include "level_editor_test.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
 
@@ -28,6 +32,20 @@ protected:
     }
 
     int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance(); }
+
+    /// Picks the row of that key from the open list as the pointer would: through the cell that shows it.
+    void pick(std::string_view key) {
+        const int index = editor->buttonsDataLoad.findIndex(
+            [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });
+        ASSERT_GE(index, 0) << key;
+        const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
+        view->scrollToRow(index);
+        runFrames(2);
+        const Ref<ButtonHelper> shown = view->cellAt(index).as<ButtonHelper>();
+        ASSERT_TRUE(shown) << key;
+        editor->PressedScrollingMenuButton(shown);
+        runFrames(1);
+    }
 
     /// Escape opens the pause menu over a mouse button held since before, which is let go under the menu; then the
     /// menu closes.
@@ -484,6 +502,13 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
     editor->SelectTile(chest, true);
     EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("ExtraVarString", "Interface"));
     editor->ClearSelections(false);
+    // So does the button of the sign picked for drawing, before any is drawn.
+    editor->EnterDrawMode();
+    editor->PressedLoadObjects();
+    runFrames(2);
+    pick("Sign");
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("SignText", "Interface"));
+    editor->EnterSelectMode();
     editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     // Two signs that say different things: the field holds the first one's words, and nothing is marked.
     editor->SelectTile(cell(editor->objectTiles, 5, 2), true);
