@@ -86,6 +86,7 @@ void pickObject(LevelEditor& editor, const std::string& key) {
     show(editor.extraVarStringObject, container || sign);
     show(editor.extraVarString2Object, container);
     show(editor.extraVarString3Object, container);
+    captionObjectString(editor, sign);
     if (coded) {
         editor.SetNameText(editor.extraVarObject, textOf(editor.extraVarObject), "Interface");
     }

@@ -179,6 +179,7 @@ void arrangeObjectFields(LevelEditor& editor, const List<std::string>& texts) {
     showRow(editor.extraVarStringObject, contents || sign);
     showRow(editor.extraVarString2Object, contents);
     showRow(editor.extraVarString3Object, contents);
+    captionObjectString(editor, sign);
     if (sign) {
         if (!editor.selectedTiles.empty()) {
             setTextOf(editor.extraVarStringObject, editor.selectedTiles.first()->extraVarString());
@@ -408,6 +409,9 @@ void LevelEditor::SetNameText(Ref<InputField> field, std::string text, std::stri
     }
     const std::string shown = labelFor(*this, field->node()->name, text, table);
     label->text = contains(shown, "E_") ? text : shown;
+    // Words that are too long for the line go on to a second one; a single word, such as a chunk's own name, is never
+    // broken there: it is cut at the edge of its place instead.
+    label->wraps = contains(label->text, " ");
 }
 
 void LevelEditor::SetCheckbox(Ref<InputField> field, std::string text) {

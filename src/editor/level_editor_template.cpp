@@ -314,8 +314,10 @@ void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
     // The readable value stands beside the field: inside it, the field's own mask would hide it. It has a mask of its
     // own instead, so that a long chunk name that cannot shrink enough is cut at the edge of its place, as a field cuts
     // its text, rather than run on past the panel.
+    // A name of several words that is too long for the line takes a second one rather than shrinking out of sight
+    // (`SetNameText` says which names wrap).
     const Widget name = line.group("NameClip").width(kNameWidth).height(kRowHeight).masked();
-    name.label("NameText").fill().fontSize(kSmallText).dim().noWrap().bestFit();
+    name.label("NameText").fill().fontSize(kSmallText).dim().noWrap().bestFit().align(Align::Left);
     if (!row.checkbox.empty()) {
         const Widget box = field.toggle(
             "Checkbox", "", [editor, type = std::string(row.checkbox)](bool) { editor->CheckedCheckbox(type); });
@@ -548,7 +550,9 @@ void buildYesNo(Widget root, Ref<LevelEditor> editor) {
 }
 
 void buildNotification(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = questionOver(root, "NotificationLevelEditor", "File", {820, 400}, editor);
+    // A notice comes from every part of the editor, the share button, the play button and the lists as well as the
+    // file menu: it is titled by the editor, as the question is.
+    const Widget window = questionOver(root, "NotificationLevelEditor", "LevelEditorButton", {820, 400}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("NotificationText", "-").weight().align(Align::Center).bestFit();
     body.row("Buttons").button("OKButton", "Done", call(editor, &LevelEditor::PressedNotificationOK)).accent().weight();

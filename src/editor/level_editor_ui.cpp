@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "editor/level_editor.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "text/name_db.h"
 
@@ -25,6 +28,16 @@ std::string textOf(Ref<InputField> field) {
 void setTextOf(Ref<InputField> field, std::string text) {
     if (field) {
         field->setText(std::move(text), engine::Notify::No);
+    }
+}
+
+void captionObjectString(LevelEditor& editor, bool sign) {
+    if (!editor.extraVarStringObject) {
+        return;
+    }
+    const Ref<Node> caption = editor.extraVarStringObject->node()->parent()->find("Caption");
+    if (const Ref<Label> text = caption ? componentOf<Label>(findBelow(caption, "Text")) : Ref<Label>()) {
+        text->text = interfaceText(sign ? "SignText" : "ExtraVarString");
     }
 }
 

@@ -20,5 +20,8 @@ void setTextOf(Ref<InputField> field, std::string text);
 std::optional<int> plainInteger(std::string_view text);
 /// A chunk panel's checkbox text as a number: empty or not a number counts as 0.
 int checkboxNumber(Ref<InputField> field);
+/// The first of an object's strings is what a chest or safe holds, or the words that a sign says; its button says
+/// which.
+void captionObjectString(LevelEditor& editor, bool sign);
 
 }  // namespace gorvanth

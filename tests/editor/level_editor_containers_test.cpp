@@ -486,21 +486,16 @@ TEST_F(LevelEditorContainers, ANewCampaignHoldsNoCustomCharacterOfTheOneOpenBefo
 }
 
 }  // namespace
-// A chunk whose name is longer than its place beside the field is cut at the edge of that place, inside the panel,
-// as a field cuts its own text.
+// A chunk whose name is longer than its place beside the field, even on a second line, is cut at the edge of that
+// place, inside the panel, as a field cuts its own text.
 TEST_F(LevelEditorContainers, AChosenChunksLongNameIsCutAtTheEdgeOfItsPlace) {
+    // One word, which no second line can break: it shrinks to the smallest type and is still too long for its place.
+    const std::string longName = "TheNorthernWaterworksAuthorityAnnexAndPumpHouse";
+    writeChunk(longName);
     enterLevelMode();
-    editor->PressedLoadChunksPrefab();
+    editor->PressedLoadChunksFile();
     runFrames(2);
-    Shared<ButtonData> longest;
-    for (const Shared<ButtonData>& row : editor->buttonsDataLoad) {
-        if (row->scrollingButtonType != kSeparatorKey &&
-            (!longest || row->buttonText.size() > longest->buttonText.size())) {
-            longest = row;
-        }
-    }
-    ASSERT_TRUE(longest);
-    pick(longest->scrollingButtonType);
+    pick(longName);
     runFrames(1);
     const Ref<Label> name = componentOf<Label>(editor->tileNameChunk->node()->parent()->findDeep("NameText"));
     ASSERT_TRUE(name);

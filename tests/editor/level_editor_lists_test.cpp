@@ -347,6 +347,12 @@ TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     editor->OpenWorkshopSubmission();
     EXPECT_EQ(editor->notificationText->text, interface("NotLoggedIntoSteam"));
     EXPECT_FALSE(editor->workshopSubmission->activeSelf());
+    // A notice comes from any part of the editor, not only its file menu: it is titled by the editor, as a question is.
+    const auto titleOf = [](const char* window) {
+        return componentOf<Label>(findBelow(findBelow(gc->levelEditor->node(), window), "Title"))->text;
+    };
+    EXPECT_EQ(titleOf("NotificationLevelEditor"), interface("LevelEditorButton"));
+    EXPECT_EQ(titleOf("NotificationLevelEditor"), titleOf("YesNoLevelEditor"));
     editor->CloseNotification();
 
     packOfOneChunk();

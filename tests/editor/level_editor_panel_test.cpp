@@ -3,9 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
 #include "level_editor_test.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
 
@@ -28,6 +32,20 @@ protected:
     }
 
     int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance(); }
+
+    /// Picks the row of that key from the open list as the pointer would: through the cell that shows it.
+    void pick(std::string_view key) {
+        const int index = editor->buttonsDataLoad.findIndex(
+            [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });
+        ASSERT_GE(index, 0) << key;
+        const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
+        view->scrollToRow(index);
+        runFrames(2);
+        const Ref<ButtonHelper> shown = view->cellAt(index).as<ButtonHelper>();
+        ASSERT_TRUE(shown) << key;
+        editor->PressedScrollingMenuButton(shown);
+        runFrames(1);
+    }
 
     /// Escape opens the pause menu over a mouse button held since before, which is let go under the menu; then the
     /// menu closes.
@@ -468,10 +486,30 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
         sign->setTileName("Sign");
         sign->setExtraVarString(text);
     }
+    // The button beside a sign's words says that they are its words; a chest's says that it holds things.
+    const auto caption = [](const Ref<InputField>& field) {
+        return componentOf<Label>(findBelow(field->node()->parent()->find("Caption"), "Text"))->text;
+    };
     editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
     EXPECT_EQ(label(editor->extraVarStringObject), hasText);
     EXPECT_EQ(editor->curLongDescriptionText, "Keep out");
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("SignText", "Interface"));
+    const LevelEditor::Tile chest = cell(editor->objectTiles, 8, 2);
+    chest->tileFilled = true;
+    chest->setTileName("ChestBasic");
+    editor->ClearSelections(false);
+    editor->SelectTile(chest, true);
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("ExtraVarString", "Interface"));
+    editor->ClearSelections(false);
+    // So does the button of the sign picked for drawing, before any is drawn.
+    editor->EnterDrawMode();
+    editor->PressedLoadObjects();
+    runFrames(2);
+    pick("Sign");
+    EXPECT_EQ(caption(editor->extraVarStringObject), gc->nameDB->GetName("SignText", "Interface"));
+    editor->EnterSelectMode();
+    editor->SelectTile(cell(editor->objectTiles, 2, 2), true);
     // Two signs that say different things: the field holds the first one's words, and nothing is marked.
     editor->SelectTile(cell(editor->objectTiles, 5, 2), true);
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out");
@@ -535,6 +573,32 @@ TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces)
     EXPECT_FALSE(editor->chunkPreviewImageEditor->activeSelf());
     editor->LeftClickAction(cell(editor->chunkTiles, 8, 6));
     EXPECT_FALSE(cell(editor->chunkTiles, 8, 6)->tileFilled);
+}
+
+/// The type of the panel is 20; a label that has to shrink further than this takes a second line instead.
+constexpr float kReadableLabel = 16;
+
+/// The longest names of values that the panel shows beside their fields read as well as the fields beside them.
+TEST_F(LevelEditorPanel, ALongLabelTakesASecondLineRatherThanShrinkingOutOfSight) {
+    newChunk("0");
+    const auto nameText = [](const Ref<InputField>& field) {
+        return componentOf<Label>(field->node()->parent()->findDeep("NameText"));
+    };
+    editor->PressedAgentsButton();
+    runFrames(2);
+    const LevelEditor::Tile agent = cell(editor->agentTiles, 3, 4);
+    agent->tileFilled = true;
+    agent->setTileName("Cop");
+    editor->SelectTile(agent, true);
+    runFrames(2);
+    const Ref<Label> goal = nameText(editor->defaultGoalAgent);
+    ASSERT_EQ(goal->text, gc->nameDB->GetName("GameChooses", "Interface"));
+    const Ref<Label> type = nameText(editor->chunkSpecialTypeField);
+    ASSERT_EQ(type->text, gc->nameDB->GetName("ChunkType0", "Interface"));
+    for (const Ref<Label>& label : {goal, type}) {
+        EXPECT_GE(label->shownFontSize(), kReadableLabel) << label->text;
+        EXPECT_LE(label->lineCount(), 2) << label->text;
+    }
 }
 
 TEST_F(LevelEditorPanel, LabelsNameWhatTheSelectionHoldsAndBlankWhereItDiffers) {
