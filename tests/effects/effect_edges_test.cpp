@@ -1,11 +1,13 @@
 // The late steps and rare branches of effects on a floor that plays: tranquilizers, pauses, boxes, hiding and size.
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
@@ -139,6 +141,40 @@ TEST_F(GameTest, AHiddenPlayerComesOutWhenItWalksAwayOrGainsAnEffectAndStaysInvi
     effects.BecomeHidden(bush);
     effects.BecomeNotHidden();
     EXPECT_TRUE(player->invisible);
+}
+
+TEST_F(GameTest, AFrozenPlayerIsTintedIceBlueAndTakesBackItsOwnColoursWhenTheEffectEndsOrRunsOut) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    runFrames(3);
+    const List<Ref<SpriteRenderer>>& layers = player->agentHitboxScript->agentSpriteList;
+    ASSERT_FALSE(layers.empty());
+    std::vector<Color> own;
+    for (const Ref<SpriteRenderer>& layer : layers) {
+        own.push_back(layer->color);
+    }
+    const auto colours = [&] {
+        std::vector<Color> now;
+        for (const Ref<SpriteRenderer>& layer : layers) {
+            now.push_back(layer->color);
+        }
+        return now;
+    };
+    for (const bool runsOut : {false, true}) {
+        SCOPED_TRACE(runsOut ? "runs out" : "removed");
+        effects.AddStatusEffect("Frozen", {.showText = false, .specificTime = runsOut ? 1 : -1});
+        runFrames(3);
+        EXPECT_EQ(colours(), std::vector<Color>(layers.size(), gc->frozenColor));
+        if (runsOut) {
+            runFor(2s);
+        } else {
+            effects.RemoveStatusEffect("Frozen");
+            runFrames(3);
+        }
+        EXPECT_FALSE(effects.hasStatusEffect("Frozen"));
+        EXPECT_FALSE(player->frozen);
+        EXPECT_EQ(colours(), own);
+    }
 }
 
 TEST_F(GameTest, ADiminutivePersonGoesBackToTwoThirdsAfterBeingAGiant) {
