@@ -310,7 +310,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     std::string giveEffects;
     app.add_option("--give-effects", giveEffects,
                    "A host, once its floor faded in, gives its own player the first of these status effects and the "
-                   "floor's people the others, one each, then writes its --port-file")
+                   "floor's people the others, one each, for two minutes or for good as the effect has it, and only "
+                   "then writes its --port-file")
         ->option_text("A,B,...");
     app.add_option(
            "--join-room", own.joinRoom,
