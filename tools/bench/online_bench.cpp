@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -238,6 +239,8 @@ void OnlineFloorFrame(benchmark::State& state) {
             state.SkipWithError("the host's floor did not finish loading");
             return;
         }
+        // What the host queues for the joining clients, by message, to weigh the parts of a join.
+        netSession::sentTally() = {.keep = true};
         std::vector<bench::ClientGame> clients;
         std::vector<JoinSteps> steps;
         for (int number = 1; number <= kClients; ++number) {
@@ -270,6 +273,17 @@ void OnlineFloorFrame(benchmark::State& state) {
                 }
             }
         }
+        const netSession::SentTally joinTally = std::exchange(netSession::sentTally(), {});
+        std::int64_t joinBytes = 0;
+        for (int index = 0; index < joinTally.byWhat.size(); ++index) {
+            joinBytes += joinTally.byWhat.valueAt(index).bytes;
+        }
+        const auto* joinEffects = joinTally.byWhat.find("TargetRetrieveStatusEffects");
+        state.counters["join_sent_kB"] = static_cast<double>(joinBytes) / 1000.0 / kClients;
+        state.counters["join_effects_B"] =
+            joinEffects != nullptr ? static_cast<double>(joinEffects->bytes) / kClients : 0.0;
+        state.counters["join_effects_calls"] =
+            joinEffects != nullptr ? static_cast<double>(joinEffects->messages) / kClients : 0.0;
         std::optional<Frames> quietFrames;
         std::optional<Frames> fightFrames;
         if (joined < kClients) {
