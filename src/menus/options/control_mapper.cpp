@@ -430,6 +430,11 @@ void ControlMapper::refresh() {
         }
         const Binding* binding = bindingOf(index, false);
         const std::string element = binding ? binding->elementName() : std::string();
+        // An action left without its key says so, rather than showing an empty button.
+        if (element.empty() && gc && gc->nameDB) {
+            text->text = gc->nameDB->GetName("None", "Interface");
+            continue;
+        }
         text->text = menu ? menu->FixText(element) : element;
     }
 }

@@ -221,6 +221,8 @@ TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterAR
     tap(Key::F);
     EXPECT_EQ(boundTo("InteractK"), "F");
     EXPECT_EQ(boundTo("UseHealthK"), "(none)") << "the key moved from the action that had it";
+    EXPECT_EQ(part(menu().controlMapper, "UseHealthKInputGridButton")->find("Text")->get<Label>()->text, text("None"))
+        << "and that action's row says that it has none";
     EXPECT_EQ(interact->find("Text")->get<Label>()->text, "F");
 
     tap(Key::Escape);
