@@ -6,7 +6,7 @@
 #include "engine/ui/widgets/recycling_list.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
-#include "level_editor_test.h"
+#include "level_editor_content_test.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
@@ -16,7 +16,7 @@
 namespace gorvanth {
 namespace {
 
-class LevelEditorPanel : public LevelEditorTest {
+class LevelEditorPanel : public LevelEditorContainers {
 protected:
     /// Two agents of the chunk, both selected.
     void selectTwoAgents(int chance1, int chance2) {
@@ -32,20 +32,6 @@ protected:
     }
 
     int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance(); }
-
-    /// Picks the row of that key from the open list as the pointer would: through the cell that shows it.
-    void pick(std::string_view key) {
-        const int index = editor->buttonsDataLoad.findIndex(
-            [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });
-        ASSERT_GE(index, 0) << key;
-        const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
-        view->scrollToRow(index);
-        runFrames(2);
-        const Ref<ButtonHelper> shown = view->cellAt(index).as<ButtonHelper>();
-        ASSERT_TRUE(shown) << key;
-        editor->PressedScrollingMenuButton(shown);
-        runFrames(1);
-    }
 
     /// Escape opens the pause menu over a mouse button held since before, which is let go under the menu; then the
     /// menu closes.
