@@ -60,9 +60,9 @@ std::string outputOf(const std::string& command) {
 
 TEST(GuestProcesses, TheGuestsHelpListsItsOwnOptionsAndSendsToTheGamesForTheRest) {
     const std::string help = outputOf(programBeside("gorvanth-guest") + " --help");
-    for (const char* option :
-         {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F", "--report-when F",
-          "--to-exit S", "--exit-when F", "--end-level-timer", "--unreliable-loss 0-1", "--join-room NAME"}) {
+    for (const char* option : {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F",
+                               "--report-when F", "--to-exit S", "--exit-when F", "--shoot-when F", "--end-level-timer",
+                               "--unreliable-loss 0-1", "--give-effects A,B,...", "--join-room NAME"}) {
         EXPECT_TRUE(contains(help, option)) << option << " in\n" << help;
     }
     EXPECT_TRUE(contains(help, "gorvanth --help")) << help;
@@ -83,6 +83,16 @@ TEST(GuestProcesses, AGuestJoiningAnOnlineRoomIsRefusedMoreThanOnePlayer) {
     const std::string said =
         outputOf("timeout 60 " + programBeside("gorvanth-guest") + " --join-room Den --players 2 2>&1; echo status=$?");
     EXPECT_TRUE(contains(said, "one player on each machine, not 2 (--players)")) << said;
+    EXPECT_TRUE(contains(said, "status=2")) << said;
+}
+
+TEST(GuestProcesses, AHostIsRefusedAnEffectThatTheGameDoesNotHave) {
+    GameProcesses games;
+    const std::string said =
+        outputOf("timeout 120 " + programBeside("gorvanth-guest") + " --data-dir " + games.folder("host") +
+                 " --host-lan 0 --give-effects Giant,Gigantic --frames 30 2>&1; echo status=$?");
+    EXPECT_TRUE(contains(said, "no status effect is named \"Gigantic\" (--give-effects)")) << said;
+    EXPECT_FALSE(contains(said, "\"Giant\"")) << said;
     EXPECT_TRUE(contains(said, "status=2")) << said;
 }
 

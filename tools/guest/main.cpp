@@ -88,6 +88,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/button_joy_selector.h"
+#include "net/agents/agent_call_rules.h"
 #include "net/lobby_client.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
@@ -311,7 +312,7 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.add_option("--give-effects", giveEffects,
                    "A host, once its floor faded in, gives its own player the first of these status effects and the "
                    "floor's people the others, one each, for two minutes or for good as the effect has it, and only "
-                   "then writes its --port-file")
+                   "then writes its --port-file; a name that no effect bears is refused")
         ->option_text("A,B,...");
     app.add_option(
            "--join-room", own.joinRoom,
@@ -980,6 +981,13 @@ int run(List<std::string> arguments) {
         launchGame(line.start);
     } else {
         openTitle(line.start);
+    }
+    // The names are known once the game has read its tables. One that no effect bears would be given, and sent to
+    // the guests, as an effect that does nothing, and the run would seem to have given what was asked.
+    for (const std::string& name : own.giveEffects) {
+        if (!agentcalls::isStatusName(name)) {
+            throw StartError(fmt::format("no status effect is named \"{}\" (--give-effects)", name));
+        }
     }
     // The phone edition's title comes up over frames: the session may not be there yet.
     bool timerSet = !own.endLevelTimer;
