@@ -266,8 +266,18 @@ void placeHelper(CameraScript& camera, bool sole) {
     }
 }
 
+/// While a keyboard player's pointer rests on one of their panels in the world (an object's buttons, a chest's
+/// slots), the view holds still. Those panels hang from their object, and the view going on toward the object
+/// would slide the button from under the pointer between the moment it is seen there and the click.
+bool heldForPointer(const Agent& agent) {
+    return agent.controllerType == "Keyboard" && agent.worldSpaceGUI && agent.worldSpaceGUI->overInterface;
+}
+
 void follow(CameraScript& camera) {
     Agent& agent = *camera.playerAgent;
+    if (heldForPointer(agent)) {
+        return;
+    }
     const bool pad = !agent.controllerType.empty() && agent.controllerType != "Keyboard";
     bool aimFollow = pad && camera.followTarget;
     if (aimFollow && splitNumber(camera) == 0 && localMultiplayer()) {

@@ -1,16 +1,26 @@
-// The game camera on a played floor: shakes and bumps.
+// The game camera on a played floor: shakes and bumps, the lean toward the pointer, the edges of the level.
 #include "engine/render/camera.h"
 
 #include <algorithm>
 
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "camera/camera_script.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "hud/world_space_gui.h"
 #include "level/level_transition_steps.h"
 #include "level/load_level.h"
+#include "menus/lists/button_helper.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
+#include "world/objects/object_button.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -107,6 +117,62 @@ TEST_F(CameraTest, APointerRestingOffTheMiddleLeansTheViewByAShareOfItsOffset) {
         EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, c.settled.x, 0.05F);
         EXPECT_NEAR(gc->cameraScript->curPosition.y - home.y, c.settled.y, 0.05F);
     }
+}
+
+// The view leans toward the pointer, and the bubble that E opens over an object brings the view round to that object
+// in the slow motion of an open menu. A button reached for in that glide stays under the pointer until the click.
+TEST_F(CameraTest, AClickOnAnObjectsButtonLandsWhileTheViewComesRoundToTheObject) {
+    struct Row {
+        const char* what;
+        bool person;
+    };
+    for (const Row& row : {Row{"Window", false}, Row{"Shopkeeper", true}}) {
+        SCOPED_TRACE(row.what);
+        const Ref<Agent> player = startInArena("Soldier");
+        const Vec2 home = player->tr->position().xy();
+        const Ref<Node> sprite = row.person ? spawnAgent(row.what, home + Vec2(0, 0.9F))->objectSprite->go
+                                            : spawnObject(row.what, home + Vec2(0, 0.64F), "N")->objectSprite->go;
+        pointAt(home + Vec2(6, -4));
+        runFor(1.5s);
+        ASSERT_GT((gc->cameraScript->curPosition - home).length(), 1) << "the view leans toward the pointer";
+        player->interactionHelper->TriggerList.addOnce(sprite);
+        runFrames(2);
+        tapKey(engine::Key::E, 3, 0);
+        runFor(0.3s);
+        WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        int done = 0;
+        while (done < gui.ObjectButtonList.size() - 1 && gui.ObjectButtonList[done]->buttonName != "Done") {
+            ++done;
+        }
+        ASSERT_EQ(gui.ObjectButtonList[done]->buttonName, "Done");
+        const Ref<RectNode> button = gui.ObjectButtonRealList[done]->image->node()->get<RectNode>();
+        const Rect seen = button->screenRect();
+        engine::Input::post(engine::MouseMoveEvent{seen.center()});
+        // A quarter of a second from seeing the button under the pointer to pressing.
+        runFor(0.25s);
+        EXPECT_LT((button->screenRect().center() - seen.center()).length(), 1) << "the button stays under the pointer";
+        mouseButton(0, true);
+        runFrames(3);
+        mouseButton(0, false);
+        runFor(0.5s);
+        EXPECT_FALSE(gui.openedObjectButtons) << "Done was pressed";
+    }
+}
+
+// Off the buttons again, the view goes on to the object that the player deals with.
+TEST_F(CameraTest, WhileAnObjectsButtonsAreOpenTheViewSettlesOnTheObjectOnceThePointerLeavesThem) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Vec2 home = player->tr->position().xy();
+    const Ref<ObjectReal> window = spawnObject("Window", home + Vec2(0, 0.64F), "N");
+    pointAt(home + Vec2(6, -4));
+    runFor(1.5s);
+    openInteraction(player, window);
+    ASSERT_TRUE(player->worldSpaceGUI->openedObjectButtons);
+    pointAt(home + Vec2(-3, 2));
+    runFor(6s);
+    EXPECT_FALSE(player->worldSpaceGUI->overInterface);
+    EXPECT_LT((gc->cameraScript->curPosition - window->node()->position().xy()).length(), 0.1F);
 }
 
 // A player on the grid's first rows or columns is seen with the view's edge on the grid's edge, not beyond it.
