@@ -43,4 +43,11 @@ const List<Shared<ChunkData>>& builtInChunks() {
     return kChunks;
 }
 
+const SpecialChunks& specialChunks() {
+    static const SpecialChunks kChunks{.homeBase = readBuiltInChunk("HomeBase"),
+                                       .tutorial = readBuiltInChunk("Tutorial"),
+                                       .hole = readBuiltInChunk("HoleChunk")};
+    return kChunks;
+}
+
 }  // namespace gorvanth

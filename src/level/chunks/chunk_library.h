@@ -17,6 +17,15 @@ Shared<ChunkData> readBuiltInChunk(const std::string& name);
 /// The city's chunks, in the order of library.txt. They are read once; a bad file is reported and left out.
 const List<Shared<ChunkData>>& builtInChunks();
 
+/// The chunks that stand outside the city: the home base, the tutorial and the pits.
+struct SpecialChunks {
+    Shared<ChunkData> homeBase;
+    Shared<ChunkData> tutorial;
+    Shared<ChunkData> hole;
+};
+/// Read once, on first need: both holders of chunks that the start makes share them.
+const SpecialChunks& specialChunks();
+
 /// Makes the node a chunk with one spawner child for each element. A child's local position is in units of 64 to a
 /// tile and its local scale is its size in tiles, so the node wants a scale of 0.01.
 void buildChunkObject(Ref<Node> root, const ChunkData& design);
@@ -25,9 +34,10 @@ Ref<Node> addChunkTemplate(Ref<Node> holder, const ChunkData& design);
 
 /// Gives a holder of chunks its templates for the home base, the tutorial and the pits.
 void addSpecialChunkTemplates(Ref<Node> node, auto& holder) {
-    holder.homeBase = addChunkTemplate(node, *readBuiltInChunk("HomeBase"));
-    holder.tutorialLevel = addChunkTemplate(node, *readBuiltInChunk("Tutorial"));
-    holder.holeChunk = addChunkTemplate(node, *readBuiltInChunk("HoleChunk"));
+    const SpecialChunks& chunks = specialChunks();
+    holder.homeBase = addChunkTemplate(node, *chunks.homeBase);
+    holder.tutorialLevel = addChunkTemplate(node, *chunks.tutorial);
+    holder.holeChunk = addChunkTemplate(node, *chunks.hole);
 }
 
 }  // namespace gorvanth
