@@ -12,7 +12,12 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/level_transition_steps.h"
 #include "level/load_level.h"
 #include "menus/lists/button_helper.h"
@@ -158,6 +163,35 @@ TEST_F(CameraTest, AClickOnAnObjectsButtonLandsWhileTheViewComesRoundToTheObject
         runFor(0.5s);
         EXPECT_FALSE(gui.openedObjectButtons) << "Done was pressed";
     }
+}
+
+// A chest that E opens brings the view round to it in the same way, and a thing in it is taken with a click.
+TEST_F(CameraTest, AClickOnAThingInAnOpenChestTakesItWhileTheViewComesRoundToTheChest) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Vec2 home = player->tr->position().xy();
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", home + Vec2(0, 0.7F));
+    chest->objectInvDatabase->ClearInventory(true);
+    const Shared<InvItem> bananas = chest->objectInvDatabase->AddItem("Banana", 3);
+    pointAt(home + Vec2(6, 4));
+    runFor(1.5s);
+    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    runFrames(2);
+    tapKey(engine::Key::E, 3, 0);
+    runFor(0.3s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedChest);
+    const Ref<InvSlot> slot = player->mainGUI->invInterface->Slots.find(
+        [&](const Ref<InvSlot>& each) { return each->slotType == "Chest" && each->item == bananas; });
+    ASSERT_TRUE(slot);
+    const Ref<RectNode> box = slot->node()->get<RectNode>();
+    const Rect seen = box->screenRect();
+    engine::Input::post(engine::MouseMoveEvent{seen.center()});
+    runFor(0.25s);
+    EXPECT_LT((box->screenRect().center() - seen.center()).length(), 1) << "the slot stays under the pointer";
+    mouseButton(0, true);
+    runFrames(3);
+    mouseButton(0, false);
+    runFor(0.5s);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
 }
 
 // Off the buttons again, the view goes on to the object that the player deals with.
