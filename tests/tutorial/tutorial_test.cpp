@@ -17,7 +17,9 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/minimap.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -426,6 +428,40 @@ TEST_F(TutorialTest, ThePhonesMissionLinesNameNoBigQuestInTheTutorial) {
     ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "Normal"; }, 30s));
     list->RefreshText();
     EXPECT_TRUE(list->m_LineBig->enabled()) << "a floor of the city has the big quest again";
+    expectGuards(0);
+}
+
+/// The phone's lessons on the missions and on the info name controls that the screen shows, and those do it.
+TEST_F(TutorialTest, OnThePhoneTheMapAndInfoLessonsNameControlsThatDoWhatTheySay) {
+    readWithClicks = true;
+    const Ref<Agent> player = startTutorial(Edition::Phone);
+    tutorial().tutorialPart = "TargetSomething";
+    tutorial().TargetSomething();
+    place(player, {38, 49});
+    expectStep("OpenQuestSheet");
+    EXPECT_NE(shownLine().find("Tap the map"), std::string::npos) << shownLine();
+    ASSERT_TRUE(gc->minimap && gc->minimap->node()->activeInHierarchy());
+    tap(middleOf(gc->minimap->node()));
+    EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
+    gc->mainGUI->HideQuestSheet();
+    expectStep("OpenObjectInfo");
+
+    // The touch controls have no button of their own for the info: holding interact shows it.
+    place(player, {38, 49});
+    const Ref<Node> interact = MobileControllerManager::Instance()->node()->findDeep("ButtonInteract");
+    ASSERT_TRUE(interact);
+    const Ref<Label> caption = interact->getInChildren<Label>();
+    ASSERT_TRUE(caption && !caption->text.empty());
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    EXPECT_NE(lower(shownLine()).find(lower(caption->text) + " button"), std::string::npos) << shownLine();
+    const Vec2 middle = middleOf(interact);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = middle});
+    runFor(1s);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = middle});
+    expectStep("UseItemInToolbar");
     expectGuards(0);
 }
 
