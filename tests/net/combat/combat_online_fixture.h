@@ -94,12 +94,12 @@ protected:
     }
 
     /// A verified connection of a guest whose player is that agent.
-    static Shared<NetworkConnection> connectionOf(const Ref<Agent>& player, int connectionId) {
+    static Shared<NetworkConnection> connectionOf(const Ref<Agent>& guestsPlayer, int connectionId) {
         const Shared<NetworkConnection> connection = makeShared<NetworkConnection>();
         connection->connectionId = connectionId;
         connection->verified = true;
-        connection->identity = player->get<NetworkIdentity>();
-        player->get<NetworkIdentity>()->connectionToClient = connection;
+        connection->identity = guestsPlayer->get<NetworkIdentity>();
+        guestsPlayer->get<NetworkIdentity>()->connectionToClient = connection;
         return connection;
     }
 
