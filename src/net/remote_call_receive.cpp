@@ -237,18 +237,32 @@ Shared<NetworkConnection> currentSender() {
     return runningSender;
 }
 
-bool senderMayActOn(std::string_view command, const Ref<Agent>& named) {
-    if (!named || named->isPlayer == 0 || !runningSender || runningSender->isLocal() ||
-        playerOf(runningSender) == named) {
-        return true;
-    }
-    logWarning("Command {} from connection {} names another player's agent {}, and is dropped.", command,
-               runningSender->connectionId, named->debugName());
+namespace {
+
+/// Whether the running command came from another peer's connection: only such a sender's commands are checked.
+bool fromAnotherPeer() {
+    return runningSender && !runningSender->isLocal();
+}
+
+/// Logs that the running command is dropped and why, and returns false for the check to give.
+template <class... T>
+bool dropped(std::string_view command, fmt::format_string<const T&...> why, const T&... values) {
+    logWarning("Command {} from connection {} {}, and is dropped.", command, runningSender->connectionId,
+               fmt::format(why, values...));
     return false;
 }
 
+}  // namespace
+
+bool senderMayActOn(std::string_view command, const Ref<Agent>& named) {
+    if (!named || named->isPlayer == 0 || !fromAnotherPeer() || playerOf(runningSender) == named) {
+        return true;
+    }
+    return dropped(command, "names another player's agent {}", named->debugName());
+}
+
 bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 place) {
-    if (!named || !runningSender || runningSender->isLocal()) {
+    if (!named || !fromAnotherPeer()) {
         return true;
     }
     // A client whose player it is, or whose player drives it, moves the agent, and the host follows. Any other client
@@ -260,15 +274,13 @@ bool senderMayPlace(std::string_view command, const Ref<Agent>& named, Vec2 plac
     }
     const float away = distance(place, named->tr->position().xy());
     if (!(away <= ObjectMultPlayfield::kLostDistance)) {
-        logWarning("Command {} from connection {} places {} {} units from where it is, and is dropped.", command,
-                   runningSender->connectionId, named->debugName(), away);
-        return false;
+        return dropped(command, "places {} {} units from where it is", named->debugName(), away);
     }
     return true;
 }
 
 bool senderMayReportPlace(std::string_view command, const Ref<Agent>& named, Vec2 place) {
-    if (!named || !runningSender || runningSender->isLocal()) {
+    if (!named || !fromAnotherPeer()) {
         return true;
     }
     const Ref<Agent> player = playerOf(runningSender);
@@ -276,9 +288,7 @@ bool senderMayReportPlace(std::string_view command, const Ref<Agent>& named, Vec
     const bool drivenHere =
         named == player || (named->isPlayer == 0 && (drives(*named, player) || justHandedBack(*named, player)));
     if (!drivenHere && drivenByAnother(*named, player)) {
-        logWarning("Command {} from connection {} places {}, whom another player drives, and is dropped.", command,
-                   runningSender->connectionId, named->debugName());
-        return false;
+        return dropped(command, "places {}, whom another player drives", named->debugName());
     }
     return senderMayPlace(command, named, place);
 }
@@ -287,7 +297,7 @@ bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& t
     if (const Ref<Agent> named = thing ? thing.as<Agent>() : Ref<Agent>()) {
         return senderMayPlace(command, named, place);
     }
-    if (!thing || !runningSender || runningSender->isLocal()) {
+    if (!thing || !fromAnotherPeer()) {
         return true;
     }
     const float away = distance(place, thing->tr->position().xy());
@@ -300,21 +310,19 @@ bool senderMayPlaceThing(std::string_view command, const Ref<PlayfieldObject>& t
 }
 
 bool senderMayReach(std::string_view command, const Ref<Agent>& taker, const Ref<PlayfieldObject>& thing) {
-    if (!thing || !runningSender || runningSender->isLocal()) {
+    if (!thing || !fromAnotherPeer()) {
         return true;
     }
     const float away = taker ? distance(thing->tr->position().xy(), taker->tr->position().xy())
                              : std::numeric_limits<float>::infinity();
     if (!(away <= ObjectMultPlayfield::kLostDistance)) {
-        logWarning("Command {} from connection {} reaches for {} {} units from its player, and is dropped.", command,
-                   runningSender->connectionId, thing->node()->debugName(), away);
-        return false;
+        return dropped(command, "reaches for {} {} units from its player", thing->node()->debugName(), away);
     }
     return true;
 }
 
 bool senderMayGiveTo(std::string_view command, const Ref<Agent>& giver, const Ref<Agent>& receiver) {
-    if (!receiver || !runningSender || runningSender->isLocal()) {
+    if (!receiver || !fromAnotherPeer()) {
         return true;
     }
     if (!senderMayActOn(command, receiver) || !senderMayReach(command, giver, receiver)) {
@@ -326,24 +334,15 @@ bool senderMayGiveTo(std::string_view command, const Ref<Agent>& giver, const Re
     if (follows || mindControlled || talking) {
         return true;
     }
-    logWarning(
-        "Command {} from connection {} gives to {}, who neither follows its player nor deals with it, and is "
-        "dropped.",
-        command, runningSender->connectionId, receiver->debugName());
-    return false;
+    return dropped(command, "gives to {}, who neither follows its player nor deals with it", receiver->debugName());
 }
 
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
     const Ref<Agent> hitAgent = hit ? hit.as<Agent>() : Ref<Agent>();
-    if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !runningSender || runningSender->isLocal() ||
-        playerOf(runningSender) == hitAgent) {
+    if (!hitAgent || hitAgent->isPlayer == 0 || gc->pvp || !fromAnotherPeer() || playerOf(runningSender) == hitAgent) {
         return true;
     }
-    logWarning(
-        "Command {} from connection {} hits another player's agent {} while players may not fight, and is "
-        "dropped.",
-        command, runningSender->connectionId, hitAgent->debugName());
-    return false;
+    return dropped(command, "hits another player's agent {} while players may not fight", hitAgent->debugName());
 }
 
 void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReader& body) {

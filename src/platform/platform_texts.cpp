@@ -17,6 +17,10 @@ std::string platformNotice(std::string_view interfaceKey, std::string_view phone
     return gc->nameDB->GetName(interfaceKey, "Interface");
 }
 
+std::string platformNotice(const PlatformNotice& notice) {
+    return platformNotice(notice.key, notice.phoneText);
+}
+
 void setStartWordsInChinese(bool chinese) {
     startWordsInChinese = chinese;
 }

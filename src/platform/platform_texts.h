@@ -9,6 +9,14 @@ namespace gorvanth {
 
 std::string platformNotice(std::string_view interfaceKey, std::string_view phoneText);
 
+/// One notice: the key of the desktop's text in the interface table, and the phone's fixed text.
+struct PlatformNotice {
+    std::string_view key;
+    std::string_view phoneText;
+};
+
+std::string platformNotice(const PlatformNotice& notice);
+
 /// Words of ours on the phone's start screens, which come before the game's name tables are read, in either language.
 struct StartWords {
     std::string_view chinese;

@@ -20,20 +20,15 @@ constexpr int kTooFrequent = 999;
 
 Ref<TextChecker7152> instance;
 
-/// A notice from a row of the answer table, which also goes to the error log.
-struct Notice {
-    std::string_view key;
-    std::string_view phoneText;
-};
+// The notices of the answer table's rows, which also go to the error log.
+constexpr PlatformNotice kNoNetwork{"TextCheckNoNetwork", "文本检测失败，请检查网络！"};
+constexpr PlatformNotice kRisky{"TextCheckRisky", "该文本有违规风险，建议修改！"};
+constexpr PlatformNotice kRejected{"TextCheckRejected", "该文本含有违规内容！"};
+constexpr PlatformNotice kTooOften{"TextCheckTooFrequent", "消息过于频繁！"};
+constexpr PlatformNotice kFailed{"TextCheckError", "文本检测发生了错误！"};
 
-constexpr Notice kNoNetwork{"TextCheckNoNetwork", "文本检测失败，请检查网络！"};
-constexpr Notice kRisky{"TextCheckRisky", "该文本有违规风险，建议修改！"};
-constexpr Notice kRejected{"TextCheckRejected", "该文本含有违规内容！"};
-constexpr Notice kTooOften{"TextCheckTooFrequent", "消息过于频繁！"};
-constexpr Notice kFailed{"TextCheckError", "文本检测发生了错误！"};
-
-void tell(const Notice& notice) {
-    const std::string text = platformNotice(notice.key, notice.phoneText);
+void tell(const PlatformNotice& notice) {
+    const std::string text = platformNotice(notice);
     logError(text);
     ToastUtils::showToast(text);
 }

@@ -14,11 +14,9 @@
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
-#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -42,8 +40,6 @@
 #include "weapons/gun.h"
 #include "weapons/melee.h"
 #include "world/tiles/hole.h"
-#include "world/tiles/tile_data.h"
-#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -64,53 +60,6 @@ protected:
         gc->sessionDataBig->autoAim = "Off";
         runFrames(2);
         return pistol;
-    }
-
-    /// Whether a bullet from `from` would fly to the target untouched: no wall, object, item or other person lies on
-    /// its way, along the middle and both edges of its path.
-    bool clearShot(const Ref<Agent>& target, Vec2 from) const {
-        constexpr float kPathHalfWidth = 0.12F;
-        const Vec2 to = target->tr->position().xy();
-        const Vec2 along = (to - from).normalized();
-        const Vec2 side(-along.y, along.x);
-        for (const float offset : {-kPathHalfWidth, 0.0F, kPathHalfWidth}) {
-            for (const RayHit& hit : physics::raycastAll(from + side * offset, along, distance(from, to))) {
-                const std::string& tag = hit.node->tag;
-                const bool person = tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
-                                    hit.node != me->agentColliderNormalGo;
-                if (person || oneOf(tag, {"Wall", "ObjectRealSprite", "ItemImage"})) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
-    /// Stands 1.1 units from where the target stands now (its transform: `curPosition` is where its last thought saw
-    /// it), on the first of eight sides with a clear shot at it, faces it and readies the pistol for one more shot.
-    /// False when no side is clear.
-    bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) {
-        constexpr float kApart = 1.1F;
-        for (int side = 0; side < 8; ++side) {
-            const float angle = static_cast<float>(side) * 45.0F;
-            const Vec2 toTarget = Vec2::fromAngle(angle);
-            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
-            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole ||
-                !clearShot(target, spot)) {
-                continue;
-            }
-            place(me, spot);
-            me->tr->setRotation(angle);
-            me->gun->gunContainerTr->setRotation(angle);
-            gc->playerControl->heldAxisX[0] = toTarget.x;
-            gc->playerControl->heldAxisY[0] = toTarget.y;
-            me->accuracyStatMod = 4;
-            me->weaponCooldown = 0;
-            pistol->invItemCount = 50;
-            return true;
-        }
-        return false;
     }
 
     /// Stands beside the target, facing it, and pulls the trigger every third frame until `done`, which is also

@@ -20,15 +20,6 @@ using namespace std::chrono_literals;
 class GuestChallengeProcess : public HostProcessTest, public testing::WithParamInterface<const char*> {
 protected:
     List<std::string> moreHostOptions() const override { return {"--mutator", GetParam()}; }
-
-    Ref<Agent> guestCopy(std::uint32_t netId) const {
-        for (const Ref<Agent> agent : gc->agentList) {
-            if (agent && agent->objectNetID == netId) {
-                return agent;
-            }
-        }
-        return {};
-    }
 };
 
 TEST_P(GuestChallengeProcess, EveryPersonHasTheMostHealthThatTheHostGaveIt) {
@@ -38,7 +29,7 @@ TEST_P(GuestChallengeProcess, EveryPersonHasTheMostHealthThatTheHostGaveIt) {
     int compared = 0;
     std::string differ;
     for (const Json& person : host["guest"]["agents"]) {
-        const Ref<Agent> copy = guestCopy(person["netId"]);
+        const Ref<Agent> copy = copyOf(person["netId"]);
         if (person["isPlayer"] != 0 || !copy) {
             continue;
         }

@@ -12,9 +12,11 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
+#include "items/inv_item.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/shot_beside.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -81,6 +83,16 @@ protected:
         return nullptr;
     }
 
+    /// This guest's copy of the agent of that network id.
+    static Ref<Agent> copyOf(std::uint32_t netId) {
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->objectNetID == netId) {
+                return agent;
+            }
+        }
+        return {};
+    }
+
     /// The person nearest to this guest's player, alive and standing.
     Ref<Agent> nearestPerson() const {
         Ref<Agent> nearest;
@@ -100,6 +112,17 @@ protected:
         return nearest;
     }
 
+    /// Lines this guest's player up beside the target for a shot, with the gun cooled down and the pistol full. False
+    /// when no side will do.
+    bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) const {
+        if (!standBesideToShoot(me, target)) {
+            return false;
+        }
+        me->weaponCooldown = 0;
+        pistol->invItemCount = kFullPistol;
+        return true;
+    }
+
     static int countOf(const std::string& text, const std::string& part) {
         int found = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
@@ -107,6 +130,8 @@ protected:
         }
         return found;
     }
+
+    static constexpr int kFullPistol = 50;
 
     GameProcesses games;
     int port = 0;

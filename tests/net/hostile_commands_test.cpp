@@ -53,14 +53,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The arguments of a call, written as its sender writes them.
-template <class... T>
-std::string argumentsOf(const T&... values) {
-    WireWriter writer;
-    (calls::writeArgument(writer, values), ...);
-    return writer.take();
-}
-
 /// The ten contents, chunks and sectors of an item as it travels, all empty.
 const List<std::optional<std::string>> kNoContents = List<std::optional<std::string>>::filled(10, std::nullopt);
 const List<int> kNoPlaces = List<int>::filled(10, 0);
@@ -84,36 +76,11 @@ struct PlaceReportRow {
     bool taken;
 };
 
-class HostileCommandsTest : public CombatOnlineTest {
+class HostileCommandsTest : public GuestCommandsTest {
 protected:
     void SetUp() override {
-        CombatOnlineTest::SetUp();
-        guest = makeShared<NetworkConnection>();
-        guest->connectionId = 42;
-        guest->verified = true;
-        guest->identity = other->get<NetworkIdentity>();
-        other->get<NetworkIdentity>()->connectionToClient = guest;
-        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
+        GuestCommandsTest::SetUp();
         gc->pvp = false;
-    }
-    void TearDown() override {
-        removeLogListener(listener_);
-        CombatOnlineTest::TearDown();
-    }
-
-    /// The guest's command, on its own component of the call's class, as the host receives it.
-    void command(const NetworkComponent& component, std::string_view signature, const std::string& arguments) {
-        const CallRow* row = findCall(fnv1a(signature));
-        ASSERT_NE(row, nullptr) << signature;
-        WireWriter call;
-        writeCallHeader(call, component.netId(), networkComponentIndex(component), row->id);
-        call.raw(arguments);
-        WireReader reader(call.bytes());
-        netSession::receiveCall(guest, true, reader);
-    }
-
-    bool loggedWith(std::string_view part) const {
-        return logged.any([&](const std::string& line) { return contains(line, part); });
     }
 
     static bool holds(const Ref<Agent>& agent, std::string_view item) {
@@ -145,20 +112,11 @@ protected:
         runFrames(1);
         third->isPlayer = 3;
         third->oma->setPlayerColor(3);
-        secondGuest = makeShared<NetworkConnection>();
-        secondGuest->connectionId = 43;
-        secondGuest->verified = true;
-        secondGuest->identity = third->get<NetworkIdentity>();
-        third->get<NetworkIdentity>()->connectionToClient = secondGuest;
+        secondGuest = connectionOf(third, 43);
         return third;
     }
 
-    Shared<NetworkConnection> guest;
     Shared<NetworkConnection> secondGuest;
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
 };
 
 TEST_F(HostileCommandsTest, AGuestPlacesTurnsAndCalmsOnlyItsOwnPlayerAndNonPlayers) {
@@ -335,25 +293,11 @@ TEST_F(HostileCommandsTest, AGuestsHitsMoveAnotherPlayerOnlyNearWhereTheHostHasI
 // A guest's swing for a person whose fight with its player the host has just taken back crosses that change on the
 // way: the host takes it until the change can have reached that guest, and never takes it from another guest.
 TEST_F(HostileCommandsTest, AGuestsSwingForAFightJustTakenBackLandsOnlyUntilTheGuestCanKnow) {
-    other->oma->setPlayerColor(2);
-    const Ref<Agent> third = spawnAgent("Hobo", at(0, 3));
-    third->isPlayer = 3;
-    third->oma->setPlayerColor(3);
-    const Shared<NetworkConnection> thirdsGuest = makeShared<NetworkConnection>();
-    thirdsGuest->connectionId = 43;
-    thirdsGuest->verified = true;
-    thirdsGuest->identity = third->get<NetworkIdentity>();
-    third->get<NetworkIdentity>()->connectionToClient = thirdsGuest;
-
-    const CallRow* row = findCall(fnv1a("ObjectMult.CmdNPCAttackMeleeObject(uint,uint,bool)"));
-    ASSERT_NE(row, nullptr);
+    const Ref<Agent> third = secondGuestsPlayer();
     const auto swingFrom = [&](const Ref<Agent>& sender, const Shared<NetworkConnection>& from) {
         const int dropped = callCounts().dropped;
-        WireWriter call;
-        writeCallHeader(call, sender->objectMult->netId(), networkComponentIndex(*sender->objectMult), row->id);
-        call.raw(argumentsOf(cop->objectNetID, sender->objectNetID, false));
-        WireReader reader(call.bytes());
-        netSession::receiveCall(from, true, reader);
+        receive(from, *sender->objectMult, "ObjectMult.CmdNPCAttackMeleeObject(uint,uint,bool)",
+                argumentsOf(cop->objectNetID, sender->objectNetID, false));
         return callCounts().dropped == dropped;
     };
     // The host hands the cop's fight to the guest's colour; the cop stands far from where the guests see it, so no
@@ -370,12 +314,12 @@ TEST_F(HostileCommandsTest, AGuestsSwingForAFightJustTakenBackLandsOnlyUntilTheG
     ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 2);
     ASSERT_FALSE(cop->objectMultPlayfield->clientWithControl);
     EXPECT_TRUE(swingFrom(other, guest));
-    EXPECT_FALSE(swingFrom(third, thirdsGuest)) << "a fight handed to another";
+    EXPECT_FALSE(swingFrom(third, secondGuest)) << "a fight handed to another";
 
     fight({});
     ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 0);
     EXPECT_TRUE(swingFrom(other, guest)) << "sent before the guest heard that its fight was taken back";
-    EXPECT_FALSE(swingFrom(third, thirdsGuest));
+    EXPECT_FALSE(swingFrom(third, secondGuest));
     passRealTime(1.0F);
     EXPECT_FALSE(swingFrom(other, guest)) << "the change has reached the guest by now";
     EXPECT_TRUE(loggedWith("its player does not drive "));
@@ -385,7 +329,7 @@ TEST_F(HostileCommandsTest, AGuestsSwingForAFightJustTakenBackLandsOnlyUntilTheG
     fight(third);
     ASSERT_EQ(cop->oma->combatMeleeOpponentNum(), 3);
     EXPECT_TRUE(swingFrom(other, guest));
-    EXPECT_TRUE(swingFrom(third, thirdsGuest));
+    EXPECT_TRUE(swingFrom(third, secondGuest));
     passRealTime(1.0F);
     EXPECT_FALSE(swingFrom(other, guest));
 }
@@ -1185,6 +1129,17 @@ TEST_F(HostileCommandsTest, AGuestTossesOnlyAnObjectNearItsPlayerThatMayBeCarrie
 // lag of its copy of that player, and leaves an item, a chest, a seller's stock and a pocket across the floor alone.
 TEST_F(HostileCommandsTest, AGuestTakesOnlyFromWhatStandsNextToItsPlayer) {
     const Vec2 stands = other->node()->position().xy();
+    // A person of that kind who holds a whiskey, which the command, given the person's id, asks for.
+    const auto whiskeyOf = [&](const char* kind, const char* signature,
+                               const std::function<std::string(std::uint32_t)>& arguments) {
+        return [&, kind, signature, arguments](Vec2 place) -> std::function<int()> {
+            const Ref<Agent> holder = spawnAgent(kind, place);
+            runFrames(1);
+            give(holder, "Whiskey", 1);
+            command(*other->objectMult, signature, arguments(holder->objectNetID));
+            return [holder] { return holds(holder, "Whiskey") ? 1 : 0; };
+        };
+    };
     const struct {
         const char* what;
         std::function<std::function<int()>(Vec2)> setUp;  ///< places the thing, sends the command, counts what is left
@@ -1211,24 +1166,12 @@ TEST_F(HostileCommandsTest, AGuestTakesOnlyFromWhatStandsNextToItsPlayer) {
          },
          "CmdTakeItemFromChest"},
         {"a seller's stock",
-         [&](Vec2 place) -> std::function<int()> {
-             const Ref<Agent> seller = spawnAgent("Shopkeeper", place);
-             runFrames(1);
-             give(seller, "Whiskey", 1);
-             command(*other->objectMult, "ObjectMult.CmdTakeItemFromShop(uint,string,bool)",
-                     argumentsOf(seller->objectNetID, std::string("Whiskey"), false));
-             return [seller] { return holds(seller, "Whiskey") ? 1 : 0; };
-         },
+         whiskeyOf("Shopkeeper", "ObjectMult.CmdTakeItemFromShop(uint,string,bool)",
+                   [](std::uint32_t seller) { return argumentsOf(seller, std::string("Whiskey"), false); }),
          "CmdTakeItemFromShop"},
         {"a pocket",
-         [&](Vec2 place) -> std::function<int()> {
-             const Ref<Agent> robbed = spawnAgent("Hobo", place);
-             runFrames(1);
-             give(robbed, "Whiskey", 1);
-             command(*other->objectMult, "ObjectMult.CmdTakeItemFromAgent(uint,string)",
-                     argumentsOf(robbed->objectNetID, std::string("Whiskey")));
-             return [robbed] { return holds(robbed, "Whiskey") ? 1 : 0; };
-         },
+         whiskeyOf("Hobo", "ObjectMult.CmdTakeItemFromAgent(uint,string)",
+                   [](std::uint32_t robbed) { return argumentsOf(robbed, std::string("Whiskey")); }),
          "CmdTakeItemFromAgent"},
     };
     for (const auto& row : rows) {

@@ -32,15 +32,6 @@ protected:
         }
         return text;
     }
-
-    static Ref<Agent> copyOf(std::uint32_t netId) {
-        for (const Ref<Agent> agent : gc->agentList) {
-            if (agent && agent->objectNetID == netId) {
-                return agent;
-            }
-        }
-        return {};
-    }
 };
 
 TEST_F(JoinedEffectsProcess, EveryPersonHasTheEffectsThatTheHostGaveItBeforeTheGuestCame) {

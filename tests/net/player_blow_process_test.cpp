@@ -11,8 +11,6 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
-#include "engine/physics/physics.h"
-#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/host_process_fixture.h"
@@ -21,8 +19,6 @@
 #include "weapons/bullet.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
-#include "world/tiles/tile_data.h"
-#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -46,46 +42,14 @@ protected:
         return {};
     }
 
-    /// Stands 1.1 units from the target on the first of eight sides with firm ground and nothing else on the bullet's
-    /// way, faces it with the pistol ready and a steady hand. False when no side will do.
-    bool standBeside(const Ref<Agent>& target, const Shared<InvItem>& pistol) {
-        constexpr float kApart = 1.1F;
-        for (int side = 0; side < 8; ++side) {
-            const float angle = static_cast<float>(side) * 45.0F;
-            const Vec2 toTarget = Vec2::fromAngle(angle);
-            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
-            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole) {
-                continue;
-            }
-            bool clear = true;
-            for (const RayHit& hit : physics::raycastAll(spot, toTarget, kApart)) {
-                const bool other = hit.node->tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
-                                   hit.node != me->agentColliderNormalGo;
-                clear = clear && !other && !oneOf(hit.node->tag, {"Wall", "ObjectRealSprite", "ItemImage"});
-            }
-            if (!clear) {
-                continue;
-            }
-            place(me, spot);
-            me->tr->setRotation(angle);
-            me->gun->gunContainerTr->setRotation(angle);
-            gc->playerControl->heldAxisX[0] = toTarget.x;
-            gc->playerControl->heldAxisY[0] = toTarget.y;
-            me->accuracyStatMod = 4;
-            me->weaponCooldown = 0;
-            pistol->invItemCount = 50;
-            return true;
-        }
-        return false;
-    }
-
-    static int bulletsOf(const Ref<Agent>& shooter) {
-        int count = 0;
-        for (const Ref<Bullet> bullet : gc->bulletList) {
-            count += bullet && bullet->agent == shooter ? 1 : 0;
-        }
-        return count;
+    /// The host's report holds both players with the health that they have here.
+    void expectHealthOnHost(const Json& report, float hostHealth, float myHealth) const {
+        const Json hostThere = guestReportPlayer(report, 1);
+        const Json meThere = guestReportPlayer(report, me->playerColor());
+        ASSERT_FALSE(hostThere.is_null());
+        ASSERT_FALSE(meThere.is_null());
+        EXPECT_FLOAT_EQ(hostThere["health"].get<float>(), hostHealth) << "the host's player on the host and here";
+        EXPECT_FLOAT_EQ(meThere["health"].get<float>(), myHealth) << "this guest's player on the host and here";
     }
 
     /// Waits until nothing more is on its way: no bullet in the air and both players' health here as it was for a
@@ -142,12 +106,7 @@ TEST_F(PlayerBlowProcess, AGuestsShotHurtsTheHostsPlayerAndTheHostsShotBackHurts
 
     const Json seen = games.reportNow("host");
     ASSERT_FALSE(seen.is_null());
-    const Json hostThere = guestReportPlayer(seen, 1);
-    const Json meThere = guestReportPlayer(seen, me->playerColor());
-    ASSERT_FALSE(hostThere.is_null());
-    ASSERT_FALSE(meThere.is_null());
-    EXPECT_FLOAT_EQ(hostThere["health"].get<float>(), hostHurt) << "the host's player on the host and here";
-    EXPECT_FLOAT_EQ(meThere["health"].get<float>(), meBefore) << "this guest's player on the host and here";
+    ASSERT_NO_FATAL_FAILURE(expectHealthOnHost(seen, hostHurt, meBefore));
 
     // The host's player shoots back.
     writeFile(shootFile(), "shoot\n");
@@ -161,12 +120,7 @@ TEST_F(PlayerBlowProcess, AGuestsShotHurtsTheHostsPlayerAndTheHostsShotBackHurts
     writeFile(doneFile("host"), "done\n");
     ASSERT_TRUE(games.wait("host", 30s));
     const Json last = games.report("host");
-    const Json hostAtEnd = guestReportPlayer(last, 1);
-    const Json meAtEnd = guestReportPlayer(last, me->playerColor());
-    ASSERT_FALSE(hostAtEnd.is_null());
-    ASSERT_FALSE(meAtEnd.is_null());
-    EXPECT_FLOAT_EQ(meAtEnd["health"].get<float>(), meHurt) << "this guest's player on the host and here";
-    EXPECT_FLOAT_EQ(hostAtEnd["health"].get<float>(), host->health) << "the host's player on the host and here";
+    expectHealthOnHost(last, host->health, meHurt);
     EXPECT_EQ(last["errors"], 0);
 }
 
@@ -217,12 +171,7 @@ TEST_F(PlayerBlowProcess, AGuestsBatBlowHurtsTheHostsPlayerAlikeOnBothPeers) {
     writeFile(doneFile("host"), "done\n");
     ASSERT_TRUE(games.wait("host", 30s));
     const Json last = games.report("host");
-    const Json hostThere = guestReportPlayer(last, 1);
-    const Json meThere = guestReportPlayer(last, me->playerColor());
-    ASSERT_FALSE(hostThere.is_null());
-    ASSERT_FALSE(meThere.is_null());
-    EXPECT_FLOAT_EQ(hostThere["health"].get<float>(), host->health) << "the host's player on the host and here";
-    EXPECT_FLOAT_EQ(meThere["health"].get<float>(), me->health) << "this guest's player on the host and here";
+    expectHealthOnHost(last, host->health, me->health);
     EXPECT_FLOAT_EQ(me->health, meBefore);
     EXPECT_EQ(last["errors"], 0);
 }

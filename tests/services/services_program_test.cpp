@@ -34,9 +34,13 @@ TEST_F(ServicesProgramTest, ItWritesTheSettingsFileOnceAndLogsRequestsWithoutThe
         settings = readFile(services.settingsFile());
         EXPECT_TRUE(post(services, "/control", "service=moderation&mode=down").succeeded());
         EXPECT_EQ(post(services, "/test/matchService.do?sign=secretsign", "toCheck=x").status, 503);
+        const auto ping = Http::send({.url = services.address() + "/ping"});
+        ASSERT_TRUE(runFramesUntil([&] { return ping->finished(); }));
+        EXPECT_EQ(ping->response.status, 200);
     }
     const std::string log = readFile(folder + "/services.log");
     EXPECT_NE(log.find("POST /test/matchService.do service=moderation status=503"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /ping service=notice status=200"), std::string::npos) << "the status that was sent";
     EXPECT_EQ(log.find("secretsign"), std::string::npos);
 
     ServicesProcess again(folder);

@@ -107,6 +107,7 @@
 #include "quests/quests.h"
 #include "save/archives_manage.h"
 #include "soak/scripted_player.h"
+#include "support/shot_beside.h"
 #include "weapons/bullet.h"
 #include "weapons/explosion.h"
 #include "weapons/gun.h"
@@ -519,9 +520,6 @@ void stepOntoExit() {
 struct ShotAtPlayer {
     static constexpr int kTries = 60;
     static constexpr int kFramesBetweenTries = 10;
-    /// Units between the two players: close enough that the bullet lands at once, far enough that it leaves the gun.
-    static constexpr float kApart = 1.1F;
-    static constexpr float kPathHalfWidth = 0.12F;
 
     int triesLeft = 0;
     int wait = 0;
@@ -558,11 +556,11 @@ struct ShotAtPlayer {
             return;
         }
         // The player moves first and shoots on a later try, once its body and gun stand where it was put.
-        if (std::abs(distance(self->tr->position().xy(), target->tr->position().xy()) - kApart) > kApart / 4) {
-            standBeside(self, target);
+        if (std::abs(distance(self->tr->position().xy(), target->tr->position().xy()) - kShotApart) > kShotApart / 4) {
+            standBesideToShoot(self, target);
             return;
         }
-        if (!standBeside(self, target)) {
+        if (!standBesideToShoot(self, target)) {
             return;
         }
         const int before = bulletsOf(self);
@@ -597,58 +595,6 @@ struct ShotAtPlayer {
             }
         }
         return {};
-    }
-
-    static int bulletsOf(const Ref<Agent>& self) {
-        int count = 0;
-        for (const Ref<Bullet> bullet : gc->bulletList) {
-            count += bullet && bullet->agent == self ? 1 : 0;
-        }
-        return count;
-    }
-
-    /// Whether a bullet from `from` reaches the target untouched: no wall, object, item or other person on its way.
-    static bool clearShot(const Ref<Agent>& self, const Ref<Agent>& target, Vec2 from) {
-        const Vec2 to = target->tr->position().xy();
-        const Vec2 along = (to - from).normalized();
-        const Vec2 side(-along.y, along.x);
-        for (const float offset : {-kPathHalfWidth, 0.0F, kPathHalfWidth}) {
-            for (const RayHit& hit : physics::raycastAll(from + side * offset, along, distance(from, to))) {
-                const std::string& tag = hit.node->tag;
-                const bool person = tag == "AgentSprite" && hit.node != target->agentColliderNormalGo &&
-                                    hit.node != self->agentColliderNormalGo;
-                if (person || oneOf(tag, {"Wall", "ObjectRealSprite", "ItemImage"})) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
-    /// Stands on the first of eight sides of the target with firm ground and a clear shot, facing it, with a steady
-    /// hand and the aim held by the stick, so that the bullet flies straight at it.
-    static bool standBeside(const Ref<Agent>& self, const Ref<Agent>& target) {
-        for (int side = 0; side < 8; ++side) {
-            const float angle = static_cast<float>(side) * 45.0F;
-            const Vec2 toTarget = Vec2::fromAngle(angle);
-            const Vec2 spot = target->tr->position().xy() - toTarget * kApart;
-            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
-            if (!ground || ground->wallMaterial != wallMaterialType::None || ground->water || ground->hole ||
-                !clearShot(self, target, spot)) {
-                continue;
-            }
-            self->node()->setPosition(Vec3(spot.x, spot.y, self->node()->position().z));
-            self->curPosition = spot;
-            self->tr->setRotation(angle);
-            self->gun->gunContainerTr->setRotation(angle);
-            gc->sessionDataBig->autoAim = "Off";
-            gc->sessionDataBig->trackpadMode = true;
-            gc->playerControl->heldAxisX[0] = toTarget.x;
-            gc->playerControl->heldAxisY[0] = toTarget.y;
-            self->accuracyStatMod = 4;
-            return true;
-        }
-        return false;
     }
 };
 

@@ -27,17 +27,13 @@ constexpr int kFields = 5;
 constexpr int kShareCodeLimit = 2000;
 
 /// The toasts: the phone's fixed texts, and on the desktop the interface table's texts of these keys.
-struct ToastText {
-    std::string_view key;
-    std::string_view phone;
-};
-constexpr ToastText kCopied{"ShareCodeCopied", "已复制分享码"};
-constexpr ToastText kCopyFailed{"ShareCodeCopyFailed", "复制分享码失败"};
-constexpr ToastText kApplied{"ShareCodeApplied", "读取分享码成功"};
-constexpr ToastText kBadCode{"ShareCodeUnreadable", "读取失败,分享码错误"};
+constexpr PlatformNotice kCopied{"ShareCodeCopied", "已复制分享码"};
+constexpr PlatformNotice kCopyFailed{"ShareCodeCopyFailed", "复制分享码失败"};
+constexpr PlatformNotice kApplied{"ShareCodeApplied", "读取分享码成功"};
+constexpr PlatformNotice kBadCode{"ShareCodeUnreadable", "读取失败,分享码错误"};
 
-void toast(const ToastText& text) {
-    ToastUtils::showToast(platformNotice(text.key, text.phone));
+void toast(const PlatformNotice& text) {
+    ToastUtils::showToast(platformNotice(text));
 }
 
 List<std::string> unlockNames(const List<Shared<Unlock>>& unlocks) {

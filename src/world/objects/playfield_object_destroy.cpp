@@ -39,6 +39,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/streaming/streaming_world.h"
+#include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/object_mult.h"
 #include "net/object_mult_object.h"
@@ -208,8 +209,11 @@ void failMissionsOfCarriedItems(Agent& agent) {
     }
 }
 
+/// Only a thing on the network is named to the clients by its id. The host's own things that never went onto it have
+/// their own ways: a simple object is named by its place, and a window's helper came to the clients inside its window.
 void tellClientsOfWreck(ObjectReal& object) {
-    if (!gc->multiplayerMode || !gc->serverPlayer || !object.networkIdentity || !object.objectMultPlayfield) {
+    if (!gc->multiplayerMode || !gc->serverPlayer || !object.networkIdentity || object.networkIdentity->netId == 0 ||
+        !object.objectMultPlayfield) {
         return;
     }
     if (object.objectBeingThrown) {

@@ -4,9 +4,18 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/net/wire.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_session.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
 
@@ -60,6 +69,66 @@ protected:
     }
 
     Ref<Agent> other;
+};
+
+/// The arguments of a call, written as its sender writes them.
+template <class... T>
+std::string argumentsOf(const T&... values) {
+    WireWriter writer;
+    (calls::writeArgument(writer, values), ...);
+    return writer.take();
+}
+
+/// The second player's client as the host hears it: its commands arrive on its own connection, number 42, and the
+/// lines that the host logs are kept.
+class GuestCommandsTest : public CombatOnlineTest {
+protected:
+    void SetUp() override {
+        CombatOnlineTest::SetUp();
+        guest = connectionOf(other, 42);
+        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
+    }
+    void TearDown() override {
+        removeLogListener(listener_);
+        CombatOnlineTest::TearDown();
+    }
+
+    /// A verified connection of a guest whose player is that agent.
+    static Shared<NetworkConnection> connectionOf(const Ref<Agent>& guestsPlayer, int connectionId) {
+        const Shared<NetworkConnection> connection = makeShared<NetworkConnection>();
+        connection->connectionId = connectionId;
+        connection->verified = true;
+        connection->identity = guestsPlayer->get<NetworkIdentity>();
+        guestsPlayer->get<NetworkIdentity>()->connectionToClient = connection;
+        return connection;
+    }
+
+    /// That command, on that component, as the host receives it from that connection.
+    static void receive(const Shared<NetworkConnection>& from, const NetworkComponent& component,
+                        std::string_view signature, const std::string& arguments) {
+        const CallRow* row = findCall(fnv1a(signature));
+        ASSERT_NE(row, nullptr) << signature;
+        WireWriter call;
+        writeCallHeader(call, component.netId(), networkComponentIndex(component), row->id);
+        call.raw(arguments);
+        WireReader reader(call.bytes());
+        netSession::receiveCall(from, true, reader);
+    }
+
+    /// The guest's command, on that component, as the host receives it from the guest's connection.
+    void command(const NetworkComponent& component, std::string_view signature, const std::string& arguments) {
+        receive(guest, component, signature, arguments);
+    }
+
+    bool loggedWith(std::string_view part) const {
+        return logged.any([&](const std::string& line) { return contains(line, part); });
+    }
+
+    Shared<NetworkConnection> guest;
+    List<std::string> logged;
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace gorvanth

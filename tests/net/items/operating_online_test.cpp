@@ -1,12 +1,15 @@
 // Operating bars and world objects without a network id, as the server keeps them for its clients.
 #include "agents/relationships/relationships.h"
 #include "camera/light_real.h"
+#include "core/consts.h"
 #include "effects/status_effects.h"
 #include "engine/physics/physics.h"
 #include "level/spawner_main.h"
 #include "net/items/items_online_fixture.h"
 #include "net/network_identity.h"
 #include "world/objects/furniture/bush.h"
+#include "world/objects/furniture/window.h"
+#include "world/objects/furniture/window_helper.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
 #include "world/tiles/wall_destroy_detector.h"
@@ -69,6 +72,52 @@ TEST_F(OperatingOnlineTest, AClientsPowerSapNeedsAnObjectThatTheServerHolds) {
     player->objectMult->OnCmdMakeNonFunctional(machine->objectNetID);
     EXPECT_FALSE(machine->functional());
     EXPECT_EQ(machine->lastHitByAgent, player);
+}
+
+// A wreck is told to the clients by the network id of the thing: the host's own things that never went onto the
+// network go their own ways. A simple object is named by its place, and a window's helper, which came to the clients
+// inside its window, goes with it.
+TEST_F(OperatingOnlineTest, AWreckIsToldByItsIdOnlyForAThingOnTheNetwork) {
+    const struct {
+        const char* kind;
+        bool onNetwork;
+        const char* told;
+    } rows[] = {
+        {"Television", true, "RpcDestroy"},
+        {"BarbedWire", false, "RpcDestroyObjectSimple"},
+        {"Bush", false, "RpcDestroyObjectSimple"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const Ref<ObjectReal> thing = spawnObject(row.kind, at(3, 3));
+        runFrames(2);
+        ASSERT_EQ(thing->objectNetID != 0, row.onNetwork);
+        forgetSent();
+        lines.clear();
+        thing->DestroyMe(Ref<PlayfieldObject>());
+        runFor(0.2s);
+        ASSERT_TRUE(thing->destroyed());
+        EXPECT_TRUE(sent().contains(row.told)) << join(sent(), ",");
+        EXPECT_EQ(sent().contains("RpcDestroy"), row.onNetwork) << join(sent(), ",");
+        EXPECT_FALSE(logged("RPC RpcDestroy was not sent"));
+    }
+
+    const Ref<Window> window = spawnObject("Window", at(0, 3), "N").as<Window>();
+    ASSERT_TRUE(window);
+    window->SpawnActions(window->node()->position() - Vec3(0, kTileSize, 0), {}, 0, window->startingChunk(), "N", 0, {},
+                         {});
+    runFrames(2);
+    const Ref<WindowHelper> helper = window->windowHelper;
+    ASSERT_TRUE(helper);
+    ASSERT_NE(window->objectNetID, 0U);
+    EXPECT_EQ(helper->objectNetID, 0U) << "the helper is a part of its window";
+    forgetSent();
+    lines.clear();
+    window->SpecialWindowDestroy({});
+    runFor(0.2s);
+    EXPECT_TRUE(helper->destroyed());
+    EXPECT_EQ(std::ranges::count(sent().items(), std::string("RpcDestroy")), 1) << join(sent(), ",");
+    EXPECT_FALSE(logged("RPC RpcDestroy was not sent"));
 }
 
 /// A thing that a client's mind-controlled puppet walks into when the client's copy of it lies wrecked already, as

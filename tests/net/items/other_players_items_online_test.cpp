@@ -32,40 +32,8 @@ const std::string kGiveItem =
     "ObjectMult.CmdGiveItem(int,int,string,int,string[],int[],int[],int,bool,bool,string,bool,int,bool,int,int,uint,"
     "bool)";
 
-template <class... T>
-std::string argumentsOf(const T&... values) {
-    WireWriter writer;
-    (calls::writeArgument(writer, values), ...);
-    return writer.take();
-}
-
-class OtherPlayersItemsTest : public CombatOnlineTest {
+class OtherPlayersItemsTest : public GuestCommandsTest {
 protected:
-    void SetUp() override {
-        CombatOnlineTest::SetUp();
-        guest = makeShared<NetworkConnection>();
-        guest->connectionId = 42;
-        guest->verified = true;
-        guest->identity = other->get<NetworkIdentity>();
-        other->get<NetworkIdentity>()->connectionToClient = guest;
-        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
-    }
-    void TearDown() override {
-        removeLogListener(listener_);
-        CombatOnlineTest::TearDown();
-    }
-
-    /// The guest's command, on that component, as the host receives it from the guest's connection.
-    void command(const NetworkComponent& component, std::string_view signature, const std::string& arguments) {
-        const CallRow* row = findCall(fnv1a(signature));
-        ASSERT_NE(row, nullptr) << signature;
-        WireWriter call;
-        writeCallHeader(call, component.netId(), networkComponentIndex(component), row->id);
-        call.raw(arguments);
-        WireReader reader(call.bytes());
-        netSession::receiveCall(guest, true, reader);
-    }
-
     /// The guest hands its banana to that agent, as its client tells the host of a gift.
     void giveBanana(const Ref<Agent>& receiver) {
         const Shared<InvItem> banana = give(other, "Banana", 1);
@@ -96,16 +64,6 @@ protected:
         return agent->inventory->InvItemList.any(
             [](const Shared<InvItem>& held) { return held && held->invItemName == "Banana"; });
     }
-
-    bool loggedWith(std::string_view part) const {
-        return logged.any([&](const std::string& line) { return contains(line, part); });
-    }
-
-    Shared<NetworkConnection> guest;
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
 };
 
 TEST_F(OtherPlayersItemsTest, AGuestGivesOnlyToAPersonBesideItsPlayerThatDealsWithIt) {

@@ -10,6 +10,9 @@
 namespace gorvanth {
 namespace {
 
+/// What a response's status is until something sets it.
+constexpr int kNoStatusYet = -1;
+
 std::string now() {
     const auto time = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", time);
@@ -29,6 +32,10 @@ ServicesContext::Handler gated(ServicesContext& context, std::string method, std
         } else {
             try {
                 handler(request, response);
+                // A handler that sets no status answers 200; it is set here so that the line below logs what is sent.
+                if (response.status == kNoStatusYet) {
+                    response.status = 200;
+                }
             } catch (const std::exception& error) {
                 response.status = 500;
                 response.set_content(R"({"error":"internal error"})", "application/json");
