@@ -748,6 +748,62 @@ TEST_F(CharacterSelectTest, APadBackInTheLookRowsStepsOnFromTheRowItLandsOn) {
     EXPECT_EQ(focused(), "SelectableHairColor");
 }
 
+// Without the pointer the arrows walk the grid as a pad does, with the large preview following; Q, the pad's X, goes
+// into the look rows, where the row under the cursor is lit, left and right change the look and up from the first
+// row goes back to the character; Return takes the character, and on the first empty custom slot opens the editor.
+TEST_F(CharacterSelectTest, TheArrowsWalkTheGridAndItsLookRowsAndReturnOnAnEmptySlotOpensTheEditor) {
+    using engine::Key;
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    MainGUI& gui = *gc->playerAgent->mainGUI;
+    const auto slot = [&] {
+        const Ref<InvSlot> on = gui.curSelected ? gui.curSelected->get<InvSlot>() : Ref<InvSlot>();
+        return on ? on->slotNumber : -1;
+    };
+    const auto lit = [&](const Ref<Selectable>& row) {
+        return row->node()->parent()->find("Cursor")->activeInHierarchy();
+    };
+    ASSERT_EQ(slot(), 0);
+    press(Key::RightArrow);
+    EXPECT_EQ(slot(), 1);
+    EXPECT_EQ(select.curSelected[0], select.slotAgentTypes[1]) << "the preview follows the keys";
+    press(Key::DownArrow);
+    EXPECT_EQ(slot(), 9);
+    press(Key::LeftArrow);
+    press(Key::UpArrow);
+    press(Key::UpArrow);
+    EXPECT_EQ(slot(), 0) << "the grid's map holds at its edge";
+    EXPECT_FALSE(lit(select.selectableHairType[0]));
+    press(Key::Q);
+    ASSERT_EQ(gui.curSelected, select.selectableHairType[0]);
+    EXPECT_TRUE(lit(select.selectableHairType[0]));
+    press(Key::DownArrow);
+    EXPECT_EQ(gui.curSelected, select.selectableHairColor[0]);
+    EXPECT_TRUE(lit(select.selectableHairColor[0]));
+    EXPECT_FALSE(lit(select.selectableHairType[0]));
+    const std::string colour = select.hairColor(0, 0);
+    press(Key::RightArrow);
+    EXPECT_NE(select.hairColor(0, 0), colour) << "right changes the look";
+    press(Key::UpArrow);
+    press(Key::UpArrow);
+    EXPECT_EQ(slot(), 0) << "up from the first look row goes back to the character";
+    press(Key::Return);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "Return takes the character";
+    press(Key::Return);
+    EXPECT_FALSE(select.choiceAccepted[0]) << "and gives it up within the second";
+    runFor(1.1s);
+    for (int row = 0; row < 5; ++row) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(slot(), 40);
+    press(Key::DownArrow);
+    EXPECT_EQ(slot(), 40) << "an empty slot has no looks to go down to";
+    press(Key::UpArrow);
+    ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "the first custom slot, empty";
+    press(Key::Return);
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+}
+
 /// The height on the screen, in pixels, of a label's letters as it draws them.
 float shownLetterHeight(const Ref<Label>& label) {
     const Ref<RectNode> rect = label->node()->get<RectNode>();
