@@ -73,6 +73,7 @@ void CharacterCreation::readOwnerInput() {
         readPadInput();
         return;
     }
+    const bool typing = Input::textEntry();
     if (agent->controllerType == "Keyboard") {
         scrollByWheel();
     }
@@ -84,6 +85,8 @@ void CharacterCreation::readOwnerInput() {
     }
     if (agent->controllerType == "Gamepad") {
         readPadInput();
+    } else if (agent->controllerType == "Keyboard" && !typing && !gc->phoneVersion) {
+        readKeyboardActions();
     }
     if (gc->phoneVersion) {
         trackRowOnPhone();
@@ -125,6 +128,33 @@ void CharacterCreation::readPadInput() {
     }
     if (control.pressButtonDown("UIExtra2", agent)) {
         if (loadOpen) {
+            ToggleDeleteMode();
+        } else if (choiceList(selectedSpace)) {
+            PressedSortBy();
+        }
+    }
+}
+
+/// The pad's buttons of the editor's own actions where the keys have them (page keys, Backspace or Q for clearing,
+/// Delete for sorting or the load list's delete mode), and Tab and Shift+Tab for the tabs, which a pad's shoulders
+/// step. None of them acts while a field takes the keys.
+void CharacterCreation::readKeyboardActions() {
+    PlayerControl& control = *gc->playerControl;
+    const bool onList = oneOf(selectedSpace, {"Load", "Traits", "Items", "Abilities", "BigQuest"});
+    if (onList && control.pressButtonDown("UIPageDown", agent)) {
+        start(PageJump(kPageRows), "PageJump");
+    } else if (onList && control.pressButtonDown("UIPageUp", agent)) {
+        start(PageJump(-kPageRows), "PageJump");
+    }
+    if (isTab(selectedSpace) && Input::keyDown(Key::Tab)) {
+        const bool back = Input::keyHeld(Key::LeftShift) || Input::keyHeld(Key::RightShift);
+        back ? DecreaseMenuSelector() : IncreaseMenuSelector();
+    }
+    if (isTab(selectedSpace) && control.pressButtonDown("UIExtra", agent)) {
+        PressedClearCharacter();
+    }
+    if (control.pressButtonDown("UIExtra2", agent)) {
+        if (selectedSpace == "Load") {
             ToggleDeleteMode();
         } else if (choiceList(selectedSpace)) {
             PressedSortBy();

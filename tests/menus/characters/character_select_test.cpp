@@ -22,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/window/screen.h"
@@ -40,6 +41,8 @@
 #include "menus/characters/panel_text_scroll.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
@@ -802,6 +805,101 @@ TEST_F(CharacterSelectTest, TheArrowsWalkTheGridAndItsLookRowsAndReturnOnAnEmpty
     ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "the first custom slot, empty";
     press(Key::Return);
     EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+}
+
+// A player without the pointer makes a character from the keys alone, through every page of the editor, saves it and
+// picks it: the first key lands on a page's first control or a list's first row in view, the arrows walk them and
+// step the values, Tab steps the tabs, Return chooses, and past a page's last control the arrows reach the buttons
+// along the bottom.
+TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndPicked) {
+    using engine::Key;
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    for (int row = 0; row < 4; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::Return);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    MainGUI& gui = *gc->playerAgent->mainGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    const auto outlined = [&] {
+        const Ref<Node> outline = editor.node()->findDeep("PadSelection");
+        return outline && outline->activeInHierarchy() && menu.curSelected &&
+               outline->parent() == menu.curSelected->node();
+    };
+    ASSERT_EQ(editor.selectedSpace, "BasicDetails");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "CharacterName") << "the first key lands on the page";
+    EXPECT_TRUE(outlined());
+    press(Key::Return);
+    ASSERT_TRUE(editor.characterNameField->isFocused()) << "Return on the name types it";
+    engine::Input::post(engine::TextEvent{.text = "Rex"});
+    runFrames(1);
+    press(Key::Return);
+    EXPECT_EQ(editor.nameChosen, "Rex");
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "Appearance");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "BodyType");
+    press(Key::DownArrow);
+    press(Key::DownArrow);
+    ASSERT_EQ(chosen(), "HairType");
+    const std::string hair = editor.hairType;
+    press(Key::RightArrow);
+    EXPECT_NE(editor.hairType, hair) << "right steps the value";
+    EXPECT_EQ(chosen(), "HairType");
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "Attributes");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "Endurance");
+    press(Key::RightArrow);
+    EXPECT_EQ(editor.endurance, 1);
+
+    for (const std::string_view space : {"Abilities", "Traits", "Items", "BigQuest"}) {
+        SCOPED_TRACE(space);
+        press(Key::Tab);
+        ASSERT_EQ(editor.selectedSpace, space);
+        press(Key::DownArrow);
+        press(Key::DownArrow);
+        const std::optional<CharacterCreation::ChoiceList> list = editor.choiceList(space);
+        const int row = *list->rememberedRow;
+        EXPECT_EQ(row, list->controller->myScroller->firstVisibleRow() + 1) << "the second row in view";
+        ASSERT_TRUE(gui.curSelected);
+        EXPECT_EQ(editor.curSelectedButton, gui.curSelected->node()->getInParent<ButtonHelper>())
+            << "the row's details show";
+        editor.timeOnMenu = 1;
+        press(Key::Return);
+    }
+    EXPECT_FALSE(editor.abilityChosen.empty());
+    EXPECT_FALSE(editor.traitsChosen.empty());
+    EXPECT_FALSE(editor.itemsChosen.empty());
+    EXPECT_FALSE(editor.bigQuestChosen.empty());
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "BasicDetails");
+    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(chosen(), "SaveCharacterButton") << "the arrows reach the buttons along the bottom";
+    EXPECT_TRUE(outlined());
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
+    runFrames(2);
+    press(Key::LeftArrow);
+    ASSERT_EQ(chosen(), "YesButton");
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+    runFor(0.5s);
+    ASSERT_EQ(gui.curSelected, select.selectedInvSlot[0]->mySelectable);
+    EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size()) << "on Rex's slot";
+    press(Key::Return);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "and Return picks him";
 }
 
 /// The height on the screen, in pixels, of a label's letters as it draws them.
