@@ -576,6 +576,9 @@ private:
     int listRowInView();
     Ref<RecyclingList> rowsInFront();
     void selectListRow(int row);
+    /// The list scrolls to put the row in the middle of its view, and the row is selected once it is drawn there.
+    Routine SelectRowByKeys(int row);
+    void centreRow(const std::optional<ScrolledList>& list, int rowNumber);
     Shared<SaveCharacterData> recordOfCharacter() const;
     bool writeCharacter(const Shared<SaveCharacterData>& record);
     void putIntoSlot(const Shared<SaveCharacterData>& record);

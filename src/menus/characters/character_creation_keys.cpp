@@ -277,8 +277,16 @@ void CharacterCreation::keysOnList(MenuGUI& menu, Vec2 step, bool submit) {
     }
     if (next && now != from) {
         gc->audioHandler->PlayMust(gc->playerAgent, "MenuMove");
-        selectListRow(now);
+        start(SelectRowByKeys(now), "SelectRowByKeys");
     }
+}
+
+Routine CharacterCreation::SelectRowByKeys(int row) {
+    centreRow(scrolledList(), row);
+    refreshing = true;
+    co_await nextFrame();
+    refreshing = false;
+    selectListRow(row);
 }
 
 }  // namespace gorvanth

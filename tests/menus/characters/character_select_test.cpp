@@ -864,14 +864,18 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
         SCOPED_TRACE(space);
         press(Key::Tab);
         ASSERT_EQ(editor.selectedSpace, space);
-        press(Key::DownArrow);
-        press(Key::DownArrow);
+        // The traits run on below their view, which follows the keys.
+        const int downs = space == "Traits" ? 20 : 2;
+        for (int step = 0; step < downs; ++step) {
+            press(Key::DownArrow);
+        }
         const std::optional<CharacterCreation::ChoiceList> list = editor.choiceList(space);
-        const int row = *list->rememberedRow;
-        EXPECT_EQ(row, list->controller->myScroller->firstVisibleRow() + 1) << "the second row in view";
+        EXPECT_EQ(*list->rememberedRow, downs - 1);
         ASSERT_TRUE(gui.curSelected);
-        EXPECT_EQ(editor.curSelectedButton, gui.curSelected->node()->getInParent<ButtonHelper>())
-            << "the row's details show";
+        const Ref<ButtonHelper> row = gui.curSelected->node()->getInParent<ButtonHelper>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->scrollingButtonNum, downs - 1) << "the row chosen is the row shown";
+        EXPECT_EQ(editor.curSelectedButton, row) << "and its details show";
         editor.timeOnMenu = 1;
         press(Key::Return);
     }
