@@ -44,6 +44,7 @@
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
 #include "progression/skin_quests.h"
@@ -904,6 +905,87 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
     EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size()) << "on Rex's slot";
     press(Key::Return);
     EXPECT_TRUE(select.choiceAccepted[0]) << "and Return picks him";
+}
+
+// A pad player makes, saves and picks a character the same way through every page: the d-pad walks the grid, the
+// pages and the rows, its A presses, the store's keyboard gives the name, the shoulders step the tabs and Start saves.
+TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
+    using engine::PadControl;
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    // Started on the home base, the game has played no title whose logo the menus wait for.
+    gc->mainGUI->menuGUI->logoMenu->finishedAnimation = true;
+    const Ref<Agent> player = gc->playerAgent;
+    player->controllerType = "Gamepad";
+    engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
+    first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
+    first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
+    const auto press = [&](PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(3);
+    };
+    MainGUI& gui = *player->mainGUI;
+    const auto slot = [&] {
+        const Ref<InvSlot> on = gui.curSelected ? gui.curSelected->get<InvSlot>() : Ref<InvSlot>();
+        return on ? on->slotNumber : -1;
+    };
+    press(PadControl::DPadRight);
+    press(PadControl::DPadDown);
+    EXPECT_EQ(slot(), 9) << "the grid's map from the pad";
+    press(PadControl::DPadLeft);
+    for (int row = 0; row < 3; ++row) {
+        press(PadControl::DPadDown);
+    }
+    ASSERT_EQ(slot(), select.slotAgentTypes.size());
+    press(PadControl::A);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    ASSERT_EQ(chosen(), "CharacterName");
+    press(PadControl::A);
+    ASSERT_EQ(menu.virtualKeyboardType, "CharacterName");
+    menu.DismissVirtualKeyboard(true, "Rex");
+    runFrames(2);
+    EXPECT_EQ(editor.nameChosen, "Rex");
+    press(PadControl::RightShoulder);
+    ASSERT_EQ(editor.selectedSpace, "Appearance");
+    press(PadControl::DPadDown);
+    press(PadControl::DPadDown);
+    ASSERT_EQ(chosen(), "HairType");
+    const std::string hair = editor.hairType;
+    press(PadControl::DPadRight);
+    EXPECT_NE(editor.hairType, hair);
+    // On a list the shoulders page it; the triggers step the tabs everywhere.
+    for (const std::string_view space : {"Attributes", "Abilities", "Traits", "Items", "BigQuest"}) {
+        SCOPED_TRACE(space);
+        press(PadControl::RightTrigger);
+        ASSERT_EQ(editor.selectedSpace, space);
+        press(PadControl::DPadDown);
+        editor.timeOnMenu = 1;
+        press(PadControl::A);
+    }
+    EXPECT_FALSE(editor.abilityChosen.empty());
+    EXPECT_FALSE(editor.traitsChosen.empty());
+    EXPECT_FALSE(editor.itemsChosen.empty());
+    EXPECT_FALSE(editor.bigQuestChosen.empty());
+    press(PadControl::Start);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
+    runFrames(2);
+    press(PadControl::DPadLeft);
+    ASSERT_EQ(chosen(), "YesButton");
+    press(PadControl::A);
+    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+    runFor(0.5s);
+    ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "back on Rex's slot";
+    press(PadControl::A);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "and A picks him";
 }
 
 /// The height on the screen, in pixels, of a label's letters as it draws them.
