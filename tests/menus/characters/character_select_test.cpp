@@ -988,6 +988,46 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     EXPECT_TRUE(select.choiceAccepted[0]) << "and A picks him";
 }
 
+// The load list by the keys: Load along the bottom opens it, the first key lands on its first row, Return loads the
+// row's character.
+TEST_F(CharacterSelectTest, FromTheKeysTheLoadListOpensAndLoadsASavedCharacter) {
+    using engine::Key;
+    saveRex();
+    restartProgram();
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    for (int row = 0; row < 4; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::RightArrow);
+    const Ref<InvSlot> beside = gc->playerAgent->mainGUI->curSelected->get<InvSlot>();
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(beside->slotNumber, select.slotAgentTypes.size() + 1) << "the empty slot beside Rex's";
+    press(Key::Return);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(chosen(), "SaveCharacterButton");
+    press(Key::RightArrow);
+    ASSERT_EQ(chosen(), "LoadCharacterButton");
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "Load" && !editor.refreshing; }, 3s));
+    runFrames(3);
+    press(Key::DownArrow);
+    const Ref<Selectable> row = gc->playerAgent->mainGUI->curSelected;
+    ASSERT_TRUE(row && row->node()->getInParent<ButtonHelper>()) << "the first key lands on a row";
+    editor.timeOnMenu = 1;
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.nameChosen == "Rex"; }, 3s)) << "Return loads the row's character";
+    runFrames(3);
+    EXPECT_NE(editor.selectedSpace, "Load");
+}
+
 /// The height on the screen, in pixels, of a label's letters as it draws them.
 float shownLetterHeight(const Ref<Label>& label) {
     const Ref<RectNode> rect = label->node()->get<RectNode>();
