@@ -570,6 +570,7 @@ private:
     void keysOnList(MenuGUI& menu, Vec2 step, bool submit);
     void keysOnBar(MenuGUI& menu, Vec2 step, bool submit);
     void keysBackFromBar(MenuGUI& menu);
+    void keysOnSharePanel(MenuGUI& menu, Vec2 step, bool submit);
     /// The row of buttons along the bottom of the tabs, or of the load list.
     Ref<Node> keysBar() const;
     Ref<Selectable> firstOfPage();

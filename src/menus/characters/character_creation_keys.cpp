@@ -99,6 +99,10 @@ void CharacterCreation::readKeys(MenuGUI& menu) {
     }
     keysUsed = true;
     engine::UiEvents::setMouseAside();
+    if (ShareCodePannel && ShareCodePannel->activeInHierarchy()) {
+        keysOnSharePanel(menu, step, submit);
+        return;
+    }
     const Ref<Node> bar = keysBar();
     const bool onBar =
         menu.curSelected && bar && menu.curSelected->node()->isChildOf(bar) && usableControl(menu.curSelected);
@@ -137,6 +141,29 @@ void CharacterCreation::keysBackFromBar(MenuGUI& menu) {
         return;
     }
     menu.curSelected = firstOfPage();
+}
+
+/// The share code's panel stands over the page: the keys step between its field and its buttons, and Return types
+/// into the field or presses the button.
+void CharacterCreation::keysOnSharePanel(MenuGUI& menu, Vec2 step, bool submit) {
+    const Ref<Selectable> from = menu.curSelected;
+    if (!usableControl(from) || !from->node()->isChildOf(ShareCodePannel)) {
+        const Ref<Node> close = ShareCodePannel->findDeep("CloseShareCodeButton");
+        menu.curSelected = close ? close->get<Selectable>() : firstUsableControl(ShareCodePannel);
+        return;
+    }
+    if (submit) {
+        if (const Ref<InputField> field = from.as<InputField>()) {
+            field->focus();
+        } else {
+            engine::UiEvents::submit(from->node());
+        }
+        return;
+    }
+    if (const Ref<Selectable> next = nearestControlToward(ShareCodePannel, from, step)) {
+        gc->audioHandler->PlayMust(gc->playerAgent, "MenuMove");
+        menu.curSelected = next;
+    }
 }
 
 /// The first control of the page that the arrows reach: where the page was left, or its first.

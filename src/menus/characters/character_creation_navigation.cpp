@@ -196,9 +196,11 @@ void CharacterCreation::onUpdate() {
     }
     if (!open || indexIn(kFixedSpaces, selectedSpace) < 0) {
         // In the lists the keys' selection is a row, lit by the row itself, or one of the buttons below them.
-        const bool onBar =
-            open && keysUsed && menu->curSelected && keysBar() && menu->curSelected->node()->isChildOf(keysBar());
-        showPadCursor(onBar ? menu->curSelected : Ref<Selectable>());
+        const auto keysOn = [&](const Ref<Node>& place) {
+            return open && keysUsed && menu->curSelected && place && menu->curSelected->node()->isChildOf(place);
+        };
+        const bool shown = keysOn(keysBar()) || keysOn(ShareCodePannel);
+        showPadCursor(shown ? menu->curSelected : Ref<Selectable>());
         return;
     }
     if (!menu->titleScreen) {
