@@ -841,6 +841,7 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
     runFrames(1);
     press(Key::Return);
     EXPECT_EQ(editor.nameChosen, "Rex");
+    EXPECT_FALSE(editor.characterNameField->isFocused()) << "the Return that ends the typing presses nothing";
 
     press(Key::Tab);
     ASSERT_EQ(editor.selectedSpace, "Appearance");
