@@ -642,6 +642,7 @@ private:
     void readOwnerInput();
     void readPadInput();
     void readKeyboardActions();
+    void goBack();
     void switchTypingField();
     void scrollByWheel();
     void trackRowOnPhone();

@@ -68,7 +68,7 @@ void CharacterCreation::readOwnerInput() {
             return;
         }
         if (control.pressButtonDown("UICancel", agent)) {
-            gc->mainGUI->HideCharacterCreation();
+            goBack();
         }
         readPadInput();
         return;
@@ -81,7 +81,7 @@ void CharacterCreation::readOwnerInput() {
         switchTypingField();
     }
     if (control.pressButtonDown("UICancel", agent)) {
-        gc->mainGUI->HideCharacterCreation();
+        goBack();
     }
     if (agent->controllerType == "Gamepad") {
         readPadInput();
@@ -160,6 +160,17 @@ void CharacterCreation::readKeyboardActions() {
             PressedSortBy();
         }
     }
+}
+
+/// Back closes the share code's panel while it stands over the editor, rather than raising the question of leaving
+/// under it; otherwise it leaves the editor by the way the open prompts and panels route it.
+void CharacterCreation::goBack() {
+    if (ShareCodePannel && ShareCodePannel->activeInHierarchy() && !cantPressButtons) {
+        ShareCodePannel_OnClick();
+        start(CantPressButtons(), "CantPressButtons");
+        return;
+    }
+    gc->mainGUI->HideCharacterCreation();
 }
 
 bool CharacterCreation::isTab(std::string_view space) {

@@ -436,6 +436,14 @@ TEST_F(CharacterCreationTest, OnTheKeysTheShareCodesPanelIsOpenedSteppedAndClose
     key(engine::Key::Return);
     EXPECT_FALSE(e.ShareCodePannel->activeInHierarchy());
     EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    // Escape closes the panel, where it raised the question of leaving under the panel.
+    e.ShareCodePannel_OnClick();
+    runFrames(2);
+    key(engine::Key::Escape);
+    EXPECT_FALSE(e.ShareCodePannel->activeInHierarchy());
+    EXPECT_NE(e.selectedSpace, "CancelPrompt");
+    key(engine::Key::Escape);
+    EXPECT_EQ(e.selectedSpace, "CancelPrompt") << "and the next Escape asks before leaving";
 }
 
 TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
