@@ -415,6 +415,10 @@ private:
     bool VerticalMoveHeld(std::string_view heldAction) const;
     /// One pad step; a given selection takes the place of the map's answer.
     void MoveSelection(std::string_view dir, std::optional<Ref<Selectable>> given);
+    /// The step itself, for a pad past its repeat guard and for the arrow keys.
+    void TakeStep(std::string_view dir, std::optional<Ref<Selectable>> given);
+    /// The arrow keys over the character select's grid and look rows, as a pad steps there.
+    void KeysOnCharacterSelect();
     void RefreshCharacterPreview();
     void FollowSelectionInInventory();
     void ScrollOpenSheets();

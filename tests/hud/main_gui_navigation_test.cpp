@@ -158,30 +158,20 @@ TEST_F(NavigationTest, APadMovesTheSelectionOnceForEachStepOfItsDirection) {
     player->controllerType = "Keyboard";
 }
 
+// The grid's map goes by the cells' numbers, eight to a row, wherever the grid stands in the player's list of slots,
+// which is further up for a player whose bag is the keyboard's than for one on a pad.
 TEST_F(NavigationTest, TheCharacterGridKeepsToItsRowsAndColumns) {
-    // The grid's cells stand at 63 to 110 of the slot list, eight to a row, once character select has built them.
-    List<Ref<InvSlot>>& slots = gui->invInterface->Slots;
-    const int before = slots.size();
-    const Ref<Node> grid = Node::create("CharacterBoxes");
-    while (slots.size() <= 110) {
-        const Ref<Node> cell = grid->addChild("CharacterSelectSlot");
-        cell->add<Selectable>();
-        const Ref<InvSlot> box = cell->add<InvSlot>();
-        box->slotType = "CharacterSelect";
-        box->totalSlotNumber = slots.size();
-        slots.add(box);
-    }
+    const List<Ref<InvSlot>>& slots = gui->invInterface->Slots;
+    const int first = slots.findIndex([](const Ref<InvSlot>& cell) { return cell->slotType == "CharacterSelect"; });
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(slots[first + 47]->slotNumber, 47);
     const Row rows[] = {
-        {87, "W", 86}, {79, "W", 79}, {63, "W", 63},   {87, "N", 79},   {70, "E", 70},
-        {69, "E", 70}, {64, "N", 64}, {105, "S", 105}, {100, "S", 108},
+        {24, "W", 23}, {16, "W", 16}, {0, "W", 0},   {24, "N", 16}, {7, "E", 7},
+        {6, "E", 7},   {1, "N", 1},   {42, "S", 42}, {37, "S", 45},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(from(row.from, row.dir), row.to) << row.from << " " << row.dir;
+        EXPECT_EQ(from(first + row.from, row.dir), first + row.to) << row.from << " " << row.dir;
     }
-    while (slots.size() > before) {
-        slots.removeAt(slots.size() - 1);
-    }
-    destroy(grid);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Moving a player's selection through the panels with a pad, or through an object's buttons with the movement keys.
 // The next selection comes from fixed maps over the inventory's slot list, never from where things stand on screen.
 #include <optional>
+#include <utility>
 
 #include "engine/input/input_player.h"
 // The input's own names come first, before the game's.
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
@@ -406,27 +409,33 @@ int MainGUI::InNPCChestGrid(const InvSlot& slot, std::string_view dir) {
     return dir == "N" || dir == "S" ? t : -1;
 }
 
+/// The grid's map is kept by slot number, 8 to a row: where the grid stands in a player's list of slots depends on
+/// the size of that player's own bag, which is smaller for a player on the keyboard.
 int MainGUI::InCharacterGrid(const InvSlot& slot, std::string_view dir) {
-    int c = slot.totalSlotNumber;
-    if (gc->coopMode && agent->isPlayer == 2 && isKeyboard(gc->playerAgent)) {
-        c += 10;
+    const int n = slot.slotNumber;
+    const int at = invInterface->Slots.findIndex([&](const Ref<InvSlot>& each) { return &*each == &slot; });
+    if (at < 0) {
+        return -1;
     }
     playMenuMove();
+    const int w = kCharacterGridWidth;
+    const int last = kCharacterGridLast - kCharacterGridFirst;
+    const auto to = [&](int number) { return at + number - n; };
     if (dir == "N") {
-        return c - kCharacterGridWidth > kCharacterGridFirst - 1 ? c - kCharacterGridWidth : c;
+        return to(n - w >= 0 ? n - w : n);
     }
     if (dir == "S") {
-        return c + kCharacterGridWidth < kCharacterGridLast + 1 ? c + kCharacterGridWidth : c;
+        return to(n + w <= last ? n + w : n);
     }
     if (dir == "E") {
-        return oneOf(c, {70, 78, 86, 94, 102, 110}) ? c : c + 1;
+        return to(n % w == w - 1 ? n : n + 1);
     }
     if (dir == "W") {
         // From the first cell of the fourth row the way west leads up to the end of the third.
-        if (c == 87) {
-            return 86;
+        if (n == 3 * w) {
+            return to(n - 1);
         }
-        return oneOf(c, {63, 71, 79, 95, 103}) ? c : c - 1;
+        return to(n % w == 0 ? n : n - 1);
     }
     return -1;
 }
@@ -464,6 +473,63 @@ void MainGUI::KeyboardNav() {
     } else {
         alreadyPressing = upOrDown;
     }
+}
+
+namespace {
+
+/// The way an arrow key that went down this frame points, or none.
+std::string_view arrowStep() {
+    constexpr std::pair<engine::Key, std::string_view> kArrows[] = {{engine::Key::UpArrow, "N"},
+                                                                    {engine::Key::DownArrow, "S"},
+                                                                    {engine::Key::LeftArrow, "W"},
+                                                                    {engine::Key::RightArrow, "E"}};
+    for (const auto& [key, dir] : kArrows) {
+        if (engine::Input::keyDown(key)) {
+            return dir;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+/// A player on the keys steps about the character select as a pad does, by the grid's own map: down from the grid's
+/// last row into the look rows, where left and right change the look, and up from the first of them back to the
+/// character left. Return and E then take the character, as the screen's update has them do under the pointer.
+void MainGUI::KeysOnCharacterSelect() {
+    const std::string_view dir = arrowStep();
+    if (dir.empty() || !openedCharacterSelect || openedCharacterCreation || !characterSelectScript ||
+        ChoiceAccepted() || (gc->menuGUI && gc->menuGUI->onMenu) || engine::Input::textEntry()) {
+        return;
+    }
+    CharacterSelect& select = *characterSelectScript;
+    const bool creationJustClosed = characterCreationScript && characterCreationScript->justClosed;
+    if (select.justOpened || creationJustClosed || !select.canvas || !select.canvas->enabled()) {
+        return;
+    }
+    // The arrows are movement keys too, whose hold guards only the steps through an object's buttons; the screen's
+    // own moves in and out of the look rows go through the pad's guarded step.
+    alreadyPressing = false;
+    alreadyPressing2 = false;
+    const int p = std::clamp(agent->isPlayer, 1, kMaxPlayers) - 1;
+    if (!curSelected) {
+        // The pointer may have left the cursor on nothing: the keys start from the character shown.
+        if (const Ref<InvSlot> shown = select.selectedInvSlot[p]) {
+            FakeSelectNewSelection(shown->mySelectable);
+        }
+        return;
+    }
+    const Ref<InvSlot> slot = slotOf(curSelected);
+    if (slot && slot->slotType == "CharacterSelect" && dir == "S" &&
+        slot->totalSlotNumber + kCharacterGridWidth > kCharacterGridLast) {
+        select.MoveToCosmeticChoices(p);
+        return;
+    }
+    if (!slot && dir == "N" && curSelected->node()->name == "SelectableHairType") {
+        select.MoveBackFromCosmeticChoices(p);
+        return;
+    }
+    TakeStep(dir, std::nullopt);
 }
 
 bool MainGUI::AnyLocalQuestSheetOpen() const {
@@ -525,6 +591,10 @@ void MainGUI::MoveSelection(std::string_view dir, std::optional<Ref<Selectable>>
     if (!((openedQuestSheet || !alreadyPressing) && !alreadyPressing2)) {
         return;
     }
+    TakeStep(dir, given);
+}
+
+void MainGUI::TakeStep(std::string_view dir, std::optional<Ref<Selectable>> given) {
     const bool vertical = dir == "N" || dir == "S";
     const bool allowed = vertical ? MayMoveVertically() : MayMoveSideways();
     const std::string_view heldAction = dir == "N" ? "MenuUpJ" : "MenuDownJ";

@@ -412,6 +412,7 @@ Routine MainGUI::TimeIndependentUpdate() {
         if (agent->controllerType == "Keyboard") {
             CheckMouseOver();
             KeyboardNav();
+            KeysOnCharacterSelect();
         } else if (agent->controllerType == "Gamepad" && !ArchivesManage::isOpen()) {
             // The cloud-archive panel's frame takes the pad's steps while it is open.
             GamepadNavPass();

@@ -562,6 +562,24 @@ private:
     void showPadCursor(Ref<Selectable> cursor);
     /// A question of the editor answered from the keys: the arrows choose between its answers, Return answers.
     void answerQuestionByKeys(MenuGUI& menu);
+    // The keys without the pointer: the pages, the lists and the buttons along the bottom
+    /// The keys moved the selection since the pointer last moved, which shows the selection's outline.
+    bool keysUsed = false;
+    void readKeys(MenuGUI& menu);
+    void keysOnPage(MenuGUI& menu, Vec2 step, bool submit);
+    void keysOnList(MenuGUI& menu, Vec2 step, bool submit);
+    void keysOnBar(MenuGUI& menu, Vec2 step, bool submit);
+    void keysBackFromBar(MenuGUI& menu);
+    void keysOnSharePanel(MenuGUI& menu, Vec2 step, bool submit);
+    /// The row of buttons along the bottom of the tabs, or of the load list.
+    Ref<Node> keysBar() const;
+    Ref<Selectable> firstOfPage();
+    int listRowInView();
+    Ref<RecyclingList> rowsInFront();
+    void selectListRow(int row);
+    /// The list scrolls to put the row in the middle of its view, and the row is selected once it is drawn there.
+    Routine SelectRowByKeys(int row);
+    void centreRow(const std::optional<ScrolledList>& list, int rowNumber);
     Shared<SaveCharacterData> recordOfCharacter() const;
     bool writeCharacter(const Shared<SaveCharacterData>& record);
     void putIntoSlot(const Shared<SaveCharacterData>& record);
@@ -623,6 +641,8 @@ private:
     void setBar(Ref<ScrollBar> bar, float value);
     void readOwnerInput();
     void readPadInput();
+    void readKeyboardActions();
+    void goBack();
     void switchTypingField();
     void scrollByWheel();
     void trackRowOnPhone();

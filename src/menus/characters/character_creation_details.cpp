@@ -226,12 +226,16 @@ void CharacterCreation::followWithPad(Ref<ButtonHelper> myButton) {
     if (!agent || agent->controllerType != "Gamepad" || refreshing || gc->phoneVersion) {
         return;
     }
-    const std::optional<ScrolledList> list = scrolledListOf(myButton->menuType);
+    centreRow(scrolledListOf(myButton->menuType), myButton->scrollingButtonNum);
+}
+
+/// Scrolls the list to put the row in the middle of its view, as far as its ends allow.
+void CharacterCreation::centreRow(const std::optional<ScrolledList>& list, int rowNumber) {
     if (!list || !list->bar) {
         return;
     }
     const float span = list->count - numButtonsOnScreen + (list->extraRow ? 2.0f : 1.0f);
-    const float row = static_cast<float>(myButton->scrollingButtonNum);
+    const float row = static_cast<float>(rowNumber);
     setBar(list->bar, span == 0 ? 1 : clamp(1 - (row - (numButtonsOnScreen * 0.5f - 1)) / span, 0.0f, 1.0f));
 }
 

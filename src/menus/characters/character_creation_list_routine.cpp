@@ -68,11 +68,12 @@ void CharacterCreation::readOwnerInput() {
             return;
         }
         if (control.pressButtonDown("UICancel", agent)) {
-            gc->mainGUI->HideCharacterCreation();
+            goBack();
         }
         readPadInput();
         return;
     }
+    const bool typing = Input::textEntry();
     if (agent->controllerType == "Keyboard") {
         scrollByWheel();
     }
@@ -80,10 +81,12 @@ void CharacterCreation::readOwnerInput() {
         switchTypingField();
     }
     if (control.pressButtonDown("UICancel", agent)) {
-        gc->mainGUI->HideCharacterCreation();
+        goBack();
     }
     if (agent->controllerType == "Gamepad") {
         readPadInput();
+    } else if (agent->controllerType == "Keyboard" && !typing && !gc->phoneVersion) {
+        readKeyboardActions();
     }
     if (gc->phoneVersion) {
         trackRowOnPhone();
@@ -130,6 +133,44 @@ void CharacterCreation::readPadInput() {
             PressedSortBy();
         }
     }
+}
+
+/// The pad's buttons of the editor's own actions where the keys have them (page keys, Backspace or Q for clearing,
+/// Delete for sorting or the load list's delete mode), and Tab and Shift+Tab for the tabs, which a pad's shoulders
+/// step. None of them acts while a field takes the keys.
+void CharacterCreation::readKeyboardActions() {
+    PlayerControl& control = *gc->playerControl;
+    const bool onList = oneOf(selectedSpace, {"Load", "Traits", "Items", "Abilities", "BigQuest"});
+    if (onList && control.pressButtonDown("UIPageDown", agent)) {
+        start(PageJump(kPageRows), "PageJump");
+    } else if (onList && control.pressButtonDown("UIPageUp", agent)) {
+        start(PageJump(-kPageRows), "PageJump");
+    }
+    if (isTab(selectedSpace) && Input::keyDown(Key::Tab)) {
+        const bool back = Input::keyHeld(Key::LeftShift) || Input::keyHeld(Key::RightShift);
+        back ? DecreaseMenuSelector() : IncreaseMenuSelector();
+    }
+    if (isTab(selectedSpace) && control.pressButtonDown("UIExtra", agent)) {
+        PressedClearCharacter();
+    }
+    if (control.pressButtonDown("UIExtra2", agent)) {
+        if (selectedSpace == "Load") {
+            ToggleDeleteMode();
+        } else if (choiceList(selectedSpace)) {
+            PressedSortBy();
+        }
+    }
+}
+
+/// Back closes the share code's panel while it stands over the editor, rather than raising the question of leaving
+/// under it; otherwise it leaves the editor by the way the open prompts and panels route it.
+void CharacterCreation::goBack() {
+    if (ShareCodePannel && ShareCodePannel->activeInHierarchy() && !cantPressButtons) {
+        ShareCodePannel_OnClick();
+        start(CantPressButtons(), "CantPressButtons");
+        return;
+    }
+    gc->mainGUI->HideCharacterCreation();
 }
 
 bool CharacterCreation::isTab(std::string_view space) {

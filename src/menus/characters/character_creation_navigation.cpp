@@ -190,8 +190,17 @@ void CharacterCreation::PressedSortBy() {
 void CharacterCreation::onUpdate() {
     const Ref<Canvas> canvas = node()->get<Canvas>();
     const Ref<MenuGUI> menu = gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>();
-    if (!canvas || !canvas->enabled() || indexIn(kFixedSpaces, selectedSpace) < 0 || !menu) {
-        showPadCursor({});
+    const bool open = canvas && canvas->enabled() && menu && !selectedSpace.empty();
+    if (open && isKeyboard(agent) && agent && !gc->phoneVersion) {
+        readKeys(*menu);
+    }
+    if (!open || indexIn(kFixedSpaces, selectedSpace) < 0) {
+        // In the lists the keys' selection is a row, lit by the row itself, or one of the buttons below them.
+        const auto keysOn = [&](const Ref<Node>& place) {
+            return open && keysUsed && menu->curSelected && place && menu->curSelected->node()->isChildOf(place);
+        };
+        const bool shown = keysOn(keysBar()) || keysOn(ShareCodePannel);
+        showPadCursor(shown ? menu->curSelected : Ref<Selectable>());
         return;
     }
     if (!menu->titleScreen) {
@@ -230,8 +239,9 @@ void CharacterCreation::showPadCursor(Ref<Selectable> cursor) {
     }
     const bool padIn =
         std::ranges::any_of(engine::Input::pads(), [](const auto& pad) { return pad && pad->connected(); });
-    // A player on the keys sees it only on the answers of a question, the one place where the keys choose.
-    const bool keysChoose = isKeyboard(agent) && indexIn(kQuestionSpaces, selectedSpace) >= 0;
+    // A player on the keys sees it on the answers of a question, and wherever the keys have moved it since the
+    // pointer last moved.
+    const bool keysChoose = isKeyboard(agent) && (indexIn(kQuestionSpaces, selectedSpace) >= 0 || keysUsed);
     const bool shown = (!isKeyboard(agent) || keysChoose) && (!gc->phoneVersion || padIn || keysChoose) && cursor &&
                        cursor->isActiveAndEnabled() && cursor->node()->isChildOf(node());
     if (!shown) {
@@ -357,7 +367,9 @@ void CharacterCreation::CloseCharacterCreation(bool isOpenAgain) {
 Routine CharacterCreation::SetPreviousCurSelectedChars(bool isOpenAgain) {
     co_await nextFrame();
     for (const Ref<Agent> player : gc->playerAgentList) {
-        if (player && player->localPlayer && !isKeyboard(player) && player->mainGUI) {
+        // The keys moved a keyboard player's cursor about the editor's rows too: it goes back to the slot as well.
+        const bool keysMoved = keysUsed && player == agent;
+        if (player && player->localPlayer && (!isKeyboard(player) || keysMoved) && player->mainGUI) {
             player->mainGUI->curSelected = player->mainGUI->previousCurSelectedCharSelect;
         }
     }

@@ -219,6 +219,8 @@ public:
     void ChangeSkinColor(Ref<Agent> curPlayer);
     void MoveToCosmeticChoices(int playerNum);
     void MoveBackFromCosmeticChoices(int playerNum);
+    /// The look row under each player's cursor shows it.
+    void lightLookRows();
 
 private:
     // Steps of the slot set-up

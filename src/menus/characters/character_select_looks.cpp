@@ -303,4 +303,17 @@ void CharacterSelect::MoveBackFromCosmeticChoices(int playerNum) {
     player->mainGUI->FakeSelectNewSelection(lastSelected[playerNum]);
 }
 
+void CharacterSelect::lightLookRows() {
+    for (int p = 0; p < kPlayers; ++p) {
+        const Ref<Agent> player = gc->player(p + 1);
+        const Ref<Selectable> cursor = player && player->mainGUI ? player->mainGUI->curSelected : Ref<Selectable>();
+        for (const Ref<Selectable>& row :
+             {selectableHairType[p], selectableHairColor[p], selectableFacialHairType[p], selectableSkinColor[p]}) {
+            if (const Ref<Node> lit = row ? row->node()->parent()->find("Cursor") : Ref<Node>()) {
+                lit->setActive(cursor == row);
+            }
+        }
+    }
+}
+
 }  // namespace gorvanth

@@ -234,6 +234,8 @@ void buildLookRow(const Widget& rows, const std::string_view (&row)[3], int inde
     holder.node()->find(row[0])->setAsFirstSibling();
     holder.arrowButton(std::string(row[1]), ">").size(kArrowSize).at(Align::Right, {-2, 0});
     holder.arrowButton(std::string(row[2]), "<").size(kArrowSize).at(Align::Left, {2, 0});
+    // Lit while a player's cursor rests on the row, from the keys or a pad; drawn over the row's fill.
+    holder.image("Cursor", nullptr, kLookRowSize).frame(FrameStyle::Outline).color(theme::kAccent).passive().hidden();
 }
 
 /// The build writes the lines' positions from the panel's pivot: they start 143.7 right of it, which is also where

@@ -107,6 +107,7 @@ void extra2(CharacterSelect& select, int playerNum, const SelectCursor& cursor) 
 
 void CharacterSelect::onUpdate() {
     gamePadTimer += Time::deltaTime();
+    lightLookRows();
     // The Return that sends a line of the lobby's chat lets the field go before this screen looks in the same frame;
     // it neither accepts nor gives up the character.
     const bool typing = std::exchange(fieldHadKeyboard, Input::textEntry()) || Input::textEntry();
@@ -155,7 +156,9 @@ void CharacterSelect::updatePlayer1() {
         } else if (!cursor.slot || cursor.slot != fakeSlot) {
             LeaveScreen(Input::buttonDown("Menu"));
         }
-    } else if (pressed("UIExtra", player) && !gc->phoneVersion && player->controllerType != "Keyboard") {
+    } else if (pressed("UIExtra", player) && !gc->phoneVersion) {
+        // On the keys too (Q or Backspace), as a pad's X: without the pointer there is no other way to the looks of a
+        // character or into the editor of one already made.
         extra(*this, 0, cursor);
     } else if (pressed("UIExtra2", player)) {
         extra2(*this, 0, cursor);

@@ -406,6 +406,46 @@ TEST_F(CharacterCreationTest, OnTheKeysTheArrowsChooseAQuestionsAnswerAndReturnG
     EXPECT_FALSE(gc->mainGUI->openedCharacterCreation) << "Yes left the editor";
 }
 
+// The share code's panel from the keys: the bottom row's Share Code opens it, the first key lands on its Close, the
+// arrows step between its buttons, and Return presses them.
+TEST_F(CharacterCreationTest, OnTheKeysTheShareCodesPanelIsOpenedSteppedAndClosed) {
+    const auto key = [this](engine::Key pressed) {
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
+        runFrames(1);
+        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
+        runFrames(1);
+    };
+    CharacterCreation& e = openNew("Keyboard");
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+        key(engine::Key::DownArrow);
+    }
+    ASSERT_EQ(chosen(), "SaveCharacterButton");
+    for (const char* along : {"LoadCharacterButton", "ClearCharacterButton", "ShareCodeButton"}) {
+        key(engine::Key::RightArrow);
+        ASSERT_EQ(chosen(), along);
+    }
+    key(engine::Key::Return);
+    ASSERT_TRUE(e.ShareCodePannel->activeInHierarchy());
+    key(engine::Key::DownArrow);
+    EXPECT_EQ(chosen(), "CloseShareCodeButton") << "the first key lands on the panel";
+    key(engine::Key::LeftArrow);
+    EXPECT_EQ(chosen(), "ApplyShareCodeButton");
+    key(engine::Key::RightArrow);
+    key(engine::Key::Return);
+    EXPECT_FALSE(e.ShareCodePannel->activeInHierarchy());
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    // Escape closes the panel, where it raised the question of leaving under the panel.
+    e.ShareCodePannel_OnClick();
+    runFrames(2);
+    key(engine::Key::Escape);
+    EXPECT_FALSE(e.ShareCodePannel->activeInHierarchy());
+    EXPECT_NE(e.selectedSpace, "CancelPrompt");
+    key(engine::Key::Escape);
+    EXPECT_EQ(e.selectedSpace, "CancelPrompt") << "and the next Escape asks before leaving";
+}
+
 TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
     CharacterCreation& e = openNew("Gamepad");
     e.SelectMenuSelector(0);

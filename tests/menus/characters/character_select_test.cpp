@@ -22,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
 #include "engine/window/screen.h"
@@ -40,7 +41,10 @@
 #include "menus/characters/panel_text_scroll.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
 #include "progression/skin_quests.h"
@@ -746,6 +750,283 @@ TEST_F(CharacterSelectTest, APadBackInTheLookRowsStepsOnFromTheRowItLandsOn) {
     press(engine::PadControl::DPadUp);
     press(engine::PadControl::DPadUp);
     EXPECT_EQ(focused(), "SelectableHairColor");
+}
+
+// Without the pointer the arrows walk the grid as a pad does, with the large preview following; Q, the pad's X, goes
+// into the look rows, where the row under the cursor is lit, left and right change the look and up from the first
+// row goes back to the character; Return takes the character, and on the first empty custom slot opens the editor.
+TEST_F(CharacterSelectTest, TheArrowsWalkTheGridAndItsLookRowsAndReturnOnAnEmptySlotOpensTheEditor) {
+    using engine::Key;
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    MainGUI& gui = *gc->playerAgent->mainGUI;
+    const auto slot = [&] {
+        const Ref<InvSlot> on = gui.curSelected ? gui.curSelected->get<InvSlot>() : Ref<InvSlot>();
+        return on ? on->slotNumber : -1;
+    };
+    const auto lit = [&](const Ref<Selectable>& row) {
+        return row->node()->parent()->find("Cursor")->activeInHierarchy();
+    };
+    ASSERT_EQ(slot(), 0);
+    press(Key::RightArrow);
+    EXPECT_EQ(slot(), 1);
+    EXPECT_EQ(select.curSelected[0], select.slotAgentTypes[1]) << "the preview follows the keys";
+    press(Key::DownArrow);
+    EXPECT_EQ(slot(), 9);
+    press(Key::LeftArrow);
+    press(Key::UpArrow);
+    press(Key::UpArrow);
+    EXPECT_EQ(slot(), 0) << "the grid's map holds at its edge";
+    EXPECT_FALSE(lit(select.selectableHairType[0]));
+    press(Key::Q);
+    ASSERT_EQ(gui.curSelected, select.selectableHairType[0]);
+    EXPECT_TRUE(lit(select.selectableHairType[0]));
+    press(Key::DownArrow);
+    EXPECT_EQ(gui.curSelected, select.selectableHairColor[0]);
+    EXPECT_TRUE(lit(select.selectableHairColor[0]));
+    EXPECT_FALSE(lit(select.selectableHairType[0]));
+    const std::string colour = select.hairColor(0, 0);
+    press(Key::RightArrow);
+    EXPECT_NE(select.hairColor(0, 0), colour) << "right changes the look";
+    press(Key::UpArrow);
+    press(Key::UpArrow);
+    EXPECT_EQ(slot(), 0) << "up from the first look row goes back to the character";
+    press(Key::Return);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "Return takes the character";
+    press(Key::Return);
+    EXPECT_FALSE(select.choiceAccepted[0]) << "and gives it up within the second";
+    runFor(1.1s);
+    for (int row = 0; row < 5; ++row) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(slot(), 40);
+    press(Key::DownArrow);
+    EXPECT_EQ(slot(), 40) << "an empty slot has no looks to go down to";
+    press(Key::UpArrow);
+    ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "the first custom slot, empty";
+    press(Key::Return);
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+}
+
+// A player without the pointer makes a character from the keys alone, through every page of the editor, saves it and
+// picks it: the first key lands on a page's first control or a list's first row in view, the arrows walk them and
+// step the values, Tab steps the tabs, Return chooses, and past a page's last control the arrows reach the buttons
+// along the bottom.
+TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndPicked) {
+    using engine::Key;
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    for (int row = 0; row < 4; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::Return);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    MainGUI& gui = *gc->playerAgent->mainGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    const auto outlined = [&] {
+        const Ref<Node> outline = editor.node()->findDeep("PadSelection");
+        return outline && outline->activeInHierarchy() && menu.curSelected &&
+               outline->parent() == menu.curSelected->node();
+    };
+    ASSERT_EQ(editor.selectedSpace, "BasicDetails");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "CharacterName") << "the first key lands on the page";
+    EXPECT_TRUE(outlined());
+    press(Key::Return);
+    ASSERT_TRUE(editor.characterNameField->isFocused()) << "Return on the name types it";
+    engine::Input::post(engine::TextEvent{.text = "Rex"});
+    runFrames(1);
+    press(Key::Return);
+    EXPECT_EQ(editor.nameChosen, "Rex");
+    EXPECT_FALSE(editor.characterNameField->isFocused()) << "the Return that ends the typing presses nothing";
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "Appearance");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "BodyType");
+    press(Key::DownArrow);
+    press(Key::DownArrow);
+    ASSERT_EQ(chosen(), "HairType");
+    const std::string hair = editor.hairType;
+    press(Key::RightArrow);
+    EXPECT_NE(editor.hairType, hair) << "right steps the value";
+    EXPECT_EQ(chosen(), "HairType");
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "Attributes");
+    press(Key::DownArrow);
+    EXPECT_EQ(chosen(), "Endurance");
+    press(Key::RightArrow);
+    EXPECT_EQ(editor.endurance, 1);
+
+    for (const std::string_view space : {"Abilities", "Traits", "Items", "BigQuest"}) {
+        SCOPED_TRACE(space);
+        press(Key::Tab);
+        ASSERT_EQ(editor.selectedSpace, space);
+        // The traits run on below their view, which follows the keys.
+        const int downs = space == "Traits" ? 20 : 2;
+        for (int step = 0; step < downs; ++step) {
+            press(Key::DownArrow);
+        }
+        const std::optional<CharacterCreation::ChoiceList> list = editor.choiceList(space);
+        EXPECT_EQ(*list->rememberedRow, downs - 1);
+        ASSERT_TRUE(gui.curSelected);
+        const Ref<ButtonHelper> row = gui.curSelected->node()->getInParent<ButtonHelper>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->scrollingButtonNum, downs - 1) << "the row chosen is the row shown";
+        EXPECT_EQ(editor.curSelectedButton, row) << "and its details show";
+        editor.timeOnMenu = 1;
+        press(Key::Return);
+    }
+    EXPECT_FALSE(editor.abilityChosen.empty());
+    EXPECT_FALSE(editor.traitsChosen.empty());
+    EXPECT_FALSE(editor.itemsChosen.empty());
+    EXPECT_FALSE(editor.bigQuestChosen.empty());
+
+    press(Key::Tab);
+    ASSERT_EQ(editor.selectedSpace, "BasicDetails");
+    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(chosen(), "SaveCharacterButton") << "the arrows reach the buttons along the bottom";
+    EXPECT_TRUE(outlined());
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
+    runFrames(2);
+    press(Key::LeftArrow);
+    ASSERT_EQ(chosen(), "YesButton");
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+    runFor(0.5s);
+    ASSERT_EQ(gui.curSelected, select.selectedInvSlot[0]->mySelectable);
+    EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size()) << "on Rex's slot";
+    press(Key::Return);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "and Return picks him";
+}
+
+// A pad player makes, saves and picks a character the same way through every page: the d-pad walks the grid, the
+// pages and the rows, its A presses, the store's keyboard gives the name, the shoulders step the tabs and Start saves.
+TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
+    using engine::PadControl;
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    // Started on the home base, the game has played no title whose logo the menus wait for.
+    gc->mainGUI->menuGUI->logoMenu->finishedAnimation = true;
+    const Ref<Agent> player = gc->playerAgent;
+    player->controllerType = "Gamepad";
+    engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
+    first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
+    first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
+    const auto press = [&](PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(3);
+    };
+    MainGUI& gui = *player->mainGUI;
+    const auto slot = [&] {
+        const Ref<InvSlot> on = gui.curSelected ? gui.curSelected->get<InvSlot>() : Ref<InvSlot>();
+        return on ? on->slotNumber : -1;
+    };
+    press(PadControl::DPadRight);
+    press(PadControl::DPadDown);
+    EXPECT_EQ(slot(), 9) << "the grid's map from the pad";
+    press(PadControl::DPadLeft);
+    for (int row = 0; row < 3; ++row) {
+        press(PadControl::DPadDown);
+    }
+    ASSERT_EQ(slot(), select.slotAgentTypes.size());
+    press(PadControl::A);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    ASSERT_EQ(chosen(), "CharacterName");
+    press(PadControl::A);
+    ASSERT_EQ(menu.virtualKeyboardType, "CharacterName");
+    menu.DismissVirtualKeyboard(true, "Rex");
+    runFrames(2);
+    EXPECT_EQ(editor.nameChosen, "Rex");
+    press(PadControl::RightShoulder);
+    ASSERT_EQ(editor.selectedSpace, "Appearance");
+    press(PadControl::DPadDown);
+    press(PadControl::DPadDown);
+    ASSERT_EQ(chosen(), "HairType");
+    const std::string hair = editor.hairType;
+    press(PadControl::DPadRight);
+    EXPECT_NE(editor.hairType, hair);
+    // On a list the shoulders page it; the triggers step the tabs everywhere.
+    for (const std::string_view space : {"Attributes", "Abilities", "Traits", "Items", "BigQuest"}) {
+        SCOPED_TRACE(space);
+        press(PadControl::RightTrigger);
+        ASSERT_EQ(editor.selectedSpace, space);
+        press(PadControl::DPadDown);
+        editor.timeOnMenu = 1;
+        press(PadControl::A);
+    }
+    EXPECT_FALSE(editor.abilityChosen.empty());
+    EXPECT_FALSE(editor.traitsChosen.empty());
+    EXPECT_FALSE(editor.itemsChosen.empty());
+    EXPECT_FALSE(editor.bigQuestChosen.empty());
+    press(PadControl::Start);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
+    runFrames(2);
+    press(PadControl::DPadLeft);
+    ASSERT_EQ(chosen(), "YesButton");
+    press(PadControl::A);
+    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+    runFor(0.5s);
+    ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "back on Rex's slot";
+    press(PadControl::A);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "and A picks him";
+}
+
+// The load list by the keys: Load along the bottom opens it, the first key lands on its first row, Return loads the
+// row's character.
+TEST_F(CharacterSelectTest, FromTheKeysTheLoadListOpensAndLoadsASavedCharacter) {
+    using engine::Key;
+    saveRex();
+    restartProgram();
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    for (int row = 0; row < 4; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::RightArrow);
+    const Ref<InvSlot> beside = gc->playerAgent->mainGUI->curSelected->get<InvSlot>();
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(beside->slotNumber, select.slotAgentTypes.size() + 1) << "the empty slot beside Rex's";
+    press(Key::Return);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    MenuGUI& menu = *gc->mainGUI->menuGUI;
+    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
+    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+        press(Key::DownArrow);
+    }
+    ASSERT_EQ(chosen(), "SaveCharacterButton");
+    press(Key::RightArrow);
+    ASSERT_EQ(chosen(), "LoadCharacterButton");
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "Load" && !editor.refreshing; }, 3s));
+    runFrames(3);
+    press(Key::DownArrow);
+    const Ref<Selectable> row = gc->playerAgent->mainGUI->curSelected;
+    ASSERT_TRUE(row && row->node()->getInParent<ButtonHelper>()) << "the first key lands on a row";
+    editor.timeOnMenu = 1;
+    press(Key::Return);
+    ASSERT_TRUE(runUntil([&] { return editor.nameChosen == "Rex"; }, 3s)) << "Return loads the row's character";
+    runFrames(3);
+    EXPECT_NE(editor.selectedSpace, "Load");
 }
 
 /// The height on the screen, in pixels, of a label's letters as it draws them.
