@@ -17,6 +17,7 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/minimap.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -426,6 +427,22 @@ TEST_F(TutorialTest, ThePhonesMissionLinesNameNoBigQuestInTheTutorial) {
     ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "Normal"; }, 30s));
     list->RefreshText();
     EXPECT_TRUE(list->m_LineBig->enabled()) << "a floor of the city has the big quest again";
+    expectGuards(0);
+}
+
+TEST_F(TutorialTest, OnThePhoneATapOnTheSmallMapOpensTheMissionsAsTheLessonSays) {
+    readWithClicks = true;
+    const Ref<Agent> player = startTutorial(Edition::Phone);
+    tutorial().tutorialPart = "TargetSomething";
+    tutorial().TargetSomething();
+    place(player, {38, 49});
+    expectStep("OpenQuestSheet");
+    EXPECT_NE(shownLine().find("Tap the map"), std::string::npos) << shownLine();
+    ASSERT_TRUE(gc->minimap && gc->minimap->node()->activeInHierarchy());
+    tap(middleOf(gc->minimap->node()));
+    EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
+    gc->mainGUI->HideQuestSheet();
+    expectStep("OpenObjectInfo");
     expectGuards(0);
 }
 

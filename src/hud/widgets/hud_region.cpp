@@ -242,6 +242,15 @@ void placeMinimap(const Widget& region) {
     if (const Ref<Minimap> minimap = node->get<Minimap>()) {
         minimap->canvas = node->get<Canvas>();
     }
+    // On the phone the missions sheet is the big map, and a finger on the small map opens it, as the tutorial's
+    // lesson on it says; the mission lines open it too, but that lesson's line stands over them.
+    if (buildingForPhone() && seat == 1) {
+        map.add<engine::PointerSignals>()->onClick.add([] {
+            if (gc && gc->mainGUI) {
+                gc->mainGUI->ToggleFromButton("QuestSheet");
+            }
+        });
+    }
 }
 
 /// Each player's money counter and weapon slot stand beside that player's own health panel, toward the middle, so
