@@ -19,6 +19,7 @@
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/minimap.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -430,7 +431,8 @@ TEST_F(TutorialTest, ThePhonesMissionLinesNameNoBigQuestInTheTutorial) {
     expectGuards(0);
 }
 
-TEST_F(TutorialTest, OnThePhoneATapOnTheSmallMapOpensTheMissionsAsTheLessonSays) {
+/// The phone's lessons on the missions and on the info name controls that the screen shows, and those do it.
+TEST_F(TutorialTest, OnThePhoneTheMapAndInfoLessonsNameControlsThatDoWhatTheySay) {
     readWithClicks = true;
     const Ref<Agent> player = startTutorial(Edition::Phone);
     tutorial().tutorialPart = "TargetSomething";
@@ -443,6 +445,23 @@ TEST_F(TutorialTest, OnThePhoneATapOnTheSmallMapOpensTheMissionsAsTheLessonSays)
     EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
     gc->mainGUI->HideQuestSheet();
     expectStep("OpenObjectInfo");
+
+    // The touch controls have no button of their own for the info: holding interact shows it.
+    place(player, {38, 49});
+    const Ref<Node> interact = MobileControllerManager::Instance()->node()->findDeep("ButtonInteract");
+    ASSERT_TRUE(interact);
+    const Ref<Label> caption = interact->getInChildren<Label>();
+    ASSERT_TRUE(caption && !caption->text.empty());
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    EXPECT_NE(lower(shownLine()).find(lower(caption->text) + " button"), std::string::npos) << shownLine();
+    const Vec2 middle = middleOf(interact);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = middle});
+    runFor(1s);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = middle});
+    expectStep("UseItemInToolbar");
     expectGuards(0);
 }
 
