@@ -174,7 +174,19 @@ struct InventoryReader {
         const Shared<InvItem> stored = data.equippedArmorHead[slot];
         if (stored && !(stored->permanentHeadPiece && isNewCharacterPlayer(*agent))) {
             equipAgain(stored, &InvDatabase::EquipArmorHead);
+            wearPermanentPieceAgain(stored);
         }
+    }
+
+    /// A head piece worn without a slot is in no slot for the lookup to find. On a new floor the character's set-up
+    /// has put it on already; a guest who comes back in the middle of a floor takes its player up from these records
+    /// alone, and would go on without it.
+    void wearPermanentPieceAgain(const Shared<InvItem>& stored) const {
+        if (!named(stored) || !stored->permanentHeadPiece || inventory.equippedArmorHead) {
+            return;
+        }
+        stored->equipped = false;
+        inventory.EquipArmorHead(stored, false);
     }
 
     void restoreDefaultHeadArmor() const {

@@ -325,6 +325,9 @@ public:
     // Characters and starting followers
     void CharacterSelected(std::string characterName);
     void LoadSavedClient();
+    /// A client that took its player up from its saved run tells the server again of the head piece it wears, which
+    /// the server's copy holds only once the server has rebuilt it as its character with its items.
+    void tellServerOfRestoredHeadPiece();
     void LoadedMutators();
     void SetNewCharacterEveryLevel();
     void StartWithFollowers();

@@ -73,6 +73,64 @@ TEST(RejoinProcesses, AGuestWhoQuitsAndStartsAgainGoesOnWithTheRunsTime) {
     }
 }
 
+/// The head piece that a player's character wears without a slot, as the player sees it and as the host's copy has it;
+/// "" for none.
+std::string headPiece(const Json& report, int color) {
+    const Json player = reportedPlayer(report, color);
+    return player.is_object() && player["armorHead"].is_string() ? player["armorHead"].get<std::string>() : "";
+}
+
+/// Bob plays the first floor with Ann, quits to the title in the middle of it and comes back to the run. He wears
+/// his character's head piece again, on his own game as on Ann's: a firefighter's helmet, which takes no slot, so that
+/// the inventory he carried back does not hold it, and a soldier's, which does.
+TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAgain) {
+    struct Pick {
+        const char* character;
+        const char* headPiece;
+    };
+    for (const Pick pick : {Pick{"Firefighter", "FireHelmet"}, Pick{"Soldier", "SoldierHelmet"}}) {
+        SCOPED_TRACE(pick.character);
+        GameProcesses games;
+        const auto cue = [&](const std::string& game, const std::string& what) {
+            return games.folder(game) + "/" + what;
+        };
+        const int port =
+            games.startGuestHost("host", {"--seed", "helmet", "--character", "Hobo", "--player-name", "Ann", "--frames",
+                                          "72000", "--report-when", cue("host", "report-now"), "--quit-when",
+                                          cue("host", "done"), "--log-level", "info"});
+        ASSERT_GT(port, 0);
+        const std::string address = "127.0.0.1:" + std::to_string(port);
+        games.startGuest("bob", {"--join-lan", address, "--character", pick.character, "--player-name", "Bob",
+                                 "--frames", "72000", "--report-when", cue("bob", "report-now"), "--leave-when",
+                                 cue("bob", "leave"), "--log-level", "info"});
+        ASSERT_TRUE(games.logShows("bob", "Played 600 frames", 180s)) << games.log("bob");
+        const Json before = games.reportNow("bob");
+        ASSERT_EQ(headPiece(before, 2), pick.headPiece) << before["playerAgents"];
+        writeFile(cue("bob", "leave"), "leave\n");
+        ASSERT_TRUE(games.wait("bob", 60s)) << games.log("bob");
+        ASSERT_TRUE(games.logShows("host", "Bob </color><color=yellow>left the game.", 10s));
+
+        games.startGuest("bob-back",
+                         {"--data-dir", games.folder("bob") + "/data", "--join-lan", address, "--player-name", "Bob",
+                          "--frames", "72000", "--report-when", cue("bob-back", "report-now"), "--quit-when",
+                          cue("bob-back", "done"), "--log-level", "info"});
+        ASSERT_TRUE(games.logShows("bob-back", "Played 600 frames", 180s)) << games.log("bob-back");
+        writeFile(cue("host", "report-now"), "now\n");
+        const Json back = games.reportNow("bob-back");
+        const Json host = games.reportNow("host");
+        ASSERT_EQ(reportedPlayer(back, 2)["name"], pick.character) << back["playerAgents"];
+        EXPECT_EQ(headPiece(back, 2), pick.headPiece) << "on his own game: " << back["playerAgents"];
+        EXPECT_EQ(headPiece(host, 2), pick.headPiece) << "on Ann's: " << host["playerAgents"];
+
+        EXPECT_EQ(back["errors"], 0);
+        EXPECT_EQ(host["errors"], 0);
+        for (const char* game : {"bob-back", "host"}) {
+            writeFile(cue(game, "done"), "done\n");
+            EXPECT_TRUE(games.wait(game, 60s)) << game;
+        }
+    }
+}
+
 /// Bob leaves for the title as soon as Ann has reached the first floor's exit, and starts the game again at once: he
 /// comes back while her floor still ends, and goes up to the second floor with her. Ann stands still there from its
 /// start. Her game loses every unreliable packet it sends, as a guest that is busy loading loses the positions sent

@@ -365,6 +365,14 @@ void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::strin
     RpcLoadSavedClient(characterName, traitArray, statusEffectArray, invItemArray);
 }
 
+void ObjectMult::tellServerOfRestoredHeadPiece() {
+    // The client's restore put the piece on before it named its character and its items to the server, whose copy
+    // then held no such piece and dropped the equip. By this call's return the server holds both.
+    if (const Shared<InvItem> worn = agent->inventory->equippedArmorHead) {
+        EquipItem(worn, false);
+    }
+}
+
 void ObjectMult::OnRpcLoadSavedClient(std::string characterName, List<std::string> traitArray,
                                       List<std::string> statusEffectArray, List<std::string> invItemArray) {
     logInfo("RpcLoadSavedClient: {} - {} - {}", characterName, traitArray.size(), statusEffectArray.size());
@@ -373,6 +381,9 @@ void ObjectMult::OnRpcLoadSavedClient(std::string characterName, List<std::strin
     start(AddStatusEffectsLate(statusEffectArray), "AddStatusEffectsLate");
     if (!agent->localPlayer) {
         start(AddItemsLate(invItemArray), "AddItemsLate");
+    }
+    if (agent->localPlayer && !gc->serverPlayer) {
+        tellServerOfRestoredHeadPiece();
     }
     if (!mayTransform(*agent) || isPlayerOne(agent)) {
         return;

@@ -80,6 +80,15 @@ bool carriesWhatItReaches(const ObjectMult& hub, std::string_view command, std::
     return false;
 }
 
+/// A piece of armour that the agent already wears, with the same contents, is not put on afresh: taking it off first
+/// would take away the effects that its contents name, and the agent's own traits of those names with them.
+bool alreadyWears(const InvDatabase& inventory, const InvItem& piece) {
+    const Shared<InvItem>& worn = piece.isArmorHead ? inventory.equippedArmorHead
+                                  : piece.isArmor   ? inventory.equippedArmor
+                                                    : Shared<InvItem>();
+    return worn && worn->invItemName == piece.invItemName && worn->contents == piece.contents;
+}
+
 }  // namespace
 
 void ObjectMult::EquipItem(Shared<InvItem> invItem, bool sfx) {
@@ -155,6 +164,9 @@ void ObjectMult::EquipItem2(std::string itemName, List<std::string> itemContent,
         }
     }
     InvDatabase& inventory = *agent->inventory;
+    if (alreadyWears(inventory, *copy)) {
+        return;
+    }
     if (copy->invItemName == "WaterPistol") {
         copy->isWeapon = true;
         copy->invItemCount = kWaterPistolCharges;
