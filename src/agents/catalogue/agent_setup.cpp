@@ -210,14 +210,14 @@ void takeUpHostsChallengeItems(const Agent& agent) {
     if (agent.isPlayer <= 0 || gc->serverPlayer || !agent.inventory) {
         return;
     }
+    // A copy takes the host's challenge items as a player's start gives them: when it took its character's kit here,
+    // or while this peer carries nothing over into the floor.
     const bool copy = isOtherPeersCopy(agent);
-    if (copy && !agent.inventory->GaveCopyKit()) {
-        return;
-    }
+    const bool takes = copy && (agent.inventory->GaveCopyKit() || !gc->sessionData->gotData);
     for (const ChallengeItem& row : kChallengeItems) {
         if (!row.due(agent)) {
             agent.inventory->TakeBackChallengeItem(row.challenge);
-        } else if (copy && !agent.inventory->HasItem(row.item)) {
+        } else if (takes && !agent.inventory->HasItem(row.item)) {
             agent.inventory->AddChallengeItem(row.challenge, row.item);
         }
     }
