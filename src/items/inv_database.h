@@ -98,6 +98,14 @@ public:
     void RetakeCopyKit();
     /// Whether this client's copy of another peer's player, now known for one, was set up without its kit.
     bool OwesCopyKit() const;
+    /// Whether this client's copy of another peer's player was given its character's kit on this floor.
+    bool GaveCopyKit() const;
+    /// A starting item that a challenge hands out. On a client, what it gave a player is remembered with the
+    /// challenge's name, so that it can go again once the host's challenges come without that one.
+    void AddChallengeItem(std::string challenge, std::string itemName);
+    /// Takes back what the named challenge handed out on this peer. Of this client's own player, the host is told of
+    /// each record that it has heard of; a copy's owner holds what its own game gave it, and is told nothing.
+    void TakeBackChallengeItem(std::string_view challenge);
     /// A copy of another peer's player that was made as one of the floor's people has a person's few slots: it takes
     /// a player's, to be set up again as its player's character.
     void TakeAPlayersSlots();
@@ -392,6 +400,7 @@ private:
         std::string asked;
         int count = 0;
         std::string given;
+        std::string challenge;  ///< the challenge that handed it out; empty for the character's own kit
     };
     List<CopyKitItem> copyKit;  ///< on a client, the kit of its copy of another peer's player, this floor
     int copyKitFloor = -1;

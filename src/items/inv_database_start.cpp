@@ -70,6 +70,13 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         return;
     }
     if (!gc->serverPlayer && !agent->localPlayer && !gc->dummyAgent) {
+        // A copy of another peer's player that comes before this peer has built its character screens is given
+        // nothing yet: what its kit asks is remembered, and it takes up its character once the floor is up.
+        if (!isDummyAgent(agent)) {
+            forgetOtherFloorsCopyKit();
+            copyKit.add({.asked = itemName, .count = itemCount});
+            copyKitGiven = false;
+        }
         return;
     }
     const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
@@ -166,8 +173,44 @@ bool InvDatabase::OwesCopyKit() const {
            copyKitFloor == (gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0);
 }
 
+bool InvDatabase::GaveCopyKit() const {
+    return copyKitGiven && !copyKit.empty() && copyKitFloor == (gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0);
+}
+
+void InvDatabase::AddChallengeItem(std::string challenge, std::string itemName) {
+    if (!agent) {
+        return;
+    }
+    const int before = copyKit.size();
+    AddItemPlayerStart(itemName, 0);
+    if (gc->serverPlayer || !gc->multiplayerMode || isDummyAgent(agent)) {
+        return;
+    }
+    if (copyKit.size() > before) {
+        copyKit.last().challenge = std::move(challenge);
+    } else if (agent->localPlayer && startsWithItems(agent)) {
+        // This client's own player, set up before the host's challenges came.
+        forgetOtherFloorsCopyKit();
+        copyKit.add(
+            {.asked = itemName, .count = 0, .given = startingItemName(itemName), .challenge = std::move(challenge)});
+    }
+}
+
+void InvDatabase::TakeBackChallengeItem(std::string_view challenge) {
+    const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
+    if (!agent || gc->serverPlayer || floor != copyKitFloor) {
+        return;
+    }
+    for (int i = copyKit.size() - 1; i >= 0; --i) {
+        if (copyKit[i].challenge == challenge) {
+            takeBackKitItem(copyKit[i]);
+            copyKit.removeAt(i);
+        }
+    }
+}
+
 /// What the kit gave for that item goes again: the count that it added to the stack of its name, or the whole stack
-/// when it holds no more. Only this peer's copy changes; the player's own game holds what it holds.
+/// when it holds no more. A copy changes only on this peer; the player's own game holds what it holds.
 void InvDatabase::takeBackKitItem(const CopyKitItem& item) {
     if (item.given.empty()) {
         return;
@@ -181,7 +224,8 @@ void InvDatabase::takeBackKitItem(const CopyKitItem& item) {
     if (stack->invItemCount > added) {
         stack->invItemCount -= added;
     } else {
-        DestroyItem(stack);
+        // Only this client's own player tells the host, and only of a record that its start named to the host.
+        DestroyItem(stack, true, stack->itemNetID == 0);
     }
 }
 

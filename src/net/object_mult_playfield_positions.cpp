@@ -112,6 +112,12 @@ void ObjectMultPlayfield::serverPositionStep() {
     if (oma->mindControlled()) {
         agent->previousPositionMindControlled = position;
     }
+    // A knock that this server carries out, with the numbers that the client reported, goes its whole way: the
+    // client's reports come a round trip behind the body, and pulled toward them it stopped short of where the blow
+    // sent it, as at a pit's edge once its bounce was over. The pull takes up again when the knock has ended.
+    if (agent->bouncy) {
+        return;
+    }
     pullToward(blended(position.xy(), oma->multPos()), factor);
 }
 

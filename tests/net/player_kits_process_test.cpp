@@ -1,6 +1,7 @@
 // Every peer holds a copy of every player, set up as that player's character. The weapon challenges change what a
 // character starts with, and a guest sets the other players' copies up before the host's challenges reach it, so
-// what each copy carries and holds is held here against what its owner's own game gives that player.
+// what each copy carries and holds is held here against what its owner's own game gives that player. The challenges
+// that hand out items do so under the host's rules alone, whatever a guest's own game had.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -134,6 +135,20 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
     for (const std::string& challenge : GetParam().host) {
         EXPECT_TRUE(gc->hasChallenge(challenge)) << challenge;
     }
+    // What a challenge hands out is carried by every player on every peer under the host's challenge, and by none
+    // under a guest's own.
+    const std::pair<std::string, std::string> handedOut[] = {{"Sandbox", "ItemTeleporter"},
+                                                             {"RocketLaunchers", "RocketLauncher"}};
+    for (const auto& [challenge, item] : handedOut) {
+        const bool hostHasIt = std::ranges::find(GetParam().host, challenge) != GetParam().host.end();
+        for (const PeerView* peer : peers) {
+            for (const auto& [id, kit] : peer->players) {
+                const bool carries = std::ranges::any_of(
+                    kit.items, [&](const std::string& held) { return held.starts_with(item + " "); });
+                EXPECT_EQ(carries, hostHasIt) << "player " << id << " on " << peer->peer << " has " << kit.text();
+            }
+        }
+    }
     int compared = 0;
     for (const PeerView* owner : peers) {
         const Kit& own = owner->players.at(owner->own);
@@ -151,12 +166,16 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
     EXPECT_EQ(compared, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponChallenges, PlayerKitsProcess,
-                         testing::Values(KitCase{"HostNoGuns", {"NoGuns"}, {}}, KitCase{"HostNoMelee", {"NoMelee"}, {}},
-                                         KitCase{"HostNoGunsNoMelee", {"NoGuns", "NoMelee"}, {}},
-                                         KitCase{"GuestsNoGuns", {}, {"NoGuns"}},
-                                         KitCase{"HostNoMeleeGuestsNoGuns", {"NoMelee"}, {"NoGuns"}}),
-                         [](const testing::TestParamInfo<KitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WeaponChallenges, PlayerKitsProcess,
+    testing::Values(KitCase{"HostNoGuns", {"NoGuns"}, {}}, KitCase{"HostNoMelee", {"NoMelee"}, {}},
+                    KitCase{"HostNoGunsNoMelee", {"NoGuns", "NoMelee"}, {}}, KitCase{"GuestsNoGuns", {}, {"NoGuns"}},
+                    KitCase{"HostNoMeleeGuestsNoGuns", {"NoMelee"}, {"NoGuns"}},
+                    KitCase{"HostRocketLaunchers", {"RocketLaunchers"}, {}},
+                    KitCase{"GuestsRocketLaunchers", {}, {"RocketLaunchers"}},
+                    KitCase{"GuestsSandbox", {}, {"Sandbox"}},
+                    KitCase{"HostSandboxGuestsRocketLaunchersNoGuns", {"Sandbox"}, {"RocketLaunchers", "NoGuns"}}),
+    [](const testing::TestParamInfo<KitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gorvanth

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "agents/movement.h"
 #include "engine/math/random.h"
+#include "engine/physics/rigid_body.h"
 #include "net/network_transform.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
@@ -112,6 +114,35 @@ TEST_F(PlayfieldPositionsTest, TheServerFollowsTheClientThatDrivesAnNPC) {
 
     base->StopGiveClientControl(false);
     EXPECT_FALSE(base->clientHasControl);
+}
+
+// A client that drives an NPC reports where its copy stood a round trip ago. A blow that the server carries out with
+// the client's numbers takes the NPC as far as it takes one that nobody drives; then the server follows the client.
+TEST_F(PlayfieldPositionsTest, AKnockOfAnNPCThatAClientDrivesGoesItsWholeWayOnTheServer) {
+    online(true);
+    const auto knockedFor = [&](bool driven) {
+        place(cop, origin);
+        cop->rb->setVelocity({0, 0});
+        runFor(0.6s);
+        if (driven) {
+            cop->oma->NetworkmultPos(origin);
+            base->start(base->GiveClientControl(gc->playerAgent), "GiveClientControl");
+            runFor(1.2s);
+            EXPECT_TRUE(base->clientHasControl);
+        }
+        cop->movement->KnockbackSpecificVelocity({10, 0}, 160, gc->playerAgent);
+        EXPECT_TRUE(cop->bouncy);
+        const float start = position().x;
+        EXPECT_TRUE(runUntil([&] { return !cop->bouncy; }, 2s));
+        return position().x - start;
+    };
+    const float free = knockedFor(false);
+    ASSERT_GT(free, 1) << "the blow carries the cop off";
+    const float driven = knockedFor(true);
+    EXPECT_NEAR(driven, free, 0.1F * free);
+    runFor(1s);
+    EXPECT_LT(position().x, 0.5F) << "the client's place is followed again once the knock is over";
+    base->StopGiveClientControl(false);
 }
 
 // The server hands an NPC to a client whenever that client's report comes in, and a client eases a thing back

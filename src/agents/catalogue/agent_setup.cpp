@@ -172,20 +172,54 @@ void applyHealthChallenges(Agent& agent) {
     }
 }
 
+namespace {
+
+/// An item that a challenge hands every player who starts the run afresh.
+struct ChallengeItem {
+    const char* challenge;
+    const char* item;
+    bool (*due)(const Agent& agent);
+};
+
+const ChallengeItem kChallengeItems[] = {
+    {"Sandbox", "ItemTeleporter", [](const Agent&) { return gc->hasChallenge("Sandbox") || gc->oneTimeVersion; }},
+    {"RocketLaunchers", "RocketLauncher",
+     [](const Agent& agent) { return gc->hasChallenge("RocketLaunchers") && agent.agentName() != "Robot"; }},
+};
+
+/// A client's copy of another peer's player: this peer's own records say nothing of whether that player carried
+/// its things over, so it takes its challenge items whenever it takes its character's kit afresh.
+bool isOtherPeersCopy(const Agent& agent) {
+    return gc->multiplayerMode && !gc->serverPlayer && !agent.localPlayer && !agent.isDummy;
+}
+
+}  // namespace
+
 void giveChallengeItems(const Agent& agent) {
-    if (agent.isPlayer <= 0 || gc->sessionData->gotData) {
+    if (agent.isPlayer <= 0 || (gc->sessionData->gotData && !isOtherPeersCopy(agent))) {
         return;
     }
-    const auto giveOnce = [&](const char* item) {
-        if (!agent.inventory->HasItem(item)) {
-            agent.inventory->AddItemPlayerStart(item, 0);
+    for (const ChallengeItem& row : kChallengeItems) {
+        if (row.due(agent) && !agent.inventory->HasItem(row.item)) {
+            agent.inventory->AddChallengeItem(row.challenge, row.item);
         }
-    };
-    if (gc->hasChallenge("Sandbox") || gc->oneTimeVersion) {
-        giveOnce("ItemTeleporter");
     }
-    if (gc->hasChallenge("RocketLaunchers") && agent.agentName() != "Robot") {
-        giveOnce("RocketLauncher");
+}
+
+void takeUpHostsChallengeItems(const Agent& agent) {
+    if (agent.isPlayer <= 0 || gc->serverPlayer || !agent.inventory) {
+        return;
+    }
+    // A copy takes the host's challenge items as a player's start gives them: when it took its character's kit here,
+    // or while this peer carries nothing over into the floor.
+    const bool copy = isOtherPeersCopy(agent);
+    const bool takes = copy && (agent.inventory->GaveCopyKit() || !gc->sessionData->gotData);
+    for (const ChallengeItem& row : kChallengeItems) {
+        if (!row.due(agent)) {
+            agent.inventory->TakeBackChallengeItem(row.challenge);
+        } else if (takes && !agent.inventory->HasItem(row.item)) {
+            agent.inventory->AddChallengeItem(row.challenge, row.item);
+        }
     }
 }
 

@@ -15,4 +15,8 @@ void applyHealthChallenges(Agent& agent);
 /// The items that the challenges hand a player who starts the run afresh, each given once.
 void giveChallengeItems(const Agent& agent);
 
+/// On a client, once the host's challenges have come: a player set up here before them gives back what the guest's
+/// own challenges handed it, and a copy of another peer's player takes what the host's hand out.
+void takeUpHostsChallengeItems(const Agent& agent);
+
 }  // namespace gorvanth

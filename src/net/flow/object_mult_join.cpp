@@ -329,12 +329,15 @@ void applyRunValues(const LevelStuff5& stuff) {
     }
     meetAgainUnderEveryoneHatesYou(hadEveryoneHatesYou);
     darkenUnderVeskVision(hadChallenges.contains("VeskVision"));
-    // The other players were set up here before the host's challenges came: the weapon challenges swap what their
-    // kits gave them, and they lack what the challenges hand out.
+    // The players were set up here before the host's challenges came: the weapon challenges swap what the other
+    // players' kits gave them, and every player gives back what this guest's own challenges handed out and takes
+    // what the host's hand out.
     for (const Ref<Agent> player : gc->playerAgentList) {
-        if (player && !player->localPlayer && player->setupStats) {
-            player->inventory->RetakeCopyKit();
-            giveChallengeItems(*player);
+        if (player && player->setupStats) {
+            if (!player->localPlayer) {
+                player->inventory->RetakeCopyKit();
+            }
+            takeUpHostsChallengeItems(*player);
         }
     }
     gc->SetDailyRunText();
