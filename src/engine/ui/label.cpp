@@ -357,6 +357,19 @@ Vec2 Label::shownSize() const {
     return text.empty() ? Vec2() : typeset().layout.size;
 }
 
+float Label::inkedHeight() const {
+    if (text.empty()) {
+        return 0;
+    }
+    const std::vector<TextLine>& lines = typeset().layout.lines;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->width > 0) {
+            return line->bottom;
+        }
+    }
+    return 0;
+}
+
 float Label::shownFontSize() const {
     return typeset().format.size;
 }

@@ -67,6 +67,8 @@ public:
     float shownFontSize() const;
     /// What the lines take up in the rectangle as they are drawn, after a best fit.
     Vec2 shownSize() const;
+    /// The height of `shownSize` down to the last line that draws something: blank lines at the end add nothing.
+    float inkedHeight() const;
 
     /// The id of the link under a screen point.
     std::optional<std::string> linkAt(Vec2 screenPoint, Ref<Camera> camera = {}) const;

@@ -26,7 +26,9 @@ float PanelTextScroll::overflow() const {
         return 0;
     }
     const Ref<RectNode> rect = text->node()->get<RectNode>();
-    return std::max(0.0F, text->shownSize().y - rect->size().y);
+    // Blank lines that end the text are nothing to scroll to: a text ends with them when the last of its counters
+    // are empty.
+    return std::max(0.0F, text->inkedHeight() - rect->size().y);
 }
 
 void PanelTextScroll::scrollToEnd() {

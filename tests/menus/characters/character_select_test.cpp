@@ -581,7 +581,7 @@ void expectWholeStatsReadable(const StatsView& stats, const std::string& whose) 
     ASSERT_FALSE(stats.text->text.empty()) << whose;
     EXPECT_FALSE(stats.text->truncates) << whose << ": no line may be left out";
     stats.scroll->scrollToEnd();
-    EXPECT_LE(stats.text->shownSize().y - stats.text->scroll.y, rect->size().y + 0.5F) << whose << ": the end shows";
+    EXPECT_LE(stats.text->inkedHeight() - stats.text->scroll.y, rect->size().y + 0.5F) << whose << ": the end shows";
     const Rect box = rect->screenRect();
     const Rect panel = stats.scroll->node()->get<RectNode>()->screenRect();
     const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
@@ -662,6 +662,35 @@ TEST_F(CharacterSelectTest, InTheChineseEditionTheLongestStatsKeepTheirSizeAndSc
     select.SetupSlotAgent(48, "Hobo", gc->playerAgent);
     runFor(20s);
     EXPECT_EQ(stats.text->scroll.y, 0) << "stats that fit stand still";
+}
+
+// A skin quest's counters that are left empty end the phone's big-quest text in blank lines: the box scrolls no
+// further than its last written line, which then stands at its bottom.
+TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxScrollsToItsLastWrittenLineAndNoFurther) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    select.SetupSlotAgent(48, "Soldier", gc->playerAgent);
+    runFrames(1);
+    const Ref<Label> text = select.questBigPro;
+    ASSERT_TRUE(text) << "the phone has its big-quest box";
+    Ref<Node> holder = text->node()->parent();
+    while (holder && !holder->get<PanelTextScroll>()) {
+        holder = holder->parent();
+    }
+    ASSERT_TRUE(holder) << "the box scrolls its text";
+    const Ref<PanelTextScroll> scroll = holder->get<PanelTextScroll>();
+    std::string written = "- Big Quest -";
+    for (int line = 1; line <= 14; ++line) {
+        written += fmt::format("\nline {}", line);
+    }
+    text->text = written;
+    runFrames(1);
+    const float end = scroll->overflow();
+    ASSERT_GT(end, 0) << "the lines run past the box";
+    text->text = written + "\n\n";
+    runFrames(1);
+    EXPECT_FLOAT_EQ(scroll->overflow(), end) << "the blank lines at the end add nothing to scroll to";
+    EXPECT_TRUE(runUntil([&] { return text->scroll.y >= scroll->overflow(); }, 30s));
+    EXPECT_FLOAT_EQ(text->scroll.y, end) << "left alone it stops with the last line at the bottom";
 }
 
 TEST_F(CharacterSelectTest, OnThePhoneThePresetCharactersTakeTheirSlotsOnceTheCustomSlotsAreRead) {
