@@ -740,6 +740,30 @@ TEST_F(TutorialTest, APadPlayerIsToldThePadsButtonsInEveryLessonWhereTheyDiffer)
     }
 }
 
+// A touch player is told the touch controls' own ways: the info is interact held, the character sheet opens from
+// the health panel, and a map marker teleports on a long touch, as a short one does not.
+TEST_F(TutorialTest, APhonePlayerIsToldTheTouchWayInTheLessonsOfTheInfoTheSheetAndTheTeleport) {
+    readWithClicks = true;
+    const Ref<Agent> player = startTutorial(Edition::Phone);
+    // Where the info lesson waits for the player.
+    place(player, {38, 49});
+    const std::pair<const char*, const char*> kPhoneLines[] = {
+        {"OpenObjectInfo", "Hold the interact button to learn more about the people and things around you."},
+        {"OpenCharacterSheet",
+         "Magnificent. The real ones do something. Now tap your health panel to open your character sheet, then close "
+         "it."},
+        {"Teleport",
+         "I've left a key back at the start, out of forethought. Open the map and hold a finger on the marker to "
+         "teleport there."},
+    };
+    for (const auto& [step, line] : kPhoneLines) {
+        tutorial().tutorialPart = step;
+        tutorial().StartCurrentPart();
+        runFor(2s);
+        EXPECT_EQ(shownLine(), line) << step;
+    }
+}
+
 // The pause menu stops the game in the middle of a typed line: the dialogue box waits out of sight behind the menu,
 // where its half-typed line stood, and comes back as the menu closes to type the rest.
 TEST_F(TutorialTest, ThePauseMenuHidesAHalfTypedLineAndTheBoxTypesOnAfterIt) {
