@@ -365,6 +365,37 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     EXPECT_NEAR(alphaOf(inventory.instructionText), 0, 0.01) << "the bag's hint lines give way to its tooltip too";
 }
 
+/// The phone's tooltip box for the shop is filled when a ware is touched; a ware bought whole leaves its slot empty,
+/// and the box then no longer names it and offers to buy it.
+TEST_F(GameTest, OnThePhoneTheShopsTooltipGoesWithTheLastOfAWareBought) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
+    runFor(0.5s);
+    seller->inventory->ClearInventory(true);
+    seller->inventory->AddItem("Banana", 1);
+    give(player, "Money", 1000);
+    player->interactionHelper->interactionAgent = seller;
+    player->interactionHelper->interactionObject = seller->objectSprite->go;
+    seller->interactingAgent = player;
+    player->worldSpaceGUI->ShowNPCChest(seller->go, seller->inventory, player, false);
+    runFor(1s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
+    const InvInterface& inventory = *player->mainGUI->invInterface;
+    const Ref<InvSlot> ware = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+        return slot->slotType == "NPCChest" && slot->item && slot->item->invItemName == "Banana";
+    });
+    ASSERT_TRUE(ware);
+    const std::string wareName = ware->item->invItemName;
+    tap(middleOf(ware->node()));
+    ASSERT_EQ(inventory.tooltipText0[1]->text, gc->nameDB->GetName(wareName, "Item"));
+    ASSERT_TRUE(ware->BuyItem());
+    runFor(0.5s);
+    ASSERT_TRUE(player->inventory->HasItem(wareName)) << "bought";
+    ASSERT_TRUE(!ware->item || ware->item->invItemName.empty()) << "the slot is empty";
+    EXPECT_NE(inventory.tooltipText0[1]->text, gc->nameDB->GetName(wareName, "Item"));
+    EXPECT_TRUE(inventory.tooltipText2[1]->text.empty()) << inventory.tooltipText2[1]->text;
+}
+
 /// On the phone a finger on a talk button is no press of the interact button, so it leaves that button's next press
 /// alone: after shopping, the interact button equips the thing chosen in the bag at the first press.
 TEST_F(GameTest, OnThePhoneAFingerOnATalkButtonLeavesTheNextInteractPressAlone) {

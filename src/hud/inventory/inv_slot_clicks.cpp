@@ -480,6 +480,27 @@ void InvSlot::applyStealingRules() {
     gc->stats->AddToStat(agent, "StoleItems", 1);
 }
 
+namespace {
+
+/// The touch player's tooltip is a fixed box that stays filled for the slot last touched; once the last of a ware is
+/// bought, the box is filled anew for its emptied slot, which leaves it with nothing to name or offer.
+Routine refillTooltipOfEmptiedSlot(Ref<InvSlot> slot) {
+    co_await nextFrame();
+    if (!slot || !slot->invInterface || !slot->invInterface->chestDatabase) {
+        co_return;
+    }
+    const List<Shared<InvItem>>& wares = slot->invInterface->chestDatabase->InvItemList;
+    const int index = slot->slotNumber;
+    if (index >= 0 && index < wares.size() && named(wares[index])) {
+        co_return;
+    }
+    // The slot shows what it held until it is drawn again.
+    slot->UpdateInvSlot();
+    slot->invInterface->ShowTooltip({}, slot);
+}
+
+}  // namespace
+
 bool InvSlot::BuyItem() {
     if (!item || cannotBeBought(*item)) {
         return false;
@@ -537,6 +558,9 @@ bool InvSlot::BuyItem() {
         }
         if (!moved) {
             return false;
+        }
+        if (gc->phoneVersion && agent == gc->playerAgent) {
+            invInterface->start(refillTooltipOfEmptiedSlot(Ref<InvSlot>(this)), "RefillTooltip");
         }
         const Ref<ObjectSprite> sprite = componentOn<ObjectSprite>(helper.interactionObject);
         const Ref<Agent> shop = sprite && sprite->playFieldObject ? sprite->playFieldObject.as<Agent>() : seller;
