@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_marker.h"
@@ -416,6 +417,18 @@ void QuestMarkerSmall::onPointerDown(const PointerEvent& event) {
         questSheet->FlashTeleportMessage();
     }
     gc->audioHandler->Play(gc->playerAgent, "CantDo");
+}
+
+/// On the phone a finger on the small map opens the missions sheet; a marker on that map takes the touch first and
+/// passes it on to the map.
+void QuestMarkerSmall::onPointerClick(const PointerEvent& event) {
+    const Ref<Node> above = node()->parent();
+    if (!gc->phoneVersion || minimapBig() || !above) {
+        return;
+    }
+    if (const Ref<engine::PointerSignals> map = above->getInParent<engine::PointerSignals>()) {
+        map->onPointerClick(event);
+    }
 }
 
 void QuestMarkerSmall::RevertAllVars() {

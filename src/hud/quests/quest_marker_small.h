@@ -68,6 +68,7 @@ public:
     void onPointerEnter(const PointerEvent& event) override;
     void onPointerExit(const PointerEvent& event) override;
     void onPointerDown(const PointerEvent& event) override;
+    void onPointerClick(const PointerEvent& event) override;
 
 private:
     bool isMissionMarker() const;

@@ -19,9 +19,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_marker_small.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
@@ -705,6 +707,30 @@ TEST_F(TouchControlsTest, TheMissionsSheetOpenedByTouchShowsThePicturesOfItsItem
         }
     }
     EXPECT_GT(pictures, 0) << "the floor's missions have items to show";
+}
+
+/// The small map opens the missions sheet at a touch, also where one of its markers stands under the finger.
+TEST_F(TouchControlsTest, ATouchOnTheSmallMapOpensTheMissionsSheetAlsoOnAMarker) {
+    startGame({.character = "Soldier", .seed = "p28c", .floor = 1, .edition = Edition::Phone});
+    runFor(1s);
+    ASSERT_TRUE(gc->minimap && gc->minimap->node()->activeInHierarchy());
+    const Rect map = gc->minimap->node()->get<RectNode>()->screenRect();
+    Ref<Node> marker;
+    for (const Ref<QuestMarkerSmall> each : gc->minimap->node()->getAllInChildren<QuestMarkerSmall>()) {
+        const Vec2 middle = middleOf(each->node());
+        const List<engine::UiHit> hits = engine::UiEvents::raycast(middle);
+        if (!marker && map.contains(middle) && !hits.empty() && hits[0].node == each->node()) {
+            marker = each->node();
+        }
+    }
+    ASSERT_TRUE(marker) << "a marker on the small map is the first thing under a finger";
+    for (const Ref<Node> touched : {gc->minimap->node(), marker}) {
+        tap(touched);
+        runFor(0.5s);
+        EXPECT_TRUE(gc->mainGUI->openedQuestSheet) << touched->name;
+        gc->mainGUI->HideQuestSheet();
+        runFor(0.5s);
+    }
 }
 
 TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStickIsStored) {
