@@ -843,10 +843,9 @@ void titleOf(Ref<Node> panel, std::string_view key) {
 /// last title as its logo.
 constexpr std::string_view kCreditRoles[] = {"GameDevelopment", "MusicAndSoundDesign", "EnvironmentalArt",
                                              "ConsoleDevelopment", "PublishedBy"};
-constexpr std::string_view kCreditedName = "The Gorvanth team";
 
 std::string_view creditedNameOf(int title) {
-    return kCreditRoles[title] == "ConsoleDevelopment" ? CreditsList::PortingFirm() : kCreditedName;
+    return kCreditRoles[title] == "ConsoleDevelopment" ? CreditsList::PortingFirm() : CreditsList::Team();
 }
 
 void writeCredits(MenuGUI& menu) {

@@ -29,6 +29,8 @@ using Kind = CreditsRow::Kind;
 namespace theme = engine::theme;
 
 constexpr std::string_view kTeam = "The Gorvanth team";
+/// The team as the Chinese edition's own credits text names it.
+constexpr std::string_view kTeamChinese = "Gorvanth 团队";
 constexpr std::string_view kPublisher = "Brindlework";
 constexpr std::string_view kPortingFirm = "Lanternfold Ports";
 
@@ -220,6 +222,10 @@ const List<CreditsRow>& CreditsList::Rows() {
 
 std::string_view CreditsList::Publisher() {
     return kPublisher;
+}
+
+std::string_view CreditsList::Team() {
+    return gc->chineseVersion ? kTeamChinese : kTeam;
 }
 
 std::string_view CreditsList::PortingFirm() {

@@ -61,6 +61,8 @@ public:
     static const List<CreditsRow>& Rows();
     /// The firm that publishes the game, whose name the title shows under its publishing credit.
     static std::string_view Publisher();
+    /// The team that made the game, as the edition's credits name it.
+    static std::string_view Team();
     /// The firm that brought the game to the consoles.
     static std::string_view PortingFirm();
 

@@ -104,6 +104,30 @@ TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView
     EXPECT_GE(content.height, text.height) << "the view scrolls down to the last line";
 }
 
+// The credits beside the title name the team that made the game as the credits page names it under the same role.
+TEST_F(CreditsListTest, TheTitlesSideCreditsNameTheTeamAsItsCreditsPageDoesInBothEditions) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startOnTitle({.chinese = chinese});
+        gc->menuGUI->OpenCreditsMenu();
+        runFrames(5);
+        const Ref<Label> page =
+            componentOf<Label>(findBelow(gc->menuGUI->creditsMenu, chinese ? "CreditsText CH" : "CreditsText"));
+        ASSERT_TRUE(page && page->node()->activeInHierarchy());
+        for (const Ref<Label> side :
+             {gc->menuGUI->creditsTitle2, gc->menuGUI->creditsTitle3, gc->menuGUI->creditsTitle4}) {
+            constexpr std::string_view kRoleColour = "<color=yellow>";
+            const std::string& text = side->text;
+            const std::size_t roleEnd = text.find("</color>");
+            ASSERT_TRUE(text.starts_with(kRoleColour) && roleEnd != std::string::npos) << text;
+            const std::string role = text.substr(kRoleColour.size(), roleEnd - kRoleColour.size());
+            const std::string name = text.substr(text.find_last_of('\n') + 1);
+            EXPECT_NE(page->text.find(std::string(kRoleColour) + role + "</color>\n" + name + "\n"), std::string::npos)
+                << role << " is credited to \"" << name << "\" beside the title";
+        }
+    }
+}
+
 TEST_F(CreditsListTest, TheTitlesCreditsPageScrollsUnderTheWheelInBothEditions) {
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
