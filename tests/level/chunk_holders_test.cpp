@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -91,44 +89,15 @@ TEST_F(ChunkHolders, ElementsOfHarderFloorsGoIntoScenarioGroups) {
     EXPECT_EQ(Vec2(elements[0]->myPosX, elements[0]->myPosY), Vec2(-32 + 3, 32 + 4));
 }
 
-/// The names of the files opened in a folder, as the kernel saw them opened, from the first call on.
-class OpensIn {
-public:
-    explicit OpensIn(const std::string& folder)
-        : watcher_(inotify_init1(IN_NONBLOCK)), watch_(inotify_add_watch(watcher_, folder.c_str(), IN_OPEN)) {}
-    ~OpensIn() { close(watcher_); }
-    OpensIn(const OpensIn&) = delete;
-    OpensIn& operator=(const OpensIn&) = delete;
-
-    bool watching() const { return watcher_ >= 0 && watch_ >= 0; }
-
-    std::vector<std::string> names() const {
-        std::vector<std::string> opened;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t length; (length = read(watcher_, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                opened.emplace_back(event->len > 0 ? event->name : "");
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return opened;
-    }
-
-private:
-    int watcher_;
-    int watch_;
-};
-
 TEST_F(ChunkHolders, AHolderMadeLaterReadsNoChunkFileAgain) {
     // The fixture's holder has read the city, the home base, the tutorial and the pits; the start makes both kinds.
-    const OpensIn opens(assetPath("chunks"));
-    ASSERT_TRUE(opens.watching());
+    const int readBefore = chunkFilesRead();
+    ASSERT_GT(readBefore, 0) << "the fixture's holder read them through the counted reader";
 
     const Ref<ChunkLoad> templates = instantiate("ChunkLoad", {.parent = offstage})->get<ChunkLoad>();
     instantiate("ChunkLoadBasic", {.parent = offstage});
 
-    EXPECT_THAT(opens.names(), testing::IsEmpty());
+    EXPECT_EQ(chunkFilesRead(), readBefore);
     ASSERT_TRUE(templates->homeBase && templates->tutorialLevel && templates->holeChunk);
     EXPECT_EQ(templates->homeBase->name, "HomeBase");
     EXPECT_EQ(templates->tutorialLevel->name, "Tutorial");

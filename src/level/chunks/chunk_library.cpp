@@ -1,12 +1,18 @@
 #include "level/chunks/chunk_library.h"
 
+#include <atomic>
+
 #include "engine/io/files.h"
 #include "level/chunks/chunk_plan.h"
 
 namespace gorvanth {
 namespace {
 
+std::atomic<int> sourcesRead = 0;
+
+/// Every file of assets/chunks is read here, and counted.
 std::string readSource(const std::string& fileName) {
+    ++sourcesRead;
     return readFile(assetPath("chunks/" + fileName));
 }
 
@@ -41,6 +47,10 @@ Shared<ChunkData> readBuiltInChunk(const std::string& name) {
 const List<Shared<ChunkData>>& builtInChunks() {
     static const List<Shared<ChunkData>> kChunks = readLibrary();
     return kChunks;
+}
+
+int chunkFilesRead() {
+    return sourcesRead;
 }
 
 const SpecialChunks& specialChunks() {

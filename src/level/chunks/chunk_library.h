@@ -25,6 +25,8 @@ struct SpecialChunks {
 };
 /// Read once, on first need: both holders of chunks that the start makes share them.
 const SpecialChunks& specialChunks();
+/// How many files of assets/chunks this process has read so far: the legend, the library's list and the chunks.
+int chunkFilesRead();
 
 /// Makes the node a chunk with one spawner child for each element. A child's local position is in units of 64 to a
 /// tile and its local scale is its size in tiles, so the node wants a scale of 0.01.
