@@ -176,6 +176,9 @@ public:
     int curSelectedChild = 0;  ///< the row inside an open list or bubble
     bool fourPlayerNoToolbar = true;
     bool nextpad = true;  ///< off while the character preview is rebuilt
+    /// A player on the keyboard walks the character select with the arrows, until the mouse moves: the box and the
+    /// preview then follow the keys' cursor, as they follow a pad's.
+    bool keysSteerCharacterSelect = false;
     // A direction that was held when a panel opened moves nothing until it is let go.
     bool alreadyPressing = false;
     bool alreadyPressing2 = false;

@@ -302,7 +302,11 @@ void InvInterface::OnSelectionBox(std::string_view slotType, Vec3 pos, float slo
     }
     if (gc->localCoop() || oneOf(slotType, {"Player", "Toolbar", "QuestItem", "CharacterSelect", "UseOn"})) {
         onSelectionBoxMain = true;
-        if (!(slotType == "CharacterSelect" && keyboardPlayer()) && selectionBoxMainTr) {
+        // The pointer shows where a keyboard player points, and the box stays on the character shown; the keys'
+        // cursor is shown by the box, as a pad's is.
+        const bool boxStaysOnShown =
+            slotType == "CharacterSelect" && keyboardPlayer() && !mainGUI->keysSteerCharacterSelect;
+        if (!boxStaysOnShown && selectionBoxMainTr) {
             selectionBoxMainTr->setPosition(pos);
         }
     } else {

@@ -497,6 +497,9 @@ std::string_view arrowStep() {
 /// last row into the look rows, where left and right change the look, and up from the first of them back to the
 /// character left. Return and E then take the character, as the screen's update has them do under the pointer.
 void MainGUI::KeysOnCharacterSelect() {
+    if (engine::Input::mouseDelta().length() > 0 || engine::Input::mouseDown(0)) {
+        keysSteerCharacterSelect = false;
+    }
     const std::string_view dir = arrowStep();
     if (dir.empty() || !openedCharacterSelect || openedCharacterCreation || !characterSelectScript ||
         ChoiceAccepted() || (gc->menuGUI && gc->menuGUI->onMenu) || engine::Input::textEntry()) {
@@ -511,6 +514,7 @@ void MainGUI::KeysOnCharacterSelect() {
     // own moves in and out of the look rows go through the pad's guarded step.
     alreadyPressing = false;
     alreadyPressing2 = false;
+    keysSteerCharacterSelect = true;
     const int p = std::clamp(agent->isPlayer, 1, kMaxPlayers) - 1;
     if (!curSelected) {
         // The pointer may have left the cursor on nothing: the keys start from the character shown.

@@ -527,7 +527,10 @@ void CharacterSelect::recordSelection(int p, const Ref<InvSlot>& gridSlot, const
 }
 
 void CharacterSelect::clearLargePreview(const Ref<Agent>& curPlayer) {
-    if (curPlayer->controllerType == "Keyboard" && !removingCustomCharacter) {
+    // Under the pointer the preview keeps the last character; the keys' cursor on an empty slot shows none, as a
+    // pad's does.
+    const bool keys = curPlayer->mainGUI && curPlayer->mainGUI->keysSteerCharacterSelect;
+    if (curPlayer->controllerType == "Keyboard" && !removingCustomCharacter && !keys) {
         return;
     }
     const int p = rowOf(curPlayer);

@@ -837,6 +837,65 @@ TEST_F(CharacterSelectTest, TheArrowsWalkTheGridAndItsLookRowsAndReturnOnAnEmpty
     EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
 }
 
+// The keys' cursor is shown wherever it stands, as a pad's is: the box goes onto the custom row's empty slots with it,
+// the preview shows no character there, and Return opens the editor on the slot the box is on.
+TEST_F(CharacterSelectTest, TheKeysCursorIsBoxedOnEveryCustomSlotAndThePreviewShowsWhatItIsOn) {
+    using engine::Key;
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.5s);
+    MainGUI& gui = *gc->playerAgent->mainGUI;
+    InvInterface& screen = *gui.invInterface;
+    const auto slotAt = [&](int number) { return select.slotAgent[number]->parent()->get<InvSlot>(); };
+    const auto boxedOn = [&](int number) {
+        return screen.selectionBoxMainCanvas->enabled() &&
+               (screen.selectionBoxMainTr->position() - slotAt(number)->node()->position()).length() < 0.5F;
+    };
+    const auto previewShown = [&] { return CharacterFigure::part(select.slotAgent[48], "Body")->node()->activeSelf(); };
+    constexpr int kGridWidth = 8;
+    const int firstCustom = select.slotAgentTypes.size();
+    const int rowEnd = firstCustom - 1 + kGridWidth;
+    for (int row = 0; row < 3; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::RightArrow);
+    ASSERT_EQ(gui.curSelected, slotAt(25)->mySelectable);
+    runFrames(2);
+    EXPECT_TRUE(boxedOn(25));
+    EXPECT_EQ(select.curSelected[0], select.slotAgentTypes[25]);
+
+    struct Step {
+        Key key;
+        int slot;
+        bool character;
+    };
+    const Step steps[] = {{Key::DownArrow, firstCustom + 1, false},
+                          {Key::LeftArrow, firstCustom, false},
+                          {Key::RightArrow, firstCustom + 1, false},
+                          {Key::UpArrow, 25, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.slot);
+        press(step.key);
+        ASSERT_EQ(gui.curSelected, slotAt(step.slot)->mySelectable);
+        runFrames(2);
+        EXPECT_TRUE(boxedOn(step.slot)) << "the box is on the keys' cursor";
+        EXPECT_EQ(previewShown(), step.character);
+        EXPECT_EQ(select.selectedInvSlot[0] == slotAt(step.slot), step.character);
+    }
+    for (int step = 0; step < 6; ++step) {
+        press(Key::RightArrow);
+    }
+    press(Key::DownArrow);
+    ASSERT_EQ(gui.curSelected, slotAt(rowEnd)->mySelectable) << "the custom row's end";
+    runFrames(2);
+    EXPECT_TRUE(boxedOn(rowEnd));
+    EXPECT_FALSE(previewShown());
+
+    // Return there opens the editor on the very slot the box shows.
+    press(Key::Return);
+    ASSERT_TRUE(gui.openedCharacterCreation);
+    EXPECT_EQ(gui.characterCreationScript->slotNumber, rowEnd - firstCustom);
+}
+
 // A player without the pointer makes a character from the keys alone, through every page of the editor, saves it and
 // picks it: the first key lands on a page's first control or a list's first row in view, the arrows walk them and
 // step the values, Tab steps the tabs, Return chooses, and past a page's last control the arrows reach the buttons
