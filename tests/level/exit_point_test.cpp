@@ -2,6 +2,7 @@
 #include "level/exit_point.h"
 
 #include "agents/agent.h"
+#include "agents/interactions/agent_interactions.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -84,6 +85,55 @@ TEST_F(ExitPointTest, FollowersComeAlongWhenTheyMayTravelAndTheOthersAreLetGo) {
         EXPECT_EQ(follower->employer == player, each.comes) << each.travels << each.leaderTakesAll;
         EXPECT_EQ(said(follower) == line("CantCome"), !each.comes) << each.travels << each.leaderTakesAll;
     }
+}
+
+// Through the elevator, in the floor's own flow: a slave that may travel comes out beside its owner on the next floor
+// and goes on following, while a hired gangster stays behind.
+TEST_F(ExitPointTest, ASlaveComesUpTheElevatorAndFollowsOnWhileAHiredHandStaysBehind) {
+    const Ref<Agent> player = startGame({.character = "Businessman", .seed = "p30h", .floor = 2});
+    const Vec2 home = player->tr->position().xy();
+    const Ref<Agent> hand = spawnAgent("Gangbanger", home + Vec2(-1, 0));
+    runFor(0.3s);
+    hand->Interact(player);
+    const int hire = hand->buttons.indexOf("HireAsProtection");
+    ASSERT_GE(hire, 0);
+    hand->PressedButton("HireAsProtection", hand->buttonPrices[hire]);
+    runFor(0.5s);
+    const Ref<Agent> slave = spawnAgent("Slave", home + Vec2(1, 0));
+    player->agentInteractions->GetSlave(slave, player);
+    runFor(0.5s);
+    ASSERT_EQ(slave->employer, player);
+    ASSERT_EQ(hand->employer, player);
+
+    for (const Shared<Quest> quest : List(gc->quests->mainQuestList)) {
+        gc->quests->CompleteQuest(player, quest);
+    }
+    const Vec2 exit = gc->exitPoint->tr->position().xy();
+    place(player, exit + Vec2(0, -2));
+    place(slave, exit + Vec2(1, -2));
+    place(hand, exit + Vec2(-1, -2));
+    runFor(0.5s);
+    gc->exitPoint->TryToExit(player);
+    EXPECT_TRUE(slave->wantsToExit);
+    EXPECT_FALSE(hand->employer) << "a hired hand may not come";
+    EXPECT_EQ(said(hand), lineOf(hand, "CantCome"));
+    leaveStatsScreens();
+    const Ref<Agent> next = goToNextFloor();
+    ASSERT_EQ(gc->sessionDataBig->curLevel, 3);
+
+    List<Ref<Agent>> followers = gc->agentList;
+    followers.removeIf([&](const Ref<Agent>& agent) { return agent->employer != next; });
+    ASSERT_EQ(followers.size(), 1);
+    const Ref<Agent> arrived = followers[0];
+    EXPECT_EQ(arrived->agentName(), "Slave");
+    EXPECT_NE(arrived->npcFromPreviousLevel, 0);
+    EXPECT_TRUE(arrived->slaveOwners.contains(next)) << "still the player's slave";
+    EXPECT_LT(distance(arrived->tr->position().xy(), next->tr->position().xy()), 3.F);
+
+    const Vec2 away = next->tr->position().xy() + Vec2(0, -3);
+    place(next, away);
+    runFor(5s);
+    EXPECT_LT(distance(arrived->tr->position().xy(), away), 2.5F) << "it keeps following";
 }
 
 // Winning a run counts one win and one game, and grants the unlocks of the challenges it was won under.

@@ -173,6 +173,42 @@ TEST_F(MissionTest, AnOfferedMissionWaitsInTheFourthSlotAndItsGiversDeathFailsIt
     EXPECT_FALSE(gc->questNotification->showingSoon) << "a mission never taken fails without a banner";
 }
 
+// The exit waits only for the missions that nobody hands out: a giver's offer that was never taken leaves it open,
+// while a mission given back stays on the list and keeps it shut.
+TEST_F(MissionTest, AnOfferNeverTakenLeavesTheExitOpenButAMissionGivenBackKeepsItShut) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .seed = "mission-a"});
+    const Ref<Agent> giver = bystander();
+    ASSERT_TRUE(giver);
+    giver->questObjectMarker = {};
+    const Ref<Agent> target = gc->agentList.find([&](Ref<Agent> agent) {
+        return agent != giver && agent->isPlayer == 0 && !agent->dead() && !agent->ghost && !agent->questObjectMarker &&
+               !agent->objectAgent && agent->prisoner == 0;
+    });
+    ASSERT_TRUE(target);
+    gc->quests->SetupQuestType("Kill", giver, target, {}, {}, true);
+    const Shared<Quest> offer = gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    ASSERT_EQ(offer->questStatus, "NotAccepted");
+    ASSERT_TRUE(offer->hasQuestGiver);
+    List<Shared<Quest>> own = gc->quests->mainQuestList;
+    own.removeIf([](const Shared<Quest>& quest) { return quest->hasQuestGiver; });
+    ASSERT_FALSE(own.empty()) << "the floor hands out missions of its own";
+
+    gc->quests->RemoveQuest(player, own[0]);
+    EXPECT_EQ(own[0]->questStatus, "NotAccepted");
+    EXPECT_TRUE(gc->quests->mainQuestList.contains(own[0]));
+    EXPECT_FALSE(gc->quests->floorComplete) << "a mission given back is still to be settled";
+    EXPECT_FALSE(gc->exitPoint->DetermineIfCanExit());
+
+    ASSERT_GE(gc->quests->AddQuest(player, own[0]), 0);
+    for (const Shared<Quest> quest : own) {
+        gc->quests->CompleteQuest(player, quest);
+    }
+    EXPECT_TRUE(gc->quests->floorComplete);
+    EXPECT_TRUE(gc->exitPoint->DetermineIfCanExit());
+    EXPECT_TRUE(gc->quests->mainQuestList.contains(offer)) << "the offer still waits for a taker";
+    EXPECT_EQ(offer->questStatus, "NotAccepted");
+}
+
 TEST_F(MissionTest, AFailureWithoutAReasonKeepsTheMissionListedAndSoundsOnce) {
     startInArena("Soldier");
     const Ref<Agent> target = spawnAgent("Thief", at(3));
