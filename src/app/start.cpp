@@ -157,22 +157,12 @@ void requireHostedRun() {
     }
 }
 
-/// A run that starts part-way through a district is dressed as that district: a floor after its first keeps the theme
-/// that the first chose, and here no first floor came before it.
-void presetDistrictTheme(const StartOptions& options) {
-    const bool quickGame = gc->hasChallenge("QuickGame");
-    const DistrictFloor place = DistrictFloor::of(options.floor, quickGame);
-    if (place.floor <= 0 || gc->hasChallenge("RandomLevelThemes")) {
-        return;
+/// A later floor chosen to start on is the run's starting floor, as one chosen at the home base's elevator is: a
+/// run that is started again after a death starts there again. A hosted game takes its floor from its own set-up.
+void chooseStartingFloor(SessionDataBig& session, const StartOptions& options) {
+    if (options.floor >= 2 && !options.hostLan && options.joinLan.empty() && !options.roomServer) {
+        session.elevatorLevel = options.floor;
     }
-    const int firstFloor = options.floor - place.floor;
-    const ThemeChoice first{.curLevel = firstFloor,
-                            .curLevelEndless = firstFloor,
-                            .quickGame = quickGame,
-                            .debugMode = gc->debugMode,
-                            .arcadeMode = gc->arcadeMode,
-                            .challenges = *gc->challenges};
-    gc->sessionData->levelTheme = first.choose();
 }
 
 void seatPlayers(SessionDataBig& session) {
@@ -256,7 +246,8 @@ void launchGame(const StartOptions& options) {
         }
         gc->seedString = options.seed;
         chooseCharacters(*session, options);
-        presetDistrictTheme(options);
+        presetDistrictTheme(options.floor);
+        chooseStartingFloor(*session, options);
     }
     seatPlayers(*session);
     startLanGame(options);

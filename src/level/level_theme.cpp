@@ -125,6 +125,22 @@ int ThemeChoice::choose() const {
     return theme == None ? firstAllowed(kThemeOrders[0], allowed, None) : theme;
 }
 
+void presetDistrictTheme(int floor) {
+    const bool quickGame = gc->hasChallenge("QuickGame");
+    const DistrictFloor place = DistrictFloor::of(floor, quickGame);
+    if (place.floor <= 0 || gc->hasChallenge("RandomLevelThemes")) {
+        return;
+    }
+    const int firstFloor = floor - place.floor;
+    const ThemeChoice first{.curLevel = firstFloor,
+                            .curLevelEndless = firstFloor,
+                            .quickGame = quickGame,
+                            .debugMode = gc->debugMode,
+                            .arcadeMode = gc->arcadeMode,
+                            .challenges = *gc->challenges};
+    gc->sessionData->levelTheme = first.choose();
+}
+
 void LoadLevel::SetLevelTheme() {
     const auto settings = gc->sessionDataBig;
     const bool mayorFloor = !settings->challenges->contains("Endless") &&

@@ -53,4 +53,8 @@ struct ThemeChoice {
     int choose() const;
 };
 
+/// A run that starts part-way through a district is dressed as that district: a floor after its first keeps the theme
+/// that the first chose, and here no first floor came before it. Sets the theme that the run's first floor takes.
+void presetDistrictTheme(int floor);
+
 }  // namespace gorvanth

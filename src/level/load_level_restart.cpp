@@ -18,6 +18,7 @@
 #include "input/player_control.h"
 #include "items/weapon_select_image.h"
 #include "level/content/level_data.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
@@ -275,6 +276,8 @@ void LoadLevel::RestartGame(int myLevel) {
     hideIntroParts();
     clearLastRun(myLevel);
     restoreChallenges();
+    // Started again part-way through a district, the run is dressed as it was when it started there.
+    presetDistrictTheme(myLevel);
     gc->alienFX->ReturnToNormal();
     refundLoadouts(myLevel);
     ResetStatics();

@@ -13,6 +13,7 @@
 #include "items/inv_item.h"
 #include "level/elevator.h"
 #include "level/exit_point.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "menus/screens/fader.h"
 #include "quests/quest.h"
@@ -71,27 +72,34 @@ TEST_F(GameTest, AWarpZonerLeavesTheFloorASecondAfterItsUseAndASecondCallChanges
     EXPECT_EQ(gc->sessionDataBig->curLevelEndless, 2);
 }
 
-TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
-    Ref<Agent> player = startGame({.character = "Soldier", .floor = 3});
-    give(player, "Banana");
-    player->statusEffects->ChangeHealth(-1000);
-    ASSERT_TRUE(player->dead());
-    // The death banner waits for the floor's own banners, and the key it names works once the stats screen is up.
-    ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
-    EXPECT_TRUE(gc->questNotification->extraText->text.starts_with("E - "));
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
-    runFrames(2);
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
-    acceptCharacterSelect();
-    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
-    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+// A run started on a later floor starts there again, as one started from the home base's elevator does, dressed as
+// its district even part-way through it; each quick restart is a new run there.
+TEST_F(GameTest, ADeathStartsANewRunOnTheFloorTheRunStartedOnWithTheSameCharacter) {
+    Ref<Agent> player = startGame({.character = "Soldier", .floor = 5});
+    ASSERT_EQ(gc->levelTheme, LevelTheme::Industrial);
+    for (int death = 1; death <= 2; ++death) {
+        SCOPED_TRACE(death);
+        give(player, "Banana");
+        player->statusEffects->ChangeHealth(-1000);
+        ASSERT_TRUE(player->dead());
+        // The death banner waits for the floor's own banners, and the key it names works once the stats screen is up.
+        ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+        EXPECT_TRUE(gc->questNotification->extraText->text.starts_with("E - "));
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        acceptCharacterSelect();
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+        ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 
-    player = gc->playerAgent;
-    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
-    EXPECT_EQ(player->agentName(), "Soldier");
-    EXPECT_FALSE(player->dead());
-    EXPECT_FLOAT_EQ(player->health, player->healthMax);
-    EXPECT_FALSE(player->inventory->FindItem("Banana"));
+        player = gc->playerAgent;
+        EXPECT_EQ(gc->sessionDataBig->curLevel, 5);
+        EXPECT_EQ(gc->levelTheme, LevelTheme::Industrial);
+        EXPECT_EQ(player->agentName(), "Soldier");
+        EXPECT_FALSE(player->dead());
+        EXPECT_FLOAT_EQ(player->health, player->healthMax);
+        EXPECT_FALSE(player->inventory->FindItem("Banana"));
+    }
 }
 
 TEST_F(GameTest, TheDeathBannersSecondKeyLeavesTheRunForTheHomeBase) {
@@ -292,7 +300,7 @@ TEST_F(GameTest, InCoopTheDeathBannersKeyWaitsUntilBothPlayersAreOut) {
     acceptCharacterSelect();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
-    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2) << "a new run, on the floor that this one started on";
     EXPECT_FALSE(gc->playerAgent->dead());
     EXPECT_FALSE(gc->playerAgent2->dead());
 }

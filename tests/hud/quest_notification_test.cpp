@@ -189,7 +189,7 @@ TEST_F(QuestNotificationTest, OnlineAnUnlockIsNotShownAndABigQuestSoundsOnlyWith
     }
 }
 
-TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStartsFloorOneAgain) {
+TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStartsTheRunAgainOnItsFirstFloor) {
     Ref<Agent> player = startGame({.character = "Soldier", .floor = 3});
     introduced();
     // The third floor's feeling is announced after it.
@@ -211,7 +211,7 @@ TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStar
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     player = gc->playerAgent;
-    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 3) << "where this run started";
     EXPECT_EQ(player->agentName(), "Soldier");
     EXPECT_FALSE(player->dead());
     EXPECT_FALSE(banner().gameIsOver);

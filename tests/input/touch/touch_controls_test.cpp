@@ -486,11 +486,12 @@ TEST_F(TouchControlsTest, TheDeathControlsAreLockedThenFadeIn) {
 }
 
 TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayWithTheFloor) {
+    // A new run starts again on the floor that this one started on.
     struct Row {
         const char* button;
         int floor;
     };
-    for (const Row row : {Row{"Button Home", 0}, Row{"Button Role", 1}}) {
+    for (const Row row : {Row{"Button Home", 0}, Row{"Button Role", 2}}) {
         SCOPED_TRACE(row.button);
         const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .edition = Edition::Phone});
         player->statusEffects->ChangeHealth(-1000);
@@ -498,7 +499,7 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         runFor(1.6s);  // shown, then unlocked and faded in
         ASSERT_TRUE(touch()->ShowingDied());
         tap(touch()->_ui_died_area->find(row.button));
-        if (row.floor == 1) {
+        if (row.floor != 0) {
             acceptCharacterSelect();  // a new run starts once a character is chosen for it
         }
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
