@@ -733,6 +733,29 @@ TEST_F(TooltipIconTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
     EXPECT_GE(shown, 1) << "the item's picture stands beside its last row";
 }
 
+// On the phone every hint of a backpack item's tooltip has its picture beside it: "Put on toolbar" among them, whose
+// icon the pad's glyphs leave to the phone's own.
+TEST_F(TooltipIconTest, OnThePhoneEachHintOfALockpickStandsBesideAPicture) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Shared<InvItem> lockpick = give(player, "Lockpick");
+    player->mainGUI->ToggleInventory();
+    runFor(1s);
+    InvInterface& screen = *player->mainGUI->invInterface;
+    screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(lockpick)]);
+    runFrames(2);
+    EXPECT_EQ(screen.tooltipText3[0]->text, gc->nameDB->GetName("InvInstr5", "Interface"));
+    const std::array icons = tooltipIcons(screen);
+    const std::array rows{screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0],
+                          screen.tooltipText5[0]};
+    for (int index = 0; index < 4; ++index) {
+        if (rows[index]->text.empty()) {
+            continue;
+        }
+        EXPECT_TRUE(Canvas::shows(icons[index]->node()) && icons[index]->sprite)
+            << "\"" << rows[index]->text << "\" stands without a picture";
+    }
+}
+
 // A pad player's button icons and the phone's item picture stand at the left end of the hint row each belongs to, the
 // first icon beside the second row, and none covers its row's text.
 TEST_F(TooltipIconTest, EachTooltipIconStandsBesideItsOwnHintRow) {

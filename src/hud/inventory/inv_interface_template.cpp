@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -129,6 +130,14 @@ void buildTooltip(const Widget& parent, std::string name, Vec2 size, float lastI
         image.rect()->setAnchoredPosition({left + side / 2, hintHeight(index + 2)});
         nestedCanvas(image.node(), false);
     }
+}
+
+/// The phone's tooltip: the pad's glyphs leave its second icon, beside "Put on toolbar", to it, and a touch player
+/// puts an item on the toolbar with a finger, so it shows the tap.
+void buildPhoneTooltip(const Widget& parent) {
+    buildTooltip(parent, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
+    parent.node()->find("TooltipMobile/ItemActionImage2")->get<Image>()->sprite =
+        engine::Sprites::get("Touch", "PromptMTouch");
 }
 
 void buildCursorTexts(const Widget& gui) {
@@ -365,7 +374,7 @@ void buildInventoryScreen(Ref<Node> mainGUIRoot) {
     buildToolbar(gui);
     buildTooltipParents(gui, root);
     buildTooltip(root, "Tooltip", kTooltipSize);
-    buildTooltip(root, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
+    buildPhoneTooltip(root);
     buildCursorTexts(root);
     buildItemButtons(root);
     buildCarriedItem(root);
@@ -382,7 +391,7 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
     const Ref<Node> scaler = worldSpaceGUIRoot->find("Scaler");
     const Widget world(scaler);
     buildTooltip(world, "Tooltip", kTooltipSize);
-    buildTooltip(world, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
+    buildPhoneTooltip(world);
     // Both stand in the world beside the container views, and wait out of sight until a view takes one up.
     for (const char* name : {"Tooltip", "TooltipMobile"}) {
         const Ref<Node> tip = scaler->find(name);
