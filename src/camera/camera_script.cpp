@@ -343,9 +343,11 @@ void keepInLevel(CameraScript& camera) {
 /// level it is left bare, and a wall on it draws only its upper half), so nothing past its middle is ever drawn.
 /// An axis in which the grid is narrower than the view is left alone, and so is the streaming world, whose grid
 /// moves with the players. The level editor draws its own canvas over the grid and its beyond.
-void keepViewOnGrid(CameraScript& camera) {
+/// Where the view stands when it is asked to look at that point: inside the level, so that nothing beyond its edge
+/// shows, unless the level is smaller than the view.
+Vec2 heldInLevel(const CameraScript& camera, Vec2 point) {
     if (gc->streamingWorld || !gc->loadLevel || gc->levelEditing) {
-        return;
+        return point;
     }
     const Camera& view = *camera.originalCamera;
     const Rect pixels = view.pixelRect();
@@ -355,10 +357,22 @@ void keepViewOnGrid(CameraScript& camera) {
     const auto hold = [&](float at, float halfSide) {
         return high - low < 2 * halfSide ? at : clamp(at, low + halfSide, high - halfSide);
     };
+    return {hold(point.x, half.x), hold(point.y, half.y)};
+}
+
+void keepViewOnGrid(CameraScript& camera) {
     const Vec3 at = camera.containerTr->position();
-    const Vec3 held{hold(at.x, half.x), hold(at.y, half.y), at.z};
+    const Vec3 held = flat(heldInLevel(camera, at.xy()), at.z);
     if (held != at) {
         camera.containerTr->setPosition(held);
+    }
+    // The lean as the view shows it: from where it would rest on its agent to where it stands with the lean, both
+    // held inside the level. At the level's edge the view stays, and so must what hangs from its resting place.
+    if (camera.playerAgent && camera.playerAgent->tr) {
+        const Vec2 rest = camera.playerAgent->tr->position().xy();
+        camera.shownPointerLean = heldInLevel(camera, rest + camera.pointerLean) - heldInLevel(camera, rest);
+    } else {
+        camera.shownPointerLean = camera.pointerLean;
     }
 }
 

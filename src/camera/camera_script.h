@@ -43,6 +43,8 @@ public:
     /// The view rests this far back, and the first hints beside a run's start hang from there.
     Vec2 pointerLean;
     Vec2 pointerLeanGoal;
+    /// The part of that lean that the view shows: by the level's edge the view stops, however far the pointer asks.
+    Vec2 shownPointerLean;
     float cameraZPos = -10.0f;
     float fastLerpTime = 0.0f;  // seconds left of catching up quickly
     int cameraMaxDist = 0;

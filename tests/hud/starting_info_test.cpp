@@ -120,6 +120,43 @@ TEST_F(GameTest, ThePanelBesideTheStartStaysClearOfTheHudWhereverThePointerRests
     }
 }
 
+// By the level's edge the view leans no further, however far the pointer asks: the panel beside the start then stays
+// where it stood with the view at rest, over none of the HUD, in windows of other sizes and shapes as well.
+TEST_F(GameTest, ThePanelBesideTheStartStaysPutWhereTheLevelsEdgeHoldsTheView) {
+    // This floor's start lies at the foot of the level, so the view cannot lean down.
+    startGame({.seed = "g27"});
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    ASSERT_TRUE(gui.startingInfo->activeInHierarchy());
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    const Ref<Node> hud = findInScene("NonClickableGUI");
+    const auto panelOnScreen = [&] { return gui.startingInfo->find("Back")->get<RectNode>()->screenRect(camera); };
+    const auto playerOnScreen = [&] { return camera->worldToScreen(gc->playerAgent->tr->position().xy()); };
+    for (const engine::Resolution size : {engine::Resolution{1280, 720}, {2560, 1440}, {1920, 1200}, {2560, 1080}}) {
+        engine::Screen::setResolution(size.width, size.height, false);
+        const Vec2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
+        engine::Input::post(engine::MouseMoveEvent{.position = screen * 0.5F});
+        runFor(2s);
+        const Rect atRest = panelOnScreen();
+        const Vec2 playerAtRest = playerOnScreen();
+        const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const Vec2 share : {Vec2(0.5F, 0.01F), Vec2(0.01F, 0.01F), Vec2(0.99F, 0.01F), Vec2(0.5F, 0.3F)}) {
+            engine::Input::post(engine::MouseMoveEvent{.position = screen * share});
+            runFor(2s);
+            const std::string where =
+                window + ", the pointer at " + std::to_string(share.x) + ", " + std::to_string(share.y);
+            ASSERT_NEAR(playerOnScreen().y, playerAtRest.y, 1) << "the level's edge holds the view, " << where;
+            const Rect panel = panelOnScreen();
+            // Across, the view leans as far as it likes, and the panel goes with it.
+            EXPECT_NEAR(panel.x, atRest.x, 2) << where;
+            EXPECT_NEAR(panel.y, atRest.y, 2) << where;
+            for (const Ref<Node> part :
+                 {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
+                EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect())) << part->name << ", " << where;
+            }
+        }
+    }
+}
+
 // The floor's name comes up in the middle of the screen as its first hints stand beside it: its strip keeps clear
 // of them, alone and with a second player, whose panel stands on the other side.
 TEST_F(GameTest, TheFloorsBannerLeavesThePanelsBesideTheStartInSight) {

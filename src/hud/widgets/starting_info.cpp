@@ -177,7 +177,7 @@ public:
         if (at != shownAt_) {
             placedAt_ = at;
         }
-        const Vec2 lean = gc && gc->cameraScript ? gc->cameraScript->pointerLean : Vec2();
+        const Vec2 lean = gc && gc->cameraScript ? gc->cameraScript->shownPointerLean : Vec2();
         const Ref<Node> parent = node()->parent();
         shownAt_ = placedAt_ + parent->toLocal(Vec3(lean, 0)) - parent->toLocal({});
         node()->setLocalPosition(shownAt_);
