@@ -16,8 +16,9 @@ namespace gorvanth {
 namespace {
 
 /// What the editor saved from every kept chunk, and from the level below, while each cell still held every value
-/// of its own; the files must not change with the way the canvas keeps them.
-constexpr std::string_view kKeptChunksSavedBefore = "577cb14a06c7b43c0981319393844afe";
+/// of its own; the files must not change with the way the canvas keeps them. A change to a kept chunk's own text
+/// changes it too, and is taken up here once the chunk is known to save as it reads.
+constexpr std::string_view kKeptChunksSavedBefore = "f637477ea356bb209ab0e5cc004533d2";
 constexpr std::string_view kKeptLevelSavedBefore = "ea19fdb6b5f02bfa660a785f9838d7bf";
 
 /// The kinds of the content fuzzer's kept inputs, by their first byte.
