@@ -632,6 +632,7 @@ private:
     Ref<Node> tabPanel(int index);
     Ref<Selectable>* rememberedSelection(int index);
     void stepTabs(int step);
+    int tabBeside(int step) const;
     std::optional<std::pair<int*, Ref<Slider>>> attribute(std::string_view statName);
     void changeStat(const std::string& statName, const std::function<int(int, Ref<Slider>)>& change, bool moveSlider);
     void showLockedDetails(Ref<ButtonHelper> myButton, const Unlock& unlock);

@@ -136,8 +136,8 @@ void CharacterCreation::readPadInput() {
 }
 
 /// The pad's buttons of the editor's own actions where the keys have them (page keys, Backspace or Q for clearing,
-/// Delete for sorting or the load list's delete mode), and Tab and Shift+Tab for the tabs, which a pad's shoulders
-/// step. None of them acts while a field takes the keys.
+/// Delete for sorting or the load list's delete mode), and Tab and Shift+Tab for the tabs beside, through which a
+/// pad's shoulders step. None of them acts while a field takes the keys.
 void CharacterCreation::readKeyboardActions() {
     PlayerControl& control = *gc->playerControl;
     const bool onList = oneOf(selectedSpace, {"Load", "Traits", "Items", "Abilities", "BigQuest"});
@@ -147,8 +147,9 @@ void CharacterCreation::readKeyboardActions() {
         start(PageJump(-kPageRows), "PageJump");
     }
     if (isTab(selectedSpace) && Input::keyDown(Key::Tab)) {
+        // The keyboard's player takes the tab beside, as a click on it would, in the order of the pad's ring.
         const bool back = Input::keyHeld(Key::LeftShift) || Input::keyHeld(Key::RightShift);
-        back ? DecreaseMenuSelector() : IncreaseMenuSelector();
+        SelectMenuSelector(tabBeside(back ? -1 : 1));
     }
     if (isTab(selectedSpace) && control.pressButtonDown("UIExtra", agent)) {
         PressedClearCharacter();

@@ -108,6 +108,13 @@ void CharacterCreation::stepTabs(int step) {
     announceSelection(true);
 }
 
+/// The tab next to the current one in the ring, by its index among the tab bar's buttons.
+int CharacterCreation::tabBeside(int step) const {
+    const int count = static_cast<int>(std::size(kRing));
+    const int at = std::max(indexIn(kRing, selectedSpace), 0);
+    return indexIn(kTabs, kRing[(at + step + count) % count]);
+}
+
 void CharacterCreation::SelectMenuSelector(int index) {
     markTab(index);
     playMenuMove();

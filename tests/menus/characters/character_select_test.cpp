@@ -1,6 +1,7 @@
 // The character select screen, reached as a player reaches it: by the button of the home base's start elevator.
 #include "menus/characters/character_select.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "agents/agent.h"
@@ -994,6 +995,60 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
     EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size()) << "on Rex's slot";
     press(Key::Return);
     EXPECT_TRUE(select.choiceAccepted[0]) << "and Return picks him";
+}
+
+// In the editor Tab and Shift+Tab take the tab beside in the ring, lit in the tab bar as a click lights it, and back
+// on a list the row the keys chose there shows its details again; a page whose selection is no list row is no fault.
+TEST_F(CharacterSelectTest, InTheEditorTabTakesTheTabsAroundTheRingAndLogsNoFault) {
+    using engine::Key;
+    openAtHomeBase();
+    runFor(1.5s);
+    for (int row = 0; row < 4; ++row) {
+        press(Key::DownArrow);
+    }
+    press(Key::Return);
+    ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
+    runFrames(3);
+    CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+    const auto tab = [&](bool back) {
+        if (back) {
+            engine::Input::post(engine::KeyEvent{.key = Key::LeftShift, .down = true});
+        }
+        press(Key::Tab);
+        if (back) {
+            engine::Input::post(engine::KeyEvent{.key = Key::LeftShift, .down = false});
+        }
+    };
+    const auto lit = [&] {
+        const int index = static_cast<int>(std::ranges::find(CharacterCreation::kTabs, editor.selectedSpace) -
+                                           std::begin(CharacterCreation::kTabs));
+        const int shown = static_cast<int>(std::ranges::count_if(
+            editor.SelectMenuSelectorButtons, [](const Ref<Node>& mark) { return mark->activeSelf(); }));
+        return shown == 1 && index < 7 && editor.SelectMenuSelectorButtons[index]->activeSelf();
+    };
+    LoggedErrors errors;
+    List<std::string> ring;
+    for (int step = 0; step < 7; ++step) {
+        tab(false);
+        ring.add(editor.selectedSpace);
+        EXPECT_TRUE(lit()) << editor.selectedSpace;
+    }
+    EXPECT_EQ(ring, (List<std::string>{"Appearance", "Attributes", "Abilities", "Traits", "Items", "BigQuest",
+                                       "BasicDetails"}));
+    tab(true);
+    EXPECT_EQ(editor.selectedSpace, "BigQuest");
+    tab(true);
+    tab(true);
+    ASSERT_EQ(editor.selectedSpace, "Traits");
+    press(Key::DownArrow);
+    const Ref<ButtonHelper> row = editor.curSelectedButton;
+    ASSERT_TRUE(row) << "the keys chose a row";
+    tab(false);
+    editor.curSelectedButton = {};
+    tab(true);
+    ASSERT_EQ(editor.selectedSpace, "Traits");
+    EXPECT_EQ(editor.curSelectedButton, row) << "back on the list its row shows its details again";
+    EXPECT_EQ(errors.errors.size(), 0) << (errors.errors.empty() ? "" : errors.errors[0]);
 }
 
 // A pad player makes, saves and picks a character the same way through every page: the d-pad walks the grid, the
