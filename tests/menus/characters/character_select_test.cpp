@@ -1327,11 +1327,7 @@ TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfT
 
 TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPanelsOfflineAndOnline) {
     for (const bool online : {false, true}) {
-        StartOptions options;
-        if (online) {
-            options.hostLan = 0;
-        }
-        const CharacterSelect& select = openAtHomeBase(options);
+        const CharacterSelect& select = openAtHomeBase({.hostLan = online ? std::optional(0) : std::nullopt});
         ASSERT_EQ(gc->multiplayerMode, online);
         for (const Ref<Label>& text :
              {select.characterSelectDescriptionText[0], select.characterSelectQuestBigText[0]}) {
@@ -1387,11 +1383,7 @@ TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandClearO
 // middle: neither the frame of the stats nor that of the hints under the grid lies over another panel's.
 TEST_F(CharacterSelectTest, AlonePlayersStatsAndHintsLieOverNoOtherPanelOfflineAndOnline) {
     for (const bool online : {false, true}) {
-        StartOptions options;
-        if (online) {
-            options.hostLan = 0;
-        }
-        const CharacterSelect& select = openAtHomeBase(options);
+        const CharacterSelect& select = openAtHomeBase({.hostLan = online ? std::optional(0) : std::nullopt});
         const auto frameOf = [&](std::string_view name) -> std::optional<Rect> {
             const Ref<Node> panel = select.playerTr[0]->find(name);
             const Ref<Node> edges = panel ? panel->find("PanelEdges") : Ref<Node>();
