@@ -33,6 +33,27 @@ namespace {
 class CameraTest : public GameTest {
 protected:
     float offsetFromContainer() const { return gc->cameraScript->tr->localPosition().xy().length(); }
+
+    /// The player presses E at the thing whose sprite that is, and what it opens has a moment to come up.
+    void pressEAt(const Ref<Agent>& player, const Ref<Node>& sprite) {
+        player->interactionHelper->TriggerList.addOnce(sprite);
+        runFrames(2);
+        tapKey(engine::Key::E, 3, 0);
+        runFor(0.3s);
+    }
+
+    /// The pointer moves to where the element is seen and clicks it a quarter of a second later, as a player's hand
+    /// would; meanwhile the element, which the view's glide may carry, must stay under the pointer.
+    void clickWhereSeen(const Ref<RectNode>& element, std::string_view what) {
+        const Rect seen = element->screenRect();
+        engine::Input::post(engine::MouseMoveEvent{seen.center()});
+        runFor(0.25s);
+        EXPECT_LT((element->screenRect().center() - seen.center()).length(), 1) << what << " stays under the pointer";
+        mouseButton(0, true);
+        runFrames(3);
+        mouseButton(0, false);
+        runFor(0.5s);
+    }
 };
 
 TEST_F(CameraTest, AShakeStartsAtItsFullOffsetAndAWeakerOneDoesNotCutIn) {
@@ -140,10 +161,7 @@ TEST_F(CameraTest, AClickOnAnObjectsButtonLandsWhileTheViewComesRoundToTheObject
         pointAt(home + Vec2(6, -4));
         runFor(1.5s);
         ASSERT_GT((gc->cameraScript->curPosition - home).length(), 1) << "the view leans toward the pointer";
-        player->interactionHelper->TriggerList.addOnce(sprite);
-        runFrames(2);
-        tapKey(engine::Key::E, 3, 0);
-        runFor(0.3s);
+        pressEAt(player, sprite);
         WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_TRUE(gui.openedObjectButtons);
         int done = 0;
@@ -151,16 +169,7 @@ TEST_F(CameraTest, AClickOnAnObjectsButtonLandsWhileTheViewComesRoundToTheObject
             ++done;
         }
         ASSERT_EQ(gui.ObjectButtonList[done]->buttonName, "Done");
-        const Ref<RectNode> button = gui.ObjectButtonRealList[done]->image->node()->get<RectNode>();
-        const Rect seen = button->screenRect();
-        engine::Input::post(engine::MouseMoveEvent{seen.center()});
-        // A quarter of a second from seeing the button under the pointer to pressing.
-        runFor(0.25s);
-        EXPECT_LT((button->screenRect().center() - seen.center()).length(), 1) << "the button stays under the pointer";
-        mouseButton(0, true);
-        runFrames(3);
-        mouseButton(0, false);
-        runFor(0.5s);
+        clickWhereSeen(gui.ObjectButtonRealList[done]->image->node()->get<RectNode>(), "the button");
         EXPECT_FALSE(gui.openedObjectButtons) << "Done was pressed";
     }
 }
@@ -174,23 +183,12 @@ TEST_F(CameraTest, AClickOnAThingInAnOpenChestTakesItWhileTheViewComesRoundToThe
     const Shared<InvItem> bananas = chest->objectInvDatabase->AddItem("Banana", 3);
     pointAt(home + Vec2(6, 4));
     runFor(1.5s);
-    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
-    runFrames(2);
-    tapKey(engine::Key::E, 3, 0);
-    runFor(0.3s);
+    pressEAt(player, chest->objectSprite->go);
     ASSERT_TRUE(player->worldSpaceGUI->openedChest);
     const Ref<InvSlot> slot = player->mainGUI->invInterface->Slots.find(
         [&](const Ref<InvSlot>& each) { return each->slotType == "Chest" && each->item == bananas; });
     ASSERT_TRUE(slot);
-    const Ref<RectNode> box = slot->node()->get<RectNode>();
-    const Rect seen = box->screenRect();
-    engine::Input::post(engine::MouseMoveEvent{seen.center()});
-    runFor(0.25s);
-    EXPECT_LT((box->screenRect().center() - seen.center()).length(), 1) << "the slot stays under the pointer";
-    mouseButton(0, true);
-    runFrames(3);
-    mouseButton(0, false);
-    runFor(0.5s);
+    clickWhereSeen(slot->node()->get<RectNode>(), "the slot");
     EXPECT_TRUE(player->inventory->HasItem("Banana"));
 }
 

@@ -27,8 +27,6 @@ class CustomContentTest : public GameTest {
 protected:
     static MenuGUI& menu() { return *gc->menuGUI; }
 
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-
     static std::string textOf(const Ref<Node>& parent, std::string_view name) {
         return componentOf<Label>(findBelow(parent, name))->text;
     }

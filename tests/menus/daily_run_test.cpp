@@ -46,8 +46,6 @@ protected:
         return componentOf<Label>(findBelow(menu().dailyRunScreenContent, label))->text;
     }
 
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-
     /// The day's run as the panel draws it.
     struct DrawnRun {
         std::string character;

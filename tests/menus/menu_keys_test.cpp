@@ -20,7 +20,6 @@ namespace {
 class MenuKeysTest : public GameTest {
 protected:
     static MenuGUI& menu() { return *gc->menuGUI; }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
 
     void typeKey(engine::Key key) { tapKey(key); }
 };

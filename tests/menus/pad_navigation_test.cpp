@@ -25,8 +25,6 @@ class PadNavigationTest : public GameTest {
 protected:
     static MenuGUI& menu() { return *gc->menuGUI; }
 
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-
     static void select(const Ref<Node>& panel, std::string_view name) {
         const Ref<Selectable> control = componentOf<Selectable>(findBelow(panel, name));
         if (!control) {

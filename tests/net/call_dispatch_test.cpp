@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/combat.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -8,26 +9,18 @@
 #include "net/network_session.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
 
-/// A host in this process, with the warnings and errors that the network logs.
-class CallDispatchTest : public GameTest {
+/// A host in this process and a cop, with the warnings and errors that the network logs from then on.
+class CallDispatchTest : public HostAndCopTest {
 protected:
     void SetUp() override {
-        listener_ = addLogListener([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Info) {
-                logged.add(std::string(text));
-            }
-        });
-        startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        logged.clear();
+        HostAndCopTest::SetUp();
+        logged.lines.clear();
     }
-    void TearDown() override { removeLogListener(listener_); }
 
     /// A client that the server has admitted.
     static Shared<NetworkConnection> connection(int id) {
@@ -66,15 +59,9 @@ protected:
         netSession::receiveCall(from, onServer, reader);
     }
 
-    int loggedWith(std::string_view part) const {
-        return logged.count([&](const std::string& line) { return contains(line, part); });
-    }
+    int loggedWith(std::string_view part) const { return logged.countHolding(part); }
 
-    Ref<Agent> cop;
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
+    LoggedLines logged{LogLevel::Warning};
 };
 
 TEST_F(CallDispatchTest, ACommandOnAnotherPlayersAgentIsDroppedAndItsReceiverDoesNotRun) {
@@ -166,7 +153,7 @@ TEST_F(CallDispatchTest, TheHostsOwnCallReachesItAtTheNextPumpAndActsOnlyOnce) {
     runFrames(1);
     EXPECT_EQ(callCounts().received, before + 1);
     EXPECT_TRUE(cop->node()->activeSelf()) << "the host has acted already";
-    EXPECT_EQ(logged.size(), 0) << logged.first();
+    EXPECT_EQ(logged.lines.size(), 0) << logged.lines.first();
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(HostileCommandsTest, AGuestReportsNoPlaceOfAPersonThatAnotherPeerDrives) 
     for (const auto& row : rows) {
         cop->oma->NetworkmultPos(stands);
         row.set(true);
-        logged.clear();
+        logged.lines.clear();
         const Vec2 reported = stands + Vec2{row.away, 0};
         command(*other->objectMultPlayfield, "ObjectMultPlayfield.CmdSetMultPos(uint,Vector2)",
                 argumentsOf(cop->objectNetID, reported));
@@ -276,7 +276,7 @@ TEST_F(HostileCommandsTest, AGuestsHitsMoveAnotherPlayerOnlyNearWhereTheHostHasI
                 command(*other->objectMult, report.signature, report.arguments(struck->objectNetID, at));
             };
             const Vec2 stands = struck->node()->position().xy();
-            logged.clear();
+            logged.lines.clear();
             send(stands + Vec2{20, 0});
             EXPECT_LT(distance(struck->node()->position().xy(), stands), 0.01F) << "twenty units away";
             EXPECT_TRUE(loggedWith(fmt::format("from connection 42 places {} 20 units from where it is, and is dropped",
@@ -498,7 +498,7 @@ TEST_F(HostileCommandsTest, AGuestsBulletAndBlowReportsPlaceWhatTheyStrikeOnlyNe
             command(*other->objectMult, signatures.at(report.name), report.arguments(thing->objectNetID, at));
         };
         const Vec2 stands = thing->node()->position().xy();
-        logged.clear();
+        logged.lines.clear();
         send(stands + Vec2{20, 0});
         EXPECT_LT(distance(thing->node()->position().xy(), stands), 0.01F) << report.name << ": twenty units away";
         EXPECT_TRUE(loggedWith(fmt::format("Command {} ", report.name)) &&
@@ -1284,12 +1284,12 @@ TEST_F(HostileCommandsTest, AnArrayOfManyBadEntriesIsRefusedInOneLineThatCountsT
          "has 4000 of its entries refused: 4000 lay off the grid and were skipped (the first \"1000000, -1000000\")"},
     };
     for (const Row& row : rows) {
-        logged.clear();
+        logged.lines.clear();
         command(*other->objectMult, row.signature, row.arguments);
         runFrames(1);
         const std::string name = row.signature.substr(11, row.signature.find('(') - 11);
-        EXPECT_EQ(logged.count([&](const std::string& line) { return contains(line, name); }), 1) << name;
-        EXPECT_TRUE(loggedWith(row.line)) << (logged.empty() ? std::string() : logged.last());
+        EXPECT_EQ(logged.countHolding(name), 1) << name;
+        EXPECT_TRUE(loggedWith(row.line)) << (logged.lines.empty() ? std::string() : logged.lines.last());
     }
     EXPECT_TRUE(other->statusEffects->hasTrait("Accurate"));
     EXPECT_EQ(other->strengthStatMod, 1);
@@ -1551,12 +1551,12 @@ TEST_F(HostileCommandsTest, AnItemThatAGuestPicksUpLeavesTheHostWithoutAWordFrom
     const Ref<Item> banana = spawnItem("Banana", other->node()->position().xy() + Vec2{0, -0.5F});
     NetworkServer::Spawn(banana->node());
     const std::uint32_t netId = banana->networkIdentity->netId;
-    logged.clear();
+    logged.lines.clear();
     command(*other->objectMult, "ObjectMult.CmdInteract(uint)", argumentsOf(banana->objectNetID));
     runFrames(3);
     EXPECT_TRUE(holds(other, "Banana")) << "the pick-up ran";
     EXPECT_FALSE(NetworkServer::FindLocalObject(netId)) << "the item left the network";
-    EXPECT_FALSE(loggedWith("which is not here")) << logged.first();
+    EXPECT_FALSE(loggedWith("which is not here")) << logged.lines.first();
 }
 
 }  // namespace

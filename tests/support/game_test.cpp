@@ -16,6 +16,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/selectable.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/world_space_gui.h"
@@ -29,6 +30,7 @@
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
@@ -417,6 +419,25 @@ void GameTest::tapPad(int padId, engine::PadControl control, int held, int after
     runFrames(held);
     engine::Input::post(engine::PadControlEvent{.padId = padId, .control = control, .value = 0});
     runFrames(after);
+}
+
+CharacterCreation& GameTest::openCharacterEditor(std::string controller, StartOptions options) {
+    const Ref<Agent> player = startInArena("Soldier", std::move(options));
+    player->controllerType = std::move(controller);
+    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    runFrames(2);
+    return *gc->mainGUI->characterCreationScript;
+}
+
+std::string GameTest::selected() {
+    const Ref<Selectable> cursor = gc->menuGUI->curSelected;
+    return cursor ? cursor->node()->name : std::string();
+}
+
+bool GameTest::outlinedInEditor() {
+    const Ref<Node> outline = gc->mainGUI->characterCreationScript->node()->findDeep("PadSelection");
+    const Ref<Selectable> cursor = gc->menuGUI->curSelected;
+    return outline && outline->activeInHierarchy() && cursor && outline->parent() == cursor->node();
 }
 
 void GameTest::tap(Vec2 at) {

@@ -92,6 +92,13 @@ protected:
     static Vec2 middleOf(const Ref<Node>& node);
     /// The middle of the phone's on-screen control of that name.
     static Vec2 touchControl(std::string_view name);
+    /// Starts in the arena as the options say, with player 1 on that controller, and opens the character editor on
+    /// the first custom slot, which holds no character.
+    CharacterCreation& openCharacterEditor(std::string controller = "Keyboard", StartOptions options = {});
+    /// The name of the control that the menus' cursor is on; empty when it is on none.
+    static std::string selected();
+    /// Whether the character editor's outline, which pads and keys see, is shown on the control of the menus' cursor.
+    static bool outlinedInEditor();
 
     /// Changes what the settings file holds and has the game read it back, as it does at start-up. The file lies in
     /// the test's own data folder.

@@ -29,11 +29,15 @@ private:
     int listener_;
 };
 
-/// Collects every line logged while it lives, errors and the rest.
+/// Collects every line logged while it lives, errors and the rest, or only those of `least` and graver.
 class LoggedLines {
 public:
-    LoggedLines()
-        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+    explicit LoggedLines(LogLevel least = LogLevel::Info)
+        : listener_(addLogListener([this, least](LogLevel level, std::string_view text) {
+              if (level >= least) {
+                  lines.add(std::string(text));
+              }
+          })) {}
     ~LoggedLines() { removeLogListener(listener_); }
     LoggedLines(const LoggedLines&) = delete;
     LoggedLines& operator=(const LoggedLines&) = delete;

@@ -23,10 +23,6 @@ void MenuTest::press(Ref<Node> button) {
     button->get<Button>()->onClick();
 }
 
-std::string MenuTest::selected() {
-    return menu().curSelected ? menu().curSelected->node()->name : std::string();
-}
-
 std::string MenuTest::field(std::string_view name) {
     return part(name)->get<InputField>()->text();
 }

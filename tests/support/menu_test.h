@@ -1,5 +1,5 @@
 // The game booted on its menus, with the lookups that the menus' tests share: a part of the menu by name, a press on
-// a button, the selected entry, a field's text and a key tapped through the real input.
+// a button, a field's text and a key tapped through the real input.
 #pragma once
 
 #include <string>
@@ -21,8 +21,6 @@ protected:
 
     static void press(Ref<Node> button);
     static void press(std::string_view button) { press(part(button)); }
-    /// The name of the entry that the menus have selected; empty when none is.
-    static std::string selected();
     /// The text of the input field of that name.
     static std::string field(std::string_view name);
 

@@ -44,11 +44,7 @@ protected:
 
     /// Opens the editor on the first custom slot, which holds no character.
     CharacterCreation& openNew(std::string controller = "Keyboard", Edition edition = Edition::Desktop) {
-        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
-        player->controllerType = controller;
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        return editor();
+        return openCharacterEditor(std::move(controller), {.edition = edition});
     }
 
     /// The trait entry of that name, as the editor's list offers it.
@@ -343,13 +339,10 @@ TEST_F(CharacterCreationTest, TheEditorsNoticeAndQuestionsGoWithReturnOnTheKeysA
         ASSERT_TRUE(noticeUp());
         if (pad) {
             MenuGUI& menu = *gc->mainGUI->menuGUI;
-            ASSERT_TRUE(menu.curSelected);
-            EXPECT_EQ(menu.curSelected->node()->name, "OKButton");
+            ASSERT_EQ(selected(), "OKButton");
             menu.SelectButton();
         } else {
-            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = true});
-            runFrames(2);
-            engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = false});
+            tapKey(engine::Key::Return, 2, 0);
         }
         runFrames(2);
         EXPECT_FALSE(noticeUp());
@@ -359,8 +352,7 @@ TEST_F(CharacterCreationTest, TheEditorsNoticeAndQuestionsGoWithReturnOnTheKeysA
     editor().OpenClearCharacterPrompt();
     runFrames(3);
     MenuGUI& menu = *gc->mainGUI->menuGUI;
-    ASSERT_TRUE(menu.curSelected);
-    EXPECT_EQ(menu.curSelected->node()->name, "NoButton");
+    ASSERT_EQ(selected(), "NoButton");
     menu.SelectButton();
     runFrames(2);
     EXPECT_FALSE(editor().clearCharacterPrompt->activeInHierarchy());
@@ -370,38 +362,26 @@ TEST_F(CharacterCreationTest, TheEditorsNoticeAndQuestionsGoWithReturnOnTheKeysA
 // On the keys the editor's questions are answered as a pad answers them: the arrows choose, the chosen answer is
 // outlined, and Return answers, so that a player without the pointer can keep the character or leave the editor.
 TEST_F(CharacterCreationTest, OnTheKeysTheArrowsChooseAQuestionsAnswerAndReturnGivesIt) {
-    const auto key = [this](engine::Key pressed) {
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
-        runFrames(2);
-    };
     CharacterCreation& e = openNew("Keyboard");
-    MenuGUI& menu = *gc->mainGUI->menuGUI;
-    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
-    const auto outlined = [&] {
-        const Ref<Node> outline = e.node()->findDeep("PadSelection");
-        return outline && outline->activeInHierarchy() && outline->parent() == menu.curSelected->node();
-    };
     e.OpenClearCharacterPrompt();
     runFrames(3);
-    ASSERT_EQ(chosen(), "NoButton");
-    EXPECT_TRUE(outlined()) << "the chosen answer is outlined";
-    key(engine::Key::Return);
+    ASSERT_EQ(selected(), "NoButton");
+    EXPECT_TRUE(outlinedInEditor()) << "the chosen answer is outlined";
+    tapKey(engine::Key::Return);
     EXPECT_FALSE(e.clearCharacterPrompt->activeInHierarchy()) << "Return answered No";
     EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
     EXPECT_FALSE(e.node()->findDeep("PadSelection")->activeInHierarchy()) << "and the outline went with the question";
 
     e.OpenCancelPrompt();
     runFrames(3);
-    ASSERT_EQ(chosen(), "NoButton");
-    key(engine::Key::LeftArrow);
-    EXPECT_EQ(chosen(), "YesButton");
-    EXPECT_TRUE(outlined());
-    key(engine::Key::RightArrow);
-    EXPECT_EQ(chosen(), "NoButton");
-    key(engine::Key::LeftArrow);
-    key(engine::Key::Return);
+    ASSERT_EQ(selected(), "NoButton");
+    tapKey(engine::Key::LeftArrow);
+    EXPECT_EQ(selected(), "YesButton");
+    EXPECT_TRUE(outlinedInEditor());
+    tapKey(engine::Key::RightArrow);
+    EXPECT_EQ(selected(), "NoButton");
+    tapKey(engine::Key::LeftArrow);
+    tapKey(engine::Key::Return);
     runFrames(2);
     EXPECT_FALSE(gc->mainGUI->openedCharacterCreation) << "Yes left the editor";
 }
@@ -409,29 +389,22 @@ TEST_F(CharacterCreationTest, OnTheKeysTheArrowsChooseAQuestionsAnswerAndReturnG
 // The share code's panel from the keys: the bottom row's Share Code opens it, the first key lands on its Close, the
 // arrows step between its buttons, and Return presses them.
 TEST_F(CharacterCreationTest, OnTheKeysTheShareCodesPanelIsOpenedSteppedAndClosed) {
-    const auto key = [this](engine::Key pressed) {
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = true});
-        runFrames(1);
-        engine::Input::post(engine::KeyEvent{.key = pressed, .down = false});
-        runFrames(1);
-    };
+    const auto key = [this](engine::Key pressed) { tapKey(pressed, 1, 1); };
     CharacterCreation& e = openNew("Keyboard");
-    MenuGUI& menu = *gc->mainGUI->menuGUI;
-    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
-    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+    for (int step = 0; step < 6 && selected() != "SaveCharacterButton"; ++step) {
         key(engine::Key::DownArrow);
     }
-    ASSERT_EQ(chosen(), "SaveCharacterButton");
+    ASSERT_EQ(selected(), "SaveCharacterButton");
     for (const char* along : {"LoadCharacterButton", "ClearCharacterButton", "ShareCodeButton"}) {
         key(engine::Key::RightArrow);
-        ASSERT_EQ(chosen(), along);
+        ASSERT_EQ(selected(), along);
     }
     key(engine::Key::Return);
     ASSERT_TRUE(e.ShareCodePannel->activeInHierarchy());
     key(engine::Key::DownArrow);
-    EXPECT_EQ(chosen(), "CloseShareCodeButton") << "the first key lands on the panel";
+    EXPECT_EQ(selected(), "CloseShareCodeButton") << "the first key lands on the panel";
     key(engine::Key::LeftArrow);
-    EXPECT_EQ(chosen(), "ApplyShareCodeButton");
+    EXPECT_EQ(selected(), "ApplyShareCodeButton");
     key(engine::Key::RightArrow);
     key(engine::Key::Return);
     EXPECT_FALSE(e.ShareCodePannel->activeInHierarchy());
@@ -460,20 +433,16 @@ TEST_F(CharacterCreationTest, OpeningAgainKeepsWhereEachSectionLeftThePad) {
 TEST_F(CharacterCreationTest, APadStepsBetweenTheNameAndTheDescriptionAndSeesWhichIsSelected) {
     CharacterCreation& e = openNew("Gamepad");
     MenuGUI& menu = *gc->menuGUI;
-    const auto cursor = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
     const auto outline = [&] { return e.node()->findDeep("PadSelection"); };
-    const auto outlined = [&] {
-        return outline() && outline()->activeInHierarchy() && outline()->parent() == menu.curSelected->node();
-    };
-    ASSERT_EQ(cursor(), "CharacterName");
+    ASSERT_EQ(selected(), "CharacterName");
     EXPECT_EQ(e.curSelectedBasicDetails, menu.curSelected);
-    EXPECT_TRUE(outlined()) << "the selected part is outlined";
+    EXPECT_TRUE(outlinedInEditor()) << "the selected part is outlined";
     menu.SelectDown();
     runFrames(1);
-    EXPECT_EQ(cursor(), "CharacterDescription");
-    EXPECT_TRUE(outlined());
+    EXPECT_EQ(selected(), "CharacterDescription");
+    EXPECT_TRUE(outlinedInEditor());
     menu.SelectUp();
-    EXPECT_EQ(cursor(), "CharacterName");
+    EXPECT_EQ(selected(), "CharacterName");
     menu.SelectButton();
     EXPECT_EQ(menu.virtualKeyboardType, "CharacterName") << "a press asks for the text of the name";
     // What a platform's keyboard hands back is the name, checked as a typed one.

@@ -41,11 +41,7 @@ protected:
 
     /// Opens the editor on the first custom slot and names the new character.
     CharacterCreation& openAs(std::string name, Edition edition = Edition::Desktop) {
-        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
-        player->controllerType = "Keyboard";
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        CharacterCreation& e = editor();
+        CharacterCreation& e = openCharacterEditor("Keyboard", {.edition = edition});
         e.nameChosen = std::move(name);
         return e;
     }
@@ -484,11 +480,7 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
 
 TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndTheDescriptionTheLastSafeOne) {
     for (const bool chinese : {false, true}) {
-        const Ref<Agent> player = startInArena("Soldier", {.chinese = chinese});
-        player->controllerType = "Keyboard";
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        CharacterCreation& e = editor();
+        CharacterCreation& e = openCharacterEditor("Keyboard", {.chinese = chinese});
         e.characterNameField->setText("Rex");
         e.descriptionField->setText("Typed");
         CharacterCreation::_last_safe_description = "Safe";
@@ -507,11 +499,7 @@ TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndT
 
 // The name's check takes a while; a player who leaves the editor meanwhile is asked nothing once it ends.
 TEST_F(CharacterFilesTest, LeavingWhileTheNameIsCheckedGivesTheCheckUp) {
-    const Ref<Agent> player = startInArena("Soldier");
-    player->controllerType = "Gamepad";
-    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-    runFrames(2);
-    CharacterCreation& e = editor();
+    CharacterCreation& e = openCharacterEditor("Gamepad");
     e.characterNameField->setText("Rex");
     e.PressedSave();
     e.CloseFromCancelPrompt();
@@ -520,7 +508,7 @@ TEST_F(CharacterFilesTest, LeavingWhileTheNameIsCheckedGivesTheCheckUp) {
     EXPECT_FALSE(e.savePrompt->activeSelf());
     EXPECT_FALSE(e.isPressedSave);
     // Opened again, the editor takes the next Save press at once, and that check asks as it should.
-    gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+    gc->mainGUI->ShowCharacterCreation({}, gc->playerAgent, CharacterSelect::agentCount);
     runFrames(2);
     e.characterNameField->setText("Rex");
     e.PressedSave();

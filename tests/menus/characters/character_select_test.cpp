@@ -78,11 +78,7 @@ protected:
     /// Saves a custom character "Rex" from the editor in the arena, as a player would, with `shape` setting the
     /// rest of his looks and stats; the next start finds him only in the files.
     void saveRex(const std::function<void(CharacterCreation&)>& shape = {}) {
-        const Ref<Agent> player = startInArena("Soldier");
-        player->controllerType = "Keyboard";
-        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
-        runFrames(2);
-        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        CharacterCreation& editor = openCharacterEditor();
         editor.nameChosen = "Rex";
         if (shape) {
             shape(editor);
@@ -105,11 +101,37 @@ protected:
         runFrames(5);
     }
 
-    void press(engine::Key key) {
-        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
-        runFrames(1);
-        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
-        runFrames(1);
+    void press(engine::Key key) { tapKey(key, 1, 1); }
+
+    /// Each list page of the editor has had a row chosen.
+    static void expectAChoiceOnEveryList(const CharacterCreation& editor) {
+        EXPECT_FALSE(editor.abilityChosen.empty());
+        EXPECT_FALSE(editor.traitsChosen.empty());
+        EXPECT_FALSE(editor.itemsChosen.empty());
+        EXPECT_FALSE(editor.bigQuestChosen.empty());
+    }
+
+    /// Once the player has asked the editor to save Rex: the question comes up, `left` moves onto its Yes and
+    /// `confirm` gives it; the editor closes with Rex in the first custom slot and the cursor back on it, where
+    /// `confirm` picks him.
+    void answerYesAndPickRex(CharacterSelect& select, const std::function<void()>& left,
+                             const std::function<void()>& confirm) {
+        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
+        runFrames(2);
+        left();
+        ASSERT_EQ(selected(), "YesButton");
+        confirm();
+        ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
+        EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+        runFor(0.5s);
+        const Ref<Selectable> cursor = gc->playerAgent->mainGUI->curSelected;
+        const Ref<InvSlot> slot = cursor ? cursor->get<InvSlot>() : Ref<InvSlot>();
+        ASSERT_TRUE(slot && slot->slotNumber == select.slotAgentTypes.size()) << "back on Rex's slot";
+        ASSERT_EQ(cursor, select.selectedInvSlot[0]->mySelectable);
+        EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size());
+        confirm();
+        EXPECT_TRUE(select.choiceAccepted[0]) << "and the confirm picks him";
     }
 
     static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
@@ -912,18 +934,11 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
     ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
     runFrames(3);
     CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
-    MenuGUI& menu = *gc->mainGUI->menuGUI;
     MainGUI& gui = *gc->playerAgent->mainGUI;
-    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
-    const auto outlined = [&] {
-        const Ref<Node> outline = editor.node()->findDeep("PadSelection");
-        return outline && outline->activeInHierarchy() && menu.curSelected &&
-               outline->parent() == menu.curSelected->node();
-    };
     ASSERT_EQ(editor.selectedSpace, "BasicDetails");
     press(Key::DownArrow);
-    EXPECT_EQ(chosen(), "CharacterName") << "the first key lands on the page";
-    EXPECT_TRUE(outlined());
+    EXPECT_EQ(selected(), "CharacterName") << "the first key lands on the page";
+    EXPECT_TRUE(outlinedInEditor());
     press(Key::Return);
     ASSERT_TRUE(editor.characterNameField->isFocused()) << "Return on the name types it";
     engine::Input::post(engine::TextEvent{.text = "Rex"});
@@ -935,19 +950,19 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
     press(Key::Tab);
     ASSERT_EQ(editor.selectedSpace, "Appearance");
     press(Key::DownArrow);
-    EXPECT_EQ(chosen(), "BodyType");
+    EXPECT_EQ(selected(), "BodyType");
     press(Key::DownArrow);
     press(Key::DownArrow);
-    ASSERT_EQ(chosen(), "HairType");
+    ASSERT_EQ(selected(), "HairType");
     const std::string hair = editor.hairType;
     press(Key::RightArrow);
     EXPECT_NE(editor.hairType, hair) << "right steps the value";
-    EXPECT_EQ(chosen(), "HairType");
+    EXPECT_EQ(selected(), "HairType");
 
     press(Key::Tab);
     ASSERT_EQ(editor.selectedSpace, "Attributes");
     press(Key::DownArrow);
-    EXPECT_EQ(chosen(), "Endurance");
+    EXPECT_EQ(selected(), "Endurance");
     press(Key::RightArrow);
     EXPECT_EQ(editor.endurance, 1);
 
@@ -970,31 +985,17 @@ TEST_F(CharacterSelectTest, FromTheKeysAloneACharacterIsMadeOnEveryPageSavedAndP
         editor.timeOnMenu = 1;
         press(Key::Return);
     }
-    EXPECT_FALSE(editor.abilityChosen.empty());
-    EXPECT_FALSE(editor.traitsChosen.empty());
-    EXPECT_FALSE(editor.itemsChosen.empty());
-    EXPECT_FALSE(editor.bigQuestChosen.empty());
+    expectAChoiceOnEveryList(editor);
 
     press(Key::Tab);
     ASSERT_EQ(editor.selectedSpace, "BasicDetails");
-    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+    for (int step = 0; step < 6 && selected() != "SaveCharacterButton"; ++step) {
         press(Key::DownArrow);
     }
-    ASSERT_EQ(chosen(), "SaveCharacterButton") << "the arrows reach the buttons along the bottom";
-    EXPECT_TRUE(outlined());
+    ASSERT_EQ(selected(), "SaveCharacterButton") << "the arrows reach the buttons along the bottom";
+    EXPECT_TRUE(outlinedInEditor());
     press(Key::Return);
-    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
-    runFrames(2);
-    press(Key::LeftArrow);
-    ASSERT_EQ(chosen(), "YesButton");
-    press(Key::Return);
-    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
-    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
-    runFor(0.5s);
-    ASSERT_EQ(gui.curSelected, select.selectedInvSlot[0]->mySelectable);
-    EXPECT_EQ(select.curSelectedNum[0], select.slotAgentTypes.size()) << "on Rex's slot";
-    press(Key::Return);
-    EXPECT_TRUE(select.choiceAccepted[0]) << "and Return picks him";
+    answerYesAndPickRex(select, [&] { press(Key::LeftArrow); }, [&] { press(Key::Return); });
 }
 
 // In the editor Tab and Shift+Tab take the tab beside in the ring, lit in the tab bar as a click lights it, and back
@@ -1066,12 +1067,7 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
     first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
     first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
-    const auto press = [&](PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(3);
-    };
+    const auto press = [&](PadControl control) { tapPad(kPad, control, 2, 3); };
     MainGUI& gui = *player->mainGUI;
     const auto slot = [&] {
         const Ref<InvSlot> on = gui.curSelected ? gui.curSelected->get<InvSlot>() : Ref<InvSlot>();
@@ -1090,8 +1086,7 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     runFrames(3);
     CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
     MenuGUI& menu = *gc->mainGUI->menuGUI;
-    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
-    ASSERT_EQ(chosen(), "CharacterName");
+    ASSERT_EQ(selected(), "CharacterName");
     press(PadControl::A);
     ASSERT_EQ(menu.virtualKeyboardType, "CharacterName");
     menu.DismissVirtualKeyboard(true, "Rex");
@@ -1101,7 +1096,7 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     ASSERT_EQ(editor.selectedSpace, "Appearance");
     press(PadControl::DPadDown);
     press(PadControl::DPadDown);
-    ASSERT_EQ(chosen(), "HairType");
+    ASSERT_EQ(selected(), "HairType");
     const std::string hair = editor.hairType;
     press(PadControl::DPadRight);
     EXPECT_NE(editor.hairType, hair);
@@ -1114,22 +1109,9 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
         editor.timeOnMenu = 1;
         press(PadControl::A);
     }
-    EXPECT_FALSE(editor.abilityChosen.empty());
-    EXPECT_FALSE(editor.traitsChosen.empty());
-    EXPECT_FALSE(editor.itemsChosen.empty());
-    EXPECT_FALSE(editor.bigQuestChosen.empty());
+    expectAChoiceOnEveryList(editor);
     press(PadControl::Start);
-    ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "SavePrompt"; }, 3s));
-    runFrames(2);
-    press(PadControl::DPadLeft);
-    ASSERT_EQ(chosen(), "YesButton");
-    press(PadControl::A);
-    ASSERT_TRUE(runUntil([] { return !gc->mainGUI->openedCharacterCreation; }, 3s));
-    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
-    runFor(0.5s);
-    ASSERT_EQ(slot(), select.slotAgentTypes.size()) << "back on Rex's slot";
-    press(PadControl::A);
-    EXPECT_TRUE(select.choiceAccepted[0]) << "and A picks him";
+    answerYesAndPickRex(select, [&] { press(PadControl::DPadLeft); }, [&] { press(PadControl::A); });
 }
 
 // The load list by the keys: Load along the bottom opens it, the first key lands on its first row, Return loads the
@@ -1151,14 +1133,12 @@ TEST_F(CharacterSelectTest, FromTheKeysTheLoadListOpensAndLoadsASavedCharacter) 
     ASSERT_TRUE(gc->mainGUI->openedCharacterCreation);
     runFrames(3);
     CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
-    MenuGUI& menu = *gc->mainGUI->menuGUI;
-    const auto chosen = [&] { return menu.curSelected ? menu.curSelected->node()->name : std::string("(none)"); };
-    for (int step = 0; step < 6 && chosen() != "SaveCharacterButton"; ++step) {
+    for (int step = 0; step < 6 && selected() != "SaveCharacterButton"; ++step) {
         press(Key::DownArrow);
     }
-    ASSERT_EQ(chosen(), "SaveCharacterButton");
+    ASSERT_EQ(selected(), "SaveCharacterButton");
     press(Key::RightArrow);
-    ASSERT_EQ(chosen(), "LoadCharacterButton");
+    ASSERT_EQ(selected(), "LoadCharacterButton");
     press(Key::Return);
     ASSERT_TRUE(runUntil([&] { return editor.selectedSpace == "Load" && !editor.refreshing; }, 3s));
     runFrames(3);
@@ -1402,11 +1382,7 @@ TEST_F(CharacterSelectTest, ThePhonesSkinPickerNamesTheCharacterInTheLanguageOfT
 
 TEST_F(CharacterSelectTest, AlonePlayersDescriptionAndBigQuestStandInsideTheirPanelsOfflineAndOnline) {
     for (const bool online : {false, true}) {
-        StartOptions options;
-        if (online) {
-            options.hostLan = 0;
-        }
-        const CharacterSelect& select = openAtHomeBase(options);
+        const CharacterSelect& select = openAtHomeBase({.hostLan = online ? std::optional(0) : std::nullopt});
         ASSERT_EQ(gc->multiplayerMode, online);
         for (const Ref<Label>& text :
              {select.characterSelectDescriptionText[0], select.characterSelectQuestBigText[0]}) {
@@ -1462,11 +1438,7 @@ TEST_F(CharacterSelectTest, AlonePlayersPanelsWithTheirFramesAndFillsStandClearO
 // middle: neither the frame of the stats nor that of the hints under the grid lies over another panel's.
 TEST_F(CharacterSelectTest, AlonePlayersStatsAndHintsLieOverNoOtherPanelOfflineAndOnline) {
     for (const bool online : {false, true}) {
-        StartOptions options;
-        if (online) {
-            options.hostLan = 0;
-        }
-        const CharacterSelect& select = openAtHomeBase(options);
+        const CharacterSelect& select = openAtHomeBase({.hostLan = online ? std::optional(0) : std::nullopt});
         const auto frameOf = [&](std::string_view name) -> std::optional<Rect> {
             const Ref<Node> panel = select.playerTr[0]->find(name);
             const Ref<Node> edges = panel ? panel->find("PanelEdges") : Ref<Node>();

@@ -18,6 +18,7 @@
 #include "net/network_session.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 
@@ -80,17 +81,13 @@ std::string argumentsOf(const T&... values) {
 }
 
 /// The second player's client as the host hears it: its commands arrive on its own connection, number 42, and the
-/// lines that the host logs are kept.
+/// lines that the host logs from then on are kept.
 class GuestCommandsTest : public CombatOnlineTest {
 protected:
     void SetUp() override {
         CombatOnlineTest::SetUp();
         guest = connectionOf(other, 42);
-        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
-    }
-    void TearDown() override {
-        removeLogListener(listener_);
-        CombatOnlineTest::TearDown();
+        logged.lines.clear();
     }
 
     /// A verified connection of a guest whose player is that agent.
@@ -120,15 +117,10 @@ protected:
         receive(guest, component, signature, arguments);
     }
 
-    bool loggedWith(std::string_view part) const {
-        return logged.any([&](const std::string& line) { return contains(line, part); });
-    }
+    bool loggedWith(std::string_view part) const { return logged.anyHolds(part); }
 
     Shared<NetworkConnection> guest;
-    List<std::string> logged;
-
-private:
-    int listener_ = 0;
+    LoggedLines logged;
 };
 
 }  // namespace gorvanth

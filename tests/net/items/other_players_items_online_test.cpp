@@ -91,7 +91,7 @@ TEST_F(OtherPlayersItemsTest, AGuestGivesOnlyToAPersonBesideItsPlayerThatDealsWi
         runFrames(1);
         other->inventory->DestroyAllItems();
         row.deal(*cop);
-        logged.clear();
+        logged.lines.clear();
         giveBanana(cop);
         EXPECT_EQ(holdsBanana(cop), row.lands);
         EXPECT_EQ(holdsBanana(other), !row.lands) << "the giver keeps what it did not give";
