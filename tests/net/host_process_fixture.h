@@ -27,7 +27,8 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        List<std::string> hosting{"--seed",      "shots",          "--character", "Soldier",
+        prepareDataFolders();
+        List<std::string> hosting{"--seed",      "shots",          "--character", hostCharacter(),
                                   "--frames",    "72000",          "--quit-when", doneFile("host"),
                                   "--exit-when", exitFile("host"), "--log-level", "info"};
         hosting.addAll(moreHostOptions());
@@ -39,8 +40,13 @@ protected:
         gc->sessionDataBig->trackpadMode = true;
     }
 
+    /// Puts in place what the games' data folders hold before they start: the host's and each watcher's under
+    /// `games.folder(name) + "/data"`, this guest's under its own data folder.
+    virtual void prepareDataFolders() {}
     /// What the host is started with besides.
     virtual List<std::string> moreHostOptions() const { return {}; }
+    /// Who the host's player is.
+    virtual std::string hostCharacter() const { return "Soldier"; }
     /// Who this guest's player is.
     virtual std::string ownCharacter() const { return "Soldier"; }
     /// The challenges that this guest starts with, before it takes up the host's.

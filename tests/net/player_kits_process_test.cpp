@@ -1,9 +1,11 @@
 // Every peer holds a copy of every player, set up as that player's character. The weapon challenges change what a
 // character starts with, and a guest sets the other players' copies up before the host's challenges reach it, so
 // what each copy carries and holds is held here against what its owner's own game gives that player. The challenges
-// that hand out items do so under the host's rules alone, whatever a guest's own game had.
+// that hand out items do so under the host's rules alone, whatever a guest's own game had, and so does the challenge
+// that turns each player whose character's big quest is done into that character's stronger form.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,10 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "app/version.h"
 #include "core/game_controller.h"
+#include "engine/io/files.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/exit_point.h"
 #include "net/host_process_fixture.h"
+#include "net/object_mult_agent.h"
+#include "progression/unlock.h"
+#include "progression/unlock_save_data.h"
+#include "save/record_stream.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -26,7 +35,30 @@ struct KitCase {
     const char* name;
     std::vector<std::string> host;
     std::vector<std::string> guests;
+    /// Who the host, this guest and the other guest play; each has done that character's big quest in a row that
+    /// names them.
+    std::vector<std::string> characters = {"Soldier", "Guard", "Soldier"};
+    bool bigQuestsDone = false;
+    /// The floor where the kits are held up: on a later one each player carries what it had on the one before.
+    int floor = 1;
 };
+
+/// The unlock file of a player who has done the big quest of that character.
+void writeBigQuestDone(const std::string& dataFolder, const std::string& character) {
+    const Shared<UnlockSaveData> data = makeShared<UnlockSaveData>();
+    data->currentVersion = std::string(versionNumber());
+    data->unlocks.add(makeShared<Unlock>(character + "_BQ", "BigQuest", true));
+    std::filesystem::create_directories(dataFolder + "/CloudData");
+    writeFile(dataFolder + "/CloudData/GameUnlocks.dat", writeRecordStream(data));
+}
+
+/// The form that a character takes under the challenge once its big quest is done.
+std::string superSpecialForm(const std::string& character) {
+    static const std::map<std::string, std::string> forms{
+        {"Cop", "Cop2"}, {"Guard", "Guard2"}, {"Hobo", "UpperCruster"}};
+    const auto form = forms.find(character);
+    return form == forms.end() ? character : form->second;
+}
 
 List<std::string> mutatorOptions(const std::vector<std::string>& names) {
     List<std::string> options;
@@ -37,8 +69,10 @@ List<std::string> mutatorOptions(const std::vector<std::string>& names) {
     return options;
 }
 
-/// What a player carries, as sorted "name count" entries, and what it holds in hand.
+/// Who a player is, what it carries, as sorted "name count" entries, and what it holds in hand.
 struct Kit {
+    std::string character;
+    bool superSpecial = false;
     std::vector<std::string> items;
     std::string weapon;
 
@@ -48,12 +82,12 @@ struct Kit {
         for (const std::string& item : items) {
             all += (all.empty() ? "" : ", ") + item;
         }
-        return fmt::format("[{}] holding {}", all, weapon);
+        return fmt::format("{}{} [{}] holding {}", character, superSpecial ? " (super special)" : "", all, weapon);
     }
 };
 
 Kit kitOf(const Agent& agent) {
-    Kit kit;
+    Kit kit{.character = agent.agentName(), .superSpecial = agent.oma && agent.oma->superSpecialAbility()};
     for (const Shared<InvItem> item : agent.inventory->InvItemList) {
         if (item && !item->IsEmpty()) {
             kit.items.push_back(fmt::format("{} {}", item->invItemName, item->invItemCount));
@@ -65,7 +99,7 @@ Kit kitOf(const Agent& agent) {
 }
 
 Kit kitOf(const nlohmann::json& agent) {
-    Kit kit;
+    Kit kit{.character = agent["name"], .superSpecial = agent["superSpecial"]};
     for (const nlohmann::json& item : agent["inventory"]) {
         kit.items.push_back(fmt::format("{} {}", item["name"].get<std::string>(), item["count"].get<int>()));
     }
@@ -83,8 +117,16 @@ struct PeerView {
 
 class PlayerKitsProcess : public HostProcessTest, public testing::WithParamInterface<KitCase> {
 protected:
+    void prepareDataFolders() override {
+        if (GetParam().bigQuestsDone) {
+            writeBigQuestDone(games.folder("host") + "/data", GetParam().characters[0]);
+            writeBigQuestDone(engine::dataFolder(), GetParam().characters[1]);
+            writeBigQuestDone(games.folder("Bo") + "/data", GetParam().characters[2]);
+        }
+    }
     List<std::string> moreHostOptions() const override { return mutatorOptions(GetParam().host); }
-    std::string ownCharacter() const override { return "Guard"; }
+    std::string hostCharacter() const override { return GetParam().characters[0]; }
+    std::string ownCharacter() const override { return GetParam().characters[1]; }
     List<std::string> ownMutators() const override { return List<std::string>(GetParam().guests); }
 
     PeerView here() const {
@@ -113,15 +155,35 @@ protected:
     }
 };
 
-// The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own.
+// The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own, unless the
+// row names others.
 TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGameGaveIt) {
-    List<std::string> watching{"--join-lan",  address(), "--frames",    "72000",        "--player-name", "Bo",
-                               "--character", "Soldier", "--quit-when", doneFile("Bo"), "--log-level",   "info"};
+    List<std::string> watching{"--join-lan",    address(),      "--frames",    "72000",
+                               "--player-name", "Bo",           "--character", GetParam().characters[2],
+                               "--quit-when",   doneFile("Bo"), "--exit-when", exitFile("Bo"),
+                               "--log-level",   "info"};
     watching.addAll(mutatorOptions(GetParam().guests));
     games.startGuest("Bo", watching);
     ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
     ASSERT_TRUE(games.logShows("Bo", "LoadLevel.Fade", 60s));
     runFor(3s);
+    for (int floor = 2; floor <= GetParam().floor; ++floor) {
+        for (const std::string& game : {"host", "Bo"}) {
+            writeFile(exitFile(game), "exit\n");
+        }
+        place(me, gc->exitPoint->node()->position().xy());
+        gc->exitPoint->TryToExit(me);
+        ASSERT_TRUE(runFramesUntil([] { return gc->finishedLevel; }, wallClockLimit(60s))) << "everyone is at the exit";
+        leaveStatsScreens();
+        ASSERT_TRUE(runFramesUntil([&] { return levelIsPlayable() && gc->sessionDataBig->curLevel == floor; },
+                                   wallClockLimit(90s)))
+            << "this guest stays on floor " << gc->sessionDataBig->curLevel;
+        for (const std::string& game : {"host", "Bo"}) {
+            ASSERT_TRUE(games.logShows(game, "LoadLevel.Fade", 60s, floor)) << game << " stays on its floor";
+            std::filesystem::remove(exitFile(game));
+        }
+        runFor(3s);
+    }
 
     const PeerView guest = here();
     // The other guest reports first: a guest whose host has gone is back at the title at once.
@@ -135,18 +197,37 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
     for (const std::string& challenge : GetParam().host) {
         EXPECT_TRUE(gc->hasChallenge(challenge)) << challenge;
     }
+    const auto hostHas = [](const std::string& challenge) {
+        return std::ranges::find(GetParam().host, challenge) != GetParam().host.end();
+    };
     // What a challenge hands out is carried by every player on every peer under the host's challenge, and by none
     // under a guest's own.
     const std::pair<std::string, std::string> handedOut[] = {{"Sandbox", "ItemTeleporter"},
                                                              {"RocketLaunchers", "RocketLauncher"}};
     for (const auto& [challenge, item] : handedOut) {
-        const bool hostHasIt = std::ranges::find(GetParam().host, challenge) != GetParam().host.end();
+        const bool hostHasIt = hostHas(challenge);
         for (const PeerView* peer : peers) {
             for (const auto& [id, kit] : peer->players) {
                 const bool carries = std::ranges::any_of(
                     kit.items, [&](const std::string& held) { return held.starts_with(item + " "); });
                 EXPECT_EQ(carries, hostHasIt) << "player " << id << " on " << peer->peer << " has " << kit.text();
             }
+        }
+    }
+    // A player whose character's big quest is done takes its stronger form on every peer exactly under the host's
+    // challenge.
+    const bool hostSuperSpecials = hostHas("SuperSpecialCharacters");
+    for (int i = 0; i < 3; ++i) {
+        const PeerView& owner = *peers[i];
+        const std::string& character = GetParam().characters[i];
+        const bool superSpecial = hostSuperSpecials && GetParam().bigQuestsDone;
+        for (const PeerView* peer : peers) {
+            const auto found = peer->players.find(owner.own);
+            ASSERT_NE(found, peer->players.end()) << peer->peer << " lacks the player of " << owner.peer;
+            EXPECT_EQ(found->second.character, superSpecial ? superSpecialForm(character) : character)
+                << "the player of " << owner.peer << " on " << peer->peer << " has " << found->second.text();
+            EXPECT_EQ(found->second.superSpecial, superSpecial)
+                << "the player of " << owner.peer << " on " << peer->peer << " has " << found->second.text();
         }
     }
     int compared = 0;
@@ -174,7 +255,20 @@ INSTANTIATE_TEST_SUITE_P(
                     KitCase{"HostRocketLaunchers", {"RocketLaunchers"}, {}},
                     KitCase{"GuestsRocketLaunchers", {}, {"RocketLaunchers"}},
                     KitCase{"GuestsSandbox", {}, {"Sandbox"}},
-                    KitCase{"HostSandboxGuestsRocketLaunchersNoGuns", {"Sandbox"}, {"RocketLaunchers", "NoGuns"}}),
+                    KitCase{"HostSandboxGuestsRocketLaunchersNoGuns", {"Sandbox"}, {"RocketLaunchers", "NoGuns"}},
+                    KitCase{"HostSuperSpecials", {"SuperSpecialCharacters"}, {}, {"Thief", "Hobo", "Cop"}, true},
+                    KitCase{"GuestsSuperSpecials", {}, {"SuperSpecialCharacters"}, {"Thief", "Hobo", "Cop"}, true},
+                    KitCase{"HostSuperSpecialsNoGunsGuestsSandbox",
+                            {"SuperSpecialCharacters", "NoGuns"},
+                            {"Sandbox"},
+                            {"Hobo", "Cop", "Thief"},
+                            true},
+                    KitCase{"HostSuperSpecialsNextFloor",
+                            {"SuperSpecialCharacters", "Sandbox"},
+                            {},
+                            {"Thief", "Hobo", "Cop"},
+                            true,
+                            2}),
     [](const testing::TestParamInfo<KitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

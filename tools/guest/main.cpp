@@ -703,6 +703,7 @@ Json agentState(const Agent& agent) {
     const std::string weapon = held ? held->invItemName : std::string();
     return {{"netId", agent.objectNetID},
             {"name", agent.agentName()},
+            {"superSpecial", agent.oma && agent.oma->superSpecialAbility()},
             {"object", agent.node()->name},
             {"isPlayer", agent.isPlayer},
             {"localPlayer", agent.localPlayer},
