@@ -126,13 +126,14 @@ void TargetSelectLayer::onDrag(const engine::PointerEvent& event) {
     onPointerDown(event);
 }
 
-void TargetSelectLayer::onPointerUp(const engine::PointerEvent& event) {
-    if (isLocking || !needFollowTarget) {
+/// The snap looks round the place where the finger last put the target. The view leads toward the target while one
+/// is chosen, and the touch itself moves the target, so by the time a finger lifts the world under it has moved on:
+/// the same screen point taken through the moved view would snap onto the thing beside the one that was touched.
+void TargetSelectLayer::onPointerUp(const engine::PointerEvent& /*event*/) {
+    if (isLocking || !needFollowTarget || !playerAgent || !playerAgent->target) {
         return;
     }
-    if (const Ref<Camera> camera = mainCamera()) {
-        FindNearest(camera->screenToWorld(event.position));
-    }
+    FindNearest(playerAgent->target->node()->position().xy());
 }
 
 void TargetSelectLayer::MoveTargetByCamera(Vec2 pos) {

@@ -117,3 +117,42 @@ TEST_F(TargetSelectLayerTest, AFingerOnThePlayfieldAimsTowardItselfAndHoldsTheAt
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+// While a target is being chosen the view leads toward it, and a finger's touch moves the target and so the view: by
+// the time a tap lifts, the world under the finger has moved on. The snap goes to what the finger touched as the
+// player saw it.
+TEST_F(TargetSelectLayerTest, ATapOnAMachineSnapsOntoItThoughTheViewMovesUnderTheFinger) {
+    const Ref<Agent> player = startOnPhone();
+    waitForFadeIn();
+    place(player, at(0));
+    const Ref<ObjectReal> machine = spawnObject("Computer", at(4, 2));
+    const Ref<ObjectReal> window = spawnObject("Window", at(4, 3));
+    ASSERT_TRUE(window);
+    // The selection jumps to a hackable machine on the other side, and the view sets out toward it.
+    spawnObject("Computer", at(-8, -1))->setHackable(true);
+    runFor(1s);
+    openSelection("HackingTool");
+    runFor(0.25s);
+    // On the machine's picture, a little above its foot: nearer the machine than the window over it.
+    const Vec2 touched = machine->node()->position().xy() + Vec2(0, 0.25F);
+    ASSERT_LT((touched - machine->node()->position().xy()).length(),
+              (touched - window->node()->position().xy()).length());
+    const Vec2 screen = onScreen(touched);
+    finger(TouchPhase::Began, screen);
+    runFrames(6);
+    EXPECT_GT((gc->cameraScript->actualCamera->screenToWorld(screen) - touched).length(), 0.1F)
+        << "the view moves during the tap";
+    finger(TouchPhase::Ended, screen);
+    runFrames(3);
+    const Ref<Node> followed = touch()->_ui_target_select_layer->followingTransform;
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->parent(), machine->node()) << "snapped onto " << followed->parent()->name;
+    runFor(0.5s);
+    EXPECT_LT((targetAt() - machine->node()->position().xy()).length(), 0.05F);
+}
+
+}  // namespace
+}  // namespace gorvanth
