@@ -27,6 +27,7 @@
 #include "level/exit_point.h"
 #include "level/load_level.h"
 #include "menus/screens/big_message.h"
+#include "menus/screens/end_stats.h"
 #include "progression/stats.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -418,6 +419,148 @@ INSTANTIATE_TEST_SUITE_P(Seats, FourPlayerFloorEndTest,
                          [](const auto& info) {
                              return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// Each figure shows the floor's count beside its name, and the run's total, this floor with the finished ones, after
+// a bar; the times as minutes and seconds.
+TEST_F(GameTest, TheTallyShowsEachFiguresFloorCountAndTheRunsTotal) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    finishMissions(player);
+    runFor(3s);
+    Stats& stats = *gc->stats;
+    Shared<EndStats>& earlier = gc->sessionData->endStats[1];
+    if (!earlier) {
+        earlier = makeShared<EndStats>();
+    }
+    EndStats& finished = *earlier;
+    finished.killed = 3;
+    finished.knockedOut = 1;
+    finished.innocentsKilled = 2;
+    finished.angered = 5;
+    finished.damageTaken = 40;
+    finished.timeTaken = 125.5f;
+    finished.destruction = 9;
+    finished.stoleItems = 4;
+    // The floor's clock stops, so that the time shown is the one set here.
+    player->stopTime = true;
+    stats.killed[1] = 3;
+    stats.knockedOut[1] = 0;
+    stats.innocentsKilled[1] = 1;
+    stats.angered[1] = 3;
+    stats.damageTaken[1] = 57;
+    stats.timeTaken[1] = 603.9f;
+    stats.destruction[1] = 2;
+    stats.stoleItems[1] = 1;
+    gc->elevatorUp->Interact(player);
+    gc->elevatorUp->PressedButton("ElevatorGoUp");
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen; }, 30s));
+    runFor(0.5s);
+
+    const StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    const struct {
+        const char* key;
+        Ref<Label> label;
+        Ref<Label> floor;
+        Ref<Label> run;
+        const char* onFloor;
+        const char* inRun;
+    } rows[] = {
+        {"StatsKilled", screen.killed, screen.killed2, screen.killed3, "3", "| 6"},
+        {"StatsKnockedOut", screen.knockedOut, screen.knockedOut2, screen.knockedOut3, "0", "| 1"},
+        {"StatsInnocentsKilled", screen.innocentsKilled, screen.innocentsKilled2, screen.innocentsKilled3, "1", "| 3"},
+        {"StatsAngered", screen.angered, screen.angered2, screen.angered3, "3", "| 8"},
+        {"StatsDamageTaken", screen.damageTaken, screen.damageTaken2, screen.damageTaken3, "57", "| 97"},
+        {"StatsTimeTaken", screen.timeTaken, screen.timeTaken2, screen.timeTaken3, "10:03", "| 12:09"},
+        {"StatsDestruction", screen.destruction, screen.destruction2, screen.destruction3, "2", "| 11"},
+        {"StatsStoleItems", screen.stoleItems, screen.stoleItems2, screen.stoleItems3, "1", "| 5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(row.label->text, "<color=#00ffff>" + gc->nameDB->GetName(row.key, "Interface") + ": </color>");
+        EXPECT_EQ(row.floor->text, row.onFloor);
+        EXPECT_EQ(row.run->text, row.inRun);
+    }
+}
+
+// The floor's bonuses, each by its own figure at the edges of its rule. Each row starts from a floor that earns
+// none: a gun and a blade used, a little broken and stolen, one angered and one killed, some damage, slow.
+TEST_F(GameTest, EachFloorBonusIsEarnedAtItsOwnEdgeAndNoneByAPlayerWhoDied) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    Stats& stats = *gc->stats;
+    const List<std::string> bonuses = {"NoGuns",       "OnlyFists",     "Destruction", "NoDestruction",
+                                       "StoleLots",    "NoAngerLevel",  "NoKillLevel", "Massacre",
+                                       "ManySleeping", "NoDamageTaken", "TimeBonus"};
+    const struct Row {
+        const char* what;
+        std::function<void()> change;
+        List<std::string> earned;
+    } rows[] = {
+        {"nothing", [] {}, {}},
+        {"no gun", [&] { stats.gunsUsed[1] = false; }, {"NoGuns"}},
+        {"no blade either", [&] { stats.gunsUsed[1] = stats.meleeUsed[1] = false; }, {"NoGuns", "OnlyFists"}},
+        {"no blade but a gun", [&] { stats.meleeUsed[1] = false; }, {}},
+        {"30 destroyed", [&] { stats.destruction[1] = 30; }, {"Destruction"}},
+        {"29 destroyed", [&] { stats.destruction[1] = 29; }, {}},
+        {"nothing destroyed", [&] { stats.destruction[1] = 0; }, {"NoDestruction"}},
+        {"15 stolen", [&] { stats.stoleItems[1] = 15; }, {"StoleLots"}},
+        {"14 stolen", [&] { stats.stoleItems[1] = 14; }, {}},
+        {"nobody angered", [&] { stats.angered[1] = 0; }, {"NoAngerLevel"}},
+        {"nobody killed", [&] { stats.killed[1] = 0; }, {"NoKillLevel"}},
+        {"nobody killed but by a follower",
+         [&] {
+             stats.killed[1] = 0;
+             stats.indirectlyKilled[1] = 1;
+         },
+         {}},
+        {"20 killed", [&] { stats.killed[1] = 20; }, {"Massacre"}},
+        {"19 killed", [&] { stats.killed[1] = 19; }, {}},
+        {"20 knocked out", [&] { stats.knockedOut[1] = 20; }, {"ManySleeping"}},
+        {"unhurt", [&] { stats.damageTaken[1] = 0; }, {"NoDamageTaken"}},
+        {"just under two minutes", [&] { stats.timeTaken[1] = 119.9f; }, {"TimeBonus"}},
+        {"two minutes", [&] { stats.timeTaken[1] = 120; }, {}},
+        {"dead, with every figure a bonus",
+         [&] {
+             stats.gunsUsed[1] = stats.meleeUsed[1] = false;
+             stats.destruction[1] = stats.angered[1] = stats.killed[1] = stats.damageTaken[1] = 0;
+             stats.timeTaken[1] = 10;
+             player->health = 0;
+         },
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        stats.RealStart();
+        stats.gunsUsed[1] = stats.meleeUsed[1] = true;
+        stats.destruction[1] = 5;
+        stats.stoleItems[1] = 1;
+        stats.angered[1] = 1;
+        stats.killed[1] = 1;
+        stats.damageTaken[1] = 10;
+        stats.timeTaken[1] = 200;
+        player->health = player->healthMax;
+        row.change();
+        player->skillBar->DynamicTextQueue.clear();
+        screen.DoStatsScreenUnlocks(1);
+        // Captions join the queue at its end, a moment after their award, and leave it at its front.
+        Map<std::string, int> seen;
+        Map<std::string, int> shown;
+        for (const std::string& bonus : bonuses) {
+            seen.set(bonus, 0);
+            shown.set(bonus, 0);
+        }
+        for (int frame = 0; frame < 90; ++frame) {
+            runFrames(1);
+            for (const std::string& bonus : bonuses) {
+                const int now = captions(player, bonus);
+                seen[bonus] += std::max(0, now - shown[bonus]);
+                shown[bonus] = now;
+            }
+        }
+        for (const std::string& bonus : bonuses) {
+            EXPECT_EQ(seen[bonus], row.earned.contains(bonus) ? 1 : 0) << bonus;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace gorvanth
