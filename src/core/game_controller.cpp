@@ -10,6 +10,7 @@
 #include "items/item.h"
 #include "level/content/level_data.h"
 #include "level/load_level.h"
+#include "menus/menu_gui.h"
 #include "net/multi_play_manager.h"
 #include "net/network_manager_uwp.h"
 #include "platform/qelv_config.h"
@@ -53,6 +54,17 @@ void GameController::onUpdate() {
 
 void GameController::onLateUpdate() {
     SetTimeScale();
+    // A window resized by hand, or by the system, changes the screen's shape as a new resolution does, and the
+    // interface is fitted to it again: else it keeps the fit of the shape that it started with.
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (width != fittedScreenWidth_ || height != fittedScreenHeight_) {
+        fittedScreenWidth_ = width;
+        fittedScreenHeight_ = height;
+        if (menuGUI) {
+            menuGUI->SetResolutionAspect();
+        }
+    }
 }
 
 Ref<Agent> GameController::player(int number) const {

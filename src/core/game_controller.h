@@ -654,6 +654,10 @@ private:
     void Unregister(Ref<Agent> agent, bool keepAsBackup);
     Routine HoldCameraLayout();
 
+    /// The screen's size that the interface was last fitted to; none yet at first.
+    int fittedScreenWidth_ = 0;
+    int fittedScreenHeight_ = 0;
+
     static inline std::string _phone_root_path;
     std::string _my_data_path;
     std::string _old_data_path;

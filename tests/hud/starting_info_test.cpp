@@ -131,7 +131,8 @@ TEST_F(GameTest, ThePanelBesideTheStartStaysPutWhereTheLevelsEdgeHoldsTheView) {
     const Ref<Node> hud = findInScene("NonClickableGUI");
     const auto panelOnScreen = [&] { return gui.startingInfo->find("Back")->get<RectNode>()->screenRect(camera); };
     const auto playerOnScreen = [&] { return camera->worldToScreen(gc->playerAgent->tr->position().xy()); };
-    for (const engine::Resolution size : {engine::Resolution{1280, 720}, {2560, 1440}, {1920, 1200}, {2560, 1080}}) {
+    for (const engine::Resolution size :
+         {engine::Resolution{1280, 720}, {2560, 1440}, {1920, 1200}, {2560, 1080}, {1024, 768}, {1280, 1024}}) {
         engine::Screen::setResolution(size.width, size.height, false);
         const Vec2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
         engine::Input::post(engine::MouseMoveEvent{.position = screen * 0.5F});
@@ -139,6 +140,7 @@ TEST_F(GameTest, ThePanelBesideTheStartStaysPutWhereTheLevelsEdgeHoldsTheView) {
         const Rect atRest = panelOnScreen();
         const Vec2 playerAtRest = playerOnScreen();
         const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
+        EXPECT_LT(atRest.max().x, playerAtRest.x) << "beside the player, not over him, " << window;
         for (const Vec2 share : {Vec2(0.5F, 0.01F), Vec2(0.01F, 0.01F), Vec2(0.99F, 0.01F), Vec2(0.5F, 0.3F)}) {
             engine::Input::post(engine::MouseMoveEvent{.position = screen * share});
             runFor(2s);
@@ -149,9 +151,48 @@ TEST_F(GameTest, ThePanelBesideTheStartStaysPutWhereTheLevelsEdgeHoldsTheView) {
             // Across, the view leans as far as it likes, and the panel goes with it.
             EXPECT_NEAR(panel.x, atRest.x, 2) << where;
             EXPECT_NEAR(panel.y, atRest.y, 2) << where;
+            EXPECT_TRUE(panel.x >= 0 && panel.max().x <= screen.x) << "the whole width in sight, " << where;
             for (const Ref<Node> part :
                  {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
                 EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect())) << part->name << ", " << where;
+            }
+        }
+    }
+}
+
+// In a narrower window the interface keeps the screen's width: both players' panels take about the same share of it
+// as in a wide one (the panels draw in toward player 1, the view rests between the players), their middles as high,
+// whole in sight and clear of both players.
+TEST_F(GameTest, BothPanelsBesideTheStartTakeTheirShareOfNarrowerWindows) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Full"; };
+    startGame({.seed = "9", .floor = 1, .players = 2});
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    // Left, right and middle height of each panel's back, as shares of the screen.
+    const auto shares = [&](const Ref<Node>& panel) {
+        const Rect back = panel->find("Back")->get<RectNode>()->screenRect(camera);
+        const Vec2 screen = engine::Screen::size();
+        return std::tuple{back.x / screen.x, back.max().x / screen.x, back.center().y / screen.y};
+    };
+    runFor(2s);
+    const auto wide = std::pair{shares(gui.startingInfo), shares(gui.startingInfo2)};
+    for (const engine::Resolution size : {engine::Resolution{1024, 768}, {1280, 1024}, {1920, 1200}}) {
+        engine::Screen::setResolution(size.width, size.height, false);
+        runFor(2s);
+        const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const auto& [panel, before] :
+             {std::pair{gui.startingInfo, wide.first}, {gui.startingInfo2, wide.second}}) {
+            ASSERT_TRUE(Canvas::shows(panel->find("Back"))) << panel->name;
+            const auto [left, right, middle] = shares(panel);
+            EXPECT_NEAR(left, std::get<0>(before), 0.02) << panel->name << ", " << window;
+            EXPECT_NEAR(right, std::get<1>(before), 0.02) << panel->name << ", " << window;
+            EXPECT_NEAR(middle, std::get<2>(before), 0.005) << panel->name << ", " << window;
+            EXPECT_TRUE(left >= 0 && right <= 1) << panel->name << ", " << window;
+            const Rect back = panel->find("Back")->get<RectNode>()->screenRect(camera);
+            for (const Ref<Agent> player : {gc->playerAgent, gc->playerAgent2}) {
+                const float x = camera->worldToScreen(player->tr->position().xy()).x;
+                EXPECT_FALSE(x > back.x && x < back.max().x)
+                    << panel->name << " over player " << player->isPlayer << ", " << window;
             }
         }
     }

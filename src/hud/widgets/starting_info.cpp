@@ -167,25 +167,47 @@ const Sprite* boundIcon(const engine::ControllerMap& map, std::string_view actio
     return any ? gc->menuGUI->GetButtonSprite(any->element) : nullptr;
 }
 
+/// The panels' places beside the start and their size are chosen for a view of 16:9 or wider.
+constexpr float kPlacedForAspect = 16.0F / 9.0F;
+
 /// A panel hangs from where the level build put it as the view sees it at rest: as the view leans toward a keyboard
 /// player's pointer, the panel goes with it, so that it stays between the health panels and the toolbar however far
-/// the pointer is off the middle. As the player walks off, it stays behind.
+/// the pointer is off the middle. As the player walks off, it stays behind. A narrower view shows less of the level
+/// across, and the interface keeps the screen's width there: the panel shrinks by as much round its middle and draws
+/// in toward the start, so that it takes the same share of the screen's width as in a wide view, whole in sight.
 class HangFromRestingView : public Component {
 public:
     void onLateUpdate() override {
         const Vec3 at = node()->localPosition();
+        const Ref<Node> parent = node()->parent();
+        if (builtScale_ == 0) {
+            builtScale_ = node()->localScale().x;
+        }
         if (at != shownAt_) {
             placedAt_ = at;
+            besideStart_ = gc && gc->playerAgent ? at.x - parent->toLocal(gc->playerAgent->tr->position()).x : 0;
         }
-        const Vec2 lean = gc && gc->cameraScript ? gc->cameraScript->shownPointerLean : Vec2();
-        const Ref<Node> parent = node()->parent();
-        shownAt_ = placedAt_ + parent->toLocal(Vec3(lean, 0)) - parent->toLocal({});
+        const Ref<CameraScript> view = gc ? gc->cameraScript : Ref<CameraScript>();
+        const Vec2 lean = view ? view->shownPointerLean : Vec2();
+        const float aspect = view && view->actualCamera ? view->actualCamera->aspect() : kPlacedForAspect;
+        const float narrower = std::min(aspect / kPlacedForAspect, 1.0F);
+        const Ref<Node> back = node()->find("Back");
+        const float middle = back ? back->localPosition().y * builtScale_ : 0;
+        const Vec3 drawIn{besideStart_ * (1 - narrower), -middle * (1 - narrower), 0};
+        shownAt_ = placedAt_ + parent->toLocal(Vec3(lean, 0)) - parent->toLocal({}) - drawIn;
         node()->setLocalPosition(shownAt_);
+        const float scale = builtScale_ * narrower;
+        if (node()->localScale().x != scale) {
+            node()->setLocalScale({scale, scale, scale});
+        }
     }
 
 private:
     Vec3 placedAt_;
     Vec3 shownAt_;
+    /// How far across from player 1 the level build put it.
+    float besideStart_ = 0;
+    float builtScale_ = 0;
 };
 
 void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
