@@ -254,6 +254,11 @@ void launchGame(const StartOptions& options) {
     startRoomServer(options);
     // The level fades in only once the menu is out of the way.
     gc->menuGUI->node()->setActive(false);
+    // The menu has not come up, so its logo has not yet found that there is no title to play its intro on; until it
+    // does, at the first opening of the pause menu, the menus would not take a pad.
+    if (gc->menuGUI->logoMenu) {
+        gc->menuGUI->logoMenu->finishedAnimation = true;
+    }
 }
 
 bool levelIsPlayable() {

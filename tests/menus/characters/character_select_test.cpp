@@ -1060,8 +1060,6 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
     CharacterSelect& select = openAtHomeBase();
     runFor(1.5s);
-    // Started on the home base, the game has played no title whose logo the menus wait for.
-    gc->mainGUI->menuGUI->logoMenu->finishedAnimation = true;
     const Ref<Agent> player = gc->playerAgent;
     player->controllerType = "Gamepad";
     engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
