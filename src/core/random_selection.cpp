@@ -153,6 +153,29 @@ std::string RandomSelection::RandomSelect(std::string rName, std::string rCatego
     return taken.empty() ? rName : resolved;
 }
 
+std::string RandomSelection::RandomSelectWith(Random& random, const std::string& rName,
+                                              const std::string& rCategory) const {
+    const Shared<RandomList> list = randomListTable.getOr(rName);
+    if (!list || (rCategory != "Items" && list->rCategory == "Items" && list->rObjectType != "Item")) {
+        return rName;
+    }
+    int total = 0;
+    for (const Shared<RandomElement>& element : list->elementListDefinition) {
+        total += std::max(element->rChance, 0);
+    }
+    if (total == 0) {
+        return rName;
+    }
+    int draw = random.range(0, total);
+    for (const Shared<RandomElement>& element : list->elementListDefinition) {
+        draw -= std::max(element->rChance, 0);
+        if (draw < 0) {
+            return element->rName.empty() ? rName : RandomSelectWith(random, element->rName, rCategory);
+        }
+    }
+    return rName;
+}
+
 int RandomSelection::RandomSelectNumber(std::string_view rName, std::string_view rCategory, int fallback) {
     // The list is read where the table keeps it: a handle copied for each of thousands of draws costs more than the
     // look-up itself.

@@ -46,6 +46,10 @@ public:
 
     /// One draw from the named list, following nested lists down to a plain name.
     std::string RandomSelect(std::string rName, std::string rCategory, std::string valueIfNotExist = "");
+    /// One draw from the named list by its weights alone, following nested lists down as `RandomSelect` does, with the
+    /// given generator, leaving every bag and the shared generator as they are: peers that draw with the same seed
+    /// draw the same, whatever each drew before.
+    std::string RandomSelectWith(Random& random, const std::string& rName, const std::string& rCategory) const;
     /// `parseInt(RandomSelect(rName, rCategory)).value_or(fallback)`, with the same draws, for the painters, which draw
     /// a picture for each of thousands of tiles: a bag of plain names is drawn from without the copies of the names
     /// and the second look-up that a draw by name makes.

@@ -1,6 +1,7 @@
 #include "core/game_controller.h"
 #include "core/random_selection.h"
 #include "core/session_data.h"
+#include "core/session_data_big.h"
 #include "core/session_fields.h"
 #include "effects/buff_display.h"
 #include "effects/status_effects.h"
@@ -8,6 +9,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/load_level.h"
 #include "net/object_mult_agent.h"
 #include "text/name_db.h"
 
@@ -18,6 +20,8 @@ namespace {
 using namespace session;
 
 constexpr int kMostDraws = 100;
+constexpr int kFirstDealtNetID = 10000;
+constexpr int kDealtNetIDEnd = 100000;
 constexpr int kMostExclusiveItems = 20;
 constexpr int kSlaveHelmetRemoteCharges = 3;
 constexpr float kReloadShare = 0.4F;
@@ -54,11 +58,19 @@ struct InventoryReader {
         }
     }
 
-    /// An item of the list that the agent does not hold yet, with its usual count; empty when none comes up.
-    Shared<InvItem> drawNewItem(const std::string& list) const {
+    /// An item of the list that the agent does not hold yet and was not dealt already, with its usual count; empty
+    /// when none comes up.
+    Shared<InvItem> drawNewItem(const std::string& list, const List<Shared<InvItem>>& dealt, Random& dealer) const {
+        // Online only the slots count, which hold the same on every peer: what a copy keeps beyond them is this
+        // peer's own.
+        const auto held = [&](const std::string& name) {
+            const auto isIt = [&](const Shared<InvItem>& item) { return item && item->invItemName == name; };
+            return (gc->multiplayerMode ? inventory.InvItemList.any(isIt) : inventory.HasItem(name)) || dealt.any(isIt);
+        };
         for (int draws = 1; draws <= kMostDraws; ++draws) {
-            const std::string name = gc->rnd->RandomSelect(list, "Items");
-            if (!inventory.HasItem(name) && draws < kMostDraws) {
+            const std::string name = gc->multiplayerMode ? gc->rnd->RandomSelectWith(dealer, list, "Items")
+                                                         : gc->rnd->RandomSelect(list, "Items");
+            if (!held(name) && draws < kMostDraws) {
                 const Shared<InvItem> item = InvItem::Create(name, 1);
                 item->invItemCount = item->initCount;
                 return item;
@@ -67,31 +79,51 @@ struct InventoryReader {
         return {};
     }
 
+    /// Online every peer deals each player the same things: the draws follow from the floor's seed and the player's
+    /// colour, as the set-up of a person follows from the seed and its id, and not from what each peer drew before or
+    /// draws as it gives; each peer takes away and gives on its own copy of every player, telling nobody. The host's
+    /// challenges are the run's on every peer, so they decide whether a floor deals at all.
+    Random dealer() const {
+        const int player = agent->playerColor() != 0 ? agent->playerColor() : agent->isPlayer;
+        const auto seed = static_cast<unsigned>(gc->loadLevel->randomSeedNum) +
+                          static_cast<unsigned>(gc->sessionDataBig->curLevelEndless) + static_cast<unsigned>(player);
+        return Random(static_cast<int>(seed));
+    }
+
     void dealRandomItems() const {
         for (const Shared<InvItem>& item : List(inventory.InvItemList)) {
             if (named(item) && item->invItemName != "Money" && !item->CantDrop(agent)) {
-                inventory.DestroyItem(item);
+                inventory.DestroyItem(item, true, true);  // every peer takes it away on its own
             }
         }
-        for (const char* list : {"RandomItemsEveryLevelMelee", "RandomItemsEveryLevelGun"}) {
-            if (const Shared<InvItem> weapon = drawNewItem(list)) {
-                inventory.AddItemPlayerStart(weapon->invItemName, weapon->invItemCount);
+        Random seeded = dealer();
+        List<Shared<InvItem>> dealt;
+        const auto deal = [&](const Shared<InvItem>& item, int count) {
+            if (item) {
+                item->invItemCount = count;
+                dealt.add(item);
             }
+        };
+        for (const char* list : {"RandomItemsEveryLevelMelee", "RandomItemsEveryLevelGun"}) {
+            const Shared<InvItem> weapon = drawNewItem(list, dealt, seeded);
+            deal(weapon, weapon ? weapon->invItemCount : 0);
         }
         for (int i = 0; i < 2; ++i) {
-            if (const Shared<InvItem> healing = drawNewItem("RandomItemsEveryLevelHealing")) {
-                inventory.AddItemPlayerStart(healing->invItemName, 1);
-            }
+            deal(drawNewItem("RandomItemsEveryLevelHealing", dealt, seeded), 1);
         }
         for (int picks = 0, redraws = 0; picks < 3;) {
-            const Shared<InvItem> tool = drawNewItem("RandomItemsEveryLevelTool");
+            const Shared<InvItem> tool = drawNewItem("RandomItemsEveryLevelTool", dealt, seeded);
             if (tool && tool->isWeapon && redraws++ < kMostDraws) {
                 continue;
             }
-            if (tool) {
-                inventory.AddItemPlayerStart(tool->invItemName, tool->invItemCount);
-            }
+            deal(tool, tool ? tool->invItemCount : 0);
             ++picks;
+        }
+        // The ids are the deal's too, in the range of those that a client gives, so that what the player does with
+        // a dealt item names the same record on every peer.
+        for (const Shared<InvItem>& item : dealt) {
+            inventory.AddDealtItem(item->invItemName, item->invItemCount,
+                                   seeded.range(kFirstDealtNetID, kDealtNetIDEnd));
         }
     }
 

@@ -10,6 +10,9 @@
 namespace gorvanth {
 
 /// What an added item brings with it besides its name and count.
+/// An add that every peer makes on its own, as each deals the players the same: no peer is told of it.
+inline constexpr int kAddMadeOnEveryPeer = 3;
+
 struct AddItemOptions {
     List<std::string> contents;
     List<int> chunks;
@@ -100,6 +103,10 @@ public:
     bool OwesCopyKit() const;
     /// Whether this client's copy of another peer's player was given its character's kit on this floor.
     bool GaveCopyKit() const;
+    /// A starting item that a floor deals a player under the random-items challenge, with the id that the deal gave
+    /// it. Each peer deals every player the same on its own, so nobody is told, and the host's copy of a guest's
+    /// player takes it too, where a starting item waits for the guest to name it.
+    void AddDealtItem(const std::string& itemName, int itemCount, int itemNetID);
     /// A starting item that a challenge hands out. On a client, what it gave a player is remembered with the
     /// challenge's name, so that it can go again once the host's challenges come without that one.
     void AddChallengeItem(std::string challenge, std::string itemName);
@@ -402,6 +409,9 @@ private:
         std::string given;
         std::string challenge;  ///< the challenge that handed it out; empty for the character's own kit
     };
+    /// While a copy of another peer's player is dealt what every peer deals it: what it holds, its own game chooses
+    /// and tells, not this peer's settings and timing.
+    bool leavesHoldToOwner = false;
     List<CopyKitItem> copyKit;  ///< on a client, the kit of its copy of another peer's player, this floor
     int copyKitFloor = -1;
     bool copyKitGiven = false;       ///< the copy was a player when it was given its kit
@@ -416,7 +426,9 @@ private:
     void forgetOtherFloorsKit();
     void countStartingStacks();
     bool agentChunkLoaded() const;
-    void giveStartingItem(const std::string& name, int itemCount, bool newCharacters);
+    /// A dealt item comes with the id that every peer gives it, as an add that every peer makes on its own.
+    void giveStartingItem(const std::string& name, int itemCount, bool newCharacters,
+                          std::optional<int> dealtNetID = std::nullopt);
     /// The level is still being built around the agent, so what it starts with is worn at once.
     bool wearsFromTheStart() const;
     /// Under the new-character challenge the carried-over inventory already holds it.

@@ -164,7 +164,8 @@ void InvDatabase::putInOverflow(const Shared<InvItem>& record, int fromClientOrS
 /// that tells an add lands in the agent's own inventory on every peer, so a shop's stock, filled as a pooled seller
 /// comes into an open world's chunk, would turn up there as the seller's belongings.
 void InvDatabase::tellPeersOfAdd(const Shared<InvItem>& record, int fromClientOrServer) {
-    if (!agent || node()->tag != "Agent" || !gc->multiplayerMode || !gc->loadComplete || !agent->objectMult) {
+    if (!agent || node()->tag != "Agent" || !gc->multiplayerMode || !gc->loadComplete || !agent->objectMult ||
+        fromClientOrServer == kAddMadeOnEveryPeer) {
         return;
     }
     if (gc->serverPlayer) {
@@ -507,7 +508,7 @@ Routine InvDatabase::ChooseAfterPickup(Shared<InvItem> newItem) {
 }
 
 void InvDatabase::chooseAfterPickupNow(const Shared<InvItem>& newItem) {
-    if (!agent) {
+    if (!agent || leavesHoldToOwner) {
         return;
     }
     const bool player = agent->isPlayer != 0;

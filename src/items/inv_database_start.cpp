@@ -100,6 +100,13 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
     }
 }
 
+void InvDatabase::AddDealtItem(const std::string& itemName, int itemCount, int itemNetID) {
+    const std::string name = startingItemName(itemName);
+    if (!name.empty()) {
+        giveStartingItem(name, itemCount, hasChallenge("NewCharacterEveryLevel"), itemNetID);
+    }
+}
+
 std::string InvDatabase::startingItemName(const std::string& itemName) {
     if (!agent || !startsWithItems(agent)) {
         return {};
@@ -229,9 +236,15 @@ void InvDatabase::takeBackKitItem(const CopyKitItem& item) {
     }
 }
 
-void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool newCharacters) {
+void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool newCharacters,
+                                   std::optional<int> dealtNetID) {
     const Shared<InvItem> before = FindItem(name);
-    const Shared<InvItem> record = AddItem(name, itemCount);
+    leavesHoldToOwner = dealtNetID && agent && !agent->localPlayer;
+    const Shared<InvItem> record =
+        dealtNetID ? AddItem(name, itemCount,
+                             AddItemOptions{.fromClientOrServer = kAddMadeOnEveryPeer, .itemNetID = *dealtNetID})
+                   : AddItem(name, itemCount);
+    leavesHoldToOwner = false;
     if (!record) {
         return;
     }

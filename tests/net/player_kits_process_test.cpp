@@ -60,10 +60,11 @@ std::string superSpecialForm(const std::string& character) {
     return form == forms.end() ? character : form->second;
 }
 
+/// A challenge that the challenge list does not offer comes with a custom level, and a game is given it as such.
 List<std::string> mutatorOptions(const std::vector<std::string>& names) {
     List<std::string> options;
     for (const std::string& name : names) {
-        options.add("--mutator");
+        options.add(name == "RandomItemsEveryLevel" ? "--level-challenge" : "--mutator");
         options.add(name);
     }
     return options;
@@ -230,6 +231,17 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
                 << "the player of " << owner.peer << " on " << peer->peer << " has " << found->second.text();
         }
     }
+    // A later floor deals each player one melee weapon, one gun, two healing items and three tools in place of what
+    // it could drop; it keeps its money and what it cannot drop.
+    if (hostHas("RandomItemsEveryLevel") && GetParam().floor > 1) {
+        for (const PeerView* owner : peers) {
+            const Kit& own = owner->players.at(owner->own);
+            const auto dealt = std::ranges::count_if(own.items, [](const std::string& held) {
+                return !held.starts_with("ItemTeleporter ") && !held.starts_with("Money ");
+            });
+            EXPECT_EQ(dealt, 7) << "the player of " << owner->peer << " has " << own.text();
+        }
+    }
     int compared = 0;
     for (const PeerView* owner : peers) {
         const Kit& own = owner->players.at(owner->own);
@@ -249,26 +261,28 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
 
 INSTANTIATE_TEST_SUITE_P(
     WeaponChallenges, PlayerKitsProcess,
-    testing::Values(KitCase{"HostNoGuns", {"NoGuns"}, {}}, KitCase{"HostNoMelee", {"NoMelee"}, {}},
-                    KitCase{"HostNoGunsNoMelee", {"NoGuns", "NoMelee"}, {}}, KitCase{"GuestsNoGuns", {}, {"NoGuns"}},
-                    KitCase{"HostNoMeleeGuestsNoGuns", {"NoMelee"}, {"NoGuns"}},
-                    KitCase{"HostRocketLaunchers", {"RocketLaunchers"}, {}},
-                    KitCase{"GuestsRocketLaunchers", {}, {"RocketLaunchers"}},
-                    KitCase{"GuestsSandbox", {}, {"Sandbox"}},
-                    KitCase{"HostSandboxGuestsRocketLaunchersNoGuns", {"Sandbox"}, {"RocketLaunchers", "NoGuns"}},
-                    KitCase{"HostSuperSpecials", {"SuperSpecialCharacters"}, {}, {"Thief", "Hobo", "Cop"}, true},
-                    KitCase{"GuestsSuperSpecials", {}, {"SuperSpecialCharacters"}, {"Thief", "Hobo", "Cop"}, true},
-                    KitCase{"HostSuperSpecialsNoGunsGuestsSandbox",
-                            {"SuperSpecialCharacters", "NoGuns"},
-                            {"Sandbox"},
-                            {"Hobo", "Cop", "Thief"},
-                            true},
-                    KitCase{"HostSuperSpecialsNextFloor",
-                            {"SuperSpecialCharacters", "Sandbox"},
-                            {},
-                            {"Thief", "Hobo", "Cop"},
-                            true,
-                            2}),
+    testing::Values(
+        KitCase{"HostNoGuns", {"NoGuns"}, {}}, KitCase{"HostNoMelee", {"NoMelee"}, {}},
+        KitCase{"HostNoGunsNoMelee", {"NoGuns", "NoMelee"}, {}}, KitCase{"GuestsNoGuns", {}, {"NoGuns"}},
+        KitCase{"HostNoMeleeGuestsNoGuns", {"NoMelee"}, {"NoGuns"}},
+        KitCase{"HostRocketLaunchers", {"RocketLaunchers"}, {}},
+        KitCase{"GuestsRocketLaunchers", {}, {"RocketLaunchers"}}, KitCase{"GuestsSandbox", {}, {"Sandbox"}},
+        KitCase{"HostSandboxGuestsRocketLaunchersNoGuns", {"Sandbox"}, {"RocketLaunchers", "NoGuns"}},
+        KitCase{"HostSuperSpecials", {"SuperSpecialCharacters"}, {}, {"Thief", "Hobo", "Cop"}, true},
+        KitCase{"GuestsSuperSpecials", {}, {"SuperSpecialCharacters"}, {"Thief", "Hobo", "Cop"}, true},
+        KitCase{"HostSuperSpecialsNoGunsGuestsSandbox",
+                {"SuperSpecialCharacters", "NoGuns"},
+                {"Sandbox"},
+                {"Hobo", "Cop", "Thief"},
+                true},
+        KitCase{
+            "HostSuperSpecialsNextFloor", {"SuperSpecialCharacters", "Sandbox"}, {}, {"Thief", "Hobo", "Cop"}, true, 2},
+        KitCase{"HostRandomItemsEveryLevel",
+                {"RandomItemsEveryLevel", "Sandbox"},
+                {},
+                {"Soldier", "Guard", "Soldier"},
+                false,
+                2}),
     [](const testing::TestParamInfo<KitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,8 @@
 //   --give-effects A,B,...  a host, once its floor faded in, gives its own player the first of these status effects
 //                  and the floor's people the others, one each in turn, for two minutes or for good as the effect
 //                  has it; only then does it write its --port-file, so that a guest that waits for it joins after
+//   --level-challenge NAME  the run also has this challenge, as a custom level's own challenges give it one that the
+//                  challenge list does not offer (repeatable)
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
 // level gained.
 // A join that comes back to the menus before its floor fades in ends it at once, with status 1.
@@ -151,6 +153,7 @@ struct GuestOptions {
     float unreliableLoss = 0;
     std::string joinRoom;
     List<std::string> giveEffects;
+    std::vector<std::string> levelChallenges;
 };
 
 /// A file that a test writes when it wants something done: looked for every few frames, and due a few frames after it
@@ -309,6 +312,10 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
         ->option_text("0-1");
+    app.add_option("--level-challenge", own.levelChallenges,
+                   "The run also has this challenge, as a custom level's own challenges give it one that the challenge "
+                   "list does not offer")
+        ->option_text("NAME");
     std::string giveEffects;
     app.add_option("--give-effects", giveEffects,
                    "A host, once its floor faded in, gives its own player the first of these status effects and the "
@@ -928,6 +935,10 @@ int run(List<std::string> arguments) {
         launchGame(line.start);
     } else {
         openTitle(line.start);
+    }
+    for (const std::string& name : own.levelChallenges) {
+        gc->challenges->addOnce(name);
+        gc->originalChallenges->addOnce(name);
     }
     // The names are known once the game has read its tables. One that no effect bears would be given, and sent to
     // the guests, as an effect that does nothing, and the run would seem to have given what was asked.
