@@ -110,6 +110,9 @@ Json playerAgents() {
                  {"armorHead", agent->inventory && agent->inventory->equippedArmorHead
                                    ? Json(agent->inventory->equippedArmorHead->invItemName)
                                    : Json(nullptr)},
+                 {"weapon", agent->inventory && agent->inventory->equippedWeapon
+                                ? Json(agent->inventory->equippedWeapon->invItemName)
+                                : Json(nullptr)},
                  {"verified", agent->verifiedAgent},
                  {"position", {position.x, position.y}}});
         }

@@ -325,9 +325,10 @@ public:
     // Characters and starting followers
     void CharacterSelected(std::string characterName);
     void LoadSavedClient();
-    /// A client that took its player up from its saved run tells the server again of the head piece it wears, which
-    /// the server's copy holds only once the server has rebuilt it as its character with its items.
-    void tellServerOfRestoredHeadPiece();
+    /// A client that took its player up from its saved run tells the server again of the weapon it holds and the
+    /// armour it wears, which the server's copy holds only once the server has rebuilt it as its character with its
+    /// items.
+    void tellServerOfRestoredEquipment();
     void LoadedMutators();
     void SetNewCharacterEveryLevel();
     void StartWithFollowers();

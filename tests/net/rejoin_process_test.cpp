@@ -80,15 +80,24 @@ std::string headPiece(const Json& report, int color) {
     return player.is_object() && player["armorHead"].is_string() ? player["armorHead"].get<std::string>() : "";
 }
 
+/// The weapon that a player holds, as the player sees it and as the host's copy has it; "" for none.
+std::string weapon(const Json& report, int color) {
+    const Json player = reportedPlayer(report, color);
+    return player.is_object() && player["weapon"].is_string() ? player["weapon"].get<std::string>() : "";
+}
+
 /// Bob plays the first floor with Ann, quits to the title in the middle of it and comes back to the run. He wears
 /// his character's head piece again, on his own game as on Ann's: a firefighter's helmet, which takes no slot, so that
-/// the inventory he carried back does not hold it, and a soldier's, which does.
-TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAgain) {
+/// the inventory he carried back does not hold it, and a soldier's, which does. He holds the weapon he held before,
+/// on both games: a gang member's knife, which the host's copy must wield too, or his hits land as bare fists.
+TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAndHoldsHisWeaponAgain) {
     struct Pick {
         const char* character;
         const char* headPiece;
+        const char* weapon;
     };
-    for (const Pick pick : {Pick{"Firefighter", "FireHelmet"}, Pick{"Soldier", "SoldierHelmet"}}) {
+    for (const Pick pick : {Pick{"Firefighter", "FireHelmet", nullptr}, Pick{"Soldier", "SoldierHelmet", nullptr},
+                            Pick{"Gangbanger", "HatBlue", "Knife"}}) {
         SCOPED_TRACE(pick.character);
         GameProcesses games;
         const auto cue = [&](const std::string& game, const std::string& what) {
@@ -106,6 +115,10 @@ TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAgain) {
         ASSERT_TRUE(games.logShows("bob", "Played 600 frames", 180s)) << games.log("bob");
         const Json before = games.reportNow("bob");
         ASSERT_EQ(headPiece(before, 2), pick.headPiece) << before["playerAgents"];
+        const std::string held = weapon(before, 2);
+        if (pick.weapon != nullptr) {
+            ASSERT_EQ(held, pick.weapon) << before["playerAgents"];
+        }
         writeFile(cue("bob", "leave"), "leave\n");
         ASSERT_TRUE(games.wait("bob", 60s)) << games.log("bob");
         ASSERT_TRUE(games.logShows("host", "Bob </color><color=yellow>left the game.", 10s));
@@ -121,6 +134,8 @@ TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAgain) {
         ASSERT_EQ(reportedPlayer(back, 2)["name"], pick.character) << back["playerAgents"];
         EXPECT_EQ(headPiece(back, 2), pick.headPiece) << "on his own game: " << back["playerAgents"];
         EXPECT_EQ(headPiece(host, 2), pick.headPiece) << "on Ann's: " << host["playerAgents"];
+        EXPECT_EQ(weapon(back, 2), held) << "on his own game: " << back["playerAgents"];
+        EXPECT_EQ(weapon(host, 2), held) << "on Ann's: " << host["playerAgents"];
 
         EXPECT_EQ(back["errors"], 0);
         EXPECT_EQ(host["errors"], 0);

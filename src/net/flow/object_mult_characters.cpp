@@ -365,11 +365,16 @@ void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::strin
     RpcLoadSavedClient(characterName, traitArray, statusEffectArray, invItemArray);
 }
 
-void ObjectMult::tellServerOfRestoredHeadPiece() {
-    // The client's restore put the piece on before it named its character and its items to the server, whose copy
-    // then held no such piece and dropped the equip. By this call's return the server holds both.
-    if (const Shared<InvItem> worn = agent->inventory->equippedArmorHead) {
-        EquipItem(worn, false);
+void ObjectMult::tellServerOfRestoredEquipment() {
+    // The client's restore put its weapon in hand and its armour on before it named its character and its items to
+    // the server, whose copy then held none of them and dropped those equips: the player's hits there were bare
+    // fists while his own game showed the weapon. By this call's return the server holds them all.
+    const InvDatabase& inventory = *agent->inventory;
+    for (const Shared<InvItem>& held :
+         {inventory.equippedWeapon, inventory.equippedArmor, inventory.equippedArmorHead}) {
+        if (held) {
+            EquipItem(held, false);
+        }
     }
 }
 
@@ -383,7 +388,7 @@ void ObjectMult::OnRpcLoadSavedClient(std::string characterName, List<std::strin
         start(AddItemsLate(invItemArray), "AddItemsLate");
     }
     if (agent->localPlayer && !gc->serverPlayer) {
-        tellServerOfRestoredHeadPiece();
+        tellServerOfRestoredEquipment();
     }
     if (!mayTransform(*agent) || isPlayerOne(agent)) {
         return;
