@@ -310,6 +310,7 @@ void OnlineFloorFrame(benchmark::State& state) {
             state.counters["fighters"] = startFight();
             timeFrames(kSettleFrames);
             const netSession::Traffic before = netSession::traffic();
+            netSession::sentTally() = {.keep = true};
             const Clock::time_point start = Clock::now();
             markPhase("fight", "start");
             const Frames online = timeFrames(kMeasuredFrames);
@@ -317,6 +318,8 @@ void OnlineFloorFrame(benchmark::State& state) {
             fightFrames = online;
             const double seconds = secondsSince(start);
             const netSession::Traffic after = netSession::traffic();
+            bench::printSentTally("fight", netSession::sentTally(), seconds);
+            netSession::sentTally() = {};
             state.counters["offline_mean_ms"] = offline.mean * 1000;
             state.counters["offline_p50_ms"] = offline.p50 * 1000;
             state.counters["fight_mean_ms"] = online.mean * 1000;
