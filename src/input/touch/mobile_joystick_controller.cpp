@@ -45,8 +45,16 @@ Vec2 MobileJoystickController::StickValue() const {
     return _m_stick ? _m_stick->rawValue() : Vec2();
 }
 
+float MobileJoystickController::zoneScale() const {
+    if (_dead_radius_size <= 0 || !_dead_point) {
+        return 1;
+    }
+    const Ref<RectNode> rect = _dead_point->get<RectNode>();
+    return rect ? rect->width() / _dead_radius_size : 1;
+}
+
 void MobileJoystickController::onLateUpdate() {
-    _dead_radius = _is_died ? _dead_radius_out : _dead_radius_in;
+    _dead_radius = (_is_died ? _dead_radius_out : _dead_radius_in) * zoneScale();
     const bool present = _m_stick && _m_stick->touching();
     if (present && _dead_point) {
         const Vec2 screen = fingerPosition(_m_stick->pointerId());

@@ -17,6 +17,9 @@ public:
     float _dead_radius = 0;
     float _dead_radius_in = 24;   ///< to enter, in the local units of the zone's middle
     float _dead_radius_out = 36;  ///< to stay in
+    /// Above 0: the width of the zone's middle for which the two radii stand; a stick that the layout makes wider or
+    /// narrower takes its zone along in proportion, so that the zone stays the same share of the knob's travel.
+    float _dead_radius_size = 0;
 
     bool IsDied() const { return _is_died; }
     bool IsTouching() const { return _is_touching; }
@@ -34,6 +37,8 @@ public:
     void onDisable() override;
 
 private:
+    float zoneScale() const;
+
     bool _is_touching = false;
     Vec2 _auto_stick_value;
     bool _is_died = false;

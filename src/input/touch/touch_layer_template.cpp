@@ -49,8 +49,11 @@ constexpr float kKnobShare = 0.44F;
 /// How far the knob travels, as a share of the base's width.
 constexpr float kTravelShare = 0.4F;
 constexpr float kRingSize = 160;
-/// The aim stick's size as built, for which the cancel zone's standard radii are meant.
 constexpr float kAimStickSize = 130;
+/// The width of a stick for which the cancel zone's standard radii stand. Its knob travels 120, so the zone is entered
+/// within a fifth of the travel, where a hand aim aims at nothing anyway, and left beyond three tenths of it: a short
+/// push aims, and only a finger brought back to the middle lets go without acting.
+constexpr float kCancelZoneStickSize = 300;
 /// The strip that a forbidden area adds beside its anchors, in canvas units.
 constexpr float kLimitAreaWidth = 50;
 
@@ -231,10 +234,8 @@ Ref<MobileJoystickController> buildAimStick(const Widget& parent, std::string na
     const Ref<MobileJoystickController> controller = holder.add<MobileJoystickController>();
     controller->_m_stick = stick;
     controller->_dead_point = holder;
-    // The cancel zone is the middle of the stick's face: the standard radii suit the aim stick, and the small skill
-    // stick keeps the same share of its own face, so that a push to its rim aims rather than cancels.
-    controller->_dead_radius_in *= size / kAimStickSize;
-    controller->_dead_radius_out *= size / kAimStickSize;
+    // The zone keeps its share of the face at whatever size the layout gives the stick, the small skill stick too.
+    controller->_dead_radius_size = kCancelZoneStickSize;
     controller->_dead_mark = mark;
     controller->_dead_stick = knob.get<Image>();
     return controller;

@@ -28,6 +28,7 @@
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
 #include "hud/widgets/minimap.h"
+#include "input/target.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/ui_handle.h"
@@ -97,6 +98,19 @@ protected:
             walked = std::max(walked, (player->tr->position().xy() - start).length());
         }
         return walked;
+    }
+
+    /// How far the stick's knob goes from the middle at a full push.
+    float knobTravel(const Ref<Node>& stick) {
+        const Ref<RectNode> rect = stick->get<RectNode>();
+        finger(7, TouchPhase::Began, middleOf(stick));
+        runFrames(2);
+        finger(7, TouchPhase::Moved, rect->localToScreen({1000, 0}));
+        runFrames(2);
+        const float travel = stick->find("Knob")->localPosition().x;
+        finger(7, TouchPhase::Ended, rect->localToScreen({1000, 0}));
+        runFor(0.6s);  // past the stick's short hold of the last aim, and the shot that the lift fires
+        return travel;
     }
 
     /// Empties the player's bag and puts a gun with so many rounds in his hand.
@@ -290,31 +304,83 @@ TEST_F(TouchControlsTest, TheSkillStickTakesTheSkillButtonsPlaceAndTheCancelButt
     touch()->isAiming = false;
 }
 
-TEST_F(TouchControlsTest, TheCancelZoneIsEnteredInsideTwentyFourUnitsAndLeftOnlyBeyondThirtySix) {
+TEST_F(TouchControlsTest, TheCancelZoneIsEnteredInsideAFifthOfTheKnobsTravelAndLeftOnlyBeyondThreeTenths) {
     startOnPhone();
     waitForFadeIn();  // the opening's black lies over the controls until then
     const Ref<Node> stick = control("StickAim");
     const Ref<RectNode> rect = stick->get<RectNode>();
     const Ref<MobileJoystickController> aim = touch()->_right_stick_controller;
-    const auto fingerAt = [&](TouchPhase phase, float distance) {
-        finger(5, phase, rect->localToScreen({distance, 0}));
+    const float travel = knobTravel(stick);
+    const auto fingerAt = [&](TouchPhase phase, float share) {
+        finger(5, phase, rect->localToScreen({share * travel, 0}));
         runFrames(2);
     };
     struct Step {
-        float distance;
+        float share;
         bool inZone;
     };
-    fingerAt(TouchPhase::Began, 50);
-    for (const Step step : {Step{30, false}, Step{20, true}, Step{30, true}, Step{35, true}, Step{40, false}}) {
-        fingerAt(TouchPhase::Moved, step.distance);
-        EXPECT_EQ(aim->IsDied(), step.inZone) << step.distance;
+    fingerAt(TouchPhase::Began, 0.5F);
+    for (const Step step :
+         {Step{0.25F, false}, Step{0.15F, true}, Step{0.25F, true}, Step{0.28F, true}, Step{0.35F, false}}) {
+        fingerAt(TouchPhase::Moved, step.share);
+        EXPECT_EQ(aim->IsDied(), step.inZone) << step.share;
     }
-    fingerAt(TouchPhase::Moved, 10);
-    finger(5, TouchPhase::Ended, rect->localToScreen({10, 0}));
+    fingerAt(TouchPhase::Moved, 0.1F);
+    finger(5, TouchPhase::Ended, rect->localToScreen({0.1F * travel, 0}));
     runFrames(1);
     EXPECT_TRUE(aim->IsDied()) << "a lift inside the zone still reads as cancelled for a moment";
     runFor(0.1s);
     EXPECT_FALSE(aim->IsDied());
+
+    // The player may make the stick larger: the zone grows with it and keeps its share of the travel.
+    auto larger = UISettingPanelWindow::defaultsOf(true);
+    larger->buttonConfigNodes["1002"]->size = 200;
+    engine::prefs::setString(UISettingPanelWindow::NewSaveName, larger->toJson());
+    runFrames(2);
+    const float wider = knobTravel(stick);
+    ASSERT_GT(wider, travel * 1.4F);
+    const auto widerAt = [&](TouchPhase phase, float share) {
+        finger(5, phase, rect->localToScreen({share * wider, 0}));
+        runFrames(2);
+    };
+    widerAt(TouchPhase::Began, 0.5F);
+    for (const Step step : {Step{0.25F, false}, Step{0.15F, true}, Step{0.35F, false}}) {
+        widerAt(TouchPhase::Moved, step.share);
+        EXPECT_EQ(aim->IsDied(), step.inZone) << "wider, " << step.share;
+    }
+    widerAt(TouchPhase::Ended, 0.35F);
+}
+
+TEST_F(TouchControlsTest, AShortPushOfTheAimStickAimsAndLettingGoFiresUnlessTheFingerCameBackToTheMiddle) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    waitForLevelStartBanner();  // past the opening's black, and the banner that a touch would skip
+    const Shared<InvItem> gun = holdOnly(player, "Pistol", 50);
+    const Ref<Node> stick = control("StickAim");
+    const Ref<RectNode> rect = stick->get<RectNode>();
+    const float travel = knobTravel(stick);
+    struct Row {
+        bool autoAim;
+        float landsAt;  ///< shares of the knob's travel, east of the middle
+        float liftsAt;
+        bool aims;
+        int shots;
+    };
+    // Nobody stands near, so auto-aim keeps the stick's own push.
+    for (const Row row :
+         {Row{false, 0, 0.35F, true, 1}, Row{false, 0.25F, 0.25F, true, 1}, Row{false, 0, 0.15F, false, 0},
+          Row{true, 0, 0.4F, true, 1}, Row{true, 0.5F, 0.1F, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << row.autoAim << " " << row.landsAt << " " << row.liftsAt);
+        touch()->setEnabledAutoAiming(row.autoAim);
+        const int before = gun->invItemCount;
+        finger(6, TouchPhase::Began, rect->localToScreen({row.landsAt * travel, 0}));
+        runFrames(2);
+        finger(6, TouchPhase::Moved, rect->localToScreen({row.liftsAt * travel, 0}));
+        runFor(0.3s);
+        EXPECT_EQ(player->target->magnitude > 0, row.aims);
+        finger(6, TouchPhase::Ended, rect->localToScreen({row.liftsAt * travel, 0}));
+        runFor(0.6s);
+        EXPECT_EQ(before - gun->invItemCount, row.shots);
+    }
 }
 
 TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
