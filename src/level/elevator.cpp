@@ -176,7 +176,9 @@ void Elevator::setElevatorLocation(int value) {
 
 void Elevator::onStart() {
     ObjectReal::onStart();
-    if (gc->multiplayerMode && !gc->serverPlayer) {
+    // A client learns from the server where an elevator stands. The home base's elevators are every peer's own, which
+    // the network never spawns, so no word comes of them: a client places those as the server does its own.
+    if (gc->multiplayerMode && !gc->serverPlayer && gc->levelType != "HomeBase") {
         start(DelayActive());
         return;
     }

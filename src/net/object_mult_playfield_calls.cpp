@@ -151,14 +151,16 @@ void ObjectMultPlayfield::SpawnParticleEffect(std::string effectType, Vec2 parti
     }
 }
 
+// A thing that the network has not spawned is on no client: the home base's, which every peer makes for itself and
+// whose indicators each peer shows by its own rules, never are.
 void ObjectMultPlayfield::SpawnStateIndicator(std::string indicatorType) {
-    if (online() && gc->serverPlayer) {
+    if (online() && gc->serverPlayer && netId() != 0) {
         RpcSpawnStateIndicator(static_cast<std::uint8_t>(kStateIndicators.codeOf(indicatorType)));
     }
 }
 
 void ObjectMultPlayfield::StateIndicatorOff() {
-    if (online() && gc->serverPlayer) {
+    if (online() && gc->serverPlayer && netId() != 0) {
         RpcStateIndicatorOff();
     }
 }

@@ -19,6 +19,7 @@
 #include "hud/widgets/clock.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
@@ -37,6 +38,7 @@
 #include "progression/skill_points.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/services_test.h"
 #include "support/wall_clock.h"
@@ -72,15 +74,21 @@ protected:
 
     /// Starts the stand-in services and, from the title, orders the room "Den" as "Ann", logged in to the platform on
     /// the phone; returns once this player is the room server's verified guest and the room's character select is open.
-    void orderTheRoom(Edition edition = Edition::Desktop, const std::string& password = "") {
+    void orderTheRoom(Edition edition = Edition::Desktop, const std::string& password = "",
+                      const std::string& startAt = "NewGame") {
+        ASSERT_NO_FATAL_FAILURE(orderTheRoomAndJoin(edition, password, startAt));
+        ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
+    }
+
+    /// The same up to this player's join, where a room that starts in the home base opens no character select.
+    void orderTheRoomAndJoin(Edition edition, const std::string& password, const std::string& startAt) {
         useServices();
         startOnTitle({.edition = edition});
         if (edition == Edition::Phone) {
             logInToPlatform();
         }
-        MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", password, 4, false);
+        MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", startAt, password, 4, false);
         ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
-        ASSERT_TRUE(runFramesUntil([] { return gc->mainGUI->openedCharacterSelect; }, wallClockLimit(40s)));
     }
 
     /// The same, and accepts the character the select opened on, until the room's floor is playable.
@@ -162,6 +170,47 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
     gc->playerAgent->setDead(true);
     EXPECT_FALSE(banners->CanDisplayNotification()) << "the server's player is alive, but nobody plays it";
     gc->playerAgent->setDead(false);
+}
+
+/// The lines of a log that tell of a call that went to nobody, or of a thing that the network should know and does
+/// not: none of them belongs to ordinary play.
+std::string callsToNobody(std::string_view log) {
+    List<std::string> found;
+    for (const std::string& line : split(std::string(log), '\n')) {
+        for (const char* kind : {"was not sent", "no network identity", "is not spawned", "is dropped"}) {
+            if (contains(line, kind)) {
+                found.add(line);
+                break;
+            }
+        }
+    }
+    return join(found, "\n");
+}
+
+// The home base's people and things are each peer's own, which the network never spawns: the room's server tells
+// nobody of their health, its markers over them ask for no network identity, and a guest's elevators take up their
+// places at once, as the server's do, without waiting for a word from the server that never comes.
+TEST_F(RoomServerProcess, AHomeBaseRoomSendsNothingAboutTheHomeBasesOwnPeopleAndThings) {
+    const LoggedLines annsLines(LogLevel::Warning);
+    ASSERT_NO_FATAL_FAILURE(orderTheRoomAndJoin(Edition::Desktop, "", "HomeBase"));
+    ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(40s))) << serverLog();
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    Ref<Elevator> floorSkip;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        const Ref<Elevator> elevator = object ? object.as<Elevator>() : Ref<Elevator>();
+        floorSkip = elevator && elevator->extraVar == 1 ? elevator : floorSkip;
+    }
+    ASSERT_TRUE(floorSkip);
+    EXPECT_EQ(floorSkip->objectRealRealName, gc->nameDB->GetName("ElevatorLevelSkip", "Object"))
+        << "as the floor comes up";
+
+    GameProcesses games;
+    startBo(games);
+    ASSERT_TRUE(waitForBo(games)) << serverLog();
+    runFor(3s);
+    EXPECT_EQ(callsToNobody(serverLog()), "") << "the room's server";
+    EXPECT_EQ(callsToNobody(join(annsLines.lines, "\n")), "") << "Ann, who ordered the room";
+    EXPECT_EQ(callsToNobody(games.log("Bo")), "") << "Bo, who joined it";
 }
 
 TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobbyHearsOfItAtOnce) {

@@ -220,7 +220,11 @@ void QuestMarker::StartReal() {
             NetworkmyObjectID(myObject->objectNetID);
         } else {
             NetworkmyObjectID(0);
-            logError("The marked thing has no network identity: " + (myObject ? myObject->objectName() : ""));
+            // Every peer makes the home base's people and things for itself, and the network spawns none of them:
+            // there a marked thing has no identity to miss.
+            if (gc->levelType != "HomeBase") {
+                logError("The marked thing has no network identity: " + (myObject ? myObject->objectName() : ""));
+            }
         }
         NetworkquestMarkerSmallID(netIdOf(questMarkerSmall));
         NetworkquestMarkerSmall2ID(netIdOf(questMarkerSmall2));

@@ -31,9 +31,14 @@ Ref<Agent> serverAgent(const ObjectMult& hub, std::uint32_t id) {
     return node ? node->get<Agent>() : Ref<Agent>();
 }
 
-/// Sends the health as it stands once every change of this frame is in.
+/// Sends the health as it stands once every change of this frame is in. An agent that the network has not spawned is
+/// on no other peer: the home base's people, whom every peer makes for itself, never are, and one spawned later takes
+/// its health along in its state.
 Routine ChangePlayerHealthBar2(Ref<ObjectMult> hub) {
     co_await endOfFrame();
+    if (hub->netId() == 0) {
+        co_return;
+    }
     const float health = hub->agent->health;
     if (gc->serverPlayer) {
         hub->RpcChangePlayerHealthBar(health);
