@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/input/input_player.h"
+#include "engine/window/screen.h"
 #include "engine/window/sdl_input.h"
 #include "engine/window/x11_key_text.h"
 #include "support/engine_test.h"
@@ -176,6 +177,35 @@ TEST_F(InputTest, SdlKeysArriveUnderTheirNames) {
         runFrames(1);
         EXPECT_EQ(InputMapper::pollElement(first, ControllerType::Keyboard).value().element, name);
     }
+}
+
+// SDL measures a motion from the pointer's last place in the window, so a window that the game moves under a still
+// pointer, as a screen size taken back does, has it reported with a distance; the pointer's place on the screen tells.
+TEST_F(InputTest, AWindowThatMovesUnderAStillPointerMovesNoMouse) {
+    std::pair<int, int> onScreen{640, 580};
+    SdlInput devices([&](std::uint32_t) { return std::optional(onScreen); });
+    const auto report = [&](int x, int y, int xrel, int yrel) {
+        SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .windowID = 1, .x = x, .y = y, .xrel = xrel, .yrel = yrel}};
+        SDL_PushEvent(&event);
+        devices.pump();
+        runFrames(1);
+    };
+    const auto inWindow = [](float x, float y) { return Vec2(x, engine::Screen::height() - 1 - y); };
+    report(640, 580, 0, 220);
+    EXPECT_EQ(Input::mousePosition(), inWindow(640, 580));
+    EXPECT_NE(Input::mouseDelta(), Vec2()) << "the mouse moved";
+
+    // Full screen at the top left, then a smaller window placed at (768, 336), which leaves the pointer left of it:
+    // SDL holds its place inside the window but measures the distance from where it stood.
+    report(640, 580, 0, 0);
+    report(0, 244, -768, -336);
+    EXPECT_EQ(Input::mousePosition(), inWindow(0, 244));
+    EXPECT_EQ(Input::mouseDelta(), Vec2()) << "the pointer stood still on the screen";
+
+    onScreen = {772, 582};
+    report(4, 246, 4, 2);
+    EXPECT_EQ(Input::mousePosition(), inWindow(4, 246));
+    EXPECT_EQ(Input::mouseDelta(), Vec2(4, -2)) << "the mouse moved again";
 }
 
 TEST_F(InputTest, LettersTypedInTheFrameThatOpensAFieldReachItButNotTheOpeningKeysOwn) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text/utf8.h"
 #include "engine/window/screen.h"
 #include "engine/window/x11_key_text.h"
+#include "engine/window/x11_pointer.h"
 
 namespace gorvanth::engine {
 namespace {
@@ -137,7 +138,8 @@ struct SdlInput::OpenPad {
     SDL_GameController* controller;
 };
 
-SdlInput::SdlInput() {
+SdlInput::SdlInput(ScreenPointer screenPointer)
+    : screenPointer_(screenPointer ? std::move(screenPointer) : ScreenPointer(x11PointerOnScreen)) {
     // Input makes the first finger the mouse itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -164,6 +166,13 @@ SdlInput::~SdlInput() {
 }
 
 bool SdlInput::pump(float pixelsPerPoint) {
+    // The reports that wait are read first, so that a move of the mouse that they hold has moved the pointer on the
+    // screen by the time it is asked where it is.
+    SDL_PumpEvents();
+    const std::optional<std::pair<int, int>> onScreen =
+        pointerWindow_ != 0 ? screenPointer_(pointerWindow_) : std::nullopt;
+    pointerStill_ = onScreen && onScreen == pointerOnScreen_;
+    pointerOnScreen_ = onScreen;
     bool goOn = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         goOn = goOn && event.type != SDL_QUIT;
@@ -203,9 +212,12 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
             Input::post(TextEvent{.text = event.edit.text, .composing = true});
             break;
         case SDL_MOUSEMOTION:
-            // A report that the pointer has not moved comes when it enters the window or the window changes under
-            // it; the pointer's new place counts, but no movement of the mouse.
-            moveMouse(event.motion.x, event.motion.y, event.motion.xrel == 0 && event.motion.yrel == 0);
+            // A report that the pointer has not moved comes when it enters the window or the window changes size
+            // under it, and one with a distance when the window moves under it; the pointer's new place counts, but
+            // no movement of the mouse.
+            pointerWindow_ = event.motion.windowID;
+            moveMouse(event.motion.x, event.motion.y,
+                      pointerStill_ || (event.motion.xrel == 0 && event.motion.yrel == 0));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

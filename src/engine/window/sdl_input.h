@@ -1,9 +1,12 @@
 // Turns SDL's reports of keys, mouse, fingers, text and pads into input events. Needs no window.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -13,7 +16,11 @@ namespace gorvanth::engine {
 
 class SdlInput {
 public:
-    SdlInput();
+    /// Where the pointer stands on the whole screen, asked of the window system for the window of an id; none where
+    /// it cannot tell.
+    using ScreenPointer = std::function<std::optional<std::pair<int, int>>(std::uint32_t windowId)>;
+
+    explicit SdlInput(ScreenPointer screenPointer = {});
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
 
@@ -29,6 +36,13 @@ private:
     void openPad(int deviceIndex);
 
     std::map<int, std::shared_ptr<OpenPad>> pads_;
+    /// A window that moves or changes size under a still pointer has SDL report a motion with a distance, measured
+    /// from the pointer's last place in the window; only its place on the screen tells that the mouse did not move.
+    /// It is asked once a pump, for the window that the pointer was last reported over.
+    ScreenPointer screenPointer_;
+    std::uint32_t pointerWindow_ = 0;
+    std::optional<std::pair<int, int>> pointerOnScreen_;
+    bool pointerStill_ = false;
     /// The sign that the window system's layout gave the key press that SDL reports next.
     std::optional<char32_t> pressedSign_;
 };
