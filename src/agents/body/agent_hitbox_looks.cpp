@@ -62,9 +62,21 @@ const Map<std::string, std::string> kFixedSkinColors{
     {"Boy", "SuperPaleSkin"},
 };
 
-/// One peer draws an agent's looks; the others read them from its network component.
+/// One peer draws an agent's looks; the others read them from its network component. A client that runs the home
+/// base's people itself draws theirs, but another peer's player looks as that peer chose, whoever sets its copy up.
 bool decidesLooks(const Agent& agent) {
-    return gc->serverPlayer || gc->clientControlling || agent.localPlayer || agent.node()->name == "DummyAgent";
+    const bool controlsThisOne = gc->clientControlling && agent.playerColor() == 0;
+    return gc->serverPlayer || controlsThisOne || agent.localPlayer || agent.node()->name == "DummyAgent";
+}
+
+/// Writes a look that this peer drew into the agent's network component. A client leaves its own player's there as the
+/// host last sent them: the hub's pass then finds the new look differs from them and tells the host, which tells every
+/// other peer. Written here, the two would agree and the look would stay on this peer alone.
+void keepLook(const Agent& agent, void (ObjectMultAgent::*set)(int), int code) {
+    if (gc->multiplayerMode && !gc->serverPlayer && agent.localPlayer) {
+        return;
+    }
+    (*agent.oma.*set)(code);
 }
 
 bool newCharacterEveryLevel() {
@@ -111,7 +123,7 @@ std::string drawFacialHair(Body& body, const std::string& agentName) {
         return ObjectMultAgent::convertIntToFacialHairType(oma->facialHairType());
     }
     const std::string style = body.rnd->RandomSelect("FacialHairStyles", "HairTypes");
-    oma->setFacialHairType(ObjectMultAgent::convertFacialHairTypeToInt(style));
+    keepLook(*body.agent, &ObjectMultAgent::setFacialHairType, ObjectMultAgent::convertFacialHairTypeToInt(style));
     return style;
 }
 
@@ -222,7 +234,7 @@ void AgentHitbox::ClearHair() {
 Color AgentHitbox::chooseSkinColor(std::string agentName) {
     if (decidesLooks(*agent)) {
         skinColorChoice = drawSkinColor(*this, agentName);
-        agent->oma->setSkinColor(ObjectMultAgent::convertColorToInt(skinColorChoice));
+        keepLook(*agent, &ObjectMultAgent::setSkinColor, ObjectMultAgent::convertColorToInt(skinColorChoice));
     } else {
         skinColorChoice = ObjectMultAgent::convertIntToColor(agent->oma->skinColor());
     }
@@ -245,7 +257,7 @@ std::string AgentHitbox::chooseHairType(std::string agentName) {
     } else if (agentName != "Custom" || !agent->localPlayer) {
         hairType = rnd->RandomSelect(agentName + "_HairType", "HairTypes", "NormalHigh");
     }
-    agent->oma->setHairType(ObjectMultAgent::convertHairTypeToInt(hairType));
+    keepLook(*agent, &ObjectMultAgent::setHairType, ObjectMultAgent::convertHairTypeToInt(hairType));
     return hairType;
 }
 
@@ -276,7 +288,7 @@ Color AgentHitbox::chooseHairColor(std::string agentName, bool returnChosenColor
         if (oneOf(skinColorChoice, {"BlackSkin", "LightBlackSkin"}) && hairColorName != "Grey") {
             hairColorName = "Black";
         }
-        agent->oma->setHairColor(ObjectMultAgent::convertColorToInt(hairColorName));
+        keepLook(*agent, &ObjectMultAgent::setHairColor, ObjectMultAgent::convertColorToInt(hairColorName));
     } else {
         hairColorName = ObjectMultAgent::convertIntToColor(agent->oma->hairColor());
     }
