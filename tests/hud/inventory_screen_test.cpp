@@ -695,15 +695,15 @@ TEST_F(GameTest, ThePhonesTooltipKeepsItsTextsInsideItsNarrowerFrame) {
     }
 }
 
-/// For the tooltip's icons: a pistol's tooltip, shown on an inventory opened as the player opens it.
+/// For the tooltip's icons: an item's tooltip, shown on an inventory opened as the player opens it.
 class TooltipIconTest : public GameTest {
 protected:
-    InvInterface& showPistolTooltip(const Ref<Agent>& player) {
-        const Shared<InvItem> pistol = give(player, "Pistol");
+    InvInterface& showTooltip(const Ref<Agent>& player, const std::string& itemName) {
+        const Shared<InvItem> item = give(player, itemName);
         player->mainGUI->ToggleInventory();
         runFor(1s);
         InvInterface& screen = *player->mainGUI->invInterface;
-        screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
+        screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(item)]);
         runFrames(2);
         return screen;
     }
@@ -713,11 +713,16 @@ protected:
         return {screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0], screen.tooltipButtonImage3[0],
                 screen.tooltipButtonImage4[0]};
     }
+
+    /// The hint rows that the icons stand beside, in the same order.
+    static std::array<Ref<Label>, 4> hintRows(const InvInterface& screen) {
+        return {screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0], screen.tooltipText5[0]};
+    }
 };
 
 TEST_F(TooltipIconTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const InvInterface& screen = showPistolTooltip(player);
+    const InvInterface& screen = showTooltip(player, "Pistol");
     ASSERT_TRUE(screen.tooltip && screen.tooltip->activeInHierarchy());
     int shown = 0;
     const std::array icons = tooltipIcons(screen);
@@ -737,16 +742,10 @@ TEST_F(TooltipIconTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
 // icon the pad's glyphs leave to the phone's own.
 TEST_F(TooltipIconTest, OnThePhoneEachHintOfALockpickStandsBesideAPicture) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const Shared<InvItem> lockpick = give(player, "Lockpick");
-    player->mainGUI->ToggleInventory();
-    runFor(1s);
-    InvInterface& screen = *player->mainGUI->invInterface;
-    screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(lockpick)]);
-    runFrames(2);
+    const InvInterface& screen = showTooltip(player, "Lockpick");
     EXPECT_EQ(screen.tooltipText3[0]->text, gc->nameDB->GetName("InvInstr5", "Interface"));
     const std::array icons = tooltipIcons(screen);
-    const std::array rows{screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0],
-                          screen.tooltipText5[0]};
+    const std::array rows = hintRows(screen);
     for (int index = 0; index < 4; ++index) {
         if (rows[index]->text.empty()) {
             continue;
@@ -763,10 +762,9 @@ TEST_F(TooltipIconTest, EachTooltipIconStandsBesideItsOwnHintRow) {
         startInArena("Soldier", {.players = edition == Edition::Phone ? 1 : 2, .edition = edition});
         const Ref<Agent> player = edition == Edition::Phone ? gc->playerAgent : gc->player(2);
         ASSERT_NE(player->controllerType, "Keyboard");
-        const InvInterface& screen = showPistolTooltip(player);
+        const InvInterface& screen = showTooltip(player, "Pistol");
         const std::array icons = tooltipIcons(screen);
-        const std::array rows{screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0],
-                              screen.tooltipText5[0]};
+        const std::array rows = hintRows(screen);
         // The middle of a row's first line on the screen: a row hangs its text from its top or centres it.
         const auto lineMiddle = [&](int row) {
             const Ref<Label> label = rows[row];

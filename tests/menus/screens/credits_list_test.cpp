@@ -35,6 +35,12 @@ protected:
     static CreditsList& credits() { return *gc->mainGUI->creditsListScript; }
     static float textY() { return credits().textTr->anchoredPosition().y; }
     static void holdInteract(bool down) { engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = down}); }
+    /// Starts on the title in that edition and opens its credits page.
+    void openTitlesCreditsPage(bool chinese) {
+        startOnTitle({.chinese = chinese});
+        gc->menuGUI->OpenCreditsMenu();
+        runFrames(5);
+    }
     /// Puts the text just short of the point where its last line leaves the screen.
     static void nearTheEnd() {
         const float shown = credits().textTr->height() * credits().textTr->node()->localScale().x;
@@ -84,9 +90,7 @@ TEST_F(CreditsListTest, EveryKindOfRowHasItsOwnFormAndConsolesInOtherLanguagesSt
 }
 
 TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView) {
-    startOnTitle({.chinese = true});
-    gc->menuGUI->OpenCreditsMenu();
-    runFrames(5);
+    openTitlesCreditsPage(true);
     const Ref<Node> chinese = findBelow(gc->menuGUI->creditsMenu, "CreditsText CH");
     ASSERT_TRUE(chinese);
     EXPECT_TRUE(chinese->activeInHierarchy());
@@ -108,9 +112,7 @@ TEST_F(CreditsListTest, TheChineseTitlePageShowsItsOwnCreditsFromTheTopOfTheView
 TEST_F(CreditsListTest, TheTitlesSideCreditsNameTheTeamAsItsCreditsPageDoesInBothEditions) {
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
-        startOnTitle({.chinese = chinese});
-        gc->menuGUI->OpenCreditsMenu();
-        runFrames(5);
+        openTitlesCreditsPage(chinese);
         const Ref<Label> page =
             componentOf<Label>(findBelow(gc->menuGUI->creditsMenu, chinese ? "CreditsText CH" : "CreditsText"));
         ASSERT_TRUE(page && page->node()->activeInHierarchy());
@@ -131,9 +133,7 @@ TEST_F(CreditsListTest, TheTitlesSideCreditsNameTheTeamAsItsCreditsPageDoesInBot
 TEST_F(CreditsListTest, TheTitlesCreditsPageScrollsUnderTheWheelInBothEditions) {
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
-        startOnTitle({.chinese = chinese});
-        gc->menuGUI->OpenCreditsMenu();
-        runFrames(5);
+        openTitlesCreditsPage(chinese);
         const Ref<RectNode> view = findBelow(gc->menuGUI->creditsMenu, "ScrollView")->get<RectNode>();
         const Ref<RectNode> content = gc->menuGUI->creditsMenuContent->get<RectNode>();
         const float top = content->screenRect().max().y;

@@ -44,6 +44,30 @@ void finishMissions(Ref<Agent> player) {
     }
 }
 
+/// The eight figures of a floor's tally, as the statistics panel shows them.
+struct Figures {
+    int killed = 0;
+    int knockedOut = 0;
+    int innocentsKilled = 0;
+    int angered = 0;
+    int damageTaken = 0;
+    float timeTaken = 0;
+    int destruction = 0;
+    int stoleItems = 0;
+};
+
+/// Player 1's tally of the floor being played.
+void setFloorFigures(Stats& stats, const Figures& figures) {
+    stats.killed[1] = figures.killed;
+    stats.knockedOut[1] = figures.knockedOut;
+    stats.innocentsKilled[1] = figures.innocentsKilled;
+    stats.angered[1] = figures.angered;
+    stats.damageTaken[1] = figures.damageTaken;
+    stats.timeTaken[1] = figures.timeTaken;
+    stats.destruction[1] = figures.destruction;
+    stats.stoleItems[1] = figures.stoleItems;
+}
+
 /// How often the player's skill bar has announced the award so far: each award is one caption in its queue.
 int captions(Ref<Agent> player, std::string_view award) {
     const std::string name = gc->nameDB->GetName(award, "Interface");
@@ -442,14 +466,14 @@ TEST_F(GameTest, TheTallyShowsEachFiguresFloorCountAndTheRunsTotal) {
     finished.stoleItems = 4;
     // The floor's clock stops, so that the time shown is the one set here.
     player->stopTime = true;
-    stats.killed[1] = 3;
-    stats.knockedOut[1] = 0;
-    stats.innocentsKilled[1] = 1;
-    stats.angered[1] = 3;
-    stats.damageTaken[1] = 57;
-    stats.timeTaken[1] = 603.9f;
-    stats.destruction[1] = 2;
-    stats.stoleItems[1] = 1;
+    setFloorFigures(stats, {.killed = 3,
+                            .knockedOut = 0,
+                            .innocentsKilled = 1,
+                            .angered = 3,
+                            .damageTaken = 57,
+                            .timeTaken = 603.9f,
+                            .destruction = 2,
+                            .stoleItems = 1});
     gc->elevatorUp->Interact(player);
     gc->elevatorUp->PressedButton("ElevatorGoUp");
     ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen; }, 30s));
@@ -531,12 +555,8 @@ TEST_F(GameTest, EachFloorBonusIsEarnedAtItsOwnEdgeAndNoneByAPlayerWhoDied) {
         SCOPED_TRACE(row.what);
         stats.RealStart();
         stats.gunsUsed[1] = stats.meleeUsed[1] = true;
-        stats.destruction[1] = 5;
-        stats.stoleItems[1] = 1;
-        stats.angered[1] = 1;
-        stats.killed[1] = 1;
-        stats.damageTaken[1] = 10;
-        stats.timeTaken[1] = 200;
+        setFloorFigures(
+            stats, {.killed = 1, .angered = 1, .damageTaken = 10, .timeTaken = 200, .destruction = 5, .stoleItems = 1});
         player->health = player->healthMax;
         row.change();
         player->skillBar->DynamicTextQueue.clear();

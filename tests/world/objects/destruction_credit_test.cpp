@@ -37,6 +37,21 @@ protected:
         return made;
     }
 
+    /// A window that a blow of its own strength breaks through, not only shatters.
+    Ref<Window> weakWindow(Vec2 position) {
+        const Ref<Window> made = window(position);
+        made->setDamageThreshold(1);
+        return made;
+    }
+
+    /// A window shattered by the player's shot from `from`.
+    Ref<Window> shotWindow(Vec2 from, Vec2 position) {
+        const Ref<Window> pane = window(position);
+        shoot(from, position);
+        EXPECT_TRUE(pane->broken());
+        return pane;
+    }
+
     /// A door of a building that is not the player's, as the doors of a floor are.
     Ref<Door> door(Vec2 position) {
         const Ref<Door> made = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
@@ -89,14 +104,7 @@ TEST_F(DestructionCreditTest, AThingBrokenByAPlayersShotBlowThrowBlastOrFireCoun
         int credit;
     } rows[] = {
         // A pane that only shatters is no thing destroyed: the frame stands and blocks the way.
-        {"a pistol's shot at a window",
-         [&] {
-             const Ref<Window> pane = window(at(0, 3));
-             shoot(at(0, 0), at(0, 3));
-             EXPECT_TRUE(pane->broken());
-             return pane;
-         },
-         false, 0},
+        {"a pistol's shot at a window", [&] { return shotWindow(at(0, 0), at(0, 3)); }, false, 0},
         {"a sledgehammer's blow at a window",
          [&] {
              place(player, at(-6, 0));
@@ -110,8 +118,7 @@ TEST_F(DestructionCreditTest, AThingBrokenByAPlayersShotBlowThrowBlastOrFireCoun
         {"a rock thrown through a window",
          [&] {
              place(player, at(6, 0));
-             const Ref<Window> pane = window(at(6, 2));
-             pane->setDamageThreshold(1);
+             const Ref<Window> pane = weakWindow(at(6, 2));
              toss("Rock", at(6, 2));
              runFor(1s);
              return pane;
@@ -168,9 +175,7 @@ TEST_F(DestructionCreditTest, AThingBrokenByAPlayersShotBlowThrowBlastOrFireCoun
         // A blast that nobody set off takes the blame off the player who shattered the pane before.
         {"a shattered pane blown by nobody's blast",
          [&] {
-             const Ref<Window> pane = window(at(4, -3));
-             shoot(at(4, -6), at(4, -3));
-             EXPECT_TRUE(pane->broken());
+             const Ref<Window> pane = shotWindow(at(4, -6), at(4, -3));
              gc->spawnerMain->SpawnExplosion({}, {at(4, -2), 0}, "Normal");
              runFor(1s);
              return pane;
@@ -179,8 +184,7 @@ TEST_F(DestructionCreditTest, AThingBrokenByAPlayersShotBlowThrowBlastOrFireCoun
         {"a window the player's follower breaks",
          [&] {
              place(player, at(10, 8));
-             const Ref<Window> pane = window(at(10, 11));
-             pane->setDamageThreshold(1);
+             const Ref<Window> pane = weakWindow(at(10, 11));
              swing(follower, at(10, 11));
              return pane;
          },
