@@ -597,6 +597,31 @@ TEST_F(ListPressesTest, ADisasterPickedFromTheListIsTheNextFloorsAndTheFloorEnds
     EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->curLevel == floor + 1; }, 5s));
 }
 
+/// The shared window keeps its list view between lists: one left scrolled to its end must not make the next, shorter
+/// list ask for rows that it does not have.
+TEST_F(ListPressesTest, AListLeftScrolledToItsEndOpensAShorterListWhole) {
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    open("TraitUnlocks", player);
+    ScrollingMenu& list = shared();
+    ASSERT_GT(list.buttonsData.size(), 12);
+    const Ref<RecyclingList> view = list.scrollerController->myScroller;
+    view->scrollToRow(list.buttonsData.size() - 1, 1.0f);
+    runFrames(3);
+    ASSERT_GT(view->firstVisibleRow(), 6);
+    gc->mainGUI->HideScrollingMenu();
+    runFor(0.5s);
+    open("Loadouts", player);
+    EXPECT_TRUE(gc->mainGUI->openedScrollingMenu);
+    ASSERT_EQ(list.buttonsData.size(), 6);
+    EXPECT_EQ(view->firstVisibleRow(), 0);
+    for (int row = 0; row < 6; row++) {
+        const Ref<ListCell> cell = view->cellAt(row);
+        ASSERT_TRUE(cell) << row;
+        EXPECT_EQ(cell.as<ButtonHelper>()->scrollingButtonType, list.buttonsData[row]->scrollingButtonType);
+    }
+    expectGuards(0);
+}
+
 /// The residents of the home base open the shops and the challenges.
 TEST_F(ListPressesTest, TheHomeBaseResidentsOpenTheirLists) {
     const struct {
