@@ -622,6 +622,38 @@ TEST_F(ListPressesTest, AListLeftScrolledToItsEndOpensAShorterListWhole) {
     expectGuards(0);
 }
 
+/// An owned entry is named on its row whatever its prerequisites, which for a character's own trait is the character.
+TEST_F(ListPressesTest, EveryOwnedUnlockShowsItsNameOnItsRowAndInTheDetails) {
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    const struct {
+        const char* list;
+        const char* table;
+    } lists[] = {{"TraitUnlocks", "StatusEffect"}, {"Items", "Item"}};
+    for (const auto& [type, table] : lists) {
+        open(type, player);
+        ScrollingMenu& list = shared();
+        for (int i = 0; i < list.buttonsData.size(); i++) {
+            const ButtonData& row = *list.buttonsData[i];
+            if (row.scrollingButtonUnlock && row.scrollingButtonUnlock->unlocked) {
+                EXPECT_EQ(row.buttonText, gc->nameDB->GetName(row.scrollingButtonType, table)) << type;
+                EXPECT_FALSE(row.scrollingHighlighted3) << row.scrollingButtonType;
+            }
+        }
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+    open("TraitUnlocks", shared().agent);
+    ScrollingMenu& list = shared();
+    const int row = rowOf(list, "OwnersNotHostile");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(list.listUnlocks[row]->unlocked);
+    list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+    runFrames(2);
+    list.ShowDetails(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
+    EXPECT_EQ(list.detailsTitle->text, gc->nameDB->GetName("OwnersNotHostile", "StatusEffect"));
+    EXPECT_EQ(list.DetailsText().find(gc->nameDB->GetName("OwnersNotHostile", "Description")), 0) << list.DetailsText();
+}
+
 /// The residents of the home base open the shops and the challenges.
 TEST_F(ListPressesTest, TheHomeBaseResidentsOpenTheirLists) {
     const struct {
