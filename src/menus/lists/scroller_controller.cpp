@@ -76,10 +76,17 @@ Ref<ListCell> ScrollerController::GetCellView(Ref<RecyclingList> listView, int d
     const Template& source = gc->phoneVersion && phoneCellTemplate ? *phoneCellTemplate : *cellTemplate;
     const Ref<ListCell> cell = listView->takeCell(source);
     const List<Shared<ButtonData>>* rows = listRowsNamed(menuType, scrollingMenu, characterCreation);
-    if (rows) {
-        if (const Ref<ButtonHelper> helper = cell.as<ButtonHelper>()) {
-            helper->RefreshContent((*rows)[dataIndex]);
-        }
+    if (!rows) {
+        return cell;
+    }
+    // Between a list's new rows and the reload that measures them, the view may still ask for a row of the list
+    // it showed before; such a row shows nothing until the reload.
+    if (dataIndex >= rows->size()) {
+        cell->node()->setActive(false);
+        return cell;
+    }
+    if (const Ref<ButtonHelper> helper = cell.as<ButtonHelper>()) {
+        helper->RefreshContent((*rows)[dataIndex]);
     }
     return cell;
 }

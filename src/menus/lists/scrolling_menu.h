@@ -264,6 +264,7 @@ private:
     // Rows
     static List<std::string>* loadoutsOf(int player);
     bool prerequisitesMet(Unlock& entry, std::string_view unlockType);
+    bool ownedOrPrerequisitesMet(Unlock& entry, std::string_view unlockType);
     void setHiddenName(ButtonData& row, Shared<Unlock> myUnlock);
     void setupUnlockRow(ButtonData& row, Shared<Unlock> myUnlock, std::string_view unlockType,
                         std::string_view nameTable);

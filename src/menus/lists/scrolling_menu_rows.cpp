@@ -83,6 +83,12 @@ bool ScrollingMenu::prerequisitesMet(Unlock& entry, std::string_view unlockType)
     return true;
 }
 
+/// What the player owns is never hidden. A character's own trait that is owned from the start names the character as
+/// its prerequisite, which no trait list can find unlocked.
+bool ScrollingMenu::ownedOrPrerequisitesMet(Unlock& entry, std::string_view unlockType) {
+    return entry.unlocked || prerequisitesMet(entry, unlockType);
+}
+
 void ScrollingMenu::setHiddenName(ButtonData& row, Shared<Unlock> myUnlock) {
     row.buttonText = "?????";
     row.scrollingButtonUnlock = myUnlock;
@@ -109,7 +115,7 @@ void ScrollingMenu::setupUnlockRow(ButtonData& row, Shared<Unlock> myUnlock, std
                                    std::string_view nameTable) {
     Unlock& entry = *myUnlock;
     row.scrollingButtonType = entry.unlockName;
-    if (!prerequisitesMet(entry, unlockType)) {
+    if (!ownedOrPrerequisitesMet(entry, unlockType)) {
         setHiddenName(row, myUnlock);
         return;
     }
@@ -136,7 +142,7 @@ void ScrollingMenu::SetupFreeItems(Shared<ButtonData> myButtonData, Shared<Unloc
     ButtonData& row = *myButtonData;
     Unlock& entry = *myUnlock;
     row.scrollingButtonType = entry.unlockName;
-    if (!prerequisitesMet(entry, "Item")) {
+    if (!ownedOrPrerequisitesMet(entry, "Item")) {
         setHiddenName(row, myUnlock);
         return;
     }

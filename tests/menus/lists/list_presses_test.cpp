@@ -597,6 +597,63 @@ TEST_F(ListPressesTest, ADisasterPickedFromTheListIsTheNextFloorsAndTheFloorEnds
     EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->curLevel == floor + 1; }, 5s));
 }
 
+/// The shared window keeps its list view between lists: one left scrolled to its end must not make the next, shorter
+/// list ask for rows that it does not have.
+TEST_F(ListPressesTest, AListLeftScrolledToItsEndOpensAShorterListWhole) {
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    open("TraitUnlocks", player);
+    ScrollingMenu& list = shared();
+    ASSERT_GT(list.buttonsData.size(), 12);
+    const Ref<RecyclingList> view = list.scrollerController->myScroller;
+    view->scrollToRow(list.buttonsData.size() - 1, 1.0f);
+    runFrames(3);
+    ASSERT_GT(view->firstVisibleRow(), 6);
+    gc->mainGUI->HideScrollingMenu();
+    runFor(0.5s);
+    open("Loadouts", player);
+    EXPECT_TRUE(gc->mainGUI->openedScrollingMenu);
+    ASSERT_EQ(list.buttonsData.size(), 6);
+    EXPECT_EQ(view->firstVisibleRow(), 0);
+    for (int row = 0; row < 6; row++) {
+        const Ref<ListCell> cell = view->cellAt(row);
+        ASSERT_TRUE(cell) << row;
+        EXPECT_EQ(cell.as<ButtonHelper>()->scrollingButtonType, list.buttonsData[row]->scrollingButtonType);
+    }
+    expectGuards(0);
+}
+
+/// An owned entry is named on its row whatever its prerequisites, which for a character's own trait is the character.
+TEST_F(ListPressesTest, EveryOwnedUnlockShowsItsNameOnItsRowAndInTheDetails) {
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    const struct {
+        const char* list;
+        const char* table;
+    } lists[] = {{"TraitUnlocks", "StatusEffect"}, {"Items", "Item"}};
+    for (const auto& [type, table] : lists) {
+        open(type, player);
+        ScrollingMenu& list = shared();
+        for (int i = 0; i < list.buttonsData.size(); i++) {
+            const ButtonData& row = *list.buttonsData[i];
+            if (row.scrollingButtonUnlock && row.scrollingButtonUnlock->unlocked) {
+                EXPECT_EQ(row.buttonText, gc->nameDB->GetName(row.scrollingButtonType, table)) << type;
+                EXPECT_FALSE(row.scrollingHighlighted3) << row.scrollingButtonType;
+            }
+        }
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+    open("TraitUnlocks", shared().agent);
+    ScrollingMenu& list = shared();
+    const int row = rowOf(list, "OwnersNotHostile");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(list.listUnlocks[row]->unlocked);
+    list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+    runFrames(2);
+    list.ShowDetails(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
+    EXPECT_EQ(list.detailsTitle->text, gc->nameDB->GetName("OwnersNotHostile", "StatusEffect"));
+    EXPECT_EQ(list.DetailsText().find(gc->nameDB->GetName("OwnersNotHostile", "Description")), 0) << list.DetailsText();
+}
+
 /// The residents of the home base open the shops and the challenges.
 TEST_F(ListPressesTest, TheHomeBaseResidentsOpenTheirLists) {
     const struct {
