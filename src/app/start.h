@@ -1,6 +1,7 @@
 // Starting a run without going through the menus. The program and the tests both come in here.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,9 @@ void startRoomServer(const StartOptions& options);
 /// Whenever the character select asks player 1 for a choice, as a guest's first floor and a trip from the home base
 /// do, the game itself picks that character and accepts it: for a player with no one at its controls.
 Routine chooseWhenAsked(std::string character);
+/// Until `held` says no more, that choice waits, with the character select open and nothing taken, as for a player who
+/// is slow to choose. Nothing holds it unless this is called.
+void holdCharacterChoiceWhile(std::function<bool()> held);
 
 /// Whether the level has faded in.
 bool levelIsPlayable();

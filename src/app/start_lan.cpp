@@ -1,6 +1,7 @@
 // A LAN game started from the command line: this program hosts it, or joins the host at an address. Each goes the way
 // that the LAN panels go once the game has come up, with the name, port, address and password given here.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "agents/agent.h"
@@ -155,6 +156,17 @@ std::optional<std::string> lanJoinTurnedBack() {
     return text ? text->text : std::string();
 }
 
+namespace {
+
+/// While it says so, the player who chooses by itself keeps the character select open with nothing taken.
+std::function<bool()> choiceHeld;
+
+}  // namespace
+
+void holdCharacterChoiceWhile(std::function<bool()> held) {
+    choiceHeld = std::move(held);
+}
+
 Routine chooseWhenAsked(std::string character) {
     const auto asked = [] {
         const Ref<MainGUI> gui = gc->mainGUI;
@@ -164,6 +176,13 @@ Routine chooseWhenAsked(std::string character) {
     };
     while (true) {
         co_await until(asked);
+        if (choiceHeld && choiceHeld()) {
+            logInfo("The choice of {} waits", character);
+            co_await until([] { return !choiceHeld(); });
+            // Once let go, the choices are made as they are asked for.
+            choiceHeld = {};
+            continue;
+        }
         CharacterSelect& select = *gc->mainGUI->characterSelectScript;
         select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
         select.AcceptChoice(0);

@@ -60,9 +60,10 @@ std::string outputOf(const std::string& command) {
 
 TEST(GuestProcesses, TheGuestsHelpListsItsOwnOptionsAndSendsToTheGamesForTheRest) {
     const std::string help = outputOf(programBeside("gorvanth-guest") + " --help");
-    for (const char* option : {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F",
-                               "--report-when F", "--to-exit S", "--exit-when F", "--shoot-when F", "--end-level-timer",
-                               "--unreliable-loss 0-1", "--give-effects A,B,...", "--join-room NAME"}) {
+    for (const char* option :
+         {"--play SEED", "--idle", "--quit-after S", "--quit-when F", "--leave-when F", "--report-when F",
+          "--to-exit S", "--exit-when F", "--shoot-when F", "--choose-when F", "--end-level-timer",
+          "--unreliable-loss 0-1", "--give-effects A,B,...", "--join-room NAME"}) {
         EXPECT_TRUE(contains(help, option)) << option << " in\n" << help;
     }
     EXPECT_TRUE(contains(help, "gorvanth --help")) << help;
@@ -623,6 +624,41 @@ TEST_F(HostHereTest, BackInTheHomeBaseAfterAFloorAGuestSetsUpEachOfItsPeopleOnce
         EXPECT_EQ(times, 1) << object;
     }
     EXPECT_EQ(report["errors"], 0);
+    writeFile(games.folder("guest") + "/done", "done\n");
+    EXPECT_TRUE(games.wait("guest", 60s));
+}
+
+/// A guest's first choice of character that reaches its host only once the host has set off for the home base is still
+/// the guest's character there: the host rebuilds the guest's player under that name, and the guest, which waits for
+/// the name of its new player, goes on into the home base.
+TEST_F(HostHereTest, AGuestsFirstChoiceThatComesInAsTheHostGoesHomeNamesItsPlayerThere) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "base", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const std::string choose = games.folder("guest") + "/choose";
+    games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--character", "Soldier",
+                               "--choose-when", choose, "--frames", "72000", "--quit-when",
+                               games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "The choice of Soldier waits"); },
+                               wallClockLimit(60s)))
+        << games.log("guest");
+    // This host runs no frame from here, and so takes nothing in: the guest's choice, its fade-in and its word that
+    // it is ready all wait on the line until the host has set off.
+    writeFile(choose, "now\n");
+    ASSERT_TRUE(games.logShows("guest", "The floor faded in", 60s)) << games.log("guest");
+    gc->loadLevel->RestartGame(0);
+    // The home base fades in on the guest once its new player has its name and has started.
+    const auto fadedInThere = [&] {
+        const std::string log = games.log("guest");
+        const std::size_t started = log.find("DoOnStartClient2");
+        return started != std::string::npos && log.find("LoadLevel.Fade", started) != std::string::npos;
+    };
+    ASSERT_TRUE(runFramesUntil(fadedInThere, wallClockLimit(60s))) << games.log("guest");
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    const std::string log = games.log("guest");
+    const std::size_t started = log.find("DoOnStartClient2");
+    EXPECT_TRUE(contains(log.substr(started, log.find('\n', started) - started), " - Soldier - ")) << log;
+    EXPECT_FALSE(contains(log, "The host removed this player")) << log;
     writeFile(games.folder("guest") + "/done", "done\n");
     EXPECT_TRUE(games.wait("guest", 60s));
 }

@@ -13,6 +13,7 @@
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --shoot-when F a few frames after the file F exists, player 1 stands beside the nearest other player, faces it and
 //                  fires the first gun that it carries at it until a bullet has hurt it
+//   --choose-when F  player 1 leaves the character select open until the file F exists, then takes its character
 //   --end-level-timer  a host's floor ends on a timer once its first player reached the exit
 //   --join-room NAME  with --services and --settings, open the title and join that online room from the room list;
 //                  on the phone edition (--edition phone, with --platform-user) once the platform login is through;
@@ -148,6 +149,7 @@ struct GuestOptions {
     std::string exitWhen;
     std::string reportWhen;
     std::string shootWhen;
+    std::string chooseWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
     float unreliableLoss = 0;
@@ -305,6 +307,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.add_option("--shoot-when", own.shootWhen,
                    "A few frames after the file F exists, player 1 stands beside the nearest other player, faces it "
                    "and fires the first gun that it carries at it until a bullet has hurt it")
+        ->option_text("F");
+    app.add_option("--choose-when", own.chooseWhen,
+                   "Player 1 leaves the character select open until the file F exists, then takes its character")
         ->option_text("F");
     app.add_flag("--end-level-timer", own.endLevelTimer,
                  "A host's floor ends on a timer once its first player reached the exit");
@@ -926,6 +931,9 @@ int run(List<std::string> arguments) {
     QNSDKClientLocal::platformUser = line.platformUser;
     if (!line.settingsFile.empty()) {
         DeploymentSettings::useFile(line.settingsFile);
+    }
+    if (!own.chooseWhen.empty()) {
+        holdCharacterChoiceWhile([path = own.chooseWhen] { return !fileExists(path); });
     }
     RoomJoin room{.name = own.joinRoom,
                   .playerName = line.start.playerName.value_or("Player"),

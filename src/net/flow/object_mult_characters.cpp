@@ -56,6 +56,23 @@ void recordNextCharacter(const Agent& player, const std::string& characterName, 
     }
 }
 
+/// A choice that reaches the server once a restart has begun changes nothing of the floor being left. But the restart
+/// took the next character of each player from its body, and the body of a player whose first choice had not come in
+/// yet had none: without this choice the server would rebuild that player nameless on the next floor, and its peer
+/// would wait for the name for ever. So it fills an entry that is still empty, and nothing else; a withdrawn choice,
+/// the empty text, fills nothing.
+void keepLateChoice(const Agent& player, const std::string& characterName, std::optional<bool> superSpecial) {
+    if (!gc->networkManagerB || characterName.empty()) {
+        return;
+    }
+    const int index = player.playerColor() - 1;
+    const List<std::string>& next = gc->networkManagerB->nextCharacter;
+    if (index >= 0 && index < next.size() && next[index].empty()) {
+        logInfo("A choice after the restart began: {} for player {}", characterName, index + 1);
+        recordNextCharacter(player, characterName, superSpecial);
+    }
+}
+
 /// The shown name of a character, or the key itself when the agent table has no row for it.
 std::string shownCharacterName(const std::string& characterName) {
     std::string shown = gc->nameDB->GetName(characterName, "Agent");
@@ -163,6 +180,7 @@ void ObjectMult::CharacterSelected(std::string characterName) {
 
 void ObjectMult::OnCmdCharacterSelected(std::string characterName, bool finishedBigQuest) {
     if (restartRuns()) {
+        keepLateChoice(*agent, characterName, finishedBigQuest);
         return;
     }
     agent->multNextCharacter = characterName;
@@ -172,6 +190,7 @@ void ObjectMult::OnCmdCharacterSelected(std::string characterName, bool finished
 
 void ObjectMult::OnCmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest) {
     if (restartRuns()) {
+        keepLateChoice(*agent, characterName, finishedBigQuest);
         return;
     }
     recordNextCharacter(*agent, characterName, finishedBigQuest);
@@ -185,6 +204,7 @@ void ObjectMult::OnCmdCharacterSelectedCustom(
     bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength,
     int endurance, int accuracy, int speed, std::string bigQuest) {
     if (restartRuns()) {
+        keepLateChoice(*agent, characterName, std::nullopt);
         return;
     }
     agent->multNextCharacter = characterName;
@@ -204,6 +224,7 @@ void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, 
                                                      bool exceededPoints, List<std::string> traitArray, int strength,
                                                      int endurance, int accuracy, int speed, std::string bigQuest) {
     if (restartRuns()) {
+        keepLateChoice(*agent, characterName, std::nullopt);
         return;
     }
     recordNextCharacter(*agent, characterName, std::nullopt);
