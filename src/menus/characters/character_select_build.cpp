@@ -201,6 +201,35 @@ void centreTextInPanel(const Ref<Node>& panel) {
     const float width = rect->size().x * text->localScale().x;
     rect->setPivot({0.5F - (panelMiddle - text->localPosition().x) / width, rect->pivot().y});
 }
+/// The pointer's way to step player 1's looks: the arrow beside each look, ">" to the next entry of its list and "<"
+/// back, as the keys and a pad step them.
+void wireLookArrows(const Ref<Node>& rows, const Ref<CharacterSelect>& select) {
+    using Step = void (CharacterSelect::*)(std::string);
+    const std::tuple<std::string_view, Step, std::string_view> kArrows[] = {
+        {"ButtonHairTypeDown", &CharacterSelect::ChangeHairType, "Down"},
+        {"ButtonHairTypeUp", &CharacterSelect::ChangeHairType, "Up"},
+        {"ButtonHairColorDown", &CharacterSelect::ChangeHairColor, "Down"},
+        {"ButtonHairColorUp", &CharacterSelect::ChangeHairColor, "Up"},
+        {"ButtonFacialHairTypeDown", &CharacterSelect::ChangeFacialHairType, "Down"},
+        {"ButtonFacialHairTypeUp", &CharacterSelect::ChangeFacialHairType, "Up"},
+        {"ButtonSkinColorDown", &CharacterSelect::ChangeSkinColor, "Down"},
+        {"ButtonSkinColorUp", &CharacterSelect::ChangeSkinColor, "Up"},
+    };
+    for (const auto& [name, step, dir] : kArrows) {
+        const Ref<Node> arrow = rows ? rows->findDeep(name) : Ref<Node>();
+        const Ref<Button> button = arrow ? arrow->get<Button>() : Ref<Button>();
+        if (!button) {
+            continue;
+        }
+        button->onClick.clear();
+        button->onClick.add([select, step, dir = std::string(dir)] {
+            if (select) {
+                (select.operator->()->*step)(dir);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void CharacterSelect::FakeStart() {
@@ -269,6 +298,7 @@ void CharacterSelect::takePanels() {
             }
         });
     }
+    wireLookArrows(characterSelectSelectables1, Ref<CharacterSelect>(this));
     descriptionTextPro = componentAt<Label>(panelOf(first, "CharacterSelectDescription"), "TextPro");
     const Ref<Node> fake = node()->find("FakeSlot");
     fakeSlot = fake ? fake->get<InvSlot>() : Ref<InvSlot>();

@@ -260,6 +260,44 @@ TEST_F(CharacterSelectTest, TheLookRowsArrowsAreDrawnAtTheTextsSize) {
     }
 }
 
+// A click on an arrow beside a look steps it as the keys do: ">" to the next entry of its list, "<" back.
+TEST_F(CharacterSelectTest, AClickOnALookRowsArrowStepsThatLook) {
+    CharacterSelect& select = openAtHomeBase();
+    const int column = select.slotAgentTypes.indexOf(select.curSelected[0]);
+    ASSERT_GE(column, 0);
+    select.hairType(0, column) = "Wave";
+    select.facialHairType(0, column) = "None";
+    select.hairColor(0, column) = "Brown";
+    select.skinColor(0, column) = "SuperPaleSkin";
+    const Ref<Node> screen = gc->mainGUI->characterSelect;
+    const auto click = [&](const char* name) {
+        const Ref<RectNode> arrow = screen->findDeep(name)->get<RectNode>();
+        engine::Input::post(engine::MouseMoveEvent{arrow->screenRect().center()});
+        runFrames(2);
+        engine::Input::post(engine::MouseButtonEvent{0, true});
+        runFrames(2);
+        engine::Input::post(engine::MouseButtonEvent{0, false});
+        runFrames(2);
+    };
+    const struct {
+        const char* row;
+        std::function<std::string()> look;
+        std::string next;
+        std::string back;
+    } rows[] = {
+        {"HairType", [&] { return select.hairType(0, column); }, "Afro", "Wave"},
+        {"FacialHairType", [&] { return select.facialHairType(0, column); }, "Mustache", "None"},
+        {"HairColor", [&] { return select.hairColor(0, column); }, "Black", "Brown"},
+        {"SkinColor", [&] { return select.skinColor(0, column); }, "PaleSkin", "SuperPaleSkin"},
+    };
+    for (const auto& row : rows) {
+        click(("Button" + std::string(row.row) + "Down").c_str());
+        EXPECT_EQ(row.look(), row.next) << row.row << " >";
+        click(("Button" + std::string(row.row) + "Up").c_str());
+        EXPECT_EQ(row.look(), row.back) << row.row << " <";
+    }
+}
+
 // Under a hat that shows no long hair, the hair of the styles that cannot show under one takes its short form; a
 // mask is no hair and keeps its own colours.
 TEST_F(CharacterSelectTest, UnderTheCopsHatALongStyleShowsItsShortFormAndAMaskKeepsItsColours) {
