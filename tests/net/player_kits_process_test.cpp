@@ -25,6 +25,7 @@
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/record_stream.h"
+#include "support/logged_errors.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -165,7 +166,21 @@ protected:
         }
         return view;
     }
+
+    /// What this guest logs from its start on.
+    LoggedLines lines{LogLevel::Warning};
 };
+
+/// The lines of a log that tell of a call that its game did not send, one a line.
+std::string unsentCalls(std::string_view log) {
+    List<std::string> unsent;
+    for (const std::string& line : split(callsToNobody(log), '\n')) {
+        if (contains(line, "was not sent")) {
+            unsent.add(line);
+        }
+    }
+    return join(unsent, "\n");
+}
 
 // The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own, unless the
 // row names others. The other guest comes at the start, or once the others are up on floor 2, or leaves in the middle
@@ -304,6 +319,11 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
         }
     }
     EXPECT_EQ(compared, 6);
+    // Nor does any peer try to send a call in this play that it may not send, or that would reach nobody.
+    EXPECT_EQ(unsentCalls(join(lines.lines, "\n")), "") << "this guest";
+    for (const std::string& game : {std::string("host"), bo}) {
+        EXPECT_EQ(unsentCalls(games.log(game)), "") << game;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
