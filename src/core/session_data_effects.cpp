@@ -333,6 +333,7 @@ Routine SessionData::RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent) 
     agent->retrievedAllData = true;
 
     if (gc->clientRestoringCharacter && agent->isPlayer == 1 && agent->localPlayer && !gc->serverPlayer) {
+        agent->objectMult->restoredKitUntold = true;
         start(LoadSavedClientOnceItemsAreBack(agent, playerNum));
         gc->clientRestoringCharacter = false;
     }

@@ -171,17 +171,6 @@ protected:
     LoggedLines lines{LogLevel::Warning};
 };
 
-/// The lines of a log that tell of a call that its game did not send, one a line.
-std::string unsentCalls(std::string_view log) {
-    List<std::string> unsent;
-    for (const std::string& line : split(callsToNobody(log), '\n')) {
-        if (contains(line, "was not sent")) {
-            unsent.add(line);
-        }
-    }
-    return join(unsent, "\n");
-}
-
 // The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own, unless the
 // row names others. The other guest comes at the start, or once the others are up on floor 2, or leaves in the middle
 // of the floor and comes back to the run it kept.
@@ -319,10 +308,11 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
         }
     }
     EXPECT_EQ(compared, 6);
-    // Nor does any peer try to send a call in this play that it may not send, or that would reach nobody.
-    EXPECT_EQ(unsentCalls(join(lines.lines, "\n")), "") << "this guest";
+    // Nor does any peer try to send a call in this play that it may not send or that would reach nobody, nor turn
+    // one away.
+    EXPECT_EQ(callsToNobody(join(lines.lines, "\n")), "") << "this guest";
     for (const std::string& game : {std::string("host"), bo}) {
-        EXPECT_EQ(unsentCalls(games.log(game)), "") << game;
+        EXPECT_EQ(callsToNobody(games.log(game)), "") << game;
     }
 }
 
