@@ -111,6 +111,7 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     EXPECT_TRUE(leaves(2)) << "the refused guest leaves no player behind";
     EXPECT_EQ(games.report("Ana")["clientVerified"], false) << "the banned player's rejoin is refused";
     EXPECT_EQ(games.report("Ana")["quitReason"], "Banned") << "told that it is banned, not that its password was wrong";
+    EXPECT_EQ(callsToNobody(games.log("Ana")), "") << "nor does it go on telling a host that let it go of its run";
 
     // The other guest read both departures and took the host's ban list.
     const std::string bo = games.log("Bo");
