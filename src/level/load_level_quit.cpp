@@ -180,7 +180,9 @@ void LoadLevel::QuitToMainMenu(std::string quitReason) {
                     if (NetworkServer::active) {
                         gc->playerAgent->objectMult->RpcServerQuit();
                     }
-                } else {
+                } else if (!oneOf(quitReason, {"Kicked", "Banned"})) {
+                    // A player that the host sent away has been let go there already: its word that it leaves
+                    // would name a player who is gone.
                     gc->playerAgent->objectMult->QuitToMainMenu();
                 }
             })) {

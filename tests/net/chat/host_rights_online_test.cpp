@@ -99,6 +99,8 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     EXPECT_EQ(gc->sessionDataBig->banDictionary[anaId], "Ana");
     ASSERT_TRUE(ends("Ana"));
     EXPECT_EQ(games.report("Ana")["quitReason"], "Banned");
+    // A player sent away does not say afterwards that it leaves, naming a player that the host has let go.
+    EXPECT_FALSE(logged.any([](const std::string& line) { return contains(line, "CmdQuitToMainMenu for net id"); }));
 
     // The host refuses the rejoin once the guest has said who it is, and drops its player when the line goes quiet.
     const auto refusals = [this] {
