@@ -13,6 +13,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
+#include "net/network_client.h"
 #include "net/object_mult_agent.h"
 #include "world/objects/object_sprite.h"
 
@@ -333,6 +334,7 @@ Routine SessionData::RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent) 
     agent->retrievedAllData = true;
 
     if (gc->clientRestoringCharacter && agent->isPlayer == 1 && agent->localPlayer && !gc->serverPlayer) {
+        agent->objectMult->restoredKitUntold = true;
         start(LoadSavedClientOnceItemsAreBack(agent, playerNum));
         gc->clientRestoringCharacter = false;
     }
@@ -358,7 +360,8 @@ Routine SessionData::LoadSavedClientOnceItemsAreBack(Ref<Agent> myAgent, int pla
     for (int frame = 0; inventoryPending[playerNum] && frame < kLongestWait; ++frame) {
         co_await nextFrame();
     }
-    if (myAgent && myAgent->objectMult) {
+    // A guest sent away while its run came back, as a banned one is, has no host left to tell.
+    if (myAgent && myAgent->objectMult && NetworkClient::active) {
         myAgent->objectMult->LoadSavedClient();
         // The restore set the health's most in place, which tells no one: the server's copy, rebuilt as the
         // character, would keep none.

@@ -23,6 +23,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
 #include "net/network_report.h"
+#include "net/network_server.h"
 #include "net/object_mult.h"
 #include "platform/alien_fx.h"
 #include "progression/unlocks.h"
@@ -174,8 +175,14 @@ void LoadLevel::QuitToMainMenu(std::string quitReason) {
     if (gc->multiplayerMode && gc->playerAgent) {
         if (!guarded("", [&] {
                 if (gc->serverPlayer && quitReason != "CancelFromCharacterSelectMultJoin") {
-                    gc->playerAgent->objectMult->RpcServerQuit();
-                } else {
+                    // A host whose server never came up, as on a port that another program holds, has nobody to
+                    // tell.
+                    if (NetworkServer::active) {
+                        gc->playerAgent->objectMult->RpcServerQuit();
+                    }
+                } else if (!oneOf(quitReason, {"Kicked", "Banned"})) {
+                    // A player that the host sent away has been let go there already: its word that it leaves
+                    // would name a player who is gone.
                     gc->playerAgent->objectMult->QuitToMainMenu();
                 }
             })) {

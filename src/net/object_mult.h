@@ -128,6 +128,9 @@ public:
 
     // Level end, deaths and character changes
     bool startedWaitForEveryoneToFinishLevelTimeout = false;
+    /// A client's own player, taken up from its saved run, whose character and items the server has not been told
+    /// of yet: its equips wait, since the server's copy holds none of what they name.
+    bool restoredKitUntold = false;
     bool finishedLevelAll = false;
     bool doingFinalCheckBeforeSceneChange = false;
     bool waitingForEveryoneToDie = false;
@@ -329,6 +332,8 @@ public:
     /// armour it wears, which the server's copy holds only once the server has rebuilt it as its character with its
     /// items.
     void tellServerOfRestoredEquipment();
+    /// Lets the equips of a restored player go, should the server's answer to its saved run never come.
+    Routine StopHoldingRestoredEquipment();
     void LoadedMutators();
     void SetNewCharacterEveryLevel();
     void StartWithFollowers();

@@ -56,6 +56,8 @@ protected:
     std::string doneFile(const std::string& game) const { return games.folder(game) + "/done"; }
     /// Once this file is there, that game's player steps onto the floor's exit.
     std::string exitFile(const std::string& game) const { return games.folder(game) + "/exit"; }
+    /// Once this file is there, that game leaves for the title as its pause menu's Main Menu does.
+    std::string leaveFile(const std::string& game) const { return games.folder(game) + "/leave"; }
 
     /// A second guest in a process of its own, which watches until it is told to leave.
     void startWatcher(const std::string& name) {

@@ -2,7 +2,8 @@
 // character starts with, and a guest sets the other players' copies up before the host's challenges reach it, so
 // what each copy carries and holds is held here against what its owner's own game gives that player. The challenges
 // that hand out items do so under the host's rules alone, whatever a guest's own game had, and so does the challenge
-// that turns each player whose character's big quest is done into that character's stronger form.
+// that turns each player whose character's big quest is done into that character's stronger form, for a guest who
+// joins on a later floor or comes back to its run too.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -24,12 +25,22 @@
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/record_stream.h"
+#include "support/logged_errors.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// When the other guest comes into the run.
+enum class BoJoins {
+    AtTheStart,
+    /// Once the others have gone up to floor 2 without it.
+    OnceFloor2IsUp,
+    /// At the start, and it quits to the title in the middle of the floor and comes back with the run it kept.
+    AndComesBack,
+};
 
 struct KitCase {
     const char* name;
@@ -41,6 +52,7 @@ struct KitCase {
     bool bigQuestsDone = false;
     /// The floor where the kits are held up: on a later one each player carries what it had on the one before.
     int floor = 1;
+    BoJoins boJoins = BoJoins::AtTheStart;
 };
 
 /// The unlock file of a player who has done the big quest of that character.
@@ -154,22 +166,56 @@ protected:
         }
         return view;
     }
+
+    /// What this guest logs from its start on.
+    LoggedLines lines{LogLevel::Warning};
 };
 
 // The host plays a soldier, this guest a guard and the other guest a soldier under challenges of its own, unless the
-// row names others.
+// row names others. The other guest comes at the start, or once the others are up on floor 2, or leaves in the middle
+// of the floor and comes back to the run it kept.
 TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGameGaveIt) {
-    List<std::string> watching{"--join-lan",    address(),      "--frames",    "72000",
-                               "--player-name", "Bo",           "--character", GetParam().characters[2],
-                               "--quit-when",   doneFile("Bo"), "--exit-when", exitFile("Bo"),
-                               "--log-level",   "info"};
-    watching.addAll(mutatorOptions(GetParam().guests));
-    games.startGuest("Bo", watching);
-    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
-    ASSERT_TRUE(games.logShows("Bo", "LoadLevel.Fade", 60s));
-    runFor(3s);
+    // The other guest's game; one that comes back is a new game with the data folder of the one that left.
+    std::string bo = "Bo";
+    const auto startBo = [&](const std::string& game) {
+        List<std::string> watching{"--join-lan",    address(),
+                                   "--frames",      "72000",
+                                   "--player-name", "Bo",
+                                   "--character",   GetParam().characters[2],
+                                   "--quit-when",   doneFile(game),
+                                   "--exit-when",   exitFile(game),
+                                   "--leave-when",  leaveFile(game),
+                                   "--log-level",   "info"};
+        if (game != "Bo") {
+            watching.addAll({"--data-dir", games.folder("Bo") + "/data"});
+        }
+        watching.addAll(mutatorOptions(GetParam().guests));
+        games.startGuest(game, watching);
+        bo = game;
+        ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, wallClockLimit(60s)));
+        ASSERT_TRUE(games.logShows(game, "LoadLevel.Fade", 60s)) << games.log(game);
+        runFor(3s);
+    };
+    List<std::string> others{"host"};
+    if (GetParam().boJoins != BoJoins::OnceFloor2IsUp) {
+        ASSERT_NO_FATAL_FAILURE(startBo("Bo"));
+        others.add("Bo");
+    }
+    if (GetParam().boJoins == BoJoins::AndComesBack) {
+        // This guest plays on while Bo plays and leaves, or the host would let it go too.
+        ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "Played 600 frames"); }, wallClockLimit(60s)))
+            << games.log("Bo");
+        writeFile(leaveFile("Bo"), "leave\n");
+        ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "frames="); }, wallClockLimit(60s)))
+            << games.log("Bo");
+        ASSERT_TRUE(games.wait("Bo", 10s)) << games.log("Bo");
+        ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() == 2; }, wallClockLimit(20s)))
+            << "Bo's player leaves";
+        ASSERT_NO_FATAL_FAILURE(startBo("Bo-back"));
+        others = {"host", "Bo-back"};
+    }
     for (int floor = 2; floor <= GetParam().floor; ++floor) {
-        for (const std::string& game : {"host", "Bo"}) {
+        for (const std::string& game : others) {
             writeFile(exitFile(game), "exit\n");
         }
         place(me, gc->exitPoint->node()->position().xy());
@@ -179,18 +225,23 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
         ASSERT_TRUE(runFramesUntil([&] { return levelIsPlayable() && gc->sessionDataBig->curLevel == floor; },
                                    wallClockLimit(90s)))
             << "this guest stays on floor " << gc->sessionDataBig->curLevel;
-        for (const std::string& game : {"host", "Bo"}) {
+        for (const std::string& game : others) {
             ASSERT_TRUE(games.logShows(game, "LoadLevel.Fade", 60s, floor)) << game << " stays on its floor";
             std::filesystem::remove(exitFile(game));
         }
         runFor(3s);
     }
+    if (GetParam().boJoins == BoJoins::OnceFloor2IsUp) {
+        ASSERT_NO_FATAL_FAILURE(startBo("Bo"));
+    }
 
     const PeerView guest = here();
     // The other guest reports first: a guest whose host has gone is back at the title at once.
-    const PeerView bo = reported("the other guest", reportOf("Bo"));
+    const nlohmann::json boReport = reportOf(bo);
+    ASSERT_EQ(boReport["guest"]["floor"], GetParam().floor) << "the other guest plays on the others' floor";
+    const PeerView other = reported("the other guest", boReport);
     const PeerView host = reported("the host", hostReport());
-    const PeerView* peers[] = {&host, &guest, &bo};
+    const PeerView* peers[] = {&host, &guest, &other};
     for (const PeerView* owner : peers) {
         ASSERT_NE(owner->own, 0U) << owner->peer << " names no player of its own";
         ASSERT_TRUE(owner->players.contains(owner->own)) << owner->peer;
@@ -257,6 +308,12 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
         }
     }
     EXPECT_EQ(compared, 6);
+    // Nor does any peer try to send a call in this play that it may not send or that would reach nobody, nor turn
+    // one away.
+    EXPECT_EQ(callsToNobody(join(lines.lines, "\n")), "") << "this guest";
+    for (const std::string& game : {std::string("host"), bo}) {
+        EXPECT_EQ(callsToNobody(games.log(game)), "") << game;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,6 +334,34 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         KitCase{
             "HostSuperSpecialsNextFloor", {"SuperSpecialCharacters", "Sandbox"}, {}, {"Thief", "Hobo", "Cop"}, true, 2},
+        KitCase{"HostSuperSpecialsJoinOnFloor2",
+                {"SuperSpecialCharacters", "Sandbox"},
+                {},
+                {"Thief", "Hobo", "Cop"},
+                true,
+                2,
+                BoJoins::OnceFloor2IsUp},
+        KitCase{"GuestsSuperSpecialsJoinOnFloor2",
+                {"Sandbox"},
+                {"SuperSpecialCharacters"},
+                {"Thief", "Hobo", "Cop"},
+                true,
+                2,
+                BoJoins::OnceFloor2IsUp},
+        KitCase{"HostSuperSpecialsComeBack",
+                {"SuperSpecialCharacters"},
+                {},
+                {"Thief", "Hobo", "Cop"},
+                true,
+                1,
+                BoJoins::AndComesBack},
+        KitCase{"GuestsSuperSpecialsComeBack",
+                {},
+                {"SuperSpecialCharacters"},
+                {"Thief", "Hobo", "Cop"},
+                true,
+                1,
+                BoJoins::AndComesBack},
         KitCase{"HostRandomItemsEveryLevel",
                 {"RandomItemsEveryLevel", "Sandbox"},
                 {},

@@ -172,21 +172,6 @@ TEST_F(RoomServerProcess, TheServersOwnPlayerIsNeitherSeenNorInPlayOnTheFloorOfI
     gc->playerAgent->setDead(false);
 }
 
-/// The lines of a log that tell of a call that went to nobody, or of a thing that the network should know and does
-/// not: none of them belongs to ordinary play.
-std::string callsToNobody(std::string_view log) {
-    List<std::string> found;
-    for (const std::string& line : split(std::string(log), '\n')) {
-        for (const char* kind : {"was not sent", "no network identity", "is not spawned", "is dropped"}) {
-            if (contains(line, kind)) {
-                found.add(line);
-                break;
-            }
-        }
-    }
-    return join(found, "\n");
-}
-
 // The home base's people and things are each peer's own, which the network never spawns: the room's server tells
 // nobody of their health, its markers over them ask for no network identity, and a guest's elevators take up their
 // places at once, as the server's do, without waiting for a word from the server that never comes.

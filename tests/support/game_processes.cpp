@@ -194,6 +194,19 @@ int timesIn(std::string_view text, std::string_view part) {
     return found;
 }
 
+std::string callsToNobody(std::string_view log) {
+    List<std::string> found;
+    for (const std::string& line : split(log, '\n')) {
+        for (const char* kind : {"was not sent", "no network identity", "is not spawned", "is dropped"}) {
+            if (line.find(kind) != std::string::npos) {
+                found.add(line);
+                break;
+            }
+        }
+    }
+    return join(found, "\n");
+}
+
 bool GameProcesses::logShows(const std::string& name, std::string_view text, std::chrono::seconds limit,
                              int times) const {
     const auto until = std::chrono::steady_clock::now() + limit;

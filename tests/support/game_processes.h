@@ -16,6 +16,9 @@ namespace gorvanth {
 
 /// How many times the part stands in the text, none of them overlapping.
 int timesIn(std::string_view text, std::string_view part);
+/// The lines of a log that tell of a call that went to nobody or was turned away, or of a thing that the network
+/// should know and does not, one a line; "" when there are none.
+std::string callsToNobody(std::string_view log);
 
 /// The player of that colour among the agents of a scripted guest's report; null when there is none.
 nlohmann::json guestReportPlayer(const nlohmann::json& report, int color);

@@ -52,7 +52,9 @@ bool earnsSuperSpecial(const Agent& agent) {
 void decideSuperSpecial(Agent& agent) {
     if (earnsSuperSpecial(agent)) {
         agent.oma->setSuperSpecialAbility(true);
-        if (gc->multiplayerMode && !gc->serverPlayer) {
+        // A client speaks only through what it has authority over, its own player: the preview is on no other peer,
+        // and another player's copy takes the form that its owner's game tells of.
+        if (gc->multiplayerMode && !gc->serverPlayer && agent.objectMult->hasAuthority()) {
             agent.objectMult->CmdSetSuperSpecial(true);
         }
     }

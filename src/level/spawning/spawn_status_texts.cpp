@@ -171,7 +171,9 @@ void tellOtherPeers(Ref<PlayfieldObject> thing, std::string textType, const std:
         }
         network->RpcSpawnStatusText(textType, text, options.textDB, options.cameFromClient, options.extraText1,
                                     options.extraText2);
-    } else if (oneOf(textType, {"BuffSend", "BuffSpecial", "LevelUp"})) {
+    } else if (oneOf(textType, {"BuffSend", "BuffSpecial", "LevelUp"}) && network->hasAuthority()) {
+        // A client's command goes only through what it has authority over, its own player: another player's rise
+        // reaches the others from that player's own game.
         network->SpawnStatusText(textType, text, options.textDB, thing->objectNetID, options.extraText1,
                                  options.extraText2);
     }

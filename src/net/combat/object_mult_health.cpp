@@ -70,7 +70,9 @@ void ObjectMult::ChangeHealthMax() {
     const int healthMax = toInt(agent->healthMax);
     oma->setHealthMax(healthMax);
     if (gc->serverPlayer) {
-        if (agent->localPlayer || gc->loadComplete) {
+        // One that the network has not spawned yet, as a person set up as it comes during play, is on no client:
+        // the packed word above goes out with its spawn.
+        if ((agent->localPlayer || gc->loadComplete) && netId() != 0) {
             RpcChangeHealthMax(healthMax);
         }
     } else if (isLocalPlayer()) {

@@ -370,6 +370,20 @@ void ObjectMult::LoadSavedClient() {
                            gc->unlocks->isBigQuestCompleted(agent->agentName()));
     }
     AddItemsPlayerStart();
+    // A custom character's answer is its set-up, which names no equipment: its equips go as they come from here on.
+    if (agent->agentName() == "Custom") {
+        restoredKitUntold = false;
+    } else if (restoredKitUntold) {
+        start(StopHoldingRestoredEquipment(), "StopHoldingRestoredEquipment");
+    }
+}
+
+Routine ObjectMult::StopHoldingRestoredEquipment() {
+    constexpr float kLongestWait = 10;  // seconds
+    co_await realSeconds(kLongestWait);
+    if (restoredKitUntold) {
+        tellServerOfRestoredEquipment();
+    }
 }
 
 void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::string> traitArray,
@@ -388,8 +402,9 @@ void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::strin
 
 void ObjectMult::tellServerOfRestoredEquipment() {
     // The client's restore put its weapon in hand and its armour on before it named its character and its items to
-    // the server, whose copy then held none of them and dropped those equips: the player's hits there were bare
-    // fists while his own game showed the weapon. By this call's return the server holds them all.
+    // the server, whose copy would have held none of them and dropped those equips: they waited, and go now that the
+    // server holds them all.
+    restoredKitUntold = false;
     const InvDatabase& inventory = *agent->inventory;
     for (const Shared<InvItem>& held :
          {inventory.equippedWeapon, inventory.equippedArmor, inventory.equippedArmorHead}) {

@@ -129,14 +129,14 @@ void ObjectMult::EquipItemC(Shared<InvItem> invItem) {
             if (agent->localPlayer || gc->loadComplete) {
                 RpcEquipItem(invItem->invItemName, equipSfx);
             }
-        } else if (agent->localPlayer) {
+        } else if (agent->localPlayer && !restoredKitUntold) {
             CmdEquipItem(invItem->invItemName, equipSfx);
         }
         return;
     }
     if (gc->serverPlayer) {
         RpcEquipItemWithContent(invItem->invItemName, tenContents(*invItem), equipSfx);
-    } else if (agent->localPlayer) {
+    } else if (agent->localPlayer && !restoredKitUntold) {
         logInfo("CmdEquipItemWithContents {} - {}", invItem->invItemName, item_calls::describe(agent));
         CmdEquipItemWithContent(invItem->invItemName, tenContents(*invItem), equipSfx);
     }

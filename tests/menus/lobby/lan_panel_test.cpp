@@ -28,6 +28,7 @@
 #include "save/save_game.h"
 #include "save/settings_save_data.h"
 #include "support/game_processes.h"
+#include "support/logged_errors.h"
 #include "support/menu_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -184,6 +185,7 @@ TEST_F(LanPanelTest, HostingOnAPortThatAnotherProgramHoldsComesBackToThePanelSay
     const HeldPort held;
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
+        const LoggedLines lines(LogLevel::Warning);
         startOnTitle({.chinese = chinese});
         menu().OpenGameStartMenu();
         press("MultiplayerMenuButton");
@@ -204,6 +206,7 @@ TEST_F(LanPanelTest, HostingOnAPortThatAnotherProgramHoldsComesBackToThePanelSay
         EXPECT_FALSE(gc->multiplayerMode);
         EXPECT_FALSE(gc->sessionDataBig->startedGame);
         EXPECT_FALSE(gc->loadLevel->quittingToMainMenu);
+        EXPECT_EQ(callsToNobody(join(lines.lines, "\n")), "") << "a server that never came up tells nobody it quits";
         runFor(2s);
         EXPECT_FALSE(gc->loadComplete) << "no floor is built behind the menu";
         EXPECT_TRUE(menu().titleScreen);

@@ -99,6 +99,8 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     EXPECT_EQ(gc->sessionDataBig->banDictionary[anaId], "Ana");
     ASSERT_TRUE(ends("Ana"));
     EXPECT_EQ(games.report("Ana")["quitReason"], "Banned");
+    // A player sent away does not say afterwards that it leaves, naming a player that the host has let go.
+    EXPECT_FALSE(logged.any([](const std::string& line) { return contains(line, "CmdQuitToMainMenu for net id"); }));
 
     // The host refuses the rejoin once the guest has said who it is, and drops its player when the line goes quiet.
     const auto refusals = [this] {
@@ -111,6 +113,7 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
     EXPECT_TRUE(leaves(2)) << "the refused guest leaves no player behind";
     EXPECT_EQ(games.report("Ana")["clientVerified"], false) << "the banned player's rejoin is refused";
     EXPECT_EQ(games.report("Ana")["quitReason"], "Banned") << "told that it is banned, not that its password was wrong";
+    EXPECT_EQ(callsToNobody(games.log("Ana")), "") << "nor does it go on telling a host that let it go of its run";
 
     // The other guest read both departures and took the host's ban list.
     const std::string bo = games.log("Bo");

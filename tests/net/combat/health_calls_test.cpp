@@ -13,7 +13,9 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "support/game_processes.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -74,6 +76,24 @@ TEST_F(HealthCallsTest, AnNpcsHitThatTheServerRefusesIsAnsweredWithTheServersFig
     EXPECT_FLOAT_EQ(cop->health, before);
     cop->teleporting = false;
     EXPECT_EQ(barsSent(cop->objectNetID, -7), std::vector<float>{before - 7}) << "one bar, from the frame's end";
+}
+
+// A person who comes during play is set up before the network spawns it: its most health goes out with the spawn, and
+// a change after that goes to the clients as a call.
+TEST_F(HealthCallsTest, APersonWhoComesDuringPlayTakesItsMostHealthToTheClientsWithItsSpawn) {
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    const LoggedLines lines(LogLevel::Warning);
+    const Ref<Agent> guard = spawnAgent("Guard", at(-3));
+    runFrames(1);
+    EXPECT_EQ(callsToNobody(join(lines.lines, "\n")), "");
+    EXPECT_FALSE(calls.names.contains("RpcChangeHealthMax"));
+    ASSERT_NE(guard->objectNetID, 0U);
+    EXPECT_EQ(guard->oma->healthMax(), toInt(guard->healthMax)) << "in the state that its spawn carries";
+
+    guard->SetEndurance(guard->enduranceStatMod + 1, false);
+    EXPECT_TRUE(calls.names.contains("RpcChangeHealthMax"));
+    calls = {};
 }
 
 TEST_F(HealthCallsTest, ARubberHitThatEmptiesAnNpcKnocksItOut) {
