@@ -180,7 +180,7 @@ void takeWindows(LevelEditor& editor) {
     editor.helpScreenText = partBelow<Label>(findBelow(editor.helpScreen, "ScrollView"), "HelpScreenText");
     editor.scrollBarHelp = partBelow<ScrollBar>(editor.helpScreen, "Scrollbar");
     editor.longDescription = findBelow(root, "LongDescriptionLevelEditor");
-    editor.longDescriptionText = partBelow<InputField>(editor.longDescription, "LongDescriptionText");
+    editor.longDescriptionText = partBelow<InputField>(editor.longDescription, "LongDescriptionField");
     editor.workshopSubmission = findBelow(root, "WorkshopSubmission");
     editor.workshopSubmissionOverlay = findBelow(root, "WorkshopSubmissionOverlay");
 }

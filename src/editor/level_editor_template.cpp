@@ -569,7 +569,7 @@ void buildHelpScreen(Widget root, Ref<LevelEditor> editor) {
 void buildLongDescription(Widget root, Ref<LevelEditor> editor) {
     const Widget window = windowOver(root, "LongDescriptionLevelEditor", "TalkAgent", {900, 520}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
-    const Widget text = body.inputField("LongDescriptionText").weight();
+    const Widget text = body.inputField("LongDescriptionField").weight();
     text.get<InputField>()->multiLine = true;
     body.row("Buttons").button("DoneButton", "Done", call(editor, &LevelEditor::PressedLongDescriptionOK)).weight();
 }

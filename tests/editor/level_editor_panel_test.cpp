@@ -517,6 +517,47 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
     EXPECT_EQ(editor->curLongDescriptionText, "");
 }
 
+TEST_F(LevelEditorPanel, TheLongTextWindowEditsASignsWordsOrAPersonsTalkAndKeepsThemHoweverItCloses) {
+    newChunk("0");
+    const Ref<InputField> window = componentOf<InputField>(findBelow(editor->longDescription, "LongDescriptionField"));
+    ASSERT_TRUE(window);
+    const auto label = [](const Ref<InputField>& field) {
+        return componentOf<Label>(field->node()->parent()->findDeep("NameText"))->text;
+    };
+    const std::string hasText = gc->nameDB->GetName("HasText", "Interface");
+
+    // A sign's words, from the button beside its field; OK stores them.
+    editor->PressedObjectsButton();
+    editor->tileNameObject->setText("Sign");
+    editor->extraVarStringObject->setText("Keep out");
+    editor->PressedLoadExtraVarStringList();
+    EXPECT_TRUE(editor->longDescription->activeSelf());
+    EXPECT_EQ(window->text(), "Keep out");
+    window->setText("Keep out of the yard");
+    editor->PressedLongDescriptionOK();
+    EXPECT_FALSE(editor->longDescription->activeSelf());
+    EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out of the yard");
+    EXPECT_EQ(label(editor->extraVarStringObject), hasText);
+    // Emptied, the field's mark goes.
+    editor->PressedLoadExtraVarStringList();
+    window->setText("");
+    editor->PressedLongDescriptionOK();
+    EXPECT_EQ(label(editor->extraVarStringObject), "");
+
+    // A person's talk; Escape stores it as OK does, and the sign's field is left alone.
+    editor->PressedAgentsButton();
+    editor->extraVarString4Agent->setText("");
+    editor->PressedLoadExtraVarString4List();
+    EXPECT_TRUE(editor->longDescription->activeSelf());
+    EXPECT_EQ(window->text(), "");
+    window->setText("Move along");
+    press(engine::Key::Escape);
+    EXPECT_FALSE(editor->longDescription->activeSelf());
+    EXPECT_EQ(textOf(editor->extraVarString4Agent), "Move along");
+    EXPECT_EQ(label(editor->extraVarString4Agent), hasText);
+    EXPECT_EQ(textOf(editor->extraVarStringObject), "");
+}
+
 TEST_F(LevelEditorPanel, AChunkPickedFromTheLevelIsTheOneThatTheNextClickPlaces) {
     enterLevelMode();
     editor->EnterDrawMode();
