@@ -7,9 +7,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -434,6 +436,73 @@ TEST_F(ListPressesTest, TheConfigurationButtonsReadInTheEditionsLanguage) {
 }
 
 // A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
+/// The keyboard types a configuration's name as soon as the list opens, and again once a save opened it anew; Escape
+/// still closes the list.
+TEST_F(ListPressesTest, AConfigurationListTakesTheTypedNameAtOnceAndEscapeClosesIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_EQ(player->controllerType, "Keyboard");
+    open("TraitConfigs", player);
+    engine::Input::post(engine::TextEvent{.text = "Mine"});
+    runFrames(2);
+    EXPECT_EQ(shared().configInputField->text(), "Mine");
+    shared().PressedSaveConfigButton(false);
+    runFor(1s);
+    ASSERT_GE(rowOf(shared(), "Mine"), 0);
+    engine::Input::post(engine::TextEvent{.text = "Yours"});
+    runFrames(2);
+    EXPECT_EQ(shared().configInputField->text(), "Yours");
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFor(0.5s);
+    EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
+}
+
+/// The name field and the buttons of a configuration list cover neither the list, nor the line that says what the
+/// list is for, nor a pad's hints.
+TEST_F(ListPressesTest, TheConfigurationButtonsStandClearOfTheListAndItsInstructions) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const char* controller : {"Keyboard", "Gamepad"}) {
+        player->controllerType = controller;
+        player->controllerTypeSpecific = controller;
+        open("TraitConfigs", player);
+        ScrollingMenu& list = shared();
+        ASSERT_EQ(list.instructionTextMain->text, gc->nameDB->GetName("TraitConfigsInstr", "Interface"));
+        List<Rect> covered = {list.scrollViewNew->node()->get<RectNode>()->screenRect()};
+        for (const Ref<Label>& label :
+             {list.instructionTextMain, list.instructionText1, list.instructionText2, list.instructionText3}) {
+            if (!label->text.empty() && label->node()->activeInHierarchy()) {
+                covered.add(label->node()->get<RectNode>()->screenRect());
+            }
+        }
+        for (const Ref<Image>& picture :
+             {list.instructionTextImage2, list.instructionTextImage3, list.instructionTextImage4}) {
+            if (picture->node()->activeInHierarchy()) {
+                covered.add(picture->node()->get<RectNode>()->screenRect());
+            }
+        }
+        const Rect window = list.node()->get<RectNode>()->screenRect();
+        int shown = 0;
+        for (int i = 0; i < list.configButtons->childCount(); i++) {
+            const Ref<Node> part = list.configButtons->childAt(i);
+            if (!part->activeInHierarchy()) {
+                continue;
+            }
+            shown++;
+            const Rect place = part->get<RectNode>()->screenRect();
+            EXPECT_TRUE(place.x >= window.x && place.y >= window.y && place.max().x <= window.max().x &&
+                        place.max().y <= window.max().y)
+                << controller << " " << part->name;
+            for (const Rect& other : covered) {
+                EXPECT_FALSE(place.overlaps(other)) << controller << " " << part->name;
+            }
+        }
+        EXPECT_EQ(shown, 4) << controller;
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+}
+
 TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
