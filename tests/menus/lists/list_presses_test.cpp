@@ -723,6 +723,22 @@ TEST_F(ListPressesTest, EveryOwnedUnlockShowsItsNameOnItsRowAndInTheDetails) {
     EXPECT_EQ(list.DetailsText().find(gc->nameDB->GetName("OwnersNotHostile", "Description")), 0) << list.DetailsText();
 }
 
+/// In co-op each player's own loadout list is titled in that player's colour with the player's name.
+TEST_F(ListPressesTest, InCoOpEachPlayersLoadoutListNamesThePlayer) {
+    startGame({.character = "Hobo", .floor = 0, .players = 2});
+    const std::pair<int, std::string_view> players[] = {{1, "<color=#00ffff>"}, {2, "<color=#00ff00>"}};
+    for (const auto& [number, colour] : players) {
+        MainGUI& gui = *gc->mainGUIOf(number);
+        gui.ShowScrollingMenuPersonal("Loadouts", {});
+        runFor(1s);
+        EXPECT_EQ(
+            gui.scrollingMenuPersonalScript->titleText->text,
+            fmt::format("{}{} (Player {})</color>", colour, gc->nameDB->GetName("Loadouts", "Interface"), number));
+        gui.HideScrollingMenuPersonal();
+        runFor(0.5s);
+    }
+}
+
 /// The residents of the home base open the shops and the challenges.
 TEST_F(ListPressesTest, TheHomeBaseResidentsOpenTheirLists) {
     const struct {
