@@ -155,7 +155,7 @@ void ScrollingMenu::writeVoteTexts() {
     }
     std::string chat = "/me *** " + interfaceText("TwitchVoteChat");
     if (menuType == "Traits" && gc->localCoop()) {
-        chat += fmt::format(" ({}{})", interfaceText("PlayerMarker"), agent->isPlayer);
+        chat += fmt::format(" ({})", interfaceText(fmt::format("PlayerMarker{}", agent->isPlayer)));
     }
     chat += ":  ";
     List<std::string> options;
