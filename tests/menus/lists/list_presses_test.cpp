@@ -554,6 +554,39 @@ TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
     EXPECT_TRUE(shared().buttonsData[available]->scrollingHighlighted2);
 }
 
+/// A pad's page keys jump ten rows, stop at the ends, and bring the row they reach into view with its details.
+TEST_F(ListPressesTest, APadsPageKeysJumpTenRowsAndStopAtTheEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    const int rows = list.buttonsData.size();
+    ASSERT_GT(rows, 25);
+    const struct {
+        engine::PadControl key;
+        int row;
+    } jumps[] = {
+        {engine::PadControl::RightShoulder, 10}, {engine::PadControl::RightShoulder, 20},
+        {engine::PadControl::LeftShoulder, 10},  {engine::PadControl::LeftShoulder, 0},
+        {engine::PadControl::LeftShoulder, 0},
+    };
+    for (const auto& [key, row] : jumps) {
+        tapPad(1, key);
+        runFrames(3);
+        EXPECT_EQ(list.curSelectedButtonNum, row);
+        EXPECT_EQ(player->mainGUI->curSelectedChild, row);
+        const Ref<ListCell> cell = list.scrollerController->myScroller->cellAt(row);
+        ASSERT_TRUE(cell) << row << " is in view";
+        EXPECT_EQ(player->mainGUI->curSelected, cell->node()->getInChildren<Selectable>()) << row;
+    }
+    for (int jump = 0; jump <= rows / 10; jump++) {
+        tapPad(1, engine::PadControl::RightShoulder);
+        runFrames(3);
+    }
+    EXPECT_EQ(list.curSelectedButtonNum, rows - 1) << "the last row is as far as a jump goes";
+    EXPECT_TRUE(list.scrollerController->myScroller->cellAt(rows - 1));
+}
+
 TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
