@@ -304,6 +304,39 @@ TEST_F(ListPressesTest, TheBoothSwapsATraitForAnotherOfTheSameValue) {
     EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 1000 - 105);
 }
 
+/// An upgraded trait is swapped for any upgraded trait the character lacks, whatever its worth, at the price of its
+/// own.
+TEST_F(ListPressesTest, TheBoothSwapsAnUpgradedTraitForAnotherUpgrade) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("MoreKnockingThroughWalls2");  // an upgrade worth 3
+    give(player, "Money", 1000);
+    useBooth(player, "ChangeTraitRandom");
+    ScrollingMenu& list = personal();
+    const int row = rowOf(list, "MoreKnockingThroughWalls2");
+    ASSERT_GE(row, 0);
+    EXPECT_NE(list.buttonsData[row]->buttonText.find(" | $105"), std::string::npos)
+        << list.buttonsData[row]->buttonText;
+    List<std::string> before;
+    for (const Shared<Trait>& trait : player->statusEffects->TraitList) {
+        before.add(trait->traitName);
+    }
+    press(list, row);
+    EXPECT_FALSE(player->statusEffects->hasTrait("MoreKnockingThroughWalls2"));
+    std::string gained;
+    for (const Shared<Trait>& trait : player->statusEffects->TraitList) {
+        if (!before.contains(trait->traitName)) {
+            gained = trait->traitName;
+        }
+    }
+    ASSERT_FALSE(gained.empty());
+    const Shared<Unlock> entry = gc->unlocks->GetUnlock(gained, "Trait");
+    ASSERT_TRUE(entry) << gained;
+    EXPECT_TRUE(entry->isUpgrade) << gained;
+    EXPECT_TRUE(entry->specialAbilities.empty() || player->statusEffects->hasSpecialAbility(entry->specialAbilities[0]))
+        << gained;
+    EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 1000 - 105);
+}
+
 TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOffWhatItCancels) {
     const Ref<Agent> player = startInArena("Soldier");
     spawnObject("ChallengeSetter", at(0, 1), "S");
