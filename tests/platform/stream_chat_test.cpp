@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "engine/web/http.h"
@@ -9,6 +10,8 @@
 #include "platform/services_link.h"
 #include "platform/twitch_chat_client.h"
 #include "platform/twitch_functions.h"
+#include "progression/skill_points.h"
+#include "progression/unlock.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 
@@ -86,6 +89,35 @@ TEST_F(StreamChatTest, AThirtySecondVoteCountsEachViewerOnceByTheFirstNumberThei
     EXPECT_TRUE(sent[0].ends_with(" ***")) << sent[0];
     EXPECT_EQ(readFile(ServicesLink::embeddedFolder() + "/services.log").find(kToken), std::string::npos)
         << "the token is never written down";
+}
+
+/// In co-op each player's level-up traits are put to the viewers with that player's marker and own numbers.
+TEST_F(StreamChatTest, ACoOpPlayersTraitVoteNamesThePlayerAndNumbersTheirTraitsFromSix) {
+    startInArena("Soldier", {.players = 2});
+    SessionDataBig& big = *gc->sessionDataBig;
+    big.twitchOn = true;
+    big.twitchTraits = true;
+    big.twitchName = "streamerone";
+    big.twitchChannel = kChannel;
+    big.twitchOAuth = kToken;
+    big.twitchVoteDuration = 30;
+    TwitchFunctions& twitch = *gc->twitchFunctions;
+    twitch.SignIn(big.twitchName, big.twitchChannel, big.twitchOAuth);
+    ASSERT_TRUE(runFramesUntil([&] { return !twitch.chatClient->session.empty(); }));
+    for (const Shared<Unlock>& trait : big.traitUnlocks) {
+        trait->unlocked = true;
+    }
+    MainGUI& second = *gc->mainGUIOf(2);
+    gc->sessionData->skillLevel[2] = 2;
+    gc->sessionData->levelsGained[2] = 1;
+    second.agent->skillPoints->levelsGained = 1;
+    second.ShowScrollingMenuPersonal("Traits", {});
+    List<std::string> sent;
+    ASSERT_TRUE(runFramesUntil([&] {
+        sent = sentToChat();
+        return !sent.empty();
+    }));
+    EXPECT_NE(sent[0].find(" (P2):  #6 - "), std::string::npos) << sent[0];
 }
 
 }  // namespace

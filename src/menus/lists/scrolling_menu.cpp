@@ -293,8 +293,8 @@ void ScrollingMenu::openHead() {
     if (coloured && titleText) {
         const std::string tag = menuType == "Rewards" ? (agent->isPlayer == 1 ? "<color=#00ffff>" : "<color=#00ff00>")
                                                       : playerColour(agent->isPlayer);
-        titleText->text =
-            fmt::format("{}{} ({}{})</color>", tag, titleText->text, interfaceText("Player"), agent->isPlayer);
+        titleText->text = fmt::format("{}{} ({})</color>", tag, titleText->text,
+                                      interfaceText(fmt::format("Player{}", agent->isPlayer)));
     }
     if (configButtons && !isConfigType(menuType)) {
         configButtons->setActive(false);

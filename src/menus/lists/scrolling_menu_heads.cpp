@@ -64,6 +64,8 @@ void ScrollingMenu::openSpecialHead() {
     }
     SaveConfigs& configs = *gc->saveConfigs;
     configs.OpenLoadConfig(menuType);
+    // Shown first: a hidden field cannot take the keyboard when it is selected.
+    show(configButtons, true);
     if (configInputField) {
         configInputField->setText("");
         if (configInputField->placeholder) {
@@ -73,7 +75,6 @@ void ScrollingMenu::openSpecialHead() {
             configInputField->select();
         }
     }
-    show(configButtons, true);
     const int count = configs.dataList.size();
     if (gc->consoleVersion) {
         for (const char* name : {"ConfigEntryField", "DeleteConfigButton", "ReallyDeleteConfigButton"}) {
@@ -154,7 +155,7 @@ void ScrollingMenu::writeVoteTexts() {
     }
     std::string chat = "/me *** " + interfaceText("TwitchVoteChat");
     if (menuType == "Traits" && gc->localCoop()) {
-        chat += fmt::format(" ({}{})", interfaceText("PlayerMarker"), agent->isPlayer);
+        chat += fmt::format(" ({})", interfaceText(fmt::format("PlayerMarker{}", agent->isPlayer)));
     }
     chat += ":  ";
     List<std::string> options;

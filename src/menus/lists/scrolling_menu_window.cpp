@@ -40,6 +40,7 @@ constexpr float kHintImage = 32;
 constexpr float kHintGap = 4;
 constexpr float kHintWordWidth = 160;
 constexpr Vec2 kConfigSize{840, 44};
+constexpr float kConfigBottom = 36;
 constexpr float kFieldWidth = 300;
 constexpr float kConfigButtonWidth = 160;
 
@@ -186,10 +187,12 @@ void buildPhoneInstructions(const Widget& window) {
     root->get<ScrollingMenu>()->instructionMobile = buttons.node();
 }
 
-/// The name field and the buttons of the lists of saved configurations, under the details pane.
+/// The name field and the buttons of the lists of saved configurations, in the window's lowest strip, where the
+/// pool counts of the unlock lists stand: the instruction line and a pad's hints above them stay readable.
 void buildConfigButtons(const Widget& window, std::string_view name) {
     const Ref<Node> root = window.node();
-    const Widget buttons = window.row(std::string(name)).floating().size(kConfigSize).at(Align::TopLeft, {30, -700});
+    const Widget buttons =
+        window.row(std::string(name)).floating().size(kConfigSize).at(Align::BottomLeft, {30, kConfigBottom});
     const Widget field = buttons.inputField("ConfigEntryField").width(kFieldWidth);
     const Ref<InputField> entry = field.get<InputField>();
     entry->onValueChanged.add(

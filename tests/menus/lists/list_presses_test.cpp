@@ -7,9 +7,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
@@ -302,6 +304,39 @@ TEST_F(ListPressesTest, TheBoothSwapsATraitForAnotherOfTheSameValue) {
     EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 1000 - 105);
 }
 
+/// An upgraded trait is swapped for any upgraded trait the character lacks, whatever its worth, at the price of its
+/// own.
+TEST_F(ListPressesTest, TheBoothSwapsAnUpgradedTraitForAnotherUpgrade) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("MoreKnockingThroughWalls2");  // an upgrade worth 3
+    give(player, "Money", 1000);
+    useBooth(player, "ChangeTraitRandom");
+    ScrollingMenu& list = personal();
+    const int row = rowOf(list, "MoreKnockingThroughWalls2");
+    ASSERT_GE(row, 0);
+    EXPECT_NE(list.buttonsData[row]->buttonText.find(" | $105"), std::string::npos)
+        << list.buttonsData[row]->buttonText;
+    List<std::string> before;
+    for (const Shared<Trait>& trait : player->statusEffects->TraitList) {
+        before.add(trait->traitName);
+    }
+    press(list, row);
+    EXPECT_FALSE(player->statusEffects->hasTrait("MoreKnockingThroughWalls2"));
+    std::string gained;
+    for (const Shared<Trait>& trait : player->statusEffects->TraitList) {
+        if (!before.contains(trait->traitName)) {
+            gained = trait->traitName;
+        }
+    }
+    ASSERT_FALSE(gained.empty());
+    const Shared<Unlock> entry = gc->unlocks->GetUnlock(gained, "Trait");
+    ASSERT_TRUE(entry) << gained;
+    EXPECT_TRUE(entry->isUpgrade) << gained;
+    EXPECT_TRUE(entry->specialAbilities.empty() || player->statusEffects->hasSpecialAbility(entry->specialAbilities[0]))
+        << gained;
+    EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 1000 - 105);
+}
+
 TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOffWhatItCancels) {
     const Ref<Agent> player = startInArena("Soldier");
     spawnObject("ChallengeSetter", at(0, 1), "S");
@@ -434,6 +469,73 @@ TEST_F(ListPressesTest, TheConfigurationButtonsReadInTheEditionsLanguage) {
 }
 
 // A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
+/// The keyboard types a configuration's name as soon as the list opens, and again once a save opened it anew; Escape
+/// still closes the list.
+TEST_F(ListPressesTest, AConfigurationListTakesTheTypedNameAtOnceAndEscapeClosesIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_EQ(player->controllerType, "Keyboard");
+    open("TraitConfigs", player);
+    engine::Input::post(engine::TextEvent{.text = "Mine"});
+    runFrames(2);
+    EXPECT_EQ(shared().configInputField->text(), "Mine");
+    shared().PressedSaveConfigButton(false);
+    runFor(1s);
+    ASSERT_GE(rowOf(shared(), "Mine"), 0);
+    engine::Input::post(engine::TextEvent{.text = "Yours"});
+    runFrames(2);
+    EXPECT_EQ(shared().configInputField->text(), "Yours");
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFor(0.5s);
+    EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
+}
+
+/// The name field and the buttons of a configuration list cover neither the list, nor the line that says what the
+/// list is for, nor a pad's hints.
+TEST_F(ListPressesTest, TheConfigurationButtonsStandClearOfTheListAndItsInstructions) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const char* controller : {"Keyboard", "Gamepad"}) {
+        player->controllerType = controller;
+        player->controllerTypeSpecific = controller;
+        open("TraitConfigs", player);
+        ScrollingMenu& list = shared();
+        ASSERT_EQ(list.instructionTextMain->text, gc->nameDB->GetName("TraitConfigsInstr", "Interface"));
+        List<Rect> covered = {list.scrollViewNew->node()->get<RectNode>()->screenRect()};
+        for (const Ref<Label>& label :
+             {list.instructionTextMain, list.instructionText1, list.instructionText2, list.instructionText3}) {
+            if (!label->text.empty() && label->node()->activeInHierarchy()) {
+                covered.add(label->node()->get<RectNode>()->screenRect());
+            }
+        }
+        for (const Ref<Image>& picture :
+             {list.instructionTextImage2, list.instructionTextImage3, list.instructionTextImage4}) {
+            if (picture->node()->activeInHierarchy()) {
+                covered.add(picture->node()->get<RectNode>()->screenRect());
+            }
+        }
+        const Rect window = list.node()->get<RectNode>()->screenRect();
+        int shown = 0;
+        for (int i = 0; i < list.configButtons->childCount(); i++) {
+            const Ref<Node> part = list.configButtons->childAt(i);
+            if (!part->activeInHierarchy()) {
+                continue;
+            }
+            shown++;
+            const Rect place = part->get<RectNode>()->screenRect();
+            EXPECT_TRUE(place.x >= window.x && place.y >= window.y && place.max().x <= window.max().x &&
+                        place.max().y <= window.max().y)
+                << controller << " " << part->name;
+            for (const Rect& other : covered) {
+                EXPECT_FALSE(place.overlaps(other)) << controller << " " << part->name;
+            }
+        }
+        EXPECT_EQ(shown, 4) << controller;
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+}
+
 TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
@@ -483,6 +585,39 @@ TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
     const int available = rowOf(shared(), "Revolver");
     EXPECT_TRUE(gc->unlocks->GetUnlock("Revolver", "Item")->nowAvailable);
     EXPECT_TRUE(shared().buttonsData[available]->scrollingHighlighted2);
+}
+
+/// A pad's page keys jump ten rows, stop at the ends, and bring the row they reach into view with its details.
+TEST_F(ListPressesTest, APadsPageKeysJumpTenRowsAndStopAtTheEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    const int rows = list.buttonsData.size();
+    ASSERT_GT(rows, 25);
+    const struct {
+        engine::PadControl key;
+        int row;
+    } jumps[] = {
+        {engine::PadControl::RightShoulder, 10}, {engine::PadControl::RightShoulder, 20},
+        {engine::PadControl::LeftShoulder, 10},  {engine::PadControl::LeftShoulder, 0},
+        {engine::PadControl::LeftShoulder, 0},
+    };
+    for (const auto& [key, row] : jumps) {
+        tapPad(1, key);
+        runFrames(3);
+        EXPECT_EQ(list.curSelectedButtonNum, row);
+        EXPECT_EQ(player->mainGUI->curSelectedChild, row);
+        const Ref<ListCell> cell = list.scrollerController->myScroller->cellAt(row);
+        ASSERT_TRUE(cell) << row << " is in view";
+        EXPECT_EQ(player->mainGUI->curSelected, cell->node()->getInChildren<Selectable>()) << row;
+    }
+    for (int jump = 0; jump <= rows / 10; jump++) {
+        tapPad(1, engine::PadControl::RightShoulder);
+        runFrames(3);
+    }
+    EXPECT_EQ(list.curSelectedButtonNum, rows - 1) << "the last row is as far as a jump goes";
+    EXPECT_TRUE(list.scrollerController->myScroller->cellAt(rows - 1));
 }
 
 TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
@@ -652,6 +787,22 @@ TEST_F(ListPressesTest, EveryOwnedUnlockShowsItsNameOnItsRowAndInTheDetails) {
     list.ShowDetails(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
     EXPECT_EQ(list.detailsTitle->text, gc->nameDB->GetName("OwnersNotHostile", "StatusEffect"));
     EXPECT_EQ(list.DetailsText().find(gc->nameDB->GetName("OwnersNotHostile", "Description")), 0) << list.DetailsText();
+}
+
+/// In co-op each player's own loadout list is titled in that player's colour with the player's name.
+TEST_F(ListPressesTest, InCoOpEachPlayersLoadoutListNamesThePlayer) {
+    startGame({.character = "Hobo", .floor = 0, .players = 2});
+    const std::pair<int, std::string_view> players[] = {{1, "<color=#00ffff>"}, {2, "<color=#00ff00>"}};
+    for (const auto& [number, colour] : players) {
+        MainGUI& gui = *gc->mainGUIOf(number);
+        gui.ShowScrollingMenuPersonal("Loadouts", {});
+        runFor(1s);
+        EXPECT_EQ(
+            gui.scrollingMenuPersonalScript->titleText->text,
+            fmt::format("{}{} (Player {})</color>", colour, gc->nameDB->GetName("Loadouts", "Interface"), number));
+        gui.HideScrollingMenuPersonal();
+        runFor(0.5s);
+    }
 }
 
 /// The residents of the home base open the shops and the challenges.
