@@ -1,0 +1,113 @@
+// A guest that is gone at a late step of the floor, with the host in this process and the guest a real game of its
+// own: the host must go on alone, without waiting for a player who will never answer.
+#include <gtest/gtest.h>
+
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "level/exit_point.h"
+#include "level/load_level.h"
+#include "net/network_manager_b.h"
+#include "net/network_session.h"
+#include "net/object_mult.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/lan_host_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PeerGoneOnline : public GameTest {
+protected:
+    /// Only the host's own player is left on the host.
+    static bool aloneOnTheHost(const Ref<Agent>& host) {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player != host) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The guest is out by the exit and the host's own step there ends the floor for all; as the statistics come up the
+// guest's game dies. The host goes on to the next floor by itself.
+TEST_F(PeerGoneOnline, AGuestThatDiesAtTheEndOfTheFloorLeavesTheHostToGoOnToTheNextFloor) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const Ref<Agent> guest = startGuestToExit(games, host, games.folder("guest") + "/done");
+    ASSERT_TRUE(guest);
+    ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)));
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgent->objectMult->finishedLevelAll; }, wallClockLimit(20s)));
+    games.killNow("guest");
+    leaveStatsScreens();
+    EXPECT_TRUE(
+        runFramesUntil([] { return levelIsPlayable() && gc->sessionDataBig->curLevel == 2; }, wallClockLimit(60s)));
+    EXPECT_TRUE(runFramesUntil([&] { return aloneOnTheHost(gc->playerAgent); }, wallClockLimit(30s)));
+}
+
+// The host sets off for the home base, and the guest's game dies before it has left the floor: the host does not wait
+// for its exit for ever, and the home base comes up with the host alone in it.
+TEST_F(PeerGoneOnline, AGuestThatDiesAsTheHostGoesHomeIsNotWaitedForThere) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    games.startGuest("guest",
+                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "72000",
+                      "--quit-when", games.folder("guest") + "/done", "--player-name", "Ana", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
+        << games.log("guest");
+    runFor(2s);
+    games.hold("guest");
+    gc->loadLevel->RestartGame(0);
+    runFrames(2);
+    games.killNow("guest");
+    EXPECT_TRUE(runFramesUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, wallClockLimit(60s)));
+    EXPECT_TRUE(runFramesUntil([] { return aloneOnTheHost(gc->playerAgent); }, wallClockLimit(30s)));
+}
+
+// The same start, but the guest's game only stands still for a few seconds, as on a machine too busy to run it, just
+// as the host sets off: it is still there when it comes back, follows the host and fades into the home base.
+TEST_F(PeerGoneOnline, AGuestThatStandsStillAsTheHostGoesHomeFollowsItThere) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const std::string done = games.folder("guest") + "/done";
+    games.startGuest("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames",
+                               "72000", "--quit-when", done, "--player-name", "Ana", "--log-level", "info"});
+    // Its player has faded in on the host too: a guest still on its way in would be sent away as the host leaves.
+    const auto guestIn = [&] {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player != host && player->readyToEnterLevel) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(runFramesUntil(guestIn, wallClockLimit(60s))) << games.log("guest");
+    runFor(2s);
+    const int fades = timesIn(games.log("guest"), "LoadLevel.Fade");
+    games.hold("guest");
+    gc->loadLevel->RestartGame(0);
+    // Four seconds of the clock, in which the host plays on.
+    (void)runFramesUntil([] { return false; }, wallClockLimit(4s));
+    games.letGo("guest");
+    ASSERT_TRUE(
+        runFramesUntil([&] { return timesIn(games.log("guest"), "LoadLevel.Fade") > fades; }, wallClockLimit(90s)))
+        << games.log("guest");
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    EXPECT_FALSE(aloneOnTheHost(gc->playerAgent)) << "the guest is still in the game";
+    writeFile(done, "done\n");
+    ASSERT_TRUE(games.wait("guest", 60s));
+    EXPECT_EQ(games.report("guest")["guest"]["floor"], 0);
+    EXPECT_EQ(games.report("guest")["quitReason"], "");
+}
+
+}  // namespace
+}  // namespace gorvanth
