@@ -553,6 +553,24 @@ TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
 }
 
+TEST_F(LevelEditorLists, ALevelWhoseNameHoldsTheFileEndingIsListedAndOpenedByItsWholeName) {
+    saveTown();
+    type(editor->chunkNameField, "Town.dat v2");
+    editor->PressedSave();
+    editor->PressedYesButton();
+    ASSERT_TRUE(engine::fileExists(root() + "/Levels/Town.dat v2.dat"));
+    type(editor->chunkNameField, "Elsewhere");
+    editor->PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(editor->buttonsDataLoad.size(), 2);
+    EXPECT_GE(rowIndex("Town"), 0);
+    pick("Town.dat v2");
+    editor->PressedYesButton();
+    runFrames(1);
+    EXPECT_EQ(textOf(editor->chunkNameField), "Town.dat v2");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
+}
+
 class LevelEditorChinese : public GameTest {
 protected:
     void SetUp() override {
