@@ -233,7 +233,8 @@ bool LevelEditor::CheckCanSave() {
     const bool chunkMode = !levelMode && !campaignMode && !chunkPacksMode;
     const bool reserved = (levelMode && LevelNameUsed(name)) || (chunkMode && ChunkNameUsed(name));
     std::string refusal;
-    if (reserved || !isPlainFileName(name)) {
+    // A name that the folder scans pass over would save a file that no list ever shows again.
+    if (reserved || !isPlainFileName(name) || passedOverByContentScans(name)) {
         refusal = "FileNameCantBeUsed";
     } else if (name.empty()) {
         refusal = "NeedFileName";

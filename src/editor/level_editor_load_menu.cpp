@@ -239,11 +239,13 @@ std::string chunkRowLabel(const LevelEditor& editor, const ChunkData& chunk, con
     return names.GetName(chunk.description, "Object") + "_" + shapeLabel(chunk.shape) + std::to_string(count);
 }
 
-/// The levels' files, named without ".dat".
+/// The levels' files, named without their ending ".dat". Only the ending goes: a level whose own name holds ".dat"
+/// is listed under the name that opens its file again.
 List<std::string> levelFileNames() {
+    constexpr std::string_view kEnding = ".dat";
     List<std::string> names;
     for (const std::string& file : contentFilesIn(folderUnderRoot("/Levels/"))) {
-        names.add(replaceAll(file, ".dat", ""));
+        names.add(file.ends_with(kEnding) ? file.substr(0, file.size() - kEnding.size()) : file);
     }
     return names;
 }

@@ -54,7 +54,16 @@ void markLoadRow(ButtonData& row, bool marked) {
 }
 
 void sortLoadRows(List<Shared<ButtonData>>& rows) {
-    rows.sort([](const Shared<ButtonData>& a, const Shared<ButtonData>& b) { return a->CompareTo(*b) < 0; });
+    // The separator heads its group whatever the labels below it begin with: a blank or an underscore would otherwise
+    // sort before its hyphens.
+    rows.sort([](const Shared<ButtonData>& a, const Shared<ButtonData>& b) {
+        const bool aHeads = a->scrollingButtonType == kSeparatorKey;
+        const bool bHeads = b->scrollingButtonType == kSeparatorKey;
+        if (aHeads != bHeads) {
+            return aHeads;
+        }
+        return a->CompareTo(*b) < 0;
+    });
 }
 
 void beginLoadRows(LevelEditor& editor, int count) {

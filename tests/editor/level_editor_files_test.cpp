@@ -174,8 +174,10 @@ TEST_F(LevelEditorFiles, NamesThatAreNoPlainFileNamesAreRefused) {
         std::string name;
         std::string refusal;
     };
+    // A name that the lists pass over as a backup or a half-written file would save a file that no list shows.
     for (const Row& row : {Row{"", "NeedFileName"}, Row{"../Escape", "FileNameCantBeUsed"},
-                           Row{"a\\b", "FileNameCantBeUsed"}, Row{"..", "FileNameCantBeUsed"}}) {
+                           Row{"a\\b", "FileNameCantBeUsed"}, Row{"..", "FileNameCantBeUsed"},
+                           Row{"Backup Hut", "FileNameCantBeUsed"}, Row{"Hut.tmp-1", "FileNameCantBeUsed"}}) {
         saveAs(row.name);
         EXPECT_FALSE(editor->yesNoSelection->activeSelf()) << row.name;
         EXPECT_EQ(editor->curNotificationType, row.refusal) << row.name;

@@ -129,6 +129,59 @@ TEST_F(LevelEditorLists, TheObjectListPutsItsGroupsAboveTheSeparatorAndASeparato
     EXPECT_GE(rowIndex("Money"), 0);
 }
 
+TEST_F(LevelEditorLists, TheCharacterListsPutTheCustomCharactersBelowTheSeparatorAndPickTheirRecords) {
+    // Names that sort before the separator's hyphens stay below it with the other custom characters.
+    const std::string folder = root() + "/CloudData/Characters/";
+    for (const char* name : {"Zed", "_Ash", " Bo"}) {
+        const Shared<SaveCharacterData> character = makeShared<SaveCharacterData>();
+        character->characterName = name;
+        character->bodyType = "Cop";
+        engine::writeFile(folder + name + "/" + name + ".dat", writeRecordStream(character));
+    }
+    const auto keys = [&] {
+        List<std::string> found;
+        for (const Shared<ButtonData>& row : editor->buttonsDataLoad) {
+            found.add(row->scrollingButtonType);
+        }
+        return found;
+    };
+    enterCampaignMode();
+    editor->curCampaignCharacter2 = "Cop";
+    editor->PressedLoadCharactersCampaign2();
+    runFrames(2);
+    List<std::string> rows = keys();
+    ASSERT_EQ(rows.size(), 1 + 32 + 1 + 3);
+    EXPECT_TRUE(rows.indexOf("PlayerChooses") < 33);
+    EXPECT_EQ(rows[33], "------------------------");
+    for (const char* name : {"Zed", "_Ash", " Bo"}) {
+        EXPECT_GT(rows.indexOf(std::string(name)), 33) << name;
+    }
+    EXPECT_TRUE(marked("Cop"));
+    pick("_Ash");
+    EXPECT_EQ(editor->curCampaignCharacter2, "_Ash");
+    ASSERT_TRUE(editor->curCustomCharacterData2);
+    EXPECT_EQ(editor->curCustomCharacterData2->characterName, "_Ash");
+
+    // The test-play list offers no free choice; the agent list keeps the custom characters in the order read.
+    editor->PressedLoadCharactersTesting();
+    runFrames(2);
+    rows = keys();
+    EXPECT_EQ(rows.indexOf("PlayerChooses"), -1);
+    EXPECT_EQ(rows[32], "------------------------");
+    newChunk("0");
+    editor->PressedAgentsButton();
+    editor->PressedLoadAgents();
+    runFrames(2);
+    rows = keys();
+    ASSERT_EQ(rows.size(), 23 + 1 + 46 + 1 + 3);
+    EXPECT_EQ(rows[23], "------------------------");
+    EXPECT_EQ(rows[70], "------------------------");
+    ASSERT_EQ(editor->customCharacterList.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(rows[71 + index], editor->customCharacterList[index]->characterName);
+    }
+}
+
 TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
     newChunk("0");
     editor->PressedLoadAgents();
@@ -498,6 +551,24 @@ TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
     runFrames(1);
     EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
     EXPECT_EQ(textOf(editor->chunkNameField), "Town");
+}
+
+TEST_F(LevelEditorLists, ALevelWhoseNameHoldsTheFileEndingIsListedAndOpenedByItsWholeName) {
+    saveTown();
+    type(editor->chunkNameField, "Town.dat v2");
+    editor->PressedSave();
+    editor->PressedYesButton();
+    ASSERT_TRUE(engine::fileExists(root() + "/Levels/Town.dat v2.dat"));
+    type(editor->chunkNameField, "Elsewhere");
+    editor->PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(editor->buttonsDataLoad.size(), 2);
+    EXPECT_GE(rowIndex("Town"), 0);
+    pick("Town.dat v2");
+    editor->PressedYesButton();
+    runFrames(1);
+    EXPECT_EQ(textOf(editor->chunkNameField), "Town.dat v2");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName(), "Hut");
 }
 
 class LevelEditorChinese : public GameTest {

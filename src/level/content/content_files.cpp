@@ -120,10 +120,14 @@ std::string contentFileInOwnFolder(std::string_view folder, std::string_view nam
     return path;
 }
 
+bool passedOverByContentScans(std::string_view name) {
+    return contains(name, "Backup") || contains(name, kTemporaryMark);
+}
+
 List<std::string> contentFilesIn(const std::string& folder) {
     List<std::string> files;
     for (const std::string& file : engine::listFiles(folder)) {
-        if (!contains(file, "Backup") && !contains(file, kTemporaryMark)) {
+        if (!passedOverByContentScans(file)) {
             files.add(file);
         }
     }

@@ -46,6 +46,9 @@ bool ensureContentFolder(const std::string& path);
 /// name + ".dat". Packs, campaigns and characters are kept so.
 std::string contentFileInOwnFolder(std::string_view folder, std::string_view name);
 
+/// True for a name that the scans below pass over: a backup copy's, or a temporary file's of the writer.
+bool passedOverByContentScans(std::string_view name);
+
 /// The files of a folder that are no backup copies, and no temporary files of the writer, in name order.
 List<std::string> contentFilesIn(const std::string& folder);
 /// The sub-folders of a folder that are no backups and that hold a file of their own name, in name order.
