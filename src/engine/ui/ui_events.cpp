@@ -278,6 +278,10 @@ void UiEvents::setMouseAside() {
     state.mouseAside = true;
 }
 
+bool UiEvents::isMouseAside() {
+    return state.mouseAside && state.mouseInUse;
+}
+
 bool UiEvents::isPointerOverUi(int pointerId) {
     const auto finger = pointerId == kMousePointer ? state.fingers.begin() : state.fingers.find(pointerId);
     return finger != state.fingers.end() ? finger->second.isOverUi()

@@ -25,6 +25,9 @@ public:
     /// What the mouse is over stays as it is until the mouse is moved, turned or pressed again: the keyboard has
     /// taken the selection, and a row that scrolls under the resting pointer must not light up as if selected.
     static void setMouseAside();
+    /// The mouse has been used and rests aside: what it is over is as it was before the keys took over, so a panel
+    /// that has opened under it since is not among what it is over.
+    static bool isMouseAside();
 
     // Made-up events, for the handlers of just this node.
     static void sendEnter(Ref<Node> node, const PointerEvent& event = {});

@@ -305,6 +305,13 @@ void MainGUI::CheckMouseOver() {
         return;
     }
     const List<engine::UiHit> hits = engine::UiEvents::raycast(pointer);
+    // A pointer left resting by a menu key gets no enter event for a panel that opens under it, such as the floor's
+    // tally: where it stands tells that it is over this interface, or the things behind the panel would be named
+    // through it.
+    if (node()->name == "MainGUI" && engine::UiEvents::isMouseAside() &&
+        hits.any([&](const engine::UiHit& hit) { return hit.node && hit.node->isChildOf(node()); })) {
+        overInterface = true;
+    }
     const Ref<Node> selected = engine::UiEvents::selected();
     if (selected && selected->tag == "InputField") {
         return;

@@ -1,7 +1,9 @@
 // The pointer over a world object: its mouse box binds to it, lights it up and names it at the cursor.
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_events.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
@@ -89,6 +91,27 @@ TEST_F(OpenMenuTest, TheCamerasButtonsKeepAChestsNameOffTheCursorUntilTheyClose)
 
 TEST_F(OpenMenuTest, AChestsWindowKeepsAMachinesNameOffTheCursorUntilItCloses) {
     EXPECT_EQ(namedAroundMenu("ChestBasic", "AmmoDispenser"), (Named{true, false, true}));
+}
+
+// The keys that end a run leave the pointer resting where it was, over a machine; the tally of the run then opens
+// under it, and the machine behind the panel is not named across it.
+TEST_F(GameTest, TheTallyThatOpensUnderAPointerRestingOverAMachineHidesTheMachinesName) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> machine = spawnObject("AmmoDispenser", at(1, 1));
+    runFrames(3);
+    const Ref<InvInterface> panel = player->mainGUI->invInterface;
+    const auto named = [&] {
+        return contains(panel->cursorTextString->text, machine->objectRealRealName) &&
+               Canvas::seenOnScreen(panel->cursorTextCanvas->node());
+    };
+    pointAt(machine->tr->position().xy());
+    runFrames(3);
+    ASSERT_TRUE(named());
+    engine::UiEvents::setMouseAside();
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([&] { return player->mainGUI->openedStatsScreen; }, 10s));
+    runFor(1s);
+    EXPECT_FALSE(named()) << "the name stood over the tally";
 }
 
 }  // namespace
