@@ -4,8 +4,10 @@
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "hud/world_space_gui.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/object_button.h"
 
 namespace gorvanth {
 namespace {
@@ -68,6 +70,54 @@ TEST_F(DoorFirstPressTest, APlayerHoldingTheWayOnGoesThroughAClosedDoorAtTheFirs
         }
     }
     EXPECT_EQ(checked, 24);
+}
+
+// A no-entry door that leads in from the street asks first: E brings up its buttons with "Open" chosen, and a second
+// E half a second or more later opens the door. The bubble slows the game while it is up, and the quarter of a second
+// before it takes a press is counted in real time, so that press is not lost; nor is the door that it opens shut again
+// by the same key reaching the door as well.
+TEST_F(DoorFirstPressTest, ASecondPressAtANoEntryDoorsButtonsOpensIt) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .seed = "p30h", .floor = 2});
+    for (const Ref<Agent>& agent : List<Ref<Agent>>(gc->agentList)) {
+        if (agent != player) {
+            agent->node()->setActive(false);
+        }
+    }
+    Ref<Door> door;
+    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+        if (object->objectName() == "Door" && distance(object->tr->position().xy(), Vec2(48.64F, 32.0F)) < 0.1F) {
+            door = object.as<Door>();
+        }
+    }
+    ASSERT_TRUE(door);
+    ASSERT_EQ(door->doorType(), "DoorNoEntry");
+    ASSERT_TRUE(door->outsideDoor);
+    const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+    // Frames at 60 a second from the first key going down to the second; each tap holds the key two frames.
+    for (const int gap : {30, 36, 42, 78}) {
+        SCOPED_TRACE(gap);
+        if (door->open()) {
+            door->CloseDoor({});
+            runFor(1s);
+        }
+        ASSERT_FALSE(door->open());
+        // Up to the door from the street, as a player walks to it.
+        place(player, door->tr->position().xy() - Vec2(0, 1.8F));
+        player->rigidBody2D->setVelocity({});
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::W, .down = true});
+        runFor(0.3s);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::W, .down = false});
+        runFor(0.5s);
+        tapKey(engine::Key::E);
+        ASSERT_TRUE(gui.openedObjectButtons);
+        ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Open");
+        runFrames(gap - 4);
+        EXPECT_TRUE(gui.openedObjectButtons);
+        tapKey(engine::Key::E, 2, 0);
+        runFor(1s);
+        EXPECT_TRUE(door->open());
+        EXPECT_FALSE(gui.openedObjectButtons);
+    }
 }
 
 }  // namespace
