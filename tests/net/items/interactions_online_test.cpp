@@ -189,5 +189,44 @@ TEST_F(InteractionsOnlineTest, AClientNamesOnlyAnNpcForItsPickUpsAndItsWornDownW
     }
 }
 
+// The server tells a client to leave a talk that went too far: the client leaves it as if it had walked away, and
+// tells the server so. The host's own side, and a client in a far interaction, stay as they are.
+TEST_F(InteractionsOnlineTest, TheServersOrderToLeaveEndsOnlyAClientsNearInteraction) {
+    InteractionHelper& helper = *player->interactionHelper;
+    const auto holdChest = [&] {
+        helper.interactionObject = chest->objectSprite->go;
+        helper.clientInteracting = true;
+        chest->interactingAgent = player;
+        chest->setSomeoneInteracting(true);
+        forgetSent();
+    };
+    holdChest();
+    player->objectMult->OnRpcStopInteract();
+    EXPECT_EQ(helper.interactionObject, chest->objectSprite->go);
+    EXPECT_TRUE(sent().empty()) << join(sent(), ",");
+
+    helper.interactingFar = true;
+    asClient([&] { player->objectMult->OnRpcStopInteract(); });
+    EXPECT_EQ(helper.interactionObject, chest->objectSprite->go);
+    helper.interactingFar = false;
+
+    asClient([&] { player->objectMult->OnRpcStopInteract(); });
+    EXPECT_FALSE(helper.interactionObject);
+    EXPECT_FALSE(helper.clientInteracting);
+    EXPECT_FALSE(chest->someoneInteracting());
+    EXPECT_EQ(sent(), List<std::string>{"CmdStopInteract"});
+}
+
+// A hired hacker's far interaction reaches its employer's client: a machine is worked at once, without its bar.
+TEST_F(InteractionsOnlineTest, AHiredHackersFarInteractionRunsOnlyOnTheEmployersClient) {
+    player->objectMult->OnRpcInteractFar(chest->objectNetID, true);
+    EXPECT_FALSE(chest->hiredHackerHacking);
+    asClient([&] { player->objectMult->OnRpcInteractFar(987654, true); });
+    asClient([&] { player->objectMult->OnRpcInteractFar(chest->objectNetID, true); });
+    EXPECT_TRUE(chest->hiredHackerHacking);
+    EXPECT_EQ(chest->interactingAgent, player);
+    EXPECT_TRUE(player->interactionHelper->interactingFar);
+}
+
 }  // namespace
 }  // namespace gorvanth
