@@ -150,5 +150,33 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlay
     EXPECT_TRUE(levelIsPlayable());
 }
 
+// The same, but the host stands still for 11 s: the guest leaves for the title at 10 s, and the answers that come in
+// after that do not bring it back into the floor.
+TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoesNotBringItBack) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    std::optional<float> heldAt;
+    int quits = 0;
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
+            games.hold("host");
+            heldAt = Time::realTime();
+        }
+        quits += line == "QuitToMainMenu" ? 1 : 0;
+    });
+    launch({.joinLan = joining(port), .playerName = "Ana"});
+    ASSERT_TRUE(runFramesUntil([&] { return heldAt && quits > 0; }, wallClockLimit(60s)));
+    EXPECT_NEAR(Time::realTime() - *heldAt, 10, 0.5);
+    runFrames(60);
+    games.letGo("host");
+    const float goneAt = Time::realTime();
+    (void)runFramesUntil([&] { return Time::realTime() - goneAt >= 10; }, wallClockLimit(30s));
+    removeLogListener(listener);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(levelIsPlayable());
+    EXPECT_FALSE(gc->multiplayerMode);
+}
+
 }  // namespace
 }  // namespace gorvanth
