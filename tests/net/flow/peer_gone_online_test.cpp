@@ -58,6 +58,30 @@ TEST_F(PeerGoneOnline, AGuestThatDiesAtTheEndOfTheFloorLeavesTheHostToGoOnToTheN
     EXPECT_TRUE(runFramesUntil([&] { return aloneOnTheHost(gc->playerAgent); }, wallClockLimit(30s)));
 }
 
+// Both are out by the exit and the statistics are up when the host quits for the title: the guest, which waits for
+// the host to move on, hears that the host quit and goes back to its menus at once.
+TEST_F(PeerGoneOnline, AHostThatQuitsAtTheEndOfTheFloorSendsTheWaitingGuestBackAtOnce) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const Ref<Agent> guest = startGuestToExit(games, host, games.folder("guest") + "/done");
+    ASSERT_TRUE(guest);
+    ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)));
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgent->objectMult->finishedLevelAll; }, wallClockLimit(20s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "The statistics panel comes up"); },
+                               wallClockLimit(30s)))
+        << games.log("guest");
+    gc->loadLevel->QuitToMainMenu("");
+    const auto quitAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "QuitToMainMenu"); }, wallClockLimit(60s)));
+    EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 8s) << "the guest heard it, and did not wait the host out";
+    writeFile(games.folder("guest") + "/done", "done\n");
+    ASSERT_TRUE(games.wait("guest", 60s));
+    EXPECT_EQ(games.report("guest")["quitReason"], "ServerQuit");
+}
+
 // The host sets off for the home base, and the guest's game dies before it has left the floor: the host does not wait
 // for its exit for ever, and the home base comes up with the host alone in it.
 TEST_F(PeerGoneOnline, AGuestThatDiesAsTheHostGoesHomeIsNotWaitedForThere) {
