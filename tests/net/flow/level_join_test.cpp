@@ -6,6 +6,7 @@
 
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/net/wire.h"
 #include "level/load_level.h"
 #include "menus/screens/ending.h"
 #include "net/call_records.h"
@@ -244,6 +245,27 @@ TEST_F(FailSafeTest, AWatchedPlayerThatVanishesLeavesAtTheFirstCheckWithoutARese
     EXPECT_EQ(loggedWith("Disconnected during RetryLoadLevelStuff4 Check A"), 2);
     EXPECT_EQ(loggedWith("Again"), 0);
     EXPECT_TRUE(quitting());
+}
+
+TEST_F(FailSafeTest, TheReadyPlayerIsSentAgainWithTheHealthAndGhostItHasAtTheResend) {
+    hub().gotPlayerReady = false;
+    gc->multFailSafes->start(gc->multFailSafes->RetryPlayerReady(player), "RetryPlayerReady");
+    player->health = 37;
+    player->ghost = true;
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    runFor(5.1s);
+    const int index = calls.names.indexOf("CmdPlayerReady");
+    ASSERT_GE(index, 0) << "the ready player is sent again";
+    WireReader sent(calls.arguments[index]);
+    calls = {};
+    EXPECT_FLOAT_EQ(sent.f32(), 37);
+    EXPECT_TRUE(sent.boolean());
+    EXPECT_EQ(loggedWith("Doing Client RetryPlayerReady Again: 2"), 2);
+    player->ghost = false;
+    hub().gotPlayerReady = true;
+    runFor(6s);
+    EXPECT_FALSE(quitting());
 }
 
 TEST_F(FailSafeTest, TheIdentityIsSentAgainUntilTheServerAcceptsIt) {

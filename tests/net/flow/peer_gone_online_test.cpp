@@ -1,5 +1,7 @@
 // A guest that is gone at a late step of the floor, with the host in this process and the guest a real game of its
 // own: the host must go on alone, without waiting for a player who will never answer.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/session_data_big.h"
@@ -19,6 +21,10 @@ namespace gorvanth {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::string joining(int port) {
+    return "127.0.0.1:" + std::to_string(port);
+}
 
 class PeerGoneOnline : public GameTest {
 protected:
@@ -50,6 +56,30 @@ TEST_F(PeerGoneOnline, AGuestThatDiesAtTheEndOfTheFloorLeavesTheHostToGoOnToTheN
     EXPECT_TRUE(
         runFramesUntil([] { return levelIsPlayable() && gc->sessionDataBig->curLevel == 2; }, wallClockLimit(60s)));
     EXPECT_TRUE(runFramesUntil([&] { return aloneOnTheHost(gc->playerAgent); }, wallClockLimit(30s)));
+}
+
+// Both are out by the exit and the statistics are up when the host quits for the title: the guest, which waits for
+// the host to move on, hears that the host quit and goes back to its menus at once.
+TEST_F(PeerGoneOnline, AHostThatQuitsAtTheEndOfTheFloorSendsTheWaitingGuestBackAtOnce) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .mutators = {"Sandbox"}, .hostLan = 0});
+    ASSERT_TRUE(host);
+    GameProcesses games;
+    const Ref<Agent> guest = startGuestToExit(games, host, games.folder("guest") + "/done");
+    ASSERT_TRUE(guest);
+    ASSERT_TRUE(runFramesUntil([&] { return guest->finishedLevel; }, wallClockLimit(20s)));
+    place(host, gc->exitPoint->node()->position().xy());
+    gc->exitPoint->TryToExit(host);
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgent->objectMult->finishedLevelAll; }, wallClockLimit(20s)));
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "The statistics panel comes up"); },
+                               wallClockLimit(30s)))
+        << games.log("guest");
+    gc->loadLevel->QuitToMainMenu("");
+    const auto quitAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "QuitToMainMenu"); }, wallClockLimit(60s)));
+    EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 8s) << "the guest heard it, and did not wait the host out";
+    writeFile(games.folder("guest") + "/done", "done\n");
+    ASSERT_TRUE(games.wait("guest", 60s));
+    EXPECT_EQ(games.report("guest")["quitReason"], "ServerQuit");
 }
 
 // The host sets off for the home base, and the guest's game dies before it has left the floor: the host does not wait
@@ -107,6 +137,69 @@ TEST_F(PeerGoneOnline, AGuestThatStandsStillAsTheHostGoesHomeFollowsItThere) {
     ASSERT_TRUE(games.wait("guest", 60s));
     EXPECT_EQ(games.report("guest")["guest"]["floor"], 0);
     EXPECT_EQ(games.report("guest")["quitReason"], "");
+}
+
+// A guest in this process joins a host in a process of its own, which stands still for 7 s as the guest asks for the
+// last part of the floor. The guest asks once more after 5 s; both answers come once the host goes on, the second
+// changes nothing, and the guest plays the floor.
+TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlays) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    std::optional<float> heldAt;
+    int resent = 0;
+    int leaving = 0;
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
+            games.hold("host");
+            heldAt = Time::realTime();
+        }
+        resent += line == "Doing Client RetryLoadLevelStuff5 Again: 2" ? 1 : 0;
+        leaving += line.starts_with("Disconnected during") || line == "QuitToMainMenu" ? 1 : 0;
+    });
+    launch({.joinLan = joining(port), .playerName = "Ana"});
+    // The guest's guards keep the game's real time, which is what the host stands still for.
+    ASSERT_TRUE(runFramesUntil([&] { return heldAt && Time::realTime() - *heldAt >= 7; }, wallClockLimit(60s)));
+    games.letGo("host");
+    const bool playing = runFramesUntil(levelIsPlayable, wallClockLimit(60s));
+    // Past the guard's last check: a guest that was going to leave would have left by now.
+    const float playingAt = Time::realTime();
+    (void)runFramesUntil([&] { return Time::realTime() - playingAt >= 6; }, wallClockLimit(30s));
+    removeLogListener(listener);
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(resent, 2) << "one re-send, logged as an error and as information";
+    EXPECT_EQ(leaving, 0);
+    EXPECT_TRUE(games.logShows("host", "CmdRetrieveLoadLevelStuff5 ", 30s, 2)) << "the host answered both";
+    EXPECT_TRUE(gc->playerAgent->objectMult->gotLoadLevelStuff5);
+    EXPECT_TRUE(levelIsPlayable());
+}
+
+// The same, but the host stands still for 11 s: the guest leaves for the title at 10 s, and the answers that come in
+// after that do not bring it back into the floor.
+TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoesNotBringItBack) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    std::optional<float> heldAt;
+    int quits = 0;
+    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+        if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
+            games.hold("host");
+            heldAt = Time::realTime();
+        }
+        quits += line == "QuitToMainMenu" ? 1 : 0;
+    });
+    launch({.joinLan = joining(port), .playerName = "Ana"});
+    ASSERT_TRUE(runFramesUntil([&] { return heldAt && quits > 0; }, wallClockLimit(60s)));
+    EXPECT_NEAR(Time::realTime() - *heldAt, 10, 0.5);
+    runFrames(60);
+    games.letGo("host");
+    const float goneAt = Time::realTime();
+    (void)runFramesUntil([&] { return Time::realTime() - goneAt >= 10; }, wallClockLimit(30s));
+    removeLogListener(listener);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(levelIsPlayable());
+    EXPECT_FALSE(gc->multiplayerMode);
 }
 
 }  // namespace
