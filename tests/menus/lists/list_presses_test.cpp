@@ -468,7 +468,6 @@ TEST_F(ListPressesTest, TheConfigurationButtonsReadInTheEditionsLanguage) {
     EXPECT_EQ(shared().configButtons->find("SaveConfigButton")->find("Text")->get<Label>()->text, "保存");
 }
 
-// A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
 /// The keyboard types a configuration's name as soon as the list opens, and again once a save opened it anew; Escape
 /// still closes the list.
 TEST_F(ListPressesTest, AConfigurationListTakesTheTypedNameAtOnceAndEscapeClosesIt) {
@@ -536,6 +535,7 @@ TEST_F(ListPressesTest, TheConfigurationButtonsStandClearOfTheListAndItsInstruct
     }
 }
 
+// A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
 TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
