@@ -519,8 +519,9 @@ TEST_F(LevelEditorPanel, ALongTextIsMarkedBesideItsFieldAndTheFirstSignsTextIsTh
 
 TEST_F(LevelEditorPanel, TheLongTextWindowEditsASignsWordsOrAPersonsTalkAndKeepsThemHoweverItCloses) {
     newChunk("0");
-    const Ref<InputField> window = componentOf<InputField>(findBelow(editor->longDescription, "LongDescriptionField"));
-    ASSERT_TRUE(window);
+    const Ref<InputField> longText =
+        componentOf<InputField>(findBelow(editor->longDescription, "LongDescriptionField"));
+    ASSERT_TRUE(longText);
     const auto label = [](const Ref<InputField>& field) {
         return componentOf<Label>(field->node()->parent()->findDeep("NameText"))->text;
     };
@@ -532,15 +533,15 @@ TEST_F(LevelEditorPanel, TheLongTextWindowEditsASignsWordsOrAPersonsTalkAndKeeps
     editor->extraVarStringObject->setText("Keep out");
     editor->PressedLoadExtraVarStringList();
     EXPECT_TRUE(editor->longDescription->activeSelf());
-    EXPECT_EQ(window->text(), "Keep out");
-    window->setText("Keep out of the yard");
+    EXPECT_EQ(longText->text(), "Keep out");
+    longText->setText("Keep out of the yard");
     editor->PressedLongDescriptionOK();
     EXPECT_FALSE(editor->longDescription->activeSelf());
     EXPECT_EQ(textOf(editor->extraVarStringObject), "Keep out of the yard");
     EXPECT_EQ(label(editor->extraVarStringObject), hasText);
     // Emptied, the field's mark goes.
     editor->PressedLoadExtraVarStringList();
-    window->setText("");
+    longText->setText("");
     editor->PressedLongDescriptionOK();
     EXPECT_EQ(label(editor->extraVarStringObject), "");
 
@@ -549,8 +550,8 @@ TEST_F(LevelEditorPanel, TheLongTextWindowEditsASignsWordsOrAPersonsTalkAndKeeps
     editor->extraVarString4Agent->setText("");
     editor->PressedLoadExtraVarString4List();
     EXPECT_TRUE(editor->longDescription->activeSelf());
-    EXPECT_EQ(window->text(), "");
-    window->setText("Move along");
+    EXPECT_EQ(longText->text(), "");
+    longText->setText("Move along");
     press(engine::Key::Escape);
     EXPECT_FALSE(editor->longDescription->activeSelf());
     EXPECT_EQ(textOf(editor->extraVarString4Agent), "Move along");
