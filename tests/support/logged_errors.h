@@ -1,8 +1,10 @@
 // For tests of what the game reports: the errors, or all the lines, logged while one of these lives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/list.h"
 #include "engine/base/log.h"
@@ -57,6 +59,27 @@ public:
     }
 
     List<std::string> lines;
+
+private:
+    int listener_;
+};
+
+/// Hands every line logged while it lives to a listener of the test's own. A test that stops early at a failed check
+/// thus leaves no listener behind on its locals; `stop` ends the listening sooner.
+class LogListening {
+public:
+    explicit LogListening(std::function<void(LogLevel, std::string_view)> listener)
+        : listener_(addLogListener(std::move(listener))) {}
+    ~LogListening() { stop(); }
+    LogListening(const LogListening&) = delete;
+    LogListening& operator=(const LogListening&) = delete;
+
+    void stop() {
+        if (listener_ != 0) {
+            removeLogListener(listener_);
+            listener_ = 0;
+        }
+    }
 
 private:
     int listener_;

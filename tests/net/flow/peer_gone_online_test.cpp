@@ -14,6 +14,7 @@
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/lan_host_test.h"
+#include "support/logged_errors.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -149,7 +150,7 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlay
     std::optional<float> heldAt;
     int resent = 0;
     int leaving = 0;
-    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+    LogListening listener([&](LogLevel, std::string_view line) {
         if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
             games.hold("host");
             heldAt = Time::realTime();
@@ -165,7 +166,7 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlay
     // Past the guard's last check: a guest that was going to leave would have left by now.
     const float playingAt = Time::realTime();
     (void)runFramesUntil([&] { return Time::realTime() - playingAt >= 6; }, wallClockLimit(30s));
-    removeLogListener(listener);
+    listener.stop();
     EXPECT_TRUE(playing);
     EXPECT_EQ(resent, 2) << "one re-send, logged as an error and as information";
     EXPECT_EQ(leaving, 0);
@@ -182,7 +183,7 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoes
     ASSERT_GT(port, 0);
     std::optional<float> heldAt;
     int quits = 0;
-    const int listener = addLogListener([&](LogLevel, std::string_view line) {
+    LogListening listener([&](LogLevel, std::string_view line) {
         if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
             games.hold("host");
             heldAt = Time::realTime();
@@ -196,7 +197,7 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoes
     games.letGo("host");
     const float goneAt = Time::realTime();
     (void)runFramesUntil([&] { return Time::realTime() - goneAt >= 10; }, wallClockLimit(30s));
-    removeLogListener(listener);
+    listener.stop();
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(levelIsPlayable());
     EXPECT_FALSE(gc->multiplayerMode);
