@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/input/input_player.h"
@@ -184,9 +186,13 @@ TEST_F(InputTest, SdlKeysArriveUnderTheirNames) {
 TEST_F(InputTest, AWindowThatMovesUnderAStillPointerMovesNoMouse) {
     std::pair<int, int> onScreen{640, 580};
     SdlInput devices([&](std::uint32_t) { return std::optional(onScreen); });
-    const auto report = [&](int x, int y, int xrel, int yrel) {
+    const auto report = [&](int x, int y, int xrel, int yrel, bool windowMoved = false) {
         SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .windowID = 1, .x = x, .y = y, .xrel = xrel, .yrel = yrel}};
         SDL_PushEvent(&event);
+        if (windowMoved) {
+            SDL_Event moved{.window = {.type = SDL_WINDOWEVENT, .windowID = 1, .event = SDL_WINDOWEVENT_MOVED}};
+            SDL_PushEvent(&moved);
+        }
         devices.pump();
         runFrames(1);
     };
@@ -196,9 +202,10 @@ TEST_F(InputTest, AWindowThatMovesUnderAStillPointerMovesNoMouse) {
     EXPECT_NE(Input::mouseDelta(), Vec2()) << "the mouse moved";
 
     // Full screen at the top left, then a smaller window placed at (768, 336), which leaves the pointer left of it:
-    // SDL holds its place inside the window but measures the distance from where it stood.
+    // SDL holds its place inside the window but measures the distance from where it stood. Its report that the
+    // window moved may come just after the motion.
     report(640, 580, 0, 0);
-    report(0, 244, -768, -336);
+    report(0, 244, -768, -336, true);
     EXPECT_EQ(Input::mousePosition(), inWindow(0, 244));
     EXPECT_EQ(Input::mouseDelta(), Vec2()) << "the pointer stood still on the screen";
 
@@ -206,6 +213,55 @@ TEST_F(InputTest, AWindowThatMovesUnderAStillPointerMovesNoMouse) {
     report(4, 246, 4, 2);
     EXPECT_EQ(Input::mousePosition(), inWindow(4, 246));
     EXPECT_EQ(Input::mouseDelta(), Vec2(4, -2)) << "the mouse moved again";
+}
+
+// A move of the mouse that reaches SDL just after the window system was asked where the pointer stands is read in
+// that pump while the answer still says the old place; it is movement unless the window has just moved.
+TEST_F(InputTest, AMoveThatComesJustAfterThePointerWasAskedForMovesTheMouse) {
+    std::pair<int, int> inside{100, 200};
+    bool moveAfterAsking = false;
+    const auto motion = [&](int xrel, int yrel) {
+        inside = {inside.first + xrel, inside.second + yrel};
+        SDL_Event event{.motion = {
+                            .type = SDL_MOUSEMOTION,
+                            .windowID = 1,
+                            .x = inside.first,
+                            .y = inside.second,
+                            .xrel = xrel,
+                            .yrel = yrel,
+                        }};
+        SDL_PushEvent(&event);
+    };
+    SdlInput devices([&](std::uint32_t) {
+        if (std::exchange(moveAfterAsking, false)) {
+            motion(5, 3);
+        }
+        return std::optional(std::pair(300, 400));
+    });
+    const auto pumpFrame = [&] {
+        devices.pump();
+        runFrames(1);
+    };
+    motion(10, 10);
+    pumpFrame();
+    pumpFrame();
+
+    moveAfterAsking = true;
+    pumpFrame();
+    EXPECT_EQ(Input::mousePosition(), Vec2(inside.first, engine::Screen::height() - 1 - inside.second));
+    EXPECT_EQ(Input::mouseDelta(), Vec2(5, -3)) << "the mouse moved after the question";
+
+    // Once the game has moved its window, the same report is a placement in that pump and the next, and then a
+    // movement again.
+    for (const auto& [pump, delta] : {std::pair(1, Vec2()), std::pair(2, Vec2()), std::pair(3, Vec2(5, -3))}) {
+        devices.windowPlaced();
+        for (int before = 1; before < pump; ++before) {
+            pumpFrame();
+        }
+        moveAfterAsking = true;
+        pumpFrame();
+        EXPECT_EQ(Input::mouseDelta(), delta) << "in pump " << pump << " after the window moved";
+    }
 }
 
 TEST_F(InputTest, LettersTypedInTheFrameThatOpensAFieldReachItButNotTheOpeningKeysOwn) {

@@ -238,6 +238,7 @@ void GameWindow::applyScreenSettings() {
         if (parts_->fullScreen) {
             SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        parts_->input.windowPlaced();
         Screen::resolutions = resolutionsOf(parts_->monitor);
     }
     if (changes(parts_->vSync, Screen::vSync)) {

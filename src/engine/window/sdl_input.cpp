@@ -1,5 +1,7 @@
 #include "engine/window/sdl_input.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -128,6 +130,24 @@ std::string letterOf(const SDL_Keysym& key, std::optional<char32_t> layoutSign) 
     return encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
 }
 
+/// A report that a window moved or changed size.
+bool placesWindow(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+/// Whether a report that a window moved or changed size waits to be read, whatever stands before it.
+bool windowPlacementWaits() {
+    std::array<SDL_Event, 64> waiting{};
+    const int count = SDL_PeepEvents(waiting.data(), static_cast<int>(waiting.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT,
+                                     SDL_WINDOWEVENT);
+    return std::any_of(waiting.begin(), waiting.begin() + std::max(count, 0), placesWindow);
+}
+
+/// The pumps in which a still pointer's motions count as placements after a window moved or changed size.
+constexpr int kPlacedPumps = 2;
+
 }  // namespace
 
 struct SdlInput::OpenPad {
@@ -173,12 +193,20 @@ bool SdlInput::pump(float pixelsPerPoint) {
         pointerWindow_ != 0 ? screenPointer_(pointerWindow_) : std::nullopt;
     pointerStill_ = onScreen && onScreen == pointerOnScreen_;
     pointerOnScreen_ = onScreen;
+    if (windowPlacementWaits()) {
+        windowPlaced();
+    }
     bool goOn = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         goOn = goOn && event.type != SDL_QUIT;
         translate(event, pixelsPerPoint);
     }
+    placedPumps_ = std::max(placedPumps_ - 1, 0);
     return goOn;
+}
+
+void SdlInput::windowPlaced() {
+    placedPumps_ = kPlacedPumps;
 }
 
 void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
@@ -217,7 +245,7 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
             // no movement of the mouse.
             pointerWindow_ = event.motion.windowID;
             moveMouse(event.motion.x, event.motion.y,
-                      pointerStill_ || (event.motion.xrel == 0 && event.motion.yrel == 0));
+                      (pointerStill_ && placedPumps_ > 0) || (event.motion.xrel == 0 && event.motion.yrel == 0));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -236,6 +264,9 @@ void SdlInput::translate(const SDL_Event& event, float pixelsPerPoint) {
             postFinger(event.tfinger, TouchPhase::Ended);
             break;
         case SDL_WINDOWEVENT:
+            if (placesWindow(event)) {
+                windowPlaced();
+            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 Input::post(FocusEvent{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
