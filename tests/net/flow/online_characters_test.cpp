@@ -201,6 +201,20 @@ TEST_F(CharacterChoiceTest, ALateCustomChoiceDuringARestartKeepsTheWholeCharacte
     gc->loadLevel->restartingGame = false;
 }
 
+// The restart to the home base takes such a late custom character along with the others.
+TEST_F(CharacterChoiceTest, TheRestartToTheHomeBaseTakesALateCustomChoiceAlong) {
+    gc->loadLevel->RestartGame(0);
+    // A player whose body had no character yet, as a guest's whose first choice is still on its way.
+    gc->networkManagerB->nextCharacter[player->playerColor() - 1] = "";
+    player->objectMult->OnCmdCharacterSelectedInitialCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None",
+                                                            "Pale", "Black", "Normal", "Green", "", false, {"Strong"},
+                                                            3, 2, 1, 4, "");
+    const Shared<SaveCharacterData> kept = player->customCharacterData;
+    ASSERT_TRUE(kept);
+    const int number = player->isPlayer;
+    EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->homeBaseCustomCharacter[number] == kept; }, 30s));
+}
+
 TEST_F(CharacterChoiceTest, ACustomCharacterOverTheLimitIsToldToEveryPeerOnAFloor) {
     EXPECT_FALSE(gc->sessionData->charactersExceed);
     player->objectMult->OnRpcCharacterSelectedCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None", "Pale",
