@@ -135,8 +135,11 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
         "cannot join the LAN game at 127.0.0.1:{}: The host turned the join away: no password, or the wrong one.",
         port);
     EXPECT_TRUE(contains(games.log("wrong"), "gorvanth: " + why)) << games.log("wrong");
+    // Turned away, the guest's link is gone: it tells the host nothing of its leaving, nor tries to.
+    EXPECT_FALSE(contains(games.log("wrong"), "CmdQuitToMainMenu")) << games.log("wrong");
     const std::string log = games.log("host");
     EXPECT_TRUE(contains(log, "Password Disconnect: "));
+    EXPECT_FALSE(contains(log, "CmdQuitToMainMenu")) << log;
     for (const std::string line : split(log, '\n')) {
         if (contains(line, "Password") || contains(line, "设备")) {
             EXPECT_FALSE(contains(line, "123") || contains(line, "124")) << line;

@@ -60,17 +60,63 @@ void recordNextCharacter(const Agent& player, const std::string& characterName, 
 /// took the next character of each player from its body, and the body of a player whose first choice had not come in
 /// yet had none: without this choice the server would rebuild that player nameless on the next floor, and its peer
 /// would wait for the name for ever. So it fills an entry that is still empty, and nothing else; a withdrawn choice,
-/// the empty text, fills nothing.
-void keepLateChoice(const Agent& player, const std::string& characterName, std::optional<bool> superSpecial) {
+/// the empty text, fills nothing. Whether it filled the entry.
+bool keepLateChoice(const Agent& player, const std::string& characterName, std::optional<bool> superSpecial) {
     if (!gc->networkManagerB || characterName.empty()) {
-        return;
+        return false;
     }
     const int index = player.playerColor() - 1;
     const List<std::string>& next = gc->networkManagerB->nextCharacter;
     if (index >= 0 && index < next.size() && next[index].empty()) {
         logInfo("A choice after the restart began: {} for player {}", characterName, index + 1);
         recordNextCharacter(player, characterName, superSpecial);
+        return true;
     }
+    return false;
+}
+
+/// The record that a custom choice builds on every peer: the looks, the stats and the name that travelled, and no
+/// special ability, description or items.
+Shared<SaveCharacterData> customRecord(const std::string& realName, const std::string& bodyType,
+                                       const std::string& bodyColorName, const std::string& hairType,
+                                       const std::string& hairColorName, const std::string& facialHair,
+                                       const std::string& skinColorName, const std::string& legsColorName,
+                                       const std::string& eyesType, const std::string& eyesColorName,
+                                       const std::string& startingHeadPiece, bool exceededPoints, int strength,
+                                       int endurance, int accuracy, int speed, const std::string& bigQuest) {
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->facialHair = "None";
+    record->characterName = realName;
+    record->bodyType = bodyType;
+    record->bodyColorName = bodyColorName;
+    record->hairType = hairType;
+    record->hairColorName = hairColorName;
+    record->facialHair = facialHair;
+    record->skinColorName = skinColorName;
+    record->legsColorName = legsColorName;
+    record->eyesType = eyesType;
+    record->eyesColorName = eyesColorName;
+    record->startingHeadPiece = startingHeadPiece;
+    record->exceededPoints = exceededPoints;
+    record->bigQuest = bigQuest;
+    record->strength = strength;
+    record->endurance = endurance;
+    record->accuracy = accuracy;
+    record->speed = speed;
+    return record;
+}
+
+/// A late custom choice that named its player's next character also leaves that player's agent the record that a
+/// timely choice would have left: the restart keeps a custom character for the home base from that record, and a name
+/// with nothing behind it would come up there without its looks, traits or stats. The body being left is not rebuilt;
+/// the traits go straight into the record, where the late routine would have put them.
+void keepLateCustomRecord(Agent& player, Shared<SaveCharacterData> record, const List<std::string>& traits) {
+    for (const std::string& trait : traits) {
+        if (!trait.empty() && !record->traits.contains(trait)) {
+            record->traits.add(trait);
+        }
+    }
+    player.customCharacterData = std::move(record);
 }
 
 /// The shown name of a character, or the key itself when the agent table has no row for it.
@@ -204,7 +250,14 @@ void ObjectMult::OnCmdCharacterSelectedCustom(
     bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength,
     int endurance, int accuracy, int speed, std::string bigQuest) {
     if (restartRuns()) {
-        keepLateChoice(*agent, characterName, std::nullopt);
+        if (keepLateChoice(*agent, characterName, std::nullopt) && characterName == "Custom") {
+            keepLateCustomRecord(
+                *agent,
+                customRecord(withoutTags(realName), bodyType, bodyColorName, myHairType, hairColorName, facialHair,
+                             skinColorName, legsColorName, eyesType, eyesColorName, startingHeadPiece, exceededPoints,
+                             strength, endurance, accuracy, speed, bigQuest),
+                traitArray);
+        }
         return;
     }
     agent->multNextCharacter = characterName;
@@ -224,7 +277,14 @@ void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, 
                                                      bool exceededPoints, List<std::string> traitArray, int strength,
                                                      int endurance, int accuracy, int speed, std::string bigQuest) {
     if (restartRuns()) {
-        keepLateChoice(*agent, characterName, std::nullopt);
+        if (keepLateChoice(*agent, characterName, std::nullopt) && characterName == "Custom") {
+            keepLateCustomRecord(
+                *agent,
+                customRecord(withoutTags(realName), bodyType, bodyColorName, myHairType, hairColorName, facialHair,
+                             skinColorName, legsColorName, eyesType, eyesColorName, startingHeadPiece, exceededPoints,
+                             strength, endurance, accuracy, speed, bigQuest),
+                traitArray);
+        }
         return;
     }
     recordNextCharacter(*agent, characterName, std::nullopt);
@@ -272,25 +332,9 @@ void ObjectMult::OnRpcCharacterSelectedCustom(
     realName = withoutTags(realName);
     agent->agentRealName = characterName == "Custom" ? realName : gc->nameDB->GetName(characterName, "Agent");
 
-    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
-    record->facialHair = "None";
-    record->characterName = realName;
-    record->bodyType = bodyType;
-    record->bodyColorName = bodyColorName;
-    record->hairType = myHairType;
-    record->hairColorName = hairColorName;
-    record->facialHair = facialHair;
-    record->skinColorName = skinColorName;
-    record->legsColorName = legsColorName;
-    record->eyesType = eyesType;
-    record->eyesColorName = eyesColorName;
-    record->startingHeadPiece = startingHeadPiece;
-    record->exceededPoints = exceededPoints;
-    record->bigQuest = bigQuest;
-    record->strength = strength;
-    record->endurance = endurance;
-    record->accuracy = accuracy;
-    record->speed = speed;
+    const Shared<SaveCharacterData> record = customRecord(
+        realName, bodyType, bodyColorName, myHairType, hairColorName, facialHair, skinColorName, legsColorName,
+        eyesType, eyesColorName, startingHeadPiece, exceededPoints, strength, endurance, accuracy, speed, bigQuest);
     agent->customCharacterData = record;
 
     agent->SetStrength(strength);
@@ -335,6 +379,12 @@ void ObjectMult::OnRpcCharacterSelectedCustom(
     if (mayTransform(*agent) && !isPlayerOne(agent)) {
         gc->spawnerMain->TransformAgent(agent, characterName);
     }
+    // A client's restored custom character hears here that the server has set it up. The items that the restore
+    // registered left before this answer came, so what it sends from now on reaches the server after them: the weapon
+    // and armour it held back go now.
+    if (agent->localPlayer && !gc->serverPlayer && restoredKitUntold) {
+        tellServerOfRestoredEquipment();
+    }
 }
 
 // Restoring a client's saved run --------------------------------------------------------------------------------
@@ -370,10 +420,8 @@ void ObjectMult::LoadSavedClient() {
                            gc->unlocks->isBigQuestCompleted(agent->agentName()));
     }
     AddItemsPlayerStart();
-    // A custom character's answer is its set-up, which names no equipment: its equips go as they come from here on.
-    if (agent->agentName() == "Custom") {
-        restoredKitUntold = false;
-    } else if (restoredKitUntold) {
+    // The equips held back wait for the server's answer: the custom character's set-up, or the restored run's.
+    if (restoredKitUntold) {
         start(StopHoldingRestoredEquipment(), "StopHoldingRestoredEquipment");
     }
 }

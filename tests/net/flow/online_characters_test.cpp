@@ -9,6 +9,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "hud/main_gui.h"
+#include "level/load_level.h"
 #include "menus/characters/save_character_data.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
@@ -164,6 +165,54 @@ TEST_F(CharacterChoiceTest, ACustomChoiceBringsItsLooksAndStatsAndItsTraitsAFram
     runFrames(2);
     EXPECT_TRUE(other->statusEffects->hasTrait("Strong"));
     EXPECT_EQ(record.traits, List<std::string>{"Strong"}) << "the empty name is skipped";
+}
+
+// A custom choice that reaches the host once a restart has begun, for a player whose entry the restart left empty,
+// leaves that player's agent the whole character, which the restart carries to the next floor as it carries a timely
+// choice; the body being left is not rebuilt. A late choice for an entry already filled changes nothing.
+TEST_F(CharacterChoiceTest, ALateCustomChoiceDuringARestartKeepsTheWholeCharacterForTheNextFloor) {
+    NetworkManagerB& manager = *gc->networkManagerB;
+    const int index = player->playerColor() - 1;
+    gc->loadLevel->restartingGame = true;
+    manager.nextCharacter[index] = "";
+    player->objectMult->OnCmdCharacterSelectedInitialCustom("Custom", "<b>Zed</b>", "Normal", "Blue", "Mohawk", "Red",
+                                                            "Beard", "Pale", "Black", "Normal", "Green", "HatBlue",
+                                                            true, {"Strong", "", "Strong"}, 3, 2, 1, 4, "Quest");
+    EXPECT_EQ(manager.nextCharacter[index], "Custom");
+    ASSERT_TRUE(player->customCharacterData) << "the name came without its character";
+    const Shared<SaveCharacterData> kept = player->customCharacterData;
+    EXPECT_EQ(kept->characterName, "bZed/b");
+    EXPECT_EQ(kept->bodyColorName, "Blue");
+    EXPECT_EQ(kept->hairType, "Mohawk");
+    EXPECT_EQ(kept->facialHair, "Beard");
+    EXPECT_EQ(kept->eyesColorName, "Green");
+    EXPECT_EQ(kept->startingHeadPiece, "HatBlue");
+    EXPECT_TRUE(kept->exceededPoints);
+    EXPECT_EQ((List<int>{kept->strength, kept->endurance, kept->accuracy, kept->speed}), (List<int>{3, 2, 1, 4}));
+    EXPECT_EQ(kept->bigQuest, "Quest");
+    EXPECT_EQ(kept->traits, List<std::string>{"Strong"}) << "at once, each trait once, the empty name skipped";
+    EXPECT_EQ(player->agentName(), "Soldier");
+
+    player->objectMult->OnCmdCharacterSelectedCustom("Custom", "Ivy", "Normal", "Red", "Bald", "Red", "None", "Pale",
+                                                     "Black", "Normal", "Green", "", false, {"Quick"}, std::nullopt, 1,
+                                                     1, 1, 1, "");
+    EXPECT_EQ(player->customCharacterData, kept);
+    EXPECT_EQ(kept->characterName, "bZed/b");
+    gc->loadLevel->restartingGame = false;
+}
+
+// The restart to the home base takes such a late custom character along with the others.
+TEST_F(CharacterChoiceTest, TheRestartToTheHomeBaseTakesALateCustomChoiceAlong) {
+    gc->loadLevel->RestartGame(0);
+    // A player whose body had no character yet, as a guest's whose first choice is still on its way.
+    gc->networkManagerB->nextCharacter[player->playerColor() - 1] = "";
+    player->objectMult->OnCmdCharacterSelectedInitialCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None",
+                                                            "Pale", "Black", "Normal", "Green", "", false, {"Strong"},
+                                                            3, 2, 1, 4, "");
+    const Shared<SaveCharacterData> kept = player->customCharacterData;
+    ASSERT_TRUE(kept);
+    const int number = player->isPlayer;
+    EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->homeBaseCustomCharacter[number] == kept; }, 30s));
 }
 
 TEST_F(CharacterChoiceTest, ACustomCharacterOverTheLimitIsToldToEveryPeerOnAFloor) {

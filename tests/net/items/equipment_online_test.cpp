@@ -69,6 +69,42 @@ TEST_F(EquipmentOnlineTest, AWeaponWithContentsTravelsWithThemAndTheCopyHasAThou
     EXPECT_EQ(cop->inventory->equippedWeapon->itemType, "WeaponProjectile");
 }
 
+// A guest that comes back to its run with a custom character names it and registers its items, and holds the weapon
+// in hand back until the host answers with the character's set-up, which comes after the host took the items in;
+// then the weapon goes. Without a restore an answer sends no equip.
+TEST_F(EquipmentOnlineTest, ARestoredCustomCharacterSendsItsWeaponOnceTheHostHasSetItUp) {
+    const auto answer = [&] {
+        player->objectMult->OnRpcCharacterSelectedCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None",
+                                                         "Pale", "Black", "Normal", "Green", "", false, {},
+                                                         List<std::string>{}, 3, 2, 1, 4, "");
+    };
+    const Shared<InvItem> gun = InvItem::Create("Pistol", 1);
+    player->inventory->equippedWeapon = gun;
+    player->setAgentName("Custom");
+    player->objectMult->restoredKitUntold = true;
+    forgetSent();
+    asClient([&] {
+        player->objectMult->LoadSavedClient();
+        runFrames(1);
+    });
+    EXPECT_TRUE(sent().contains("CmdCharacterSelectedCustom"));
+    EXPECT_TRUE(sent().contains("CmdAddItemsPlayerStart"));
+    EXPECT_TRUE(announced().empty()) << "the weapon waits for the answer";
+
+    asClient([&] {
+        answer();
+        runFrames(1);
+    });
+    EXPECT_EQ(announced(), List<std::string>{"Pistol:quiet"});
+
+    forgetSent();
+    asClient([&] {
+        answer();
+        runFrames(1);
+    });
+    EXPECT_TRUE(announced().empty()) << "nothing is held back any more";
+}
+
 TEST_F(EquipmentOnlineTest, TheOwnerIgnoresItsOwnEquipAndAClientsWeaponUnequipSendsNoUnequip) {
     const Shared<InvItem> before = player->inventory->equippedWeapon;
     asClient([&] { player->objectMult->OnRpcEquipItem("MachineGun", false); });
