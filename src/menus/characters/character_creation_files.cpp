@@ -50,9 +50,11 @@ bool usableName(std::string_view name) {
     return !name.empty() && isPathComponent(name);
 }
 
-/// The file a load reads: the character's own, or on the second attempt the first backup, the newest copy.
+/// The file a load reads: the character's own, or on the second attempt the second backup. The first backup holds
+/// the very record that the file holds, written a second after it, so whatever spoilt the one may have spoilt the
+/// other; the second backup is the save before, kept apart from both.
 std::string loadedFile(std::string_view name, bool secondTry) {
-    return secondTry ? characterBackup(name, false) : characterFile(name);
+    return secondTry ? characterBackup(name, true) : characterFile(name);
 }
 
 bool loadedFileExists(std::string_view name, bool secondTry) {

@@ -142,8 +142,16 @@ TEST_F(CharacterFilesTest, LoadingPutsTheSavedCharacterBackDroppingWhatNoLongerE
     EXPECT_EQ(CharacterCreation::_last_safe_description, "Kept");
 }
 
-TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestBackupLoadsInstead) {
+TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSecondBackup) {
     CharacterCreation& e = openAs("Rex");
+    e.strength = 1;
+    e.SaveCharacter();
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    e.strength = 3;
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.strength, 3) << "a character saved once has no second backup: the editor keeps what it held";
+    EXPECT_NE(e.selectedSpace, "Notification");
+
     e.strength = 1;
     e.SaveCharacter();
     e.strength = 2;
@@ -156,18 +164,19 @@ TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestBackupLoadsInstead)
         e.LoadCharacter("Rex", false);
         EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex, Trying Backup"));
     }
-    EXPECT_EQ(e.strength, 2) << "the first backup, the newest good copy, is read";
+    EXPECT_EQ(e.strength, 1) << "the second backup, a save older than the file and its first backup, is read";
     EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex.dat")));
     EXPECT_NE(e.selectedSpace, "Notification");
 
-    writeFile(savePath(characterBackup("Rex", false)), "damaged too");
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    writeFile(savePath(characterBackup("Rex", true)), "damaged too");
     e.strength = 0;
     e.cantPressButtons = false;
     LoggedErrors logged;
     e.LoadCharacter("Rex", false);
     EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex!"));
     EXPECT_EQ(e.strength, 0);
-    EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex2.dat")));
+    EXPECT_EQ(readFile(savePath("/Corrupted/Rex2.dat")), "damaged too") << "the bad second backup is set aside";
     EXPECT_EQ(e.selectedSpace, "Notification");
 }
 
