@@ -137,7 +137,7 @@ bool CharacterCreation::SaveCharacter() {
         return true;
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save character data! ") + error.what());
-        OpenNotification("CantSaveCharacterData");
+        noticeWriteFailure("CantSaveCharacterData");
         return false;
     }
 }
@@ -180,11 +180,11 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         return true;
     }
     if (!ensureContentFolder(savePath(charactersFolder()))) {
-        OpenNotification("CantCreateFile");
+        noticeWriteFailure("CantCreateFile");
         return false;
     }
     if (!ensureContentFolder(savePath(characterFolder(nameChosen)))) {
-        OpenNotification("CantCreateCharacterFile");
+        noticeWriteFailure("CantCreateCharacterFile");
         return false;
     }
     if (gc->usingUWP) {
@@ -196,6 +196,17 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         gc->gdkFunctions->SaveData(record, serviceKey(nameChosen), serviceKey(nameChosen));
     }
     return true;
+}
+
+/// While the character is being shared, the notice waits out the guard of the question that started the share, or
+/// of the frame in which the store answered, which would drop it; it then stands for the share's result.
+void CharacterCreation::noticeWriteFailure(std::string notificationType) {
+    if (!submittingWorkshopContent) {
+        OpenNotification(std::move(notificationType));
+        return;
+    }
+    writeFailedWhileSharing = true;
+    start(OpenWorkshopResult(std::move(notificationType)), "OpenWorkshopResult");
 }
 
 void CharacterCreation::writeCharacterFile(const std::string& name, const Shared<SaveCharacterData>& record) {
