@@ -377,6 +377,7 @@ void buildOverlays(const Widget& root) {
                 onEditor(root, [](CharacterCreation& e) { e.SubmitWorkshopContent(); }));
     buildPrompt(root, "Notification", false);
     const Widget share = overEditor(root, "ShareCodePannel", {900, 220});
+    share.label("ShareCodeText").floating().size({820, 40}).at(Align::Top, {0, -22}).align(Align::Center).dim();
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();
     const Widget answers = share.row("ShareCodeAnswers", 24).floating().size({820, 50});

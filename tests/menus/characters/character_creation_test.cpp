@@ -529,6 +529,19 @@ TEST_F(CharacterCreationTest, EveryButtonOfTheBottomBarReadsItsCaptionFromTheSta
     }
 }
 
+// A new player who opens the share code's panel is told what a code does and where one goes.
+TEST_F(CharacterCreationTest, TheShareCodesPanelSaysWhatItIsForAndWhereACodeGoes) {
+    CharacterCreation& e = openNew("Keyboard");
+    e.ShareCodePannel_OnClick();
+    const std::string hint = e.ShareCodePannel->find("ShareCodeText")->get<Label>()->text;
+    const std::string field = e.ShareCodeInputField->placeholder->text;
+    for (const std::string& shown : {hint, field}) {
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown.find("E_"), std::string::npos) << shown;
+    }
+    EXPECT_NE(hint, field);
+}
+
 TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
     const Ref<Agent> player = startInArena("Soldier", {.chinese = true});
     gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
