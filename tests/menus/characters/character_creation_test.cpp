@@ -811,6 +811,20 @@ TEST_F(CharacterCreationTest, TheLoadListSummarisesASavedCharacterWithoutCosts) 
     EXPECT_EQ(e.detailsTextLoad->text, expected);
 }
 
+// The tab's title would name the page under the list; the list's own title stands over it, at its height.
+TEST_F(CharacterCreationTest, TheLoadListIsTitledOverTheTabsTitle) {
+    CharacterCreation& e = openNew();
+    e.SelectMenuSelector(3);
+    e.PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(e.selectedSpace, "Load");
+    EXPECT_TRUE(e.loadMenuTitleText->node()->activeInHierarchy());
+    EXPECT_EQ(e.loadMenuTitleText->text, text("LoadCharacterTitle"));
+    const Rect title = e.loadMenuTitleText->node()->get<RectNode>()->screenRect();
+    const Rect tabs = e.menuSelectorText->node()->get<RectNode>()->screenRect();
+    EXPECT_TRUE(title.contains(tabs.center()));
+}
+
 TEST_F(CharacterCreationTest, ClosingHidesEveryPanelAndHandsTheSelectionBack) {
     CharacterCreation& e = openNew("Gamepad");
     e.SelectMenuSelector(3);
