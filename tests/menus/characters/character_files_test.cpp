@@ -488,8 +488,17 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
 }
 
 TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndTheDescriptionTheLastSafeOne) {
-    for (const bool chinese : {false, true}) {
-        CharacterCreation& e = openCharacterEditor("Keyboard", {.chinese = chinese});
+    // The phone names it as the platform does, in every language; the desktop in its own words, in its language.
+    struct Case {
+        Edition edition;
+        bool chinese;
+        std::string_view name;
+    };
+    for (const Case c : {Case{Edition::Desktop, false, "Default Character"}, Case{Edition::Desktop, true, "默认角色"},
+                         Case{Edition::Phone, false, "默认角色"}, Case{Edition::Phone, true, "默认角色"}}) {
+        const std::string which =
+            std::string(c.edition == Edition::Phone ? "phone" : "desktop") + (c.chinese ? ", Chinese" : "");
+        CharacterCreation& e = openCharacterEditor("Keyboard", {.edition = c.edition, .chinese = c.chinese});
         e.characterNameField->setText("Rex");
         e.descriptionField->setText("Typed");
         CharacterCreation::_last_safe_description = "Safe";
@@ -498,11 +507,11 @@ TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndT
         e.PressedSave();
         const bool checked = runUntil([&] { return !e.isPressedSave; });
         ServicesLink::useAddress("");
-        ASSERT_TRUE(checked) << chinese;
-        EXPECT_EQ(e.nameChosen, chinese ? "默认角色" : "Default Character") << chinese;
-        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << chinese;
-        EXPECT_EQ(e.descriptionChosen, "Safe") << chinese;
-        EXPECT_EQ(e.selectedSpace, "SavePrompt") << chinese;
+        ASSERT_TRUE(checked) << which;
+        EXPECT_EQ(e.nameChosen, c.name) << which;
+        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << which;
+        EXPECT_EQ(e.descriptionChosen, "Safe") << which;
+        EXPECT_EQ(e.selectedSpace, "SavePrompt") << which;
     }
 }
 
