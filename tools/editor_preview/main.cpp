@@ -1,6 +1,6 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
 //     gorvanth-editor-preview OUT.png [--edition phone] [--chinese] [--tab 0-6] [--row N] [--looks SEED] [--pad]
-//         [--saved N]
+//         [--saved N] [--overlay save|clear|cancel|notice|share]
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     int row = 0;
     int looks = 0;
     int saved = 0;
+    std::string overlay;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     app.add_option("--row", row, "The row of a list whose details are shown");
     app.add_option("--looks", looks, "Draws random looks from this seed; 0 keeps a new character's");
     app.add_option("--saved", saved, "Saves this many characters and opens the load list, its last touched row --row");
+    app.add_option("--overlay", overlay, "Raises a question, a notice or the share code's panel over the tab")
+        ->check(CLI::IsMember({"save", "clear", "cancel", "notice", "share"}));
     CLI11_PARSE(app, argc, argv);
 
     char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
@@ -101,6 +104,17 @@ int main(int argc, char** argv) {
             }
             editor.curSelectedButtonNum = row;
             editor.PressedLoad();
+        }
+        if (overlay == "save") {
+            editor.OpenSavePrompt();
+        } else if (overlay == "clear") {
+            editor.OpenClearCharacterPrompt();
+        } else if (overlay == "cancel") {
+            editor.OpenCancelPrompt();
+        } else if (overlay == "notice") {
+            editor.OpenNotification("CharacterCreationNameTaken");
+        } else if (overlay == "share") {
+            editor.ShareCodePannel_OnClick();
         }
         runFrames(2);
         written = Renderer::saveScreenshot(out);

@@ -109,6 +109,8 @@ public:
     bool submittingWorkshopContent = false;
     bool submittedWorkshopContent = false;
     bool failedWorkshopContent = false;
+    /// The character could not be written while it was being shared: its own notice tells the result.
+    bool writeFailedWhileSharing = false;
     std::string workshopTitle;
     std::string workshopDescription;
     std::string curPublishedFileName;
@@ -581,6 +583,7 @@ private:
     Routine SelectRowByKeys(int row);
     void centreRow(const std::optional<ScrolledList>& list, int rowNumber);
     Shared<SaveCharacterData> recordOfCharacter() const;
+    void noticeWriteFailure(std::string notificationType);
     bool writeCharacter(const Shared<SaveCharacterData>& record);
     void putIntoSlot(const Shared<SaveCharacterData>& record);
     void applyRecord(const SaveCharacterData& data);

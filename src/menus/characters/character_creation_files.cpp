@@ -50,9 +50,11 @@ bool usableName(std::string_view name) {
     return !name.empty() && isPathComponent(name);
 }
 
-/// The file a load reads: the character's own, or on the second attempt the first backup, the newest copy.
+/// The file a load reads: the character's own, or on the second attempt the second backup. The first backup holds
+/// the very record that the file holds, written a second after it, so whatever spoilt the one may have spoilt the
+/// other; the second backup is the save before, kept apart from both.
 std::string loadedFile(std::string_view name, bool secondTry) {
-    return secondTry ? characterBackup(name, false) : characterFile(name);
+    return secondTry ? characterBackup(name, true) : characterFile(name);
 }
 
 bool loadedFileExists(std::string_view name, bool secondTry) {
@@ -135,7 +137,7 @@ bool CharacterCreation::SaveCharacter() {
         return true;
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save character data! ") + error.what());
-        OpenNotification("CantSaveCharacterData");
+        noticeWriteFailure("CantSaveCharacterData");
         return false;
     }
 }
@@ -178,11 +180,11 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         return true;
     }
     if (!ensureContentFolder(savePath(charactersFolder()))) {
-        OpenNotification("CantCreateFile");
+        noticeWriteFailure("CantCreateFile");
         return false;
     }
     if (!ensureContentFolder(savePath(characterFolder(nameChosen)))) {
-        OpenNotification("CantCreateCharacterFile");
+        noticeWriteFailure("CantCreateCharacterFile");
         return false;
     }
     if (gc->usingUWP) {
@@ -194,6 +196,17 @@ bool CharacterCreation::writeCharacter(const Shared<SaveCharacterData>& record) 
         gc->gdkFunctions->SaveData(record, serviceKey(nameChosen), serviceKey(nameChosen));
     }
     return true;
+}
+
+/// While the character is being shared, the notice waits out the guard of the question that started the share, or
+/// of the frame in which the store answered, which would drop it; it then stands for the share's result.
+void CharacterCreation::noticeWriteFailure(std::string notificationType) {
+    if (!submittingWorkshopContent) {
+        OpenNotification(std::move(notificationType));
+        return;
+    }
+    writeFailedWhileSharing = true;
+    start(OpenWorkshopResult(std::move(notificationType)), "OpenWorkshopResult");
 }
 
 void CharacterCreation::writeCharacterFile(const std::string& name, const Shared<SaveCharacterData>& record) {

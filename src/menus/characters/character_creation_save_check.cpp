@@ -6,6 +6,7 @@
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
+#include "platform/platform_texts.h"
 #include "platform/word_filter.h"
 
 namespace gorvanth {
@@ -14,9 +15,8 @@ namespace {
 
 constexpr std::string_view kMask = "●";
 constexpr int kModerationRetries = 3;
-/// What a name becomes when moderation cannot be reached, in the edition's language.
-constexpr std::string_view kDefaultNameChinese = "默认角色";
-constexpr std::string_view kDefaultName = "Default Character";
+/// What a name becomes when moderation cannot be reached: the phone's fixed name, and the desktop's of the name table.
+constexpr PlatformNotice kDefaultName{"DefaultCharacterName", "默认角色"};
 constexpr int kLastSlot = 47;
 
 bool onlyBlanks(std::string_view text) {
@@ -97,7 +97,7 @@ void CharacterCreation::CheckInputName(std::string text) {
 
 void CharacterCreation::nameCheckFailed() {
     if (characterNameField) {
-        characterNameField->setText(std::string(gc->chineseVersion ? kDefaultNameChinese : kDefaultName));
+        characterNameField->setText(platformNotice(kDefaultName));
     }
     SetBasicDetails();
 }

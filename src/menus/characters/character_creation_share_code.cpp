@@ -97,8 +97,16 @@ void labelShareCodeButtons(const Ref<Node>& bar, const Ref<Node>& panel) {
 
 void CharacterCreation::ShareCodePannel_OnClick() {
     labelShareCodeButtons(saveCharacterButton ? saveCharacterButton->parent() : Ref<Node>(), ShareCodePannel);
+    // The panel says what a code is for, and its field what goes in it.
+    const Ref<Node> hint = ShareCodePannel ? ShareCodePannel->find("ShareCodeText") : Ref<Node>();
+    if (const Ref<Label> label = hint ? hint->get<Label>() : Ref<Label>()) {
+        label->text = gc->nameDB->GetName("ShareCodeHint", "Interface");
+    }
     if (ShareCodeInputField) {
         ShareCodeInputField->characterLimit = kShareCodeLimit;
+        if (ShareCodeInputField->placeholder) {
+            ShareCodeInputField->placeholder->text = "(" + gc->nameDB->GetName("ShareCodePaste", "Interface") + ")";
+        }
     }
     if (ShareCodePannel) {
         ShareCodePannel->setActive(!ShareCodePannel->activeSelf());

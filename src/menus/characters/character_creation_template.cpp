@@ -241,7 +241,13 @@ void buildLoadList(const Widget& root) {
     const Widget panel = root["LoadSelection"];
     const Widget blocker = panel.backdrop("Blocker").fill({-theme::kShadeReach}).color(Color::clear()).tag("Blocker");
     blocker.node()->setAsFirstSibling();
-    panel.heading("LoadSelectionTitle").floating().dock(Align::Top, 0).hidden();
+    // The list's own title stands over the title of the tab under it, which would name the wrong page.
+    panel.image("TitleBacking", nullptr, {kSectionSize.x, 40}).at(Align::Top, {0, 44}).color(theme::kInk).passive();
+    panel.heading("LoadSelectionTitle")
+        .floating()
+        .size({kSectionSize.x, 36})
+        .at(Align::Top, {0, 36})
+        .align(Align::Center);
     const Widget buttons = panel.row("LoadButtons").floating().size({460, 56}).at(Align::BottomRight, {-40, 30});
     padButton(buttons, "DeleteCharacterButton", onEditor(root, [](CharacterCreation& e) { e.ToggleDeleteMode(); }))
         .weight();
@@ -377,6 +383,7 @@ void buildOverlays(const Widget& root) {
                 onEditor(root, [](CharacterCreation& e) { e.SubmitWorkshopContent(); }));
     buildPrompt(root, "Notification", false);
     const Widget share = overEditor(root, "ShareCodePannel", {900, 220});
+    share.label("ShareCodeText").floating().size({820, 40}).at(Align::Top, {0, -22}).align(Align::Center).dim();
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();
     const Widget answers = share.row("ShareCodeAnswers", 24).floating().size({820, 50});

@@ -168,19 +168,19 @@ void CharacterCreation::SubmitWorkshopContent() {
         return;
     }
     curPublishedFileName = workshopTitle;
+    writeFailedWhileSharing = false;
     start(SubmitWorkshopContentWait(), "SubmitWorkshopContentWait");
     if (newItem) {
         gc->steamGog->CreateItem();
     } else {
         gc->steamGog->myFileId = curPublishedFileID;
         // Else the store would be sent the older file and the share be reported as done.
-        if (!SaveCharacter()) {
+        if (SaveCharacter()) {
+            addToCharacterSelect(slotNumber);
+            SubmitWorkshopContent2();
+        } else {
             WorkshopFail("GenericWorkshopFail");
-            CloseWorkshopSubmitPrompt();
-            return;
         }
-        addToCharacterSelect(slotNumber);
-        SubmitWorkshopContent2();
     }
     CloseWorkshopSubmitPrompt();
 }
@@ -231,12 +231,18 @@ void CharacterCreation::FinishedWorkshopSubmit() {
 
 void CharacterCreation::WorkshopFail(std::string failReason) {
     failedWorkshopContent = true;
+    // A write of the character that failed puts up its own notice, which says why; reading it ends the submission
+    // as the store's result would.
+    if (writeFailedWhileSharing) {
+        return;
+    }
     start(OpenWorkshopResult(std::move(failReason)), "OpenWorkshopResult");
 }
 
 /// Dismissing a notification while a submission runs ends it, whatever its result, and leaves the editor.
 void CharacterCreation::endWorkshopSubmission() {
     failedWorkshopContent = false;
+    writeFailedWhileSharing = false;
     submittingWorkshopContent = false;
     submittedWorkshopContent = true;
     CloseWorkshopSubmission();

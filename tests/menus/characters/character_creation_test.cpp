@@ -529,6 +529,19 @@ TEST_F(CharacterCreationTest, EveryButtonOfTheBottomBarReadsItsCaptionFromTheSta
     }
 }
 
+// A new player who opens the share code's panel is told what a code does and where one goes.
+TEST_F(CharacterCreationTest, TheShareCodesPanelSaysWhatItIsForAndWhereACodeGoes) {
+    CharacterCreation& e = openNew("Keyboard");
+    e.ShareCodePannel_OnClick();
+    const std::string hint = e.ShareCodePannel->find("ShareCodeText")->get<Label>()->text;
+    const std::string field = e.ShareCodeInputField->placeholder->text;
+    for (const std::string& shown : {hint, field}) {
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown.find("E_"), std::string::npos) << shown;
+    }
+    EXPECT_NE(hint, field);
+}
+
 TEST_F(CharacterCreationTest, ItsQuestionsAnswerInTheEditionsLanguage) {
     const Ref<Agent> player = startInArena("Soldier", {.chinese = true});
     gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
@@ -796,6 +809,20 @@ TEST_F(CharacterCreationTest, TheLoadListSummarisesASavedCharacterWithoutCosts) 
                                  ": " + free + "\n" + text("Accuracy") + ": " + free + "\n\n<color=yellow>- " +
                                  text("Traits") + " -</color>\n" + free + "\n\n";
     EXPECT_EQ(e.detailsTextLoad->text, expected);
+}
+
+// The tab's title would name the page under the list; the list's own title stands over it, at its height.
+TEST_F(CharacterCreationTest, TheLoadListIsTitledOverTheTabsTitle) {
+    CharacterCreation& e = openNew();
+    e.SelectMenuSelector(3);
+    e.PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(e.selectedSpace, "Load");
+    EXPECT_TRUE(e.loadMenuTitleText->node()->activeInHierarchy());
+    EXPECT_EQ(e.loadMenuTitleText->text, text("LoadCharacterTitle"));
+    const Rect title = e.loadMenuTitleText->node()->get<RectNode>()->screenRect();
+    const Rect tabs = e.menuSelectorText->node()->get<RectNode>()->screenRect();
+    EXPECT_TRUE(title.contains(tabs.center()));
 }
 
 TEST_F(CharacterCreationTest, ClosingHidesEveryPanelAndHandsTheSelectionBack) {

@@ -142,8 +142,16 @@ TEST_F(CharacterFilesTest, LoadingPutsTheSavedCharacterBackDroppingWhatNoLongerE
     EXPECT_EQ(CharacterCreation::_last_safe_description, "Kept");
 }
 
-TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestBackupLoadsInstead) {
+TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSecondBackup) {
     CharacterCreation& e = openAs("Rex");
+    e.strength = 1;
+    e.SaveCharacter();
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    e.strength = 3;
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.strength, 3) << "a character saved once has no second backup: the editor keeps what it held";
+    EXPECT_NE(e.selectedSpace, "Notification");
+
     e.strength = 1;
     e.SaveCharacter();
     e.strength = 2;
@@ -156,18 +164,19 @@ TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestBackupLoadsInstead)
         e.LoadCharacter("Rex", false);
         EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex, Trying Backup"));
     }
-    EXPECT_EQ(e.strength, 2) << "the first backup, the newest good copy, is read";
+    EXPECT_EQ(e.strength, 1) << "the second backup, a save older than the file and its first backup, is read";
     EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex.dat")));
     EXPECT_NE(e.selectedSpace, "Notification");
 
-    writeFile(savePath(characterBackup("Rex", false)), "damaged too");
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    writeFile(savePath(characterBackup("Rex", true)), "damaged too");
     e.strength = 0;
     e.cantPressButtons = false;
     LoggedErrors logged;
     e.LoadCharacter("Rex", false);
     EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex!"));
     EXPECT_EQ(e.strength, 0);
-    EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex2.dat")));
+    EXPECT_EQ(readFile(savePath("/Corrupted/Rex2.dat")), "damaged too") << "the bad second backup is set aside";
     EXPECT_EQ(e.selectedSpace, "Notification");
 }
 
@@ -479,8 +488,17 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
 }
 
 TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndTheDescriptionTheLastSafeOne) {
-    for (const bool chinese : {false, true}) {
-        CharacterCreation& e = openCharacterEditor("Keyboard", {.chinese = chinese});
+    // The phone names it as the platform does, in every language; the desktop in its own words, in its language.
+    struct Case {
+        Edition edition;
+        bool chinese;
+        std::string_view name;
+    };
+    for (const Case c : {Case{Edition::Desktop, false, "Default Character"}, Case{Edition::Desktop, true, "默认角色"},
+                         Case{Edition::Phone, false, "默认角色"}, Case{Edition::Phone, true, "默认角色"}}) {
+        const std::string which =
+            std::string(c.edition == Edition::Phone ? "phone" : "desktop") + (c.chinese ? ", Chinese" : "");
+        CharacterCreation& e = openCharacterEditor("Keyboard", {.edition = c.edition, .chinese = c.chinese});
         e.characterNameField->setText("Rex");
         e.descriptionField->setText("Typed");
         CharacterCreation::_last_safe_description = "Safe";
@@ -489,11 +507,11 @@ TEST_F(CharacterFilesTest, WithoutModerationTheNameBecomesTheEditionsDefaultAndT
         e.PressedSave();
         const bool checked = runUntil([&] { return !e.isPressedSave; });
         ServicesLink::useAddress("");
-        ASSERT_TRUE(checked) << chinese;
-        EXPECT_EQ(e.nameChosen, chinese ? "默认角色" : "Default Character") << chinese;
-        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << chinese;
-        EXPECT_EQ(e.descriptionChosen, "Safe") << chinese;
-        EXPECT_EQ(e.selectedSpace, "SavePrompt") << chinese;
+        ASSERT_TRUE(checked) << which;
+        EXPECT_EQ(e.nameChosen, c.name) << which;
+        EXPECT_EQ(e.characterNameField->text(), e.nameChosen) << which;
+        EXPECT_EQ(e.descriptionChosen, "Safe") << which;
+        EXPECT_EQ(e.selectedSpace, "SavePrompt") << which;
     }
 }
 

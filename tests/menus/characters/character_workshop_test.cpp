@@ -205,9 +205,13 @@ TEST_F(CharacterWorkshop, ACharacterThatCannotBeSavedIsNotShared) {
         runFrames(2);
         asNew()->setOn(newItem);
         submit();
-        EXPECT_EQ(notice(), text("GenericWorkshopFail")) << (newItem ? "a new item" : "an update");
+        // The failed write says why itself, and reading it ends the submission as the store's result would.
+        EXPECT_EQ(notice(), text("CantSaveCharacterData")) << (newItem ? "a new item" : "an update");
+        EXPECT_TRUE(e.failedWorkshopContent);
         e.CloseNotification();
         runFrames(2);
+        EXPECT_FALSE(e.workshopSubmissionOverlay->activeSelf());
+        EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
     }
     ASSERT_EQ(store_->items.size(), 2U);
     EXPECT_TRUE(store_->items[1001].empty());
