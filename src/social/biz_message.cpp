@@ -560,7 +560,7 @@ std::string BizMessageManager::GetBizMessageShowString(std::string_view message)
     if (code == BizMessageCode::SendInvite) {
         const std::string mapName = fields.size() > 7 ? fields[7] : std::string();
         if (!chineseTexts()) {
-            return "invites you to their room" + (mapName.empty() ? "" : " " + mapName) + ". Come and play together!";
+            return "Invites you to their room" + (mapName.empty() ? "" : " " + mapName) + ". Come and play together!";
         }
         return "发送了房间邀请，请你加入房间" + mapName + "，快来和我一起开黑吧！";
     }
