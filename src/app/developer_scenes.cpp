@@ -33,10 +33,7 @@ void openDeveloperScene(std::string_view name, const StartOptions& options) {
             buildImHarness(fixture);
         });
         loadSceneNow("ImHarness");
-        if (CoreEntry::Config) {
-            CoreEntry::Config->localizeConfig->SetLanguage(options.chinese ? SystemLanguage::Chinese
-                                                                           : SystemLanguage::English);
-        }
+        CoreEntry::followEdition(options.chinese);
         return;
     }
     throw StartError(fmt::format("\"{}\" is no developer scene; try im-harness", name));

@@ -341,7 +341,7 @@ Routine MultiPlayManager::IE_WaitUntilCanjoin(RelayRoom room, std::string passwo
     if (!gc->menuGUI->node()->activeInHierarchy() || !gc->networkManagerUWP) {
         gc->loadLevel->QuitToMainMenu();
     }
-    const auto blackScreen = [] { return CoreEntry::UI ? CoreEntry::UI->BlackScreen : Ref<Node>(); };
+    const auto blackScreen = [] { return CoreEntry::UI ? CoreEntry::UI->BlackScreen() : Ref<Node>(); };
     setActiveIfPresent(blackScreen(), true);
     co_await until([] { return static_cast<bool>(gc->networkManagerUWP); });
     co_await seconds(1);

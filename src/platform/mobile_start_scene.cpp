@@ -186,6 +186,8 @@ void buildMobileStartScene() {
     Parts parts;
     // Friends and chat live for the whole run: the SDK's start and the login below reach them.
     CoreEntry::ensureRoot();
+    // A friend's notice may come while this screen still shows: it speaks the edition's language too.
+    CoreEntry::followEdition(startWordsInChinese());
     parts.root = Node::create("MobileStartScreen");
     // It grades the network from the first scene on, and stays for the rest of the run.
     Node::create("NetworkChecker")->add<NetworkChecker>();

@@ -6,7 +6,7 @@
 namespace gorvanth {
 namespace {
 
-bool startWordsInChinese = true;
+bool chineseStartWords = true;
 
 }  // namespace
 
@@ -22,11 +22,15 @@ std::string platformNotice(const PlatformNotice& notice) {
 }
 
 void setStartWordsInChinese(bool chinese) {
-    startWordsInChinese = chinese;
+    chineseStartWords = chinese;
+}
+
+bool startWordsInChinese() {
+    return chineseStartWords;
 }
 
 std::string startWords(const StartWords& words) {
-    return std::string(startWordsInChinese ? words.chinese : words.english);
+    return std::string(chineseStartWords ? words.chinese : words.english);
 }
 
 }  // namespace gorvanth

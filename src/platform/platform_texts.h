@@ -25,6 +25,7 @@ struct StartWords {
 
 /// The start screens speak the edition's language: Chinese in the Chinese edition, English otherwise.
 void setStartWordsInChinese(bool chinese);
+bool startWordsInChinese();
 std::string startWords(const StartWords& words);
 
 }  // namespace gorvanth

@@ -13,6 +13,7 @@
 #include "social/manager_component.h"
 #include "social/sdk_agent_component.h"
 #include "social/social_events.h"
+#include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_window_data.h"
 
@@ -136,6 +137,11 @@ List<std::string> takeFields(BizMessage& message, List<std::string> fields, int 
     fields.resize(count);
     message.Params = fields;
     return fields;
+}
+
+/// What shows when a friend turns an invitation down, in the words of the edition's language.
+std::string declinedInvitation(const std::string& name) {
+    return chineseTexts() ? name + "拒绝了你的组队邀请！" : name + " turned your invitation down";
 }
 
 }  // namespace
@@ -276,7 +282,7 @@ void BizMessageManager::send(std::string uid, const BizMessage& message, std::fu
 void BizMessageManager::SendInviteMessage(std::string uid, Shared<gorvanth::SendInviteMessage> message,
                                           std::function<void(bool)> callback) {
     if (IsInSendOutInviteMessages(uid)) {
-        showSocialToast("已发送邀请，请等待对方处理！");
+        showSocialToast(layoutText("已发送邀请，请等待对方处理！", "Invitation sent already; wait for their answer"));
         if (callback) {
             callback(false);
         }
@@ -289,7 +295,7 @@ void BizMessageManager::SendInviteMessage(std::string uid, Shared<gorvanth::Send
 void BizMessageManager::SendJoinMessage(std::string uid, Shared<gorvanth::SendJoinMessage> message,
                                         std::function<void(bool)> callback) {
     if (IsInSendJoinMessages(uid)) {
-        showSocialToast("请求频繁，请等待稍后尝试！");
+        showSocialToast(layoutText("请求频繁，请等待稍后尝试！", "Asked just now; try again in a moment"));
         if (callback) {
             callback(false);
         }
@@ -349,7 +355,7 @@ void BizMessageManager::OnReceiveBizMessage(BizMessageCode messageCode, const Li
             sendOutInviteMessages.removeIf([&](const Shared<gorvanth::SendInviteMessage>& sent) {
                 return sent->TargetPersonId == refusal.SenderPersonaId;
             });
-            showSocialToast(refusal.SenderName + "拒绝了你的组队邀请！");
+            showSocialToast(declinedInvitation(refusal.SenderName));
             return;
         }
         case BizMessageCode::AcceptInvite: {
@@ -498,12 +504,12 @@ std::pair<bool, std::string> BizMessageManager::CanInvite() {
     if (inNetworkGame()) {
         return {true, ""};
     }
-    return {false, "不在联机模式中，无法邀请对方"};
+    return {false, layoutText("不在联机模式中，无法邀请对方", "Invite friends from an online game")};
 }
 
 std::pair<bool, std::string> BizMessageManager::CanAcceptInvite(std::string_view /*version*/) {
     if (inNetworkGame()) {
-        return {false, "当前正在联机游戏中，无法加入房间"};
+        return {false, layoutText("当前正在联机游戏中，无法加入房间", "You are in an online game already")};
     }
     return {true, ""};
 }
@@ -553,10 +559,13 @@ std::string BizMessageManager::GetBizMessageShowString(std::string_view message)
     const auto [code, fields] = IMBizMessageUtil::UnwrapBizMessage(message);
     if (code == BizMessageCode::SendInvite) {
         const std::string mapName = fields.size() > 7 ? fields[7] : std::string();
+        if (!chineseTexts()) {
+            return "Invites you to their room" + (mapName.empty() ? "" : " " + mapName) + ". Come and play together!";
+        }
         return "发送了房间邀请，请你加入房间" + mapName + "，快来和我一起开黑吧！";
     }
     if (code == BizMessageCode::RejectInvite) {
-        return (fields.empty() ? std::string() : fields.first()) + "拒绝了你的组队邀请！";
+        return declinedInvitation(fields.empty() ? std::string() : fields.first());
     }
     return std::string(message);
 }

@@ -47,21 +47,28 @@ const List<LocalizeConfigItem> kTexts = {
     {.Key = "#D_STATE_OFFLINE", .Chinese = "离线", .English = "Offline"},
 };
 
-const List<ShortMessageItemConfig> kShortMessages = {
-    {.MessageType = ShortMessageType::First, .Message = "你好！"},
-    {.MessageType = ShortMessageType::CanHelp, .Message = "需要帮忙吗？"},
-    {.MessageType = ShortMessageType::Waite, .Message = "等我一下！"},
-    {.MessageType = ShortMessageType::Come, .Message = "快过来！"},
-    {.MessageType = ShortMessageType::Help, .Message = "救救我！"},
-    {.MessageType = ShortMessageType::Rest, .Message = "休息一下吧。"},
-    {.MessageType = ShortMessageType::Stronger, .Message = "你太强了！"},
-    {.MessageType = ShortMessageType::Thanks, .Message = "谢谢！"},
-    {.MessageType = ShortMessageType::Sorry, .Message = "对不起！"},
-    {.MessageType = ShortMessageType::RunAway, .Message = "快跑！"},
-    {.MessageType = ShortMessageType::FightBoss, .Message = "一起打头目！"},
-    {.MessageType = ShortMessageType::AtkLeftEnemy, .Message = "打左边的敌人！"},
-    {.MessageType = ShortMessageType::AtkMiddleEnemy, .Message = "打中间的敌人！"},
-    {.MessageType = ShortMessageType::AtkRightEnemy, .Message = "打右边的敌人！"},
+/// The quick messages in both languages of the game; a player sends them in the language the game speaks.
+struct ShortMessageRow {
+    ShortMessageType type;
+    std::string_view chinese;
+    std::string_view english;
+};
+
+constexpr ShortMessageRow kShortMessages[] = {
+    {.type = ShortMessageType::First, .chinese = "你好！", .english = "Hi!"},
+    {.type = ShortMessageType::CanHelp, .chinese = "需要帮忙吗？", .english = "Need a hand?"},
+    {.type = ShortMessageType::Waite, .chinese = "等我一下！", .english = "Wait for me!"},
+    {.type = ShortMessageType::Come, .chinese = "快过来！", .english = "Over here!"},
+    {.type = ShortMessageType::Help, .chinese = "救救我！", .english = "Help me!"},
+    {.type = ShortMessageType::Rest, .chinese = "休息一下吧。", .english = "Let's take a break."},
+    {.type = ShortMessageType::Stronger, .chinese = "你太强了！", .english = "You're too strong!"},
+    {.type = ShortMessageType::Thanks, .chinese = "谢谢！", .english = "Thanks!"},
+    {.type = ShortMessageType::Sorry, .chinese = "对不起！", .english = "Sorry!"},
+    {.type = ShortMessageType::RunAway, .chinese = "快跑！", .english = "Run!"},
+    {.type = ShortMessageType::FightBoss, .chinese = "一起打头目！", .english = "Let's take the boss together!"},
+    {.type = ShortMessageType::AtkLeftEnemy, .chinese = "打左边的敌人！", .english = "Hit the enemy on the left!"},
+    {.type = ShortMessageType::AtkMiddleEnemy, .chinese = "打中间的敌人！", .english = "Hit the enemy in the middle!"},
+    {.type = ShortMessageType::AtkRightEnemy, .chinese = "打右边的敌人！", .english = "Hit the enemy on the right!"},
 };
 
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -152,9 +159,11 @@ std::string ShortMessageConfig::GetMessageByShortMessageType(ShortMessageType ty
     return "";
 }
 
-Shared<ShortMessageConfig> ShortMessageConfig::shipped() {
+Shared<ShortMessageConfig> ShortMessageConfig::shipped(bool chinese) {
     const Shared<ShortMessageConfig> config = makeShared<ShortMessageConfig>();
-    config->ItemConfigs = kShortMessages;
+    for (const ShortMessageRow& row : kShortMessages) {
+        config->ItemConfigs.add({.MessageType = row.type, .Message = std::string(chinese ? row.chinese : row.english)});
+    }
     return config;
 }
 

@@ -85,7 +85,8 @@ public:
     List<ShortMessageItemConfig> ItemConfigs;
     /// Empty when no item has that type.
     std::string GetMessageByShortMessageType(ShortMessageType type) const;
-    static Shared<ShortMessageConfig> shipped();
+    /// The shipped quick messages, in Chinese or in English.
+    static Shared<ShortMessageConfig> shipped(bool chinese);
 };
 
 class ConfigComponent : public Component {

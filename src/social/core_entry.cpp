@@ -26,13 +26,13 @@ Ref<T> firstOf(const Ref<Node>& root) {
 
 void buildRoot(Ref<Node> root) {
     const Ref<ConfigComponent> config = root->add<ConfigComponent>();
+    // Without a game controller yet the module speaks its default language until a scene sets the edition's.
+    const bool chinese = !gc || gc->chineseVersion;
     config->localizeConfig = LocalizeConfig::shipped();
-    if (gc) {
-        config->localizeConfig->SetLanguage(gc->chineseVersion ? SystemLanguage::Chinese : SystemLanguage::English);
-    }
+    config->localizeConfig->SetLanguage(chinese ? SystemLanguage::Chinese : SystemLanguage::English);
     config->themeConfig = ThemeConfig::shipped();
     config->avatarConfig = AvatarConfig::shipped();
-    config->shortMessageConfig = ShortMessageConfig::shipped();
+    config->shortMessageConfig = ShortMessageConfig::shipped(chinese);
     root->add<UIComponent>();
     root->add<ManagerComponent>();
     root->add<FontComponent>();
@@ -58,6 +58,8 @@ void CoreEntry::InitComponents() {
     Event = firstOf<EventComponent>(root);
     DirtyWord = firstOf<DirtyWordComponent>(root);
     IM = firstOf<IMComponent>(root);
+    // A scene may have named the edition's language before the root had found its parts.
+    speakEditionsLanguage();
     root->keepAcrossScenes();
 }
 
@@ -69,8 +71,19 @@ Ref<CoreEntry> CoreEntry::ensureRoot() {
 }
 
 void CoreEntry::followEdition(bool chinese) {
-    if (Config && Config->localizeConfig) {
-        Config->localizeConfig->SetLanguage(chinese ? SystemLanguage::Chinese : SystemLanguage::English);
+    editionChinese = chinese;
+    speakEditionsLanguage();
+}
+
+void CoreEntry::speakEditionsLanguage() {
+    if (!editionChinese || !Config) {
+        return;
+    }
+    if (Config->localizeConfig) {
+        Config->localizeConfig->SetLanguage(*editionChinese ? SystemLanguage::Chinese : SystemLanguage::English);
+    }
+    if (Config->shortMessageConfig) {
+        Config->shortMessageConfig->ItemConfigs = ShortMessageConfig::shipped(*editionChinese)->ItemConfigs;
     }
 }
 
@@ -83,6 +96,7 @@ void CoreEntry::forget() {
     Event = {};
     DirtyWord = {};
     IM = {};
+    editionChinese.reset();
     EventPool::forget();
 }
 

@@ -2,6 +2,8 @@
 // game reach through these statics. They are empty until the root has been made.
 #pragma once
 
+#include <optional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -34,6 +36,11 @@ public:
     static void followEdition(bool chinese);
     /// Forgets the root, as the engine resets.
     static void forget();
+
+private:
+    /// The language a scene named for the edition; none until one has.
+    static inline std::optional<bool> editionChinese;
+    static void speakEditionsLanguage();
 };
 
 }  // namespace gorvanth

@@ -15,6 +15,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/social_extensions.h"
 #include "social/tcb_util.h"
+#include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 
 namespace gorvanth {
@@ -112,8 +113,10 @@ Routine IMComponent::InitMyData(std::string uid) {
         uid, [&record](Shared<IMUserInfo> found) { record = found; });
     if (!record) {
         logError("查询错误：我的用户信息为空！userId=" + uid);
-        UIExtension::ShowConfirm(CoreEntry::UI, 1, Extensions::ToLocalize("#T_NOTICE"),
-                                 "IM错误：查询到我的用户消息为空！uid=" + uid, {}, {}, TextAlignment::Center, false);
+        UIExtension::ShowConfirm(
+            CoreEntry::UI, 1, Extensions::ToLocalize("#T_NOTICE"),
+            layoutText("IM错误：查询到我的用户消息为空！uid=", "Your profile could not be read, uid=") + uid, {}, {},
+            TextAlignment::Center, false);
         co_return;
     }
     if (record->Name.empty()) {

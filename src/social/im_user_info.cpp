@@ -5,6 +5,7 @@
 #include "social/config_component.h"
 #include "social/core_entry.h"
 #include "social/social_extensions.h"
+#include "social/ui_common_windows.h"
 
 namespace gorvanth {
 
@@ -38,12 +39,14 @@ std::string IMUserInfo::GetStateString() const {
     }
     const std::string room = RoomState.value_or("");
     const std::size_t split = room.find('_');
+    const std::string playing = GetStateString(IMUserState::Gaming);
     // Another client may write a room text of its own making: without two parts it shows as a plain game.
     if (room.empty() || split == std::string::npos) {
-        return "联机中";
+        return playing;
     }
     const std::size_t secondEnd = room.find('_', split + 1);
-    return "联机中(" + room.substr(0, split) + "/" + room.substr(split + 1, secondEnd - split - 1) + ")";
+    const std::string count = room.substr(0, split) + "/" + room.substr(split + 1, secondEnd - split - 1);
+    return playing + (chineseTexts() ? "(" : " (") + count + ")";
 }
 
 std::string IMUserInfo::GetStateString(IMUserState state) {

@@ -2,16 +2,35 @@
 
 #include "core/layers.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui.h"
 #include "social/config_component.h"
 #include "social/core_entry.h"
 #include "social/social_extensions.h"
 
 namespace gorvanth {
+namespace {
+
+/// Drawn over every window of friends and chat and over the game's own screens.
+constexpr int kBlackScreenOrder = 2000;
+
+/// The black that covers the screen while a room found through a friend is joined; the join shows and hides it.
+Ref<Node> buildBlackScreen(const Ref<Node>& parent) {
+    const Ref<Node> screen = parent->addChild("BlackScreen");
+    screen->setLayer(Layer::Interface);
+    Widget(screen).screenCanvas(kBlackScreenOrder).image("Black", nullptr, {}).fill().color(Color::black());
+    screen->setActive(false);
+    return screen;
+}
+
+}  // namespace
 
 void UIComponent::onCreate() {
     if (!m_GUIRoot) {
         m_GUIRoot = node()->addChild("GUIRoot");
         m_GUIRoot->setLayer(Layer::Interface);
+    }
+    if (!m_BlackScreen) {
+        m_BlackScreen = buildBlackScreen(node());
     }
     CreateUIGroup();
 }

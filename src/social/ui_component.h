@@ -26,7 +26,8 @@ enum class UIWindowId {
 /// Opens and closes the windows of friends and chat.
 class UIComponent : public Component {
 public:
-    Ref<Node> BlackScreen;
+    /// Hidden; the join of a friend's room shows it while it runs.
+    Ref<Node> BlackScreen() const { return m_BlackScreen; }
 
     void OpenWindow(UIWindowId uiWindowId);
     /// `data` reaches the window as it opens.
@@ -39,6 +40,7 @@ public:
     /// The parent of the group roots, and the camera of the interface.
     Ref<Node> m_GUIRoot;
     Ref<Camera> m_GUICamera;
+    Ref<Node> m_BlackScreen;
     List<std::pair<UIGroupId, Ref<Node>>> m_UIGroupDict;
     /// A window once loaded stays here, shown or hidden, for the manager's life.
     List<std::pair<UIWindowId, Ref<UIWindowBase>>> m_WindowDict;

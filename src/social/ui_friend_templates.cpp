@@ -394,7 +394,9 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
     const Widget send = buttons.button("BtnSend", "").accent().size({200, 80}).at(Align::Right);
     window->BtnSend = send;
     window->TextBtnSend = captionOf(send);
-    window->TextInvalid = talk.label("TextInvalid").dim().align(Align::Center).width(1000).height(80).at(Align::Bottom);
+    // The note stands in the place of the input row, hidden until the partner is known to be no friend.
+    window->TextInvalid =
+        talk.label("TextInvalid").dim().align(Align::Center).width(1000).height(80).at(Align::Bottom).hidden();
 
     const Widget popUpRoot = Widget(root).group("ChatShortMessagePopUp");
     const Ref<UIChatShortMessagePopUp> popUp = popUpRoot.add<UIChatShortMessagePopUp>();

@@ -2,13 +2,17 @@
 #include "social/biz_message.h"
 
 #include "engine/io/calendar.h"
+#include "engine/ui/canvas.h"
 #include "menus/menu_gui.h"
 #include "net/relay_room.h"
+#include "social/config_component.h"
 #include "social/core_entry.h"
 #include "social/friend_mgr.h"
+#include "social/friend_sdk_agent.h"
 #include "social/im_component.h"
 #include "social/im_user_info.h"
 #include "social/manager_component.h"
+#include "social/sdk_agent_component.h"
 #include "social/ui_component.h"
 #include "support/game_test.h"
 
@@ -113,7 +117,7 @@ TEST_F(BizMessageManagerTest, AnInvitationStaysPendingForTwentySecondsAndThenLap
     bool second = true;
     biz().SendInviteMessage("pal", invite(), [&](bool sent) { second = sent; });
     EXPECT_FALSE(second);
-    EXPECT_EQ(said("toast: 已发送邀请，请等待对方处理！"), 1);
+    EXPECT_EQ(said("toast: Invitation sent already; wait for their answer"), 1);
 
     setCalendarNow(start + std::chrono::seconds(20));
     biz().OnUpdate();
@@ -122,7 +126,7 @@ TEST_F(BizMessageManagerTest, AnInvitationStaysPendingForTwentySecondsAndThenLap
     biz().OnUpdate();
     EXPECT_FALSE(biz().IsInSendOutInviteMessages("pal"));
     biz().SendInviteMessage("pal", invite());
-    EXPECT_EQ(said("toast: 已发送邀请，请等待对方处理！"), 1) << "it can invite again";
+    EXPECT_EQ(said("toast: Invitation sent already; wait for their answer"), 1) << "it can invite again";
 
     // An acceptance ends only the invitation to its sender.
     biz().sendOutInviteMessages.add(
@@ -136,10 +140,55 @@ TEST_F(BizMessageManagerTest, AnInvitationStaysPendingForTwentySecondsAndThenLap
         biz().OnReceiveBizMessage(answer, {"X", "x"}, from("stranger"));
         EXPECT_TRUE(biz().IsInSendOutInviteMessages("x")) << bizMessageCodeName(answer);
     }
-    EXPECT_EQ(said("拒绝了你的组队邀请！"), 0);
+    EXPECT_EQ(said("turned your invitation down"), 0);
     biz().OnReceiveBizMessage(BizMessageCode::RejectInvite, {"X", "x"}, from("x"));
     EXPECT_FALSE(biz().IsInSendOutInviteMessages("x"));
-    EXPECT_EQ(said("toast: X拒绝了你的组队邀请！"), 1);
+    EXPECT_EQ(said("toast: X turned your invitation down"), 1);
+}
+
+TEST_F(BizMessageManagerTest, NoticesOfFriendsAndInvitationsSpeakTheLanguageOfTheEdition) {
+    const std::string invitation =
+        Util::WrapBizMessage(SendInviteMessage("pal", "Pal", "L1", "", unixSecondsNow(), "me"));
+    const Shared<IMUserInfo> pal = CoreEntry::Manager->FriendMgr->MyFriendCollection.Get("pal");
+    pal->State = IMUserState::Gaming;
+    pal->RoomState = "2_3";
+    struct Row {
+        std::function<std::string()> text;
+        std::string chinese;
+        std::string english;
+    };
+    const List<Row> rows = {
+        {[&] { return BizMessageManager::GetBizMessageShowString(invitation); },
+         "发送了房间邀请，请你加入房间，快来和我一起开黑吧！", "Invites you to their room. Come and play together!"},
+        {[] {
+             return BizMessageManager::GetBizMessageShowString(Util::WrapBizMessage(RejectInviteMessage("Pal", "pal")));
+         },
+         "Pal拒绝了你的组队邀请！", "Pal turned your invitation down"},
+        {[] { return BizMessageManager::CanInvite().second; }, "不在联机模式中，无法邀请对方",
+         "Invite friends from an online game"},
+        {[&] { return pal->GetStateString(); }, "联机中(2/3)", "Playing online (2/3)"},
+        {[] { return CoreEntry::Config->ShortMessageConfig->GetMessageByShortMessageType(ShortMessageType::Help); },
+         "救救我！", "Help me!"},
+        {[&] {
+             // A refusal of one's own, told back by the service.
+             CoreEntry::Manager->FriendMgr->AddUserToRejectList("asker");
+             CoreEntry::SDKAgent->FriendSDKAgent->OnReceiveApplicationDeleted({"asker"});
+             std::string toast;
+             for (const std::string& line : lines) {
+                 toast = line.starts_with("toast: ") ? line : toast;
+             }
+             return toast;
+         },
+         "toast: 已拒绝好友的添加申请！", "toast: Friend request declined"},
+    };
+    for (const bool chinese : {true, false}) {
+        CoreEntry::followEdition(chinese);
+        for (const Row& row : rows) {
+            EXPECT_EQ(row.text(), chinese ? row.chinese : row.english);
+        }
+    }
+    gc->multiplayerMode = true;
+    EXPECT_EQ(BizMessageManager::CanAcceptInvite("xxxx").second, "You are in an online game already");
 }
 
 TEST_F(BizMessageManagerTest, OnlyAFriendAskingForThemselvesOfThisPlayerInAGameGetsTheRoom) {
@@ -200,6 +249,21 @@ TEST_F(BizMessageManagerTest, AJoinAnswersRoomWithAnotherPasswordOpensThePasswor
     BizMessageManager::OnClickButtonTrigger(false);
     EXPECT_FALSE(gc->menuGUI->node()->activeSelf()) << "a wrong password puts the menu away again";
     BizMessageManager::NoPasswordFromJoinMessage = false;
+}
+
+TEST_F(BizMessageManagerTest, JoiningAFriendsRoomCoversTheScreenInBlackUntilTheJoinHasStarted) {
+    const Ref<Node> black = CoreEntry::UI->BlackScreen();
+    ASSERT_TRUE(black);
+    EXPECT_FALSE(black->activeSelf());
+    EXPECT_GT(black->get<Canvas>()->sortingOrder, static_cast<int>(UIGroupId::FatalError)) << "over every window";
+    BizMessageManager::JoinFoundRoom(RelayRoom{.name = "Host^x^L-9^1.0^^812345678901234"}, "");
+    EXPECT_TRUE(black->activeSelf());
+    runFor(1s);
+    EXPECT_TRUE(black->activeSelf()) << "while the join waits";
+    for (int tenth = 0; tenth < 50 && black->activeSelf(); ++tenth) {
+        runFor(100ms);
+    }
+    EXPECT_FALSE(black->activeSelf());
 }
 
 TEST_F(BizMessageManagerTest, ARoomWhoseNameHoldsOnlyThePasswordsMarkIsJoinedWithThePasswordTheFriendSent) {

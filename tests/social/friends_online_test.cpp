@@ -177,8 +177,8 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
     pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
     ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
     EXPECT_EQ(friends().GetMyFriendInfos().first()->UID, kFriend);
-    EXPECT_TRUE(waitFor([&] { return said("toast: Bea已和你成为好友！"); }));
-    EXPECT_FALSE(said("向你发出好友申请！")) << "the answer to the game's own request is taken at once";
+    EXPECT_TRUE(waitFor([&] { return said("toast: Bea is your friend now"); }));
+    EXPECT_FALSE(said(" sent you a friend request")) << "the answer to the game's own request is taken at once";
 
     // In a network game, the game publishes its room; the friend reads it as a full room text.
     gc->multiplayerMode = true;
@@ -202,14 +202,14 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
     }));
     const Shared<IMUserInfo> seen = FriendSDKAgent::ToUserInfo(*published);
     seen->State = IMUserState::Gaming;
-    EXPECT_EQ(seen->GetStateString(), "联机中(1/3)");
+    EXPECT_EQ(seen->GetStateString(), "Playing online (1/3)");
 
     // A stranger's join request, and one that a friend writes in the stranger's name, get no answer; the friend's
     // own does, at once.
     Peer& stranger = signIn(kStranger, "Cal");
     // A request in the game's own words from someone the game never asked is an ordinary request.
     stranger.client.addFriend(kGame, kGame, {});
-    ASSERT_TRUE(waitFor([&] { return said("toast: Cal向你发出好友申请！"); }));
+    ASSERT_TRUE(waitFor([&] { return said("toast: Cal sent you a friend request"); }));
     runFor(1s);
     EXPECT_EQ(friends().GetMyFriendInfos().size(), 1);
     EXPECT_TRUE(waitFor([] { return friends().RequestFriendCollection.Contains(kStranger); }));
@@ -267,7 +267,7 @@ TEST_F(FriendsOnlineTest, AFriendRequestAcceptedWhileItsSenderWasAwayMakesFriend
     CoreEntry::IM->Init();
     CoreEntry::IM->Login(kGame);
     EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s)) << "the ask-back is taken";
-    EXPECT_FALSE(said("向你发出好友申请！")) << "the answer to the game's own request is no request of Bea's";
+    EXPECT_FALSE(said(" sent you a friend request")) << "the answer to the game's own request is no request of Bea's";
     EXPECT_TRUE(friends().GetRequestFriendInfos().empty());
 }
 
@@ -600,10 +600,10 @@ TEST_F(FriendsOnlineTest, TwoPhoneGamesBecomeFriendsAndNeitherAnswersAStrangersJ
     Peer& handOfA = signIn(kGame, "");
     Peer& handOfB = signIn(kFriend, "");
     handOfA.client.addFriend(kFriend, kGame, {});
-    ASSERT_TRUE(waitFor([&] { return logged("B", "向你发出好友申请！"); }));
+    ASSERT_TRUE(waitFor([&] { return logged("B", " sent you a friend request"); }));
     // B accepts: A's game takes the answer to its own request at once, and both games have one friend.
     handOfB.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
-    ASSERT_TRUE(waitFor([&] { return logged("A", "已和你成为好友！") && logged("B", "已和你成为好友！"); }, 15s));
+    ASSERT_TRUE(waitFor([&] { return logged("A", " is your friend now") && logged("B", " is your friend now"); }, 15s));
     EXPECT_TRUE(logged("A", "我收到自己发出去的好友申请了！立即同意！"));
     EXPECT_TRUE(waitFor([&] { return logged("A", "这里设置列表1"); })) << "the friend list of one";
 

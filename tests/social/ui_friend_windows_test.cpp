@@ -472,6 +472,9 @@ TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst)
     chats->GetOrCreateInfo("b", fixtureUser("b", "B", 0, State::Online));
     chats->SetCurrentChatInfo("b");
     const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    // Until the service has said whether the partner is a friend, the row is the input's alone.
+    EXPECT_TRUE(window->InputField->node()->activeSelf());
+    EXPECT_FALSE(window->TextInvalid->node()->activeSelf()) << "no note over the input";
     window->SetInputRowEnabled(false);
     EXPECT_TRUE(window->TextInvalid->node()->activeSelf());
     EXPECT_EQ(window->TextInvalid->text, "对方还不是你的好友");
