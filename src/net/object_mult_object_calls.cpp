@@ -18,7 +18,9 @@ using Self = ObjectMultObject;
 constexpr int kFlashingRepeatedly = 0;
 
 const CallTable kCalls{
-    callRow<&Self::OnCmdForceSyncAllVariables>("CmdForceSyncAllVariables", {.sender = SenderClass::Any}),
+    // A client's elevators ask for it as they start, which may be before the server has checked who the client is.
+    callRow<&Self::OnCmdForceSyncAllVariables>("CmdForceSyncAllVariables",
+                                               {.sender = SenderClass::Any, .beforeVerified = true}),
     callRow<&Self::OnRpcDestroyLightReal>("RpcDestroyLightReal"),
     callRow<&Self::OnRpcPlayObjectSpriteEffect>("RpcPlayObjectSpriteEffect"),
     callRow<&Self::OnRpcSetObjectSprite>("RpcSetObjectSprite"),

@@ -51,6 +51,9 @@ struct CallRow {
     std::uint32_t id = 0;   ///< the signature's 32-bit FNV-1a, which is what travels
     bool requiresAuthority = true;
     SenderClass sender = SenderClass::Own;
+    /// A command that changes nothing but what the server sends, which a joining client may make before the server
+    /// knows who it is.
+    bool beforeVerified = false;
     /// The most elements that each array or list parameter may hold, in parameter order.
     List<int> arrayCaps;
     /// Tells whether the component is of the receiver's class.
@@ -64,6 +67,7 @@ struct CallRow {
 /// What a row may say beyond what its receiver gives.
 struct CallOptions {
     SenderClass sender = SenderClass::Own;
+    bool beforeVerified = false;
     List<int> arrayCaps;
 };
 
@@ -479,6 +483,7 @@ CallRow callRow(std::string name, CallOptions options = {}) {
         .signature = calls::signatureOf(typeid(typename Traits::Class), name, parameters),
         .requiresAuthority = options.sender != SenderClass::Any,
         .sender = options.sender,
+        .beforeVerified = options.beforeVerified,
         .arrayCaps = std::move(options.arrayCaps),
         .accepts =
             [](const NetworkComponent& component) {

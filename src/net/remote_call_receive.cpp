@@ -141,9 +141,9 @@ bool refuse(const CallRow& row, const NetworkComponent& component, const Shared<
 }
 
 /// The commands that a connection may send before the server knows who it is: those of the join, which say who it
-/// is and that it is still there.
+/// is and that it is still there, and the requests that only ask the server to send its state again.
 bool allowedUnverified(const CallRow& row) {
-    return row.sender == SenderClass::Join;
+    return row.sender == SenderClass::Join || row.beforeVerified;
 }
 
 bool senderVerified(const CallRow& row, const Shared<NetworkConnection>& from, bool onServer) {

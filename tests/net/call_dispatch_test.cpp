@@ -7,9 +7,11 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult_object.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 #include "support/logged_errors.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -41,8 +43,11 @@ protected:
 
     /// A call message for the agent's base component, with the arguments already written.
     std::string message(std::string_view call, const std::string& arguments) const {
+        return message(*cop->objectMultPlayfield, call, arguments);
+    }
+
+    static std::string message(const NetworkComponent& component, std::string_view call, const std::string& arguments) {
         WireWriter writer;
-        const NetworkComponent& component = *cop->objectMultPlayfield;
         writeCallHeader(writer, component.netId(), networkComponentIndex(component), rowNamed(call).id);
         writer.raw(arguments);
         return writer.take();
@@ -95,6 +100,19 @@ TEST_F(CallDispatchTest, UntilAClientIsVerifiedItsCommandsAreDroppedOnceLoggedAn
     stranger->verified = true;
     receive(stranger, true, stopCombat);
     EXPECT_TRUE(cop->combat->clientSaysStop);
+}
+
+TEST_F(CallDispatchTest, AClientNotYetVerifiedMayStillAskForAThingsStateAgain) {
+    const Ref<ObjectMultObject> chest = spawnObject("ChestBasic", at(4))->ora;
+    runFrames(2);
+    ASSERT_NE(chest->netId(), 0U);
+    ASSERT_FALSE(chest->waitingToSend);
+    const Shared<NetworkConnection> joining = connection(46);
+    joining->verified = false;
+
+    receive(joining, true, message(*chest, "ObjectMultObject.CmdForceSyncAllVariables(", {}));
+    EXPECT_TRUE(chest->waitingToSend);
+    EXPECT_EQ(loggedWith("which has not said who it is"), 0);
 }
 
 TEST_F(CallDispatchTest, OnceTheHostLetsAClientGoWhatStillArrivesFromItIsDroppedOnceLoggedAndNotRun) {

@@ -592,9 +592,20 @@ TEST_F(HostHereTest, BackInTheHomeBaseAfterAFloorAGuestSetsUpEachOfItsPeopleOnce
     games.startGuest("guest", {"--join-lan", joining(netSession::serverPort()), "--frames", "72000", "--quit-when",
                                games.folder("guest") + "/done", "--report-when", games.folder("guest") + "/report-now",
                                "--player-name", "Ana", "--log-level", "info"});
-    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
-        << games.log("guest");
-    runFor(2s);
+    // A guest still on its way into the floor when the host leaves it is let go, so the host waits until it is in.
+    const auto guestIn = [&] {
+        if (!contains(games.log("guest"), "The floor faded in")) {
+            return false;
+        }
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player != host && player->verifiedAgent && player->oma &&
+                !player->oma->notReadyToEnterLevel()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(runFramesUntil(guestIn, wallClockLimit(60s))) << games.log("guest");
     gc->loadLevel->RestartGame(0);
     const auto fadedIn = [&] {
         const std::string log = games.log("guest");
