@@ -60,10 +60,9 @@ constexpr Bound kPadControls[] = {
     {"MenuUpJ", "D-Pad Up"}, {"MenuDownJ", "D-Pad Down"}, {"MenuLeftJ", "D-Pad Left"}, {"MenuRightJ", "D-Pad Right"},
     {"UIHorizontal2", "Left Stick X"}, {"UIVertical2", "Left Stick Y"},
     {"UISubmit", "A"}, {"UISubmit2", "Start"}, {"UICancel", "B"}, {"UIExtra", "X"}, {"UIExtra2", "Y"},
-    {"UIPageUp", "Left Shoulder"}, {"UIPageDown", "Right Shoulder"},
-    // The character editor's tabs: the shoulders where they do not page a list, and the triggers everywhere.
+    // The lists' hints show the triggers beside paging, and the character editor's the shoulders beside its tabs.
+    {"UIPageUp", "Left Trigger"}, {"UIPageDown", "Right Trigger"},
     {"UILeftMenu", "Left Shoulder"}, {"UIRightMenu", "Right Shoulder"},
-    {"UILeftMenu", "Left Trigger"}, {"UIRightMenu", "Right Trigger"},
 };
 
 // Player 1's virtual pad, which the on-screen touch controls press and move.

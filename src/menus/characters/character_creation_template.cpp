@@ -293,24 +293,30 @@ constexpr float kHintGap = 8;
 void buildInstructions(const Widget& root) {
     root.label("InstructionTextMain").floating().dock(Align::Bottom, 30, {40, 0, 40, 48}).dim().align(Align::Center);
     const Widget hints = root.group("InstructionText").floating().dock(Align::Bottom, 38, {40, 0, 40, 6});
-    for (int i = 1; i <= 4; i++) {
-        const float image = 260 + 440 * static_cast<float>(i - 1);
+    // The two triggers that page a list stand side by side before their one line, the left one first.
+    const auto picture = [&](int i, float x) {
         hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {kHintImageSize, kHintImageSize})
-            .at(Align::Left, {image, 0})
+            .at(Align::Left, {x, 0})
             .hidden();
+    };
+    for (int i = 1; i <= 3; i++) {
+        float image = 260 + 440 * static_cast<float>(i - 1);
+        if (i == 3) {
+            picture(4, image);
+            image += kHintImageSize + kHintGap;
+        }
+        picture(i, image);
         // A pad puts every line at the same place within its parent, so each line has a parent of its own, placed for
         // the line to start just right of its picture; the lines then stand apart.
-        if (i < 4) {
-            const Widget place = hints.group(fmt::format("InstructionTextPlace{}", i))
-                                     .size({0, 0})
-                                     .at(Align::Left, {image + kHintImageSize + kHintGap - kPadLineStart, 0});
-            place.label(fmt::format("InstructionText{}", i))
-                .floating()
-                .size({kPadLineWidth, 36})
-                .at(Align::Left)
-                .align(Align::Left)
-                .dim();
-        }
+        const Widget place = hints.group(fmt::format("InstructionTextPlace{}", i))
+                                 .size({0, 0})
+                                 .at(Align::Left, {image + kHintImageSize + kHintGap - kPadLineStart, 0});
+        place.label(fmt::format("InstructionText{}", i))
+            .floating()
+            .size({kPadLineWidth, 36})
+            .at(Align::Left)
+            .align(Align::Left)
+            .dim();
     }
     hints.image("InstructionTextImageLB", nullptr, {40, 32}).at(Align::Left, {20, 0}).hidden();
     hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();

@@ -100,6 +100,8 @@ List<Shared<ButtonData>>* rowsOf(std::string_view menuType, Ref<ScrollingMenu> m
 
 constexpr float kRowTextInset = 14;
 constexpr engine::Insets kRowSlice{3, 3, 3, 3};
+/// The place of the plain row's look, unselected, among the interface's sprites.
+constexpr int kPlainRowSprite = 18;
 
 }  // namespace
 
@@ -116,6 +118,9 @@ void buildListRow(Ref<Node> root, Vec2 size, void (ButtonHelper::*press)()) {
     text.get<Label>()->wraps = false;
     text.passive();
     ButtonHelper& helper = *row.add<ButtonHelper>();
+    // A row that can never be pressed and carries no mark keeps the look it starts with: a plain row, not a bare tint
+    // that its words are lost on.
+    background->sprite = gc->gameResources->gui[kPlainRowSprite];
     helper.image = background;
     helper.button = control;
     helper.selectable = control;
@@ -142,7 +147,7 @@ void ButtonHelper::onCreate() {
     const GameResources& gr = *gc->gameResources;
     const std::pair<const Sprite**, int> sprites[] = {
         {&solidObjectButton, 17},
-        {&solidObjectButton2, 18},
+        {&solidObjectButton2, kPlainRowSprite},
         {&solidObjectButtonSelected, 29},
         {&solidObjectButtonSelected2, 30},
         {&solidObjectButtonLocked, 22},

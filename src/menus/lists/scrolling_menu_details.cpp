@@ -227,7 +227,10 @@ std::string ScrollingMenu::configText(const ConfigSaveData& record) const {
 void ScrollingMenu::showUnlockDetails(const ButtonHelper& cell, const Unlock& entry) {
     const std::string& name = entry.unlockName;
     const bool disasterMark = hasPart(name, "NoD_");
-    std::string title = disasterMark ? removedFeeling(name) : T(name, entry.unlockNameType);
+    // Achievements belong to a kind that names no table: the title is the name that their row shows, and a text
+    // that no table holds is left out rather than shown as a failed lookup.
+    const bool tables = !entry.unlockNameType.empty();
+    std::string title = disasterMark ? removedFeeling(name) : T(name, tables ? entry.unlockNameType : "Unlock");
     std::string text;
     const bool poolList = oneOf(menuType, {"Items", "TraitUnlocks", "Challenges"});
     const std::string& kind = entry.unlockType;
@@ -236,7 +239,7 @@ void ScrollingMenu::showUnlockDetails(const ButtonHelper& cell, const Unlock& en
     } else if (kind == "Floor") {
         title = T(name + "Name", entry.unlockNameType);
     } else {
-        text = T(name, entry.unlockDescriptionType);
+        text = entry.unlockDescriptionType.empty() ? std::string() : T(name, entry.unlockDescriptionType);
         if (entry.unlocked && poolList) {
             text += T(entry.notActive ? "NotActiveTip" : "HasActiveTip", "Interface");
         }

@@ -105,14 +105,23 @@ void buildInstructions(const Widget& window) {
     const Vec2 high = strip->offsetMax();
     strip->setPivot({0.5F, 0.5F});
     strip->setOffsets(low, high);
-    for (int i = 1; i <= 4; i++) {
-        const float image = kFirstHint + kHintStep * static_cast<float>(i - 1);
-        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {kHintImage, kHintImage})
-            .at(Align::Left, {image, 0})
+    // Each hint is its button's picture and then its word: select, the two triggers that page, and in a personal
+    // window the d-pad that picks at random.
+    const auto picture = [&](int n, float x) {
+        hints.image(fmt::format("InstructionTextImage{}", n), nullptr, {kHintImage, kHintImage})
+            .at(Align::Left, {x, 0})
             .hidden();
+    };
+    const auto slot = [](int i) { return kFirstHint + kHintStep * static_cast<float>(i - 1); };
+    picture(1, slot(1));
+    picture(2, slot(2));
+    picture(4, slot(3));
+    picture(3, slot(3) + kHintImage + kHintGap);
+    picture(5, slot(4));
+    for (int i = 1; i <= 4; i++) {
+        const float word = slot(i) + (i == 3 ? 2 : 1) * (kHintImage + kHintGap);
         // The first three words are moved sideways as a whole when the list opens, by the same amount in every
         // hint; each stands in a place of its own beside its picture, so that a move keeps it clear of the picture.
-        const float word = image + kHintImage + kHintGap;
         if (i < 4) {
             const Widget place =
                 hints.group(fmt::format("InstructionTextPlace{}", i)).size({0, 0}).at(Align::Left, {word, 0});
@@ -125,7 +134,6 @@ void buildInstructions(const Widget& window) {
                 .dim();
         }
     }
-    hints.image("InstructionTextImage5", nullptr, {32, 32}).at(Align::Right).hidden();
     // The first line tells the keyboard what a click does and stands where a pad's hints stand; the counts are under
     // it.
     const Widget counts = window.group("InstructionTextB").floating().dock(Align::Bottom, 40, {30, 0, 30, 50});
@@ -180,7 +188,7 @@ void buildPhoneInstructions(const Widget& window) {
         .button("SelectButton", gc->nameDB->GetName("ScrollingInstr4", "Interface"), [root] { pressSelectedRow(root); })
         .size(kPhoneButtonSize);
     buttons
-        .button("CloseButton", gc->nameDB->GetName("ScrollingInstr5", "Interface"),
+        .button("CloseButton", gc->nameDB->GetName("Close", "Interface"),
                 [root] { onMenu(root, &ScrollingMenu::TryToCloseMenu)(); })
         .size(kPhoneButtonSize);
     buttons.hidden();

@@ -1136,11 +1136,20 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     const std::string hair = editor.hairType;
     press(PadControl::DPadRight);
     EXPECT_NE(editor.hairType, hair);
-    // On a list the shoulders page it; the triggers step the tabs everywhere.
+    // The shoulders step the tabs everywhere, as the pictures beside the tabs show; on a list the triggers page it.
     for (const std::string_view space : {"Attributes", "Abilities", "Traits", "Items", "BigQuest"}) {
         SCOPED_TRACE(space);
-        press(PadControl::RightTrigger);
+        press(PadControl::RightShoulder);
         ASSERT_EQ(editor.selectedSpace, space);
+        if (space == "Traits") {
+            press(PadControl::RightTrigger);
+            runFrames(3);
+            EXPECT_EQ(editor.selectedSpace, "Traits") << "a trigger pages the list and stays on its tab";
+            EXPECT_EQ(editor.curSelectedChildTraits, 10);
+            press(PadControl::LeftTrigger);
+            runFrames(3);
+            EXPECT_EQ(editor.curSelectedChildTraits, 0);
+        }
         press(PadControl::DPadDown);
         editor.timeOnMenu = 1;
         press(PadControl::A);

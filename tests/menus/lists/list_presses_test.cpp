@@ -587,21 +587,34 @@ TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
     EXPECT_TRUE(shared().buttonsData[available]->scrollingHighlighted2);
 }
 
-/// A pad's page keys jump ten rows, stop at the ends, and bring the row they reach into view with its details.
-TEST_F(ListPressesTest, APadsPageKeysJumpTenRowsAndStopAtTheEnds) {
+/// A pad's hint under the list shows the triggers beside paging: they jump ten rows, stop at the ends and bring the
+/// row they reach into view with its details, without firing the gun in hand; the shoulders leave the list where it
+/// is, and B closes it.
+TEST_F(ListPressesTest, APadsTriggersPageTheListAsItsHintShowsAndItsBackButtonClosesIt) {
+    using engine::PadControl;
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
+    player->controllerTypeSpecific = "Gamepad";
+    give(player, "MachineGun", 50);
+    player->inventory->EquipWeapon(player->inventory->FindItem("MachineGun"));
     open("Items", player);
     ScrollingMenu& list = shared();
+    EXPECT_EQ(list.instructionText3->text, gc->nameDB->GetName("ScrollingInstr5", "Interface"));
+    EXPECT_EQ(list.instructionText3->text, "Page");
+    EXPECT_EQ(list.instructionTextImage3->sprite, gc->playerControl->buttonRT);
+    EXPECT_EQ(list.instructionTextImage4->sprite, gc->playerControl->buttonLT);
+    EXPECT_TRUE(list.instructionTextImage3->node()->activeInHierarchy());
+    EXPECT_TRUE(list.instructionTextImage4->node()->activeInHierarchy());
+
     const int rows = list.buttonsData.size();
     ASSERT_GT(rows, 25);
     const struct {
-        engine::PadControl key;
+        PadControl key;
         int row;
     } jumps[] = {
-        {engine::PadControl::RightShoulder, 10}, {engine::PadControl::RightShoulder, 20},
-        {engine::PadControl::LeftShoulder, 10},  {engine::PadControl::LeftShoulder, 0},
-        {engine::PadControl::LeftShoulder, 0},
+        {PadControl::RightTrigger, 10}, {PadControl::RightTrigger, 20}, {PadControl::RightShoulder, 20},
+        {PadControl::LeftTrigger, 10},  {PadControl::LeftShoulder, 10}, {PadControl::LeftTrigger, 0},
+        {PadControl::LeftTrigger, 0},
     };
     for (const auto& [key, row] : jumps) {
         tapPad(1, key);
@@ -613,11 +626,16 @@ TEST_F(ListPressesTest, APadsPageKeysJumpTenRowsAndStopAtTheEnds) {
         EXPECT_EQ(player->mainGUI->curSelected, cell->node()->getInChildren<Selectable>()) << row;
     }
     for (int jump = 0; jump <= rows / 10; jump++) {
-        tapPad(1, engine::PadControl::RightShoulder);
+        tapPad(1, PadControl::RightTrigger);
         runFrames(3);
     }
     EXPECT_EQ(list.curSelectedButtonNum, rows - 1) << "the last row is as far as a jump goes";
     EXPECT_TRUE(list.scrollerController->myScroller->cellAt(rows - 1));
+    EXPECT_EQ(player->inventory->FindItem("MachineGun")->invItemCount, 50) << "paging fires nothing";
+
+    tapPad(1, PadControl::B);
+    runFor(0.5s);
+    EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
 }
 
 TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {

@@ -22,6 +22,7 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -358,6 +359,44 @@ TEST_F(GameTest, APadPlayersOwnListShowsEachHintWordBesideItsButtonClearOfTheOth
             }
         }
         gui.HideScrollingMenuPersonal();
+        runFor(0.5s);
+    }
+}
+
+// Every list of the home base names each of its rows, in the row and in the details pane beside it, with a text of
+// the name tables: none shows the mark of a text that no table holds, and each stands on a row's look. The
+// achievements are named from the unlock names, and a locked one cannot be pressed.
+TEST_F(GameTest, EveryHomeBaseListNamesEachRowAndItsDetailsWithTextsOfTheNameTables) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto failed = [](std::string_view text) { return text.find("E_") != std::string_view::npos; };
+    // The achievements come first, while the list's rows are new: a row keeps the look of the row it showed before.
+    for (const char* type : {"Achievements", "Items", "TraitUnlocks", "Loadouts", "Challenges", "Floors", "FreeItems",
+                             "RewardConfigs", "TraitConfigs", "MutatorConfigs"}) {
+        SCOPED_TRACE(type);
+        gc->mainGUI->ShowScrollingMenu(type, {}, player);
+        runFor(1s);
+        ScrollingMenu& list = *gc->mainGUI->scrollingMenuScript;
+        ASSERT_FALSE(list.buttonsData.empty());
+        for (int row = 0; row < list.buttonsData.size(); row++) {
+            const ButtonData& data = *list.buttonsData[row];
+            list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+            runFrames(1);
+            const Ref<ButtonHelper> cell = list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>();
+            ASSERT_TRUE(cell) << row;
+            EXPECT_FALSE(data.buttonText.empty()) << data.scrollingButtonType;
+            EXPECT_FALSE(failed(data.buttonText)) << data.buttonText;
+            EXPECT_EQ(cell->ButtonText(), data.buttonText) << "the row shows its name";
+            EXPECT_TRUE(cell->image->sprite) << data.buttonText << " stands on a row's look, not a bare tint";
+            cell->EnteredSlot();
+            EXPECT_FALSE(failed(list.detailsTitle->text)) << list.detailsTitle->text;
+            EXPECT_FALSE(failed(list.DetailsText())) << list.DetailsText();
+            if (std::string_view(type) == "Achievements") {
+                EXPECT_EQ(data.buttonText, gc->nameDB->GetName(data.scrollingButtonType, "Unlock"));
+                EXPECT_EQ(list.detailsTitle->text, data.buttonText);
+                EXPECT_EQ(cell->button->interactable, data.scrollingButtonUnlock->unlocked);
+            }
+        }
+        gc->mainGUI->HideScrollingMenu();
         runFor(0.5s);
     }
 }
