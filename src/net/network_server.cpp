@@ -276,6 +276,10 @@ void NetworkServer::SetAllClientsNotReady() {
     }
 }
 
+bool NetworkServer::IsSpawned(const NetworkIdentity& identity) {
+    return isSpawned(identity);
+}
+
 Ref<NetworkIdentity> NetworkServer::FindLocalObject(std::uint32_t netId) {
     const auto* known = spawned.find(netId);
     return known != nullptr && *known ? *known : Ref<NetworkIdentity>();
