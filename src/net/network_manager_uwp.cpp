@@ -142,6 +142,10 @@ void NetworkManagerUWP::AddPlayersNewLevel() {
         }
     }
     for (const Shared<NetworkConnection> connection : List<Shared<NetworkConnection>>(NetworkServer::connections)) {
+        // One sent away as the last floor closed, as a player still choosing at the last minute, plays no more.
+        if (connection->letGo) {
+            continue;
+        }
         addingPlayersNewLevel = true;
         dontNeedVerification = true;
         OnServerAddPlayer(connection);

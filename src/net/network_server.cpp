@@ -276,6 +276,10 @@ void NetworkServer::SetAllClientsNotReady() {
     }
 }
 
+bool NetworkServer::IsSpawned(const NetworkIdentity& identity) {
+    return isSpawned(identity);
+}
+
 Ref<NetworkIdentity> NetworkServer::FindLocalObject(std::uint32_t netId) {
     const auto* known = spawned.find(netId);
     return known != nullptr && *known ? *known : Ref<NetworkIdentity>();
@@ -357,6 +361,11 @@ void serverDisconnected(const Shared<NetworkConnection>& connection) {
 
 void serverReceive(const Shared<NetworkConnection>& from, MessageKind kind, WireReader& body) {
     const Ref<NetworkManager> manager = NetworkManager::active;
+    // A client that the server has let go may still be heard until its link is down: it neither comes into a floor
+    // nor asks for one. What else it sends is dropped where it is read.
+    if (from->letGo && (kind == MessageKind::Ready || kind == MessageKind::AddPlayer)) {
+        return;
+    }
     switch (kind) {
         case MessageKind::Ready:
             if (manager) {

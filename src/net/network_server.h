@@ -24,6 +24,9 @@ public:
     static void SetClientNotReady(Shared<NetworkConnection> connection);
     static void SetAllClientsNotReady();
 
+    /// Whether the object stands in the table of spawned objects now. One that went back to its pool keeps the id of
+    /// its last life until it is spawned again, but no client has a copy under it any more.
+    static bool IsSpawned(const NetworkIdentity& identity);
     /// The spawned object with that id, or none.
     static Ref<NetworkIdentity> FindLocalObject(std::uint32_t netId);
     /// Every spawned object, in spawn order.

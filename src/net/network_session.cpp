@@ -409,7 +409,8 @@ int serverPort() {
 
 void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
                   std::string_view body) {
-    if (!connection) {
+    // A client that the server has let go is on its way out, and its device takes nothing more for it.
+    if (!connection || connection->letGo) {
         return;
     }
     if (connection->isLocal()) {

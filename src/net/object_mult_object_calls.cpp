@@ -2,6 +2,8 @@
 // attachment image, a line of dialogue, and a client's request for a fresh state.
 #include "core/game_controller.h"
 #include "level/spawner_main.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
 #include "net/object_mult_object.h"
 #include "net/remote_call.h"
 #include "text/name_db.h"
@@ -33,6 +35,14 @@ bool onlineServer() {
     return gc->multiplayerMode && gc->serverPlayer;
 }
 
+/// Whether the clients have the object now. One that is not spawned yet, as a door armed while the floor is built, or
+/// one handed out again from its pool before it is spawned anew, as a door of a chunk that comes into an open world,
+/// is on no client: the state it is spawned with carries what it shows, and its set-up there shows it.
+bool onClients(const ObjectMultObject& component) {
+    const Ref<NetworkIdentity> identity = component.networkIdentity;
+    return onlineServer() && identity && NetworkServer::IsSpawned(*identity);
+}
+
 }  // namespace
 
 // Senders, called once the object has made the change itself
@@ -43,24 +53,20 @@ void ObjectMultObject::PlayObjectSpriteEffect(std::string /*effectType*/) {
     }
 }
 
-// An object that the network has not spawned yet, as a door of a chunk that comes into an open world after the floor
-// loaded, is on no client: the state it is spawned with carries its sprite, and its set-up there shows it.
 void ObjectMultObject::SetObjectSprite(std::string newSprite) {
-    if (onlineServer() && gc->loadComplete && netId() != 0) {
+    if (onClients(*this) && gc->loadComplete) {
         RpcSetObjectSprite(std::move(newSprite));
     }
 }
 
-// An object that the network has not spawned yet, as a door armed while the floor is built, is on no client: the
-// state it is spawned with carries what the image shows, and its set-up there shows it.
 void ObjectMultObject::AddAttachmentImage(std::string newSprite, Vec3 position) {
-    if (onlineServer() && netId() != 0) {
+    if (onClients(*this)) {
         RpcAddAttachmentImage(std::move(newSprite), position);
     }
 }
 
 void ObjectMultObject::RemoveAttachmentImage() {
-    if (onlineServer() && netId() != 0) {
+    if (onClients(*this)) {
         RpcRemoveAttachmentImage();
     }
 }
@@ -85,7 +91,9 @@ Routine ObjectMultObject::RequireANewSync(float timeOut) {
 void ObjectMultObject::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
     const std::string sprite = startingObjectSprite();
     NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
-    if (startingObjectSprite() != sprite && isActiveAndEnabled()) {
+    // An empty name says that the server has set no sprite yet, as a counter that chooses its piece after its spawn:
+    // the client keeps the picture that it drew itself meanwhile.
+    if (startingObjectSprite() != sprite && !startingObjectSprite().empty() && isActiveAndEnabled()) {
         if (const Ref<ObjectSprite> shown = node()->getInChildren<ObjectSprite>(Inactive::Include)) {
             shown->originalSprite = startingObjectSprite();
             shown->Refresh();

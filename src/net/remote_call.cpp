@@ -153,7 +153,9 @@ bool maySend(const CallRow& row, const NetworkComponent& component, const Shared
         logError("{} {} was not sent: no server is running.", kindText(row.kind), row.name);
         return false;
     }
-    if (!identity || identity->netId == 0) {
+    // A server's call under the id of an object that has gone back to its pool would reach clients that have taken
+    // their copies away.
+    if (!identity || identity->netId == 0 || (row.kind != CallKind::Command && !NetworkServer::IsSpawned(*identity))) {
         logWarning("{} {} was not sent: {} is not spawned.", kindText(row.kind), row.name, component.debugName());
         return false;
     }

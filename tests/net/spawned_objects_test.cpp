@@ -21,8 +21,11 @@
 #include "net/network_transform.h"
 #include "net/object_mult.h"
 #include "net/object_mult_item.h"
+#include "net/object_mult_object.h"
+#include "net/remote_call.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -156,6 +159,29 @@ TEST_F(SpawnedObjectsTest, ChangesGoOutWhetherMadeBeforeTheSpawnOrSoonAfterTheLa
     runFrames(1);
     state->Networkdangerous(!state->dangerous());
     EXPECT_TRUE(heardChanges(netId, index, kFlashing | kDangerous, 5s));
+}
+
+// A thing back in its pool keeps the id of its last life until it is spawned anew, as a door of a chunk that has gone
+// from an open world and is handed out for one that comes. The clients took their copies away with its removal.
+TEST_F(SpawnedObjectsTest, AThingHandedOutAgainIsSentNoCallUnderTheIdOfItsLastLife) {
+    gc->loadComplete = true;
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(2));
+    NetworkServer::Spawn(chest->node());
+    const std::uint32_t netId = chest->node()->get<NetworkIdentity>()->netId;
+    ASSERT_TRUE(heard(MessageKind::Spawn, netId, 5s));
+    chest->SetObjectSprite("ChestBasicOpen");
+    ASSERT_TRUE(heard(MessageKind::Call, netId, 5s)) << "a spawned thing's new sprite goes out";
+
+    ASSERT_EQ(handOutAgain(chest, at(-2)), chest->node()) << "the pool gave out another thing";
+    ASSERT_TRUE(heard(MessageKind::Unspawn, netId, 5s));
+    sentCalls() = {.keep = true};
+    chest->SetObjectSprite("ChestBasic");
+    chest->ora->AddAttachmentImage("Wreckage1", {});
+    chest->ora->RemoveAttachmentImage();
+    chest->ora->RpcSayDialogueObject("Greeting", false);
+    runFrames(2);
+    EXPECT_TRUE(sentCalls().names.empty()) << join(sentCalls().names, ",");
+    sentCalls() = {};
 }
 
 TEST_F(SpawnedObjectsTest, APersonWhomNoRemotePlayerIsNearIsPlacedOnceASecondAndAnItemOnEveryPass) {

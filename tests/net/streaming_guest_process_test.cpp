@@ -137,13 +137,18 @@ TEST_F(StreamingGuestProcessTest, AGuestJoiningFromTheLanPanelPlaysInItsHostsOpe
 
 // A seller's stock is its own: the host fills it as the seller comes into play and tells no peer, since every peer
 // fills its copy's stock itself. A door of a chunk that comes into play is locked or hardened before the network
-// spawns it, and its spawn carries what it shows, so no sprite call goes out for it.
+// spawns it, and its spawn carries what it shows, so no sprite call goes out for it; nor for a door or window of a
+// chunk gone by, which the host's pool hands out for one that comes. A counter or shelf that the host spawned before it
+// chose its piece keeps the piece that the guest chose meanwhile: the guest asks for no sprite of no name.
 TEST_F(StreamingGuestProcessTest, WalkingTheOpenWorldBringsInSellersAndDoorsWithoutErrors) {
     LoggedErrors logged;
+    LoggedLines warned(LogLevel::Warning);
     const Ref<Agent> me = join(true, true);
     ASSERT_TRUE(me);
     ASSERT_TRUE(gc->streamingWorld);
     EXPECT_EQ(walkAround(me, 12), 12);
+    EXPECT_EQ(warned.countHolding("which is not here, is dropped"), 0);
+    EXPECT_EQ(warned.countHolding("There is no sprite"), 0);
 
     List<std::string> failsafe;
     for (const std::string& line : logged.errors) {
@@ -154,7 +159,7 @@ TEST_F(StreamingGuestProcessTest, WalkingTheOpenWorldBringsInSellersAndDoorsWith
     EXPECT_TRUE(failsafe.empty()) << failsafe.size() << " such as " << (failsafe.empty() ? "" : failsafe[0]);
     const nlohmann::json host = hostReport();
     EXPECT_EQ(host["errors"], 0);
-    EXPECT_EQ(timesIn(games.log("host"), "RpcSetObjectSprite was not sent"), 0);
+    EXPECT_EQ(timesIn(games.log("host"), "was not sent"), 0);
 
     // The guest's doors finish their start as the host's chunks come into play, and each is drawn as the host's is: a
     // door that the guest's pool hands out again kept the lock it was last drawn with when its new door had none.

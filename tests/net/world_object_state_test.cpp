@@ -75,7 +75,7 @@ TEST_F(WorldObjectStateTest, AskingForAFreshStateBringsTheFourWordsAndTheWaitEnd
     EXPECT_FALSE(component->isSynced) << "no state came in time";
 }
 
-TEST_F(WorldObjectStateTest, ANewSpriteNameInAStateRefreshesTheShownSpriteAndAnUnchangedOneDoesNot) {
+TEST_F(WorldObjectStateTest, ANewSpriteNameInAStateRefreshesTheShownSpriteAndAnUnchangedOrEmptyOneDoesNot) {
     const Ref<ObjectSprite> shown = chest->node()->getInChildren<ObjectSprite>(Inactive::Include);
     ASSERT_TRUE(shown);
     // The server's copy of the same component, with the client's current values.
@@ -93,6 +93,13 @@ TEST_F(WorldObjectStateTest, ANewSpriteNameInAStateRefreshesTheShownSpriteAndAnU
     server->NetworkstartingObjectSprite("ChestBasicOpen");
     receive(*component, state(*server, false), false);
     EXPECT_EQ(shown->originalSprite, "ChestBasicOpen");
+
+    // A counter that the server spawned before it chose its piece: the client chose one itself meanwhile.
+    server->changeMask = 0;
+    server->NetworkstartingObjectSprite("");
+    receive(*component, state(*server, false), false);
+    EXPECT_EQ(component->startingObjectSprite(), "");
+    EXPECT_EQ(shown->originalSprite, "ChestBasicOpen") << "no sprite is named, so none is asked for";
 }
 
 TEST_F(WorldObjectStateTest, AResetEmptiesTheChestAndSpriteAndPutsOutTheFireMarkingOnlyWhatChanged) {

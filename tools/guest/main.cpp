@@ -24,6 +24,9 @@
 //   --give-effects A,B,...  a host, once its floor faded in, gives its own player the first of these status effects
 //                  and the floor's people the others, one each in turn, for two minutes or for good as the effect
 //                  has it; only then does it write its --port-file, so that a guest that waits for it joins after
+//   --break-window  a host, once its floor faded in, breaks the first standing window that faces east or west as a
+//                  hard hit does, logs its tile, and only then writes its --port-file, so that a guest that waits for
+//                  it joins after
 //   --level-challenge NAME  the run also has this challenge, as a custom level's own challenges give it one that the
 //                  challenge list does not offer (repeatable)
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
@@ -115,6 +118,7 @@
 #include "weapons/explosion.h"
 #include "weapons/gun.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/furniture/window.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -152,6 +156,7 @@ struct GuestOptions {
     std::string chooseWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
+    bool breakWindow = false;
     float unreliableLoss = 0;
     std::string joinRoom;
     List<std::string> giveEffects;
@@ -313,6 +318,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
         ->option_text("F");
     app.add_flag("--end-level-timer", own.endLevelTimer,
                  "A host's floor ends on a timer once its first player reached the exit");
+    app.add_flag("--break-window", own.breakWindow,
+                 "A host, once its floor faded in, breaks its first standing window that faces east or west, and only "
+                 "then writes its --port-file");
     app.add_option("--unreliable-loss", own.unreliableLoss,
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
@@ -364,6 +372,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     return own;
 }
 
+/// Damage that breaks a window outright, glass and wall.
+constexpr int kWindowBreakingHit = 40;
+
 /// How long the effects given by --give-effects last, in seconds, unless they last for good.
 constexpr int kGivenEffectSeconds = 120;
 
@@ -386,6 +397,21 @@ void giveEffects(const List<std::string>& names) {
         effects.AddStatusEffect(names[i], {.showText = false, .specificTime = time});
         logInfo("Gave {} to {} #{}", names[i], takers[i]->agentName(), takers[i]->objectNetID);
     }
+}
+
+/// Breaks the floor's first standing window that faces east or west with a hit too hard for its pane, and logs the
+/// tile that it stood in: "Broke the window of tile X,Y".
+void breakSideWindow() {
+    for (const Ref<Window> window : gc->windowList) {
+        if (window && window->node()->activeInHierarchy() && !window->destroyed() &&
+            oneOf(window->direction(), {"E", "W"})) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileData(window->node()->position().xy());
+            window->DamagedObject({}, kWindowBreakingHit);
+            logInfo("Broke the window of tile {},{}", tile->posX, tile->posY);
+            return;
+        }
+    }
+    logInfo("No window facing east or west stands on this floor");
 }
 
 /// How long a joining guest waited for its floor: from the server's acceptance of its identity to the loader's step
@@ -756,9 +782,11 @@ Json agents() {
     return list;
 }
 
-/// The tiles whose wall is gone, the spills and the poisoned lakes, as every peer of the floor must see them.
+/// The tiles whose wall is gone, those beside a broken side window, the spills and the poisoned lakes, as every peer
+/// of the floor must see them.
 Json floorChanges() {
     Json broken = Json::array();
+    Json brokenWindows = Json::array();
     int oil = 0;
     int water = 0;
     int poisoned = 0;
@@ -772,13 +800,20 @@ Json floorChanges() {
                 if (tile->destroyedWall) {
                     broken.push_back({x, y});
                 }
+                if (tile->destroyedWindow) {
+                    brokenWindows.push_back({x, y});
+                }
                 oil += tile->spillOil;
                 water += tile->spillWater;
                 poisoned += !tile->poisonWaterType.empty();
             }
         }
     }
-    return {{"brokenWalls", broken}, {"oilTiles", oil}, {"waterTiles", water}, {"poisonedWaterTiles", poisoned}};
+    return {{"brokenWalls", broken},
+            {"brokenWindowTiles", brokenWindows},
+            {"oilTiles", oil},
+            {"waterTiles", water},
+            {"poisonedWaterTiles", poisoned}};
 }
 
 /// The floor's things: doors with whether they stand open or locked and how they are drawn, chests with what they
@@ -992,7 +1027,8 @@ int run(List<std::string> arguments) {
         join.watch();
         fades.watch();
         blasts.watch();
-        if (!portFile.empty() && netSession::serverPort() != 0 && (own.giveEffects.empty() || fadedIn)) {
+        if (!portFile.empty() && netSession::serverPort() != 0 &&
+            (fadedIn || (own.giveEffects.empty() && !own.breakWindow))) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
@@ -1008,6 +1044,9 @@ int run(List<std::string> arguments) {
             fadeTime = Clock::now();
             logInfo("The floor faded in after {} frames of loading", loading);
             giveEffects(own.giveEffects);
+            if (own.breakWindow) {
+                breakSideWindow();
+            }
         }
         ++(fadedIn ? played : loading);
         if (fadedIn && played % kFramesBetweenPlayedLines == 0) {

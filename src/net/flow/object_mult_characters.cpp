@@ -106,15 +106,27 @@ Shared<SaveCharacterData> customRecord(const std::string& realName, const std::s
     return record;
 }
 
+/// Whether a restart to the home base has already taken each player's custom character for it, as it does once the
+/// screen has gone dark.
+bool homeBaseCharactersTaken() {
+    const SessionDataBig& session = *gc->sessionDataBig;
+    return session.curLevel == 0 && session.nextLevelType == "HomeBase";
+}
+
 /// A late custom choice that named its player's next character also leaves that player's agent the record that a
 /// timely choice would have left: the restart keeps a custom character for the home base from that record, and a name
-/// with nothing behind it would come up there without its looks, traits or stats. The body being left is not rebuilt;
-/// the traits go straight into the record, where the late routine would have put them.
+/// with nothing behind it would come up there without its looks, traits or stats. A choice that comes after the
+/// restart took the home base's characters goes there itself. The body being left is not rebuilt; the traits go
+/// straight into the record, where the late routine would have put them.
 void keepLateCustomRecord(Agent& player, Shared<SaveCharacterData> record, const List<std::string>& traits) {
     for (const std::string& trait : traits) {
         if (!trait.empty() && !record->traits.contains(trait)) {
             record->traits.add(trait);
         }
+    }
+    auto& homeBase = gc->sessionDataBig->homeBaseCustomCharacter;
+    if (homeBaseCharactersTaken() && player.isPlayer >= 0 && player.isPlayer < homeBase.size()) {
+        homeBase[player.isPlayer] = record;
     }
     player.customCharacterData = std::move(record);
 }

@@ -1,6 +1,7 @@
 // The host's chat commands, played by a host in this process and guests in processes of their own: "/who" lists the
 // players in their colours, "/kick 2" sends the second player away, and after "/ban 2" it cannot come back.
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -141,25 +142,30 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
 TEST_F(HostRightsOnline, ABanOfAGuestStillJoiningKeepsOutTheUserItTurnsOutToBe) {
     join("Cy", "3000");
     // The host gives a guest 15 s of its clock to say who it is, and a test's frames run that clock faster than the
-    // wall's: while the guest loads, the host's frames are held to the wall's pace, so that the ban below comes well
-    // inside that time however fast this machine runs the frames.
-    ASSERT_TRUE(runFramesUntil(
-        [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(17));
-            return static_cast<bool>(playerOfColour(2));
-        },
-        arrivalLimit));
+    // wall's: from the guest's coming until it has answered the ban, the host's frames are held to the wall's pace,
+    // so that the ban and the answer come well inside that time however fast this machine runs the frames, and
+    // however slowly a busy machine runs the guest once it is let go.
+    const auto atTheWallsPace = [](const std::function<bool()>& condition, std::chrono::duration<float> limit) {
+        return runFramesUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(17));
+                return condition();
+            },
+            limit);
+    };
+    const auto never = [] { return false; };
+    ASSERT_TRUE(atTheWallsPace([] { return static_cast<bool>(playerOfColour(2)); }, arrivalLimit));
     // Held still from the moment its player is made here, the guest cannot have said who it is.
     games.hold("Cy");
-    playFor(1s);
+    (void)atTheWallsPace(never, 1s);
     const Ref<Agent> cy = playerOfColour(2);
     ASSERT_TRUE(cy);
     ASSERT_FALSE(cy->verifiedAgent);
     ASSERT_EQ(cy->steamID, 0U) << "the guest said who it is before it was held";
     type("/ban 2");
-    playFor(1s);
+    (void)atTheWallsPace(never, 1s);
     games.letGo("Cy");
-    ASSERT_TRUE(leaves(2));
+    ASSERT_TRUE(atTheWallsPace([] { return !playerOfColour(2); }, leavingLimit));
     ASSERT_TRUE(ends("Cy"));
     EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
     const Map<std::uint64_t, std::string>& bans = gc->sessionDataBig->banDictionary;

@@ -201,18 +201,29 @@ TEST_F(CharacterChoiceTest, ALateCustomChoiceDuringARestartKeepsTheWholeCharacte
     gc->loadLevel->restartingGame = false;
 }
 
-// The restart to the home base takes such a late custom character along with the others.
+// The restart to the home base takes such a late custom character along with the others, whether the choice comes
+// after the restart has taken the characters that it takes there, as the screen goes dark, or before. A guest's player
+// is built anew in the home base from what was taken. The second restart sets off from the home base.
 TEST_F(CharacterChoiceTest, TheRestartToTheHomeBaseTakesALateCustomChoiceAlong) {
-    gc->loadLevel->RestartGame(0);
-    // A player whose body had no character yet, as a guest's whose first choice is still on its way.
-    gc->networkManagerB->nextCharacter[player->playerColor() - 1] = "";
-    player->objectMult->OnCmdCharacterSelectedInitialCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None",
-                                                            "Pale", "Black", "Normal", "Green", "", false, {"Strong"},
-                                                            3, 2, 1, 4, "");
-    const Shared<SaveCharacterData> kept = player->customCharacterData;
-    ASSERT_TRUE(kept);
-    const int number = player->isPlayer;
-    EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->homeBaseCustomCharacter[number] == kept; }, 30s));
+    for (const bool afterTheRecordsWereRead : {true, false}) {
+        SCOPED_TRACE(afterTheRecordsWereRead);
+        gc->sessionDataBig->nextLevelType = "";
+        gc->loadLevel->RestartGame(0);
+        if (afterTheRecordsWereRead) {
+            ASSERT_TRUE(runUntil([] { return gc->sessionDataBig->nextLevelType == "HomeBase"; }, 30s));
+        }
+        // A player whose body had no character yet, as a guest's whose first choice is still on its way.
+        gc->networkManagerB->nextCharacter[player->playerColor() - 1] = "";
+        player->objectMult->OnCmdCharacterSelectedInitialCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red",
+                                                                "None", "Pale", "Black", "Normal", "Green", "", false,
+                                                                {"Strong"}, 3, 2, 1, 4, "");
+        const Shared<SaveCharacterData> kept = player->customCharacterData;
+        ASSERT_TRUE(kept);
+        const int number = player->isPlayer;
+        EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->homeBaseCustomCharacter[number] == kept; }, 30s));
+        ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, 60s));
+        player = gc->playerAgent;
+    }
 }
 
 TEST_F(CharacterChoiceTest, ACustomCharacterOverTheLimitIsToldToEveryPeerOnAFloor) {

@@ -84,7 +84,9 @@ TEST_F(PeerGoneOnline, AHostThatQuitsAtTheEndOfTheFloorSendsTheWaitingGuestBackA
 }
 
 // The host sets off for the home base, and the guest's game dies before it has left the floor: the host does not wait
-// for its exit for ever, and the home base comes up with the host alone in it.
+// for its exit for ever, and the home base comes up with the host alone in it. The guest, still choosing as far as the
+// host knows, is sent away at the last minute: the new floor makes no player for it, and the host sends it nothing
+// more while its link runs out.
 TEST_F(PeerGoneOnline, AGuestThatDiesAsTheHostGoesHomeIsNotWaitedForThere) {
     const Ref<Agent> host = startGame({.character = "Hobo", .seed = "gone", .hostLan = 0});
     ASSERT_TRUE(host);
@@ -95,12 +97,16 @@ TEST_F(PeerGoneOnline, AGuestThatDiesAsTheHostGoesHomeIsNotWaitedForThere) {
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("guest"), "LoadLevel.Fade"); }, wallClockLimit(60s)))
         << games.log("guest");
     runFor(2s);
+    LoggedLines lines;
     games.hold("guest");
     gc->loadLevel->RestartGame(0);
     runFrames(2);
     games.killNow("guest");
     EXPECT_TRUE(runFramesUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, wallClockLimit(60s)));
     EXPECT_TRUE(runFramesUntil([] { return aloneOnTheHost(gc->playerAgent); }, wallClockLimit(30s)));
+    ASSERT_TRUE(lines.has("Last minute kick: "));
+    EXPECT_FALSE(lines.has("OnServerAddPlayer: connection 1"));
+    EXPECT_EQ(lines.countHolding("could not be queued"), 0);
 }
 
 // The same start, but the guest's game only stands still for a few seconds, as on a machine too busy to run it, just

@@ -92,17 +92,22 @@ void placeSpriteHolder(Window& window) {
     window.node()->childAt(0)->setLocalPosition({0, lift, kSpriteDepth});
 }
 
+/// Marks the three tiles of a side window as a destroyed window on this peer.
+void markSideTilesHere(Window& window) {
+    const Vec2 p = window.node()->position().xy();
+    for (const float dy : {0.0f, kTileSize, -kTileSize}) {
+        gc->tileInfo->GetTileData(p + Vec2(0, dy))->destroyedWindow = true;
+    }
+}
+
 /// Marks the three tiles of a side window as a destroyed window, here and on the clients.
 void markSideTiles(Window& window) {
     if (!sideways(window)) {
         return;
     }
-    const Vec2 p = window.node()->position().xy();
-    for (const float dy : {0.0f, kTileSize, -kTileSize}) {
-        gc->tileInfo->GetTileData(p + Vec2(0, dy))->destroyedWindow = true;
-    }
+    markSideTilesHere(window);
     if (gc->multiplayerMode && gc->serverPlayer) {
-        const Shared<TileData> tile = gc->tileInfo->GetTileData(p);
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(window.node()->position().xy());
         gc->playerAgent->objectMult->RpcDestroyWindow(tile->posX, tile->posY);
     }
 }
@@ -116,6 +121,20 @@ bool quietHitter(Ref<PlayfieldObject> damager, Ref<Agent> lastHit) {
         agent = lastHit;
     }
     return agent && agent->statusEffects->hasTrait("HitObjectsNoNoise");
+}
+
+/// A window that is already broken as it is set up, on a guest that joined after it broke or in a streamed chunk that
+/// comes back, leaves its tiles as its breaking left them on the peers that saw it: a guest paints the tile open, and
+/// the tiles of a side window keep their marks, by which a walker passing high through the gap is not taken for one
+/// stuck in the wall above. The peers that saw it break have their marks already, so nothing is sent.
+void leaveTilesAsBroken(Window& window) {
+    if (!gc->serverPlayer) {
+        const Vec2 p = window.node()->position().xy();
+        gc->tileInfo->SetupWindowAtPosition(p.x, p.y, true);
+    }
+    if (sideways(window)) {
+        markSideTilesHere(window);
+    }
 }
 
 Routine SetWindowAsWall(Ref<Window> window) {
@@ -137,6 +156,7 @@ Routine SetWindowAsWall(Ref<Window> window) {
     tiles.settingDoorFirstTime = true;
     if (window->destroyed()) {
         tiles.DestroyWallTileAtPosition(p.x, p.y);
+        leaveTilesAsBroken(*window);
     } else if (gc->streamingWorld && gc->serverPlayer) {
         tiles.DetermineDoorLightObstacle(window);
     } else {
