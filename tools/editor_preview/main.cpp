@@ -1,6 +1,6 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
 //     gorvanth-editor-preview OUT.png [--edition phone] [--chinese] [--tab 0-6] [--row N] [--looks SEED] [--pad]
-//         [--saved N] [--overlay save|clear|cancel|notice|share]
+//         [--saved N] [--overlay save|clear|cancel|notice|share] [--players 2-4]
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     int looks = 0;
     int saved = 0;
     std::string overlay;
+    int players = 1;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     app.add_option("--saved", saved, "Saves this many characters and opens the load list, its last touched row --row");
     app.add_option("--overlay", overlay, "Raises a question, a notice or the share code's panel over the tab")
         ->check(CLI::IsMember({"save", "clear", "cancel", "notice", "share"}));
+    app.add_option("--players", players, "Local players; the last of them, on a pad, opens the editor")
+        ->check(CLI::Range(1, 4));
     CLI11_PARSE(app, argc, argv);
 
     char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
@@ -76,11 +79,14 @@ int main(int argc, char** argv) {
     setDataFolder(folder);
     setBackgroundInStep(true);
     setLogLevel(LogLevel::Error);
-    launchGame({.floor = 1, .edition = edition == "phone" ? Edition::Phone : Edition::Desktop, .chinese = chinese});
+    launchGame({.floor = 1,
+                .players = players,
+                .edition = edition == "phone" ? Edition::Phone : Edition::Desktop,
+                .chinese = chinese});
     bool written = false;
     if (runUntilPlayable()) {
-        const Ref<Agent> player = gc->playerAgent;
-        player->controllerType = pad ? "Gamepad" : "Keyboard";
+        const Ref<Agent> player = players > 1 ? gc->player(players) : gc->playerAgent;
+        player->controllerType = pad || players > 1 ? "Gamepad" : "Keyboard";
         player->controllerTypeSpecific = player->controllerType;
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(kSettleFrames);
