@@ -560,7 +560,8 @@ std::string BizMessageManager::GetBizMessageShowString(std::string_view message)
     if (code == BizMessageCode::SendInvite) {
         const std::string mapName = fields.size() > 7 ? fields[7] : std::string();
         if (!chineseTexts()) {
-            return "Invites you to their room" + (mapName.empty() ? "" : " " + mapName) + ". Come and play together!";
+            // In the writer's own words, as the line reads to both sides of the talk.
+            return "Join my room" + (mapName.empty() ? "" : " " + mapName) + " and come and play with me!";
         }
         return "发送了房间邀请，请你加入房间" + mapName + "，快来和我一起开黑吧！";
     }

@@ -683,7 +683,8 @@ void UIChatInviteMessageItem::AddEventListeners() {
     }
     const Ref<UIChatInviteMessageItem> self(this);
     BtnMessage->onClick.add([self] {
-        if (self && self->chatViewModel && self->sendInviteMessage) {
+        // An invitation of one's own, read back from the history, is there to be seen, not taken.
+        if (self && !self->isMe && self->chatViewModel && self->sendInviteMessage) {
             self->chatViewModel->AcceptInvite(*self->sendInviteMessage);
         }
     });

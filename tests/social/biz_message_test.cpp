@@ -159,7 +159,7 @@ TEST_F(BizMessageManagerTest, NoticesOfFriendsAndInvitationsSpeakTheLanguageOfTh
     };
     const List<Row> rows = {
         {[&] { return BizMessageManager::GetBizMessageShowString(invitation); },
-         "发送了房间邀请，请你加入房间，快来和我一起开黑吧！", "Invites you to their room. Come and play together!"},
+         "发送了房间邀请，请你加入房间，快来和我一起开黑吧！", "Join my room and come and play with me!"},
         {[] {
              return BizMessageManager::GetBizMessageShowString(Util::WrapBizMessage(RejectInviteMessage("Pal", "pal")));
          },

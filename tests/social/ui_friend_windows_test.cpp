@@ -19,6 +19,7 @@
 #include "social/config_component.h"
 #include "social/core_entry.h"
 #include "social/friend_mgr.h"
+#include "social/im_component.h"
 #include "social/im_records.h"
 #include "social/manager_component.h"
 #include "social/social_events.h"
@@ -355,6 +356,13 @@ TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture
     const Sprite* mine = list->GetCellView(list->Scroller, 0, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite;
     EXPECT_NE(mine, list->GetCellView(list->Scroller, 1, 0).as<UIChatMessageItem>()->AvatarLoader->icon->sprite);
     EXPECT_EQ(mine, list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->AvatarLoader->icon->sprite);
+
+    // My own invitation is not mine to accept: its bubble takes me nowhere.
+    CoreEntry::IM->InitSDKAgents();
+    const LoggedLines log;
+    list->GetCellView(list->Scroller, 2, 0).as<UIChatInviteMessageItem>()->BtnMessage->onClick();
+    EXPECT_TRUE(ui->GetWindowVisible(UIWindowId::UIChatWindow));
+    EXPECT_FALSE(log.has("接受邀请！"));
 }
 
 TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble) {
