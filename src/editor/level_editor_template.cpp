@@ -544,9 +544,11 @@ void buildYesNo(Widget root, Ref<LevelEditor> editor) {
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("YesNoText", "-").weight().align(Align::Center).bestFit();
     body.label("YesNoWarningText", "-").color(theme::kBad).align(Align::Center).hidden();
+    // Neither answer is accented: the keys and the pads come up on No, and an orange Yes beside it would read as the
+    // choice that Return presses. The selection's edge alone tells which answer that is.
     const Widget buttons = body.row("Buttons");
     buttons.button("NoButton", "NoButton", call(editor, &LevelEditor::PressedNoButton)).weight();
-    buttons.button("YesButton", "YesButton", call(editor, &LevelEditor::PressedYesButton)).accent().weight();
+    buttons.button("YesButton", "YesButton", call(editor, &LevelEditor::PressedYesButton)).weight();
 }
 
 void buildNotification(Widget root, Ref<LevelEditor> editor) {

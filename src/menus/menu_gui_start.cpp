@@ -721,10 +721,11 @@ namespace {
 /// The question of the quit, in the words that fit where the player is; the quit keeps what its question says.
 std::string quitQuestion(const MenuGUI& menu) {
     const GameController& game = *gc;
-    if (menu.titleScreen) {
+    // The home base, like the title, holds no run: the plain question, with nothing said of a run, and nothing saved.
+    if (menu.titleScreen || game.levelType == "HomeBase") {
         return "QuitGameDemo";
     }
-    if (oneOf(game.levelType, {"HomeBase", "Tutorial"}) || game.levelEditing || game.wasLevelEditing) {
+    if (game.levelType == "Tutorial" || game.levelEditing || game.wasLevelEditing) {
         return "QuitGameNoSave";
     }
     return game.multiplayerMode && !game.serverPlayer ? "QuitGameClient" : "QuitGame";

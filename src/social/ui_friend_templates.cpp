@@ -25,7 +25,10 @@ constexpr Vec2 kTalkSize{1100, 820};
 constexpr Vec2 kPartnerSize{400, 108};
 constexpr Vec2 kSelectedRing{5, 5};
 constexpr float kMessageWidth = 1120;
-constexpr Vec2 kAcceptSize{760, 300};
+constexpr Vec2 kAcceptSize{760, 270};
+/// The invitation slides down from the top of the screen and rests a little lower than the window's own slide takes it,
+/// so that on the title it stands in the room between the logo and the menu, touching neither.
+constexpr float kAcceptBelowTop = 24;
 
 Ref<Label> captionOf(const Widget& button) {
     return button["Text"].get<Label>();
@@ -409,7 +412,8 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
 
 const Template kAcceptInvite("UI/Theme1/UIAcceptInviteWindow", [](Ref<Node> root) {
     const Ref<UIAcceptInviteWindow> window = root->add<UIAcceptInviteWindow>();
-    const Widget panel = Widget(root).panel("WindowTrans", kAcceptSize, FrameStyle::Window).at(Align::Top);
+    const Widget place = Widget(root).group("WindowPlace").size(kAcceptSize).at(Align::Top, {0, -kAcceptBelowTop});
+    const Widget panel = place.panel("WindowTrans", kAcceptSize, FrameStyle::Window).at(Align::Top);
     window->WindowTrans = panel.rect();
     window->TextContent =
         asTyped(panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30}));

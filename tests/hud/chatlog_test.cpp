@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/widgets/health_bar.h"
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
@@ -311,6 +312,58 @@ TEST_F(OpenedChatlogTest, OnThePhoneTheNewestLineStandsClearOfTheStatisticsPanel
     log.AddChatlogText_MulCheck("Bob is ready for the next floor.", true);
     runFrames(2);
     EXPECT_EQ(rectOf(log.newestLineGo), alone);
+}
+
+// After a death the final tally stands over the middle of the screen, and the players of a network game talk over it.
+// On a computer the opened log stands beside the tally, narrower, keeping its right edge; on the phone, whose log
+// stands over the middle, there is no room beside it, so the log stands aside while the newest line shows what comes
+// in, clear of the tally, until the player types. Once the tally is gone the log has its whole width again.
+TEST_F(OpenedChatlogTest, TheOpenedLogCoversNoneOfTheFinalTally) {
+    const auto rectOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    const auto seen = [](const Ref<Node>& node) {
+        const Ref<CanvasGroup> group = node->get<CanvasGroup>();
+        return node->activeInHierarchy() && (!group || group->alpha > 0);
+    };
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const bool phone = edition == Edition::Phone;
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        const Rect whole = openOnAFloor(edition);
+        Chatlog& log = *gc->chatLog;
+        const Rect wholeView = rectOf(log.scrollView);
+        gc->playerAgent->Suicide();
+        ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 30s));
+        ASSERT_TRUE(gc->mainGUI->openedStatsScreen);
+        const Rect tally = rectOf(gc->mainGUI->statsScreen->find("Image"));
+        log.AddChatlogText_MulCheck("<color=#ff00ff>Bob</color>: so close", true);
+        log.OpenedChatNoInput();
+        runFrames(2);
+        ASSERT_TRUE(log.IsBigView());
+        if (phone) {
+            EXPECT_FALSE(seen(log.scrollView)) << "the log stands aside";
+            EXPECT_FALSE(seen(log.inputFieldGo));
+            ASSERT_TRUE(log.newestLineGo->activeInHierarchy()) << "the newest line shows what comes in";
+            EXPECT_FALSE(rectOf(log.newestLineGo).overlaps(tally));
+            log.SelectInput();
+            runFrames(2);
+            EXPECT_TRUE(seen(log.scrollView)) << "typed into, it shows";
+            engine::UiEvents::select({});
+            log.inputField->unfocus();
+            runFrames(2);
+            EXPECT_FALSE(seen(log.scrollView));
+        } else {
+            const Rect view = rectOf(log.scrollView);
+            EXPECT_TRUE(seen(log.scrollView));
+            EXPECT_FALSE(view.overlaps(tally));
+            EXPECT_FALSE(rectOf(log.inputFieldGo).overlaps(tally));
+            EXPECT_FLOAT_EQ(view.max().x, wholeView.max().x) << "it keeps its right edge";
+            EXPECT_GT(view.width, wholeView.width / 2) << "it is wide enough to read in";
+        }
+        gc->mainGUI->HideStatsScreen();
+        runFrames(2);
+        EXPECT_TRUE(seen(log.scrollView));
+        EXPECT_EQ(rectOf(log.scrollView), wholeView);
+        EXPECT_EQ(gc->chatLog->node()->get<RectNode>()->screenRect(), whole);
+    }
 }
 
 }  // namespace

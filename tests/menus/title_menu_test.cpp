@@ -892,10 +892,12 @@ TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
     EXPECT_TRUE(lit("OKButton")) << "so is a notice's only answer";
     menu().CloseNotification();
 
+    // The home base holds no run, so its question speaks of none.
     startGame({.floor = 0});
     menu().OpenMainMenu();
     press("Quit");
-    EXPECT_EQ(menu().yesNoType, "QuitGameNoSave");
+    EXPECT_EQ(menu().yesNoType, "QuitGameDemo");
+    EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text, "Quit the game?");
     press("NoButton");
     startGame({.floor = 2});
     menu().OpenMainMenu();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
@@ -97,12 +98,18 @@ float newestLineHeight(const Chatlog& log, float width) {
     return std::max(kNewestLineHeight, rows + kNewestLineMargin);
 }
 
-NewestLinePlace newestLinePlace(const Chatlog& log) {
-    // The lobby's corner is narrower than the log's place during play: a strip of the whole width would run off the
-    // screen's edge there.
-    if (log.standsInLobbyPlace()) {
-        return {.width = kLobbyLogSize.x};
-    }
+/// The first player's statistics panel and the log's place on the screen, while the panel is open. The panel is
+/// measured at its full size, so that its pop neither widens nor moves what stands beside it while it grows.
+struct PanelBesideLog {
+    Rect panel;
+    Rect place;
+    float pixelsPerUnit = 1;
+
+    /// The width in the log's units between the panel's right edge and the right edge of the log's place.
+    float roomRight() const { return (place.max().x - panel.max().x) / pixelsPerUnit - kNewestLineMargin; }
+};
+
+std::optional<PanelBesideLog> statsPanelBeside(const Chatlog& log) {
     const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
     const Ref<Node> panelNode =
         first && first->openedStatsScreen && first->statsScreen ? first->statsScreen->find("Image") : Ref<Node>();
@@ -113,10 +120,28 @@ NewestLinePlace newestLinePlace(const Chatlog& log) {
     }
     const Rect placeOnScreen = place->screenRect();
     const float pixelsPerUnit = placeOnScreen.width / place->width();
-    const Vec2 panelMiddle = panel->screenRect().center();
-    const float panelLeft = panelMiddle.x - panel->width() / 2 * pixelsPerUnit;
-    const float panelRight = panelMiddle.x + panel->width() / 2 * pixelsPerUnit;
-    const float room = (placeOnScreen.max().x - panelRight) / pixelsPerUnit - kNewestLineMargin;
+    const Vec2 size = panel->size() * pixelsPerUnit;
+    const Vec2 middle = panel->screenRect().center();
+    return PanelBesideLog{.panel = {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y},
+                          .place = placeOnScreen,
+                          .pixelsPerUnit = pixelsPerUnit};
+}
+
+NewestLinePlace newestLinePlace(const Chatlog& log) {
+    // The lobby's corner is narrower than the log's place during play: a strip of the whole width would run off the
+    // screen's edge there.
+    if (log.standsInLobbyPlace()) {
+        return {.width = kLobbyLogSize.x};
+    }
+    const std::optional<PanelBesideLog> beside = statsPanelBeside(log);
+    if (!beside) {
+        return {};
+    }
+    const Rect placeOnScreen = beside->place;
+    const float pixelsPerUnit = beside->pixelsPerUnit;
+    const float panelLeft = beside->panel.x;
+    const float panelRight = beside->panel.max().x;
+    const float room = beside->roomRight();
     if (room < kLogSize.x && room >= kNarrowestNewestLine) {
         return {.width = room};
     }
@@ -125,8 +150,8 @@ NewestLinePlace newestLinePlace(const Chatlog& log) {
     const float stripRight = stripLeft + kLogSize.x * pixelsPerUnit;
     const float stripTop = placeOnScreen.max().y;
     const float height = newestLineHeight(log, kLogSize.x) * pixelsPerUnit;
-    const float panelTop = panelMiddle.y + panel->height() / 2 * pixelsPerUnit;
-    const float panelBottom = panelMiddle.y - panel->height() / 2 * pixelsPerUnit;
+    const float panelTop = beside->panel.max().y;
+    const float panelBottom = beside->panel.y;
     const bool clearAcross = stripRight <= panelLeft || stripLeft >= panelRight;
     if (clearAcross || stripTop - height >= panelTop || stripTop <= panelBottom) {
         return {};
@@ -160,24 +185,69 @@ void fitNewestLine(Chatlog& log, const NewestLinePlace& where) {
 
 }  // namespace
 
-/// Sizes the big view, its text and scroll bar to a log of the given size.
-void sizeLog(Chatlog& log, Vec2 logSize) {
+/// Sizes the big view, its text, scroll bar and input line to a log of the given size. A narrower width keeps the right
+/// edge of the log's place, where the scroll bar stands.
+void sizeLog(Chatlog& log, Vec2 logSize, float width) {
+    const Vec2 view{width, logSize.y};
+    const Vec2 shift{(logSize.x - width) / 2, 0};
     if (log.scrollView) {
-        Widget(log.scrollView).size(logSize);
+        Widget(log.scrollView).size(view).at(Align::Top, shift);
         if (const Ref<Node> back = log.scrollView->find("Back")) {
-            Widget(back).size(logSize);
+            Widget(back).size(view);
         }
         if (const Ref<Node> content = log.scrollView->find("ChatlogContent")) {
-            Widget(content).size(logSize - Vec2(40, 16));
+            Widget(content).size(view - Vec2(40, 16));
         }
     }
     if (log.scrollBarGo) {
         Widget(log.scrollBarGo).size({16, logSize.y});
     }
     if (log.inputFieldGo) {
-        Widget(log.inputFieldGo).size({logSize.x, kInputHeight});
+        Widget(log.inputFieldGo).size({width, kInputHeight}).at(Align::Bottom, shift);
     }
 }
+
+namespace {
+
+/// The narrowest the opened log gets beside the statistics panel; where the room is narrower it gives way to the panel.
+constexpr float kNarrowestBesidePanel = 320;
+
+/// A floor's figures at its end and the final tally after a death stand in the first player's statistics panel, over
+/// the middle of the screen, and in a network game the players talk over them. The opened log then takes the room right
+/// of the panel, keeping its place's right edge, and its lines wrap to the narrower width. Where that room is too
+/// narrow to read in, as on the phone, whose log stands over the middle, it gives way to the panel: 0.
+float bigViewWidth(const Chatlog& log) {
+    const float whole = log.standsInLobbyPlace() ? kLobbyLogSize.x : normalLogSize().x;
+    const std::optional<PanelBesideLog> beside = statsPanelBeside(log);
+    if (log.standsInLobbyPlace() || !beside || !beside->panel.overlaps(beside->place)) {
+        return whole;
+    }
+    const float room = beside->roomRight();
+    return room >= kNarrowestBesidePanel ? std::min(room, whole) : 0;
+}
+
+/// A part of the big view that stands aside is neither seen nor in the pointer's way, and stays open all the while.
+void standAside(const Ref<Node>& part, bool aside) {
+    if (!part) {
+        return;
+    }
+    const Ref<CanvasGroup> group = part->getOrAdd<CanvasGroup>();
+    group->alpha = aside ? 0 : 1;
+    group->blocksRaycasts = !aside;
+}
+
+/// Narrows the opened log beside the statistics panel, or gives it its whole width again; one that gives way to the
+/// panel keeps its whole width for when the player types into it.
+void fitBigView(Chatlog& log, float width) {
+    const Vec2 logSize = log.standsInLobbyPlace() ? kLobbyLogSize : normalLogSize();
+    const float wanted = width > 0 ? width : logSize.x;
+    const Ref<RectNode> view = log.scrollView ? log.scrollView->get<RectNode>() : Ref<RectNode>();
+    if (view && view->width() != wanted) {
+        sizeLog(log, logSize, wanted);
+    }
+}
+
+}  // namespace
 
 void buildChatlog(Ref<Node> root) {
     Chatlog& log = *root->get<Chatlog>();
@@ -224,7 +294,7 @@ void buildChatlog(Ref<Node> root) {
 void Chatlog::onStart() {
     if (gc->phoneVersion && !inLobbyPlace) {
         Widget(node()).size({kPhoneLogSize.x, kPhoneLogSize.y + kInputHeight}).at(Align::TopLeft, kPhoneOffset);
-        sizeLog(*this, kPhoneLogSize);
+        sizeLog(*this, kPhoneLogSize, kPhoneLogSize.x);
     }
     if (!gc->consoleVersion) {
         return;
@@ -465,14 +535,14 @@ void Chatlog::placeForLobby(bool lobby) {
         normalPlace = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
                        rect->sizeDelta()};
         Widget(node()).size({kLobbyLogSize.x, kLobbyLogSize.y + kInputHeight}).at(Align::BottomRight, kLobbyOffset);
-        sizeLog(*this, kLobbyLogSize);
+        sizeLog(*this, kLobbyLogSize, kLobbyLogSize.x);
         return;
     }
     rect->setAnchors(normalPlace.anchorMin, normalPlace.anchorMax);
     rect->setPivot(normalPlace.pivot);
     rect->setSizeDelta(normalPlace.sizeDelta);
     rect->setAnchoredPosition(normalPlace.anchoredPosition);
-    sizeLog(*this, normalLogSize());
+    sizeLog(*this, normalLogSize(), normalLogSize().x);
 }
 
 namespace {
@@ -495,13 +565,21 @@ void Chatlog::onUpdate() {
         const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
         placeForLobby(gc->multiplayerMode && first && first->openedCharacterSelect);
     }
-    updateNewestLine();
+    const float width = bigViewWidth(*this);
+    fitBigView(*this, width);
     chatting = inputFieldGo && engine::UiEvents::selected() == inputFieldGo;
     const bool typing = inputField && inputField->isFocused();
+    bigViewGivesWay = IsBigView() && width == 0 && !typing && !chatting;
+    updateNewestLine();
     // The opened log that nobody types into gives way to the panel the player opened (the lines carried from the
     // lobby stand open into the floor's first seconds), and comes back with its time still running when it closes.
+    // Before a statistics panel with no room beside it only the big view stands aside: the newest line, which finds a
+    // place clear of that panel, shows what comes in meanwhile.
     if (canvas) {
         canvas->setEnabled(typing || chatting || !playerPanelOpen());
+    }
+    for (const Ref<Node>& part : {scrollView, scrollBarGo, inputFieldGo}) {
+        standAside(part, bigViewGivesWay);
     }
     if (typing) {
         if (!inputFieldWasFocused) {
@@ -537,7 +615,8 @@ void Chatlog::onUpdate() {
 }
 
 bool Chatlog::NewestLineShown() const {
-    if (newestLineTimeLeft <= 0 || !chatlogTextOnce || chatlogTextOnce->text.empty() || IsBigView()) {
+    if (newestLineTimeLeft <= 0 || !chatlogTextOnce || chatlogTextOnce->text.empty() ||
+        (IsBigView() && !bigViewGivesWay)) {
         return false;
     }
     return !playerPanelOpen();

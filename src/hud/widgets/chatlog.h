@@ -64,8 +64,8 @@ public:
     void placeForLobby(bool lobby);
     bool standsInLobbyPlace() const { return inLobbyPlace; }
 
-    /// Whether the newest line shows now: for a while after it came in, while the big view is closed and no panel
-    /// of the player's stands where it would.
+    /// Whether the newest line shows now: for a while after it came in, while the big view is closed or stands aside
+    /// for the statistics panel, and no panel of the player's stands where it would.
     bool NewestLineShown() const;
 
 private:
@@ -79,6 +79,8 @@ private:
     };
     bool inLobbyPlace = false;
     Place normalPlace;
+    /// The opened log stands aside for a statistics panel with no room beside it; its newest line shows meanwhile.
+    bool bigViewGivesWay = false;
 
     Routine RefreshChatlog(bool scrollToBottom);
     void refreshStep(bool scrollToBottom);

@@ -138,12 +138,14 @@ void buildInstructions(const Widget& window) {
     // it.
     const Widget counts = window.group("InstructionTextB").floating().dock(Align::Bottom, 40, {30, 0, 30, 50});
     counts.label("InstructionText1").floating().width(kListSize.x + kDetailsSize.x).at(Align::Left, {0, 50});
-    for (int i = 2; i <= 3; i++) {
-        counts.label(fmt::format("InstructionText{}", i))
-            .floating()
-            .width(260)
-            .at(Align::Left, {static_cast<float>(280 * (i - 2)), 0});
-    }
+    // The count is short; the line after it, which says when an entry may come out of the pool, takes the rest.
+    constexpr float kCountWidth = 260;
+    constexpr float kRuleAt = 280;
+    counts.label("InstructionText2").floating().width(kCountWidth).at(Align::Left);
+    counts.label("InstructionText3")
+        .floating()
+        .width(kListSize.x + kDetailsSize.x - kRuleAt)
+        .at(Align::Left, {kRuleAt, 0});
     window.group("ControlInstructions").hidden();
 }
 

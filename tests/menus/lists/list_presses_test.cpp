@@ -154,6 +154,43 @@ TEST_F(ListPressesTest, AnUnlockOfTenNuggetsIsRefusedWithNineAndBoughtWithTen) {
     EXPECT_EQ(list.buttonsData[row]->buttonText, gc->nameDB->GetName(entry->unlockName, "StatusEffect"));
 }
 
+/// A fresh save owns eleven pool traits, one fewer than the least minimum the rule gives them, and nineteen rewards, as
+/// many as theirs: neither pool can shrink yet, and the third line says what it takes for one to come out.
+TEST_F(ListPressesTest, AFreshSavesPoolsCannotShrinkAndSayWhenTheyCan) {
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    const struct {
+        const char* list;
+        int active;
+        int minimum;
+        const char* line;
+    } rows[] = {
+        {"TraitUnlocks", 11, 12, "Can take out above: 12"},
+        {"Items", 19, 19, "Can take out above: 19"},
+    };
+    for (const auto& [type, active, minimum, line] : rows) {
+        SCOPED_TRACE(type);
+        open(type, player);
+        ScrollingMenu& list = shared();
+        const bool items = list.menuType == "Items";
+        const auto counts = [&list, items] {
+            return std::pair{items ? list.activeRewardCount : list.activeTraitCount,
+                             items ? list.minRewards : list.minTraits};
+        };
+        EXPECT_EQ(counts(), std::pair(active, minimum));
+        EXPECT_EQ(list.instructionTextB3->text, line);
+        int row = -1;
+        for (int i = 0; i < list.listUnlocks.size() && row < 0; i++) {
+            row = list.listUnlocks[i]->unlocked ? i : -1;
+        }
+        ASSERT_GE(row, 0);
+        press(list, row);
+        EXPECT_FALSE(list.listUnlocks[row]->notActive) << "the press is refused";
+        EXPECT_EQ(counts(), std::pair(active, minimum));
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+}
+
 TEST_F(ListPressesTest, SwitchingOwnedItemsOutOfThePoolStopsAtItsMinimum) {
     const Ref<Agent> player = startInArena("Soldier");
     for (const Shared<Unlock>& item : gc->sessionDataBig->itemUnlocks) {
