@@ -13,6 +13,8 @@
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "items/inv_item.h"
+#include "net/network_identity.h"
+#include "net/object_mult.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -58,6 +60,22 @@ protected:
     std::string exitFile(const std::string& game) const { return games.folder(game) + "/exit"; }
     /// Once this file is there, that game leaves for the title as its pause menu's Main Menu does.
     std::string leaveFile(const std::string& game) const { return games.folder(game) + "/leave"; }
+
+    /// Puts this guest's player there and waits until the host has it there too, false when it does not in time. The
+    /// host takes the places that a player's game sends only once it has counted the player in, and a place in motion
+    /// travels unreliably, so that a command sent at once would be judged from where the host last had the player.
+    /// Half a second after the player stops, its game sends the place again, reliably and thus ahead of any later
+    /// command.
+    bool moveTo(Vec2 position) {
+        if (!runFramesUntil([&] { return me->objectMult->gotPlayerReady; }, wallClockLimit(30s))) {
+            return false;
+        }
+        place(me, position);
+        const NetworkIdentity& identity = *me->networkIdentity;
+        return runFramesUntil(
+            [&] { return identity.restSent && identity.sentPosition.xy() == me->node()->position().xy(); },
+            wallClockLimit(10s));
+    }
 
     /// A second guest in a process of its own, which watches until it is told to leave.
     void startWatcher(const std::string& name) {

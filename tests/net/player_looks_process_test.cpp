@@ -1,11 +1,16 @@
 // Every peer shows each player's hair, beard and skin as that player's own game does. A host at the home base and a
 // guest who joined first are games in processes of their own; a second guest in this process joins them, and later
 // takes new looks, as a player does who changes character.
+#include <chrono>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
 #include "net/network_report.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
@@ -20,13 +25,64 @@ using namespace std::chrono_literals;
 
 class PlayerLooksProcesses : public GameTest {};
 
-/// Plays on for that long in real time, so that the other games play as many frames and the link carries what they say.
-void playFor(std::chrono::duration<float> realTime) {
-    (void)runFramesUntil([] { return false; }, wallClockLimit(realTime));
-}
-
 Json ownLooks() {
     return reportedPlayer(Json::parse(networkReport()), gc->playerAgent->playerColor())["looks"];
+}
+
+/// What each game reports while all three play on, in the order of their players: player n's own game is the n-th.
+struct Reports {
+    Json host;
+    Json watcher;
+    Json guest;
+};
+
+/// Asks the other two games for their reports and plays on until both are there; null ones after a minute.
+Reports reportsOfAll(const GameProcesses& games) {
+    games.askForReport("host");
+    games.askForReport("watcher");
+    (void)runFramesUntil(
+        [&] {
+            return fileExists(games.folder("host") + "/report.json") &&
+                   fileExists(games.folder("watcher") + "/report.json");
+        },
+        wallClockLimit(60s));
+    return {.host = games.report("host"), .watcher = games.report("watcher"), .guest = Json::parse(networkReport())};
+}
+
+/// The players whose looks a game shows otherwise than the player's own game, one "player n on the game" each.
+List<std::string> looksThatDiffer(const Reports& reports) {
+    const std::pair<const char*, const Json*> games[] = {
+        {"host", &reports.host}, {"watcher", &reports.watcher}, {"guest", &reports.guest}};
+    List<std::string> differ;
+    for (int color = 1; color <= 3; ++color) {
+        const Json own = reportedPlayer(*games[color - 1].second, color)["looks"];
+        for (const auto& [name, report] : games) {
+            if (own.is_null() || reportedPlayer(*report, color)["looks"] != own) {
+                differ.add("player " + std::to_string(color) + " on the " + name);
+            }
+        }
+    }
+    return differ;
+}
+
+/// Plays on until every game shows each player as the player's own game does; what still differs after a minute, or
+/// "" when nothing does.
+std::string playUntilAllAgree(const GameProcesses& games) {
+    const auto limit = std::chrono::steady_clock::now() + 60s;
+    List<std::string> differ = looksThatDiffer(reportsOfAll(games));
+    while (!differ.empty() && std::chrono::steady_clock::now() < limit) {
+        differ = looksThatDiffer(reportsOfAll(games));
+    }
+    return join(differ, ", ");
+}
+
+/// Whether the host has set the player of that name up as a character, which it does once the player's game has
+/// asked for the last part of the floor.
+bool hostSetUp(const GameProcesses& games, const std::string& name) {
+    const std::string log = games.log("host");
+    const std::size_t asked = log.find("CmdRetrieveLoadLevelStuff5 ");
+    const std::size_t named = asked == std::string::npos ? asked : log.find(" - " + name + "\n", asked);
+    return named != std::string::npos && log.find("SetAgentName: ", named) != std::string::npos;
 }
 
 TEST_F(PlayerLooksProcesses, EveryPeerShowsEachPlayerAsItsOwnGameDoes) {
@@ -49,8 +105,9 @@ TEST_F(PlayerLooksProcesses, EveryPeerShowsEachPlayerAsItsOwnGameDoes) {
     ASSERT_TRUE(me);
     ASSERT_EQ(gc->levelType, "HomeBase");
     // The host sets a joining player up as its character a moment after the join, with looks of its own drawing,
-    // which the player's game then puts right: every peer has settled within a few seconds.
-    playFor(8s);
+    // which the player's game then puts right.
+    ASSERT_TRUE(runFramesUntil([&] { return hostSetUp(games, "Ana"); }, wallClockLimit(60s))) << games.log("host");
+    ASSERT_EQ(playUntilAllAgree(games), "") << "as the player joined";
     // Then this player draws new looks, long after the host told it of the old ones.
     const Json before = ownLooks();
     AgentHitbox& body = *me->agentHitboxScript;
@@ -59,20 +116,7 @@ TEST_F(PlayerLooksProcesses, EveryPeerShowsEachPlayerAsItsOwnGameDoes) {
         body.SetupFeatures();
     }
     ASSERT_NE(ownLooks(), before);
-    playFor(4s);
-
-    const Json here = Json::parse(networkReport());
-    const Json host = games.reportNow("host");
-    const Json watcher = games.reportNow("watcher");
-    // Player n's own game is the n-th.
-    const std::pair<const char*, const Json*> games3[] = {{"host", &host}, {"watcher", &watcher}, {"guest", &here}};
-    for (const int color : {1, 2, 3}) {
-        const Json own = reportedPlayer(*games3[color - 1].second, color)["looks"];
-        ASSERT_FALSE(own.is_null()) << color;
-        for (const auto& [name, view] : games3) {
-            EXPECT_EQ(reportedPlayer(*view, color)["looks"], own) << "player " << color << " on the " << name;
-        }
-    }
+    EXPECT_EQ(playUntilAllAgree(games), "") << "after the new looks";
 }
 
 }  // namespace

@@ -233,6 +233,12 @@ nlohmann::json GameProcesses::reportNow(const std::string& name) const {
     return report(name);
 }
 
+void GameProcesses::askForReport(const std::string& name) const {
+    std::error_code ignored;
+    std::filesystem::remove(folder(name) + "/report.json", ignored);
+    std::ofstream(folder(name) + "/report-now") << "now\n";
+}
+
 nlohmann::json guestReportPlayer(const nlohmann::json& report, int color) {
     for (const nlohmann::json& agent : report["guest"]["agents"]) {
         if (agent["color"] == color && agent["isPlayer"] != 0) {

@@ -63,6 +63,9 @@ public:
     /// Has a game started with `--report-when` on `folder(name) + "/report-now"` write its report now, and waits up to
     /// a minute for it; null when none came.
     nlohmann::json reportNow(const std::string& name) const;
+    /// Has such a game write its report anew, and puts the last one away: `report(name)` is null until the new one is
+    /// there. The game takes the cue away as it reports, so that it may be asked again at once.
+    void askForReport(const std::string& name) const;
     /// What the game has logged so far.
     std::string log(const std::string& name) const;
     std::string folder(const std::string& name) const;

@@ -8,7 +8,8 @@
 //   --leave-when F a few frames after the file F exists, leave for the main menu as the pause menu's Main Menu does,
 //                  so that the host is told at once, and end once the link to the host has gone
 //   --report-when F  write the report a few frames after the file F exists and play on, so that every game of a
-//                  room can report while all are still in it (the report is written again as the game ends)
+//                  room can report while all are still in it; the file goes as the report is written, and each time
+//                  it comes back the report is written anew (and again as the game ends)
 //   --to-exit S    S real seconds after the first floor faded in, player 1 steps onto the exit elevator
 //   --exit-when F  a few frames after the file F exists, player 1 steps onto the exit elevator
 //   --shoot-when F a few frames after the file F exists, player 1 stands beside the nearest other player, faces it and
@@ -167,10 +168,12 @@ struct GuestOptions {
 /// has appeared.
 struct FileCue {
     std::string path;
+    /// The cue takes its file away as it falls due, and falls due again once the file is back.
+    bool repeats = false;
     std::optional<int> settling;
     bool done = false;
 
-    /// True once, on the frame on which the cue falls due.
+    /// True on the frame on which the cue falls due: once, or for a cue that repeats, once for each file.
     bool due(int played) {
         if (path.empty() || done) {
             return false;
@@ -181,8 +184,17 @@ struct FileCue {
             }
             return false;
         }
-        done = --*settling <= 0;
-        return done;
+        if (--*settling > 0) {
+            return false;
+        }
+        // Gone before the cue is acted on, so that whoever waits for what it does may put the file back at once.
+        if (repeats) {
+            removeFile(path);
+            settling.reset();
+        } else {
+            done = true;
+        }
+        return true;
     }
 };
 
@@ -298,8 +310,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "and end once the link to the host has gone")
         ->option_text("F");
     app.add_option("--report-when", own.reportWhen,
-                   "Write the report a few frames after the file F exists and play on (it is written again at the "
-                   "end)")
+                   "Write the report a few frames after the file F exists and play on; the file goes, and each time "
+                   "it comes back the report is written anew (and again at the end)")
         ->option_text("F");
     CLI::Option* exit = app.add_option("--to-exit", toExit,
                                        "S real seconds after the first floor faded in, player 1 steps onto the "
@@ -1007,7 +1019,7 @@ int run(List<std::string> arguments) {
     bool steppedOut = false;
     std::string portFile = line.portFile;
     FileCue quitCue{.path = own.quitWhen};
-    FileCue reportCue{.path = own.reportWhen};
+    FileCue reportCue{.path = own.reportWhen, .repeats = true};
     FileCue leaveCue{.path = own.leaveWhen};
     FileCue exitCue{.path = own.exitWhen};
     FileCue shootCue{.path = own.shootWhen};

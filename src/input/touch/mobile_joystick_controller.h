@@ -14,11 +14,14 @@ public:
     Ref<Node> _dead_point;  ///< middle of the cancel zone
     Ref<Node> _dead_mark;   ///< shown while the finger is in the zone
     Ref<Image> _dead_stick;
-    float _dead_radius = 0;
-    float _dead_radius_in = 24;   ///< to enter, in the local units of the zone's middle
-    float _dead_radius_out = 36;  ///< to stay in
-    /// Above 0: the width of the zone's middle for which the two radii stand; a stick that the layout makes wider or
-    /// narrower takes its zone along in proportion, so that the zone stays the same share of the knob's travel.
+    float _dead_radius = 0;  ///< the radius in force, in the local units of the zone's middle
+    /// The radii to enter the zone and to stay in it. Where `_dead_radius_size` is above 0 they are lengths on a zone's
+    /// middle of that width, and shrink or grow with the width that it has; otherwise local units of the zone's middle.
+    float _dead_radius_in = 24;
+    float _dead_radius_out = 36;
+    /// Above 0: the width of the zone's middle, in its local units, for which the two radii stand; a stick that the
+    /// layout makes wider or narrower takes its zone along in proportion, so that the zone stays the same share of the
+    /// knob's travel.
     float _dead_radius_size = 0;
 
     bool IsDied() const { return _is_died; }

@@ -50,9 +50,10 @@ constexpr float kKnobShare = 0.44F;
 constexpr float kTravelShare = 0.4F;
 constexpr float kRingSize = 160;
 constexpr float kAimStickSize = 130;
-/// The width of a stick for which the cancel zone's standard radii stand. Its knob travels 120, so the zone is entered
-/// within a fifth of the travel, where a hand aim aims at nothing anyway, and left beyond three tenths of it: a short
-/// push aims, and only a finger brought back to the middle lets go without acting.
+/// The width of a stick, in its own units, for which the cancel zone's standard radii of 24 and 36 stand. Its knob
+/// travels 120 of them, so the zone is entered within a fifth of the travel, where a hand aim aims at nothing anyway,
+/// and left beyond three tenths of it: a short push aims, and only a finger brought back to the middle lets go without
+/// acting. The aim stick as built is 130 wide, and its radii shrink with it.
 constexpr float kCancelZoneStickSize = 300;
 /// The strip that a forbidden area adds beside its anchors, in canvas units.
 constexpr float kLimitAreaWidth = 50;

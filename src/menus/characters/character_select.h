@@ -125,6 +125,22 @@ public:
     Ref<Node> mobileRandomButton;
     Ref<CharacterSelectScrollView> mobileScrollView;
 
+    /// A row of looks with the arrows beside it: "Down" (">") steps to the next entry of the row's list, "Up" ("<")
+    /// back.
+    struct LookRow {
+        std::string_view selectable;
+        std::string_view down;
+        std::string_view up;
+        std::string_view caption;  ///< its key in the "Interface" table
+    };
+    /// Top to bottom, as `selectableHairType` and the three rows after it above.
+    static constexpr LookRow kLookRows[] = {
+        {"SelectableHairType", "ButtonHairTypeDown", "ButtonHairTypeUp", "HairType"},
+        {"SelectableHairColor", "ButtonHairColorDown", "ButtonHairColorUp", "HairColor"},
+        {"SelectableFacialHairType", "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp", "FacialHairType"},
+        {"SelectableSkinColor", "ButtonSkinColorDown", "ButtonSkinColorUp", "SkinColor"},
+    };
+
     // The panels' first layout, kept so that a later build starts from it again: by player, the eight panels in the
     // order of `kPanels`
     static constexpr std::string_view kPanels[] = {

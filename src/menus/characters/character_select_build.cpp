@@ -22,9 +22,6 @@ namespace gorvanth {
 
 namespace {
 
-constexpr std::string_view kLookRows[] = {"SelectableHairType", "SelectableHairColor", "SelectableFacialHairType",
-                                          "SelectableSkinColor"};
-constexpr std::string_view kLookCaptions[] = {"HairType", "HairColor", "FacialHairType", "SkinColor"};
 /// How far the hints stand clear of the stats beside them, in the screen's units.
 constexpr float kGapBesideStats = 12;
 /// How far a lone player's tall panels stand clear of the top and bottom edges of a screen of the canvas's height.
@@ -202,31 +199,25 @@ void centreTextInPanel(const Ref<Node>& panel) {
     rect->setPivot({0.5F - (panelMiddle - text->localPosition().x) / width, rect->pivot().y});
 }
 /// The pointer's way to step player 1's looks: the arrow beside each look, ">" to the next entry of its list and "<"
-/// back, as the keys and a pad step them.
+/// back, as the keys and a pad step them. Whatever else a click on an arrow does stays.
 void wireLookArrows(const Ref<Node>& rows, const Ref<CharacterSelect>& select) {
     using Step = void (CharacterSelect::*)(std::string);
-    const std::tuple<std::string_view, Step, std::string_view> kArrows[] = {
-        {"ButtonHairTypeDown", &CharacterSelect::ChangeHairType, "Down"},
-        {"ButtonHairTypeUp", &CharacterSelect::ChangeHairType, "Up"},
-        {"ButtonHairColorDown", &CharacterSelect::ChangeHairColor, "Down"},
-        {"ButtonHairColorUp", &CharacterSelect::ChangeHairColor, "Up"},
-        {"ButtonFacialHairTypeDown", &CharacterSelect::ChangeFacialHairType, "Down"},
-        {"ButtonFacialHairTypeUp", &CharacterSelect::ChangeFacialHairType, "Up"},
-        {"ButtonSkinColorDown", &CharacterSelect::ChangeSkinColor, "Down"},
-        {"ButtonSkinColorUp", &CharacterSelect::ChangeSkinColor, "Up"},
-    };
-    for (const auto& [name, step, dir] : kArrows) {
+    constexpr Step kSteps[] = {&CharacterSelect::ChangeHairType, &CharacterSelect::ChangeHairColor,
+                               &CharacterSelect::ChangeFacialHairType, &CharacterSelect::ChangeSkinColor};
+    static_assert(std::size(kSteps) == std::size(CharacterSelect::kLookRows), "a step for each row");
+    const auto wire = [&](std::string_view name, Step step, std::string dir) {
         const Ref<Node> arrow = rows ? rows->findDeep(name) : Ref<Node>();
-        const Ref<Button> button = arrow ? arrow->get<Button>() : Ref<Button>();
-        if (!button) {
-            continue;
+        if (const Ref<Button> button = arrow ? arrow->get<Button>() : Ref<Button>()) {
+            button->onClick.add([select, step, dir] {
+                if (select) {
+                    (select.operator->()->*step)(dir);
+                }
+            });
         }
-        button->onClick.clear();
-        button->onClick.add([select, step, dir = std::string(dir)] {
-            if (select) {
-                (select.operator->()->*step)(dir);
-            }
-        });
+    };
+    for (int row = 0; row < std::ssize(kSteps); ++row) {
+        wire(CharacterSelect::kLookRows[row].down, kSteps[row], "Down");
+        wire(CharacterSelect::kLookRows[row].up, kSteps[row], "Up");
     }
 }
 
@@ -262,10 +253,10 @@ void CharacterSelect::FakeStart() {
         title->text = interfaceText("CharacterSelectTitle");
     }
     for (int p = 0; p < kPlayers; ++p) {
-        for (int row = 0; row < 4; ++row) {
-            const Ref<Node> holder = panelOf(playerTr[p], "CharacterSelectSelectables")->find(kLookRows[row]);
+        for (const LookRow& row : kLookRows) {
+            const Ref<Node> holder = panelOf(playerTr[p], "CharacterSelectSelectables")->find(row.selectable);
             if (const Ref<Label> caption = componentAt<Label>(holder, "Text")) {
-                caption->text = interfaceText(kLookCaptions[row]);
+                caption->text = interfaceText(row.caption);
             }
         }
     }

@@ -478,17 +478,15 @@ void CharacterSelect::ShowPlusImage() {
 }
 
 void CharacterSelect::MakeSelectablesInteractable(int playerNum, bool isInteractable) {
-    static constexpr std::string_view kArrows[] = {
-        "ButtonHairTypeDown",       "ButtonHairTypeUp",       "ButtonHairColorDown", "ButtonHairColorUp",
-        "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp", "ButtonSkinColorDown", "ButtonSkinColorUp"};
     const Ref<Selectable> rows[] = {selectableHairType[playerNum], selectableHairColor[playerNum],
                                     selectableFacialHairType[playerNum], selectableSkinColor[playerNum]};
-    for (int arrow = 0; arrow < 8; ++arrow) {
-        const Ref<Selectable>& row = rows[arrow / 2];
-        const Ref<Node> holder = row ? row->node()->parent() : Ref<Node>();
-        const Ref<Node> button = holder ? holder->find(kArrows[arrow]) : Ref<Node>();
-        if (const Ref<Selectable> control = button ? button->get<Selectable>() : Ref<Selectable>()) {
-            control->interactable = isInteractable;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const Ref<Node> holder = rows[row] ? rows[row]->node()->parent() : Ref<Node>();
+        for (const std::string_view arrow : {kLookRows[row].down, kLookRows[row].up}) {
+            const Ref<Node> button = holder ? holder->find(arrow) : Ref<Node>();
+            if (const Ref<Selectable> control = button ? button->get<Selectable>() : Ref<Selectable>()) {
+                control->interactable = isInteractable;
+            }
         }
     }
 }

@@ -115,14 +115,6 @@ constexpr PanelPlace kPanelPlaces[] = {
      .pivotY = 55.0F / 130},
 };
 
-/// The rows of looks, top to bottom, with their arrows.
-constexpr std::string_view kLookRows[][3] = {
-    {"SelectableHairType", "ButtonHairTypeDown", "ButtonHairTypeUp"},
-    {"SelectableHairColor", "ButtonHairColorDown", "ButtonHairColorUp"},
-    {"SelectableFacialHairType", "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp"},
-    {"SelectableSkinColor", "ButtonSkinColorDown", "ButtonSkinColorUp"},
-};
-
 /// The hop of a large preview as another character comes into it.
 const ClipSet kPreviewClips{
     Clip("SlotAgentUp", 0.25F).smooth().scale({1, 1.08F, 1}),
@@ -221,19 +213,19 @@ void buildBigSlot(const Widget& panel) {
     figure->add<Animator>()->setClips(kPreviewClips);
 }
 
-void buildLookRow(const Widget& rows, const std::string_view (&row)[3], int index) {
-    const Widget holder = Widget(rows.node()->addChild(std::string(row[0]))).size(kLookRowSize);
+void buildLookRow(const Widget& rows, const CharacterSelect::LookRow& row, int index) {
+    const Widget holder = Widget(rows.node()->addChild(std::string(row.selectable))).size(kLookRowSize);
     holder.rect()->setAnchors({0.5F, 1}, {0.5F, 1});
     holder.rect()->setAnchoredPosition({0, -kLookRowSize.y / 2 - static_cast<float>(index) * kLookRowPitch});
     // First: the row itself, which a pad's cursor rests on.
-    const Widget focus = holder.image(std::string(row[0]), nullptr, kLookRowSize).frame(FrameStyle::Outline);
+    const Widget focus = holder.image(std::string(row.selectable), nullptr, kLookRowSize).frame(FrameStyle::Outline);
     focus.color(kPanelEdges).add<Selectable>();
     holder.label("Text").size({kLookRowSize.x - 2 * kArrowSize.x - 16, kLookRowSize.y}).align(Align::Center).passive();
     holder.image("ButtonEdges", nullptr, kLookRowSize).frame(FrameStyle::Panel).color(kPanelFill).passive();
     holder.node()->find("ButtonEdges")->setAsFirstSibling();
-    holder.node()->find(row[0])->setAsFirstSibling();
-    holder.arrowButton(std::string(row[1]), ">").size(kArrowSize).at(Align::Right, {-2, 0});
-    holder.arrowButton(std::string(row[2]), "<").size(kArrowSize).at(Align::Left, {2, 0});
+    holder.node()->find(row.selectable)->setAsFirstSibling();
+    holder.arrowButton(std::string(row.down), ">").size(kArrowSize).at(Align::Right, {-2, 0});
+    holder.arrowButton(std::string(row.up), "<").size(kArrowSize).at(Align::Left, {2, 0});
     // Lit while a player's cursor rests on the row, from the keys or a pad; drawn over the row's fill.
     holder.image("Cursor", nullptr, kLookRowSize).frame(FrameStyle::Outline).color(theme::kAccent).passive().hidden();
 }
@@ -272,8 +264,8 @@ void buildPlayerGroup(const Widget& screen, int number) {
         } else if (place.name == "CharacterSelectBigSlot") {
             buildBigSlot(panel);
         } else if (place.name == "CharacterSelectSelectables") {
-            for (int row = 0; row < 4; ++row) {
-                buildLookRow(panel, kLookRows[row], row);
+            for (int row = 0; row < std::ssize(CharacterSelect::kLookRows); ++row) {
+                buildLookRow(panel, CharacterSelect::kLookRows[row], row);
             }
         } else if (place.name == "AcceptButton") {
             panel.asButton("").accent();

@@ -249,14 +249,14 @@ TEST_F(CharacterSelectTest, TheLookRowsStepThroughTheirListsAndAGorillasLooksSta
 TEST_F(CharacterSelectTest, TheLookRowsArrowsAreDrawnAtTheTextsSize) {
     openAtHomeBase();
     const Ref<Node> screen = gc->mainGUI->characterSelect;
-    for (const char* name :
-         {"ButtonHairTypeDown", "ButtonHairTypeUp", "ButtonHairColorDown", "ButtonHairColorUp",
-          "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp", "ButtonSkinColorDown", "ButtonSkinColorUp"}) {
-        const Ref<Node> arrow = screen->findDeep(name);
-        ASSERT_TRUE(arrow && arrow->activeInHierarchy()) << name;
-        const Ref<Label> sign = arrow->find("Text")->get<Label>();
-        EXPECT_FALSE(sign->text.empty()) << name;
-        EXPECT_GE(sign->shownFontSize(), 0.75F * sign->fontSize) << name;
+    for (const CharacterSelect::LookRow& row : CharacterSelect::kLookRows) {
+        for (const std::string_view name : {row.down, row.up}) {
+            const Ref<Node> arrow = screen->findDeep(name);
+            ASSERT_TRUE(arrow && arrow->activeInHierarchy()) << name;
+            const Ref<Label> sign = arrow->find("Text")->get<Label>();
+            EXPECT_FALSE(sign->text.empty()) << name;
+            EXPECT_GE(sign->shownFontSize(), 0.75F * sign->fontSize) << name;
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // A guest that is gone at a late step of the floor, with the host in this process and the guest a real game of its
 // own: the host must go on alone, without waiting for a player who will never answer.
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -146,25 +149,39 @@ TEST_F(PeerGoneOnline, AGuestThatStandsStillAsTheHostGoesHomeFollowsItThere) {
     EXPECT_EQ(games.report("guest")["quitReason"], "");
 }
 
-// A guest in this process joins a host in a process of its own, which stands still for 7 s as the guest asks for the
-// last part of the floor. The guest asks once more after 5 s; both answers come once the host goes on, the second
-// changes nothing, and the guest plays the floor.
-TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlays) {
+// A guest in this process joins a host in a process of its own, which is held still from the moment that the guest
+// asks it for the last part of the floor.
+class HostStandsStill : public PeerGoneOnline {
+protected:
+    void joinTheHost() {
+        const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
+        ASSERT_GT(port, 0);
+        listening.emplace([this](LogLevel, std::string_view line) {
+            if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
+                games.hold("host");
+                heldAt = Time::realTime();
+            }
+            heard.add(std::string(line));
+        });
+        launch({.joinLan = joining(port), .playerName = "Ana"});
+    }
+
+    /// How many of the lines that this game logged since it set off to join pass the test.
+    int heardTimes(const std::function<bool(std::string_view)>& test) const {
+        return heard.count([&](const std::string& line) { return test(line); });
+    }
+
     GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
-    ASSERT_GT(port, 0);
+    /// This game's real time when the host was held.
     std::optional<float> heldAt;
-    int resent = 0;
-    int leaving = 0;
-    LogListening listener([&](LogLevel, std::string_view line) {
-        if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
-            games.hold("host");
-            heldAt = Time::realTime();
-        }
-        resent += line == "Doing Client RetryLoadLevelStuff5 Again: 2" ? 1 : 0;
-        leaving += line.starts_with("Disconnected during") || line == "QuitToMainMenu" ? 1 : 0;
-    });
-    launch({.joinLan = joining(port), .playerName = "Ana"});
+    List<std::string> heard;
+    std::optional<LogListening> listening;
+};
+
+// The host stands still for 7 s. The guest asks once more after 5 s; both answers come once the host goes on, the
+// second changes nothing, and the guest plays the floor.
+TEST_F(HostStandsStill, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlays) {
+    ASSERT_NO_FATAL_FAILURE(joinTheHost());
     // The guest's guards keep the game's real time, which is what the host stands still for.
     ASSERT_TRUE(runFramesUntil([&] { return heldAt && Time::realTime() - *heldAt >= 7; }, wallClockLimit(60s)));
     games.letGo("host");
@@ -172,39 +189,32 @@ TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillWhileItLoadsAsksOnceMoreAndPlay
     // Past the guard's last check: a guest that was going to leave would have left by now.
     const float playingAt = Time::realTime();
     (void)runFramesUntil([&] { return Time::realTime() - playingAt >= 6; }, wallClockLimit(30s));
-    listener.stop();
+    listening.reset();
     EXPECT_TRUE(playing);
-    EXPECT_EQ(resent, 2) << "one re-send, logged as an error and as information";
-    EXPECT_EQ(leaving, 0);
+    EXPECT_EQ(heardTimes([](std::string_view line) { return line == "Doing Client RetryLoadLevelStuff5 Again: 2"; }), 2)
+        << "one re-send, logged as an error and as information";
+    EXPECT_EQ(heardTimes([](std::string_view line) {
+                  return line.starts_with("Disconnected during") || line == "QuitToMainMenu";
+              }),
+              0);
     EXPECT_TRUE(games.logShows("host", "CmdRetrieveLoadLevelStuff5 ", 30s, 2)) << "the host answered both";
     EXPECT_TRUE(gc->playerAgent->objectMult->gotLoadLevelStuff5);
     EXPECT_TRUE(levelIsPlayable());
 }
 
-// The same, but the host stands still for 11 s: the guest leaves for the title at 10 s, and the answers that come in
-// after that do not bring it back into the floor.
-TEST_F(PeerGoneOnline, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoesNotBringItBack) {
-    GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "72000", "--seed", "still", "--log-level", "info"});
-    ASSERT_GT(port, 0);
-    std::optional<float> heldAt;
-    int quits = 0;
-    LogListening listener([&](LogLevel, std::string_view line) {
-        if (!heldAt && line.starts_with("RetryLoadLevelStuff5 ")) {
-            games.hold("host");
-            heldAt = Time::realTime();
-        }
-        quits += line == "QuitToMainMenu" ? 1 : 0;
-    });
-    launch({.joinLan = joining(port), .playerName = "Ana"});
-    ASSERT_TRUE(runFramesUntil([&] { return heldAt && quits > 0; }, wallClockLimit(60s)));
+// The host stands still for 11 s: the guest leaves for the title at 10 s, and the answers that come in after that do
+// not bring it back into the floor.
+TEST_F(HostStandsStill, AGuestWhoseHostStandsStillTooLongLeavesAndALateAnswerDoesNotBringItBack) {
+    ASSERT_NO_FATAL_FAILURE(joinTheHost());
+    const auto quits = [&] { return heardTimes([](std::string_view line) { return line == "QuitToMainMenu"; }); };
+    ASSERT_TRUE(runFramesUntil([&] { return heldAt && quits() > 0; }, wallClockLimit(60s)));
     EXPECT_NEAR(Time::realTime() - *heldAt, 10, 0.5);
     runFrames(60);
     games.letGo("host");
     const float goneAt = Time::realTime();
     (void)runFramesUntil([&] { return Time::realTime() - goneAt >= 10; }, wallClockLimit(30s));
-    listener.stop();
-    EXPECT_EQ(quits, 1);
+    listening.reset();
+    EXPECT_EQ(quits(), 1);
     EXPECT_FALSE(levelIsPlayable());
     EXPECT_FALSE(gc->multiplayerMode);
 }

@@ -15,6 +15,8 @@
 #include "support/wall_clock.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -31,29 +33,36 @@ int heldIn(const InvDatabase& inventory) {
     return held;
 }
 
+/// A container that a player may open, that nobody owns, on ground that nobody owns: the player may stand there and
+/// open it without the floor's people taking it for a break-in.
+bool openToAll(const ObjectReal& container, Vec2 standing) {
+    return container.interactable() && container.owner() == 0 &&
+           gc->tileInfo->GetTileData(container.tr->position().xy())->owner == 0 &&
+           gc->tileInfo->GetTileData(standing)->owner == 0;
+}
+
 TEST_F(InteractionProcess, AGuestOpensAContainerWithTheSlotsThatTheHostSends) {
+    const Vec2 besideIt(0, -0.5F);
     Ref<ObjectReal> chest;
     for (const Ref<ObjectReal> object : gc->objectRealList) {
         if (object && object->chestReal && !object->simpleObject && object->objectNetID != 0 &&
             object->objectInvDatabase && heldIn(*object->objectInvDatabase) > 0 && !object->destroyed() &&
-            object->node()->activeInHierarchy()) {
+            object->node()->activeInHierarchy() && openToAll(*object, object->tr->position().xy() + besideIt)) {
             chest = object;
             break;
         }
     }
-    ASSERT_TRUE(chest) << "the floor has a container with something in it";
+    ASSERT_TRUE(chest) << "the floor has a container open to all with something in it";
     // What this guest built of the container itself goes; only what the host sends comes back.
     chest->objectInvDatabase->ClearInventory(true);
+    ASSERT_TRUE(moveTo(chest->tr->position().xy() + besideIt));
     InteractionHelper& reach = *me->interactionHelper;
-    for (int tries = 0; tries < 10 && !me->worldSpaceGUI->openedChest; ++tries) {
-        place(me, chest->tr->position().xy() + Vec2(0, -0.5F));
-        reach.TriggerList.addOnce(chest->objectSprite->go);
-        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
-        runFramesUntil([&] { return me->worldSpaceGUI->openedChest; }, wallClockLimit(2s));
-    }
-    ASSERT_TRUE(me->worldSpaceGUI->openedChest) << "the host's answer opens the container";
+    reach.TriggerList.addOnce(chest->objectSprite->go);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    ASSERT_TRUE(runFramesUntil([&] { return me->worldSpaceGUI->openedChest; }, wallClockLimit(30s)))
+        << "the host's answer opens the container";
     EXPECT_TRUE(reach.clientInteracting);
     const int shown = heldIn(*chest->objectInvDatabase);
     EXPECT_GT(shown, 0);
