@@ -344,7 +344,9 @@ void buildPrompt(const Widget& root, std::string name, bool twoAnswers, std::fun
         if (!yes) {
             yes = [menu] { menu()->PressedYesButton(); };
         }
-        buttons.button("YesButton", "Yes", std::move(yes)).accent().weight();
+        // Neither answer is accented: the question comes up on No, and an orange Yes beside it would read as the
+        // answer that Return or a pad's confirm gives. The selection's outline alone tells which answer that is.
+        buttons.button("YesButton", "Yes", std::move(yes)).weight();
         buttons.button("NoButton", "No", [menu] { menu()->PressedNoButton(); }).weight();
     } else {
         buttons.button("OKButton", "OK", [menu] { menu()->PressedOKButton(); }).accent().weight();
