@@ -19,6 +19,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/melee.h"
@@ -95,6 +96,47 @@ TEST_F(MovementGameTest, KeysWalkWhenOneOfAPairIsHeldAndOppositeKeysCancel) {
             EXPECT_NEAR(dot(player->rigidBody2D->velocity().normalized(), row.heading), 1, 0.01F);
         }
     }
+}
+
+// Let go of the keys at four units a second, a player slides to rest under the drag of ten, about four tenths of a
+// unit. The phone's stop-on-release setting stops it dead instead, except a courier, who always rolls on.
+TEST_F(MovementGameTest, ReleasedKeysLetThePlayerSlideToRestUnlessThePhoneSettingStopsItDead) {
+    player->SetSpeed(1);
+    player->controllerType = "Keyboard";
+    struct Row {
+        const char* what;
+        bool stopOnRelease;
+        const char* originalName;
+        bool slides;
+    };
+    const Row rows[] = {{"by default", false, "Soldier", true},
+                        {"with the setting", true, "Soldier", false},
+                        {"a courier with the setting", true, "Courier", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QuornelQELVSDK::IsMoveInertiaOff = row.stopOnRelease;
+        player->agentOriginalName = row.originalName;
+        place(player, at(-8));
+        player->rigidBody2D->setVelocity({});
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::D, .down = true});
+        runFor(1.5s);
+        ASSERT_NEAR(speed(), 4, 0.05F);
+        const float released = player->tr->position().x;
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::D, .down = false});
+        runFrames(2);
+        EXPECT_EQ(speed() > 1, row.slides) << "just after the release";
+        runFor(1s);
+        EXPECT_LT(speed(), 0.05F);
+        const float slide = player->tr->position().x - released;
+        if (row.slides) {
+            EXPECT_GT(slide, 0.3F);
+            EXPECT_LT(slide, 0.55F);
+        } else {
+            EXPECT_LT(slide, 0.1F);
+        }
+    }
+    QuornelQELVSDK::IsMoveInertiaOff = false;
+    player->agentOriginalName = "Soldier";
 }
 
 TEST_F(MovementGameTest, TheStickDropsSmallAxesSnapsNearlyStraightOnesAndDoorwaysAndConfusionBendIt) {
