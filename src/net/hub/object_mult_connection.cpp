@@ -205,9 +205,8 @@ void ObjectMult::OnRpcSuccessfulReconnect(std::string playerUniqueID, int method
     }
     Chatlog& chat = *gc->chatLog;
     const bool scroll = chat.scrollBar->value() == 0.0f || !chat.scrollBarGo->activeSelf();
-    // The line asks players to tell us through the form, not any one person.
     const std::string line = fmt::format(
-        "<color=red>Code #{}: If you see this message, does your game get 'weird' in any way?  Let us know in the "
+        "<color=red>Code #{}: If you see this message, does your game get 'weird' in any way?  Let Tovik know in the "
         "feedback form.</color> ",
         methodUsed);
     gc->audioHandler->PlayMust(own, "ChatMessage");

@@ -505,8 +505,8 @@ TEST_F(HubTest, AClientThatWasKeptSeesTheRedLineWithItsCode) {
     gc->serverPlayer = true;
     runFrames(3);
     const std::string& text = gc->chatLog->chatlogText->text;
-    EXPECT_NE(text.find("<color=red>Code #2: If you see this message, does your game get 'weird' in any way?  Let us "
-                        "know in the feedback form.</color> "),
+    EXPECT_NE(text.find("<color=red>Code #2: If you see this message, does your game get 'weird' in any way?  "
+                        "Let Tovik know in the feedback form.</color> "),
               std::string::npos)
         << text;
 }
