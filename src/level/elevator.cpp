@@ -90,14 +90,7 @@ void useInHomeBase(Elevator& elevator, Ref<Agent> agent) {
     } else if (elevator.extraVar == 2) {
         refuse(elevator, agent);
     } else {
-        agent->mainGUI->ShowCharacterSelect();
-        elevator.StopInteraction();
-        if (gc->multiplayerMode && !gc->serverPlayer) {
-            agent->objectMult->CmdForceShowCharacterSelect("");
-        } else if (gc->multiplayerMode) {
-            agent->objectMult->SendChatAnnouncement("WantsToGo", "", "");
-            agent->objectMult->RpcForceShowCharacterSelect();
-        }
+        elevator.TakeToCharacterSelect(agent);
     }
 }
 
@@ -245,6 +238,21 @@ void Elevator::Interact(Ref<Agent> agent) {
     } else {
         showingSecondButtonSet = false;
         ShowObjectButtons();
+    }
+}
+
+/// The home base's way into a run, by the game-start elevator's button or by walking into it where its exit stands
+/// open: every peer's character select opens, and the run starts from there with the characters chosen and their gear.
+void Elevator::TakeToCharacterSelect(Ref<Agent> agent) {
+    agent->mainGUI->ShowCharacterSelect();
+    if (interactingAgent == agent) {
+        StopInteraction();
+    }
+    if (gc->multiplayerMode && !gc->serverPlayer) {
+        agent->objectMult->CmdForceShowCharacterSelect("");
+    } else if (gc->multiplayerMode) {
+        agent->objectMult->SendChatAnnouncement("WantsToGo", "", "");
+        agent->objectMult->RpcForceShowCharacterSelect();
     }
 }
 

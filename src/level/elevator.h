@@ -30,6 +30,7 @@ public:
     void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
     void SetObjectNameDisplay(Ref<Agent> agent) override;
     bool BigQuestRunning(Ref<Agent> agent);
+    void TakeToCharacterSelect(Ref<Agent> agent);
 
     // State
     int elevatorLocation() const;  ///< 0 at the start, 1 at the exit

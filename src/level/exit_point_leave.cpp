@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "items/inv_database.h"
+#include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/spawner_main.h"
 #include "menus/menu_gui.h"
@@ -88,8 +89,7 @@ void dropLevelBoundState(Ref<Agent> agent) {
 }  // namespace
 
 /// Only a custom level without missions is open from the start. The home base has no missions either, and its start
-/// elevator holds an exit point: walking into it must not end the base as if it were a floor, since a run begins
-/// through the character select, which hands out the character's gear.
+/// elevator holds an exit point, which Sandbox and cheat mode open as they open every floor's.
 bool ExitPoint::DetermineIfCanExit() {
     return gc->quests->floorComplete || gc->debugMode || gc->debugControls || gc->challenges->contains("Sandbox") ||
            gc->oneTimeVersion || (gc->customLevel && gc->quests->numQuests == 0);
@@ -120,6 +120,12 @@ void ExitPoint::TryToExit(Ref<Agent> myAgent) {
     }
     if (!DetermineIfCanExit()) {
         myAgent->SayDialogue("ElevatorWontGoUp");
+        return;
+    }
+    // The home base is no floor to end, sum up and reward: a run begins at the character select, which hands out the
+    // characters' gear, so walking into its open elevator leads there as the elevator's button does.
+    if (gc->levelType == "HomeBase") {
+        node()->parent()->get<Elevator>()->TakeToCharacterSelect(myAgent);
         return;
     }
     if (gc->arcadeMode && gc->sessionDataBig->curLevel == kArcadeLastFloor && !gc->menuGUI->endedGame) {

@@ -386,8 +386,12 @@ Routine NetworkManagerUWP::VerifyDeadline(Shared<NetworkConnection> connection) 
     }
     logWarning("Connection {} did not say who it is within {} seconds and is let go", connection->connectionId,
                kVerifyTime);
-    // A guest banned while it was still joining goes as banned, though its id never came for the list.
-    netSession::disconnect(connection, connection->bannedBeforeIdentity ? kDisconnectBanned : kDisconnectNoReason);
+    // A guest banned while it was still joining that never said who it is left no user id for the ban list, and
+    // nothing keeps it out when it comes back: it is told that it was kicked, which it was, rather than banned.
+    if (connection->bannedBeforeIdentity) {
+        logWarning("The ban of connection {} has no user id to keep out, and goes as a kick", connection->connectionId);
+    }
+    netSession::disconnect(connection, connection->bannedBeforeIdentity ? kDisconnectKicked : kDisconnectNoReason);
 }
 
 void NetworkManagerUWP::WaitForClientsToExitLevel() {

@@ -181,25 +181,46 @@ TEST_F(ExitPointTest, FourPlayersLeaveTogetherOnceEveryoneStillInPlayHasGoneOut)
     }
 }
 
-// At the home base the start elevator's exit point only refuses a player who walks into it: the run starts through the
-// elevator's own button, and the character arrives on the first floor with the gear it starts with.
-TEST_F(ExitPointTest, WalkingIntoTheHomeBasesStartElevatorKeepsThePlayerHomeAndItsButtonStartsAFullyEquippedRun) {
-    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
-        const Ref<Agent> player = startGame({.character = "Soldier", .floor = kHomeBaseFloor, .edition = edition});
+// At the home base the start elevator's exit point refuses a player who walks into it, and the elevator's button opens
+// the character select. Where Sandbox or cheat mode open the exit, as they open every floor's, walking in leads to the
+// character select too: the home base is never ended and rewarded as a floor, and the character arrives on the first
+// floor with the gear it starts with, and with the Wish Catalog that Sandbox and cheat mode hand out.
+TEST_F(ExitPointTest, TheHomeBasesStartElevatorStartsAFullyEquippedRunByItsButtonOrByAWalkInWhereItIsOpen) {
+    enum class Open { No, Sandbox, CheatMode };
+    const struct {
+        Edition edition;
+        Open open;
+    } rows[] = {
+        {Edition::Desktop, Open::No},
+        {Edition::Phone, Open::No},
+        {Edition::Desktop, Open::Sandbox},
+        {Edition::Phone, Open::CheatMode},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << (row.edition == Edition::Phone ? "phone " : "desktop ") << static_cast<int>(row.open));
+        const Ref<Agent> player =
+            startGame({.character = "Soldier",
+                       .floor = kHomeBaseFloor,
+                       .mutators = row.open == Open::Sandbox ? List<std::string>{"Sandbox"} : List<std::string>{},
+                       .edition = row.edition});
         ASSERT_EQ(gc->levelType, "HomeBase");
         ASSERT_TRUE(gc->exitPoint && gc->exitPoint->node()->activeInHierarchy());
+        gc->debugControls = row.open == Open::CheatMode;
         place(player, gc->exitPoint->tr->position().xy());
         runFor(3s);
         EXPECT_FALSE(player->finishedLevelImmediate);
-        EXPECT_EQ(said(player), line("ElevatorWontGoUp"));
+        EXPECT_FALSE(gc->mainGUI->openedStatsScreen) << "the home base is no floor to sum up";
         EXPECT_EQ(gc->levelType, "HomeBase");
         EXPECT_EQ(player->skillPoints->levelsGained, 0) << "the home base is no floor to be rewarded for";
-
-        const Ref<Elevator> elevator = gc->exitPoint->node()->parent()->get<Elevator>();
-        ASSERT_TRUE(elevator);
-        elevator->Interact(player);
-        // The button opens the character select, on the character played.
+        if (row.open == Open::No) {
+            EXPECT_EQ(said(player), line("ElevatorWontGoUp"));
+            EXPECT_FALSE(gc->mainGUI->openedCharacterSelect);
+            const Ref<Elevator> elevator = gc->exitPoint->node()->parent()->get<Elevator>();
+            ASSERT_TRUE(elevator);
+            elevator->Interact(player);
+        }
+        // The character select opens on the character played.
         CharacterSelect& select = *gc->mainGUI->characterSelectScript;
         ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedCharacterSelect && select.selectedInvSlot[0]; }, 10s));
         EXPECT_EQ(select.curSelected[0], "Soldier");
@@ -207,11 +228,13 @@ TEST_F(ExitPointTest, WalkingIntoTheHomeBasesStartElevatorKeepsThePlayerHomeAndI
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
         ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
         ASSERT_EQ(gc->sessionDataBig->curLevel, 1);
+        EXPECT_NE(gc->levelType, "HomeBase");
         const Ref<Agent> soldier = gc->playerAgent;
         EXPECT_TRUE(soldier->inventory->FindItem("MachineGun"));
         const Shared<InvItem> grenades = soldier->inventory->FindItem("Grenade");
         ASSERT_TRUE(grenades);
         EXPECT_EQ(grenades->invItemCount, 5);
+        EXPECT_EQ(static_cast<bool>(soldier->inventory->FindItem("ItemTeleporter")), row.open != Open::No);
     }
 }
 

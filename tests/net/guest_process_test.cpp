@@ -29,6 +29,7 @@
 #include "net/remote_call.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "support/framed_message.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/lan_host_test.h"
@@ -305,15 +306,6 @@ TEST_F(HostHereTest, AGuestJoiningAFloorWithThreeThousandBrokenWallsGetsThemAllQ
     EXPECT_LT(seconds, wallClockLimit(6s).count()) << "aim: under 2 s";
 }
 
-/// One message as the game frames it: its kind, its length and its body.
-std::string message(MessageKind kind, std::string_view body) {
-    WireWriter writer;
-    writer.u8(static_cast<std::uint8_t>(kind));
-    writer.u32(static_cast<std::uint32_t>(body.size()));
-    writer.raw(body);
-    return writer.take();
-}
-
 /// A client of our own on the real transport that asks for its player and never says who it is, then sends a chat
 /// line through that player's hub. The host drops the line and lets the client go 15 s after it came.
 TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfterFifteenSeconds) {
@@ -345,8 +337,9 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
                 connected = Clock::now();
                 WireWriter ready;
                 ready.u8(1);
-                client->send(1, Channel::Reliable,
-                             message(MessageKind::Ready, ready.bytes()) + message(MessageKind::AddPlayer, {}));
+                client->send(
+                    1, Channel::Reliable,
+                    framedMessage(MessageKind::Ready, ready.bytes()) + framedMessage(MessageKind::AddPlayer, {}));
             } else if (event.kind == Kind::Disconnected) {
                 letGo = Clock::now();
             } else {
@@ -367,7 +360,7 @@ TEST_F(HostHereTest, AClientThatNeverSaysWhoItIsHasItsLineDroppedAndIsLetGoAfter
             call.u8(static_cast<std::uint8_t>(hubIndex));
             call.u32(chat->id);
             call.text("hello from nobody");
-            client->send(1, Channel::Reliable, message(MessageKind::Call, call.bytes()));
+            client->send(1, Channel::Reliable, framedMessage(MessageKind::Call, call.bytes()));
             sentLine = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

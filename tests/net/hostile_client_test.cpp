@@ -29,6 +29,7 @@
 #include "net/object_mult_agent.h"
 #include "net/relay_transport.h"
 #include "net/remote_call.h"
+#include "support/framed_message.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -270,11 +271,7 @@ protected:
     }
 
     void sendMessage(MessageKind kind, std::string_view body) {
-        WireWriter message;
-        message.u8(static_cast<std::uint8_t>(kind));
-        message.u32(static_cast<std::uint32_t>(body.size()));
-        message.raw(body);
-        device->send(1, Channel::Reliable, message.bytes());
+        device->send(1, Channel::Reliable, framedMessage(kind, body));
     }
 
     void sendCommand(const NetworkComponent& component, const CallRow& row, std::string_view arguments) {

@@ -26,8 +26,8 @@
 //                  and the floor's people the others, one each in turn, for two minutes or for good as the effect
 //                  has it; only then does it write its --port-file, so that a guest that waits for it joins after
 //   --break-window  a host, once its floor faded in, breaks the first standing window that faces east or west as a
-//                  hard hit does, logs its tile, and only then writes its --port-file, so that a guest that waits for
-//                  it joins after
+//                  hard hit does (on the open world, as soon as one stands in a chunk come into play), logs its tile,
+//                  and only then writes its --port-file, so that a guest that waits for it joins after
 //   --level-challenge NAME  the run also has this challenge, as a custom level's own challenges give it one that the
 //                  challenge list does not offer (repeatable)
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
@@ -87,6 +87,8 @@
 #include "items/item.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "level/streaming/streaming_world.h"
+#include "level/streaming/world_chunk.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
@@ -411,20 +413,60 @@ void giveEffects(const List<std::string>& names) {
     }
 }
 
+/// How many frames after the fade-in a host looks for a side window to break.
+constexpr int kWindowSearchFrames = 900;
+/// On the open world, how long the host's player stands in each cell while it looks, in frames.
+constexpr int kFramesInEachCell = 45;
+
 /// Breaks the floor's first standing window that faces east or west with a hit too hard for its pane, and logs the
-/// tile that it stood in: "Broke the window of tile X,Y".
-void breakSideWindow() {
+/// tile that it stood in and its place: "Broke the window of tile X,Y at PX,PY", the tile counted in its chunk on the
+/// open world. False when none stands.
+bool breakSideWindow() {
     for (const Ref<Window> window : gc->windowList) {
         if (window && window->node()->activeInHierarchy() && !window->destroyed() &&
             oneOf(window->direction(), {"E", "W"})) {
-            const Shared<TileData> tile = gc->tileInfo->GetTileData(window->node()->position().xy());
+            const Vec2 place = window->node()->position().xy();
+            const Shared<TileData> tile = gc->tileInfo->GetTileData(place);
             window->DamagedObject({}, kWindowBreakingHit);
-            logInfo("Broke the window of tile {},{}", tile->posX, tile->posY);
-            return;
+            logInfo("Broke the window of tile {},{} at {},{}", tile->posX, tile->posY, place.x, place.y);
+            return true;
         }
     }
-    logInfo("No window facing east or west stands on this floor");
+    return false;
 }
+
+/// The open world's windows stand only in the chunks that have come into play around the players, and its start has
+/// none: while a host looks for a side window there, its player goes from cell to cell around the start, ring by
+/// ring, and passes by the borders and the cells whose elevators would end the floor.
+struct WindowHunt {
+    int frames = 0;
+    int cell = 0;
+
+    void watch() {
+        if (!gc->streamingWorld || frames++ % kFramesInEachCell != 0) {
+            return;
+        }
+        const StreamingWorld& world = *gc->streamingWorldController;
+        int index = 0;
+        for (int ring = 1; ring <= 3; ++ring) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    const Vec2i at{world.startCell.x + dx, world.startCell.y + dy};
+                    const WorldChunk& chunk = *world.worldChunks(at.x, at.y);
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring || chunk.chunkName == "BorderWall" ||
+                        oneOf(chunk.chunkShape, {10, 11, 21}) || index++ != cell) {
+                        continue;
+                    }
+                    const Vec3 centre(StreamingWorld::WorldCellCentre(at), gc->playerAgent->node()->position().z);
+                    gc->playerAgent->node()->setPosition(centre);
+                    gc->playerAgent->curPosition = centre.xy();
+                    ++cell;
+                    return;
+                }
+            }
+        }
+    }
+};
 
 /// How long a joining guest waited for its floor: from the server's acceptance of its identity to the loader's step
 /// that takes the floor's state over (SetupMore2), and to the fade-in.
@@ -1018,6 +1060,8 @@ int run(List<std::string> arguments) {
     std::optional<Clock::time_point> fadeTime;
     bool steppedOut = false;
     std::string portFile = line.portFile;
+    bool windowToBreak = own.breakWindow;
+    WindowHunt hunt;
     FileCue quitCue{.path = own.quitWhen};
     FileCue reportCue{.path = own.reportWhen, .repeats = true};
     FileCue leaveCue{.path = own.leaveWhen};
@@ -1040,7 +1084,7 @@ int run(List<std::string> arguments) {
         fades.watch();
         blasts.watch();
         if (!portFile.empty() && netSession::serverPort() != 0 &&
-            (fadedIn || (own.giveEffects.empty() && !own.breakWindow))) {
+            ((fadedIn && !windowToBreak) || (own.giveEffects.empty() && !own.breakWindow))) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
@@ -1056,8 +1100,14 @@ int run(List<std::string> arguments) {
             fadeTime = Clock::now();
             logInfo("The floor faded in after {} frames of loading", loading);
             giveEffects(own.giveEffects);
-            if (own.breakWindow) {
-                breakSideWindow();
+        }
+        if (fadedIn && windowToBreak) {
+            windowToBreak = !breakSideWindow() && played < kWindowSearchFrames;
+            if (windowToBreak) {
+                hunt.watch();
+            }
+            if (!windowToBreak && played >= kWindowSearchFrames) {
+                logInfo("No window facing east or west stands on this floor");
             }
         }
         ++(fadedIn ? played : loading);

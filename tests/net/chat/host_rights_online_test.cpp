@@ -2,6 +2,8 @@
 // players in their colours, "/kick 2" sends the second player away, and after "/ban 2" it cannot come back.
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include "net/network_identity.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
+#include "net/relay_transport.h"
+#include "support/framed_message.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "text/name_db.h"
@@ -185,6 +189,45 @@ TEST_F(HostRightsOnline, ABanOfAGuestStillJoiningKeepsOutTheUserItTurnsOutToBe) 
     EXPECT_EQ(games.report("Cy")["clientVerified"], false);
     EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
     EXPECT_TRUE(leaves(2));
+}
+
+// A guest banned while it is still joining that never says who it is, in the time the host gives it, leaves no user
+// id for the ban list, and nothing would keep it out when it came back: it is told that it was kicked, not banned. The
+// guest is a client of our own on the real transport, which asks for its player and says nothing more.
+TEST_F(HostRightsOnline, ABanOfAGuestThatNeverSaysWhoItIsGoesAsAKick) {
+    const std::unique_ptr<engine::Transport> client =
+        engine::connectUdp("127.0.0.1", port, RelayTransport::sessionJoinCode());
+    std::optional<std::uint32_t> toldWhy;
+    const auto poll = [&] {
+        for (const engine::TransportEvent& event : client->poll()) {
+            if (event.kind == engine::TransportEvent::Kind::Connected) {
+                WireWriter ready;
+                ready.u8(1);
+                client->send(
+                    1, Channel::Reliable,
+                    framedMessage(MessageKind::Ready, ready.bytes()) + framedMessage(MessageKind::AddPlayer, {}));
+            } else if (event.kind == engine::TransportEvent::Kind::Disconnected) {
+                toldWhy = event.reason;
+            }
+        }
+    };
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            poll();
+            return static_cast<bool>(playerOfColour(2));
+        },
+        arrivalLimit));
+    ASSERT_FALSE(playerOfColour(2)->verifiedAgent);
+    type("/ban 2");
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            poll();
+            return toldWhy.has_value();
+        },
+        60s));
+    EXPECT_EQ(*toldWhy, kDisconnectKicked);
+    EXPECT_TRUE(leaves(2));
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty());
 }
 
 // A guest whose link ends before the host has let it in was told that its password was wrong, whatever ended it: with

@@ -66,7 +66,8 @@ TEST(HomeBaseTripProcesses, AGuestTakesTheElevatorFromTheHomeBaseOntoTheFirstFlo
                                  cue(game, "exit"), "--report-when", cue(game, "report-now"),
                                  "--log-level",     "info"};
     };
-    // The sandbox lets the home base's elevator go at once, as it does on every floor.
+    // The sandbox opens the home base's elevator to a player who walks in, as it opens every floor's exit, and walking
+    // in leads where the elevator's button does: every peer's character select, from which the run starts.
     List<std::string> hosting{"--floor", "0", "--seed", "trip", "--mutator", "Sandbox"};
     hosting.addAll(options("host"));
     const int port = games.startGuestHost("host", hosting);
@@ -89,6 +90,18 @@ TEST(HomeBaseTripProcesses, AGuestTakesTheElevatorFromTheHomeBaseOntoTheFirstFlo
     ASSERT_FALSE(guest.is_null());
     EXPECT_EQ(guest["guest"]["floor"], 1);
     EXPECT_EQ(guest["errors"], 0);
+    // The home base was not ended as a floor: nobody saw it summed up, and each player came through its character
+    // select, which handed out the Sandbox's Wish Catalog.
+    EXPECT_EQ(guest["guest"]["statsScreens"], 0);
+    for (const char* game : {"host", "guest"}) {
+        EXPECT_TRUE(contains(games.log(game), "Character Accepted: 0")) << game;
+    }
+    const nlohmann::json player = guestReportPlayer(guest, 2);
+    bool catalogued = false;
+    for (const nlohmann::json& item : player["inventory"]) {
+        catalogued = catalogued || item["name"] == "ItemTeleporter";
+    }
+    EXPECT_TRUE(catalogued) << player;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A side window that the host broke before this guest joined: the guest's floor takes the broken window over as the
-// peers that saw it break have it, with the marks of its three tiles, and lets walkers and bullets through the gap.
+// peers that saw it break have it, with the marks of its three tiles, and lets walkers and bullets through the gap; on
+// the open world too, where the window's chunk comes into play on the guest after it joined.
 #include <optional>
 #include <regex>
 #include <set>
@@ -123,6 +124,41 @@ TEST_F(LateWindowProcessTest, AGuestThatJoinsAfterASideWindowBrokeHasItsMarksAnd
     const Json host = hostReport();
     EXPECT_EQ(marked, markedOn(host)) << "every mark of the host's, and no other";
     EXPECT_EQ(host["errors"], 0);
+}
+
+/// The host plays the open world, which its guest takes up as it joins. The host's player found the window in a chunk
+/// beside the start, which comes into play on the guest once its own player is near.
+class LateWindowOpenWorldProcessTest : public LateWindowProcessTest {
+protected:
+    List<std::string> moreHostOptions() const override { return {"--break-window", "--streaming-world"}; }
+
+    /// Where the window stood that the host broke, as its log tells.
+    std::optional<Vec2> brokenWindowPlace() const {
+        std::smatch found;
+        const std::string log = games.log("host");
+        if (!std::regex_search(log, found, std::regex("Broke the window of tile \\d+,\\d+ at ([-.\\d]+),([-.\\d]+)"))) {
+            return std::nullopt;
+        }
+        return Vec2(std::stof(found[1]), std::stof(found[2]));
+    }
+};
+
+TEST_F(LateWindowOpenWorldProcessTest, AGuestThatJoinsAfterASideWindowBrokeHasItsMarksOnceItsChunkComesIn) {
+    ASSERT_TRUE(gc->streamingWorld) << "the guest plays the host's open world";
+    const std::optional<Vec2> gap = brokenWindowPlace();
+    ASSERT_TRUE(gap) << "the host's open world has a side window to break near its start";
+    place(me, *gap + Vec2(-1.5f * kTileSize, 0));
+    const auto tileAt = [&](float dy) { return gc->tileInfo->GetTileData(*gap + Vec2(0, dy)); };
+    ASSERT_TRUE(runFramesUntil([&] { return tileAt(0)->destroyedWall; }, wallClockLimit(30s)))
+        << "the window's chunk came into play and its window was set up broken";
+    EXPECT_EQ(tileAt(0)->wallMaterial, wallMaterialType::None) << "the gap is painted open, as on the host";
+    for (const float dy : {-kTileSize, 0.0f, kTileSize}) {
+        EXPECT_TRUE(tileAt(dy)->destroyedWindow) << dy;
+    }
+    bool takenForInWall = false;
+    EXPECT_TRUE(walkEastThrough(*gap, 0.42f, takenForInWall)) << "high in the gap";
+    EXPECT_FALSE(takenForInWall);
+    EXPECT_EQ(hostReport()["errors"], 0);
 }
 
 }  // namespace
