@@ -593,6 +593,24 @@ TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdi
     }
 }
 
+// Player 1's big-quest box tells of the skin of player 1's own character: not of the one that a pad player beside
+// them looks at, nor of the last one shown once player 1's pad has moved onto an empty custom slot.
+TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxTellsOfTheSkinOfPlayer1sOwnCharacterOnly) {
+    CharacterSelect& select = openAtHomeBase({.players = 2, .edition = Edition::Phone});
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Soldier", gc->player(2));
+    runFrames(2);
+    const std::string& shown = select.questBigPro->text;
+    EXPECT_NE(shown.find("解锁一品官员皮肤"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("降魔天神"), std::string::npos) << "the soldier's skin is player 2's business: " << shown;
+
+    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
+    gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
+    runFrames(2);
+    ASSERT_FALSE(select.selectedInvSlot[0]) << "the pad's cursor on an empty slot shows nobody";
+    EXPECT_EQ(select.questBigPro->text, "") << "nor any skin to earn";
+}
+
 // In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
 // when the choice was taken or given up otherwise than by the button: a LAN host started from the command line takes
 // its character as the screen opens, and closing the screen withdraws it.
