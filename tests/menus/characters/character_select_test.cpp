@@ -1581,6 +1581,41 @@ TEST_F(CharacterSelectTest, OnThePhoneWithFourPlayersTheSkinPickerIsPlayer1sAndP
     }
 }
 
+// On a phone with a pad player beside player 1, player 1's touch buttons under the grid stand clear of player 2's
+// hints, which the two players' layout puts there, and of every other panel and slot.
+TEST_F(CharacterSelectTest, OnThePhoneWithTwoPlayersTheTouchButtonsLieOverNoPanel) {
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    for (const bool chinese : {false, true}) {
+        CharacterSelect& select = openAtHomeBase({.players = 2, .edition = Edition::Phone, .chinese = chinese});
+        select.CheckCreation(select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>());
+        runFrames(2);
+        const std::string where = chinese ? "Chinese phone" : "phone";
+        List<Ref<Node>> others;
+        for (int p = 0; p < 2; ++p) {
+            for (const std::string_view name : CharacterSelect::kPanels) {
+                const Ref<Node> panel = select.playerTr[p]->findDeep(name);
+                if (panel && panel->activeInHierarchy()) {
+                    others.add(panel);
+                }
+            }
+        }
+        for (int slot = 0; slot < CharacterSelect::AgentDisplayCount; ++slot) {
+            others.add(select.slotAgent[slot]->parent());
+        }
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        for (const std::string_view name :
+             {"TouchButtonAccept", "TouchButtonRandom", "TouchButtonRandomStyle", "TouchButtonCreation"}) {
+            const Ref<Node> button = select.playerTr[0]->find(name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << where << ": " << name;
+            EXPECT_TRUE(screen.contains(rect(button).min()) && screen.contains(rect(button).max())) << where;
+            for (const Ref<Node>& other : others) {
+                EXPECT_FALSE(rect(button).overlaps(rect(other)))
+                    << where << ": " << name << " over " << other->parent()->name << "/" << other->name;
+            }
+        }
+    }
+}
+
 // A pad player whose cursor stands on nothing, as when the screen has just given it up, finds the first extra button
 // doing nothing: it neither steps out of the look rows nor opens anything.
 TEST_F(CharacterSelectTest, APadPlayersExtraButtonWithTheCursorOnNothingDoesNothing) {
