@@ -541,6 +541,10 @@ void CharacterSelect::clearLargePreview(const Ref<Agent>& curPlayer) {
     clearTexts(p);
     selectedInvSlot[p] = {};
     MakeSelectablesInteractable(p, false);
+    // With nobody shown there are no looks to draw: the button would bring the last character back into the preview.
+    if (p == 0 && mobileRandomButton) {
+        mobileRandomButton->setActive(false);
+    }
 }
 
 }  // namespace gorvanth

@@ -611,6 +611,24 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxTellsOfTheSkinOfPlayer1sOwnC
     EXPECT_EQ(select.questBigPro->text, "") << "nor any skin to earn";
 }
 
+// The phone's button for random looks goes with a character to give them to: a finger on an empty custom slot hides
+// it, where it would have brought the last character shown back into the empty preview; a character brings it back.
+TEST_F(CharacterSelectTest, OnThePhoneAnEmptyPreviewOffersNoRandomLooks) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    ASSERT_TRUE(select.mobileRandomButton->activeSelf()) << "the drifter's looks may change";
+    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
+    select.CheckCreation(empty);
+    gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
+    runFrames(2);
+    ASSERT_FALSE(select.selectedInvSlot[0]);
+    EXPECT_FALSE(select.mobileRandomButton->activeSelf());
+    const Ref<InvSlot> hobo = select.slotAgent[0]->parent()->get<InvSlot>();
+    select.CheckCreation(hobo);
+    gc->mainGUI->FakeSelectNewSelection(hobo->mySelectable);
+    runFrames(2);
+    EXPECT_TRUE(select.mobileRandomButton->activeSelf());
+}
+
 // In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
 // when the choice was taken or given up otherwise than by the button: a LAN host started from the command line takes
 // its character as the screen opens, and closing the screen withdraws it.
