@@ -19,6 +19,7 @@
 #include "items/inv_item.h"
 #include "menus/characters/character_figure.h"
 #include "menus/characters/character_select.h"
+#include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
 #include "progression/unlocks.h"
 
@@ -541,9 +542,13 @@ void CharacterSelect::clearLargePreview(const Ref<Agent>& curPlayer) {
     clearTexts(p);
     selectedInvSlot[p] = {};
     MakeSelectablesInteractable(p, false);
-    // With nobody shown there are no looks to draw: the button would bring the last character back into the preview.
+    // With nobody shown there are no looks to draw and no skin to page to: the phone's buttons for them would bring
+    // the last character back into the preview, or page through its skins over it.
     if (p == 0 && mobileRandomButton) {
         mobileRandomButton->setActive(false);
+    }
+    if (p == 0 && mobileScrollView) {
+        mobileScrollView->InitSkin("");
     }
 }
 

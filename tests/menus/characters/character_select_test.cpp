@@ -614,22 +614,33 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxTellsOfTheSkinOfPlayer1sOwnC
     EXPECT_EQ(select.questBigPro->text, "") << "nor any skin to earn";
 }
 
-// The phone's button for random looks goes with a character to give them to: a finger on an empty custom slot hides
-// it, where it would have brought the last character shown back into the empty preview; a character brings it back.
-TEST_F(CharacterSelectTest, OnThePhoneAnEmptyPreviewOffersNoRandomLooks) {
+// The phone's buttons for random looks and for a skin go with a character to give them to: a finger or a pad's cursor
+// on an empty custom slot hides them, where they would have brought the last character shown back into the empty
+// preview or paged through its skins over it; a character brings them back.
+TEST_F(CharacterSelectTest, OnThePhoneAnEmptyPreviewOffersNeitherRandomLooksNorASkin) {
     CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
-    ASSERT_TRUE(select.mobileRandomButton->activeSelf()) << "the drifter's looks may change";
-    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
-    select.CheckCreation(empty);
-    gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
-    runFrames(2);
-    ASSERT_FALSE(select.selectedInvSlot[0]);
-    EXPECT_FALSE(select.mobileRandomButton->activeSelf());
+    const CharacterSelectScrollView& skins = *select.mobileScrollView;
     const Ref<InvSlot> hobo = select.slotAgent[0]->parent()->get<InvSlot>();
-    select.CheckCreation(hobo);
-    gc->mainGUI->FakeSelectNewSelection(hobo->mySelectable);
-    runFrames(2);
-    EXPECT_TRUE(select.mobileRandomButton->activeSelf());
+    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger" : "pad");
+        ASSERT_TRUE(select.mobileRandomButton->activeSelf()) << "the drifter's looks may change";
+        ASSERT_TRUE(skins.nextBtn->activeSelf()) << "and he has a skin";
+        if (finger) {
+            select.CheckCreation(empty);
+        }
+        gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
+        runFrames(2);
+        ASSERT_FALSE(select.selectedInvSlot[0]);
+        EXPECT_FALSE(select.mobileRandomButton->activeSelf());
+        EXPECT_FALSE(skins.nextBtn->activeSelf());
+        EXPECT_FALSE(skins.title->activeSelf()) << "no character's name over the empty preview";
+        select.CheckCreation(hobo);
+        gc->mainGUI->FakeSelectNewSelection(hobo->mySelectable);
+        runFrames(2);
+        EXPECT_TRUE(select.mobileRandomButton->activeSelf());
+        EXPECT_TRUE(skins.nextBtn->activeSelf());
+    }
 }
 
 // In a network game the phone's accept button shows its withdraw face exactly while player 1's choice stands, also
