@@ -131,12 +131,14 @@ struct Dresser {
         return clothes ? clothes : picture(gr.bodyDic, skin + "S");
     }
 
-    /// The torso shows the character's skin when it has one, sized as the plain torso.
+    /// The torso shows the character's skin when it wears one, sized as the plain torso. The dummy keeps the skin last
+    /// picked as it is dressed as another character, who must not wear it.
     void dressBody() {
         const Ref<Image> torso = partOf(figure, "Body");
         const Sprite* base = baseBodySprite();
         const std::string& skin = dummy.agentSkinName();
-        torso->sprite = custom || skin.empty() || !showsSkin ? base : skinTorso(skin);
+        const bool ownSkin = !custom && !skin.empty() && CharacterSelectScrollView::SkinKeyOf(name()) == skin;
+        torso->sprite = ownSkin && showsSkin ? skinTorso(skin) : base;
         fitTo(torso, base);
     }
 

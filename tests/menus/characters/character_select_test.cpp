@@ -1801,6 +1801,24 @@ TEST_F(CharacterSelectTest, OnThePhoneTheSkinPickerPagesBetweenTheTwoLooksOnly) 
     EXPECT_EQ(skins.nowIndex, 1) << "the choice stands with the skin it was taken with";
 }
 
+// The skin that player 1 last picked stays on the hidden figure from which every slot is dressed; a slot dressed again
+// later, as a challenge changes the super-special forms, wears it only if it is its own character's.
+TEST_F(CharacterSelectTest, OnThePhoneAPickedSkinIsWornByItsOwnCharacterAloneInTheGrid) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    const auto torso = [&](std::string_view character) {
+        return CharacterFigure::part(select.slotAgent[select.slotAgentTypes.indexOf(std::string(character))], "Body")
+            ->sprite;
+    };
+    const Sprite* cop = torso("Cop");
+    const Sprite* hobo = torso("Hobo");
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+    select.mobileScrollView->NextBtnOnClick();
+    ASSERT_EQ(select.dummyAgent->agentSkinName(), "Judge");
+    select.RefreshSuperSpecials();
+    EXPECT_EQ(torso("Cop"), cop) << "the cop does not wear the drifter's skin";
+    EXPECT_NE(torso("Hobo"), hobo) << "the drifter does";
+}
+
 TEST(SkinPickerTest, HeadSkinsAndTheHackersSkinAreToldApartByKey) {
     using View = CharacterSelectScrollView;
     const std::tuple<const char*, bool, bool> rows[] = {
