@@ -290,6 +290,7 @@ private:
     void createLookGrids();
     void fillOptionLists();
     void takePhoneParts();
+    void keepTouchButtonsClearOfHints();
     // Steps of the update
     void updatePlayer1();
     void updateOtherPlayer(int playerNum);

@@ -24,6 +24,8 @@ namespace {
 
 /// How far the hints stand clear of the stats beside them, in the screen's units.
 constexpr float kGapBesideStats = 12;
+/// How far the phone's buttons stand clear of a second player's hints.
+constexpr float kGapBesideHints = 12;
 /// How far a lone player's tall panels stand clear of the top and bottom edges of a screen of the canvas's height.
 constexpr float kGapFromScreenEdges = 18;
 
@@ -135,6 +137,22 @@ void standClearOfScreenEdges(std::initializer_list<Ref<Node>> panels, float gap)
             panel->setLocalPosition({at.x, at.y + shift, at.z});
         }
     }
+}
+
+/// Where a panel stands in the space of another node, its frame upright there.
+Rect boundsIn(const Ref<Node>& space, const Ref<Node>& panel) {
+    float left = kInfinity;
+    float right = -kInfinity;
+    float bottom = kInfinity;
+    float top = -kInfinity;
+    for (const Vec3& corner : panel->get<RectNode>()->worldCorners()) {
+        const Vec3 at = space->toLocal(corner);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+        top = std::max(top, at.y);
+    }
+    return Rect::between({left, bottom}, {right, top});
 }
 
 void tint(const Ref<Node>& node, Color color) {
@@ -601,6 +619,9 @@ void CharacterSelect::takePhoneParts() {
             characterSelectStatsText[0]->bestFit = plain->bestFit;
         }
     }
+    if (gc->coopMode && !gc->fourPlayerMode) {
+        keepTouchButtonsClearOfHints();
+    }
     const Ref<Node> questBig = panelOf(first, "CharacterSelectQuestBig");
     if (const Ref<Node> scrolling = questBig ? questBig->find("Scrolling") : Ref<Node>()) {
         for (const std::string_view part : {"Image", "PanelEdges"}) {
@@ -608,6 +629,35 @@ void CharacterSelect::takePhoneParts() {
         }
         scrolling->setActive(true);
         questBigPro = componentAt<Label>(scrolling, "Mask/TextPro");
+    }
+}
+
+/// Two players' layout puts player 2's hints under the grid, where the phone's buttons of player 1 stand: these move
+/// left as one, into the place of player 1's own hints, which the phone hides, until they stand clear of them.
+void CharacterSelect::keepTouchButtonsClearOfHints() {
+    const Ref<Node> first = playerTr[0];
+    const Ref<Node> hints = panelOf(playerTr[1], "InstructionText");
+    if (!hints || !hints->get<RectNode>()) {
+        return;
+    }
+    const Rect clear = boundsIn(first, hints);
+    List<Ref<Node>> buttons;
+    float overlap = 0;
+    for (const std::string_view name : {"TouchButtonAccept", "TouchButtonUnaccept", "TouchButtonRandom",
+                                        "TouchButtonRandomStyle", "TouchButtonCreation"}) {
+        const Ref<Node> button = first->find(name);
+        if (!button || !button->get<RectNode>()) {
+            continue;
+        }
+        buttons.add(button);
+        const Rect at = boundsIn(first, button);
+        if (at.min().y < clear.max().y && clear.min().y < at.max().y) {
+            overlap = std::max(overlap, at.max().x + kGapBesideHints - clear.min().x);
+        }
+    }
+    for (const Ref<Node>& button : buttons) {
+        const Vec3 at = button->localPosition();
+        button->setLocalPosition({at.x - overlap, at.y, at.z});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "items/inv_item.h"
 #include "menus/characters/character_figure.h"
 #include "menus/characters/character_select.h"
+#include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
 #include "progression/unlocks.h"
 
@@ -130,12 +131,14 @@ struct Dresser {
         return clothes ? clothes : picture(gr.bodyDic, skin + "S");
     }
 
-    /// The torso shows the character's skin when it has one, sized as the plain torso.
+    /// The torso shows the character's skin when it wears one, sized as the plain torso. The dummy keeps the skin last
+    /// picked as it is dressed as another character, who must not wear it.
     void dressBody() {
         const Ref<Image> torso = partOf(figure, "Body");
         const Sprite* base = baseBodySprite();
         const std::string& skin = dummy.agentSkinName();
-        torso->sprite = custom || skin.empty() || !showsSkin ? base : skinTorso(skin);
+        const bool ownSkin = !custom && !skin.empty() && CharacterSelectScrollView::SkinKeyOf(name()) == skin;
+        torso->sprite = ownSkin && showsSkin ? skinTorso(skin) : base;
         fitTo(torso, base);
     }
 
@@ -541,6 +544,14 @@ void CharacterSelect::clearLargePreview(const Ref<Agent>& curPlayer) {
     clearTexts(p);
     selectedInvSlot[p] = {};
     MakeSelectablesInteractable(p, false);
+    // With nobody shown there are no looks to draw and no skin to page to: the phone's buttons for them would bring
+    // the last character back into the preview, or page through its skins over it.
+    if (p == 0 && mobileRandomButton) {
+        mobileRandomButton->setActive(false);
+    }
+    if (p == 0 && mobileScrollView) {
+        mobileScrollView->InitSkin("");
+    }
 }
 
 }  // namespace gorvanth

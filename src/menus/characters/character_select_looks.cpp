@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -108,6 +109,13 @@ std::string baseCharacter(const std::string& type) {
     return type;
 }
 
+/// The character that a grid slot shows: its super-special form where the challenges give it one, which the large
+/// preview dressed again after a change of looks must go on showing, rather than the base character of the column.
+std::string shownIn(const Ref<Node>& figure, const std::string& column) {
+    const Ref<InvSlot> slot = figure->parent() ? figure->parent()->get<InvSlot>() : Ref<InvSlot>();
+    return slot && !slot->characterSelectType.empty() ? slot->characterSelectType : column;
+}
+
 Ref<Image> partOf(const Ref<Node>& figure, std::string_view path) {
     const Ref<Image> image = CharacterFigure::part(figure, path);
     if (!image) {
@@ -198,7 +206,7 @@ void CharacterSelect::changeLook(std::string_view bodyPart, const std::string& d
         skinColor32(p, col) = colorOf(kSkinColors, chosen);
         dressSkin(figure, slotAgentTypes[col], skinColor32(p, col));
     }
-    SetupSlotAgent(AgentDisplayCount, slotAgentTypes[col], curPlayer);
+    SetupSlotAgent(AgentDisplayCount, shownIn(figure, slotAgentTypes[col]), curPlayer);
 }
 
 void CharacterSelect::dressHairStyle(const Ref<Node>& figure, const std::string& style) {

@@ -390,6 +390,10 @@ std::string CharacterSelectScrollView::GetSkinDetail() const {
     return "";
 }
 
+std::string CharacterSelectScrollView::SkinKeyOf(std::string_view characterName) {
+    return skinOf(characterName).key;
+}
+
 bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view input) {
     if (input.empty()) {
         return false;

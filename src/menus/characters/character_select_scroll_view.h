@@ -53,6 +53,8 @@ public:
     /// The lock's button tells what the skin's quest asks.
     void LockButtonOnClick();
 
+    /// The key of the character's one skin, in this sales channel's form; empty for a character without one.
+    static std::string SkinKeyOf(std::string_view characterName);
     static bool ContainsHeadSkin(std::string_view input);
     /// The worn head piece is hidden under these skins.
     static bool BigHeadSkin(std::string_view input);

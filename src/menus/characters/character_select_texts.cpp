@@ -253,8 +253,11 @@ void CharacterSelect::copyTextsForPhone() {
     if (!questBigPro) {
         return;
     }
+    // The skin to earn is that of the character in player 1's preview, which may not be the one the dummy was
+    // dressed as last: a pad player beside player 1, or player 1's own cursor on an empty slot, dresses it too.
+    const std::string shown = selectedInvSlot[0] ? curSelected[0] : std::string();
     const Ref<SkinQuests> quests = SkinQuests::Instance();
-    const Shared<SkinQuest> quest = quests ? quests->GetQuest(dummyAgent->agentName()) : Shared<SkinQuest>();
+    const Shared<SkinQuest> quest = quests && !shown.empty() ? quests->GetQuest(shown) : Shared<SkinQuest>();
     const std::string& questBig = characterSelectQuestBigText[0]->text;
     const bool creating = mobileCreationButton && mobileCreationButton->activeSelf();
     questBigPro->text = !quest || creating ? questBig : skinQuestText(questBig, *quest);

@@ -46,9 +46,12 @@
 #include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/logo_menu.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "platform/ro_zarudire.h"
 #include "platform/services_link.h"
 #include "progression/skin_quests.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -590,6 +593,53 @@ TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdi
         EXPECT_NE(shown.find(std::string(" - 解锁一品官员皮肤 - </color>\n") + goal + "\n"), std::string::npos)
             << shown;
         EXPECT_NE(shown.find(std::string("<color=white>") + counter + "</color>"), std::string::npos) << shown;
+    }
+}
+
+// Player 1's big-quest box tells of the skin of player 1's own character: not of the one that a pad player beside
+// them looks at, nor of the last one shown once player 1's pad has moved onto an empty custom slot.
+TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxTellsOfTheSkinOfPlayer1sOwnCharacterOnly) {
+    CharacterSelect& select = openAtHomeBase({.players = 2, .edition = Edition::Phone});
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Soldier", gc->player(2));
+    runFrames(2);
+    const std::string& shown = select.questBigPro->text;
+    EXPECT_NE(shown.find("解锁一品官员皮肤"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("降魔天神"), std::string::npos) << "the soldier's skin is player 2's business: " << shown;
+
+    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
+    gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
+    runFrames(2);
+    ASSERT_FALSE(select.selectedInvSlot[0]) << "the pad's cursor on an empty slot shows nobody";
+    EXPECT_EQ(select.questBigPro->text, "") << "nor any skin to earn";
+}
+
+// The phone's buttons for random looks and for a skin go with a character to give them to: a finger or a pad's cursor
+// on an empty custom slot hides them, where they would have brought the last character shown back into the empty
+// preview or paged through its skins over it; a character brings them back.
+TEST_F(CharacterSelectTest, OnThePhoneAnEmptyPreviewOffersNeitherRandomLooksNorASkin) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    const CharacterSelectScrollView& skins = *select.mobileScrollView;
+    const Ref<InvSlot> hobo = select.slotAgent[0]->parent()->get<InvSlot>();
+    const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger" : "pad");
+        ASSERT_TRUE(select.mobileRandomButton->activeSelf()) << "the drifter's looks may change";
+        ASSERT_TRUE(skins.nextBtn->activeSelf()) << "and he has a skin";
+        if (finger) {
+            select.CheckCreation(empty);
+        }
+        gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
+        runFrames(2);
+        ASSERT_FALSE(select.selectedInvSlot[0]);
+        EXPECT_FALSE(select.mobileRandomButton->activeSelf());
+        EXPECT_FALSE(skins.nextBtn->activeSelf());
+        EXPECT_FALSE(skins.title->activeSelf()) << "no character's name over the empty preview";
+        select.CheckCreation(hobo);
+        gc->mainGUI->FakeSelectNewSelection(hobo->mySelectable);
+        runFrames(2);
+        EXPECT_TRUE(select.mobileRandomButton->activeSelf());
+        EXPECT_TRUE(skins.nextBtn->activeSelf());
     }
 }
 
@@ -1563,6 +1613,41 @@ TEST_F(CharacterSelectTest, OnThePhoneWithFourPlayersTheSkinPickerIsPlayer1sAndP
     }
 }
 
+// On a phone with a pad player beside player 1, player 1's touch buttons under the grid stand clear of player 2's
+// hints, which the two players' layout puts there, and of every other panel and slot.
+TEST_F(CharacterSelectTest, OnThePhoneWithTwoPlayersTheTouchButtonsLieOverNoPanel) {
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    for (const bool chinese : {false, true}) {
+        CharacterSelect& select = openAtHomeBase({.players = 2, .edition = Edition::Phone, .chinese = chinese});
+        select.CheckCreation(select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>());
+        runFrames(2);
+        const std::string where = chinese ? "Chinese phone" : "phone";
+        List<Ref<Node>> others;
+        for (int p = 0; p < 2; ++p) {
+            for (const std::string_view name : CharacterSelect::kPanels) {
+                const Ref<Node> panel = select.playerTr[p]->findDeep(name);
+                if (panel && panel->activeInHierarchy()) {
+                    others.add(panel);
+                }
+            }
+        }
+        for (int slot = 0; slot < CharacterSelect::AgentDisplayCount; ++slot) {
+            others.add(select.slotAgent[slot]->parent());
+        }
+        const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+        for (const std::string_view name :
+             {"TouchButtonAccept", "TouchButtonRandom", "TouchButtonRandomStyle", "TouchButtonCreation"}) {
+            const Ref<Node> button = select.playerTr[0]->find(name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << where << ": " << name;
+            EXPECT_TRUE(screen.contains(rect(button).min()) && screen.contains(rect(button).max())) << where;
+            for (const Ref<Node>& other : others) {
+                EXPECT_FALSE(rect(button).overlaps(rect(other)))
+                    << where << ": " << name << " over " << other->parent()->name << "/" << other->name;
+            }
+        }
+    }
+}
+
 // A pad player whose cursor stands on nothing, as when the screen has just given it up, finds the first extra button
 // doing nothing: it neither steps out of the look rows nor opens anything.
 TEST_F(CharacterSelectTest, APadPlayersExtraButtonWithTheCursorOnNothingDoesNothing) {
@@ -1668,6 +1753,162 @@ TEST_F(CharacterSelectTest, OnThePhoneEveryCharacterWithASkinOffersItUnderItsKey
         EXPECT_TRUE(skins.characterSlotImage->sprite && !skins.characterSlotImage->sprite->empty())
             << "the picker shows the skin's picture";
     }
+}
+
+// The picker pages between a character's own look and its one skin, no further either way, and not at all once the
+// choice stands; a character without a skin shows no picker. Some skins are free from the start; the hacker's takes
+// the form of the sales channel.
+TEST_F(CharacterSelectTest, OnThePhoneTheSkinPickerPagesBetweenTheTwoLooksOnly) {
+    using View = CharacterSelectScrollView;
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    View& skins = *select.mobileScrollView;
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Cop", gc->playerAgent);
+    EXPECT_FALSE(skins.title->activeSelf());
+    EXPECT_TRUE(skins.originTitle->activeSelf()) << "the panel's own title";
+    EXPECT_TRUE(skins.characterSelectSelectables->activeSelf());
+    EXPECT_EQ(skins.skinName, "");
+    EXPECT_EQ(select.dummyAgent->agentSkinName(), "");
+
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Bartender", gc->playerAgent);
+    const std::string ownDescription = select.characterSelectDescriptionText[0]->text;
+    skins.NextBtnOnClick();
+    skins.NextBtnOnClick();
+    EXPECT_EQ(skins.nowIndex, 1) << "no page after the skin";
+    EXPECT_EQ(skins.skinName, "Viruve");
+    EXPECT_EQ(skins.skinNameTextUI1->text, "夏日特调");
+    EXPECT_FALSE(skins.lockSkinButton->activeSelf()) << "no quest earns it: it is worn from the start";
+    EXPECT_FALSE(skins.characterSelectSelectables->activeSelf()) << "the look rows are for the character's own look";
+    EXPECT_EQ(select.descriptionTextPro->text, skins.GetSkinDetail());
+    skins.LastBtnOnClick();
+    skins.LastBtnOnClick();
+    EXPECT_EQ(skins.nowIndex, 0) << "none before the character's own look";
+    EXPECT_TRUE(skins.characterSelectSelectables->activeSelf());
+    EXPECT_EQ(select.descriptionTextPro->text, ownDescription);
+
+    const Shared<PlatformInfo> platform = QuornelQELVSDK::PlatformInfo;
+    QuornelQELVSDK::Changemorvattegame();
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hacker", gc->playerAgent);
+    skins.NextBtnOnClick();
+    EXPECT_EQ(skins.skinName, "Morvatte");
+    EXPECT_EQ(View::PellwynSkinNameFilter("Pellwyn"), "Morvatte");
+    EXPECT_EQ(select.dummyAgent->agentSkinName(), "Morvatte");
+    QuornelQELVSDK::PlatformInfo = platform;
+
+    runFor(0.6s);
+    select.AcceptChoiceMobile();
+    ASSERT_TRUE(select.choiceAccepted[0]);
+    skins.LastBtnOnClick();
+    EXPECT_EQ(skins.nowIndex, 1) << "the choice stands with the skin it was taken with";
+}
+
+// The skin that player 1 last picked stays on the hidden figure from which every slot is dressed; a slot dressed again
+// later, as a challenge changes the super-special forms, wears it only if it is its own character's.
+TEST_F(CharacterSelectTest, OnThePhoneAPickedSkinIsWornByItsOwnCharacterAloneInTheGrid) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    const auto torso = [&](std::string_view character) {
+        return CharacterFigure::part(select.slotAgent[select.slotAgentTypes.indexOf(std::string(character))], "Body")
+            ->sprite;
+    };
+    const Sprite* cop = torso("Cop");
+    const Sprite* hobo = torso("Hobo");
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
+    select.mobileScrollView->NextBtnOnClick();
+    ASSERT_EQ(select.dummyAgent->agentSkinName(), "Judge");
+    select.RefreshSuperSpecials();
+    EXPECT_EQ(torso("Cop"), cop) << "the cop does not wear the drifter's skin";
+    EXPECT_NE(torso("Hobo"), hobo) << "the drifter does";
+}
+
+TEST(SkinPickerTest, HeadSkinsAndTheHackersSkinAreToldApartByKey) {
+    using View = CharacterSelectScrollView;
+    const std::tuple<const char*, bool, bool> rows[] = {
+        {"", false, false},           {"Judge", false, false},   {"Zuriz", true, false},
+        {"Viruve", true, true},       {"Corrimand", true, true}, {"Ningmeng", true, true},
+        {"Dazavureveru", true, true}, {"Draskol", true, false},  {"Pellwyn", true, false},
+    };
+    for (const auto& [key, head, bigHead] : rows) {
+        EXPECT_EQ(View::ContainsHeadSkin(key), head) << key;
+        EXPECT_EQ(View::BigHeadSkin(key), bigHead) << key;
+    }
+    EXPECT_EQ(View::PellwynSkinNameFilter("Pellwyn"), "Pellwyn") << "no sales channel here";
+    EXPECT_EQ(View::PellwynSkinNameFilter("Judge"), "Judge");
+    for (const char* channel : {"Pellwyn", "Morvatte", "Draskol", "Skelgin"}) {
+        EXPECT_EQ(View::PellwynSkinNameReverseFilter(channel), "Pellwyn") << channel;
+    }
+    EXPECT_EQ(View::PellwynSkinNameReverseFilter("Zuriz"), "Zuriz");
+}
+
+// "Cop2", "Guard2" and "UpperCruster" take their base characters' slots only while the challenge is on and the base
+// character's big quest is done; the variant's looks are kept in its base's column and it is played as chosen.
+TEST_F(CharacterSelectTest, ASuperSpecialFormTakesItsSlotWithTheChallengeAndTheQuestDoneAndIsPlayed) {
+    CharacterSelect& select = openAtHomeBase();
+    const int cop = select.slotAgentTypes.indexOf("Cop");
+    const Ref<InvSlot> slot = select.slotAgent[cop]->parent()->get<InvSlot>();
+    gc->unlocks->GetUnlock("Cop_BQ", "BigQuest")->unlocked = true;
+    select.RefreshSuperSpecials();
+    EXPECT_EQ(slot->characterSelectType, "Cop") << "not without the challenge";
+    gc->challenges->add("SuperSpecialCharacters");
+    select.RefreshSuperSpecials();
+    EXPECT_EQ(slot->characterSelectType, "Cop2");
+
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Cop2", gc->playerAgent);
+    EXPECT_EQ(select.curSelectedNum[0], cop);
+    EXPECT_EQ(select.selectedInvSlot[0], slot);
+    EXPECT_TRUE(select.characterSelectQuestBigText[0]->text.ends_with(gc->nameDB->GetName("BQC_Cop", "Unlock")));
+    select.hairType(0, cop) = "Wave";
+    select.ChangeHairType("Down", gc->playerAgent);
+    EXPECT_EQ(select.hairType(0, cop), "Afro") << "the variant's looks are its base's";
+    EXPECT_EQ(select.curSelected[0], "Cop2") << "and the preview goes on showing the variant";
+
+    runFor(1.1s);
+    select.AcceptChoice(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->playerAgent->agentName(), "Cop2");
+}
+
+TEST_F(CharacterSelectTest, AFloorChosenAtTheElevatorIsWhereTheRunStarts) {
+    CharacterSelect& select = openAtHomeBase();
+    gc->sessionDataBig->elevatorLevel = 3;
+    runFor(1.1s);
+    select.AcceptChoice(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 3);
+}
+
+// A pad player's hints: while a character must be chosen at the home base there is no way back, so its line and
+// button go; the Switch has its two extra buttons the other way round.
+TEST_F(CharacterSelectTest, APadPlayersHintsLeaveOutBackWhenAChoiceIsDueAndFollowTheSwitchsButtons) {
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    const PlayerControl& control = *gc->playerControl;
+    select.SetInstructionText(1);
+    EXPECT_FALSE(select.instructionText4[1]->text.empty());
+    EXPECT_TRUE(select.instructionTextImage4[1]->node()->activeSelf());
+    EXPECT_EQ(select.instructionTextImage2[1]->sprite, control.buttonX);
+    gc->sessionDataBig->mustSelectCharacter = true;
+    gc->switchVersion = true;
+    select.SetInstructionText(1);
+    EXPECT_EQ(select.instructionText4[1]->text, "");
+    EXPECT_FALSE(select.instructionTextImage4[1]->node()->activeSelf());
+    EXPECT_EQ(select.instructionTextImage2[1]->sprite, control.buttonY) << "the first extra button's";
+    EXPECT_EQ(select.instructionTextImage3[1]->sprite, control.buttonX);
+    gc->switchVersion = false;
+    gc->sessionDataBig->mustSelectCharacter = false;
+}
+
+TEST_F(CharacterSelectTest, TheBlockListLeavesTwentyFourAndAnUnknownUnlockChangesNoSlot) {
+    CharacterSelect& select = openAtHomeBase();
+    const Array<bool, CharacterSelect::kSlots> before = select.unlocked;
+    select.UnlockAgent("Nobody");
+    EXPECT_FALSE(select.unlockedNewCharacters);
+    for (int slot = 0; slot < CharacterSelect::kSlots; ++slot) {
+        EXPECT_EQ(select.unlocked[slot], before[slot]) << slot;
+    }
+    select.RemoveBlackAgents();
+    EXPECT_EQ(select.slotAgentTypes.size(), 24) << "\"Cop2\" is not in the list to be taken out";
+    EXPECT_EQ(CharacterSelect::AgentCount(), 24);
+    EXPECT_FALSE(select.slotAgentTypes.contains("Thief"));
 }
 
 }  // namespace
