@@ -35,6 +35,7 @@
 #include "menus/screens/ending.h"
 #include "menus/screens/start_screen.h"
 #include "menus/screens/version_manager.h"
+#include "menus/screens/warning_linear_color_space.h"
 #include "net/mult_fail_safes.h"
 #include "platform/alien_fx.h"
 #include "platform/analytics_functions.h"
@@ -294,6 +295,12 @@ void buildStartScreen() {
     screen.frame(FrameStyle::None).color(Color(0, 0, 0, 1));
     const Ref<StartScreen> start = root->add<StartScreen>();
     start->loadText = screen.label("LoadText").size({400, 60}).at(Align::BottomRight, {-40, 40}).outlined();
+    // Shown by its component only where the colours are not mixed on the linear scale.
+    const Widget warning =
+        screen.label("WarningText", "Colours are mixed in gamma space: they may look a little different.");
+    warning.size({1200, 60}).at(Align::BottomLeft, {40, 40}).dim();
+    warning.get<Label>()->setEnabled(false);
+    root->add<WarningLinearColorSpace>()->warningText = warning.get<Label>();
 }
 
 void registerScenes(Edition edition) {

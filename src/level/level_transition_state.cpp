@@ -21,6 +21,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
@@ -287,6 +288,10 @@ void resetSecondFader() {
     }
     if (const Ref<Image> image = fader->get<Image>()) {
         image->color = Color::bytes(0, 0, 0, 255);
+    }
+    // The dark end of a run stood it under the panels; the giant bomb's flash covers them too.
+    if (const Ref<Canvas> canvas = fader->get<Canvas>()) {
+        canvas->sortingOrder = hud_order::kFader;
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace gorvanth::engine {
 
+/// How colours are mixed when they are blended: as they are stored, or on the linear scale of light.
+enum class ColorSpace { Gamma, Linear };
+
 class Renderer {
 public:
     /// The function draws in screen pixels, after the cameras, in every frame until it is removed. Overlays run in
@@ -16,6 +19,8 @@ public:
     static void removeOverlay(int id);
 
     static void drawFrame(RenderDevice& device);
+    /// The painter blends colours as they are stored.
+    static constexpr ColorSpace activeColorSpace() { return ColorSpace::Gamma; }
 
     /// Draws the scene into memory at the size of the screen. Needs no window and no display.
     static Texture capture();

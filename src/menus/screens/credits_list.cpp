@@ -143,16 +143,15 @@ void setPromptX(Ref<Label> prompt, float x) {
     prompt->node()->setLocalPosition({x, place.y, place.z});
 }
 
-/// The keyboard's interact key by its name, when one is bound to it.
+/// The keyboard's interact key by its name, when one is bound to it; without one the prompt keeps its words. Either
+/// way it stands where a key's prompt stands, with no pad's picture.
 void keyboardPrompt(CreditsList& credits) {
     const engine::ControllerMap* keys =
         engine::InputMapper::player(0).map(engine::ControllerType::Keyboard, "Keyboard");
-    const engine::Binding* interact = keys ? keys->firstBinding("InteractK") : nullptr;
-    if (interact == nullptr) {
-        return;
+    if (const engine::Binding* interact = keys ? keys->firstBinding("InteractK") : nullptr) {
+        credits.instructionText1->text =
+            gc->menuGUI->FixText(interact->elementName()) + " - " + interfaceText("ScrollFaster");
     }
-    credits.instructionText1->text =
-        gc->menuGUI->FixText(interact->elementName()) + " - " + interfaceText("ScrollFaster");
     setPromptX(credits.instructionText1, kKeyboardPromptX);
     if (credits.instructionTextImage1) {
         credits.instructionTextImage1->node()->setActive(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -415,6 +416,11 @@ Routine Ending::EndingCinematic2(Ref<Agent> myWinnerAgent) {
         // Its clips would fade it out again; the covered state holds it.
         if (const Ref<Animator> clips = cover->get<Animator>()) {
             clips->play("FadedOut");
+        }
+        // The lines and then the credits are read on the black: it hides the floor and the HUD, not the panels
+        // that show them. The next floor puts it back over everything.
+        if (const Ref<Canvas> canvas = cover->get<Canvas>()) {
+            canvas->sortingOrder = hud_order::kHud;
         }
     }
     winnerAgent = myWinnerAgent;

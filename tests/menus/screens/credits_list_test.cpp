@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/input/input_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -253,6 +254,24 @@ TEST_F(CreditsListTest, TheTextRisesInRealTimeSixTimesFasterWhileInteractIsHeldA
     EXPECT_NE(gc->menuGUI->yesNoType, "SkipEndingPrompt");
     EXPECT_FALSE(gc->loadLevel->restartingGame);
     expectGuards(0);
+}
+
+// A keyboard with no key for interact leaves the prompt's words as they stood, but the prompt still takes a key's
+// place and shows no pad's picture.
+TEST_F(CreditsListTest, WithoutAKeyForInteractTheKeyboardPromptKeepsItsWordsButTakesAKeysPlace) {
+    startGame({.character = "Soldier"});
+    ASSERT_EQ(gc->playerAgent->controllerType, "Keyboard");
+    engine::ControllerMap& keys = *engine::InputMapper::player(0).map(engine::ControllerType::Keyboard, "Keyboard");
+    const std::vector<engine::Binding> bound = keys.bindings;
+    std::erase_if(keys.bindings, [](const engine::Binding& binding) { return binding.action == "InteractK"; });
+    credits().instructionText1->text = "Words of the panel";
+    credits().instructionText1->node()->setLocalPosition({0, 0, 0});
+    credits().instructionTextImage1->node()->setActive(true);
+    credits().RealStart();
+    keys.bindings = bound;
+    EXPECT_EQ(credits().instructionText1->text, "Words of the panel");
+    EXPECT_EQ(credits().instructionText1->node()->localPosition().x, -40);
+    EXPECT_FALSE(credits().instructionTextImage1->node()->activeSelf());
 }
 
 /// A touch screen has no pad to picture: the phone's prompt names the touch controls' interact button, in either

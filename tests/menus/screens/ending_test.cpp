@@ -9,11 +9,18 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/talk_text.h"
+#include "menus/screens/credits_list.h"
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
 #include "progression/unlocks.h"
@@ -156,6 +163,50 @@ TEST_F(EndingTest, TheDarkEndBlacksOutTheScreenTellsFiveLinesAndUnlocksItself) {
     EXPECT_TRUE(gc->unlocks->IsUnlocked("BadEnding", "Extra"));
     EXPECT_EQ(ending().endingState, 2);
     EXPECT_FALSE(ending().readyForDancing) << "the dark end has no dancing";
+}
+
+/// Light pixels inside the label's rectangle on the screen: the words of a light text over a dark ground.
+int lightPixelsOf(const Ref<Label>& text) {
+    const engine::Texture picture = engine::Renderer::capture();
+    const Rect area = text->node()->get<RectNode>()->screenRect();
+    int light = 0;
+    for (int x = std::max(0, toInt(area.x)); x < std::min(engine::Screen::width(), toInt(area.max().x)); x += 2) {
+        for (int y = std::max(0, toInt(area.y)); y < std::min(engine::Screen::height(), toInt(area.max().y)); y += 2) {
+            light += picture.pixel(x, engine::Screen::height() - 1 - y).g > 120 ? 1 : 0;
+        }
+    }
+    return light;
+}
+
+// The dark end's black hides the floor, but its lines and the credits after them stand over it, in both editions.
+TEST_F(EndingTest, TheDarkEndsLinesAndCreditsAreSeenOverItsBlack) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        ending().setEnabled(true);
+        ending().StartCinematics2(player);
+        int seen = 0;
+        for (int frame = 0; frame < 60 * 120 && ending().endingState < 2; ++frame) {
+            const Ref<DialogueBox> box = gc->mainGUI->dialogueBoxScript;
+            if (box && box->IsShowing() && !box->writingText && !box->finished && !box->TextFully().empty()) {
+                EXPECT_GT(lightPixelsOf(box->myText), 50) << box->TextFully();
+                ++seen;
+                mouseButton(0, true);
+                runFrames(1);
+                mouseButton(0, false);
+            }
+            runFrames(1);
+        }
+        EXPECT_EQ(seen, 5);
+        ASSERT_EQ(ending().endingState, 2);
+        runFor(8s);
+        const Ref<Label> credits = gc->mainGUI->creditsListScript->myText;
+        ASSERT_TRUE(gc->mainGUI->creditsListScript->rollingCredits);
+        EXPECT_GT(lightPixelsOf(credits), 50) << "the credits roll over the black";
+        // Once they have rolled, the new game's black of the giant bomb covers the panels again.
+        ASSERT_TRUE(runUntil([] { return gc->levelType == "HomeBase" && levelIsPlayable(); }, 400s));
+        EXPECT_EQ(gc->mainGUI->fader2->get<Canvas>()->sortingOrder, hud_order::kFader);
+    }
 }
 
 // The dark end lets the speech's track run out and closes on its jingle, but it never dances, so the credits have no

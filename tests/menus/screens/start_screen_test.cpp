@@ -4,8 +4,10 @@
 
 #include "app/start.h"
 #include "core/scene_lookup.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "menus/screens/warning_linear_color_space.h"
 #include "platform/console_functions.h"
 #include "support/game_test.h"
 
@@ -42,6 +44,16 @@ TEST_F(GameTest, AConsolesStartScreenWaitsForItsPlatformLayerWhileItsDotsGrowAnd
     runFrames(1);
     EXPECT_TRUE(screen->startedGame);
     EXPECT_TRUE(runUntil([] { return gc && gc->didWaitForRealStart; }, 30s)) << "the main scene comes";
+}
+
+// The engine mixes the colours as they are stored, not on the linear scale of light, and the start screen says so.
+TEST_F(GameTest, TheStartScreenWarnsWhenTheColoursAreNotMixedLinearly) {
+    openTitle({});
+    const Ref<WarningLinearColorSpace> warning = findOfType<WarningLinearColorSpace>();
+    ASSERT_TRUE(warning && warning->warningText);
+    ASSERT_NE(engine::Renderer::activeColorSpace(), engine::ColorSpace::Linear);
+    runFrames(1);
+    EXPECT_TRUE(warning->warningText->enabled());
 }
 
 }  // namespace
