@@ -18,7 +18,6 @@
 #include "engine/input/input_player.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -1084,22 +1083,6 @@ TEST_F(GameTest, APadsSheetOpenOnThePhoneMovesBelowTheTimerWhenTheViewsSplit) {
     EXPECT_LT(gui->characterSheet->localScale().x, 0.5F);
 }
 
-/// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
-/// canvas that draws it, its own when it sorts apart, else the outermost one.
-int drawOrder(Ref<Node> panel) {
-    Ref<Canvas> drawn = Canvas::rootOf(panel);
-    for (Ref<Node> at = panel; at; at = at->parent()) {
-        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->overrideSorting) {
-            drawn = canvas;
-            break;
-        }
-    }
-    const std::vector<const Canvas*> order = engine::sortedCanvases(false);
-    const auto found = std::ranges::find(order, drawn.get());
-    EXPECT_NE(found, order.end()) << panel->name << " is not drawn";
-    return static_cast<int>(found - order.begin());
-}
-
 /// The shared mission sheet opens over the character sheets that other seats have open and over their toolbars,
 /// whoever opens it, and the banners still come in front of it.
 TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheetsAndToolbars) {
@@ -1119,12 +1102,12 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheetsAndToo
         for (int seat = 0; seat < 4; ++seat) {
             if (seat != opener) {
                 ASSERT_TRUE(guis[seat]->openedCharacterSheet) << "player " << seat + 1;
-                EXPECT_GT(drawOrder(sheet), drawOrder(guis[seat]->characterSheet))
+                EXPECT_GT(screenDrawOrder(sheet), screenDrawOrder(guis[seat]->characterSheet))
                     << "player " << seat + 1 << "'s character sheet covers the sheet that player " << opener + 1
                     << " opened";
                 for (const Ref<InvSlot> slot : guis[seat]->invInterface->Slots) {
                     if (slot->slotTypeToolbar && Canvas::seenOnScreen(slot->node())) {
-                        EXPECT_GT(drawOrder(sheet), drawOrder(slot->node()))
+                        EXPECT_GT(screenDrawOrder(sheet), screenDrawOrder(slot->node()))
                             << "player " << seat + 1 << "'s toolbar covers the sheet that player " << opener + 1
                             << " opened";
                         break;
@@ -1134,7 +1117,7 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheetsAndToo
         }
         const Ref<Node> banners = findInScene("QuestNotificationInFrontHolder");
         ASSERT_TRUE(banners);
-        EXPECT_LT(drawOrder(sheet), drawOrder(banners)) << "the sheet covers the mission banners";
+        EXPECT_LT(screenDrawOrder(sheet), screenDrawOrder(banners)) << "the sheet covers the mission banners";
         guis[opener]->HideQuestSheet();
         for (const Ref<MainGUI>& gui : guis) {
             gui->HideCharacterSheet();
@@ -1153,7 +1136,7 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverAnotherSeatsToolbar) {
     int drawn = 0;
     for (const Ref<InvSlot> slot : gc->mainGUI2->invInterface->Slots) {
         if (slot->slotTypeToolbar && Canvas::seenOnScreen(slot->node())) {
-            EXPECT_GT(drawOrder(gc->mainGUI->questSheet), drawOrder(slot->node())) << slot->node()->name;
+            EXPECT_GT(screenDrawOrder(gc->mainGUI->questSheet), screenDrawOrder(slot->node())) << slot->node()->name;
             ++drawn;
         }
     }

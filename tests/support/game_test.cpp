@@ -12,6 +12,7 @@
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -450,6 +451,20 @@ void GameTest::tap(Vec2 at) {
 
 Vec2 GameTest::middleOf(const Ref<Node>& node) {
     return node->get<RectNode>()->screenRect().center();
+}
+
+int GameTest::screenDrawOrder(Ref<Node> element) {
+    Ref<Canvas> drawn = Canvas::rootOf(element);
+    for (Ref<Node> at = element; at; at = at->parent()) {
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->overrideSorting) {
+            drawn = canvas;
+            break;
+        }
+    }
+    const std::vector<const Canvas*> order = engine::sortedCanvases(false);
+    const auto found = std::ranges::find(order, drawn.get());
+    EXPECT_NE(found, order.end()) << element->name << " is not drawn";
+    return static_cast<int>(found - order.begin());
 }
 
 Vec2 GameTest::touchControl(std::string_view name) {

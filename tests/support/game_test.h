@@ -90,6 +90,9 @@ protected:
     void tap(Vec2 at);
     /// The middle of a screen element, in screen pixels, where a finger would aim at it.
     static Vec2 middleOf(const Ref<Node>& node);
+    /// Where a screen element comes in the order of drawing, later in front: the place, in the screen's list of
+    /// canvases, of the canvas that draws it, its own when it sorts apart, else the outermost one.
+    static int screenDrawOrder(Ref<Node> element);
     /// The middle of the phone's on-screen control of that name.
     static Vec2 touchControl(std::string_view name);
     /// Starts in the arena as the options say, with player 1 on that controller, and opens the character editor on

@@ -147,6 +147,9 @@ void buildSkillArea(const Widget& region, Ref<Node> barNode) {
     const float besidePanel = kSkillCaption.x + theme::kGap;
     const float barInset = kSkillPanel.x - theme::kPadding - kSkillBars.x;
     const Widget holder = bar.group("SkillBarDynamicTextHolder").size(kSkillCaption);
+    // The floor's awards are earned as its statistics panel opens, and that panel stands over this place: the caption
+    // is drawn in front of the panels, and lets the pointer through to them.
+    holder.canvas(hud_order::kOverPanels).node()->get<Canvas>()->raycasts = false;
     if (right) {
         holder.at(Align::Left, {-(barInset + besidePanel), 0});
     } else {

@@ -98,6 +98,10 @@ constexpr float kPhonePromptRise = 30;
 
 /// In co-op each player's panel stands in the middle of that player's half of the screen.
 constexpr float kCoopHalfX = 480;
+/// At a floor's end the panel stands this far below the middle of the screen, so that its top edge clears the players'
+/// own panels in the top corners: the floor's awards are earned as it opens, and their captions rise beside the skill
+/// bars there.
+constexpr float kFloorsEndBelowTheMiddle = 110;
 
 // The four-player layout
 constexpr Vec2 kFourPlayerFrame{376, 432};
@@ -587,6 +591,18 @@ struct Refresh {
         }
     }
 
+    /// A player's own panel stands lower at a floor's end. Opened during play, and as the final tally, which on the
+    /// phone ends above the buttons that come after a death, it keeps the height of the middle.
+    void placeNormal(bool gameOver) const {
+        const Ref<RectNode> rect = screen.node()->get<RectNode>();
+        const bool ownPanel = agent.mainGUI && agent.mainGUI->statsScreenScript.get() == &screen;
+        if (gc->fourPlayerMode || !ownPanel || !rect) {
+            return;
+        }
+        const float y = gc->finishedLevel && !gameOver ? -kFloorsEndBelowTheMiddle : 0;
+        rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+    }
+
     /// A counter's row: the floor and the run in two columns, or only the run at the run's end.
     void counterRow(const Row& row, const Counter& counter, int previous, bool runsEnd, bool force) const {
         if (counter.floor == previous && !force) {
@@ -811,9 +827,11 @@ const EndStats* runRecord(int n) {
 void StatsScreen::ShowStats() {
     const int n = agent->isPlayer;
     const Refresh refresh{*this, *agent, n, Figures(*gc->stats, runRecord(n), n)};
-    refresh.placeFourPlayer();
     const Ref<QuestNotification> notification = gc->mainGUI ? gc->mainGUI->questNotification : gc->questNotification;
-    if (notification && notification->deathSequenceBegan) {
+    const bool gameOver = notification && notification->deathSequenceBegan;
+    refresh.placeFourPlayer();
+    refresh.placeNormal(gameOver);
+    if (gameOver) {
         refresh.gameOver();
     } else {
         refresh.floorEnd();

@@ -248,21 +248,26 @@ TEST_F(GameTest, OnThePhoneAFingerOnTheFloorsPanelGoesOn) {
 
 /// The texts of the panel that show, with where their letters stand on the screen: as wide as their lines, set in
 /// their boxes by their alignment.
+Rect lettersOf(const engine::Label& label, bool clipped = true) {
+    const Ref<engine::RectNode> rect = label.node()->get<engine::RectNode>();
+    const Rect box = rect->screenRect();
+    const float shown = label.shownSize().x * box.width / rect->width();
+    const float width = clipped ? std::min(box.width, shown) : shown;
+    const bool left = label.align == engine::Align::Left || label.align == engine::Align::TopLeft ||
+                      label.align == engine::Align::BottomLeft;
+    const bool centred = label.align == engine::Align::Center || label.align == engine::Align::Top ||
+                         label.align == engine::Align::Bottom;
+    const float x = left ? box.x : centred ? box.x + (box.width - width) / 2 : box.max().x - width;
+    return {x, box.y, width, box.height};
+}
+
 List<std::pair<std::string, Rect>> shownTexts(const StatsScreen& screen) {
     List<std::pair<std::string, Rect>> texts;
     for (const Ref<engine::Label> label : screen.node()->getAllInChildren<engine::Label>()) {
         if (label->text.empty() || !engine::Canvas::seenOnScreen(label->node())) {
             continue;
         }
-        const Ref<engine::RectNode> rect = label->node()->get<engine::RectNode>();
-        const Rect box = rect->screenRect();
-        const float width = std::min(box.width, label->shownSize().x * box.width / rect->width());
-        const bool left = label->align == engine::Align::Left || label->align == engine::Align::TopLeft ||
-                          label->align == engine::Align::BottomLeft;
-        const bool centred = label->align == engine::Align::Center || label->align == engine::Align::Top ||
-                             label->align == engine::Align::Bottom;
-        const float x = left ? box.x : centred ? box.x + (box.width - width) / 2 : box.max().x - width;
-        texts.add({label->text, {x, box.y, width, box.height}});
+        texts.add({label->text, lettersOf(*label)});
     }
     return texts;
 }
@@ -581,6 +586,57 @@ TEST_F(GameTest, EachFloorBonusIsEarnedAtItsOwnEdgeAndNoneByAPlayerWhoDied) {
         }
     }
 }
+
+/// The awards of a floor are earned as its panel opens, and their captions rise beside each player's skill panel
+/// while it stands open: each is drawn in front of the panel and clear of every text that the panel shows, alone and
+/// in co-op, on the desktop and on the phone.
+class FloorEndCaptionTest : public GameTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
+
+TEST_P(FloorEndCaptionTest, TheAwardCaptionsRiseInFrontOfTheOpenPanelClearOfItsTexts) {
+    const auto [players, edition] = GetParam();
+    const Ref<Agent> first = startGame({.character = "Soldier", .players = players, .edition = edition});
+    finishMissions(first);
+    runFor(3s);
+    List<Ref<Agent>> seated{first};
+    if (players == 2) {
+        seated.add(gc->playerAgent2);
+    }
+    for (const Ref<Agent> player : seated) {
+        gc->exitPoint->TryToExit(player);
+    }
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (const Ref<Agent> player : seated) {
+                if (!player->mainGUI->openedStatsScreen || player->skillBar->skillBarDynamicText->text.empty()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        30s));
+    // The first caption's whole rise, and the start of the next.
+    for (int frame = 0; frame < 120; frame += 10) {
+        for (const Ref<Agent> player : seated) {
+            SCOPED_TRACE(fmt::format("player {}, frame {}", player->isPlayer, frame));
+            const StatsScreen& screen = *player->mainGUI->statsScreenScript;
+            const engine::Label& caption = *player->skillBar->skillBarDynamicText;
+            if (caption.text.empty()) {
+                continue;
+            }
+            EXPECT_GT(screenDrawOrder(caption.node()), screenDrawOrder(screen.backgroundImage))
+                << "the panel covers the caption";
+            const Rect letters = lettersOf(caption, false);
+            for (const auto& [text, rect] : shownTexts(screen)) {
+                EXPECT_FALSE(letters.overlaps(rect)) << caption.text << " runs into " << text;
+            }
+        }
+        runFrames(10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FloorEndCaptionTest,
+                         testing::Values(std::tuple(1, Edition::Desktop), std::tuple(2, Edition::Desktop),
+                                         std::tuple(1, Edition::Phone)));
 
 }  // namespace
 }  // namespace gorvanth
