@@ -1,8 +1,13 @@
 #include "net/game_listing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text/utf8.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -13,6 +18,20 @@ constexpr int kMostMiddleMemoryGB = 7;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
+}
+
+/// A name that is wider than its room shrinks, down to the smallest size, and one that is still too wide then loses
+/// letters from its end behind an ellipsis.
+void fitToRoom(Label& label, float room) {
+    const float wide = label.shownSize().x;
+    if (wide > room) {
+        label.fontSize = std::max(GameListing::kSmallestNameSize, std::floor(label.shownFontSize() * room / wide));
+    }
+    std::u32string letters = engine::decodeUtf8(label.text);
+    while (label.shownSize().x > room && !letters.empty()) {
+        letters.pop_back();
+        label.text = engine::encodeUtf8(letters) + "…";
+    }
 }
 
 }  // namespace
@@ -56,6 +75,30 @@ void GameListing::AwakeTop() {
 void GameListing::AwakeBottom() {
     for (Ref<GameListing> row(this); row && row->node()->position().y > bottomY; row = row->bottomNearby) {
         row->node()->setActive(true);
+    }
+}
+
+float GameListing::titleRoom() const {
+    float room = textGameName->rectNode()->width();
+    const float middle = textGameName->node()->localPosition().x;
+    for (const Ref<Label>& beside : {textNumPlayers, textHostName}) {
+        if (!beside || !beside->node()->activeSelf()) {
+            continue;
+        }
+        const float x = beside->node()->localPosition().x;
+        const float half = beside->rectNode()->width() / 2;
+        const float gap = x < middle ? middle - (x + half) : (x - half) - middle;
+        room = std::min(room, 2 * std::max(gap, 0.0F));
+    }
+    return room;
+}
+
+void GameListing::FitNames() {
+    if (textGameName) {
+        fitToRoom(*textGameName, titleRoom());
+    }
+    if (textHostName) {
+        fitToRoom(*textHostName, textHostName->rectNode()->width());
     }
 }
 

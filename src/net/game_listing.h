@@ -43,6 +43,16 @@ public:
     void AwakeBottom();
     /// The host's memory in whole gigabytes: up to 5 low, 6 and 7 middle, 8 and more high.
     void SetState(int memorySize);
+    /// Keeps the room's title and the host's name each on one line of its column, once the menu has filled them.
+    void FitNames();
+
+    /// The smallest size that a name shrinks to before it is cut short.
+    static constexpr float kSmallestNameSize = 18;
+
+private:
+    /// The title's column, which the menu may make wider than the room that the players' and the host's columns
+    /// leave it on either side of its middle.
+    float titleRoom() const;
 };
 
 }  // namespace gorvanth

@@ -506,6 +506,7 @@ void MenuGUI::ListIndividualMatch(Ref<Node> row, int index, std::string port, st
     if (listing->textHostName) {
         listing->textHostName->text = shown(hostName);
     }
+    listing->FitNames();
     if (listing->textLevelName) {
         listing->textLevelName->text = level;
     }

@@ -220,8 +220,9 @@ void addRowTexts(const Widget& row, float height) {
     text("PasswordProtected", kLockColumn, 80).fontSize(18);
     row.image("Lock", Sprites::get("CharacterSelect", "Lock"), {28, 28}).at(Align::Center, {kLockColumn, 0}).hidden();
     text("NumPlayers", -300, 100);
-    text("GameName", -150, 200);
-    text("HostName", 40, 180);
+    // A long name stays on one line, smaller, rather than break inside a word or stand over the rows beside.
+    text("GameName", -150, 200).noWrap().bestFit(GameListing::kSmallestNameSize);
+    text("HostName", 40, 180).noWrap().bestFit(GameListing::kSmallestNameSize);
     text("LevelName", 180, 100);
     text("MutatorName", 280, 100);
     text("VersionNum", kVersionColumn, 80);

@@ -276,7 +276,50 @@ TEST_F(GameBrowserTest, ARowCountsThePlayersWithoutTheServerAndShowsWhatTheRoomN
     // Anyone can name a room in the lobby: its markup shows as the letters typed, as the host panel makes them.
     answer(1, {room("<size=400>Den</size>", 2)});
     EXPECT_EQ(menu().matchListingArray[0]->textGameName->text, "＜size=400＞Den＜/size＞");
-    EXPECT_EQ(menu().matchListingArray[0]->textHostName->text, "Host of ＜size=400＞Den＜/size＞");
+    // The host's name is longer than its column holds, and is cut short.
+    EXPECT_TRUE(menu().matchListingArray[0]->textHostName->text.starts_with("Host of ＜size=400"));
+}
+
+/// Where a row's text reaches from side to side, in the row's space, as it is drawn.
+std::pair<float, float> reach(const Label& text) {
+    const float middle = text.node()->localPosition().x;
+    return {middle - text.shownSize().x / 2, middle + text.shownSize().x / 2};
+}
+
+// A room whose host left its title blank goes by a long made-up one, a room made outside the game may have a longer
+// one still, and a player's name may have 32 letters and no space. Each stays on one line of its own column, clear of
+// the columns beside it, at a size that can be read: a name too long for that is cut short.
+TEST_F(GameBrowserTest, LongTitlesAndHostNamesStayOnOneLineClearOfTheColumnsBeside) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        openBrowser(edition);
+        RelayRoom madeUp;
+        madeUp.name = "room_753390687212834_20270103042712^AVeryLongHostNameOfThirtyTwoChar^4242^8^^77^1^^^^";
+        madeUp.playerCount = 2;
+        madeUp.maxPlayers = 4;
+        RelayRoom longer = madeUp;
+        longer.name = "Long title for a room that keeps going and going^Mara^4343^8^^78^1^^^^";
+        answer(2, {madeUp, longer});
+        ASSERT_EQ(menu().matchListingArray.size(), 2);
+        for (const Ref<GameListing> row : menu().matchListingArray) {
+            for (const Ref<Label> text : {row->textGameName, row->textHostName}) {
+                SCOPED_TRACE(text->text);
+                EXPECT_EQ(text->lineCount(), 1);
+                EXPECT_LE(text->shownSize().x, text->rectNode()->width());
+                EXPECT_GE(text->shownFontSize(), GameListing::kSmallestNameSize);
+            }
+            const auto [titleLeft, titleRight] = reach(*row->textGameName);
+            EXPECT_GT(titleLeft, reach(*row->textNumPlayers).second) << row->textGameName->text;
+            EXPECT_LT(titleRight, reach(*row->textHostName).first) << row->textGameName->text;
+        }
+        const auto named = [](std::string_view host) {
+            return menu().matchListingArray.find(
+                [&](const Ref<GameListing>& row) { return row->textHostName->text.starts_with(host); });
+        };
+        EXPECT_EQ(named("AVeryLong")->textGameName->text, "room_753390687212834_20270103042712");
+        EXPECT_TRUE(named("AVeryLong")->textHostName->text.ends_with("…"));
+        EXPECT_TRUE(named("Mara")->textGameName->text.starts_with("Long title for a room"));
+    }
 }
 
 TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOtherwiseSaysThereIsNone) {
