@@ -340,10 +340,11 @@ void continuePress(PlayerControl& control, int i) {
     if (!(input.buttonDown("UISubmit") || input.buttonDown("UISubmit2")) || !menuFree() || chattingNow()) {
         return;
     }
-    // The tutorial's panel of the controls says OK, and takes the same press as the other messages over the game.
+    // The tutorial's panel of the controls says OK, and takes the same press as the other messages over the game once
+    // the player has let it be for a moment.
     if (const Ref<Node> panel = gc->tutorial ? gc->tutorial->TutorialPanel : Ref<Node>();
         panel && panel->activeInHierarchy()) {
-        if (const Ref<Node> close = findBelow(panel, "Close")) {
+        if (const Ref<Node> close = findBelow(panel, "Close"); close && gc->tutorial->TutorialPanelTakesPress()) {
             engine::UiEvents::submit(close);
         }
         return;

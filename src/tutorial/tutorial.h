@@ -24,6 +24,10 @@ public:
     Ref<Node> ControlPanel;
     /// The control help shown on the first tutorial played on the device.
     Ref<Node> TutorialPanel;
+    /// Whether a key or a button that puts the control help away may do so now. The key that reads the lines of the
+    /// first dialogue is one of them, and a player still pressing it on should see the help before it goes: a press
+    /// within a moment of the help's showing, or of the last press so ignored, is ignored too.
+    bool TutorialPanelTakesPress();
     /// Where the player stood when the move lesson began; zero until then.
     Vec3 agentInitialPosition;
     int tutorialPeopleKilled = 0;
@@ -218,6 +222,9 @@ private:
     std::string moveInstruction() const;
     void setTouchGroupsAlpha(float alpha);
     void showTouchButtons(bool shown);
+
+    /// When the control help was shown or last ignored a press, in real seconds.
+    float tutorialPanelSettledFrom = 0;
 };
 
 }  // namespace gorvanth

@@ -44,6 +44,9 @@ constexpr const char* kIntroLines[] = {"Intro_1", "Intro_2", "Intro_3", "Intro_4
                                        "Intro_7", "Intro_8", "Intro_9", "Intro_10", "Intro_11"};
 constexpr int kBoxOverBlack = 8;
 constexpr const char* kFirstRunKey = "FristTutorial1";
+/// Real seconds for which the control help ignores the keys and buttons that put it away, after it shows or after a
+/// press that it ignored.
+constexpr float kPanelSettleTime = 1;
 
 constexpr Vec2 kLeaderFirstMark{56.4F, 37.5F};
 constexpr Vec2 kPlayerFirstMark{56.4F, 36.2F};
@@ -411,6 +414,7 @@ Routine Tutorial::FirstDialogue2() {
     if (!prefs::has(kFirstRunKey)) {
         if (TutorialPanel) {
             TutorialPanel->setActive(true);
+            tutorialPanelSettledFrom = Time::realTime();
         }
         prefs::setInt(kFirstRunKey, 0);
     }
@@ -419,6 +423,14 @@ Routine Tutorial::FirstDialogue2() {
     if (const Ref<UIHandle> touch = UIHandle::Instance; touch && touch->pauseButtonRT) {
         touch->pauseButtonRT->node()->setActive(true);
     }
+}
+
+bool Tutorial::TutorialPanelTakesPress() {
+    if (Time::realTime() - tutorialPanelSettledFrom >= kPanelSettleTime) {
+        return true;
+    }
+    tutorialPanelSettledFrom = Time::realTime();
+    return false;
 }
 
 Routine Tutorial::FirstDialogue2AgentWalkAfter() {

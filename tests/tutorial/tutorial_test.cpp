@@ -184,14 +184,37 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsClosesWithTheKeysOfTheGa
     startTutorial();
     const Ref<Node> panel = findInScene("TutorialPanel");
     ASSERT_TRUE(panel && panel->activeSelf());
-    // The lines before were read with E, which may still be held.
+    // The lines before were read with E, which may still be held; the help has been up for a moment.
     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    runFor(1s);
     for (const engine::Key key : {engine::Key::E, engine::Key::Return, engine::Key::Space, engine::Key::KeypadEnter}) {
         panel->setActive(true);
         runFrames(2);
         tapKey(key);
         EXPECT_FALSE(panel->activeSelf()) << "its OK takes key " << static_cast<int>(key);
     }
+}
+
+TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsStaysUpUnderTheKeyThatReadTheLines) {
+    startGame({.character = "Soldier", .floor = 0});
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    ASSERT_TRUE(readUntil([] {
+        const Ref<Node> panel = gc->tutorial->TutorialPanel;
+        return panel && panel->activeSelf();
+    }));
+    const Ref<Node> panel = tutorial().TutorialPanel;
+    // A player still reading on with E, a moment after the last line, and on.
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    runFrames(2);
+    for (int press = 0; press < 3; ++press) {
+        tapKey(engine::Key::E);
+        EXPECT_TRUE(panel->activeSelf()) << "the help went before it could be read, at press " << press;
+        runFor(0.8s);
+    }
+    runFor(0.3s);
+    tapKey(engine::Key::E);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(TutorialTest, EveryStepFollowsTheLastToTheExit) {
