@@ -210,6 +210,7 @@ void ObjectMult::resetBatches() {
     endOfFrameArmor = nullptr;
     endOfFrameArmorHead = nullptr;
     equipSfx = false;
+    equipsAwaitingKit.clear();
     destroyingWallsEndOfFrame = false;
     destroyingWallsBurntDown = false;
     destroyingWallsMakeNoise = false;

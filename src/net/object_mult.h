@@ -23,6 +23,14 @@ struct ObjectActionExtras {
     std::uint32_t extraObjectID = 0;
 };
 
+/// An equip as a client's command names it, held by the server until it can be judged.
+struct HeldEquip {
+    std::string command;
+    std::string itemName;
+    List<std::string> contents;
+    bool sfx = false;
+};
+
 /// The network hub of an agent: its replicated fields and every remote call made in its name.
 /// `Cmd...` goes from a client to the server and `Rpc...` from the server to all clients. The wrappers without a prefix
 /// choose between the two, and do nothing offline unless their comment says so.
@@ -148,6 +156,10 @@ public:
     Shared<InvItem> endOfFrameArmor;
     Shared<InvItem> endOfFrameArmorHead;
     bool equipSfx = false;
+    /// A client's equips that the server holds, in the order they came, while its copy of that client's player has
+    /// still to get back what it carried from the floor before: judged sooner, they would name nothing it holds.
+    List<HeldEquip> equipsAwaitingKit;
+    RoutineHandle equipsAwaitingKitRoutine;
     bool destroyingWallsEndOfFrame = false;
     bool destroyingWallsBurntDown = false;
     bool destroyingWallsMakeNoise = false;
@@ -1745,6 +1757,8 @@ public:
     void SpillItem(Shared<InvItem> invItem);
     void SubtractFromItemCount(int itemNetID, int amount);
     Routine EquipItemB();
+    /// Judges the held equips of a client's player once its kit is back, or after a while without it.
+    Routine EquipOnceKitIsBack();
     void EquipItemC(Shared<InvItem> invItem);
     void SyncBools();
     Routine DestroyWallsEndOfFrame();

@@ -595,18 +595,6 @@ protected:
         me->tr->setRotation(angle);
         me->melee->meleeContainerTr->setRotation(angle);
     }
-
-    /// Waits until this guest's player has been sent where it stands now, to a host that takes its places. The host
-    /// strikes with its own copy of the player, which stays where the host last had it; and it takes no place before
-    /// it has the player's ready call, which goes out as the floor opens here.
-    bool placeSent() {
-        return runFramesUntil(
-            [&] {
-                return me->objectMult->gotPlayerReady &&
-                       me->networkIdentity->sentPosition.xy() == me->node()->position().xy();
-            },
-            wallClockLimit(10s));
-    }
 };
 
 /// This guest's fists knock a person at a pit's edge in, a blow at a time from the side away from the pit: the host
@@ -626,11 +614,9 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
     me->statusEffects->AddTrait("AttacksOneDamage");
     runFrames(2);
 
-    // The player comes from across the floor: the first blow waits until the host takes its places and this one has
-    // gone to it.
-    ASSERT_TRUE(runFramesUntil([&] { return me->objectMult->gotPlayerReady; }, wallClockLimit(10s)));
-    standBehind(target, edge);
-    ASSERT_TRUE(placeSent());
+    // The player comes from across the floor: the first blow waits until the host has it there too, since the host
+    // strikes with its own copy of the player, which stays where the host last had it.
+    ASSERT_TRUE(placeOnHost([&] { standBehind(target, edge); }));
 
     int frame = 0;
     ASSERT_TRUE(runFramesUntil(

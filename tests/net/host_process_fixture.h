@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -67,10 +68,15 @@ protected:
     /// Half a second after the player stops, its game sends the place again, reliably and thus ahead of any later
     /// command.
     bool moveTo(Vec2 position) {
+        return placeOnHost([&] { place(me, position); });
+    }
+
+    /// The same for a step that puts this guest's player somewhere, as lining it up beside another does.
+    bool placeOnHost(const std::function<void()>& placing) {
         if (!runFramesUntil([&] { return me->objectMult->gotPlayerReady; }, wallClockLimit(30s))) {
             return false;
         }
-        place(me, position);
+        placing();
         const NetworkIdentity& identity = *me->networkIdentity;
         return runFramesUntil(
             [&] { return identity.restSent && identity.sentPosition.xy() == me->node()->position().xy(); },

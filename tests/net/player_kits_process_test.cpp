@@ -16,6 +16,7 @@
 #include "agents/agent.h"
 #include "app/version.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "engine/io/files.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -167,6 +168,24 @@ protected:
         return view;
     }
 
+    /// Whether this guest has set up every player of a later floor from what it kept of the floor before: all of them
+    /// are listed, its own among them, and each one's kept things and effects are back on it. The floor loads on its
+    /// own, and the players come into it with what the host sends, however late that reaches a busy machine.
+    bool playersSetUpAgain(int players) const {
+        if (gc->playerAgentList.size() != players || !gc->playerAgentList.contains(me)) {
+            return false;
+        }
+        const SessionData& kept = *gc->sessionData;
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            const int slot = player ? player->playerColor() : 0;
+            if (!player || !player->inventory || kept.inventoryPending[slot] || kept.invItemList[slot] ||
+                kept.statusEffectList[slot]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// What this guest logs from its start on.
     LoggedLines lines{LogLevel::Warning};
 };
@@ -229,6 +248,8 @@ TEST_P(PlayerKitsProcess, EveryPeerShowsEachPlayerCarryingAndHoldingWhatItsOwnGa
             ASSERT_TRUE(games.logShows(game, "LoadLevel.Fade", 60s, floor)) << game << " stays on its floor";
             std::filesystem::remove(exitFile(game));
         }
+        ASSERT_TRUE(runFramesUntil([&] { return playersSetUpAgain(others.size() + 1); }, wallClockLimit(30s)))
+            << "this guest has not set its players up again on floor " << floor;
         runFor(3s);
     }
     if (GetParam().boJoins == BoJoins::OnceFloor2IsUp) {

@@ -4,6 +4,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "agents/interactions/interaction_targets.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/items/item_calls.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kCopyCount = 1000;
 constexpr int kWaterPistolCharges = 100;
+/// How long the server holds a client's equips for its copy of the player to get its kit back, in real seconds: the
+/// kit comes back within moments of the player's coming into the floor, however busy the machine.
+constexpr float kLongestKitWait = 10;
 
 List<std::optional<std::string>> tenContents(const InvItem& item) {
     return ItemWire::of(item).contentsArray;
@@ -54,6 +58,37 @@ bool equipsItsOwn(const ObjectMult& hub, std::string_view command, std::string_v
     }
     logWarning("{} of {} from {}, who holds none, is dropped.", command, itemName, hub.agent->debugName());
     return false;
+}
+
+/// Whether this server has still to give a client's player back what it carried from the floor before, as it does
+/// once its copy of the player comes into the floor. Until then the copy holds nothing of that, while the player's
+/// own game may already have taken its kit back and sent what it holds in hand.
+bool kitStillComing(const ObjectMult& hub) {
+    const int slot = hub.agent->playerColor();
+    if (!gc->serverPlayer || slot <= 0 || slot >= SessionData::kSlotCount) {
+        return false;
+    }
+    const SessionData& kept = *gc->sessionData;
+    return kept.inventoryPending[slot] || (kept.gotData && kept.filled[slot] && kept.invItemList[slot]);
+}
+
+void judgeEquip(ObjectMult& hub, const HeldEquip& equip) {
+    if (hub.agent->inventory && equipsItsOwn(hub, equip.command, equip.itemName)) {
+        hub.EquipItem2(equip.itemName, equip.contents, "", 0, equip.sfx);
+    }
+}
+
+/// Judges a client's equip now, or holds it, behind any held already, until the server's copy of the player has its
+/// kit back.
+void takeEquip(ObjectMult& hub, HeldEquip equip) {
+    if (hub.equipsAwaitingKit.empty() && !kitStillComing(hub)) {
+        judgeEquip(hub, equip);
+        return;
+    }
+    hub.equipsAwaitingKit.add(std::move(equip));
+    if (!hub.equipsAwaitingKitRoutine.running()) {
+        hub.equipsAwaitingKitRoutine = hub.start(hub.EquipOnceKitIsBack(), "EquipOnceKitIsBack");
+    }
 }
 
 /// The world object that a client's player is to carry over its head must be one that its toss could lift: an
@@ -207,15 +242,25 @@ void ObjectMult::HideGun() {
 }
 
 void ObjectMult::OnCmdEquipItem(std::string itemName, bool sfx) {
-    if (agent->inventory && equipsItsOwn(*this, "CmdEquipItem", itemName)) {
-        EquipItem2(std::move(itemName), {}, "", 0, sfx);
-    }
+    takeEquip(*this, {.command = "CmdEquipItem", .itemName = std::move(itemName), .sfx = sfx});
 }
 
 void ObjectMult::OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent,
                                            bool sfx) {
-    if (agent->inventory && equipsItsOwn(*this, "CmdEquipItemWithContent", itemName)) {
-        EquipItem2(std::move(itemName), presentEntries(itemContent), "", 0, sfx);
+    takeEquip(*this, {.command = "CmdEquipItemWithContent",
+                      .itemName = std::move(itemName),
+                      .contents = presentEntries(itemContent),
+                      .sfx = sfx});
+}
+
+Routine ObjectMult::EquipOnceKitIsBack() {
+    const float giveUpAt = Time::realTime() + kLongestKitWait;
+    co_await until([this, giveUpAt] { return !kitStillComing(*this) || Time::realTime() >= giveUpAt; });
+    // Judged in the order they came, so that the last one sent is the one in hand.
+    while (!equipsAwaitingKit.empty()) {
+        const HeldEquip equip = equipsAwaitingKit[0];
+        equipsAwaitingKit.removeAt(0);
+        judgeEquip(*this, equip);
     }
 }
 
