@@ -280,6 +280,38 @@ TEST_F(GameBrowserTest, ARowCountsThePlayersWithoutTheServerAndShowsWhatTheRoomN
     EXPECT_TRUE(menu().matchListingArray[0]->textHostName->text.starts_with("Host of ＜size=400"));
 }
 
+// A long list switches its rows on as they scroll into view: upward from a row while they stand below the list's upper
+// edge, downward while above its lower edge, stopping at the first row past the edge whatever lies beyond it.
+TEST_F(GameBrowserTest, RowsSwitchOnTowardAnEdgeOfTheListUpToTheFirstRowPastIt) {
+    openBrowser();
+    List<Ref<GameListing>> rows;
+    for (const float y : {-50.0F, -10.0F, 20.0F, -30.0F}) {
+        const Ref<Node> row = instantiate("GameListing", {.parent = menu().gameBrowserContent});
+        row->setPosition({0, y, 0});
+        row->setActive(false);
+        rows.add(row->get<GameListing>());
+    }
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        rows[i]->TopNearby(rows[i + 1]);
+    }
+    EXPECT_EQ(rows[1]->BottomNearby(), rows[0]) << "a link goes both ways";
+    GameListing::topY = 0;
+    rows[0]->AwakeTop();
+    EXPECT_TRUE(rows[0]->node()->activeSelf());
+    EXPECT_TRUE(rows[1]->node()->activeSelf());
+    EXPECT_FALSE(rows[2]->node()->activeSelf()) << "at the edge";
+    EXPECT_FALSE(rows[3]->node()->activeSelf()) << "beyond the first row past the edge";
+
+    for (const Ref<GameListing> row : rows) {
+        row->node()->setActive(false);
+    }
+    GameListing::bottomY = -40;
+    rows[2]->AwakeBottom();
+    EXPECT_TRUE(rows[2]->node()->activeSelf());
+    EXPECT_TRUE(rows[1]->node()->activeSelf());
+    EXPECT_FALSE(rows[0]->node()->activeSelf());
+}
+
 /// Where a row's text reaches from side to side, in the row's space, as it is drawn.
 std::pair<float, float> reach(const Label& text) {
     const float middle = text.node()->localPosition().x;
