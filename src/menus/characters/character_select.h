@@ -263,6 +263,7 @@ private:
     void handLooksToLevel(int playerNum);
     void setAcceptButtonText(std::string_view key);
     void showAcceptFaceOnPhone(int playerNum);
+    void showCreationButton(bool shown, const Ref<InvSlot>& slot);
     void reseedRandom();
     List<int> drawableSlots(int playerNum, bool phoneRule) const;
     int drawSlot(int playerNum, bool phoneRule);

@@ -4,12 +4,14 @@
 #include "core/game_controller.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/character_select_scroll_view.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -116,11 +118,7 @@ void CharacterSelect::CheckCreation(bool isCustom) {
         return;
     }
     if (const Ref<InvSlot> slot = cursorSlotOf(agent)) {
-        const bool shown = isCustom && slot->slotNumber > slotAgentTypes.size();
-        mobileCreationButton->setActive(shown);
-        if (shown && mobileScrollView) {
-            mobileScrollView->InitSkin("");
-        }
+        showCreationButton(isCustom && slot->slotNumber > slotAgentTypes.size(), slot);
     }
 }
 
@@ -128,9 +126,20 @@ void CharacterSelect::CheckCreation(Ref<InvSlot> slot) {
     if (!mobileCreationButton || !slot) {
         return;
     }
-    const bool shown = slot->slotNumber >= slotAgentTypes.size();
+    showCreationButton(slot->slotNumber >= slotAgentTypes.size(), slot);
+}
+
+/// The button says what the editor will do for the slot: make a character in it, or change the one it holds.
+void CharacterSelect::showCreationButton(bool shown, const Ref<InvSlot>& slot) {
     mobileCreationButton->setActive(shown);
-    if (shown && mobileScrollView) {
+    if (!shown) {
+        return;
+    }
+    if (const Ref<Label> label = mobileCreationButton->getInChildren<Label>()) {
+        const bool empty = slot->characterSelectType.empty();
+        label->text = gc->nameDB->GetName(empty ? "CreateCharacter" : "EditCharacter", "Interface");
+    }
+    if (mobileScrollView) {
         mobileScrollView->InitSkin("");
     }
 }

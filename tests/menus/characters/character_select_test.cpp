@@ -1755,6 +1755,25 @@ TEST_F(CharacterSelectTest, OnThePhoneEveryCharacterWithASkinOffersItUnderItsKey
     }
 }
 
+// The phone's button for the editor says what it will do there: make a character in an empty slot, or change the one
+// a slot holds.
+TEST_F(CharacterSelectTest, OnThePhoneTheEditorsButtonCreatesInAnEmptySlotAndEditsAFullOne) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto ace = makeShared<SaveCharacterData>();
+    ace->characterName = "Ace";
+    session.customCharacterSlots[2] = "Ace";
+    session.customCharacterSlotsDetails[2] = ace;
+    const int first = select.slotAgentTypes.size();
+    select.SetupSlotAgent(first + 2, "Ace", gc->playerAgent);
+    const Ref<Label> label = select.mobileCreationButton->getInChildren<Label>();
+    for (const auto& [custom, key] : {std::pair{1, "CreateCharacter"}, {2, "EditCharacter"}}) {
+        select.CheckCreation(select.slotAgent[first + custom]->parent()->get<InvSlot>());
+        ASSERT_TRUE(select.mobileCreationButton->activeSelf()) << key;
+        EXPECT_EQ(label->text, text(key));
+    }
+}
+
 // The picker pages between a character's own look and its one skin, no further either way, and not at all once the
 // choice stands; a character without a skin shows no picker. Some skins are free from the start; the hacker's takes
 // the form of the sales channel.
