@@ -421,7 +421,9 @@ int SteamGog::GetPingWith(std::uint64_t /*id*/) const {
     return -1;
 }
 
-void SteamGog::ShowOverlayInviteDialog() {}
+void SteamGog::ShowOverlayInviteDialog() {
+    store().openOverlayDialog("Invite");
+}
 
 void SteamGog::CloudSave(std::string /*absoluteInputPath*/) {}
 
