@@ -422,7 +422,10 @@ int SteamGog::GetPingWith(std::uint64_t /*id*/) const {
 }
 
 void SteamGog::ShowOverlayInviteDialog() {
-    store().openOverlayDialog("Invite");
+    // Only the other store's client has this dialog.
+    if (galaxyGog()) {
+        store().openOverlayDialog("Invite");
+    }
 }
 
 void SteamGog::CloudSave(std::string /*absoluteInputPath*/) {}
