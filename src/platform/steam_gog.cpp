@@ -421,7 +421,12 @@ int SteamGog::GetPingWith(std::uint64_t /*id*/) const {
     return -1;
 }
 
-void SteamGog::ShowOverlayInviteDialog() {}
+void SteamGog::ShowOverlayInviteDialog() {
+    // Only the other store's client has this dialog.
+    if (galaxyGog()) {
+        store().openOverlayDialog("Invite");
+    }
+}
 
 void SteamGog::CloudSave(std::string /*absoluteInputPath*/) {}
 

@@ -153,6 +153,27 @@ void StandInStore::acceptInvitation(std::uint64_t lobby, std::uint64_t friendId)
     });
 }
 
+List<StoreService::Friend> StandInStore::friends() {
+    ++calls;
+    return friendList;
+}
+
+bool StandInStore::inviteToGame(std::uint64_t friendId, std::string connect) {
+    ++calls;
+    for (const Friend& known : friendList) {
+        if (known.id == friendId) {
+            invitations.add({.friendId = friendId, .connect = std::move(connect)});
+            return true;
+        }
+    }
+    return false;
+}
+
+void StandInStore::openOverlayDialog(std::string dialog) {
+    ++calls;
+    dialogsOpened.add(std::move(dialog));
+}
+
 void StandInStore::setAchievement(std::string name) {
     ++calls;
     if (!achievements.contains(name)) {

@@ -59,6 +59,20 @@ public:
     };
     virtual void onLobbyEvents(LobbyListeners listeners) {}
 
+    // Friends
+    struct Friend {
+        std::uint64_t id = 0;
+        std::string name;
+        bool online = false;
+    };
+    /// Every friend of the account, in the store's order.
+    virtual List<Friend> friends() { return {}; }
+    /// Invites a friend into this game; the connect text tells the friend's game where to go. True when the store
+    /// took the invitation.
+    virtual bool inviteToGame(std::uint64_t friendId, std::string connect) { return false; }
+    /// Opens one of the overlay's own dialogs, such as "LobbyInvite".
+    virtual void openOverlayDialog(std::string dialog) {}
+
     // Achievements and statistics
     virtual void setAchievement(std::string name) {}
     virtual void clearAchievement(std::string name) {}
@@ -122,6 +136,9 @@ public:
     void addLobbyListDistanceFilter(LobbyDistance distance) override;
     int lobbyPing(std::uint64_t lobby) override;
     void onLobbyEvents(LobbyListeners listeners) override;
+    List<Friend> friends() override;
+    bool inviteToGame(std::uint64_t friendId, std::string connect) override;
+    void openOverlayDialog(std::string dialog) override;
     void setAchievement(std::string name) override;
     void clearAchievement(std::string name) override;
     void storeStats() override;
@@ -158,6 +175,16 @@ public:
     Map<std::uint64_t, std::string> lobbyHosts;
     /// A friend's invitation into the lobby, accepted as a player would in the overlay.
     void acceptInvitation(std::uint64_t lobby, std::uint64_t friendId);
+
+    // Friends. A test names them; an invitation to one of them is kept with its connect text, and one to anyone else
+    // is refused.
+    List<Friend> friendList;
+    struct Invitation {
+        std::uint64_t friendId = 0;
+        std::string connect;
+    };
+    List<Invitation> invitations;
+    List<std::string> dialogsOpened;
 
     /// Makes the next created item ask for the workshop's terms first.
     bool askForAgreement = false;

@@ -201,9 +201,9 @@ std::string challengeName(const std::string& key) {
     return gc->unlocks->GetChallengeName(key);
 }
 
-/// A text that the phone shows in its own words, and the desktop in ours.
-std::string phoneOrOurs(std::string_view phone, std::string_view desktop) {
-    return std::string(gc->phoneVersion ? phone : desktop);
+/// A text that the phone shows in its own words, and the desktop in ours from the interface table.
+std::string phoneOrOurs(std::string_view phone, std::string_view ourKey) {
+    return gc->phoneVersion ? std::string(phone) : T(ourKey);
 }
 
 bool pvpOff(const std::string& first) {
@@ -293,7 +293,7 @@ std::string buildLine(const Line& line, bool cn) {
         return cn ? line.chinese({{"[lv]", first}}) : line.shapeB(first);
     }
     if (key == "LoadedNewChallenges") {
-        return cn ? line.chinese({{"[challenge]", first.empty() ? phoneOrOurs("配置存档", "saved configuration")
+        return cn ? line.chinese({{"[challenge]", first.empty() ? phoneOrOurs("配置存档", "MultMsg_SavedConfiguration")
                                                                 : challengeName(first)}})
                   : line.shapeA();
     }
@@ -334,13 +334,15 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (key == "WantsToGo") {
         if (cn) {
-            return line.chinese({{"[map]", first.empty() ? phoneOrOurs("城镇", "town") : T(first + "Name")}});
+            return line.chinese({{"[map]", first.empty() ? phoneOrOurs("城镇", "MultMsg_Town") : T(first + "Name")}});
         }
         return line.shapeA() + (first.empty() ? "" : " (" + T(first + "Name") + ")");
     }
     if (key == "newHostPlayer") {
-        return "<color=#bfff3f>" + literalMarkup(first) + "</color><color=#00FFFF>" +
-               phoneOrOurs("已成为当前房间管理员！", " now runs the room!") + "</color>";
+        // The phone's words run on from the name; ours stand a blank apart from it.
+        const std::string gap = gc->phoneVersion ? "" : " ";
+        return "<color=#bfff3f>" + literalMarkup(first) + "</color><color=#00FFFF>" + gap +
+               phoneOrOurs("已成为当前房间管理员！", "MultMsg_NowRunsTheRoom") + "</color>";
     }
     return line.fallback();
 }

@@ -10,7 +10,6 @@
 #include "menus/screens/ending.h"
 #include "net/chat/bad_word_filter.h"
 #include "net/chat/chat_lines.h"
-#include "net/chat/store_friends.h"
 #include "net/mobile_lan_host_info.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
@@ -24,6 +23,7 @@
 #include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
 #include "platform/steam_gog.h"
+#include "platform/store_service.h"
 #include "platform/text_checker7152.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
@@ -165,8 +165,13 @@ bool storeInviteBuild() {
     return gc->usingGalaxy && !gc->usingGog && !gc->usingUWP && !gc->usingUWPFake && !gc->usingGDK;
 }
 
+StoreService& store() {
+    return StoreService::current();
+}
+
+/// A friend's name as the store gives it, set into a line as plain text.
 std::string invitedLine(const std::string& name) {
-    return "<color=yellow>" + T("Invited") + " " + name + "</color>";
+    return "<color=yellow>" + T("Invited") + " " + literalMarkup(name) + "</color>";
 }
 
 std::string connectText() {
@@ -174,16 +179,25 @@ std::string connectText() {
     return "lobby_" + std::to_string(lobby);
 }
 
+std::string friendName(std::uint64_t id) {
+    for (const StoreService::Friend& known : store().friends()) {
+        if (known.id == id) {
+            return known.name;
+        }
+    }
+    return {};
+}
+
 /// Bare "/invite": the store's own dialog, or the list of friends who are on.
 std::string inviteList(ObjectMult& self) {
     const SessionDataBig& session = *gc->sessionDataBig;
-    const bool store = session.usingSteam && session.multGameType == "Internet" && !gc->usingUWP && !gc->usingUWPFake &&
-                       !gc->usingGDK && gc->steamGog && gc->steamGog->Initialized();
-    if (!store) {
+    const bool storeGame = session.usingSteam && session.multGameType == "Internet" && !gc->usingUWP &&
+                           !gc->usingUWPFake && !gc->usingGDK && gc->steamGog && gc->steamGog->Initialized();
+    if (!storeGame) {
         return {};
     }
     if (!gc->usingGalaxy) {
-        StoreFriends::OpenOverlay("LobbyInvite");
+        store().openOverlayDialog("LobbyInvite");
         return {};
     }
     if (gc->usingGog) {
@@ -192,43 +206,55 @@ std::string inviteList(ObjectMult& self) {
     }
     self.steamFriendList.clear();
     std::string text;
-    for (const StoreFriend& friendEntry : StoreFriends::All()) {
-        if (friendEntry.online) {
-            self.steamFriendList.add(friendEntry.id);
+    for (const StoreService::Friend& known : store().friends()) {
+        if (known.online) {
+            self.steamFriendList.add(known.id);
         }
     }
     for (int index = 0; index < self.steamFriendList.size(); ++index) {
-        text += std::to_string(index + 1) + ". " + StoreFriends::NameOf(self.steamFriendList[index]) + " ";
+        text += std::to_string(index + 1) + ". " + literalMarkup(friendName(self.steamFriendList[index])) + " ";
     }
     return text + "\n* " + T("WhichPlayerInvite");
 }
 
-/// "/invite " and a name or a number of the last list.
+/// What follows the first word of the message, without the blanks around it: "2" of "/invite 2".
+std::string_view afterFirstWord(std::string_view message) {
+    const std::size_t word = message.find_first_not_of(' ');
+    if (word == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t gap = message.find(' ', word);
+    if (gap == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view rest = message.substr(gap);
+    const std::size_t first = rest.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return rest.substr(first, rest.find_last_not_of(' ') - first + 1);
+}
+
+/// "/invite " and a name, or a number of the last list.
 std::string inviteByNameOrNumber(ObjectMult& self, const std::string& message) {
     if (!storeInviteBuild()) {
         return {};
     }
     const std::string wanted = lowered(message);
-    for (const StoreFriend& friendEntry : StoreFriends::All()) {
-        if (!friendEntry.name.empty() && contains(wanted, lowered(friendEntry.name))) {
-            StoreFriends::Invite(friendEntry.id, connectText());
-            logInfo("Invite: " + friendEntry.name + " - " + connectText());
-            return invitedLine(friendEntry.name);
+    for (const StoreService::Friend& known : store().friends()) {
+        if (!known.name.empty() && contains(wanted, lowered(known.name))) {
+            store().inviteToGame(known.id, connectText());
+            logInfo("Invite: " + known.name + " - " + connectText());
+            return invitedLine(known.name);
         }
     }
-    List<std::string> parts;
-    for (const std::string part : split(message, ' ')) {
-        if (!part.empty() && parts.size() < 2) {
-            parts.add(part);
-        }
-    }
-    const std::optional<int> number = parts.size() == 2 ? wholeNumber(parts[1]) : std::nullopt;
+    const std::optional<int> number = wholeNumber(afterFirstWord(message));
     if (!number || *number < 1 || *number > self.steamFriendList.size()) {
         return "<color=yellow>" + T("InviteNotSent") + "</color>";
     }
     const std::uint64_t id = self.steamFriendList[*number - 1];
-    const std::string name = StoreFriends::NameOf(id);
-    StoreFriends::Invite(id, connectText());
+    const std::string name = friendName(id);
+    store().inviteToGame(id, connectText());
     logInfo("Invite: " + name + " - " + connectText() + " - " + std::to_string(id));
     return invitedLine(name);
 }

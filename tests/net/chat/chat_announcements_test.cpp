@@ -104,6 +104,12 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     EXPECT_EQ(announce("LoadedNewChallenges"),
               filled("MultMsg_LoadedNewChallenges_cn", "[challenge]", "saved configuration"));
     EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "town"));
+    gc->sessionDataBig->gameLanguage = "schinese";
+    gc->nameDB->RealAwake();
+    EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "城镇"))
+        << "ours, in the reader's language";
+    gc->sessionDataBig->gameLanguage = "english";
+    gc->nameDB->RealAwake();
     gc->phoneVersion = true;
     EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + "已成为当前房间管理员！</color>");
     EXPECT_EQ(announce("LoadedNewChallenges"), filled("MultMsg_LoadedNewChallenges_cn", "[challenge]", "配置存档"));
@@ -199,7 +205,7 @@ TEST_F(ChatAnnouncementsTest, CommandsShowTheirTextHereAndSendNothing) {
     hub().SendChatMessage("/kick");
     hub().SendChatMessage("/invite 2");
     gc->serverPlayer = true;
-    EXPECT_EQ(gc->chatLog->chatlogText->text, before) << "no store stands beside this build";
+    EXPECT_EQ(gc->chatLog->chatlogText->text, before) << "a LAN game of a build without the store invites nobody";
 }
 
 TEST_F(ChatAnnouncementsTest, ANumberedKickSendsAwayThePlayerOfThatColourAloneAndANameTheNamedOne) {

@@ -499,6 +499,46 @@ TEST_F(HubTest, APingResetsThePlayersSilenceAndANoticeAboutAnotherPlayerIsIgnore
     EXPECT_EQ(manager.dontDisconnectIDs, List<std::string>{player->playerUniqueID()});
 }
 
+TEST_F(HubTest, AClientAnswersANoticeOfItsOwnDropUnlessItIsLeavingForAnotherReason) {
+    ObjectMult& own = *player->objectMult;
+    const std::string id = player->playerUniqueID();
+    std::string& reason = gc->sessionDataBig->quitToMainMenuReason;
+    sentCalls() = {.keep = true};
+    const auto answers = [] {
+        return sentCalls().names.count([](const std::string& name) { return name == "CmdDontDisconnectMe"; });
+    };
+    gc->serverPlayer = false;
+    own.OnRpcDisconnectNotify("someone else");
+    EXPECT_EQ(answers(), 0) << "a notice about another player";
+    own.OnRpcDisconnectNotify(id);
+    reason = "Disconnect";
+    own.OnRpcDisconnectNotify2(id);
+    EXPECT_EQ(answers(), 2);
+    reason = "ServerQuit";
+    own.OnRpcDisconnectNotify(id);
+    EXPECT_EQ(answers(), 2) << "a client on its way out for another reason lets its place go";
+    reason.clear();
+    gc->serverPlayer = true;
+    own.OnRpcDisconnectNotify(id);
+    EXPECT_EQ(answers(), 2) << "the server waits on nobody for itself";
+    sentCalls() = {};
+}
+
+TEST_F(HubTest, AClientPingsAtTheFirstFrameOnWhichFiveSecondsHaveGathered) {
+    sentCalls() = {.keep = true};
+    const auto pings = [] {
+        return sentCalls().names.count([](const std::string& name) { return name == "CmdPingServer"; });
+    };
+    player->objectMult->PingServerRegularly();
+    runFor(4.9s);
+    EXPECT_EQ(pings(), 0);
+    runFor(0.2s);
+    EXPECT_EQ(pings(), 1);
+    runFor(5s);
+    EXPECT_EQ(pings(), 2);
+    sentCalls() = {};
+}
+
 TEST_F(HubTest, AClientThatWasKeptSeesTheRedLineWithItsCode) {
     gc->serverPlayer = false;
     player->objectMult->OnRpcSuccessfulReconnect(player->playerUniqueID(), 2);
