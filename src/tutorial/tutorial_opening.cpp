@@ -46,7 +46,7 @@ constexpr int kBoxOverBlack = 8;
 constexpr const char* kFirstRunKey = "FristTutorial1";
 /// Real seconds for which the control help ignores the keys and buttons that put it away, after it shows or after a
 /// press that it ignored.
-constexpr float kPanelSettleTime = 1;
+constexpr float kPanelSettleTime = 2;
 
 constexpr Vec2 kLeaderFirstMark{56.4F, 37.5F};
 constexpr Vec2 kPlayerFirstMark{56.4F, 36.2F};

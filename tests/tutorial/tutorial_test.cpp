@@ -186,7 +186,7 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsClosesWithTheKeysOfTheGa
     ASSERT_TRUE(panel && panel->activeSelf());
     // The lines before were read with E, which may still be held; the help has been up for a moment.
     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
-    runFor(1s);
+    runFor(2s);
     for (const engine::Key key : {engine::Key::E, engine::Key::Return, engine::Key::Space, engine::Key::KeypadEnter}) {
         panel->setActive(true);
         runFrames(2);
@@ -204,15 +204,15 @@ TEST_F(TutorialTest, TheFirstTutorialsPanelOfTheControlsStaysUpUnderTheKeyThatRe
         return panel && panel->activeSelf();
     }));
     const Ref<Node> panel = tutorial().TutorialPanel;
-    // A player still reading on with E, a moment after the last line, and on.
+    // A player still reading on with E, a moment after the last line, and on at an unhurried pace.
     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
     runFrames(2);
     for (int press = 0; press < 3; ++press) {
         tapKey(engine::Key::E);
         EXPECT_TRUE(panel->activeSelf()) << "the help went before it could be read, at press " << press;
-        runFor(0.8s);
+        runFor(1.5s);
     }
-    runFor(0.3s);
+    runFor(0.6s);
     tapKey(engine::Key::E);
     EXPECT_FALSE(panel->activeSelf());
 }
