@@ -652,6 +652,9 @@ void buildChunkBox(Widget root, std::string name) {
         LevelEditorSprites::interface().sheet->tile(LevelEditorSprites::interface().spriteIdByName("ChunkBox")));
     renderer->mode = engine::RenderMode::Unlit;
     renderer->sortingLayer = SortingLayer::Interface;
+    // Over the marks of the chunks' missions, which are as large as the chunks they mark: a selected chunk with a
+    // mission still shows that it is selected, and a click on it is not taken for one that selects it.
+    renderer->sortingOrder = 1;
     box->setActive(false);
 }
 

@@ -1,5 +1,7 @@
 // The editor's tools and view beyond the drawing itself: the steps of the view, the cell under a point, the windows
 // that the wheel and Escape reach, whole chunks placed over each other on a level, and the settings of a test play.
+#include <tuple>
+
 #include "agents/agent.h"
 #include "camera/camera_script.h"
 #include "editor/level_editor_menus.h"
@@ -54,6 +56,14 @@ protected:
         const Ref<SpriteRenderer> renderer = box->get<SpriteRenderer>();
         const float side = renderer->sprite()->bounds().width;
         return {{renderer->scale.x * side, renderer->scale.y * side}, {box->position().x, box->position().y}};
+    }
+
+    /// Whether the camera draws the upper box after the lower one, where both lie at the same depth.
+    static bool drawnOver(const Ref<Node>& upper, const Ref<Node>& lower) {
+        const Ref<SpriteRenderer> top = upper->get<SpriteRenderer>();
+        const Ref<SpriteRenderer> bottom = lower->get<SpriteRenderer>();
+        return std::tuple(top->sortingLayer, top->sortingOrder, top->serial()) >
+               std::tuple(bottom->sortingLayer, bottom->sortingOrder, bottom->serial());
     }
 };
 
@@ -213,6 +223,9 @@ TEST_F(LevelEditorTools, ALevelSelectsOneChunkAtATimeFramedWithItsMissionMarked)
     EXPECT_NEAR(markCentre.x, 40.8F, 1e-4F);
     EXPECT_NEAR(markCentre.y, 51.0F, 1e-4F);
     EXPECT_EQ(cell(editor->chunkTiles, 3, 4)->specificQuest(), "Destroy");
+    // The frame of the selected chunk and the pointer's box show over the mark, which covers the same cells.
+    EXPECT_TRUE(drawnOver(editor->chunkSelectionBox2, editor->questSelectionBoxes[0]));
+    EXPECT_TRUE(drawnOver(editor->chunkSelectionBox, editor->questSelectionBoxes[0]));
     editor->specificQuestChunk->setText("None");
     editor->SetQuest();
     EXPECT_TRUE(editor->questSelectionBoxes.empty());
