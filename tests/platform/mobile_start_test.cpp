@@ -205,6 +205,16 @@ protected:
         bool unlockFile = false;
     };
 
+    /// Sends the logged-in player's unlock archive to the archive service.
+    static Shared<HttpExchange> saveUnlockArchive(std::string content) {
+        const nlohmann::json body = {{"roleId", "300"}, {"name", "9"}, {"content", std::move(content)}};
+        return Http::send({.method = "POST",
+                           .url = ServicesLink::url("/archives/save"),
+                           .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession},
+                                       {"Content-Type", "application/json"}},
+                           .body = body.dump()});
+    }
+
     /// The archive service answers a second late; the content reaches it between the list and the read.
     Outcome startWithLateArchive(std::string content) {
         List<std::string> lines;
@@ -226,13 +236,7 @@ protected:
         // Frames for 300 ms of real time: long enough for the list's request to be on the server, held back there,
         // and well short of its answer.
         runFramesUntil([] { return false; }, std::chrono::milliseconds(300));
-        const nlohmann::json body = {{"roleId", "300"}, {"name", "9"}, {"content", std::move(content)}};
-        const Shared<HttpExchange> save =
-            Http::send({.method = "POST",
-                        .url = ServicesLink::url("/archives/save"),
-                        .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession},
-                                    {"Content-Type", "application/json"}},
-                        .body = body.dump()});
+        const Shared<HttpExchange> save = saveUnlockArchive(std::move(content));
         EXPECT_TRUE(runFramesUntil([] { return QelvLogin::isReady; }, wallClockLimit(20s)));
         EXPECT_TRUE(save->response.succeeded()) << save->response.status << " " << save->response.body;
         removeLogListener(listener);
@@ -269,6 +273,47 @@ TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
         readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();
     ASSERT_TRUE(written);
     EXPECT_EQ(written->nuggets, 7);
+}
+
+// An archive that the cloud lists already is the archive panel's to download, and a device that has its unlock file
+// asks the cloud nothing at the start.
+TEST_F(FirstRunRestoreTest, OnlyAFirstRunWhoseCloudListLacksTheUnlockArchiveRestoresIt) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    const auto startAndWatch = [] {
+        List<std::string> lines;
+        const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+        openTitle({.edition = Edition::Phone});
+        EXPECT_TRUE(runFramesUntil([] { return QelvLogin::isReady; }, wallClockLimit(20s)));
+        removeLogListener(listener);
+        return lines;
+    };
+    const auto asked = [](const List<std::string>& lines, std::string_view what) {
+        return lines.any([what](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    startAndWatch();
+    const auto record = makeShared<UnlockSaveData>();
+    record->nuggets = 7;
+    const Shared<HttpExchange> save = saveUnlockArchive(encodeBase64(writeRecordStream(record)));
+    ASSERT_TRUE(runFramesUntil([save] { return save->finished(); }, wallClockLimit(20s)));
+    ASSERT_TRUE(save->response.succeeded()) << save->response.status << " " << save->response.body;
+    const std::string unlocks = GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat";
+    if (fileExists(unlocks)) {
+        removeFile(unlocks);
+    }
+    prefs::setInt("IsNewLocal", 0);
+
+    restartProgram();
+    const List<std::string> listed = startAndWatch();
+    EXPECT_TRUE(asked(listed, "SyncArchiveList: ")) << "a device without its unlock file looks at the cloud";
+    EXPECT_FALSE(asked(listed, "已成功下载云端存档！"));
+    EXPECT_FALSE(fileExists(unlocks)) << "the listed archive is not restored by itself";
+    EXPECT_EQ(prefs::getInt("IsNewLocal", 0), 1);
+
+    writeFile(unlocks, writeRecordStream(record));
+    restartProgram();
+    const List<std::string> kept = startAndWatch();
+    EXPECT_FALSE(asked(kept, "SyncArchiveList: ")) << "the unlock file is there: the cloud is not asked";
 }
 
 class ServerNoticeTest : public GameTest {
