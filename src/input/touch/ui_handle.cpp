@@ -9,6 +9,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
 #include "input/touch/touch_controls.h"
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
@@ -24,6 +25,15 @@ namespace {
 
 /// The ring's own size: a stick of this size leaves it at scale 1.
 constexpr float kRingSize = 160;
+
+/// How many screen pixels one canvas unit of the confirm button's nest takes: the nest is as wide as the touch area
+/// that holds it, so its width on screen tells the scale of its offsets. Zero while it has no width.
+float pixelsPerNestUnit(const RectNode& nest) {
+    if (nest.width() <= 0) {
+        return 0;
+    }
+    return nest.screenRect().width / nest.width();
+}
 
 /// Where each layout control goes on the HUD. The offsets carry the HUD's containers and pivots, which differ from
 /// the editor's.
@@ -189,16 +199,33 @@ void UIHandle::showExtraButtons(bool shown) {
 
 float UIHandle::confirmRoomOnTheRight(const RectNode& nest) const {
     const Ref<RectNode> button = rectOf(BtnA);
-    if (!button || nest.width() <= 0 || confirmStep < 0) {
-        return 0;
-    }
-    // The nest is as wide as the touch area that holds it, so its width on screen tells the scale of its offsets.
-    const float pixelsPerUnit = nest.screenRect().width / nest.width();
-    if (!(pixelsPerUnit > 0)) {
+    const float pixelsPerUnit = pixelsPerNestUnit(nest);
+    if (!button || !(pixelsPerUnit > 0) || confirmStep < 0) {
         return 0;
     }
     const float rightAtItsPlace = button->screenRect().max().x - confirmStep * pixelsPerUnit;
     return std::max(0.0F, (static_cast<float>(Screen::width()) - rightAtItsPlace) / pixelsPerUnit);
+}
+
+float UIHandle::confirmStepClearOfDialogueBox(const RectNode& nest) const {
+    const Ref<RectNode> button = rectOf(BtnA);
+    const Ref<MainGUI> gui = gc ? gc->mainGUI : Ref<MainGUI>();
+    const Ref<DialogueBox> box = gui ? gui->dialogueBoxScript : Ref<DialogueBox>();
+    const float pixelsPerUnit = pixelsPerNestUnit(nest);
+    if (!button || !box || !box->IsShowing() || !(pixelsPerUnit > 0) || confirmStep < 0) {
+        return 0;
+    }
+    const Ref<RectNode> frame = box->node()->get<RectNode>();
+    if (!frame) {
+        return 0;
+    }
+    Rect atItsPlace = button->screenRect();
+    atItsPlace.x -= confirmStep * pixelsPerUnit;
+    const Rect lines = frame->screenRect();
+    if (!atItsPlace.overlaps(lines)) {
+        return 0;
+    }
+    return (lines.max().x - atItsPlace.x) / pixelsPerUnit + kConfirmGapBesideDialogueBox;
 }
 
 void UIHandle::placeConfirmNest(bool homeBasePlace) {
@@ -214,6 +241,8 @@ void UIHandle::placeConfirmNest(bool homeBasePlace) {
         step = -1;
     } else if (bigPanel) {
         step = std::min(kConfirmStepBesidePanels, confirmRoomOnTheRight(*nest));
+    } else if (const float clear = confirmStepClearOfDialogueBox(*nest); clear > 0) {
+        step = std::min(clear, confirmRoomOnTheRight(*nest));
     }
     shift.x += std::max(step, 0.0F);
     confirmStep = step;

@@ -67,6 +67,11 @@ public:
     /// button stands, so while one is open the nest moves right by this much, past their right edges, or as far as the
     /// screen leaves room for the button.
     static constexpr float kConfirmStepBesidePanels = 72;
+    /// A cut scene's lines stand at the foot of the screen on a floor, where a floor's button stands over the box's
+    /// upper right corner; there the nest moves right until the button stands this far past the box's right edge, or
+    /// as far as the screen leaves room. Tapping anywhere reads on, but the button stays up and must not hide the
+    /// words.
+    static constexpr float kConfirmGapBesideDialogueBox = 16;
 
     void onCreate() override;
     void onUpdate() override;
@@ -84,10 +89,13 @@ private:
     void showTouchButtons(bool shown);
     void showExtraButtons(bool shown);
     /// Moves the confirm button's nest to the home base's place, or back to the one that the stored layout assumes,
-    /// stepped aside while a big panel is open.
+    /// stepped aside while a big panel or a dialogue box over it is up.
     void placeConfirmNest(bool homeBasePlace);
     /// How far right of its own place the confirm button can step without leaving the screen, in canvas units.
     float confirmRoomOnTheRight(const RectNode& nest) const;
+    /// How far right of its own place the confirm button must step to clear the dialogue box that is up over that
+    /// place, in canvas units; zero when no box is up or it stands clear of the button.
+    float confirmStepClearOfDialogueBox(const RectNode& nest) const;
 
     /// How far the confirm button's nest stands right of the place that the stored layout assumes; below zero while it
     /// stands at the home base's place.

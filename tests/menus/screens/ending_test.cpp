@@ -20,6 +20,7 @@
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/talk_text.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/screens/credits_list.h"
 #include "net/object_mult_agent.h"
 #include "platform/services_link.h"
@@ -265,6 +266,36 @@ TEST_F(EndingTest, ThePhonesCreditsReportTheFinishedGameOnceWithNoStartRecorded)
                                               R"("character_id":"Soldier","player_number":"1",)"
                                               R"("clear_time":"-1","mode_type":"battle"\})")))
         << lines[0];
+}
+
+// On the phone the speech's lines stand at the foot of the screen, where a floor's interact button stands; the
+// button stays up through the scene, beside the box and on the screen, and is back at its place once the box is down.
+TEST_F(EndingTest, OnThePhoneTheInteractButtonStandsBesideTheSpeechesLinesAndGoesBackAfterThem) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        const Ref<Agent> player = speakAtPodium("Soldier", {.edition = Edition::Phone, .chinese = chinese});
+        const Ref<Node> interact = MobileControllerManager::Instance()->node()->findDeep("ButtonInteract");
+        ASSERT_TRUE(interact);
+        runFor(1s);
+        const Rect atItsPlace = interact->get<RectNode>()->screenRect();
+        ending().SetMayorTurnover("StoleHat");
+        ending().setEnabled(true);
+        ending().StartCinematics(player);
+        const Ref<DialogueBox> box = gc->mainGUI->dialogueBoxScript;
+        ASSERT_TRUE(runUntil([box] { return box && box->IsShowing() && !box->writingText; }, 30s));
+        runFor(1s);
+        const Rect lines = gc->mainGUI->dialogueBox->get<RectNode>()->screenRect();
+        ASSERT_TRUE(lines.overlaps(atItsPlace)) << "the box stands where the button would";
+        ASSERT_TRUE(interact->activeInHierarchy());
+        const Rect beside = interact->get<RectNode>()->screenRect();
+        EXPECT_FALSE(beside.overlaps(lines)) << "the button covers the box's words";
+        EXPECT_GE(beside.x, lines.max().x);
+        EXPECT_LE(beside.max().x, static_cast<float>(Screen::width())) << "the button left the screen";
+        readLines();
+        ASSERT_TRUE(runUntil([box] { return !box->IsShowing(); }, 10s));
+        runFrames(2);
+        EXPECT_EQ(interact->get<RectNode>()->screenRect(), atItsPlace);
+    }
 }
 
 // The bouncer calls on the band two lines into the speech: a musician hired by then answers, though none stood there
