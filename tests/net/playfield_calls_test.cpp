@@ -1,6 +1,7 @@
 // How a client replays what the server says happened to a thing: status texts and dead agents' positions.
 #include <gtest/gtest.h>
 
+#include "agents/body/state_indicator.h"
 #include "net/combat/combat_online_fixture.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
@@ -66,6 +67,25 @@ TEST_F(PlayfieldCallsTest, ADeadAgentsPositionIsReportedUntilItsEasingEndsAndAno
     gc->serverPlayer = true;
     EXPECT_FALSE(other->objectMultPlayfield->deadSetPosOn);
     EXPECT_TRUE(logged.anyHolds("DeadSetPos Error: "));
+}
+
+TEST_F(PlayfieldCallsTest, AClientShowsTheServersIndicatorsOnceTheFloorIsLoadedAndNeverOnItsOwnPlayer) {
+    constexpr std::uint8_t kSleep = 9;
+    const auto indicatorOf = [](const Ref<Agent>& agent) {
+        return agent->stateIndicator ? agent->stateIndicator->curAnim : std::string("none");
+    };
+    asClient([&] {
+        player->objectMultPlayfield->OnRpcSpawnStateIndicator(kSleep);
+        gc->loadComplete = false;
+        other->objectMultPlayfield->OnRpcSpawnStateIndicator(kSleep);
+        gc->loadComplete = true;
+        cop->objectMultPlayfield->OnRpcSpawnStateIndicator(kSleep);
+    });
+    EXPECT_NE(indicatorOf(player), "Sleep");
+    EXPECT_NE(indicatorOf(other), "Sleep");
+    EXPECT_EQ(indicatorOf(cop), "Sleep");
+    asClient([&] { cop->objectMultPlayfield->OnRpcStateIndicatorOff(); });
+    EXPECT_NE(indicatorOf(cop), "Sleep");
 }
 
 }  // namespace
