@@ -146,7 +146,7 @@ struct Aiming {
     /// The aiming stick, or the touch aim of the player who plays on the screen, and the camera's lead along it.
     void readStick() {
         camera.cameraHelper->setPosition(a3);
-        const engine::InputPlayer* input = gc->playerControl->inputPlayer[std::clamp(slot - 1, 0, 3)];
+        const engine::InputPlayer* input = gc->playerControl->mappedPlayer[std::clamp(slot - 1, 0, 3)];
         stick = input ? Vec2(input->axis("AimXJ"), input->axis("AimYJ")) : Vec2();
         // The touch sticks aim only the agent whom the touch player plays; the pad players beside him aim with their
         // own.

@@ -387,7 +387,7 @@ void WorldSpaceGUI::PressedButton(int buttonNum) {
 void WorldSpaceGUI::PressedButtonMouse(int buttonNum) {
     PlayerControl& control = *gc->playerControl;
     const auto submitted = [&control](int player) {
-        const engine::InputPlayer* input = control.inputPlayer[player - 1];
+        const engine::InputPlayer* input = control.mappedPlayer[player - 1];
         return input != nullptr && input->buttonDown("UISubmit");
     };
     if (!control.mouseButtonUp(0)) {

@@ -327,7 +327,7 @@ Routine PlayerControl::RealAwake2() {
     InstallDefaultInputMaps();
     systemPlayer = &engine::InputMapper::systemPlayer();
     for (int k = 0; k < kPlayers; ++k) {
-        inputPlayer[k] = &engine::InputMapper::player(k);
+        mappedPlayer[k] = &engine::InputMapper::player(k);
     }
     players = kPlayers;
     playersWithClients = kPlayersWithClients;

@@ -40,7 +40,7 @@ public:
     Ref<Agent> keyboardPlayer;
     Ref<CameraScript> myCamera;
     engine::InputPlayer* systemPlayer = nullptr;
-    PerPlayer<engine::InputPlayer*> inputPlayer = {};
+    PerPlayer<engine::InputPlayer*> mappedPlayer = {};
     bool resetControls = false;
     bool changingKeyboardGamepad = false;
     bool applicationJustFocused = false;

@@ -113,9 +113,9 @@ Routine PlayerControl::SetInGameControllers2() {
     if (!titleScreen()) {
         co_await until([] { return gc->loadCompleteEarly; });
     }
-    co_await until([this] { return inputPlayer[0] != nullptr; });
+    co_await until([this] { return mappedPlayer[0] != nullptr; });
 
-    engine::InputPlayer& first = *inputPlayer[0];
+    engine::InputPlayer& first = *mappedPlayer[0];
     first.setMapsEnabled(false, ControllerType::Keyboard, "Default");
     first.setMapsEnabled(false, ControllerType::Joystick, "Default");
     const bool keys = keyboardFirst();
@@ -143,14 +143,14 @@ Routine PlayerControl::SetInGameControllers2() {
     InputMapper::loadBindings();
     for (int k = 0; k < kPlayers; ++k) {
         if (k < 2 || gc->fourPlayerMode) {
-            inputPlayer[k]->setMapsEnabled(true, ControllerType::Joystick, "Gamepad");
+            mappedPlayer[k]->setMapsEnabled(true, ControllerType::Joystick, "Gamepad");
         }
     }
     if (keyboardFirst()) {
         first.clearPads();
     }
     if (changingKeyboardGamepad) {
-        for (engine::InputPlayer* input : inputPlayer) {
+        for (engine::InputPlayer* input : mappedPlayer) {
             input->clearPads();
         }
         for (int k = keyboardFirst() ? 1 : 0; k < kPlayers; ++k) {
@@ -158,12 +158,12 @@ Routine PlayerControl::SetInGameControllers2() {
         }
     }
     if (gc->demoMode) {
-        for (engine::InputPlayer* input : inputPlayer) {
+        for (engine::InputPlayer* input : mappedPlayer) {
             input->loadDefaultMaps(ControllerType::Joystick);
         }
     } else if (resetControls) {
         logInfo("RESET CONTROLS");
-        for (engine::InputPlayer* input : inputPlayer) {
+        for (engine::InputPlayer* input : mappedPlayer) {
             input->loadDefaultMaps(ControllerType::Joystick);
             input->loadDefaultMaps(ControllerType::Keyboard);
             input->loadDefaultMaps(ControllerType::Mouse);

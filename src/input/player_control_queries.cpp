@@ -169,7 +169,7 @@ bool PlayerControl::keyCheck(buttonType button, Ref<Agent> myAgent) {
     if (pressedOnInterface(*this, slot)) {
         return false;
     }
-    engine::InputPlayer& input = *inputPlayer[slot];
+    engine::InputPlayer& input = *mappedPlayer[slot];
     const bool down = !asked.action.empty() && input.buttonDown(asked.action);
     const bool attack = button == buttonType::Attack;
     if (!alternativeTriggerMode) {
@@ -235,7 +235,7 @@ bool PlayerControl::keyCheckHeld(buttonType button, Ref<Agent> myAgent) {
     if (pressedOnInterface(*this, slot)) {
         return false;
     }
-    engine::InputPlayer& input = *inputPlayer[slot];
+    engine::InputPlayer& input = *mappedPlayer[slot];
     const bool padFirst = gc->playerAgent->controllerType != "Keyboard";
     const bool rightTrigger = padFirst && asked.action == rightTriggerKey[slot];
     const bool leftTrigger = padFirst && asked.action == leftTriggerKey[slot];
@@ -261,11 +261,11 @@ bool PlayerControl::pressButtonDown(std::string_view buttonName, Ref<Agent> myAg
     if ((cantPressButtons && !listOpen) || agent.isPlayer == 0 || players == 0) {
         return false;
     }
-    return inputPlayer[agent.isPlayer - 1]->buttonDown(buttonName);
+    return mappedPlayer[agent.isPlayer - 1]->buttonDown(buttonName);
 }
 
 bool PlayerControl::anyPlayerPressed(std::initializer_list<std::string_view> actions) const {
-    for (const engine::InputPlayer* input : inputPlayer) {
+    for (const engine::InputPlayer* input : mappedPlayer) {
         for (const std::string_view action : actions) {
             if (input && input->buttonDown(action)) {
                 return true;
@@ -358,13 +358,13 @@ void PlayerControl::CancelThings(int i) {
 
 std::string PlayerControl::GetAnalogNEWS(int playerNum) {
     if (playerNum > 1 && playerNum <= kPlayers && gc->menuGUI && gc->menuGUI->titleScreen) {
-        return inputPlayer[playerNum - 1] ? stickDirection(*inputPlayer[playerNum - 1]) : "None";
+        return mappedPlayer[playerNum - 1] ? stickDirection(*mappedPlayer[playerNum - 1]) : "None";
     }
-    if (playerNum < 1 || playerNum > kPlayers || !player[playerNum - 1] || !inputPlayer[playerNum - 1]) {
+    if (playerNum < 1 || playerNum > kPlayers || !player[playerNum - 1] || !mappedPlayer[playerNum - 1]) {
         return "None";
     }
     const Agent& agent = *player[playerNum - 1];
-    const engine::InputPlayer& input = *inputPlayer[playerNum - 1];
+    const engine::InputPlayer& input = *mappedPlayer[playerNum - 1];
     if (agent.controllerType != "Keyboard") {
         if (std::string direction = stickDirection(input); direction != "None") {
             return direction;
@@ -382,10 +382,10 @@ std::string PlayerControl::GetAnalogNEWS(int playerNum) {
         return "None";
     }
     if (agent.isPlayer == 1) {
-        if (inputPlayer[0]->buttonHeld("MoveUpK")) {
+        if (mappedPlayer[0]->buttonHeld("MoveUpK")) {
             return "N";
         }
-        if (inputPlayer[0]->buttonHeld("MoveDownK")) {
+        if (mappedPlayer[0]->buttonHeld("MoveDownK")) {
             return "S";
         }
     }

@@ -52,7 +52,7 @@ void PlayerControl::DoVibration(int playerNum, float intensity) {
     if (playerNum < 1 || playerNum > kPlayers) {
         return;
     }
-    if (engine::Pad* pad = firstPad(inputPlayer[playerNum - 1])) {
+    if (engine::Pad* pad = firstPad(mappedPlayer[playerNum - 1])) {
         pad->setVibration(intensity, intensity);
     }
 }
@@ -73,7 +73,7 @@ void PlayerControl::StopVibration() {
         if (!slotActive(i)) {
             continue;
         }
-        if (engine::Pad* pad = firstPad(inputPlayer[i])) {
+        if (engine::Pad* pad = firstPad(mappedPlayer[i])) {
             pad->stopVibration();
         }
     }

@@ -336,7 +336,7 @@ void toggleInterface() {
 }  // namespace
 
 void continuePress(PlayerControl& control, int i) {
-    engine::InputPlayer& input = *control.inputPlayer[i];
+    engine::InputPlayer& input = *control.mappedPlayer[i];
     if (!(input.buttonDown("UISubmit") || input.buttonDown("UISubmit2")) || !menuFree() || chattingNow()) {
         return;
     }
@@ -367,7 +367,7 @@ void continuePress(PlayerControl& control, int i) {
 
 void quitPress(PlayerControl& control, int i) {
     const QuestNotification* notification = questNotification();
-    if (!control.inputPlayer[i]->buttonDown("UIExtra") || !menuFree() ||
+    if (!control.mappedPlayer[i]->buttonDown("UIExtra") || !menuFree() ||
         (notification && notification->showingWinMessage)) {
         return;
     }
@@ -405,7 +405,7 @@ void demoKeys() {
 }
 
 void demoIdleReset(PlayerControl& control, int i) {
-    if (!control.inputPlayer[i]->anyButtonDown()) {
+    if (!control.mappedPlayer[i]->anyButtonDown()) {
         return;
     }
     control.timeUntilTimeout = 0;
@@ -443,7 +443,7 @@ void readDeveloperButtons(PlayerControl& control) {
             control.*button.flag = true;
         }
     }
-    if (gc->consoleVersion && control.inputPlayer[0]->buttonDown("NextLevel")) {
+    if (gc->consoleVersion && control.mappedPlayer[0]->buttonDown("NextLevel")) {
         gc->loadLevel->NextLevel();
     }
 }

@@ -82,7 +82,7 @@ struct Slot {
     Agent& agent() const { return *c.player[i]; }
     MainGUI& gui() const { return *c.mainGUI[i]; }
     InvInterface& inv() const { return *gui().invInterface; }
-    engine::InputPlayer& input() const { return *c.inputPlayer[i]; }
+    engine::InputPlayer& input() const { return *c.mappedPlayer[i]; }
     bool pad() const { return agent().controllerType != "Keyboard"; }
     bool down(const PlayerControl::PerPlayer<std::string>& names) const { return input().buttonDown(names[i]); }
     bool up(const PlayerControl::PerPlayer<std::string>& names) const { return input().buttonUp(names[i]); }
@@ -723,7 +723,7 @@ void chatAndMenuKeys(PlayerControl& c) {
         return;
     }
     const bool keyboard = c.player[0]->controllerType == "Keyboard";
-    if (keyboard ? c.inputPlayer[0]->buttonDown(c.chatStr[0]) : Input::buttonDown("Chat")) {
+    if (keyboard ? c.mappedPlayer[0]->buttonDown(c.chatStr[0]) : Input::buttonDown("Chat")) {
         c.pressedChat[0] = true;
     }
     if (chatting() && Input::buttonDown("Menu")) {
@@ -745,7 +745,7 @@ void levelFinished(PlayerControl& c) {
             openMenuIfAllowed();
         }
         for (int i = 0; i < PlayerControl::kPlayers; ++i) {
-            if (c.inputPlayer[i] && c.inputPlayer[i]->buttonDown(c.menuJStr[i])) {
+            if (c.mappedPlayer[i] && c.mappedPlayer[i]->buttonDown(c.menuJStr[i])) {
                 openMenuIfAllowed();
             }
         }
@@ -794,7 +794,7 @@ void PlayerControl::onUpdate() {
             demoKeys();
         }
         for (int i = 0; i < kPlayers; ++i) {
-            if (slotActive(i) && player[i] && inputPlayer[i]) {
+            if (slotActive(i) && player[i] && mappedPlayer[i]) {
                 Slot{*this, i}.firstPass();
             }
         }

@@ -60,7 +60,7 @@ engine::InputPlayer* inputOf(const Ref<Agent>& agent) {
         return nullptr;
     }
     const int index = agent->isPlayer - 1;
-    return index >= 0 && index < kMaxPlayers ? gc->playerControl->inputPlayer[index] : nullptr;
+    return index >= 0 && index < kMaxPlayers ? gc->playerControl->mappedPlayer[index] : nullptr;
 }
 
 /// Letters and digits only, except in the Chinese edition. The edition is known once the game controller is up, which

@@ -789,12 +789,12 @@ struct PauseStep {
                              menu.controlMapperJustClosed2;
         const int cancelPlayers = menu.titleScreen ? 1 : kMaxPlayers;
         for (int player = 0; kind == "Gamepad" && !guarded && player < cancelPlayers; ++player) {
-            if (control.inputPlayer[player] && control.inputPlayer[player]->buttonDown("UICancel")) {
+            if (control.mappedPlayer[player] && control.mappedPlayer[player]->buttonDown("UICancel")) {
                 return true;
             }
         }
         for (int player = 1; kind == "Keyboard" && !shown(menu.settings) && player < kMaxPlayers; ++player) {
-            if (control.inputPlayer[player] && control.inputPlayer[player]->buttonDown("MenuJJ")) {
+            if (control.mappedPlayer[player] && control.mappedPlayer[player]->buttonDown("MenuJJ")) {
                 return true;
             }
         }

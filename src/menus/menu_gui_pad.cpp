@@ -169,7 +169,7 @@ struct PadFrame {
     }
 
     bool confirmed(int number) const {
-        const engine::InputPlayer* input = control.inputPlayer[number - 1];
+        const engine::InputPlayer* input = control.mappedPlayer[number - 1];
         return input && (input->buttonDown("UISubmit") || input->buttonDown("MenuJJ"));
     }
 

@@ -63,7 +63,7 @@ void randomizeLooks(MenuGUI& /*menu*/) {
         return;
     }
     // A pad's second confirm button does not randomize, so that it can serve the editor's own use.
-    const engine::InputPlayer* input = gc->playerControl->inputPlayer[0];
+    const engine::InputPlayer* input = gc->playerControl->mappedPlayer[0];
     const bool padSecondButton =
         gc->playerAgent && gc->playerAgent->controllerType == "Gamepad" && input && input->buttonDown("MenuJJ");
     if (!padSecondButton) {

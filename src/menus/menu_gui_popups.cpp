@@ -142,7 +142,7 @@ void playerLeaves(MenuGUI& menu) {
     const PlayerControl& control = *gc->playerControl;
     const Ref<Agent> players[] = {gc->playerAgent, gc->playerAgent2, gc->playerAgent3, gc->playerAgent4};
     for (int player = 0; player < kMaxPlayers; ++player) {
-        const InputPlayer* input = control.inputPlayer[player];
+        const InputPlayer* input = control.mappedPlayer[player];
         if (input && (input->buttonDown("UISubmit") || input->buttonDown("MenuJJ"))) {
             const Ref<Agent> agent = players[player];
             if (agent && agent->mainGUI && agent->mainGUI->arcadeGUIScript) {

@@ -89,7 +89,7 @@ void playMenuMove() {
 /// The input player of a GUI's player, for the held menu actions.
 const engine::InputPlayer* inputOf(const Ref<Agent>& agent) {
     const int index = agent ? agent->isPlayer - 1 : -1;
-    return index >= 0 && index < kMaxPlayers ? gc->playerControl->inputPlayer[index] : nullptr;
+    return index >= 0 && index < kMaxPlayers ? gc->playerControl->mappedPlayer[index] : nullptr;
 }
 
 bool held(const Ref<Agent>& agent, std::string_view action) {

@@ -55,7 +55,7 @@ bool sharedScreen() {
 
 /// The interact button of a player, as the input-mapping package reports it.
 bool interactHeld(int number, bool pad) {
-    const engine::InputPlayer* input = gc->playerControl->inputPlayer[number - 1];
+    const engine::InputPlayer* input = gc->playerControl->mappedPlayer[number - 1];
     return input && input->buttonHeld(pad ? "InteractJ" : "InteractK");
 }
 

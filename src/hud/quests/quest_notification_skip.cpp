@@ -25,7 +25,7 @@ int skippingSlots() {
 }
 
 bool pressedToGoOn(PlayerControl& control, int slot) {
-    engine::InputPlayer* input = control.inputPlayer[slot];
+    engine::InputPlayer* input = control.mappedPlayer[slot];
     if (input == nullptr) {
         return false;
     }
@@ -66,7 +66,7 @@ bool QuestNotification::skipPressed() {
             continue;
         }
         gui->invInterface->justPressedAttackOnInterface = true;
-        engine::InputPlayer* input = control.inputPlayer[slot];
+        engine::InputPlayer* input = control.mappedPlayer[slot];
         if (pressed.contains(slot) && input != nullptr && !control.interactStr[slot].empty() &&
             input->buttonDown(control.interactStr[slot])) {
             gui->invInterface->justPressedInteract = true;

@@ -580,7 +580,7 @@ void ButtonHelper::PressedScrollingMenuButtonMouse() {
         const PlayerControl& control = *gc->playerControl;
         const int others = gc->fourPlayerMode ? 3 : 1;
         for (int i = 1; i <= others; i++) {
-            if (control.inputPlayer[i] && control.inputPlayer[i]->buttonDown("UISubmit")) {
+            if (control.mappedPlayer[i] && control.mappedPlayer[i]->buttonDown("UISubmit")) {
                 return;
             }
         }

@@ -400,7 +400,7 @@ void ControlMapper::padSteps() {
     const Ref<Node> canvas = canvasOf(*this);
     const Ref<Node> current = engine::UiEvents::selected();
     const Ref<Selectable> selected = current && current->isChildOf(canvas) ? current->get<Selectable>() : nullptr;
-    const engine::InputPlayer* input = control->inputPlayer[0];
+    const engine::InputPlayer* input = control->mappedPlayer[0];
     if (usableControl(selected) && input && input->buttonDown("UISubmit")) {
         engine::UiEvents::submit(selected->node());
         return;

@@ -510,7 +510,7 @@ void MenuGUI::SetJoystickAssignments() {
     List<int>& entry = padAssignments();
     const auto& connected = Input::pads();
     for (int slot = 0; slot < kMaxPlayers; ++slot) {
-        const engine::InputPlayer* player = gc->playerControl->inputPlayer[slot];
+        const engine::InputPlayer* player = gc->playerControl->mappedPlayer[slot];
         if (player == nullptr || player->pads().empty()) {
             continue;
         }

@@ -25,21 +25,24 @@ constexpr int kDefaultVoteSeconds = 30;
 constexpr int kVoteStep = 10;
 constexpr int kVoteTop = 179;    ///< the last duration that may still go up
 constexpr int kVoteBottom = 11;  ///< the last duration that may still go down
-/// The chat's names and tokens are short.
-constexpr int kFieldCharacters = 32;
+/// The chat's account and channel names are short.
+constexpr int kNameCharacters = 32;
+/// A token is pasted whole, its "oauth:" prefix and all; cutting it short would leave one that the chat refuses.
+constexpr int kTokenCharacters = 256;
 constexpr Vec2 kFieldSize{240, 50};
 
 struct FieldRow {
     const char* row;
     const char* field;
     ContentType type;
+    int characters;
 };
 
 constexpr FieldRow kFieldRows[] = {
-    {"TwitchNameButton", "TwitchNameField", ContentType::Any},
-    {"TwitchChannelButton", "TwitchChannelField", ContentType::Any},
+    {"TwitchNameButton", "TwitchNameField", ContentType::Any, kNameCharacters},
+    {"TwitchChannelButton", "TwitchChannelField", ContentType::Any, kNameCharacters},
     // The token is the user's own credential: it never shows on screen.
-    {"TwitchOAuthButton", "TwitchOAuthField", ContentType::Password},
+    {"TwitchOAuthButton", "TwitchOAuthField", ContentType::Password, kTokenCharacters},
 };
 
 constexpr options::SettingsRow kToggleRows[] = {
@@ -96,7 +99,7 @@ void options::buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui) {
         const Widget typed = button.inputField(row.field).size(kFieldSize).at(Align::Right, {-20, 0});
         const Ref<InputField> input = typed.get<InputField>();
         input->contentType = row.type;
-        input->characterLimit = kFieldCharacters;
+        input->characterLimit = row.characters;
         releaseSelectionWhenTyped(input);
         input->onEndEdit.add([gui](const std::string&) {
             if (gui) {

@@ -193,7 +193,7 @@ void PlayfieldObject::PressedButton(std::string, int) {
     PlayerControl& control = *gc->playerControl;
     const bool touchPlayer = gc->phoneVersion && agent == gc->playerAgent;
     const bool interactHeld =
-        touchPlayer && control.inputPlayer[0] && control.inputPlayer[0]->buttonHeld(control.interactStr[0]);
+        touchPlayer && control.mappedPlayer[0] && control.mappedPlayer[0]->buttonHeld(control.interactStr[0]);
     if ((agent->controllerType != "Keyboard" && !touchPlayer) || interactHeld ||
         control.keyCheck(buttonType::Interact, agent)) {
         agent->mainGUI->invInterface->justPressedInteract = true;

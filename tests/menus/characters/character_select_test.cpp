@@ -1150,8 +1150,8 @@ TEST_F(CharacterSelectTest, FromAPadACharacterIsMadeOnEveryPageSavedAndPicked) {
     runFor(1.5s);
     const Ref<Agent> player = gc->playerAgent;
     player->controllerType = "Gamepad";
-    engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
-    first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
+    engine::InputPlayer& first = *gc->playerControl->mappedPlayer[0];
+    first.assignPad(gc->playerControl->mappedPlayer[1]->pads().front());
     first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
     const auto press = [&](PadControl control) { tapPad(kPad, control, 2, 3); };
     MainGUI& gui = *player->mainGUI;
@@ -1658,8 +1658,8 @@ TEST_F(CharacterSelectTest, APadPlayersExtraButtonWithTheCursorOnNothingDoesNoth
     const Ref<Agent> player = gc->playerAgent;
     // Player 1 takes up the pad, as a player who picked the pad for player 1 in the settings plays.
     player->controllerType = "Gamepad";
-    engine::InputPlayer& first = *gc->playerControl->inputPlayer[0];
-    first.assignPad(gc->playerControl->inputPlayer[1]->pads().front());
+    engine::InputPlayer& first = *gc->playerControl->mappedPlayer[0];
+    first.assignPad(gc->playerControl->mappedPlayer[1]->pads().front());
     first.setMapsEnabled(true, engine::ControllerType::Joystick, "Gamepad");
     const auto pressX = [&] {
         engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::X, .value = 1});

@@ -161,6 +161,22 @@ TEST_F(SettingsLanguagesTest, TheVotePanelStoresTheAccountInLowerCaseAndTheToken
     EXPECT_TRUE(gc->twitchFunctions->chatClient->joinedChannel.empty()) << "voting is off";
 }
 
+TEST_F(SettingsLanguagesTest, APastedTokenIsKeptWholeWhileTheNamesStayShort) {
+    startOnTitle();
+    openFromHub("TwitchButton");
+    const std::string token = "oauth:" + std::string(30, 'k');
+    const std::string longName(40, 'n');
+    for (const auto& [name, typed] : {std::pair{"TwitchOAuthField", token}, std::pair{"TwitchNameField", longName}}) {
+        field(name)->focus();
+        Input::post(TextEvent{.text = typed});
+        runFrames(2);
+        field(name)->unfocus();
+    }
+    press("DoneButtonTwitch");
+    EXPECT_EQ(session().twitchOAuth, token);
+    EXPECT_EQ(session().twitchName, longName.substr(0, 32));
+}
+
 TEST_F(SettingsLanguagesTest, VoteRowsStepWithinTheirBoundsAndTheResetKeepsTheFields) {
     startOnTitle();
     openFromHub("TwitchButton");
