@@ -271,6 +271,46 @@ TEST_F(CustomContentTest, TheWheelStepsAListByOneOfItsRowsBeyondThoseInView) {
     EXPECT_NEAR(menu().curScrollBar->value(), 1 - 1.0F / (kPacks - 5), 1e-4) << "a notch down goes one row down";
 }
 
+// The pad keeps about five rows in view: each row it reaches puts the bar a row's share further down the list, and the
+// ends of the list put the bar at its top or its bottom.
+TEST_F(CustomContentTest, ThePadsStepsThroughALongListKeepTheReachedRowInView) {
+    openOnTitle();
+    constexpr int kPacks = 12;
+    for (int index = 0; index < kPacks; ++index) {
+        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", fmt::format("Pack{}", index));
+        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+        ASSERT_TRUE(writeContentFile(path, pack(fmt::format("Pack{}", index), 1), "Couldn't save chunk pack data: "));
+    }
+    menu().OpenChunkPackMenu();
+    runFrames(2);
+    ASSERT_EQ(menu().chunkPackHelpers.size(), kPacks);
+    ASSERT_TRUE(menu().curScrollBar);
+    const float rowsBeyondView = kPacks - 5;
+    const auto bar = [] { return menu().curScrollBar->value(); };
+
+    menu().curScrollBar->setValue(0.5F);
+    menu().curSelected = componentOf<Selectable>(findBelow(menu().chunkPackMenuContent, "GoBackChunkPackMenu"));
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "ChunkPackListing0");
+    EXPECT_EQ(bar(), 1) << "the first row is at the top";
+    for (int row = 1; row <= 4; ++row) {
+        menu().SelectDown();
+    }
+    EXPECT_EQ(selected(), "ChunkPackListing4");
+    EXPECT_NEAR(bar(), 1 - 2.5F / rowsBeyondView, 1e-5);
+    menu().SelectUp();
+    EXPECT_NEAR(bar(), 1 - 1.5F / rowsBeyondView, 1e-5);
+
+    menu().curSelected = componentOf<Selectable>(findBelow(menu().chunkPackMenuContent, "StartChunkPackGame"));
+    menu().SelectUp();
+    EXPECT_EQ(selected(), fmt::format("ChunkPackListing{}", kPacks - 1));
+    EXPECT_EQ(bar(), 0) << "the last row is at the bottom";
+    // From an online game's menu the list leads down to the mode rather than to the start.
+    menu().customContentFromMultiplayer = true;
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "ChunkPackModeButton");
+}
+
 TEST_F(CustomContentTest, ADownloadedPackShowsItsOwnNameAndCanBeChosen) {
     openOnTitle();
     const std::string path = *levelEditorFolderFilePath("/ChunkPackDownloads/", "Shared");
