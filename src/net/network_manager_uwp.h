@@ -165,6 +165,8 @@ public:
 
     /// Starts a routine for a connection or the level, under its name, so that a level start stops it.
     void startRecorded(Routine routine, std::string name);
+    /// Names the host's player as the character that it plays, with the form of it that it plays.
+    void nameHostPlayer(Agent& agent) const;
 
 private:
     void makeHostPlayer(const Shared<NetworkConnection>& connection);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "agents/agent.h"
+#include "agents/catalogue/agent_setup_finish.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -268,6 +269,18 @@ void NetworkManagerUWP::OnServerAddPlayer3_2(Shared<NetworkConnection> connectio
                   "WaitUntilLoadComplete");
 }
 
+void NetworkManagerUWP::nameHostPlayer(Agent& agent) const {
+    agent.setAgentName(nmB->nextCharacter[0]);
+    agent.agentRealName = gc->nameDB->GetName(agent.agentName(), "Agent");
+    agent.canHaveSuperSpecialAbility = nmB->nextCharacterSuperSpecial[0];
+    agent.oma->setHostPlayer(true);
+    // The player goes out to the guests as it stands from now on, though it is set up only on its first frame: a
+    // guest that joins in between sets its copy up at once, with the kit of the form it is told of.
+    if (earnsSuperSpecial(agent)) {
+        agent.oma->setSuperSpecialAbility(true);
+    }
+}
+
 void NetworkManagerUWP::makeHostPlayer(const Shared<NetworkConnection>& connection) {
     const Ref<Agent> previous = nmB->agentListSolid.empty() ? Ref<Agent>() : nmB->agentListSolid[0];
     const bool reused = static_cast<bool>(previous);
@@ -291,10 +304,7 @@ void NetworkManagerUWP::makeHostPlayer(const Shared<NetworkConnection>& connecti
     playerNum += kNumberAfterHost;
     agent->setPlayerColor(1);
     nmB->colorsAvailable[0] = false;
-    agent->setAgentName(nmB->nextCharacter[0]);
-    agent->agentRealName = gc->nameDB->GetName(agent->agentName(), "Agent");
-    agent->canHaveSuperSpecialAbility = nmB->nextCharacterSuperSpecial[0];
-    agent->oma->setHostPlayer(true);
+    nameHostPlayer(*agent);
 
     currentNum += 1;
     nmB->networkConnectionList[0] = connection;

@@ -609,8 +609,10 @@ TEST_F(PitFloorProcess, AGuestKnocksAPersonIntoAPitWhereItFallsOnBothPeersAndThe
     me->inventory->DestroyAllItems();
     me->inventory->EquipWeapon(me->inventory->fist, false);
     me->statusEffects->AddStatusEffect("Invincible");
-    // Blows of one point each, knocking twice as far: the blows alone would need long to kill.
-    me->statusEffects->AddTrait("CauseBiggerKnockback");
+    // Blows of one point each: the blows alone would need long to kill. Their knock is a fist's own: a person knocked
+    // twice as hard is still too fast to fall as it crosses this pit, and once it slows the knock has worn off and it
+    // keeps its feet. Only a blow that happened to leave it slow over the pit would drop it, and the fists would
+    // often kill it first.
     me->statusEffects->AddTrait("AttacksOneDamage");
     runFrames(2);
 

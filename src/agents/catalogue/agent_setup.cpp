@@ -40,15 +40,6 @@ void seedFor(const Agent& agent) {
     rng::seed(static_cast<int>(seed));
 }
 
-bool earnsSuperSpecial(const Agent& agent) {
-    if (!isPlayed(agent) || !gc->hasChallenge("SuperSpecialCharacters") ||
-        (newCharacterEveryLevel() && gc->multiplayerMode)) {
-        return false;
-    }
-    return ((agent.localPlayer || agent.isDummy) && gc->unlocks->isBigQuestCompleted(agent.agentName())) ||
-           (agent.canHaveSuperSpecialAbility && !agent.possessing);
-}
-
 void decideSuperSpecial(Agent& agent) {
     if (earnsSuperSpecial(agent)) {
         agent.oma->setSuperSpecialAbility(true);
@@ -166,6 +157,15 @@ bool startsAfresh(Agent& agent) {
 }
 
 }  // namespace
+
+bool earnsSuperSpecial(const Agent& agent) {
+    if (!isPlayed(agent) || !gc->hasChallenge("SuperSpecialCharacters") ||
+        (newCharacterEveryLevel() && gc->multiplayerMode)) {
+        return false;
+    }
+    return ((agent.localPlayer || agent.isDummy) && gc->unlocks->isBigQuestCompleted(agent.agentName())) ||
+           (agent.canHaveSuperSpecialAbility && !agent.possessing);
+}
 
 void applyHealthChallenges(Agent& agent) {
     agent.normalEndurance = gc->hasChallenge("FullHealth");

@@ -9,6 +9,10 @@ namespace gorvanth {
 /// The steps of `Agent::SetupAgentStats` that follow the catalogue entry, for every agent.
 void finishAgentSetup(Agent& agent, std::string_view transformationType);
 
+/// Whether a played agent takes its character's stronger form under the challenge: this peer's own player or the
+/// preview once this peer has done that character's big quest, another peer's player once its owner says so.
+bool earnsSuperSpecial(const Agent& agent);
+
 /// The health flags that the challenges set: full health for everyone, or half for the non-players.
 void applyHealthChallenges(Agent& agent);
 

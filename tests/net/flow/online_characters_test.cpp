@@ -12,7 +12,11 @@
 #include "level/load_level.h"
 #include "menus/characters/save_character_data.h"
 #include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -145,6 +149,35 @@ TEST_F(CharacterChoiceTest, TheServerRecordsAChoiceAndAFirstSelectionLeavesTheNe
     EXPECT_EQ(player->multNextCharacter, "Thief");
     EXPECT_EQ(manager.nextCharacter[index], "Thief");
     EXPECT_FALSE(manager.nextCharacterSuperSpecial[index]);
+}
+
+// The host's player goes out to the guests from the moment it is named, before its first frame sets it up: a guest that
+// joins in between sets its copy up at once, so the form that the player plays is in it from then on. A thief's
+// stronger form is still a thief and differs only in its kit, which a copy takes under the form it is told of.
+TEST_F(CharacterChoiceTest, TheHostsPlayerIsNamedWithTheFormThatItPlays) {
+    struct Row {
+        const char* name;
+        bool challenge;
+        bool bigQuestDone;
+        bool superSpecial;
+    };
+    const Row rows[] = {
+        {"under the challenge, its big quest done", true, true, true},
+        {"under the challenge, its big quest not done", true, false, false},
+        {"without the challenge", false, true, false},
+    };
+    NetworkManagerB& manager = *gc->networkManagerB;
+    manager.nextCharacter[0] = "Thief";
+    manager.nextCharacterSuperSpecial[0] = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        *gc->challenges = row.challenge ? List<std::string>{"SuperSpecialCharacters"} : List<std::string>{};
+        gc->unlocks->GetUnlock("Thief_BQ", "BigQuest")->unlocked = row.bigQuestDone;
+        player->oma->setSuperSpecialAbility(false);
+        gc->networkManagerUWP->nameHostPlayer(*player);
+        EXPECT_EQ(player->agentName(), "Thief");
+        EXPECT_EQ(player->oma->superSpecialAbility(), row.superSpecial);
+    }
 }
 
 TEST_F(CharacterChoiceTest, ACustomChoiceBringsItsLooksAndStatsAndItsTraitsAFrameLater) {
