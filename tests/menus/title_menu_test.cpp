@@ -30,6 +30,7 @@
 #include "hud/widgets/health_bar.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
 #include "level/content/chunk_pack_data.h"
 #include "level/content/level_data.h"
 #include "level/load_level.h"
@@ -561,6 +562,25 @@ TEST_F(TitleMenuTest, ACampaignFixesTheCharactersPlayerByPlayerUntilOneIsLeftToC
         gc->customLevel = false;
         gc->customCampaign = false;
     }
+}
+
+// A campaign whose chunk packs cannot be taken in still starts: the start goes on with what it took.
+TEST_F(TitleMenuTest, ACampaignWhosePacksCannotBeTakenInStillStarts) {
+    startOnTitle();
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    campaign->character = "Soldier";
+    const Shared<ChunkPackData> broken = makeShared<ChunkPackData>();
+    broken->chunkPackName = "Broken";
+    broken->chunkList.add(Shared<ChunkData>());
+    campaign->chunkPackToCampaignList.add(broken);
+    menu().OpenCharSelect("QuickStart", campaign);
+    menu().PressedStartGame(1);
+
+    ASSERT_TRUE(runUntil([] { return gc->sessionDataBig->startedFirstGame && !gc->offlineGameStarting; }, 10s));
+    EXPECT_FALSE(menu().curCampaignData);
+    EXPECT_EQ(gc->levelType, "Normal");
+    EXPECT_GE(guardsTripped(), 1);
+    resetGuards();
 }
 
 TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
