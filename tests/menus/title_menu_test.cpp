@@ -1230,7 +1230,7 @@ TEST_F(TitleMenuTest, TheTouchControlsOfPlayStayOffThePhonesTitleWhileTheCloudAr
 TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
     startOnTitle();
     for (const char* name : {"Room^1^code^v1^pw", "Room^1^code^v1^pw^host", "Room^1^code^v1^pw^12x"}) {
-        menu().lastLobbyRoom = RelayRoom{.name = name};
+        menu()._lastLobbyRoom = RelayRoom{.name = name};
         menu().yesNoType = "Try2JoinLastMatch";
         menu().OpenYesNoScreen();
         const LoggedErrors logged;
