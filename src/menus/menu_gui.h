@@ -280,7 +280,7 @@ public:
     /// Set when a LAN host refused the last join for its password: the LAN panel's next join asks for it first,
     /// as a LAN game's name carries no mark of one.
     bool lanPasswordWanted = false;
-    std::optional<RelayRoom> lastLobbyRoom;
+    std::optional<RelayRoom> _lastLobbyRoom;
     /// The title's pieces that a join's popup put away while it stood alone over a floor in play.
     List<Ref<Node>> hiddenBehindJoinPopup;
     std::uint64_t myCurrentMatchSteam = 0;

@@ -64,10 +64,10 @@ bool shown(Ref<Node> node) {
 /// The Yes of the remembered room: it is joined with the fields of its name.
 void joinLastRoom(MenuGUI& menu) {
     menu.CloseYesNoScreen();
-    if (!menu.lastLobbyRoom) {
+    if (!menu._lastLobbyRoom) {
         return;
     }
-    const RelayRoom room = *menu.lastLobbyRoom;
+    const RelayRoom room = *menu._lastLobbyRoom;
     const List<std::string> fields = split(room.name, '^');
     std::uint64_t hostID = 0;
     const std::string host = fields.size() > 5 ? fields[5] : std::string();

@@ -223,7 +223,9 @@ struct OfflineStart {
         usingCampaignCharacters = chooseCampaignCharacters(*campaign, menu, numPlayers);
         gc->usingCustomCampaignCharacters = usingCampaignCharacters;
         if (!campaign->chunkPackToCampaignList.empty()) {
-            takeChunkPacks(campaign->chunkPackToCampaignList, campaign->useOnlyChunkPacks);
+            // A pack that cannot be taken in leaves the library as far as it got; the run starts with that.
+            guarded("Error taking in the campaign's chunk packs: ",
+                    [&] { takeChunkPacks(campaign->chunkPackToCampaignList, campaign->useOnlyChunkPacks); });
         }
         menu.curCampaignData = {};
     }

@@ -142,5 +142,37 @@ TEST_F(FirstStartTest, APadLostOverCharacterCreationClosesItAndTheNoticeTakesThe
     expectGuards(0);
 }
 
+// The console's user changing during play brings the menu up and asks; when the same user comes back, play goes on
+// from the button that the menu stood on, and the menu's resume entry when none was remembered.
+TEST_F(FirstStartTest, TheSameUserBackAfterAChangeInPlayReturnsToTheMenusSelection) {
+    startInArena("Soldier");
+    MenuGUI& menu = *gc->menuGUI;
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(remembered ? "a selection remembered" : "none remembered");
+        menu.ChangeUserMidGame("");
+        ASSERT_TRUE(menu.onMenu);
+        EXPECT_TRUE(menu.changingUserMidGame);
+        EXPECT_TRUE(menu.firstUserSelect->activeSelf());
+        ASSERT_EQ(menu.yesNoType, "UserNotFound");
+        const Ref<Selectable> before = menu.previousCurSelected;
+        if (!remembered) {
+            menu.previousCurSelected = {};
+        }
+        menu.ChangedUser();
+        EXPECT_FALSE(menu.changingUserMidGame);
+        EXPECT_FALSE(menu.firstUserSelect->activeSelf());
+        EXPECT_FALSE(menu.yesNoScreen->activeSelf());
+        EXPECT_TRUE(menu.yesNoType.empty());
+        ASSERT_TRUE(menu.curSelected);
+        if (remembered) {
+            EXPECT_TRUE(menu.curSelected == before);
+        } else {
+            EXPECT_EQ(menu.curSelected->node()->name, "ResumeGame");
+            EXPECT_TRUE(menu.previousCurSelected == menu.curSelected);
+        }
+        menu.CloseMainMenu();
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

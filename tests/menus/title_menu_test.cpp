@@ -30,6 +30,7 @@
 #include "hud/widgets/health_bar.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
 #include "level/content/chunk_pack_data.h"
 #include "level/content/level_data.h"
 #include "level/load_level.h"
@@ -561,6 +562,25 @@ TEST_F(TitleMenuTest, ACampaignFixesTheCharactersPlayerByPlayerUntilOneIsLeftToC
         gc->customLevel = false;
         gc->customCampaign = false;
     }
+}
+
+// A campaign whose chunk packs cannot be taken in still starts: the start goes on with what it took.
+TEST_F(TitleMenuTest, ACampaignWhosePacksCannotBeTakenInStillStarts) {
+    startOnTitle();
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    campaign->character = "Soldier";
+    const Shared<ChunkPackData> broken = makeShared<ChunkPackData>();
+    broken->chunkPackName = "Broken";
+    broken->chunkList.add(Shared<ChunkData>());
+    campaign->chunkPackToCampaignList.add(broken);
+    menu().OpenCharSelect("QuickStart", campaign);
+    menu().PressedStartGame(1);
+
+    ASSERT_TRUE(runUntil([] { return gc->sessionDataBig->startedFirstGame && !gc->offlineGameStarting; }, 10s));
+    EXPECT_FALSE(menu().curCampaignData);
+    EXPECT_EQ(gc->levelType, "Normal");
+    EXPECT_GE(guardsTripped(), 1);
+    resetGuards();
 }
 
 TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
@@ -1210,7 +1230,7 @@ TEST_F(TitleMenuTest, TheTouchControlsOfPlayStayOffThePhonesTitleWhileTheCloudAr
 TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
     startOnTitle();
     for (const char* name : {"Room^1^code^v1^pw", "Room^1^code^v1^pw^host", "Room^1^code^v1^pw^12x"}) {
-        menu().lastLobbyRoom = RelayRoom{.name = name};
+        menu()._lastLobbyRoom = RelayRoom{.name = name};
         menu().yesNoType = "Try2JoinLastMatch";
         menu().OpenYesNoScreen();
         const LoggedErrors logged;

@@ -561,7 +561,7 @@ void MenuGUI::Try2JoinLastMatch() {
             logInfo("The last game is still open, but the player has left the multiplayer menu");
             return;
         }
-        self->lastLobbyRoom = std::move(room);
+        self->_lastLobbyRoom = std::move(room);
         logWarning("The last game is still open; offering to rejoin it");
         self->yesNoType = "Try2JoinLastMatch";
         self->OpenYesNoScreen();
