@@ -15,6 +15,7 @@
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -242,6 +243,20 @@ TEST_F(RelationCallsTest, AnOwnCheckOfNothingTheServerHoldsJudgesNothing) {
     other->objectMult->OnCmdFollowerAlert(987654);
     runFrames(2);
     EXPECT_EQ(cop->relationships->GetRel(other), "Neutral");
+}
+
+TEST_F(RelationCallsTest, AFollowerSentAtAThingAttacksTheAgentThatTheThingSpawnsToStandForIt) {
+    const Ref<ObjectReal> machine = spawnObject("SlotMachine", at(-2, -2));
+    ASSERT_TRUE(machine);
+    EXPECT_FALSE(machine->objectAgent);
+    hobo->employer = player;
+    hobo->SetFollowing(player);
+    hobo->relationships->SetRel(player, "Loyal");
+    player->objectMult->OnCmdAgentAttack(hobo->objectNetID, machine->objectNetID);
+    ASSERT_TRUE(machine->objectAgent) << "spawned before the order";
+    EXPECT_EQ(hobo->assignedAgent, machine->objectAgent);
+    player->objectMult->OnCmdAgentAttack(hobo->objectNetID, 987654);
+    runFrames(2);
 }
 
 }  // namespace

@@ -208,5 +208,28 @@ TEST_F(SpecialAbilityCallsTest, AClientThatDoesNotHoldThePossessedPersonTakesOnO
     runFrames(2);
 }
 
+TEST_F(SpecialAbilityCallsTest, APilotLeavingTheFloorInItsMechFinishesAtOnceAndEveryClientSeesItStepOut) {
+    other->statusEffects->GiveSpecialAbility("MechTransform");
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(-1));
+    runFrames(1);
+    other->objectMult->OnCmdSpecialAbility("MechTransformStart", mech->objectNetID);
+    ASSERT_TRUE(other->mechFilled);
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    other->objectMult->OnCmdSpecialAbility("MechTransformBackStartExit", 0);
+    const SentCalls sent = calls;
+    calls = {};
+    EXPECT_TRUE(other->finishedLevelImmediate);
+    bool announced = false;
+    for (int i = 0; i < sent.names.size(); i++) {
+        if (sent.names[i] == "RpcSpecialAbility") {
+            WireReader reader(sent.arguments[i]);
+            announced = announced || reader.text() == "MechTransformBack";
+        }
+    }
+    EXPECT_TRUE(announced);
+    runFrames(2);
+}
+
 }  // namespace
 }  // namespace gorvanth
