@@ -9,11 +9,13 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
+#include "hud/widgets/talk_text.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -194,6 +196,67 @@ TEST_F(RelationCallsTest, AMindControlledNpcGoesToItsControllersClientOnlyWithin
         runFrames(1);
         EXPECT_EQ(cop->objectMult->givingClientControl || cop->objectMult->clientHasControl, r.handed);
     }
+}
+
+TEST_F(RelationCallsTest, AClientsHealingReachesItsFollowersWithinTheirRangeByHalfUnlessItsTraitGivesAll) {
+    const Ref<Agent> far = spawnAgent("Hobo", other->tr->position().xy() + Vec2{0, 10.3F});
+    runFrames(1);
+    for (const Ref<Agent>& follower : {hobo, far}) {
+        follower->employer = other;
+        follower->health = follower->healthMax - 20;
+    }
+    other->objectMult->OnCmdGiveFollowersHealth(5);
+    EXPECT_FLOAT_EQ(hobo->health, hobo->healthMax - 18) << "half of 5, rounded toward zero";
+    EXPECT_FLOAT_EQ(far->health, far->healthMax - 20) << "too far from its employer";
+    other->statusEffects->AddTrait("HealthItemsGiveFollowersExtraHealth2");
+    other->objectMult->OnCmdGiveFollowersHealth(5);
+    EXPECT_FLOAT_EQ(hobo->health, hobo->healthMax - 13);
+    runFrames(2);
+}
+
+TEST_F(RelationCallsTest, TheNeedOfAGuardedPersonIsSpokenOnlyForItsBodyguardsOwnClient) {
+    const auto shown = [](const Ref<Agent>& agent) {
+        return agent->hasTalkText && agent->talkText ? agent->talkText->TextString() : std::string();
+    };
+    cop->employer = player;
+    cop->oma->setBodyGuarded(true);
+    framesAsClient(0, [&] { player->objectMult->OnRpcBodyguardedDialogue(""); });
+    EXPECT_EQ(shown(cop), "") << "the player is no bodyguard";
+    player->statusEffects->AddTrait("Bodyguard");
+    framesAsClient(0, [&] { other->objectMult->OnRpcBodyguardedDialogue(""); });
+    EXPECT_EQ(shown(cop), "") << "not this client's player";
+    framesAsClient(0, [&] { player->objectMult->OnRpcBodyguardedDialogue(""); });
+    EXPECT_NE(shown(cop), "") << "an empty need says its second greeting";
+    runFrames(2);
+}
+
+// The server judges only a thing it holds; a report that names nothing it holds is dropped, whatever its kind and fire.
+TEST_F(RelationCallsTest, AnOwnCheckOfNothingTheServerHoldsJudgesNothing) {
+    cop->relationships->SetRel(other, "Neutral");
+    for (const int kind : {1, 7, 8, -1}) {
+        SCOPED_TRACE(kind);
+        other->objectMult->OnCmdOwnCheck(0, kind, 2, -1);
+        other->objectMult->OnCmdOwnCheck(987654, kind, 2, 55);
+        other->objectMult->OnCmdOwnCheckWall(other->tr->position().xy(), kind, 2, -1);
+    }
+    other->objectMult->OnCmdOwnCheckSlaveOwners(987654);
+    other->objectMult->OnCmdFollowerAlert(987654);
+    runFrames(2);
+    EXPECT_EQ(cop->relationships->GetRel(other), "Neutral");
+}
+
+TEST_F(RelationCallsTest, AFollowerSentAtAThingAttacksTheAgentThatTheThingSpawnsToStandForIt) {
+    const Ref<ObjectReal> machine = spawnObject("SlotMachine", at(-2, -2));
+    ASSERT_TRUE(machine);
+    EXPECT_FALSE(machine->objectAgent);
+    hobo->employer = player;
+    hobo->SetFollowing(player);
+    hobo->relationships->SetRel(player, "Loyal");
+    player->objectMult->OnCmdAgentAttack(hobo->objectNetID, machine->objectNetID);
+    ASSERT_TRUE(machine->objectAgent) << "spawned before the order";
+    EXPECT_EQ(hobo->assignedAgent, machine->objectAgent);
+    player->objectMult->OnCmdAgentAttack(hobo->objectNetID, 987654);
+    runFrames(2);
 }
 
 }  // namespace

@@ -153,5 +153,83 @@ TEST_F(SpecialAbilityCallsTest, ARefusedBiteOrArrestEndsOnlyOnTheAskingClient) {
     runFrames(2);
 }
 
+TEST_F(SpecialAbilityCallsTest, BloodlustHealsOnlyTheLivingPlayerOfTheClientThatControlsIt) {
+    struct Row {
+        const char* stage;
+        float heal;
+    };
+    for (const Row r : {Row{"Bloodlust", 10}, Row{"Bloodlust2", 15}}) {
+        SCOPED_TRACE(r.stage);
+        player->health = player->healthMax - 40;
+        other->health = other->healthMax - 40;
+        asClient([&] {
+            player->objectMult->OnRpcSpecialAbility(r.stage, 0, "");
+            other->objectMult->OnRpcSpecialAbility(r.stage, 0, "");
+        });
+        EXPECT_FLOAT_EQ(player->health, player->healthMax - 40 + r.heal);
+        EXPECT_FLOAT_EQ(other->health, other->healthMax - 40) << "another client's player heals on its own peer";
+    }
+    player->health = 0;
+    asClient([&] { player->objectMult->OnRpcSpecialAbility("Bloodlust2", 0, ""); });
+    EXPECT_FLOAT_EQ(player->health, 0) << "no healing for the dead";
+}
+
+// A step whose condition fails gets no answer; a refused one tells the asking client to let go.
+TEST_F(SpecialAbilityCallsTest, ARefusedStepIsAnsweredAndAStepThatCannotStartIsNot) {
+    other->statusEffects->GiveSpecialAbility("Enslave");
+    cop->slaveOwners.add(player);
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("Enslave", cop->objectNetID); }), 0)
+        << "a slave of someone already";
+    EXPECT_FALSE(other->arrestingAgent);
+    cop->slaveOwners.clear();
+    cop->gettingArrestedByAgent = player;
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("Enslave", cop->objectNetID); }), 1)
+        << "one being arrested";
+    EXPECT_FALSE(other->arrestingAgent);
+    cop->gettingArrestedByAgent = {};
+
+    other->statusEffects->GiveSpecialAbility("Cannibalize");
+    cop->setDead(true);
+    cop->setDisappeared(true);
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("Cannibalize", cop->objectNetID); }), 1);
+    EXPECT_FALSE(other->bitingAgent);
+    runFrames(2);
+}
+
+TEST_F(SpecialAbilityCallsTest, AClientThatDoesNotHoldThePossessedPersonTakesOnOnlyItsLooks) {
+    asClient([&] { other->objectMult->OnRpcSpecialAbility("Possess", 987654, "Cop"); });
+    EXPECT_TRUE(other->possessing);
+    EXPECT_EQ(other->agentName(), "Cop");
+
+    const Ref<Agent> second = spawnAgent("Hobo", at(-1));
+    runFrames(1);
+    asClient([&] { second->objectMult->OnRpcSpecialAbility("Depossess", 987654, "Cop"); });
+    EXPECT_EQ(second->agentName(), "Hobo") << "any other stage without its target is skipped";
+    runFrames(2);
+}
+
+TEST_F(SpecialAbilityCallsTest, APilotLeavingTheFloorInItsMechFinishesAtOnceAndEveryClientSeesItStepOut) {
+    other->statusEffects->GiveSpecialAbility("MechTransform");
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(-1));
+    runFrames(1);
+    other->objectMult->OnCmdSpecialAbility("MechTransformStart", mech->objectNetID);
+    ASSERT_TRUE(other->mechFilled);
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    other->objectMult->OnCmdSpecialAbility("MechTransformBackStartExit", 0);
+    const SentCalls sent = calls;
+    calls = {};
+    EXPECT_TRUE(other->finishedLevelImmediate);
+    bool announced = false;
+    for (int i = 0; i < sent.names.size(); i++) {
+        if (sent.names[i] == "RpcSpecialAbility") {
+            WireReader reader(sent.arguments[i]);
+            announced = announced || reader.text() == "MechTransformBack";
+        }
+    }
+    EXPECT_TRUE(announced);
+    runFrames(2);
+}
+
 }  // namespace
 }  // namespace gorvanth
