@@ -13,8 +13,12 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/minimap.h"
@@ -31,13 +35,17 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
+#include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/scene_script.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/hazards/laser.h"
 #include "world/objects/hazards/laser_emitter.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -451,6 +459,61 @@ TEST_F(TutorialTest, ThePhonesMissionLinesNameNoBigQuestInTheTutorial) {
     ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "Normal"; }, 30s));
     list->RefreshText();
     EXPECT_TRUE(list->m_LineBig->enabled()) << "a floor of the city has the big quest again";
+    expectGuards(0);
+}
+
+/// The tutorial's one mission, to destroy the generator, heads the sheet and the three other slots say there is none;
+/// the hint to teleport to it shows only in the lessons that teach the teleport, and not once the generator is gone.
+TEST_F(TutorialTest, TheSheetShowsTheGeneratorMissionAloneAndHintsAtTheTeleportOnlyInItsLessons) {
+    const Ref<Agent> player = startTutorial();
+    const List<Shared<Quest>>& missions = gc->quests->mainQuestList;
+    ASSERT_EQ(missions.size(), 1);
+    const Shared<Quest> mission = missions[0];
+    EXPECT_EQ(mission->questType, "Destroy");
+    ASSERT_TRUE(mission->questTarget1);
+    EXPECT_EQ(mission->questTarget1.as<ObjectReal>()->objectName(), "Generator");
+    EXPECT_FALSE(mission->reward1) << "the tutorial's mission pays nothing";
+
+    QuestSheet& sheet = *gc->mainGUI->questSheetScript;
+    const auto open = [&] {
+        gc->mainGUI->ShowQuestSheet({});
+        runFrames(2);
+        EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
+    };
+    const auto close = [&] {
+        gc->mainGUI->HideQuestSheet();
+        runFrames(2);
+    };
+    open();
+    const QuestSlot& first = *sheet.questSlot[0];
+    EXPECT_EQ(first.quest, mission);
+    EXPECT_EQ(first.questTitle->text, "DESCRIPTION:\n");
+    EXPECT_TRUE(first.questInstruction1->node()->activeSelf());
+    EXPECT_EQ(first.questInstruction1->text, gc->nameDB->GetName("Destroy", "Interface") + ":");
+    EXPECT_EQ(first.questInstructionItem1->slotObjectType, "Object");
+    EXPECT_EQ(first.questInstructionItem1->slotObject, mission->questTarget1.as<ObjectReal>());
+    EXPECT_FALSE(first.questReward1Go->activeSelf());
+    for (int i = 1; i < QuestSheet::numQuestSlots; ++i) {
+        EXPECT_EQ(sheet.questSlot[i]->questTitle->text, gc->nameDB->GetName("NoQuests", "Interface")) << i;
+        EXPECT_FALSE(sheet.questSlot[i]->questBackground->node()->activeSelf()) << i;
+    }
+    const auto hinted = [&] { return sheet.instructionText->activeSelf(); };
+    EXPECT_EQ(sheet.teleportMessage, "No");
+    EXPECT_FALSE(hinted()) << "the first lesson teaches no teleport";
+    close();
+
+    for (const char* step : {"Teleport", "QuickTeleport", "CompleteMission"}) {
+        tutorial().tutorialPart = step;
+        open();
+        EXPECT_EQ(sheet.teleportMessage, player->CanTeleport(false)) << step;
+        EXPECT_TRUE(hinted()) << step;
+        close();
+    }
+    tutorial().noTeleport = true;
+    open();
+    EXPECT_EQ(sheet.teleportMessage, "No");
+    EXPECT_FALSE(hinted()) << "with the generator destroyed there is nothing to teleport to";
+    close();
     expectGuards(0);
 }
 
