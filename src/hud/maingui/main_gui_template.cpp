@@ -55,6 +55,7 @@ constexpr Vec2 kQuestSheet{1500, 900};
 constexpr float kQuestSheetHidden = 1150;
 /// Below zero draws in front of the players' panels at the same order.
 constexpr float kQuestSheetNearer = -1;
+constexpr float kOtherSeatsPanelNearer = -1;
 constexpr Vec2 kBigMapCloseButton{220, 80};
 constexpr float kObjectButtonBottom = 130;
 constexpr Vec2 kOverlay{900, 560};
@@ -362,6 +363,14 @@ void buildOtherStatsScreens(const Widget& root) {
         screen->add<StatsScreen>();
         buildPopPanel(screen, kStatsScreen);
         buildStatsScreen(screen);
+        // Player 1's screen, which holds these, is drawn before the other seats' own: sorted in its place here, a panel
+        // lowered at a floor's end would lie under its player's toolbar and hide its continue hint there. As the quest
+        // sheet does, each stands at the panels' order, nearer the eye, and so still behind the award captions.
+        const Ref<Canvas> canvas = screen->get<Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = hud_order::kPanels;
+        const Vec3 flat = screen->localPosition();
+        screen->setLocalPosition({flat.x, flat.y, kOtherSeatsPanelNearer});
     }
 }
 

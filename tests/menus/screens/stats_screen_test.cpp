@@ -17,6 +17,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/window/screen.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/skill_bar.h"
@@ -587,33 +588,44 @@ TEST_F(GameTest, EachFloorBonusIsEarnedAtItsOwnEdgeAndNoneByAPlayerWhoDied) {
     }
 }
 
+/// Every seat of the game walks out of a floor whose missions are done, and the test waits for each seat's panel to
+/// open with its first award's caption.
+class FloorEndTest : public GameTest {
+protected:
+    List<Ref<Agent>> finishTheFloorTogether(int players, Edition edition) {
+        const Ref<Agent> first = startGame({.character = "Soldier", .players = players, .edition = edition});
+        finishMissions(first);
+        runFor(3s);
+        List<Ref<Agent>> seated{first};
+        for (int number = 2; number <= players; ++number) {
+            seated.add(gc->mainGUIOf(number)->agent);
+        }
+        for (const Ref<Agent> player : seated) {
+            gc->exitPoint->TryToExit(player);
+        }
+        EXPECT_TRUE(runUntil(
+            [&] {
+                for (const Ref<Agent> player : seated) {
+                    if (!player->mainGUI->openedStatsScreen || player->skillBar->skillBarDynamicText->text.empty()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            30s));
+        return seated;
+    }
+};
+
 /// The awards of a floor are earned as its panel opens, and their captions rise beside each player's skill panel
 /// while it stands open: each is drawn in front of the panel and clear of every text that the panel shows, alone and
 /// in co-op, on the desktop and on the phone.
-class FloorEndCaptionTest : public GameTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
+class FloorEndCaptionTest : public FloorEndTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
 
 TEST_P(FloorEndCaptionTest, TheAwardCaptionsRiseInFrontOfTheOpenPanelClearOfItsTexts) {
     const auto [players, edition] = GetParam();
-    const Ref<Agent> first = startGame({.character = "Soldier", .players = players, .edition = edition});
-    finishMissions(first);
-    runFor(3s);
-    List<Ref<Agent>> seated{first};
-    if (players == 2) {
-        seated.add(gc->playerAgent2);
-    }
-    for (const Ref<Agent> player : seated) {
-        gc->exitPoint->TryToExit(player);
-    }
-    ASSERT_TRUE(runUntil(
-        [&] {
-            for (const Ref<Agent> player : seated) {
-                if (!player->mainGUI->openedStatsScreen || player->skillBar->skillBarDynamicText->text.empty()) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        30s));
+    const List<Ref<Agent>> seated = finishTheFloorTogether(players, edition);
+    ASSERT_FALSE(HasFailure());
     // The first caption's whole rise, and the start of the next.
     for (int frame = 0; frame < 120; frame += 10) {
         for (const Ref<Agent> player : seated) {
@@ -637,6 +649,36 @@ TEST_P(FloorEndCaptionTest, TheAwardCaptionsRiseInFrontOfTheOpenPanelClearOfItsT
 INSTANTIATE_TEST_SUITE_P(Layouts, FloorEndCaptionTest,
                          testing::Values(std::tuple(1, Edition::Desktop), std::tuple(2, Edition::Desktop),
                                          std::tuple(1, Edition::Phone)));
+
+/// In co-op the lowered floor-end panels reach down over the toolbars, where nothing is used while they are open. Each
+/// panel covers them, its continue hint among its texts: the second seat's panel stands in player 1's screen, which is
+/// drawn before the second seat's own, toolbar included.
+TEST_F(FloorEndTest, InCoopEachOpenPanelCoversTheToolbarsThatItReachesOver) {
+    const List<Ref<Agent>> seated = finishTheFloorTogether(2, Edition::Desktop);
+    ASSERT_FALSE(HasFailure());
+    runFor(1s);
+    int covered = 0;
+    for (const Ref<Agent> owner : seated) {
+        const StatsScreen& screen = *owner->mainGUI->statsScreenScript;
+        const Rect panel = screen.backgroundImage->get<RectNode>()->screenRect();
+        for (const Ref<Agent> seat : seated) {
+            for (const Ref<InvSlot> slot : seat->mainGUI->toolbar->getAllInChildren<InvSlot>()) {
+                if (!Canvas::shows(slot->node()) || !slot->node()->get<RectNode>()->screenRect().overlaps(panel)) {
+                    continue;
+                }
+                const int slotOrder = screenDrawOrder(slot->node());
+                // Within one screen the panel comes later in the tree than the toolbar.
+                if (slotOrder != screenDrawOrder(screen.backgroundImage)) {
+                    ++covered;
+                    EXPECT_GT(screenDrawOrder(screen.backgroundImage), slotOrder)
+                        << "player " << seat->isPlayer << "'s " << slot->node()->name << " stands over player "
+                        << owner->isPlayer << "'s panel";
+                }
+            }
+        }
+    }
+    EXPECT_GT(covered, 0) << "no panel reaches over another screen's toolbar";
+}
 
 }  // namespace
 }  // namespace gorvanth
