@@ -9,6 +9,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
@@ -200,6 +201,27 @@ TEST_F(DeathCallsTest, AKnockOutShowsStarsUnlessItWasAnArrestAndADeathEndsTheFig
     EXPECT_FALSE(brawler->challengedToFightAgent);
     EXPECT_EQ(brawler->relationships->GetRel(other), "Neutral");
     EXPECT_FLOAT_EQ(brawler->relationships->GetRelHate(other), 0);
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, AnExitingPilotTakesTheNearestEmptyMechAndTheFirstOfTwoAsNearOnes) {
+    const Ref<Agent> first = spawnAgent("Hobo", at(-2));
+    const Ref<Agent> second = spawnAgent("Hobo", at(-2));
+    const Ref<Agent> far = spawnAgent("Hobo", at(-6));
+    runFrames(1);
+    player->objectMult->MechDisappear();
+    EXPECT_FALSE(first->fakeDead) << "none of them is an empty mech";
+
+    far->mechEmpty = true;
+    second->mechEmpty = true;
+    first->mechEmpty = true;
+    second->tr->setPosition(first->tr->position());
+    ASSERT_LT(gc->agentList.indexOf(first), gc->agentList.indexOf(second));
+    EXPECT_EQ(sends([&] { player->objectMult->MechDisappear(); }), 1) << "its vanishing goes to the clients";
+    EXPECT_TRUE(first->fakeDead);
+    EXPECT_FALSE(first->agentCollider->enabled());
+    EXPECT_FALSE(second->fakeDead);
+    EXPECT_FALSE(far->fakeDead);
     runFrames(2);
 }
 
