@@ -3,10 +3,13 @@
 
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/body/state_indicator.h"
+#include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
@@ -166,6 +169,59 @@ TEST_F(DeathCallsTest, AResurrectionReplaysOnOtherPeersWithItsHealthAndZombieTra
     EXPECT_EQ(sendsAsClient([&] { other->objectMult->Resurrect(); }), 0) << "another client's player";
     player->health = 49.7f;
     EXPECT_EQ(sendsAsClient([&] { player->objectMult->Resurrect(); }), 1);
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, AKnockOutShowsStarsUnlessItWasAnArrestAndADeathEndsTheFightsItWasIn) {
+    const Ref<Agent> guard = spawnAgent("Guard", at(-3));
+    runFrames(1);
+    asClient([&] { guard->objectMult->OnRpcSetupDeath(true, true, false, false); });
+    EXPECT_TRUE(guard->dead());
+    EXPECT_FALSE(gc->audioHandler->IsPlaying(guard, "AgentKnockOut")) << "an arrest is quiet";
+    EXPECT_FALSE(gc->audioHandler->IsPlaying(guard, "AgentDie"));
+    EXPECT_FALSE(guard->stateIndicator && guard->stateIndicator->curAnim == "DizzyStars");
+
+    asClient([&] { cop->objectMult->OnRpcSetupDeath(true, false, false, true); });
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(cop, "AgentKnockOut"));
+    ASSERT_TRUE(cop->stateIndicator);
+    EXPECT_EQ(cop->stateIndicator->curAnim, "DizzyStars");
+
+    const Ref<Agent> brawler = spawnAgent("Hobo", at(-3, 3));
+    runFrames(1);
+    brawler->challengedToFight = 2;
+    brawler->challengedToFightAgentID = static_cast<int>(other->objectNetID);
+    brawler->challengedToFightAgent = other;
+    brawler->relationships->SetRel(other, "Hostile");
+    brawler->relationships->SetRelHate(other, 3);
+    other->objectMult->OnRpcSetupDeath(false, false, false, true);
+    EXPECT_FALSE(gc->audioHandler->IsPlaying(other, "AgentDie")) << "asked to die quietly";
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(other, "PlayerDeath"));
+    EXPECT_EQ(brawler->challengedToFight, 0);
+    EXPECT_EQ(brawler->challengedToFightAgentID, 0);
+    EXPECT_FALSE(brawler->challengedToFightAgent);
+    EXPECT_EQ(brawler->relationships->GetRel(other), "Neutral");
+    EXPECT_FLOAT_EQ(brawler->relationships->GetRelHate(other), 0);
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, AnExitingPilotTakesTheNearestEmptyMechAndTheFirstOfTwoAsNearOnes) {
+    const Ref<Agent> first = spawnAgent("Hobo", at(-2));
+    const Ref<Agent> second = spawnAgent("Hobo", at(-2));
+    const Ref<Agent> far = spawnAgent("Hobo", at(-6));
+    runFrames(1);
+    player->objectMult->MechDisappear();
+    EXPECT_FALSE(first->fakeDead) << "none of them is an empty mech";
+
+    far->mechEmpty = true;
+    second->mechEmpty = true;
+    first->mechEmpty = true;
+    second->tr->setPosition(first->tr->position());
+    ASSERT_LT(gc->agentList.indexOf(first), gc->agentList.indexOf(second));
+    EXPECT_EQ(sends([&] { player->objectMult->MechDisappear(); }), 1) << "its vanishing goes to the clients";
+    EXPECT_TRUE(first->fakeDead);
+    EXPECT_FALSE(first->agentCollider->enabled());
+    EXPECT_FALSE(second->fakeDead);
+    EXPECT_FALSE(far->fakeDead);
     runFrames(2);
 }
 
