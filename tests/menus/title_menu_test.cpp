@@ -952,6 +952,55 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
     }
 }
 
+// A notice reads its key's text; a version or content mismatch adds the value it names, when it names one. A failed
+// join keeps the button that was remembered before it.
+TEST_F(TitleMenuTest, ANoticeReadsItsKeysTextWithTheValueItNames) {
+    startOnTitle();
+    const auto interface = [](std::string_view key) { return gc->nameDB->GetName(key, "Interface"); };
+    struct Row {
+        const char* type;
+        const char* extra;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"TakesEffectNextLevel", "", interface("FanTranslationsOnButton2")},
+        {"DifferentVersions", "1.2", interface("DifferentVersions") + " (1.2)"},
+        {"DifferentVersions", "", interface("DifferentVersions")},
+        {"DifferentCustomContent", "Pack", interface("DifferentCustomContent") + " (Pack)"},
+        {"ServerQuit", "1.2", interface("ServerQuit")},
+    };
+    for (const Row& row : rows) {
+        menu().notificationType = row.type;
+        menu().OpenNotification(row.extra);
+        EXPECT_EQ(menu().notification->find("Text")->get<Label>()->text, row.text) << row.type << " " << row.extra;
+        EXPECT_EQ(selected(), "OKButton");
+        menu().CloseNotification();
+        EXPECT_TRUE(menu().notificationType.empty());
+    }
+
+    const Ref<Selectable> remembered = part("SettingsButton")->get<Selectable>();
+    menu().previousCurSelected = remembered;
+    ASSERT_FALSE(menu().curSelected == remembered);
+    menu().notificationType = "JoinMatchFailed";
+    menu().OpenNotification();
+    EXPECT_TRUE(menu().previousCurSelected == remembered) << "a failed join keeps what was remembered";
+}
+
+// Player 1 lying dead on an unfinished floor cannot end the run: the answer is a notice, and nothing else happens.
+TEST_F(TitleMenuTest, EndingTheRunWhileDeadIsRefusedWithANotice) {
+    const Ref<Agent> player = startGame({.floor = 1});
+    player->setDead(true);
+    menu().OpenMainMenu();
+    menu().yesNoType = "EndGame";
+    menu().OpenYesNoScreen();
+    press("YesButton");
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    ASSERT_TRUE(menu().notification->activeSelf());
+    EXPECT_EQ(menu().notificationType, "CantEndGame");
+    EXPECT_TRUE(menu().onMenu);
+    EXPECT_FALSE(menu().endedGame);
+}
+
 TEST_F(TitleMenuTest, TheTwoAnswerPopupsOwnCaptionsAreThePhonesWordsAndTheTablesOnTheDesktop) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         startOnTitle({.edition = edition});
