@@ -118,16 +118,17 @@ void ChatSDKAgent::AddNewMsgToChatInfo(std::string convId, std::string senderId,
 
 Routine ChatSDKAgent::AddNewMsg(std::string convId, std::string senderId, std::string message,
                                 std::optional<std::uint64_t> sendTime, bool isReaded, Shared<ImMessage> msgRaw) {
-    Shared<IMUserInfo> sender;
-    co_await friendAgent().IE_GetOrQueryFriendInfo(senderId, [&sender](Shared<IMUserInfo> user) { sender = user; });
-    Shared<ChatInfo> chat;
-    co_await IE_GetOrCreateChatInfo(convId, [&chat](Shared<ChatInfo> found) { chat = found; });
+    const auto sender = std::make_shared<Shared<IMUserInfo>>();
+    co_await friendAgent().IE_GetOrQueryFriendInfo(senderId, [sender](Shared<IMUserInfo> user) { *sender = user; });
+    const auto found = std::make_shared<Shared<ChatInfo>>();
+    co_await IE_GetOrCreateChatInfo(convId, [found](Shared<ChatInfo> chat) { *found = chat; });
+    const Shared<ChatInfo> chat = *found;
     if (!sendTime || !chat) {
         co_return;
     }
     const auto info = makeShared<ChatMessageInfo>();
     info->Message = message;
-    info->SpeakerInfo = sender;
+    info->SpeakerInfo = *sender;
     info->SendTime = *sendTime;
     info->IsReaded = isReaded;
     info->MessageRaw = msgRaw;

@@ -275,34 +275,36 @@ Routine FriendSDKAgent::IE_GetOrQueryFriendInfo(std::string userId, UserCallback
         }
         co_return;
     }
-    List<Shared<IMUserInfo>> found;
-    co_await IE_QueryUserProfiles({userId}, [&found](List<Shared<IMUserInfo>> users) { found = std::move(users); });
-    if (found.empty()) {
+    // The answers go into slots of their own: a completion may come after the routine that waited for it has ended
+    // with its owner, such as a window closed meanwhile, and must not write into its frame.
+    const auto found = std::make_shared<List<Shared<IMUserInfo>>>();
+    co_await IE_QueryUserProfiles({userId}, [found](List<Shared<IMUserInfo>> users) { *found = std::move(users); });
+    if (found->empty()) {
         if (callback) {
             callback({});
         }
         co_return;
     }
-    bool statusKnown = false;
-    co_await IE_GetUserStatusList({userId}, [&statusKnown](bool success) { statusKnown = success; });
+    const auto statusKnown = std::make_shared<bool>(false);
+    co_await IE_GetUserStatusList({userId}, [statusKnown](bool success) { *statusKnown = success; });
     if (callback) {
-        callback(statusKnown ? GetFriendInfoFromCache(userId) : Shared<IMUserInfo>());
+        callback(*statusKnown ? GetFriendInfoFromCache(userId) : Shared<IMUserInfo>());
     }
 }
 
 Routine FriendSDKAgent::GetOrQueryFriendInfos(List<std::string> userIds, UsersCallback callback) {
-    List<Shared<IMUserInfo>> found;
-    co_await IE_QueryUserProfiles(userIds, [&found](List<Shared<IMUserInfo>> users) { found = std::move(users); });
-    if (found.empty()) {
+    const auto found = std::make_shared<List<Shared<IMUserInfo>>>();
+    co_await IE_QueryUserProfiles(userIds, [found](List<Shared<IMUserInfo>> users) { *found = std::move(users); });
+    if (found->empty()) {
         if (callback) {
             callback({});
         }
         co_return;
     }
-    bool statusKnown = false;
-    co_await IE_GetUserStatusList(userIds, [&statusKnown](bool success) { statusKnown = success; });
+    const auto statusKnown = std::make_shared<bool>(false);
+    co_await IE_GetUserStatusList(userIds, [statusKnown](bool success) { *statusKnown = success; });
     List<Shared<IMUserInfo>> users;
-    if (statusKnown) {
+    if (*statusKnown) {
         for (const std::string& id : userIds) {
             if (const Shared<IMUserInfo> cached = GetFriendInfoFromCache(id)) {
                 users.add(cached);

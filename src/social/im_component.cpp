@@ -108,9 +108,10 @@ Routine IMComponent::WaitToOpenEntry(std::string userId) {
 
 Routine IMComponent::InitMyData(std::string uid) {
     co_await seconds(kBeforeOwnRecord);
-    Shared<IMUserInfo> record;
+    const auto answer = std::make_shared<Shared<IMUserInfo>>();
     co_await CoreEntry::SDKAgent->FriendSDKAgent->IE_GetOrQueryFriendInfo(
-        uid, [&record](Shared<IMUserInfo> found) { record = found; });
+        uid, [answer](Shared<IMUserInfo> found) { *answer = found; });
+    const Shared<IMUserInfo> record = *answer;
     if (!record) {
         logError("查询错误：我的用户信息为空！userId=" + uid);
         UIExtension::ShowConfirm(

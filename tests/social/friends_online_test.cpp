@@ -27,6 +27,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/ui_chat.h"
 #include "social/ui_component.h"
+#include "social/ui_friend_add.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -269,6 +270,30 @@ TEST_F(FriendsOnlineTest, AFriendRequestAcceptedWhileItsSenderWasAwayMakesFriend
     EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s)) << "the ask-back is taken";
     EXPECT_FALSE(said(" sent you a friend request")) << "the answer to the game's own request is no request of Bea's";
     EXPECT_TRUE(friends().GetRequestFriendInfos().empty());
+}
+
+TEST_F(FriendsOnlineTest, AnAddFriendWindowClosedWhileItAsksAboutThePlayerSendsNothingWhenTheAnswerComes) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; }));
+    Peer& pal = signIn(kFriend, "Bea");
+
+    CoreEntry::UI->OpenWindow(UIWindowId::UIFriendAddUserByInputWindow, {});
+    runFrames(1);
+    const Ref<UIFriendAddUserByInputWindow> window =
+        CoreEntry::UI->GetWindow(UIWindowId::UIFriendAddUserByInputWindow).as<UIFriendAddUserByInputWindow>();
+    ASSERT_TRUE(window);
+    window->UserIdInput->setText(kFriend);
+    window->BtnAdd->onSubmit();
+    ASSERT_TRUE(said("IM => 调用查询用户信息成功!")) << "the window asks whether the player exists";
+    ASSERT_FALSE(friends().CacheCollection.Contains(kFriend)) << "and has no answer yet";
+    window->Close();
+
+    // The answer lands in the cache after the window, and the routine that waited for it, have gone.
+    ASSERT_TRUE(waitFor([] { return friends().CacheCollection.Contains(kFriend); }));
+    EXPECT_FALSE(waitFor([&] { return !pal.requests.empty(); }, 3s))
+        << "a window closed before its answers sends no request";
 }
 
 TEST_F(FriendsOnlineTest, AfterTheMessagingServerWasDownTheGameSignsInAgainByItselfAndHearsItsFriends) {
