@@ -1292,6 +1292,22 @@ TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
     }
 }
 
+TEST_F(TitleMenuTest, TheStreamingWorldsTitleOffersBothSavedRunsWhateverTheChecksFound) {
+    startOnTitle();
+    menu().CloseMainMenu();
+    menu().onlineHostSaveValid = MenuGUI::kSaveMissing;
+    gc->streamingWorld = true;
+    menu().OpenMainMenu();
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    EXPECT_TRUE(menu().canResumeSavedMultGame) << "the host panel offers the saved online run";
+
+    menu().CloseMainMenu();
+    gc->streamingWorld = false;
+    menu().OpenMainMenu();
+    EXPECT_FALSE(menu().canResumeSavedGame);
+    EXPECT_FALSE(menu().canResumeSavedMultGame);
+}
+
 TEST_F(TitleMenuTest, AnUnknownQuitReasonOpensNothingAndIsCleared) {
     startOnTitle();
     menu().CloseMainMenu();
