@@ -876,6 +876,24 @@ TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     EXPECT_FALSE(menu().closingAllMenus);
 }
 
+// The level loader closes every panel before the next floor; one that fails on its way out stops neither the others
+// nor the load.
+TEST_F(TitleMenuTest, ClosingAllGoesOnPastAPanelThatFailsToClose) {
+    startInArena();
+    menu().OpenMainMenu();
+    menu().readThis->setActive(true);
+    menu().feedbackInfo->setActive(true);
+    // Without the sounds, the sound after each closing fails.
+    const Ref<AudioHandler> sounds = std::exchange(gc->audioHandler, Ref<AudioHandler>());
+    EXPECT_NO_THROW(menu().CloseAllMenus());
+    gc->audioHandler = sounds;
+    expectGuards(3);
+    EXPECT_FALSE(menu().readThis->activeSelf());
+    EXPECT_FALSE(menu().feedbackInfo->activeSelf());
+    EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_FALSE(menu().closingAllMenus);
+}
+
 TEST_F(TitleMenuTest, SendFeedbackOpensTheFeedbackFormByPointerAsByPad) {
     startOnTitle();
     press("GiveFeedback");
