@@ -3,6 +3,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "editor/custom_game_info_pad.h"
+#include "engine/base/error.h"
 #include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/feedback_form.h"
@@ -110,8 +111,9 @@ void MenuGUI::CloseCurrentMenu() {
 
 void MenuGUI::CloseAllMenus() {
     closingAllMenus = true;
+    // A panel that fails to close must not stop the next level: the others still close, and the load goes on.
     for (int closing = 0; closing < kMostClosings && closingAllMenus; ++closing) {
-        CloseCurrentMenu();
+        guarded("Error closing a panel of the menu: ", [this] { CloseCurrentMenu(); });
     }
     closingAllMenus = false;
 }

@@ -418,7 +418,8 @@ struct Opening {
             paintOff(menu.resumeGame);
             paintOn(menu.startNewGame);
         }
-        menu.canResumeSavedMultGame = menu.onlineHostSaveValid == MenuGUI::kSaveValid;
+        // The streaming world always offers its saved runs, online as well as offline.
+        menu.canResumeSavedMultGame = game.streamingWorld || menu.onlineHostSaveValid == MenuGUI::kSaveValid;
         session.ClearLoadouts();
     }
 

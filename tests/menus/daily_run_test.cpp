@@ -229,6 +229,61 @@ TEST_F(DailyRunTest, RandomMutatorsReplaceTheFloorsMutatorsOnTheServerOnly) {
     EXPECT_EQ(*gc->sessionDataBig->challenges, now);
 }
 
+// With every untimed mutator already on, the draws can only find a new one among the time limits; a floor with a bomb
+// or a harm on a timer has none of them, and takes the last draw although it repeats an active mutator.
+TEST_F(DailyRunTest, RandomMutatorsLeaveTheTimeLimitsToFloorsWithoutATimerOfTheirOwn) {
+    startOnTitle();
+    gc->serverPlayer = true;
+    const auto drawnWith = [](const std::string& feeling) {
+        *gc->challenges = {"RandomMutators",
+                           "NoGuns",
+                           "NoMelee",
+                           "RocketLaunchers",
+                           "InfiniteAmmo",
+                           "InfiniteAmmoNormalWeapons",
+                           "InfiniteMeleeDurability",
+                           "HalfHealth",
+                           "FullHealth",
+                           "EveryoneHatesYou",
+                           "SpeedUp",
+                           "ZombieMutator",
+                           "VeskVision",
+                           "ExplodingBodies",
+                           "NoCops",
+                           "MixedUpLevels",
+                           "SupercopsReplaceCops",
+                           "ManyWerewolf",
+                           "HighCost",
+                           "AssassinsEveryLevel",
+                           "DoctorsMoreImportant",
+                           "BigKnockbackForAll",
+                           "NoCowards"};
+        gc->originalChallenges->clear();
+        gc->levelFeeling = feeling;
+        engine::rng::seed(5);
+        gc->menuGUI->FindRandomMutators();
+        std::vector<std::string> drawn;
+        for (const std::string& name : *gc->challenges) {
+            if (name != "RandomMutators") {
+                drawn.push_back(name);
+            }
+        }
+        return drawn;
+    };
+    const auto timed = [](const std::vector<std::string>& names) {
+        return std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("TimeLimit"); });
+    };
+    for (const char* feeling : {"FindBombs", "HarmAtIntervals"}) {
+        const std::vector<std::string> drawn = drawnWith(feeling);
+        ASSERT_FALSE(drawn.empty()) << feeling;
+        EXPECT_EQ(timed(drawn), 0) << feeling;
+    }
+    const std::vector<std::string> drawn = drawnWith("");
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(drawn[0].starts_with("TimeLimit")) << "an ordinary floor finds a new one: " << drawn[0];
+    gc->levelFeeling.clear();
+}
+
 TEST_F(DailyRunTest, RandomMutatorsWithoutAnyChallengeToDrawChangeNothing) {
     startOnTitle();
     gc->sessionDataBig->unlocks.clear();

@@ -876,6 +876,24 @@ TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     EXPECT_FALSE(menu().closingAllMenus);
 }
 
+// The level loader closes every panel before the next floor; one that fails on its way out stops neither the others
+// nor the load.
+TEST_F(TitleMenuTest, ClosingAllGoesOnPastAPanelThatFailsToClose) {
+    startInArena();
+    menu().OpenMainMenu();
+    menu().readThis->setActive(true);
+    menu().feedbackInfo->setActive(true);
+    // Without the sounds, the sound after each closing fails.
+    const Ref<AudioHandler> sounds = std::exchange(gc->audioHandler, Ref<AudioHandler>());
+    EXPECT_NO_THROW(menu().CloseAllMenus());
+    gc->audioHandler = sounds;
+    expectGuards(3);
+    EXPECT_FALSE(menu().readThis->activeSelf());
+    EXPECT_FALSE(menu().feedbackInfo->activeSelf());
+    EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_FALSE(menu().closingAllMenus);
+}
+
 TEST_F(TitleMenuTest, SendFeedbackOpensTheFeedbackFormByPointerAsByPad) {
     startOnTitle();
     press("GiveFeedback");
@@ -1290,6 +1308,22 @@ TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
         EXPECT_TRUE(logged.errors.any([](const std::string& line) { return contains(line, "remembered room"); }))
             << name;
     }
+}
+
+TEST_F(TitleMenuTest, TheStreamingWorldsTitleOffersBothSavedRunsWhateverTheChecksFound) {
+    startOnTitle();
+    menu().CloseMainMenu();
+    menu().onlineHostSaveValid = MenuGUI::kSaveMissing;
+    gc->streamingWorld = true;
+    menu().OpenMainMenu();
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    EXPECT_TRUE(menu().canResumeSavedMultGame) << "the host panel offers the saved online run";
+
+    menu().CloseMainMenu();
+    gc->streamingWorld = false;
+    menu().OpenMainMenu();
+    EXPECT_FALSE(menu().canResumeSavedGame);
+    EXPECT_FALSE(menu().canResumeSavedMultGame);
 }
 
 TEST_F(TitleMenuTest, AnUnknownQuitReasonOpensNothingAndIsCleared) {
