@@ -94,10 +94,13 @@ void IgnoreTodayPopup::ConnectButtons() {
 }
 
 void IgnoreTodayPopup::Show(std::string message, std::string uniqueKey, std::function<void()> confirmAction) {
-    saveKey = std::string(kKeyPrefix) + uniqueKey;
-    if (prefs::getString(saveKey) == today()) {
+    // A notice asked away for today leaves the key of one that already stands alone: its "not again today" is for
+    // itself.
+    std::string key = std::string(kKeyPrefix) + uniqueKey;
+    if (prefs::getString(key) == today()) {
         return;
     }
+    saveKey = std::move(key);
     if (messageText) {
         messageText->text = std::move(message);
     }

@@ -408,10 +408,13 @@ void MenuGUI::JoinMatchFailed(std::string failReason) {
         ++tryAnotherRegion;
         static constexpr Array<std::string_view, kJoinRetries> kRegions = {{"us", "eu", "ap"}};
         logInfo("Trying the matchmaker of region {}", kRegions[tryAnotherRegion - 1]);
-        if (gc->usingOldMatchmaking && myCurrentMatch) {
-            gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
-        } else if (gc->sessionDataBig->usingSteam && !gc->consoleVersion) {
+        // The retry repeats the join that was sent: the store's own, or the relay's, which the console builds on the
+        // relay send too. A console with a lobby service of its own answers for itself.
+        const bool storeJoin = gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking;
+        if (!gc->consoleVersion && storeJoin) {
             gc->networkManagerB->JoinMatchSteam(myCurrentMatchSteam, myRealPassword);
+        } else if (!gc->consoleVersion && myCurrentMatch) {
+            gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
         }
         return;
     }

@@ -116,6 +116,23 @@ TEST_F(JoinMatchTest, ARefusedJoinIsTriedAgainWithItsPasswordWhichIsForgottenOnl
     EXPECT_FALSE(part("Connecting")->activeSelf());
 }
 
+// A console build that joins through the relay, as the phone does, sends its retries to the relay again: nothing else
+// would answer the popup that stays up for them.
+TEST_F(JoinMatchTest, AConsoleBuildsRefusedRelayJoinIsSentToTheRelayAgain) {
+    startOnTitle();
+    gc->usingUWP = true;
+    gc->usingOldMatchmaking = false;
+    openBrowser();
+    menu().myCurrentMatch = RelayRoom{.uuid = "r1", .name = "Den^Ann^12^8^x^5^1^^^^"};
+    menu().myRealPassword = "4711";
+    menu().OpenConnecting();
+    gc->xID.clear();
+    menu().JoinMatchFailed("relay says no");
+    EXPECT_EQ(menu().tryAnotherRegion, 1);
+    EXPECT_EQ(gc->xID, "4711") << "the retry goes out with the password";
+    EXPECT_TRUE(part("Connecting")->activeSelf());
+}
+
 // The room's custom content comes with its name from the lobby; the notice that names what this device lacks shows
 // its markup as the letters typed.
 TEST_F(JoinMatchTest, ARoomsMissingContentIsNamedWithoutItsMarkup) {

@@ -331,6 +331,30 @@ TEST_F(LobbyMenusTest, ALowMemoryDeviceIsWarnedOnEntryUntilItsPlayerSaysNotAgain
     EXPECT_TRUE(popup->node()->activeInHierarchy());
 }
 
+// Each notice is asked away on its own: one that stays away today does not take over the one on the screen.
+TEST_F(LobbyMenusTest, ANoticeAskedAwayTodayLeavesTheOneOnTheScreenItsOwnNotAgainToday) {
+    startOnTitle();
+    const Ref<IgnoreTodayPopup> popup = IgnoreTodayPopup::Instance();
+    ASSERT_TRUE(popup);
+    const CalendarTime now = localTime();
+    const std::string today = fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
+    prefs::setString("Ignore_Quiet", today);
+    bool confirmed = false;
+    IgnoreTodayPopup::ShowPopup("Loud", "Loud", [&confirmed] { confirmed = true; });
+    ASSERT_TRUE(popup->node()->activeInHierarchy());
+    IgnoreTodayPopup::ShowPopup("Quiet", "Quiet", {});
+    EXPECT_EQ(popup->messageText->text, "Loud");
+
+    popup->ignoreButton->onClick();
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(prefs::getString("Ignore_Loud"), today);
+    IgnoreTodayPopup::ShowPopup("Loud", "Loud", {});
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    // Another key still shows the same day.
+    IgnoreTodayPopup::ShowPopup("Other", "Other", {});
+    EXPECT_TRUE(popup->node()->activeInHierarchy());
+}
+
 // The notice stands over the multiplayer menu as the menu's questions stand over their panels, so a pad on the phone
 // and the keys on the desktop answer it, and going back dismisses it for this time only.
 TEST_F(LobbyMenusTest, TheLowMemoryNoticeHoldsThePadTheKeysAndThePointerTillItIsAnswered) {
