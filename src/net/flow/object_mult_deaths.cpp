@@ -15,6 +15,7 @@
 #include "net/object_mult.h"
 #include "net/room_server.h"
 #include "quests/quests.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -258,7 +259,7 @@ void ObjectMult::OnRpcDoRestartGame(int levelCode) {
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && player->agentOriginalName.empty()) {
             SendChatMessage(gc->phoneVersion ? "需要等待正在加入的玩家"
-                                             : "Wait for the players who are still joining.");
+                                             : gc->nameDB->GetName("MultMsg_WaitForJoiningPlayers", "Interface"));
             return;
         }
     }

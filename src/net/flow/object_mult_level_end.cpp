@@ -55,6 +55,19 @@ bool stillInPlay(Agent& player) {
            (player.fellInHole() && player.health > 0) || player.KnockedOut();
 }
 
+/// Whether the server's side has reached the exit, which starts the end-of-floor timer. A room server's own player
+/// hides out of play and never finishes, so there the first player in play to finish starts it: the room's owner
+/// sets the timer for that room.
+bool serverSideFinished() {
+    const Ref<Agent> own = gc->playerAgent;
+    if (!RoomServer::IsServerPlayer(*own)) {
+        return own->finishedLevel;
+    }
+    return gc->playerAgentList.any([](const Ref<Agent>& player) {
+        return player && player->finishedLevel && !RoomServer::IsServerPlayer(*player);
+    });
+}
+
 /// Only a choosing player who is still there holds the countdown: one who left must not hold the floor open for ever.
 bool paused() {
     // A client with no player yet has nobody's choice to wait for.
@@ -202,7 +215,7 @@ Routine ObjectMult::WaitForEveryoneToFinishLevel() {
                 everyoneFinished = false;
             }
         }
-        if (gc->playerAgent->finishedLevel && !startedWaitForEveryoneToFinishLevelTimeout && !endingRuns() &&
+        if (serverSideFinished() && !startedWaitForEveryoneToFinishLevelTimeout && !endingRuns() &&
             gc->sessionDataBig->endLevelTimer) {
             WaitForEveryoneToFinishLevelTimeout(true);
         }

@@ -16,6 +16,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
+#include "net/room_server.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/logged_errors.h"
@@ -109,6 +110,9 @@ TEST_F(LevelEndRulesTest, ARestartAskedForWhileAPlayerIsStillJoiningIsRefusedWit
     joining->agentOriginalName = "Hobo";
     runFor(1s);
     EXPECT_FALSE(gc->loadLevel->restartingGame) << "the refused request is not carried out later";
+    const std::string word = interfaceText("MultMsg_WaitForJoiningPlayers");
+    EXPECT_FALSE(contains(word, "E_"));
+    EXPECT_TRUE(chatShows(word)) << "in the desktop's own words";
     gc->playerAgentList.remove(joining);
 }
 
@@ -132,6 +136,28 @@ TEST_F(LevelEndRulesTest, TheFinishTimeoutStartsOnlyWithTheEndOfFloorTimerOn) {
     EXPECT_TRUE(hub().startedWaitForEveryoneToFinishLevelTimeout);
     EXPECT_TRUE(chatShows(interfaceText("MultMsg_WaitForFinishTimeout2")));
     EXPECT_FALSE(hub().finishedLevelAll) << "the player still in the floor keeps it open";
+    gc->playerAgentList.remove(straggler);
+}
+
+TEST_F(LevelEndRulesTest, ARoomsEndOfFloorTimerStartsWhenThePlayerInPlayFinishes) {
+    // A room server plays under the server's user id with a player of its own that nobody sits at and that never
+    // reaches the exit; the room's owner set the timer.
+    player->steamID = RoomServer::kServerUserId;
+    ASSERT_TRUE(RoomServer::IsServerPlayer(*player));
+    const Ref<Agent> first = addGuest(at(-3));
+    const Ref<Agent> straggler = addGuest(at(3));
+    straggler->setPlayerColor(3);
+    gc->sessionDataBig->endLevelTimer = true;
+    hub().start(hub().WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
+    runFor(0.5s);
+    EXPECT_FALSE(hub().startedWaitForEveryoneToFinishLevelTimeout) << "nobody has finished yet";
+    first->finishedLevel = true;
+    runFor(0.5s);
+    EXPECT_TRUE(hub().startedWaitForEveryoneToFinishLevelTimeout);
+    EXPECT_FALSE(hub().finishedLevelAll) << "the player still in the floor keeps it open";
+    runFor(31s);
+    EXPECT_TRUE(hub().finishedLevelAll) << "until the timer runs out";
+    gc->playerAgentList.remove(first);
     gc->playerAgentList.remove(straggler);
 }
 
