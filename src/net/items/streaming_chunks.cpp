@@ -32,14 +32,17 @@ void noteChunk(const std::string& key, int chunkID) {
     recordUnder(gc->saveLoadStreaming->allWorldDataUnmodified, key)->chunkID = chunkID;
 }
 
-/// A call whose arrays differ in length from its first is dropped: its entries would not belong together.
+/// A call's first array tells how many entries it holds: the arrays beside it give that many, and what they hold
+/// beyond is not read. A call with an array shorter than its first is dropped, as some of its entries would be
+/// missing a part.
 template <class... Lists>
-bool sameLength(std::string_view call, int length, const Lists&... lists) {
-    if (((lists.size() == length) && ...)) {
-        return true;
+bool entriesOfFirst(std::string_view call, int length, Lists&... lists) {
+    if (!((lists.size() >= length) && ...)) {
+        logWarning("{} is dropped: an array holds fewer entries than its first.", call);
+        return false;
     }
-    logWarning("{} is dropped: its arrays differ in length.", call);
-    return false;
+    (lists.resize(length), ...);
+    return true;
 }
 
 /// The host's own client side keeps nothing, and a peer without the open world's stores has nowhere to keep it.
@@ -103,7 +106,7 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataWall(int chunkPosX, int chunkPo
                                                       List<int> yArray, List<bool> destroyedArray,
                                                       List<wallMaterialType> wallTypeArray) {
     if (keepsChunks() &&
-        sameLength("RpcStreamingLoadChunkWorldDataWall", xArray.size(), yArray, destroyedArray, wallTypeArray)) {
+        entriesOfFirst("RpcStreamingLoadChunkWorldDataWall", xArray.size(), yArray, destroyedArray, wallTypeArray)) {
         LoadChunkWorldDataWall(chunkPosX, chunkPosY, chunkID, xArray, yArray, destroyedArray, wallTypeArray);
     }
 }
@@ -112,7 +115,7 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkP
                                                        List<int> yArray, List<bool> destroyedArray,
                                                        List<floorMaterialType> floorTypeArray) {
     if (keepsChunks() &&
-        sameLength("RpcStreamingLoadChunkWorldDataFloor", xArray.size(), yArray, destroyedArray, floorTypeArray)) {
+        entriesOfFirst("RpcStreamingLoadChunkWorldDataFloor", xArray.size(), yArray, destroyedArray, floorTypeArray)) {
         LoadChunkWorldDataFloor(chunkPosX, chunkPosY, chunkID, xArray, yArray, destroyedArray, floorTypeArray);
     }
 }
@@ -120,8 +123,8 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkP
 void ObjectMult::OnRpcStreamingLoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
                                                         List<float> yArray, List<bool> destroyedArray,
                                                         List<int> damageTotalArray) {
-    if (keepsChunks() &&
-        sameLength("RpcStreamingLoadChunkWorldDataObject", xArray.size(), yArray, destroyedArray, damageTotalArray)) {
+    if (keepsChunks() && entriesOfFirst("RpcStreamingLoadChunkWorldDataObject", xArray.size(), yArray, destroyedArray,
+                                        damageTotalArray)) {
         LoadChunkWorldDataObject(chunkPosX, chunkPosY, chunkID, xArray, yArray, destroyedArray, damageTotalArray);
     }
 }
@@ -132,8 +135,8 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int c
                                                             List<float> yArray2, List<bool> destroyedArray2,
                                                             List<int> damageTotalArray2) {
     constexpr std::string_view kCall = "RpcStreamingLoadChunkWorldDataWallObject";
-    if (!keepsChunks() || !sameLength(kCall, xArray.size(), yArray, destroyedArray, wallTypeArray) ||
-        !sameLength(kCall, xArray2.size(), yArray2, destroyedArray2, damageTotalArray2)) {
+    if (!keepsChunks() || !entriesOfFirst(kCall, xArray.size(), yArray, destroyedArray, wallTypeArray) ||
+        !entriesOfFirst(kCall, xArray2.size(), yArray2, destroyedArray2, damageTotalArray2)) {
         return;
     }
     LoadChunkWorldDataWall(chunkPosX, chunkPosY, chunkID, xArray, yArray, destroyedArray, wallTypeArray);
@@ -142,14 +145,14 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int c
 
 void ObjectMult::OnRpcStreamingLoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
                                                        List<int> yArray, List<bool> deadArray) {
-    if (keepsChunks() && sameLength("RpcStreamingLoadChunkWorldDataAgent", xArray.size(), yArray, deadArray)) {
+    if (keepsChunks() && entriesOfFirst("RpcStreamingLoadChunkWorldDataAgent", xArray.size(), yArray, deadArray)) {
         LoadChunkWorldDataAgent(chunkPosX, chunkPosY, chunkID, xArray, yArray, deadArray);
     }
 }
 
 void ObjectMult::OnRpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
                                                       List<float> yArray, List<std::string> itemNameArray) {
-    if (!keepsChunks() || !sameLength("RpcStreamingLoadChunkWorldDataItem", xArray.size(), yArray, itemNameArray)) {
+    if (!keepsChunks() || !entriesOfFirst("RpcStreamingLoadChunkWorldDataItem", xArray.size(), yArray, itemNameArray)) {
         return;
     }
     const std::string key = SaveLoadStreaming::cellKey(chunkPosX, chunkPosY);
@@ -162,7 +165,8 @@ void ObjectMult::OnRpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPo
 
 void ObjectMult::OnRpcStreamingLoadChunkWorldDataLight(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
                                                        List<int> yArray, List<bool> destroyedArray) {
-    if (!keepsChunks() || !sameLength("RpcStreamingLoadChunkWorldDataLight", xArray.size(), yArray, destroyedArray)) {
+    if (!keepsChunks() ||
+        !entriesOfFirst("RpcStreamingLoadChunkWorldDataLight", xArray.size(), yArray, destroyedArray)) {
         return;
     }
     const std::string key = SaveLoadStreaming::cellKey(chunkPosX, chunkPosY);

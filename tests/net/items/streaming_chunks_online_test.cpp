@@ -29,6 +29,8 @@ TEST_F(StreamingChunksOnlineTest, ANewerWallCallReplacesTheChunksListsAndItsIdWh
         hub.OnRpcStreamingLoadChunkWorldDataUnmodified(4, 4, 5);
         hub.OnRpcStreamingLoadChunkWorldDataAgent(0, 0, 1, {3}, {4}, {true});
         hub.OnRpcStreamingLoadChunkWorldDataWall(9, 9, 1, {1, 2}, {1}, {true}, {wallMaterialType::Normal});
+        hub.OnRpcStreamingLoadChunkWorldDataAgent(6, 6, 2, {1}, {2, 3}, {true, false});
+        hub.OnRpcStreamingLoadChunkWorldDataItem(6, 6, 2, {1.5f}, {2.5f, 3.5f}, {"Beer", "Wrench", "Cigarettes"});
     });
     const Shared<WorldDataWall> walls = store.allWorldDataWall["3,-2"];
     EXPECT_EQ(walls->xList, List<int>{7});
@@ -36,7 +38,12 @@ TEST_F(StreamingChunksOnlineTest, ANewerWallCallReplacesTheChunksListsAndItsIdWh
     EXPECT_EQ(store.allWorldDataUnmodified["3,-2"]->chunkID, 12);
     EXPECT_EQ(store.allWorldDataUnmodified["4,4"]->chunkID, 5);
     EXPECT_FLOAT_EQ(store.allWorldDataAgent["0,0"]->xList[0], 3.0f);
-    EXPECT_FALSE(store.allWorldDataWall.contains("9,9")) << "arrays that differ in length are dropped";
+    EXPECT_FALSE(store.allWorldDataWall.contains("9,9")) << "an array shorter than the first drops the call";
+    ASSERT_TRUE(store.allWorldDataAgent.contains("6,6")) << "longer arrays give as many entries as the first";
+    EXPECT_EQ(store.allWorldDataAgent["6,6"]->yList, List<float>{2.0f});
+    EXPECT_EQ(store.allWorldDataAgent["6,6"]->deadList, List<bool>{true});
+    ASSERT_TRUE(store.allWorldDataItem.contains("6,6"));
+    EXPECT_EQ(store.allWorldDataItem["6,6"]->itemNameList, List<std::string>{"Beer"});
 
     hub.OnRpcStreamingLoadChunkWorldDataWall(5, 5, 1, {1}, {1}, {true}, {wallMaterialType::Normal});
     EXPECT_FALSE(store.allWorldDataWall.contains("5,5")) << "the host's client side keeps nothing";
