@@ -184,6 +184,70 @@ TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainB
     runFrames(30);
 }
 
+TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersBlastAndForAnothersOnlyWhenTheHostMustHitWithIt) {
+    const Ref<Explosion> blast = gc->spawnerMain->SpawnExplosion(player, Vec3{at(0, 20), 0}, "Big");
+    ASSERT_TRUE(blast);
+    const Vec2 where = blast->node()->position().xy();
+    // What the blast's announcement sends when this peer plays a client.
+    const auto announced = [&] {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        asClient([&] { player->objectMult->SpawnExplosion(blast); });
+        const SentCalls sent = calls;
+        calls = {};
+        return sent;
+    };
+    struct Row {
+        const char* what;
+        bool byOther;
+        bool mustHitOnServer;
+        bool mustSpawnOnClients;
+        bool asked;
+        bool asksForHit;
+    };
+    for (const Row row : {
+             Row{"its own player's", false, false, false, true, false},
+             Row{"its own player's, for the host to hit with", false, true, false, true, true},
+             Row{"its own player's, that the host spawns everywhere", false, true, true, false, false},
+             Row{"another player's", true, false, false, false, false},
+             Row{"another player's, for the host to hit with", true, true, false, true, false},
+             Row{"another player's, that the host spawns everywhere", true, true, true, false, false},
+         }) {
+        SCOPED_TRACE(row.what);
+        const Ref<Agent> causer = row.byOther ? other : player;
+        blast->agent = causer;
+        blast->mustHitOnServer = row.mustHitOnServer;
+        blast->mustSpawnOnClients = row.mustSpawnOnClients;
+        blast->immediateHit = true;
+        blast->explosionNetID = 4400;
+        const SentCalls sent = announced();
+        if (!row.asked) {
+            EXPECT_TRUE(sent.names.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.names.size(), 1);
+        EXPECT_EQ(sent.names[0], "CmdSpawnExplosion");
+        EXPECT_EQ(sent.arguments[0],
+                  argumentsOf(causer->objectNetID, where, std::uint8_t{2}, true, 4400, row.asksForHit));
+    }
+
+    blast->agent = {};
+    EXPECT_TRUE(announced().names.empty()) << "a blast of no one's";
+    blast->agent = player;
+    blast->mustHitOnServer = false;
+    blast->mustSpawnOnClients = false;
+    blast->explosionNetID = -1;
+    blast->explosionType = "NoSuchBlast";
+    const SentCalls sent = announced();
+    EXPECT_GE(blast->explosionNetID, 0) << "a blast without an id draws one";
+    EXPECT_LT(blast->explosionNetID, 10000);
+    ASSERT_EQ(sent.arguments.size(), 1);
+    EXPECT_EQ(sent.arguments[0],
+              argumentsOf(player->objectNetID, where, std::uint8_t{0}, true, blast->explosionNetID, false))
+        << "a kind past the table travels as nothing";
+    runFrames(30);
+}
+
 // A client's own blast whose hits the server works out shows there when the server's word of it comes, hits nothing
 // there and goes as any blast goes.
 TEST_F(StatsAndSpawnsTest, AClientShowsItsOwnBlastThatTheServerHitsWithWithoutAHitCircleUntilItEnds) {
