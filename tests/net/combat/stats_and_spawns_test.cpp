@@ -248,6 +248,42 @@ TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersBlastAndForAnothersOnlyWhe
     runFrames(30);
 }
 
+TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersFireOnWhatBurnsNamingItOrTheThingItIsPartOf) {
+    const std::uint32_t copID = cop->get<NetworkIdentity>()->netId;
+    const Ref<Node> part = cop->node()->addChild("Part");
+    const Ref<Node> wall = cop->node()->addChild("Wall");
+    wall->tag = "Wall";
+    const Vec2 firePos = at(1, 1);
+    // The one call that the fire's request sends, checked against the arguments that it should carry.
+    const auto asked = [&](const Ref<Agent>& fireAgent, const Ref<Node>& burning, std::uint32_t burningID) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        asClient([&] { player->objectMult->SpawnFire({}, fireAgent, firePos, burning, true, false, true); });
+        const SentCalls sent = calls;
+        calls = {};
+        if (sent.names.empty()) {
+            return std::string("none");
+        }
+        WireReader reader(sent.arguments[0]);
+        reader.vec2();
+        reader.u32();
+        reader.boolean();
+        const int fireNetID = static_cast<int>(reader.u32());
+        EXPECT_GE(fireNetID, 0);
+        EXPECT_LT(fireNetID, 10000);
+        const std::string expected = argumentsOf(firePos, burningID, true, fireNetID, false, true);
+        return sent.names.size() == 1 && sent.names[0] == "CmdSpawnFire" && sent.arguments[0] == expected
+                   ? std::string("asked")
+                   : sent.names[0] + " with other arguments";
+    };
+    EXPECT_EQ(asked(player, cop->node(), copID), "asked");
+    EXPECT_EQ(asked(player, part, copID), "asked") << "a part without an id of its own goes as what it is part of";
+    EXPECT_EQ(asked(player, wall, 0), "asked") << "a wall goes as nothing";
+    EXPECT_EQ(asked(player, {}, 0), "none") << "a fire on the floor is not asked for";
+    EXPECT_EQ(asked(other, cop->node(), copID), "none") << "another player's fire is that player's to ask for";
+    runFrames(2);
+}
+
 // A client's own blast whose hits the server works out shows there when the server's word of it comes, hits nothing
 // there and goes as any blast goes.
 TEST_F(StatsAndSpawnsTest, AClientShowsItsOwnBlastThatTheServerHitsWithWithoutAHitCircleUntilItEnds) {
