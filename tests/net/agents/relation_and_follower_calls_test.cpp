@@ -123,14 +123,8 @@ TEST_F(RelationCallsTest, AClientsOwnershipCheckNamesWhatWasHitByItsIdAndAWallBy
     wall->tag = "Wall";
     const Ref<Node> untagged = hobo->node()->addChild("Decoration");
     untagged->tag = "Untagged";
-    // The one call that the check sends, with its arguments as they go on the wire.
-    const auto checked = [&](const Ref<Node>& object, std::string kind) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        player->objectMult->OwnCheck(object, std::move(kind), 2, {});
-        const SentCalls sent = calls;
-        calls = {};
-        return sent.names.size() == 1 ? sent.names[0] + ":" + sent.arguments[0] : std::string("several or none");
+    const auto checked = [&](const Ref<Node>& object, const std::string& kind) {
+        return theCallSentBy([&] { player->objectMult->OwnCheck(object, kind, 2, {}); });
     };
     EXPECT_EQ(checked(cop->node(), "Door"), "CmdOwnCheck:" + argumentsOf(cop->objectNetID, 2, 2, -1));
     EXPECT_EQ(checked(cop->node(), "Normal"), "CmdOwnCheck:" + argumentsOf(cop->objectNetID, 0, 2, -1))

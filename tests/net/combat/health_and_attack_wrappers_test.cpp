@@ -61,14 +61,10 @@ TEST_F(HostWrapperTest, TheServerPassesOnEveryHealthChangeAndAClientOnlyItsOwnOr
 }
 
 TEST_F(HostWrapperTest, AClientsHealthReportCarriesWholeAmountsTheDamagersNameAndTheFlagOfItsOwnWeapon) {
-    // The one call that a client's health change sends, with its arguments as they go on the wire.
+    // The one call that a client's health change sends.
     const auto reported = [&](const Ref<Agent>& hurt, const Ref<PlayfieldObject>& damager, std::uint32_t fromClient) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        asClient([&] { hurt->objectMult->ChangeHealth(-3.9f, damager, fromClient, -0.5f); });
-        const SentCalls sent = calls;
-        calls = {};
-        return sent.names.size() == 1 ? sent.names[0] + ":" + sent.arguments[0] : std::string("several or none");
+        return theCallSentBy(
+            [&] { asClient([&] { hurt->objectMult->ChangeHealth(-3.9f, damager, fromClient, -0.5f); }); });
     };
     const auto npcReport = [&](std::string_view name, std::uint8_t flag, std::uint32_t hitter) {
         return "CmdChangeHealthNPC:" +

@@ -190,12 +190,7 @@ TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersBlastAndForAnothersOnlyWhe
     const Vec2 where = blast->node()->position().xy();
     // What the blast's announcement sends when this peer plays a client.
     const auto announced = [&] {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        asClient([&] { player->objectMult->SpawnExplosion(blast); });
-        const SentCalls sent = calls;
-        calls = {};
-        return sent;
+        return callsSentBy([&] { asClient([&] { player->objectMult->SpawnExplosion(blast); }); });
     };
     struct Row {
         const char* what;
@@ -256,11 +251,9 @@ TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersFireOnWhatBurnsNamingItOrT
     const Vec2 firePos = at(1, 1);
     // The one call that the fire's request sends, checked against the arguments that it should carry.
     const auto asked = [&](const Ref<Agent>& fireAgent, const Ref<Node>& burning, std::uint32_t burningID) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        asClient([&] { player->objectMult->SpawnFire({}, fireAgent, firePos, burning, true, false, true); });
-        const SentCalls sent = calls;
-        calls = {};
+        const SentCalls sent = callsSentBy([&] {
+            asClient([&] { player->objectMult->SpawnFire({}, fireAgent, firePos, burning, true, false, true); });
+        });
         if (sent.names.empty()) {
             return std::string("none");
         }
