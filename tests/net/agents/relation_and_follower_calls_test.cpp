@@ -10,6 +10,7 @@
 #include "effects/status_effects.h"
 #include "engine/base/log.h"
 #include "hud/widgets/talk_text.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
@@ -115,6 +116,23 @@ TEST_F(RelationCallsTest, ARelationOfAnAgentTheNetworkHasNotSpawnedYetIsSentToNo
     EXPECT_EQ(sent([&] { other->objectMult->SetRel(player, "Aligned", true); }), "RpcSetRel");
     EXPECT_EQ(sent([&] { cop->objectMult->SetRel(other, "Hateful"); }), "RpcSetRel");
     EXPECT_EQ(cop->oma->relPlayer2(), 6);
+}
+
+TEST_F(RelationCallsTest, AClientsOwnershipCheckNamesWhatWasHitByItsIdAndAWallByItsPlace) {
+    const Ref<Node> wall = hobo->node()->addChild("Wall");
+    wall->tag = "Wall";
+    const Ref<Node> untagged = hobo->node()->addChild("Decoration");
+    untagged->tag = "Untagged";
+    const auto checked = [&](const Ref<Node>& object, const std::string& kind) {
+        return theCallSentBy([&] { player->objectMult->OwnCheck(object, kind, 2, {}); });
+    };
+    EXPECT_EQ(checked(cop->node(), "Door"), "CmdOwnCheck:" + argumentsOf(cop->objectNetID, 2, 2, -1));
+    EXPECT_EQ(checked(cop->node(), "Normal"), "CmdOwnCheck:" + argumentsOf(cop->objectNetID, 0, 2, -1))
+        << "a kind past the table goes as 0";
+    EXPECT_EQ(checked(wall, "Operating"), "CmdOwnCheckWall:" + argumentsOf(wall->position().xy(), 7, 2, -1))
+        << "a wall has no id: it goes by its place";
+    EXPECT_EQ(checked(untagged, "Agent"), "CmdOwnCheck:" + argumentsOf(std::uint32_t{0}, 6, 2, -1))
+        << "a thing of no listed kind goes as no one's";
 }
 
 TEST_F(RelationCallsTest, AClientsPlayerOrdersOnlyItsOwnFollowers) {

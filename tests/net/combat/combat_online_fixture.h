@@ -22,6 +22,22 @@
 
 namespace gorvanth {
 
+/// The calls that the step sends, with their arguments as they go on the wire.
+inline SentCalls callsSentBy(const std::function<void()>& step) {
+    SentCalls& calls = sentCalls();
+    calls = {.keep = true};
+    step();
+    const SentCalls sent = calls;
+    calls = {};
+    return sent;
+}
+
+/// The one call that the step sends, as its name and its arguments: "Name:arguments", or "several or none".
+inline std::string theCallSentBy(const std::function<void()>& step) {
+    const SentCalls sent = callsSentBy(step);
+    return sent.names.size() == 1 ? sent.names[0] + ":" + sent.arguments[0] : std::string("several or none");
+}
+
 /// A host in this process, its player and a cop of the floor.
 class HostAndCopTest : public GameTest {
 protected:
@@ -54,11 +70,7 @@ protected:
 
     /// The call that the step sends: "" for none, "several" for more than one.
     static std::string sent(const std::function<void()>& step) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        step();
-        const List<std::string> names = calls.names;
-        calls = {};
+        const List<std::string> names = callsSentBy(step).names;
         return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
     }
 

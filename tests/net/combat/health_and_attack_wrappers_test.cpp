@@ -6,12 +6,14 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "level/spawner_main.h"
 #include "net/combat/combat_online_fixture.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "progression/unlock.h"
 #include "support/game_test.h"
+#include "weapons/bullet.h"
 #include "weapons/melee.h"
 
 namespace gorvanth {
@@ -55,6 +57,43 @@ TEST_F(HostWrapperTest, TheServerPassesOnEveryHealthChangeAndAClientOnlyItsOwnOr
     otherPlayer->isPlayer = 2;
     EXPECT_EQ(sendsAsClient([&] { otherPlayer->objectMult->ChangeHealth(-3, nullptr, 0, -3); }), 0)
         << "another client's player is that client's business";
+    runFrames(2);
+}
+
+TEST_F(HostWrapperTest, AClientsHealthReportCarriesWholeAmountsTheDamagersNameAndTheFlagOfItsOwnWeapon) {
+    // The one call that a client's health change sends.
+    const auto reported = [&](const Ref<Agent>& hurt, const Ref<PlayfieldObject>& damager, std::uint32_t fromClient) {
+        return theCallSentBy(
+            [&] { asClient([&] { hurt->objectMult->ChangeHealth(-3.9f, damager, fromClient, -0.5f); }); });
+    };
+    const auto npcReport = [&](std::string_view name, std::uint8_t flag, std::uint32_t hitter) {
+        return "CmdChangeHealthNPC:" +
+               argumentsOf(cop->objectNetID, -3, std::string(name), 0, flag, hitter, cop->deathMethod);
+    };
+    const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(Vec3{at(0, 30), 0}, bulletStatus::Normal, cop);
+    ASSERT_TRUE(bullet);
+    const std::string bulletName = bullet->objectName();
+    const Ref<Melee> melee = player->melee;
+    cop->deathMethod = "Bullet";
+
+    EXPECT_EQ(reported(cop, nullptr, 0), npcReport("", 0, 0)) << "no damager, no hitter: both go as nothing";
+    cop->justHitByAgent2 = player;
+    melee->successfullyBackstabbed = true;
+    EXPECT_EQ(reported(cop, nullptr, 0), npcReport("", 1, player->objectNetID))
+        << "the local player's backstab marks whatever it reports";
+    bullet->rubber = true;
+    EXPECT_EQ(reported(cop, bullet, 0), npcReport(bulletName, 2, player->objectNetID)) << "a rubber bullet outranks it";
+    bullet->rubber = false;
+    bullet->bulletType = bulletStatus::ZombieSpit;
+    EXPECT_EQ(reported(cop, bullet, 0), npcReport("ZombieSpit", 1, player->objectNetID))
+        << "zombie spit goes by its kind, whatever the bullet is called";
+    melee->successfullyBackstabbed = false;
+    melee->successfullySleepKilled = true;
+    EXPECT_EQ(reported(player, nullptr, player->objectNetID),
+              "CmdChangeHealth:" + argumentsOf(-3, std::string(), 0, std::uint8_t{1}))
+        << "the own player's change goes on its own hub, and a sleep kill is marked as a backstab is";
+    melee->successfullySleepKilled = false;
+    bullet->DestroyMe(true);
     runFrames(2);
 }
 

@@ -184,6 +184,99 @@ TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainB
     runFrames(30);
 }
 
+TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersBlastAndForAnothersOnlyWhenTheHostMustHitWithIt) {
+    const Ref<Explosion> blast = gc->spawnerMain->SpawnExplosion(player, Vec3{at(0, 20), 0}, "Big");
+    ASSERT_TRUE(blast);
+    const Vec2 where = blast->node()->position().xy();
+    // What the blast's announcement sends when this peer plays a client.
+    const auto announced = [&] {
+        return callsSentBy([&] { asClient([&] { player->objectMult->SpawnExplosion(blast); }); });
+    };
+    struct Row {
+        const char* what;
+        bool byOther;
+        bool mustHitOnServer;
+        bool mustSpawnOnClients;
+        bool asked;
+        bool asksForHit;
+    };
+    for (const Row row : {
+             Row{"its own player's", false, false, false, true, false},
+             Row{"its own player's, for the host to hit with", false, true, false, true, true},
+             Row{"its own player's, that the host spawns everywhere", false, true, true, false, false},
+             Row{"another player's", true, false, false, false, false},
+             Row{"another player's, for the host to hit with", true, true, false, true, false},
+             Row{"another player's, that the host spawns everywhere", true, true, true, false, false},
+         }) {
+        SCOPED_TRACE(row.what);
+        const Ref<Agent> causer = row.byOther ? other : player;
+        blast->agent = causer;
+        blast->mustHitOnServer = row.mustHitOnServer;
+        blast->mustSpawnOnClients = row.mustSpawnOnClients;
+        blast->immediateHit = true;
+        blast->explosionNetID = 4400;
+        const SentCalls sent = announced();
+        if (!row.asked) {
+            EXPECT_TRUE(sent.names.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.names.size(), 1);
+        EXPECT_EQ(sent.names[0], "CmdSpawnExplosion");
+        EXPECT_EQ(sent.arguments[0],
+                  argumentsOf(causer->objectNetID, where, std::uint8_t{2}, true, 4400, row.asksForHit));
+    }
+
+    blast->agent = {};
+    EXPECT_TRUE(announced().names.empty()) << "a blast of no one's";
+    blast->agent = player;
+    blast->mustHitOnServer = false;
+    blast->mustSpawnOnClients = false;
+    blast->explosionNetID = -1;
+    blast->explosionType = "NoSuchBlast";
+    const SentCalls sent = announced();
+    EXPECT_GE(blast->explosionNetID, 0) << "a blast without an id draws one";
+    EXPECT_LT(blast->explosionNetID, 10000);
+    ASSERT_EQ(sent.arguments.size(), 1);
+    EXPECT_EQ(sent.arguments[0],
+              argumentsOf(player->objectNetID, where, std::uint8_t{0}, true, blast->explosionNetID, false))
+        << "a kind past the table travels as nothing";
+    runFrames(30);
+}
+
+TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersFireOnWhatBurnsNamingItOrTheThingItIsPartOf) {
+    const std::uint32_t copID = cop->get<NetworkIdentity>()->netId;
+    const Ref<Node> part = cop->node()->addChild("Part");
+    const Ref<Node> wall = cop->node()->addChild("Wall");
+    wall->tag = "Wall";
+    const Vec2 firePos = at(1, 1);
+    // The one call that the fire's request sends, checked against the arguments that it should carry.
+    const auto asked = [&](const Ref<Agent>& fireAgent, const Ref<Node>& burning, std::uint32_t burningID) {
+        const SentCalls sent = callsSentBy([&] {
+            asClient([&] { player->objectMult->SpawnFire({}, fireAgent, firePos, burning, true, false, true); });
+        });
+        if (sent.names.empty()) {
+            return std::string("none");
+        }
+        WireReader reader(sent.arguments[0]);
+        reader.vec2();
+        reader.u32();
+        reader.boolean();
+        const int fireNetID = static_cast<int>(reader.u32());
+        EXPECT_GE(fireNetID, 0);
+        EXPECT_LT(fireNetID, 10000);
+        const std::string expected = argumentsOf(firePos, burningID, true, fireNetID, false, true);
+        return sent.names.size() == 1 && sent.names[0] == "CmdSpawnFire" && sent.arguments[0] == expected
+                   ? std::string("asked")
+                   : sent.names[0] + " with other arguments";
+    };
+    EXPECT_EQ(asked(player, cop->node(), copID), "asked");
+    EXPECT_EQ(asked(player, part, copID), "asked") << "a part without an id of its own goes as what it is part of";
+    EXPECT_EQ(asked(player, wall, 0), "asked") << "a wall goes as nothing";
+    EXPECT_EQ(asked(player, {}, 0), "none") << "a fire on the floor is not asked for";
+    EXPECT_EQ(asked(other, cop->node(), copID), "none") << "another player's fire is that player's to ask for";
+    runFrames(2);
+}
+
 // A client's own blast whose hits the server works out shows there when the server's word of it comes, hits nothing
 // there and goes as any blast goes.
 TEST_F(StatsAndSpawnsTest, AClientShowsItsOwnBlastThatTheServerHitsWithWithoutAHitCircleUntilItEnds) {
