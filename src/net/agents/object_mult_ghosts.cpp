@@ -270,14 +270,14 @@ struct RemoteRevival {
         agent.cantChallengeToFight = true;
         agent.zombified = true;
         logInfo("僵尸化");
-        creditZombieMaker();
+        creditZombieKiller();
     }
 
-    void creditZombieMaker() {
+    /// Where a rising is replayed, the own player earns its point for a zombie that it killed itself.
+    void creditZombieKiller() {
         const Ref<Agent> own = gc->playerAgent;
-        const Ref<Agent> by = agent.zombifiedByAgent;
-        const Ref<Agent> maker = by && by->isPlayer >= 1 ? by : (by ? by->employer : Ref<Agent>());
-        if (!own || maker != own || own->agentName() != "Zombie" || !gc->loadLevel->LevelContainsMayor()) {
+        if (!own || agent.killedByAgent != own || own->agentName() != "Zombie" ||
+            !gc->loadLevel->LevelContainsMayor()) {
             return;
         }
         if (gc->multiplayerMode) {

@@ -11,6 +11,7 @@
 #include "engine/net/wire.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/load_level.h"
 #include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -169,6 +170,29 @@ TEST_F(DeathCallsTest, AResurrectionReplaysOnOtherPeersWithItsHealthAndZombieTra
     EXPECT_EQ(sendsAsClient([&] { other->objectMult->Resurrect(); }), 0) << "another client's player";
     player->health = 49.7f;
     EXPECT_EQ(sendsAsClient([&] { player->objectMult->Resurrect(); }), 1);
+    runFrames(2);
+}
+
+// On a mayor's level a zombie player earns its point on its own game for each agent it killed that rises as a zombie
+// there; whoever else killed it, the point is not this player's.
+TEST_F(DeathCallsTest, AZombieRaisedOnAClientEarnsItsOwnZombiePlayerAPointOnlyWhenThatPlayerKilledIt) {
+    player->setAgentName("Zombie");
+    gc->loadLevel->levelContainsMayor = true;
+    gc->loadLevel->setLevelContainsMayor = true;
+    const auto pointsSentOnRising = [&](const Ref<Agent>& killer, const Ref<Agent>& zombifier) {
+        asClient([&] { cop->objectMult->OnRpcSetupDeath(false, false, true, false); });
+        cop->killedByAgent = killer;
+        cop->zombifiedByAgent = zombifier;
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        asClient([&] { cop->objectMult->OnRpcResurrect(false, 30, true); });
+        const int points = calls.names.count([](const std::string& name) { return name == "CmdHandleAddQuest"; });
+        calls = {};
+        EXPECT_FALSE(cop->dead());
+        return points;
+    };
+    EXPECT_EQ(pointsSentOnRising(player, {}), 1);
+    EXPECT_EQ(pointsSentOnRising(other, player), 0) << "another player killed it";
     runFrames(2);
 }
 

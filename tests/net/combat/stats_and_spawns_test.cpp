@@ -19,6 +19,7 @@
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 #include "weapons/explosion.h"
+#include "weapons/fire.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
 
@@ -326,6 +327,23 @@ TEST_F(StatsAndSpawnsTest, AGasFromAClientKeepsOnlyStatusEffects) {
     ASSERT_EQ(gc->gasesList.size(), gases + 1);
     EXPECT_EQ(gc->gasesList.last()->contents, (List<std::string>{"Poisoned", "Confused"}));
     EXPECT_EQ(gc->gasesList.last()->agent, other);
+}
+
+// A client sets a thing without a network id of its own alight by where it stands; where nothing stands, nothing burns.
+TEST_F(StatsAndSpawnsTest, AClientsFireOnASimpleThingFindsItByItsPlaceAndNothingBurnsWhereNothingStands) {
+    const auto withID = [](int id) { return [id](const Ref<Fire>& fire) { return fire && fire->fireNetID == id; }; };
+    const auto firesWith = [&](int id) { return gc->firesList.count(withID(id)); };
+    other->objectMult->OnCmdSpawnFireSimple(at(-2, -3), 7001);
+    EXPECT_EQ(firesWith(7001), 0);
+
+    const Ref<ObjectReal> bush = spawnObject("Bush", at(-2, -3));
+    runFrames(1);
+    ASSERT_TRUE(bush->simpleObject);
+    other->objectMult->OnCmdSpawnFireSimple(bush->tr->position().xy(), 7002);
+    ASSERT_EQ(firesWith(7002), 1);
+    const Ref<Fire> fire = gc->firesList.find(withID(7002));
+    EXPECT_EQ(fire->burningObject, bush->node());
+    EXPECT_EQ(fire->agent, other);
 }
 
 TEST_F(StatsAndSpawnsTest, AssassinsComeOnlyForADebtTheServerSeesAndOncePerFloor) {
