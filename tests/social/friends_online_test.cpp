@@ -285,6 +285,7 @@ TEST_F(FriendsOnlineTest, AnAddFriendWindowClosedWhileItAsksAboutThePlayerSendsN
         CoreEntry::UI->GetWindow(UIWindowId::UIFriendAddUserByInputWindow).as<UIFriendAddUserByInputWindow>();
     ASSERT_TRUE(window);
     window->UserIdInput->setText(kFriend);
+    lines.clear();
     window->BtnAdd->onSubmit();
     ASSERT_TRUE(said("IM => 调用查询用户信息成功!")) << "the window asks whether the player exists";
     ASSERT_FALSE(friends().CacheCollection.Contains(kFriend)) << "and has no answer yet";
