@@ -44,12 +44,18 @@ std::uint64_t ChatSDKAgent::GetServerTime() {
 
 void ChatSDKAgent::SendMessage(std::string convId, std::string senderUid, std::string msg,
                                std::function<void(bool)> callback) {
+    // Signed out, the service refuses the message and never answers: the sender hears of the failure at once, or a
+    // window would wait behind its mask for good.
+    const bool refused = !stillLoggedIn();
     IMEntry::SendMsg(std::move(convId), std::move(senderUid), std::move(msg),
                      [callback](bool success, const std::string&) {
                          if (callback) {
                              callback(success);
                          }
                      });
+    if (refused && callback) {
+        callback(false);
+    }
 }
 
 void ChatSDKAgent::RegisterCallbacks() {

@@ -35,7 +35,7 @@ const List<LocalizeConfigItem> kTexts = {
     {.Key = "#D_NOT_YOUR_FRIEND", .Chinese = "对方还不是你的好友", .English = "This player is not your friend yet"},
     {.Key = "#D_CHAT_PLACEHOLDER", .Chinese = "请输入聊天内容", .English = "Type a message"},
     {.Key = "#D_INPUT_USER_ID", .Chinese = "请输入对方的ID", .English = "Enter the player's id"},
-    {.Key = "#D_SEARCH_FRIEND_PLACEHOLDER", .Chinese = "输入ID搜索", .English = "Search by id"},
+    {.Key = "#D_SEARCH_FRIEND_PLACEHOLDER", .Chinese = "输入ID或昵称搜索", .English = "Search by id or name"},
     {.Key = "#D_EMPTY_REQUEST", .Chinese = "暂无好友申请", .English = "No friend requests"},
     {.Key = "#D_RENAME_RULES",
      .Chinese = "昵称最多7个字，每7天可修改一次",

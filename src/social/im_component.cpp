@@ -91,11 +91,9 @@ void IMComponent::OnGetUserSign(std::string errMsg, std::string userId, std::str
 void IMComponent::OnLoginCallback(bool isSuc, std::string errMsg, std::string userId) {
     if (isSuc) {
         logInfo("登录成功！userId=" + userId);
-        loginError.clear();
         start(WaitToOpenEntry(userId));
     } else {
         logInfo("登录失败！errMsg=" + errMsg);
-        loginError = "无法连接好友服务器";
     }
     logInfo("登录状态：" + std::to_string(IMEntry::GetLoginUserState()));
 }

@@ -14,8 +14,6 @@ public:
     float checkUserStatusTimer = 0;
     /// Set once the own record, friends, black list and requests have loaded after a log-in.
     bool isFinishLoad = false;
-    /// Why the last log-in failed, for the friends button to say; empty after a success.
-    std::string loginError;
 
     /// The room text last computed in a network game, and the one the server last confirmed.
     static inline std::optional<std::string> currentRoomState;

@@ -419,6 +419,8 @@ const Template kAcceptInvite("UI/Theme1/UIAcceptInviteWindow", [](Ref<Node> root
         asTyped(panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30}));
     window->Slider = panel.slider("Slider", 0, 1).size({640, 24}).at(Align::Center, {0, -10});
     window->Slider->interactable = false;
+    // A countdown, not a control: the bar shrinks alone, with no knob that offers to be dragged.
+    window->Slider->handle->node()->setActive(false);
     window->BtnReject =
         panel.button("BtnReject", layoutText("拒绝", "Decline")).size({260, 72}).at(Align::Bottom, {-150, 28});
     window->BtnAccept =

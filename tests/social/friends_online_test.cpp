@@ -26,8 +26,10 @@
 #include "social/manager_component.h"
 #include "social/sdk_agent_component.h"
 #include "social/ui_chat.h"
+#include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_friend_add.h"
+#include "social/ui_friend_list.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
@@ -285,6 +287,7 @@ TEST_F(FriendsOnlineTest, AnAddFriendWindowClosedWhileItAsksAboutThePlayerSendsN
         CoreEntry::UI->GetWindow(UIWindowId::UIFriendAddUserByInputWindow).as<UIFriendAddUserByInputWindow>();
     ASSERT_TRUE(window);
     window->UserIdInput->setText(kFriend);
+    lines.clear();
     window->BtnAdd->onSubmit();
     ASSERT_TRUE(said("IM => 调用查询用户信息成功!")) << "the window asks whether the player exists";
     ASSERT_FALSE(friends().CacheCollection.Contains(kFriend)) << "and has no answer yet";
@@ -309,6 +312,27 @@ TEST_F(FriendsOnlineTest, AfterTheMessagingServerWasDownTheGameSignsInAgainByIts
     EXPECT_TRUE(waitFor([&] { return said("content:back again"); }));
     ASSERT_EQ(friends().GetMyFriendInfos().size(), 1);
     EXPECT_TRUE(waitFor([] { return friends().GetMyFriendInfos().first()->State == IMUserState::Online; }));
+}
+
+TEST_F(FriendsOnlineTest, AnInvitationOrJoinRequestSentWhileTheLinkIsDownLeavesTheFriendListUsable) {
+    ASSERT_NO_FATAL_FAILURE(befriendBeaOnThePhone());
+    gc->multiplayerMode = true;
+    CoreEntry::UI->OpenWindow(UIWindowId::UIFriendListWindow, {});
+    runFrames(1);
+    const Ref<UIFriendListWindow> list =
+        CoreEntry::UI->GetWindow(UIWindowId::UIFriendListWindow).as<UIFriendListWindow>();
+    ASSERT_TRUE(list && list->viewModel);
+
+    server->stop();
+    ASSERT_TRUE(waitFor([] { return IMEntry::GetLoginUserID().empty(); })) << "the game sees the link go";
+    const std::function<void()> presses[] = {[&] { list->viewModel->SendInvite(kFriend); },
+                                             [&] { list->viewModel->SendJoin(kFriend); }};
+    for (const std::function<void()>& press : presses) {
+        press();
+        runFrames(2);
+        EXPECT_FALSE(list->WaitingMask->node()->activeSelf())
+            << "a message the service cannot take ends the wait at once; the mask would block the list for good";
+    }
 }
 
 TEST_F(FriendsOnlineTest, BlockingAFriendEndsTheFriendshipOnBothSidesAndTheChatThenShowsTheNotAFriendNote) {
