@@ -36,6 +36,17 @@ bool hasFields(std::string_view name) {
     return false;
 }
 
+/// Fields of a room's name that the browser reads up to the level; it shows a shorter name with all of them empty.
+constexpr int kBrowserFields = 7;
+/// The field that holds the mark of a room with a password.
+constexpr int kPasswordField = 4;
+
+/// A room whose row shows the lock: the browser asks for its password before it joins.
+bool asksForPassword(const RelayRoom& room) {
+    const List<std::string> fields = split(room.name, '^');
+    return fields.size() >= kBrowserFields && !fields[kPasswordField].empty();
+}
+
 void prepareFirstConnection() {
     if (RelayTransport::isActive()) {
         RelayTransport::firstConnectionHeartbeat = kFirstConnectionHeartbeat;
@@ -156,9 +167,11 @@ void NetworkMatch::OnRoomUpdated(std::optional<List<RelayRoom>> rooms) {
         roomQueryCallback(std::nullopt);
         return;
     }
+    // The lobby is not told of the rule of rooms without a password, so the rooms that the player asked to be spared
+    // are left out here, by the lock that their rows would show.
     List<RelayRoom> kept;
     for (const RelayRoom& room : *rooms) {
-        if (hasFields(room.name) && room.playerCount != 0) {
+        if (hasFields(room.name) && room.playerCount != 0 && !(roomQueryIgnorePassword && asksForPassword(room))) {
             kept.add(room);
         }
     }

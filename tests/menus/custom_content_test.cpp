@@ -38,6 +38,20 @@ protected:
         return made;
     }
 
+    /// Saves a pack of that name in the level editor's folder of that kind, as the editor would.
+    static void savePack(std::string_view folder, const std::string& name, int version) {
+        const std::string path = *levelEditorFolderFilePath(folder, name);
+        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+        ASSERT_TRUE(writeContentFile(path, pack(name, version), "Couldn't save chunk pack data: "));
+    }
+
+    /// More of the player's own packs than the list shows at once: "Pack0", "Pack1" and on.
+    static void saveManyPacks(int count) {
+        for (int index = 0; index < count; ++index) {
+            ASSERT_NO_FATAL_FAILURE(savePack("/ChunkPacks/", fmt::format("Pack{}", index), 1));
+        }
+    }
+
     static List<std::string> chosenNames() { return menu().selectedChunkPacks; }
 
     /// Rows as the desktop lists them, so that the pad has something to walk through.
@@ -225,11 +239,8 @@ TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
 
 TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOne) {
     openOnTitle();
-    for (const auto& [name, version] : {std::pair{"Towers", 2}, std::pair{"Yards", 5}}) {
-        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", name);
-        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
-        ASSERT_TRUE(writeContentFile(path, pack(name, version), "Couldn't save chunk pack data: "));
-    }
+    ASSERT_NO_FATAL_FAILURE(savePack("/ChunkPacks/", "Towers", 2));
+    ASSERT_NO_FATAL_FAILURE(savePack("/ChunkPacks/", "Yards", 5));
     menu().OpenChunkPackMenu();
     ASSERT_EQ(menu().chunkPackHelpers.size(), 2);
     EXPECT_EQ(selected(), "StartChunkPackGame");
@@ -253,11 +264,7 @@ TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOn
 TEST_F(CustomContentTest, TheWheelStepsAListByOneOfItsRowsBeyondThoseInView) {
     openOnTitle();
     constexpr int kPacks = 12;
-    for (int index = 0; index < kPacks; ++index) {
-        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", fmt::format("Pack{}", index));
-        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
-        ASSERT_TRUE(writeContentFile(path, pack(fmt::format("Pack{}", index), 1), "Couldn't save chunk pack data: "));
-    }
+    ASSERT_NO_FATAL_FAILURE(saveManyPacks(kPacks));
     menu().OpenChunkPackMenu();
     runFrames(2);
     ASSERT_TRUE(menu().curScrollBar);
@@ -276,11 +283,7 @@ TEST_F(CustomContentTest, TheWheelStepsAListByOneOfItsRowsBeyondThoseInView) {
 TEST_F(CustomContentTest, ThePadsStepsThroughALongListKeepTheReachedRowInView) {
     openOnTitle();
     constexpr int kPacks = 12;
-    for (int index = 0; index < kPacks; ++index) {
-        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", fmt::format("Pack{}", index));
-        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
-        ASSERT_TRUE(writeContentFile(path, pack(fmt::format("Pack{}", index), 1), "Couldn't save chunk pack data: "));
-    }
+    ASSERT_NO_FATAL_FAILURE(saveManyPacks(kPacks));
     menu().OpenChunkPackMenu();
     runFrames(2);
     ASSERT_EQ(menu().chunkPackHelpers.size(), kPacks);
@@ -313,9 +316,7 @@ TEST_F(CustomContentTest, ThePadsStepsThroughALongListKeepTheReachedRowInView) {
 
 TEST_F(CustomContentTest, ADownloadedPackShowsItsOwnNameAndCanBeChosen) {
     openOnTitle();
-    const std::string path = *levelEditorFolderFilePath("/ChunkPackDownloads/", "Shared");
-    ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(writeContentFile(path, pack("Shared", 3), "Couldn't save chunk pack data: "));
+    ASSERT_NO_FATAL_FAILURE(savePack("/ChunkPackDownloads/", "Shared", 3));
     menu().OpenChunkPackMenu();
     ASSERT_EQ(menu().chunkPackHelpers.size(), 1);
     const Ref<MenuButtonHelper> row = menu().chunkPackHelpers[0];

@@ -202,6 +202,11 @@ TEST_F(OnlineRoomsTest, TheBrowsersListKeepsRoomsWithFieldsAndPlayersAndPutsTheE
     EXPECT_EQ(names, (List<std::string>{"Open", "Full", "Locked"}));
     EXPECT_EQ(menu().totalCount, 4) << "the lobby counts every ready room";
 
+    std::optional<List<RelayRoom>> unlocked;
+    shim->ListMatches(0, 15, "", true, false, [&](std::optional<List<RelayRoom>> rooms) { unlocked = rooms; });
+    ASSERT_TRUE(runFramesUntil([&] { return unlocked.has_value(); }));
+    EXPECT_EQ(unlocked->size(), 2) << "without the room that asks for a password";
+
     std::optional<List<RelayRoom>> quick;
     shim->ListMatches(0, 15, "", false, true, [&](std::optional<List<RelayRoom>> rooms) { quick = rooms; });
     ASSERT_TRUE(runFramesUntil([&] { return quick.has_value(); }));

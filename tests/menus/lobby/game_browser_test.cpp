@@ -25,6 +25,9 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "net/game_listing.h"
+#include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
+#include "net/network_match.h"
 #include "net/relay_room.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
@@ -529,6 +532,29 @@ TEST_F(GameBrowserTest, ARoomListBeforeTheDesktopsBrowserOpensLeavesItsFilterOnA
 }
 
 // A room whose server is its only player gets no row; what was made for it goes with the next list, as the rows do.
+// The phone's rule of rooms without a password goes with the next list, and the rooms with one get no row; the rule
+// of all rooms brings them back.
+TEST_F(GameBrowserTest, OnThePhoneTheRuleOfRoomsWithoutPasswordLeavesTheLockedRoomsOutOfTheList) {
+    openBrowser(Edition::Phone);
+    ASSERT_TRUE(gc->networkManagerB->usingNATTraversal) << "the phone lists the relay's rooms";
+    // The lobby's answer to the list that the browser asks for when its rule changes.
+    const auto listedWith = [&](std::string rule) {
+        menu().PressedFilterHeading(std::move(rule));
+        menu().RefreshMatches();
+        const Ref<NetworkMatch> lobby = gc->networkManagerUWP->node()->get<NetworkMatch>();
+        const bool ruleSent = lobby->roomQueryIgnorePassword;
+        lobby->OnRoomUpdated(List<RelayRoom>{room("Open", 2), room("Locked", 3, 5, "x"), room("Den", 4)});
+        List<std::string> titles;
+        for (const Ref<GameListing>& row : menu().matchListingArray) {
+            titles.add(row->textGameName->text);
+        }
+        return fmt::format("{} {}", ruleSent ? "without password:" : "all:", join(titles, ","));
+    };
+    EXPECT_EQ(listedWith("MatchRuleNoPass"), "without password: Open,Den");
+    EXPECT_EQ(gc->sessionDataBig->multFilter, "MatchRuleNoPass") << "the rule is kept for the next visit";
+    EXPECT_EQ(listedWith("MatchRuleAll"), "all: Open,Locked,Den");
+}
+
 TEST_F(GameBrowserTest, ARefreshLeavesNothingBehindOfTheRoomsThatGotNoRow) {
     openBrowser();
     menu().RefreshMatches();
