@@ -429,6 +429,10 @@ private:
     /// A dealt item comes with the id that every peer gives it, as an add that every peer makes on its own.
     void giveStartingItem(const std::string& name, int itemCount, bool newCharacters,
                           std::optional<int> dealtNetID = std::nullopt);
+    /// The host's own player is being set up on its first frame. Every peer sets its copy of the player up with the
+    /// same things, however late that frame comes: none of them is told to the others, as a trait of the start is not,
+    /// and the player starts with them as it would have while the level was still being built.
+    bool hostsPlayerStarting() const;
     /// The level is still being built around the agent, so what it starts with is worn at once.
     bool wearsFromTheStart() const;
     /// Under the new-character challenge the carried-over inventory already holds it.

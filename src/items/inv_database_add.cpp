@@ -165,7 +165,7 @@ void InvDatabase::putInOverflow(const Shared<InvItem>& record, int fromClientOrS
 /// comes into an open world's chunk, would turn up there as the seller's belongings.
 void InvDatabase::tellPeersOfAdd(const Shared<InvItem>& record, int fromClientOrServer) {
     if (!agent || node()->tag != "Agent" || !gc->multiplayerMode || !gc->loadComplete || !agent->objectMult ||
-        fromClientOrServer == kAddMadeOnEveryPeer) {
+        fromClientOrServer == kAddMadeOnEveryPeer || hostsPlayerStarting()) {
         return;
     }
     if (gc->serverPlayer) {

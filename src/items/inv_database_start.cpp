@@ -409,8 +409,12 @@ Routine InvDatabase::AddStartingHeadPieceWait(std::string itemName) {
     AddStartingHeadPiece2(itemName);
 }
 
+bool InvDatabase::hostsPlayerStarting() const {
+    return gc->serverPlayer && agent && agent->isPlayer > 0 && agent->localPlayer && agent->currentlySettingUpStats;
+}
+
 bool InvDatabase::wearsFromTheStart() const {
-    return !gc->loadComplete || !agentChunkLoaded();
+    return !gc->loadComplete || !agentChunkLoaded() || hostsPlayerStarting();
 }
 
 bool InvDatabase::carriedOverAlready() const {

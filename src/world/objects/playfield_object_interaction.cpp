@@ -54,7 +54,8 @@ Ref<WorldSpaceGUI> localGUI(Ref<Agent> agent) {
 }
 
 void noteUsableItems(const PlayfieldObject& thing) {
-    if (thing.playfieldObjectReal) {
+    // A guest hears of the floor's things before the host has made its player: there is nobody to check them for yet.
+    if (thing.playfieldObjectReal && gc->playerAgent) {
         gc->playerAgent->SetCheckUseWithItemsAgain(thing.playfieldObjectReal);
     }
 }
