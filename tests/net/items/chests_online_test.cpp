@@ -1,6 +1,7 @@
 // Containers and item effects online: what leaves a chest, a shop or a robbed agent, and the items that the server
 // uses for a client.
 #include "agents/agent.h"
+#include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -93,6 +94,23 @@ TEST_F(ChestsOnlineTest, TheServerUsesOnlyItsElevenItemsForAClient) {
     runFrames(2);
     EXPECT_TRUE(cop->statusEffects->hasStatusEffect("HearingBlocked"))
         << "an id that names no item of the player falls back to a fresh record of the name";
+}
+
+// The host tells a player's own machine what a syringe held; only that machine adds it to what it knows, and the
+// host, which told it, learns nothing for its own player.
+TEST_F(ChestsOnlineTest, ASyringeIsIdentifiedOnlyOnThePlayersOwnMachine) {
+    const Ref<Agent> other = spawnAgent("Soldier", at(3));
+    runFrames(2);
+    other->isPlayer = 2;  // stands for another machine's player, which is not the local one here
+    const auto known = [] { return gc->syringesIdentified.count([](const std::string& e) { return e == "Giant"; }); };
+    forgetSent();
+    other->objectMult->OnRpcIdentifySyringe("Giant");
+    asClient([&] { other->objectMult->OnRpcIdentifySyringe("Giant"); });
+    EXPECT_EQ(known(), 0) << "another player's machine is not this one";
+    EXPECT_TRUE(sent().empty()) << "the host does not tell it again";
+    asClient([&] { player->objectMult->OnRpcIdentifySyringe("Giant"); });
+    EXPECT_EQ(known(), 1);
+    other->isPlayer = 0;
 }
 
 }  // namespace

@@ -118,6 +118,39 @@ TEST_F(EquipmentOnlineTest, TheOwnerIgnoresItsOwnEquipAndAClientsWeaponUnequipSe
     EXPECT_EQ(sent(), (List<std::string>{"CmdUnequipArmor", "CmdUnequipArmorHead"}));
 }
 
+// A piece taken off comes off on the server and on every client but the owner's, which took it off itself.
+TEST_F(EquipmentOnlineTest, APieceTakenOffComesOffEverywhereButWithItsOwner) {
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    runFrames(2);
+    const auto wear = [](const Ref<Agent>& agent) {
+        agent->inventory->EquipArmor(give(agent, "BulletproofVest"), false);
+        agent->inventory->EquipArmorHead(give(agent, "HardHat"), false);
+    };
+    const auto wears = [](const Ref<Agent>& agent) {
+        return fmt::format("{}{}", agent->inventory->equippedArmor ? "vest" : "-",
+                           agent->inventory->equippedArmorHead ? "hat" : "-");
+    };
+    wear(player);
+    wear(cop);
+    ASSERT_EQ(wears(cop), "vesthat");
+    asClient([&] {
+        for (const Ref<Agent>& wearer : {player, cop}) {
+            wearer->objectMult->OnRpcUnequipArmor();
+            wearer->objectMult->OnRpcUnequipArmorHead();
+        }
+    });
+    EXPECT_EQ(wears(player), "vesthat") << "the owner took them off itself";
+    EXPECT_EQ(wears(cop), "--");
+
+    player->objectMult->OnRpcUnequipArmor();
+    EXPECT_EQ(wears(player), "vesthat") << "the host's own client side";
+    player->objectMult->OnCmdUnequipArmor();
+    EXPECT_EQ(wears(player), "-hat");
+    player->objectMult->OnCmdUnequipArmorHead();
+    EXPECT_EQ(wears(player), "--");
+    expectGuards(0);
+}
+
 TEST_F(EquipmentOnlineTest, OnlyTheServerSendsAPlayersLoadedWeaponAgain) {
     const Shared<InvItem> gun = InvItem::Create("Pistol", 1);
     gun->contents = {"AmmoCapacityMod"};

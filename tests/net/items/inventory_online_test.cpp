@@ -259,6 +259,50 @@ TEST_F(InventoryOnlineTest, AGiftLeavesTheServersCopyOfTheGiverAsItLeavesTheGive
     }
 }
 
+// What the server takes out of an inventory goes on every client but the one that took it out itself; a removal by
+// name reaches that one too, and takes one item of the name.
+TEST_F(InventoryOnlineTest, ATakingOutReachesEveryClientButTheOneThatMadeItAndByNameTheOwnerToo) {
+    const Ref<Agent> mayor = spawnAgent("Slum", at(3));
+    const Ref<Agent> cop = spawnAgent("Cop", at(-3));
+    runFrames(2);
+    const auto named = [](const Ref<Agent>& agent, std::string_view name) {
+        return agent->inventory->InvItemList.count(
+            [&](const Shared<InvItem>& item) { return item && item->invItemName == name; });
+    };
+    for (const Ref<Agent>& holder : {player, mayor}) {
+        give(holder, "MayorHat");
+        give(holder, "MayorHat");
+        ASSERT_EQ(named(holder, "MayorHat"), 2);
+    }
+    player->objectMult->OnRpcDestroyInvItemByName("MayorHat");
+    EXPECT_EQ(named(player, "MayorHat"), 2) << "the host took it out already";
+    asClient([&] {
+        player->objectMult->OnRpcDestroyInvItemByName("MayorHat");
+        mayor->objectMult->OnRpcDestroyInvItemByName("MayorHat");
+    });
+    EXPECT_EQ(named(player, "MayorHat"), 1) << "the owner's own copy too, one of the name";
+    EXPECT_EQ(named(mayor, "MayorHat"), 1);
+
+    const Shared<InvItem> mine = player->inventory->FindItem("MayorHat");
+    const Shared<InvItem> his = mayor->inventory->FindItem("MayorHat");
+    asClient([&] {
+        player->objectMult->OnRpcDestroyInvItem(mine->itemNetID);
+        mayor->objectMult->OnRpcDestroyInvItem(his->itemNetID);
+    });
+    EXPECT_EQ(named(player, "MayorHat"), 1) << "the owner destroyed its own already";
+    EXPECT_EQ(named(mayor, "MayorHat"), 0);
+
+    give(mayor, "Banana", 2);
+    asClient([&] {
+        player->objectMult->OnRpcTakeItemFromAgent(mayor->objectNetID, "Banana");
+        cop->objectMult->OnRpcTakeItemFromAgent(mayor->objectNetID, "MayorHat");
+    });
+    EXPECT_EQ(named(mayor, "Banana"), 1) << "the thief's own game took it already";
+    asClient([&] { cop->objectMult->OnRpcTakeItemFromAgent(mayor->objectNetID, "Banana"); });
+    EXPECT_EQ(named(mayor, "Banana"), 0) << "another thief's theft goes on this client";
+    expectGuards(0);
+}
+
 TEST_F(InventoryOnlineTest, ALastChargeStaysInItsSlotAtZero) {
     const Shared<InvItem> item = give(player, "Banana", 1);
     item->hasCharges = true;

@@ -1,10 +1,12 @@
 // Lake colours and object animations online.
+#include "engine/animation/animator.h"
 #include "engine/net/wire.h"
 #include "engine/tiles/tile_map.h"
 #include "level/spawner_main.h"
 #include "net/call_records.h"
 #include "net/items/items_online_fixture.h"
 #include "world/objects/hazards/water.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -110,6 +112,36 @@ TEST_F(LakesOnlineTest, AnUnknownAnimationTravelsAsTheOperatingOne) {
     WireReader second(sentCalls().arguments[1]);
     second.u32();
     EXPECT_EQ(second.i32(), 1);
+}
+
+// A machine that a client operates plays on the server, which tells every client; the client that operated it played
+// it already, and another's copy plays it without telling anyone.
+TEST_F(LakesOnlineTest, AnOperatedMachinePlaysOnceOnEveryPeer) {
+    const Ref<ObjectReal> atm = spawnObject("ATMMachine", at(3));
+    const Ref<Agent> cop = spawnAgent("Cop", at(-3));
+    runFrames(2);
+    ASSERT_TRUE(atm->animator);
+    const auto playing = [&] { return atm->animator->enabled() && atm->animator->isInState("MachineOperate"); };
+    atm->StopAnim();
+    forgetSent();
+    player->objectMult->OnCmdPlayObjectAnim(atm->objectNetID, 0);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(sent(), List<std::string>{"RpcPlayObjectAnim"}) << "the server tells the clients";
+
+    atm->StopAnim();
+    forgetSent();
+    asClient([&] {
+        player->objectMult->OnRpcPlayObjectAnim(atm->objectNetID, 0);
+        EXPECT_FALSE(playing()) << "the client that operated it played it already";
+        cop->objectMult->OnRpcPlayObjectAnim(atm->objectNetID, 0);
+        EXPECT_TRUE(playing());
+        player->objectMult->OnRpcPlayObjectAnim(atm->objectNetID + 100000, 0);
+    });
+    EXPECT_TRUE(sent().empty());
+    atm->StopAnim();
+    cop->objectMult->OnRpcPlayObjectAnim(atm->objectNetID, 0);
+    EXPECT_FALSE(playing()) << "the host's own client side";
+    expectGuards(0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Walls, windows and build-mode edits online: broken walls travel in one call a frame, and each peer breaks them once.
 #include <iostream>
 
+#include "audio/audio_handler.h"
 #include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
 #include "net/items/items_online_fixture.h"
@@ -136,6 +139,49 @@ TEST_F(WorldEditsOnlineTest, ABrokenWindowMarksItsTileAndTheTwoBesideItThatLieOn
     EXPECT_TRUE(grid(3, 0)->destroyedWindow);
     player->objectMult->OnRpcDestroyWindow(-5, grid.height() + 3);
     expectGuards(0);
+}
+
+// Oil that the host pours lands on every client; the pourer's can gives up a unit there, with its sound, only where it
+// holds one and the rules spend it, and the local player who pours its last takes up its fist.
+TEST_F(WorldEditsOnlineTest, PouredOilLandsOnEveryClientAndTheCanGivesAUnitOnlyWhereOneIsSpent) {
+    struct Row {
+        int units;  ///< 0: no can
+        bool endless;
+        int left;
+        bool heard;
+    };
+    const Row rows[] = {{0, false, 0, false}, {5, true, 5, false}, {5, false, 4, true}, {1, false, 0, true}};
+    float east = 3;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.units << " units, endless " << row.endless);
+        Shared<InvItem> can;
+        if (row.units > 0) {
+            can = give(player, "OilContainer", row.units);
+            can->invItemCount = row.units;
+            player->inventory->EquipWeapon(can, false);
+        }
+        if (row.endless) {
+            gc->challenges->add("InfiniteAmmo");
+        }
+        runFrames(1);
+        gc->audioHandler->soundsPlayingRecently.clear();
+        const Vec2 spot = at(east, 3);
+        east += 2;
+        asClient([&] { player->objectMult->OnRpcAgentSpillOil(spot); });
+        EXPECT_TRUE(gc->tileInfo->GetTileData(spot)->spillOil);
+        EXPECT_EQ(gc->audioHandler->soundsPlayingRecently.contains("PourOil"), row.heard);
+        if (can) {
+            EXPECT_EQ(can->invItemCount, row.left);
+            EXPECT_EQ(player->inventory->equippedWeapon == player->inventory->fist, row.left == 0);
+            player->inventory->DestroyItem(can);
+        }
+        gc->challenges->remove("InfiniteAmmo");
+    }
+    const Vec2 hostsOwn = at(east, 3);
+    player->objectMult->OnRpcSpillLiquid(hostsOwn, "Water");
+    player->objectMult->OnRpcAgentSpillOil(hostsOwn);
+    EXPECT_FALSE(gc->tileInfo->GetTileData(hostsOwn)->spillWater || gc->tileInfo->GetTileData(hostsOwn)->spillOil)
+        << "the host poured it already";
 }
 
 TEST_F(WorldEditsOnlineTest, AClientsBuildEditRunsOnTheServerAndAnotherPlayersOnTheClient) {
