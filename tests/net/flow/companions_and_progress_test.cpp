@@ -9,6 +9,7 @@
 #include "level/load_level.h"
 #include "net/flow/host_floor_fixture.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 
 namespace gorvanth {
 namespace {
@@ -56,6 +57,44 @@ TEST_F(CompanionsTest, AFollowerComesAgainOnTheFirstFloorOfARestartedRun) {
     player = gc->playerAgent;
     const int before = soldiersBesides(player);
     EXPECT_EQ(followersAsked(player), before + 1);
+}
+
+TEST_F(CompanionsTest, AMechTakesTheHealthItHadOnlyWhenSomeWasKeptAndAGuardedPersonStaysClose) {
+    player->statusEffects->GiveSpecialAbility("MechTransform");
+    const auto mechOf = [this] {
+        return gc->agentList.find([this](const Ref<Agent>& agent) {
+            return agent && agent->agentName() == "MechEmpty" && agent->mechTiedToPlayer == player->isPlayer;
+        });
+    };
+    const int number = player->isPlayer;
+    gc->sessionData->mechHealth[number] = 0;
+    player->objectMult->OnCmdStartWithFollowersMech();
+    runFrames(3);
+    const Ref<Agent> fresh = mechOf();
+    ASSERT_TRUE(fresh);
+    EXPECT_GT(fresh->health, 0) << "the health it was spawned with";
+    EXPECT_FALSE(fresh->canGoBetweenLevels) << "a mech joins nobody's party";
+    const float spawnedWith = fresh->health;
+    destroy(fresh->node());
+    runFrames(2);
+
+    player->objectMult->companionsStartedLevel = -1;
+    gc->sessionData->mechHealth[number] = 37;
+    player->objectMult->OnCmdStartWithFollowersMech();
+    runFrames(3);
+    const Ref<Agent> kept = mechOf();
+    ASSERT_TRUE(kept);
+    EXPECT_FLOAT_EQ(kept->health, 37);
+    EXPECT_NE(spawnedWith, 37);
+
+    player->statusEffects->AddTrait("Bodyguard");
+    player->objectMult->OnCmdStartWithFollowersBodyguard();
+    runFrames(3);
+    const Ref<Agent> guarded = gc->agentList.find(
+        [](const Ref<Agent>& agent) { return agent && agent->agentName() == "Musician" && agent->oma->bodyGuarded(); });
+    ASSERT_TRUE(guarded) << "on the run's first floor";
+    EXPECT_TRUE(guarded->wontFlee);
+    EXPECT_TRUE(guarded->canGoBetweenLevels);
 }
 
 TEST_F(CompanionsTest, ProgressCallsActOnAClientOnlyAndPassOnlyTheKnownPairs) {
