@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -28,6 +29,8 @@
 #include "menus/widgets/yes_no_popup_one_btn.h"
 #include "net/multiplayer_agents_gui.h"
 #include "save/archives_manage.h"
+#include "social/core_entry.h"
+#include "social/ui_component.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 
@@ -568,6 +571,14 @@ struct Slot {
         // which opens the menu again, rather than opening the menu over it.
         if (const Ref<UISettingPanelWindow> editor = layoutEditorShowing()) {
             editor->OnBtnCancelClick();
+            return;
+        }
+        // The windows of friends and chat stand over the game in the same way: back closes the one in front as its
+        // cross does, rather than opening the menu out of sight behind them.
+        if (const Ref<Button> cross = CoreEntry::UI ? CoreEntry::UI->FrontWindowCloseButton() : Ref<Button>()) {
+            if (cross->interactable) {
+                cross->onClick();
+            }
             return;
         }
         MainGUI& shared = *gc->mainGUI;

@@ -609,10 +609,11 @@ void MenuGUI::showAgain() {
     if (!node()->activeInHierarchy()) {
         return;
     }
-    // Hiding the menu cleared these and ended its pause routine; what its opening held, such as the players' keys,
-    // it holds still.
+    // Hiding the menu cleared these, showed the nugget display again and ended its pause routine; what its opening
+    // held, such as the players' keys, it holds still.
     onMenu = true;
     onMenuReal = true;
+    fadeNuggetDisplay(0);
     start(PauseCoroutine(), "PauseCoroutine");
 }
 

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/button.h"
 #include "social/config_component.h"
 #include "social/core_entry.h"
 #include "social/social_extensions.h"
@@ -20,6 +21,27 @@ Ref<Node> buildBlackScreen(const Ref<Node>& parent) {
     Widget(screen).screenCanvas(kBlackScreenOrder).image("Black", nullptr, {}).fill().color(Color::black());
     screen->setActive(false);
     return screen;
+}
+
+/// The groups whose windows are dialogues that a player closes: the friends button, the toasts and the masks are not.
+bool isDialogueGroup(UIGroupId group) {
+    return group == UIGroupId::First || group == UIGroupId::Second || group == UIGroupId::Third;
+}
+
+/// The window's own cross, not that of an element inside it, such as a chat partner's entry.
+Ref<Button> ownCloseButton(const Ref<Node>& node) {
+    for (const Ref<Node> child : node->children()) {
+        if (!child->activeSelf() || child->get<UIElementBase>() || child->get<UICellViewBase>()) {
+            continue;
+        }
+        if (const Ref<Button> button = child->get<Button>(); button && child->name == "BtnClose") {
+            return button;
+        }
+        if (const Ref<Button> found = ownCloseButton(child)) {
+            return found;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -153,6 +175,18 @@ bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const {
 
 Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const {
     return registered(uiWindowId);
+}
+
+Ref<Button> UIComponent::FrontWindowCloseButton() const {
+    // A higher group draws over a lower one; of one group, the window loaded later stands over the earlier.
+    Ref<UIWindowBase> front;
+    for (const auto& [id, window] : m_WindowDict.items()) {
+        if (window && window->Visible() && isDialogueGroup(window->GroupId()) &&
+            (!front || window->GroupId() >= front->GroupId())) {
+            front = window;
+        }
+    }
+    return front ? ownCloseButton(front->node()) : Ref<Button>();
 }
 
 }  // namespace gorvanth

@@ -36,6 +36,9 @@ public:
     bool GetWindowVisible(UIWindowId uiWindowId) const;
     /// The window of that id once it has been opened, or none.
     Ref<Component> GetWindow(UIWindowId uiWindowId) const;
+    /// The cross of the window that stands in front of the others, so that the back key can close it as a finger on
+    /// the cross does; none when no window of the three dialogue groups shows, or the one in front has no cross.
+    Ref<Button> FrontWindowCloseButton() const;
 
     /// The parent of the group roots, and the camera of the interface.
     Ref<Node> m_GUIRoot;

@@ -41,6 +41,7 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "menus/widgets/yes_no_popup.h"
 #include "save/archives_manage.h"
 #include "save/record_stream.h"
@@ -1253,6 +1254,28 @@ TEST_F(TitleMenuTest, ThePhonesTitleIsAMenuAgainOnceTheCloudArchivesClose) {
     tap(Key::Escape);
     EXPECT_FALSE(menu().gameStartMenu->activeSelf()) << "the back key closes the panel";
     EXPECT_TRUE(menu().onMenuReal);
+}
+
+// The title keeps the nugget count of play off its corner, and on the phone it does so too once the cloud archives,
+// which hid the menu, have given it back.
+TEST_F(TitleMenuTest, TheTitleShowsNoNuggetCountAlsoOnceThePhonesCloudArchivesClose) {
+    const auto nuggetsSeen = [] { return Canvas::seenOnScreen(gc->nuggetDisplay->node()->findDeep("NuggetSlot")); };
+    startOnTitle();
+    EXPECT_FALSE(nuggetsSeen()) << "the desktop's title";
+
+    startOnTitle({.edition = Edition::Phone});
+    EXPECT_FALSE(nuggetsSeen()) << "the phone's title";
+    press("ReadThisButton");
+    runFrames(2);
+    ASSERT_TRUE(ArchivesManage::isOpen());
+    ArchivesManage::Instance()->CloseMe();
+    runFrames(2);
+    ASSERT_TRUE(menu().node()->activeSelf());
+    EXPECT_FALSE(nuggetsSeen()) << "the phone's title after its cloud archives";
+
+    menu().PressedHomeBase();
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_TRUE(nuggetsSeen()) << "the home base counts its nuggets";
 }
 
 // While the cloud archives stand over the phone's title in the menu's place, none of play's touch controls shows

@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -17,6 +18,7 @@
 #include "social/im_component.h"
 #include "social/ui_component.h"
 #include "social/ui_entry_window.h"
+#include "social/ui_my_info.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "tutorial/cinematics.h"
@@ -110,6 +112,36 @@ TEST_F(UIEntryInGameTest, OnAFloorThePauseMenuTakesTheFriendsButtonAwayUntilItCl
         << "the button would stand over the pause menu";
     gc->menuGUI->CloseMainMenu();
     EXPECT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+}
+
+// The phone's back key closes the window in front, one press at a time, and opens the pause menu only once none is
+// left: a menu behind the windows would stand out of sight.
+TEST_F(UIEntryInGameTest, BackClosesTheWindowInFrontBeforeItOpensThePauseMenu) {
+    startGame({.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    waitForFadeIn();
+    const Ref<UIComponent> ui = CoreEntry::UI;
+    ui->OpenWindow(UIWindowId::UIFriendListWindow);
+    runFrames(1);
+    const auto rename = makeShared<UIRenameWindowData>();
+    rename->PlayerName = "Old";
+    ui->OpenWindow(UIWindowId::UIRenameWindow, rename);
+    runFrames(1);
+    ASSERT_TRUE(ui->GetWindowVisible(UIWindowId::UIFriendListWindow) &&
+                ui->GetWindowVisible(UIWindowId::UIRenameWindow));
+
+    tapKey(engine::Key::Escape);
+    EXPECT_FALSE(ui->GetWindowVisible(UIWindowId::UIRenameWindow));
+    EXPECT_TRUE(ui->GetWindowVisible(UIWindowId::UIFriendListWindow)) << "only the window in front closes";
+    EXPECT_FALSE(gc->menuGUI->onMenu);
+    tapKey(engine::Key::Escape);
+    EXPECT_FALSE(ui->GetWindowVisible(UIWindowId::UIFriendListWindow));
+    EXPECT_FALSE(gc->menuGUI->onMenu);
+    EXPECT_TRUE(ui->GetWindowVisible(UIWindowId::UIEntryWindow)) << "the friends button is no window to close";
+    tapKey(engine::Key::Escape);
+    EXPECT_TRUE(gc->menuGUI->onMenu) << "with no window left, back pauses";
 }
 
 TEST_F(UIEntryInGameTest, AtTheHomeBaseTheFriendsButtonComesOnceLoadedAndGoesUnderTheCharacterSelect) {
