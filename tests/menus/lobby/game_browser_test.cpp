@@ -531,7 +531,6 @@ TEST_F(GameBrowserTest, ARoomListBeforeTheDesktopsBrowserOpensLeavesItsFilterOnA
     EXPECT_EQ(pageText(), gc->nameDB->GetName("PasswordProtectedHeading", "Interface"));
 }
 
-// A room whose server is its only player gets no row; what was made for it goes with the next list, as the rows do.
 // The phone's rule of rooms without a password goes with the next list, and the rooms with one get no row; the rule
 // of all rooms brings them back.
 TEST_F(GameBrowserTest, OnThePhoneTheRuleOfRoomsWithoutPasswordLeavesTheLockedRoomsOutOfTheList) {
@@ -555,6 +554,7 @@ TEST_F(GameBrowserTest, OnThePhoneTheRuleOfRoomsWithoutPasswordLeavesTheLockedRo
     EXPECT_EQ(listedWith("MatchRuleAll"), "all: Open,Locked,Den");
 }
 
+// A room whose server is its only player gets no row; what was made for it goes with the next list, as the rows do.
 TEST_F(GameBrowserTest, ARefreshLeavesNothingBehindOfTheRoomsThatGotNoRow) {
     openBrowser();
     menu().RefreshMatches();
