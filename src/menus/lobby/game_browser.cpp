@@ -212,7 +212,7 @@ void fillClientNameFromPlatform(MenuGUI& menu) {
 
 /// Where players name themselves, the desktop's "Your Name" is the name a join goes by. The menus are made anew on
 /// each return from a game, so the field, empty again, shows the name that the last join or hosting went by, which the
-/// session keeps while the game runs. Store, Xbox and console builds take the name from the player's account.
+/// session keeps while the game runs. Store and console builds take the name from the player's account.
 void showSessionName(MenuGUI& menu) {
     const bool accountNames = gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingUWPFake || gc->usingGDK;
     const Ref<InputField> field = clientNameField(menu);

@@ -143,7 +143,7 @@ Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::strin
         co_await lobby::loadResumedMultGame(blackScreenCanvasGroup);
     }
 
-    // Consoles and the store and Xbox builds host under the name their account gives the player.
+    // Consoles, the store builds and the desktop's console builds host under the name their account gives the player.
     if (gc->consoleVersion) {
         if (gc->consoleFunctions) {
             myHostPlayerName = gc->consoleFunctions->GetUserName();

@@ -166,8 +166,8 @@ void submitForFriend(MenuGUI& menu) {
     YesNoPopupOneBtn::ShowPopup(platformNotice("FriendPasswordWrong", "抱歉，密码错误"));
 }
 
-/// Consoles and the store and Xbox builds join under the name their account gives the player; the Xbox builds show
-/// it in the browser's name row too.
+/// Consoles, the store builds and the desktop's console builds join under the name their account gives the player;
+/// the desktop's console builds show it in the browser's name row too.
 void takePlatformName(const MenuGUI& menu, std::string& name) {
     if (gc->consoleVersion) {
         if (gc->consoleFunctions) {

@@ -1,4 +1,4 @@
-// Joining a room from the browser: the name that a store or Xbox account joins under, the store's own join, the
+// Joining a room from the browser: the name that a store or console account joins under, the store's own join, the
 // room's custom content, the retries of a refused join and what a given-up one says, and the password entry that a
 // friend's room brings up over a floor in play.
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST_F(JoinMatchTest, AStoreLobbyWithAPasswordTakesTheEntryToItsServer) {
     EXPECT_EQ(gc->xID, "4711");
 }
 
-TEST_F(JoinMatchTest, AnXboxBuildJoinsUnderThePlatformsNicknameAndShowsItInTheNameRow) {
+TEST_F(JoinMatchTest, AConsoleBuildJoinsUnderThePlatformsNicknameAndShowsItInTheNameRow) {
     startOnTitle();
     gc->usingUWP = true;
     openBrowser();

@@ -226,7 +226,7 @@ TEST_F(LanPanelTest, HostingOnAPortThatAnotherProgramHoldsComesBackToThePanelSay
     }
 }
 
-TEST_F(LanPanelTest, AnXboxBuildResumingAHostedGameWaitsForItsSaveServicesToLoadTheRun) {
+TEST_F(LanPanelTest, AConsoleBuildResumingAHostedGameWaitsForItsSaveServicesToLoadTheRun) {
     openLanPanel();
     gc->usingGDK = true;
     type("LANPlayerNameField", "Ana");
