@@ -349,16 +349,19 @@ void leaveObjectLists(Ref<ObjectReal> object) {
     }
 }
 
+/// The object is breaking by now, and its own sprite setter leaves a breaking object alone, so the wreck goes straight
+/// onto the sprite.
 void showWreck(ObjectReal& object) {
-    const std::string broken = object.objectName() + "Broken";
-    const bool hasBroken = object.spr && object.spr->spriteIdOf(broken) != 0;
-    if (!hasBroken || object.objectName() == "Window" || object.noBrokenSprite) {
-        object.SetObjectSprite("Clear");
+    if (!object.spr) {
         return;
     }
+    const std::string broken = object.objectName() + "Broken";
+    const bool hasBroken = object.spr->spriteIdOf(broken) != 0;
     const Shared<TileData> tile = gc->tileInfo->GetTileData(object.tr->position().xy());
     const bool washedAway = (tile && (tile->water || tile->conveyorBelt)) || object.destroyingDisappear;
-    object.SetObjectSprite(washedAway ? "Clear" : broken);
+    const bool leavesWreck = hasBroken && object.objectName() != "Window" && !object.noBrokenSprite && !washedAway;
+    object.spr->setSprite(leavesWreck ? broken : "Clear");
+    object.objectSprite->RefreshRenderer();
 }
 
 void putOutLights(ObjectReal& object) {

@@ -87,6 +87,26 @@ TEST_F(ObjectDestructionTest, AnObjectThatDisappearsLeavesNoWreckage) {
     EXPECT_TRUE(wreckageOf(table).empty());
 }
 
+// What broke shows its broken picture from then on; a window, whose panes have pictures of their own, shows nothing.
+TEST_F(ObjectDestructionTest, ABrokenObjectShowsItsWreckInsteadOfItself) {
+    startInArena("Soldier");
+    const struct {
+        const char* kind;
+        std::string wreck;
+    } cases[] = {{"Table", "TableBroken"},
+                 {"Generator", "GeneratorBroken"},
+                 {"Computer", "ComputerBroken"},
+                 {"Window", "Clear"}};
+    for (const auto& [kind, wreck] : cases) {
+        const Ref<ObjectReal> object = spawnObject(kind, at(0, 3), "S");
+        ASSERT_TRUE(object && object->spr) << kind;
+        object->DestroyMe(Ref<PlayfieldObject>());
+        runFor(1s);
+        EXPECT_TRUE(object->destroyed()) << kind;
+        EXPECT_EQ(object->spr->spriteName(), wreck) << kind;
+    }
+}
+
 TEST_F(ObjectDestructionTest, SingleHitsAreEachWeighedAloneAndAccumulatedHitsAddUp) {
     const Ref<Agent> player = startInArena("Soldier");
     for (const bool accumulates : {false, true}) {

@@ -279,6 +279,10 @@ void Laser::DestroyMe(bool /*reset*/) {
             object->setFunctional(false);
         }
     }
+    // The glow is the beam's light sprite, which goes out with the beam; lighting the beam again shows it again.
+    if (lineLight) {
+        lineLight->node()->setActive(false);
+    }
     ObjectReal::DestroyMe(true);
 }
 

@@ -10,6 +10,7 @@
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
@@ -111,6 +112,44 @@ TEST_F(LaserEmitterTest, CrossingAnAlarmBeamSoundsTheAlarmAndSwitchesItOff) {
     emitter->ToggleLaser();
     EXPECT_TRUE(emitter->laser);
     expectGuards(0);
+}
+
+/// Whether the renderer puts anything on the screen.
+bool draws(const Ref<SpriteRenderer>& renderer) {
+    return renderer && renderer->enabled() && renderer->node()->activeInHierarchy() &&
+           renderer->spriteName() != "Clear";
+}
+
+// However the beam goes off, nothing of it is left hanging in the air, and a beam that is lit again glows again.
+TEST_F(LaserEmitterTest, ABeamThatGoesOffLeavesNoGlowBehind) {
+    const struct {
+        int extraVar;
+        bool crossed;
+        const char* how;
+    } cases[] = {
+        {3, true, "an alarm beam crossed"}, {2, true, "an explosive beam crossed"}, {3, false, "switched off"}};
+    for (const auto& [extraVar, crossed, how] : cases) {
+        const Ref<Agent> player = startInArena("Soldier");
+        const Ref<LaserEmitter> emitter = beamAcross(extraVar);
+        const Ref<Laser> beam = emitter->laser;
+        ASSERT_TRUE(beam) << how;
+        EXPECT_TRUE(draws(beam->lineLight)) << how;
+        if (crossed) {
+            cross(player);
+        } else {
+            emitter->LaserOff();
+        }
+        runFor(2s);
+        EXPECT_FALSE(draws(beam->spr)) << how;
+        EXPECT_FALSE(draws(beam->lineLight)) << how << ": the beam's glow still shows";
+        if (!crossed) {
+            emitter->ToggleLaser();
+            ASSERT_TRUE(emitter->laser);
+            EXPECT_TRUE(draws(emitter->laser->lineLight)) << "lit again";
+            emitter->LaserOff();
+        }
+        expectGuards(0);
+    }
 }
 
 TEST_F(LaserEmitterTest, AMetalDetectorLetsTheUnarmedThroughAndWarnsOfTheArmedOncePerSecond) {
