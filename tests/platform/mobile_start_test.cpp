@@ -9,6 +9,7 @@
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/web/http.h"
@@ -114,6 +115,30 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
         EXPECT_THAT(shown(agreement()->_toggle->node(), "Label"), testing::StartsWith(edition.agree));
         EXPECT_EQ(shown(login()->qelvButton->node(), "Text"), edition.logIn);
         EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+    }
+}
+
+// The agreement's box and words stand in the middle of their panel, over the tip that is centred under them, in
+// either language.
+TEST_F(MobileStartTest, TheAgreementsLineStandsCentredInItsPanelInEitherLanguage) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        restartProgram();
+        openTitle({.edition = Edition::Phone, .chinese = chinese});
+        runFrames(3);
+        ASSERT_TRUE(screen());
+        ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+        // From the box's left edge to the end of the words, which start beside the box.
+        const Ref<RectNode> toggle = agreement()->_toggle->node()->get<RectNode>();
+        const Ref<Label> words = toggle->node()->find("Label")->get<Label>();
+        const Rect shown = toggle->screenRect();
+        const float pixelsPerUnit = shown.width / toggle->rect().width;
+        const float wordsEnd = words->node()->get<RectNode>()->offsetMin().x +
+                               std::min(words->preferredWidth(), words->node()->get<RectNode>()->rect().width);
+        const float left = shown.x;
+        const float right = shown.x + wordsEnd * pixelsPerUnit;
+        const Rect panel = findInScene("StartPanel")->get<RectNode>()->screenRect();
+        EXPECT_NEAR((left + right) / 2, panel.center().x, 2) << "the line from " << left << " to " << right;
     }
 }
 
