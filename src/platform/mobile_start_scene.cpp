@@ -82,8 +82,9 @@ void buildAgeRating(const Widget& canvas, MobileStartScreen& screen) {
     screen.ageInfo = age.get<CanvasGroup>();
 }
 
+/// The banner comes in clear: its first refresh, which names the player, is what makes it show.
 void buildBanner(const Widget& canvas) {
-    const Widget banner = canvas.panel("QELVUserBanner", kBannerSize).at(Align::TopLeft, {40, -40}).alpha(1);
+    const Widget banner = canvas.panel("QELVUserBanner", kBannerSize).at(Align::TopLeft, {40, -40}).alpha(0);
     const Ref<QELVUserBanner> component = banner.add<QELVUserBanner>();
     component->group = banner.get<CanvasGroup>();
     const Widget both = banner.group("Bg1");

@@ -160,6 +160,22 @@ TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {
     EXPECT_FALSE(mainSceneUp());
 }
 
+// The banner stands on the screen only once it names the player: the frame in which the login lets it come shows
+// no empty frame in the corner.
+TEST_F(MobileStartTest, TheUserBannerShowsNoEmptyFrameAsItComes) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    const Ref<QELVUserBanner> banner = findOfType<QELVUserBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(waitFor([&] { return banner->node()->activeSelf(); }));
+    const bool named = !banner->uidText->text.empty() || !banner->info->text.empty();
+    EXPECT_TRUE(named || !Canvas::seenOnScreen(banner->node())) << "an empty banner on the screen";
+    runFrames(2);
+    EXPECT_TRUE(Canvas::seenOnScreen(banner->node())) << "and then it shows";
+    EXPECT_EQ(banner->uidText->text, "UID:" + QelvConfig::UserId());
+}
+
 TEST_F(MobileStartTest, TheUserBannerShowsWhoIsLoggedInByChannel) {
     prefs::setInt("QelvAgreementToggle", 1);
     prefs::setInt("HavaLoginCatch", 1);
