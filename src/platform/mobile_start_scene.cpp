@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "net/network_checker.h"
@@ -24,6 +25,8 @@ constexpr Vec2 kPanelSize{900, 330};
 constexpr Vec2 kBannerSize{520, 120};
 constexpr Vec2 kAgeSize{420, 170};
 constexpr Vec2 kLinksSize{560, 420};
+/// The widest that the agreement's line and the tip under it stand.
+constexpr float kAgreementWidth = 820;
 constexpr float kAgeFadeTime = 0.3F;
 
 // Our own wording of the advisory and of the age rating.
@@ -79,8 +82,9 @@ void buildAgeRating(const Widget& canvas, MobileStartScreen& screen) {
     screen.ageInfo = age.get<CanvasGroup>();
 }
 
+/// The banner comes in clear: its first refresh, which names the player, is what makes it show.
 void buildBanner(const Widget& canvas) {
-    const Widget banner = canvas.panel("QELVUserBanner", kBannerSize).at(Align::TopLeft, {40, -40}).alpha(1);
+    const Widget banner = canvas.panel("QELVUserBanner", kBannerSize).at(Align::TopLeft, {40, -40}).alpha(0);
     const Ref<QELVUserBanner> component = banner.add<QELVUserBanner>();
     component->group = banner.get<CanvasGroup>();
     const Widget both = banner.group("Bg1");
@@ -90,6 +94,14 @@ void buildBanner(const Widget& canvas) {
     const Widget single = banner.group("Bg2");
     component->bg2 = single;
     component->info = banner.label("Info").fill({20, 16}).fontSize(28).align(Align::Left);
+}
+
+/// Narrows a toggle to its box and its words, so that a centred column centres the words too: the Chinese line is
+/// far shorter than the English one that sets the widest.
+void fitToggleToWords(const Widget& toggle, float widest) {
+    const Ref<Node> words = toggle.node()->find("Label");
+    const float needed = words->get<RectNode>()->offsetMin().x + words->get<Label>()->preferredWidth();
+    toggle.width(std::min(widest, std::ceil(needed)));
 }
 
 void buildPanel(const Widget& canvas, Parts& parts) {
@@ -104,8 +116,8 @@ void buildPanel(const Widget& canvas, Parts& parts) {
                     startWords({"我已阅读并同意用户协议与隐私政策",
                                 "I have read and agree to the User Agreement and the Privacy Policy"}),
                     [agreement](bool on) { agreement->SwitchAgreement(on); })
-            .alpha(1)
-            .width(820);
+            .alpha(1);
+    fitToggleToWords(toggle, kAgreementWidth);
     agreement->_toggle = toggle;
     agreement->_toggle_canvas = toggle.get<CanvasGroup>();
     const Widget login = buttons.button("QelvLoginButton", startWords({"登录游戏", "Log In"})).width(420);
@@ -120,7 +132,7 @@ void buildPanel(const Widget& canvas, Parts& parts) {
                                "Please read the User Agreement and the Privacy Policy, and tick the box to agree"}))
             .dim()
             .align(Align::Center)
-            .width(820);
+            .width(kAgreementWidth);
     const Widget switchUser = buttons.button("UserSwitch", startWords({"切换账号", "Switch Account"})).width(420);
     switchUser.add<UserSwitch>();
     parts.login->text = canvas.label("StatusText").at(Align::Bottom, {0, 60}).size({1400, 50}).align(Align::Center);

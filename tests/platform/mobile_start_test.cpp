@@ -9,6 +9,7 @@
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/web/http.h"
@@ -117,6 +118,30 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
     }
 }
 
+// The agreement's box and words stand in the middle of their panel, over the tip that is centred under them, in
+// either language.
+TEST_F(MobileStartTest, TheAgreementsLineStandsCentredInItsPanelInEitherLanguage) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        restartProgram();
+        openTitle({.edition = Edition::Phone, .chinese = chinese});
+        runFrames(3);
+        ASSERT_TRUE(screen());
+        ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+        // From the box's left edge to the end of the words, which start beside the box.
+        const Ref<RectNode> toggle = agreement()->_toggle->node()->get<RectNode>();
+        const Ref<Label> words = toggle->node()->find("Label")->get<Label>();
+        const Rect shown = toggle->screenRect();
+        const float pixelsPerUnit = shown.width / toggle->rect().width;
+        const float wordsEnd = words->node()->get<RectNode>()->offsetMin().x +
+                               std::min(words->preferredWidth(), words->node()->get<RectNode>()->rect().width);
+        const float left = shown.x;
+        const float right = shown.x + wordsEnd * pixelsPerUnit;
+        const Rect panel = findInScene("StartPanel")->get<RectNode>()->screenRect();
+        EXPECT_NEAR((left + right) / 2, panel.center().x, 2) << "the line from " << left << " to " << right;
+    }
+}
+
 TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {
     prefs::setInt("QelvAgreementToggle", 1);
     prefs::setInt("HavaLoginCatch", 1);
@@ -133,6 +158,22 @@ TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {
     runFor(2s);
     EXPECT_TRUE(agreement()->qelv_button->activeSelf()) << "the player has to press it";
     EXPECT_FALSE(mainSceneUp());
+}
+
+// The banner stands on the screen only once it names the player: the frame in which the login lets it come shows
+// no empty frame in the corner.
+TEST_F(MobileStartTest, TheUserBannerShowsNoEmptyFrameAsItComes) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    const Ref<QELVUserBanner> banner = findOfType<QELVUserBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(waitFor([&] { return banner->node()->activeSelf(); }));
+    const bool named = !banner->uidText->text.empty() || !banner->info->text.empty();
+    EXPECT_TRUE(named || !Canvas::seenOnScreen(banner->node())) << "an empty banner on the screen";
+    runFrames(2);
+    EXPECT_TRUE(Canvas::seenOnScreen(banner->node())) << "and then it shows";
+    EXPECT_EQ(banner->uidText->text, "UID:" + QelvConfig::UserId());
 }
 
 TEST_F(MobileStartTest, TheUserBannerShowsWhoIsLoggedInByChannel) {

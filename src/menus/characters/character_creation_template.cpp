@@ -206,6 +206,9 @@ void buildAttributes(const Widget& root) {
     details.label("DetailsText").floating().fill({24, 100, 24, 24}).align(Align::TopLeft);
 }
 
+/// How far above the foot of the load list's details pane its summary ends: clear of the buttons beneath it.
+constexpr float kLoadSummaryFoot = 44;
+
 /// One of the five lists: the rows in a recycling list fed by its controller, and the details pane beside it.
 void buildList(const Widget& root, std::string panelName, std::string_view kind, bool withImage) {
     const Widget panel = section(root, std::move(panelName));
@@ -226,8 +229,10 @@ void buildList(const Widget& root, std::string panelName, std::string_view kind,
     const float top = withImage ? 126 : 24;
     details.heading("DetailsTitle").floating().dock(Align::Top, 50, {20, top, 20, 0}).align(Align::Center).bestFit();
     if (kind == "Load") {
-        const Widget image = details.group("Image").floating().fill({24, top + 70, 24, 24});
-        image.label("DetailsText").floating().fill().align(Align::TopLeft);
+        // The summary leaves the title empty and takes its place, and it may run to every choice a character has:
+        // its words shrink to stand whole above the list's delete and cancel buttons, which reach over the foot.
+        const Widget image = details.group("Image").floating().fill({24, 24, 24, kLoadSummaryFoot});
+        image.label("DetailsText").floating().fill().align(Align::TopLeft).bestFit();
     } else {
         details.label("DetailsText").floating().fill({24, top + 70, 24, 24}).align(Align::TopLeft);
     }

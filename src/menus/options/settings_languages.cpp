@@ -67,11 +67,12 @@ void options::buildLanguageRows(const Widget& menu, Ref<MenuGUI> gui) {
     float y = rowTop(0);
     for (const LanguageRow& row : kLanguages) {
         const std::string code = row.code;
-        menuButton(content, row.name, [gui, code] {
-            if (gui) {
-                gui->PressedChangeLanguage(code);
-            }
-        }).at(Align::Top, {0, y});
+        const Widget button = menuButton(content, row.name, [gui, code] {
+                                  if (gui) {
+                                      gui->PressedChangeLanguage(code);
+                                  }
+                              }).at(Align::Top, {0, y});
+        hintWhilePointedAt(button, gui);
         y -= kMenuRowStep;
     }
     placeSettingsRows(content, gui, kFanTranslationRows, std::ssize(kLanguages));

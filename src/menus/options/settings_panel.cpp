@@ -156,6 +156,21 @@ float rowTop(int index) {
     return -(kMenuRowStep - kMenuRowSize.y) / 2 - kMenuRowStep * static_cast<float>(index);
 }
 
+void hintWhilePointedAt(const Widget& button, Ref<MenuGUI> menu) {
+    const Ref<MenuButtonHelper> helper = button.get<MenuButtonHelper>();
+    const Ref<PointerSignals> pointer = button.add<PointerSignals>();
+    pointer->onEnter.add([helper] {
+        if (helper) {
+            helper->TriggerInstructions();
+        }
+    });
+    pointer->onExit.add([menu] {
+        if (menu) {
+            menu->MousedOffInstructionText();
+        }
+    });
+}
+
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex) {
     float y = rowTop(firstIndex);
     for (const SettingsRow& row : rows) {
@@ -165,19 +180,7 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
                                       ((*menu).*press)();
                                   }
                               }).at(Align::Top, {0, y});
-        // The row's hint stands in the panel's instruction line while the pointer is over the row.
-        const Ref<MenuButtonHelper> helper = button.get<MenuButtonHelper>();
-        const Ref<PointerSignals> pointer = button.add<PointerSignals>();
-        pointer->onEnter.add([helper] {
-            if (helper) {
-                helper->TriggerInstructions();
-            }
-        });
-        pointer->onExit.add([menu] {
-            if (menu) {
-                menu->MousedOffInstructionText();
-            }
-        });
+        hintWhilePointedAt(button, menu);
         if (row.hasValue) {
             button["Text"].fill(kCaptionBesideValue).align(Align::Left);
             button.label(row.valueChild)

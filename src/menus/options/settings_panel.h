@@ -75,6 +75,9 @@ void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list
 /// its steps holds its last row whole.
 float rowTop(int index);
 
+/// The row's hint stands in the panel's instruction line while the pointer is over the row.
+void hintWhilePointedAt(const Widget& button, Ref<MenuGUI> menu);
+
 /// Places the rows one below the other in the panel's content, the first at the given row.
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex = 0);
 

@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/toast.h"
@@ -19,6 +21,7 @@
 #include "menus/characters/save_character_data.h"
 #include "menus/characters/save_character_replacement.h"
 #include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
 #include "platform/services_link.h"
@@ -271,6 +274,45 @@ TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwn
     ASSERT_EQ(e.buttonsDataLoad.size(), 1);
     EXPECT_EQ(e.buttonsDataLoad[0]->scrollingButtonType, "Rex");
     EXPECT_EQ(e.buttonsDataLoad[0]->menuType, "Load");
+}
+
+// The load list's summary of a character with every choice filled stands whole in its pane, clear of the list's
+// delete and cancel buttons at the pane's foot.
+TEST_F(CharacterFilesTest, TheLoadListsSummaryOfAFullCharacterStandsWholeInItsPane) {
+    CharacterCreation& e = openAs("Rex");
+    const auto full = makeShared<SaveCharacterData>();
+    full->characterName = "Full";
+    full->specialAbility = "Toss";
+    full->bigQuest = "Alien";
+    full->traits = {"Backstabber",
+                    "HardToShoot",
+                    "OperateQuickly",
+                    "GoodTrader",
+                    "MoreKnockingThroughWalls",
+                    "DontTriggerFloorHazards",
+                    "FollowersExtraHealth",
+                    "ScareEnemiesEasier"};
+    full->items = {"Banana",      "Beer",          "BaconCheeseburger", "Axe",
+                   "PoliceBaton", "SoldierHelmet", "BearTrap",          "ResurrectionShampoo"};
+    writeFile(savePath(characterFile("Full")), writeRecordStream(full));
+    e.timeOnMenu = 1;
+    e.PressedLoad();
+    runFrames(2);
+    ASSERT_EQ(e.buttonsDataLoad.size(), 1);
+    e.ShowDetails(e.scrollerControllerLoad->myScroller->cellAt(0).as<ButtonHelper>());
+    runFrames(1);
+    const Label& summary = *e.detailsTextLoad;
+    ASSERT_NE(summary.text.find("Afterlife"), std::string::npos) << summary.text;
+    const Rect text = summary.node()->get<RectNode>()->screenRect();
+    const Rect pane = findBelow(e.loadMenu, "Details")->get<RectNode>()->screenRect();
+    EXPECT_GE(text.y, pane.y);
+    EXPECT_LE(text.max().y, pane.max().y);
+    const float pixelsPerUnit = text.height / summary.node()->get<RectNode>()->rect().height;
+    EXPECT_LE(summary.inkedHeight() * pixelsPerUnit, text.height + 1) << "the summary runs past its pane's foot";
+    for (const char* button : {"DeleteCharacterButton", "Cancel"}) {
+        const Rect shape = findBelow(e.loadMenu, std::string("LoadButtons/") + button)->get<RectNode>()->screenRect();
+        EXPECT_FALSE(shape.overlaps(text)) << button << " stands over the summary";
+    }
 }
 
 TEST_F(CharacterFilesTest, ACharactersFolderThatCannotBeMadeListsNoneAndStopsThePresets) {

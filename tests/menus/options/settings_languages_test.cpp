@@ -14,6 +14,7 @@
 #include "platform/twitch_functions.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -54,6 +55,30 @@ TEST_F(SettingsLanguagesTest, ALanguageChosenOnTheTitleBuildsItAgainWithThePanel
     press("DoneButtonLanguages");
     EXPECT_EQ(selected(), "LanguagesButton");
     EXPECT_TRUE(gc->saveLoad->savingSettings);
+}
+
+// Each language's row, under the pointer, names in the panel's hint line the language it plays in; the hint of the
+// first row, shown as the panel opens, does not stay under the others.
+TEST_F(SettingsLanguagesTest, TheHintLineNamesTheLanguageOfTheRowUnderThePointer) {
+    startOnTitle();
+    openFromHub("LanguagesButton");
+    runFrames(2);
+    const Rect list = part(menu().settingsLanguages, "ScrollView")->get<RectNode>()->screenRect();
+    int pointedAt = 0;
+    for (const char* row : {"ChineseButton", "GermanButton", "SpanishButton", "BrazilianButton", "RussianButton",
+                            "FrenchButton", "KoreanButton", "EnglishButton"}) {
+        const Rect shape = part(row)->get<RectNode>()->screenRect();
+        if (!list.contains(shape.center())) {
+            continue;
+        }
+        ++pointedAt;
+        engine::Input::post(engine::MouseMoveEvent{.position = shape.center()});
+        runFrames(2);
+        const std::string hint = menu().instructionText->text;
+        EXPECT_EQ(hint, gc->nameDB->GetName(std::string(row) + "_Instr", "Interface")) << row;
+        EXPECT_FALSE(hint.empty()) << row;
+    }
+    EXPECT_GE(pointedAt, 6) << "the rows in view";
 }
 
 TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
