@@ -3,6 +3,7 @@
 #include "save/archives_manage.h"
 
 #include <ctime>
+#include <memory>
 
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
@@ -277,10 +278,11 @@ void ArchivesManage::FitContent(Ref<RectNode> content, float height) {
 
 Routine ArchivesManage::ListArchives() {
     co_await QelvArchivesMono::Instance()->WaitForTimeAllow(QelvArchivesMono::kSpacing);
-    bool succeeded = false;
-    std::string message;
-    const auto onSuccess = [&succeeded](std::string) { succeeded = true; };
-    const auto onFailed = [&message](int, std::string text) { message = text; };
+    // The bridge keeps these callbacks until the cloud answers, which may be after the panel has closed and ended this
+    // routine: the answer goes into a slot of its own, never into the routine's frame.
+    const auto succeeded = std::make_shared<bool>(false);
+    const auto onSuccess = [succeeded](std::string) { *succeeded = true; };
+    const QuornelQELVSDK::OnFailed onFailed = {};
     if (QuornelQELVSDK::isqelv()) {
         co_await QuornelQELVSDK::SyncArchiveList_QELV(onSuccess, onFailed);
     } else if (QuornelQELVSDK::isqelv_ios()) {
@@ -289,7 +291,7 @@ Routine ArchivesManage::ListArchives() {
         co_await QuornelQELVSDK::SyncArchiveList(onSuccess, onFailed);
     }
     DestroySlotPanels(_active_panels, scrollingContent);
-    if (!succeeded) {
+    if (!*succeeded) {
         panelGameCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
         panelUnlockCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
         panelGameLocal->textButton->text = "";

@@ -1,6 +1,8 @@
 // What the archive panel's confirmations start: the unlock data up to or down from archive 300, archive 200 down
 // into the saved run, and the last-play copy up to or down from one of the player's user slots.
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -46,28 +48,26 @@ Routine ReadOneArchive(int id, std::shared_ptr<Downloaded> result, std::string s
                                                   {});
         co_return;
     }
-    bool read = false;
-    std::string index;
-    const auto onRead = [&](std::string text) {
-        read = true;
-        index = text;
-    };
+    // The index comes into a slot of its own: the answer may come after the panel that asked has gone, and ended this
+    // routine with it.
+    const auto index = std::make_shared<std::optional<std::string>>();
+    const auto onRead = [index](std::string text) { *index = std::move(text); };
     const bool ios = QuornelQELVSDK::isqelv_ios();
     if (ios) {
         co_await QuornelQELVSDK::ReadArchive_IOS(id, onRead, {});
     } else {
         co_await QuornelQELVSDK::ReadArchive(id, onRead, {});
     }
-    if (!read) {
+    if (!*index) {
         co_return;
     }
     const auto found = [result](bool success, std::string content, std::string title) {
         *result = {.success = success, .content = content, .title = title};
     };
     if (ios) {
-        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(index, std::to_string(id), found);
+        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(**index, std::to_string(id), found);
     } else {
-        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine(index, std::to_string(id), found);
+        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine(**index, std::to_string(id), found);
         if (!source.empty()) {
             logWarning(fmt::format("[FindArchive - {}] succeed:{}, dataLength={}, dataPreview={}, title:{}", source,
                                    result->success, result->success ? result->content.size() : 0,
@@ -285,9 +285,10 @@ Routine PanelArchives::UploadGameplay(int slotId, std::string localTitle, std::s
     if (title.empty() && panel) {
         title = panel->panelGameLocal->textTitle->text;
     }
-    bool sent = false;
-    co_await QuornelQELVSDK::SaveArchive(slotId, title, content, [&sent](std::string) { sent = true; });
-    if (sent) {
+    // The answer may come after the slot has been rebuilt and this routine ended with it.
+    const auto sent = std::make_shared<bool>(false);
+    co_await QuornelQELVSDK::SaveArchive(slotId, title, content, [sent](std::string) { *sent = true; });
+    if (*sent) {
         textTitle->text = ArchivesManage::DisplayGameTitle(localTitle);
         if (panel) {
             panel->HideYesOrNo();

@@ -75,6 +75,27 @@ protected:
         ASSERT_TRUE(runFramesUntil([] { return engine::Scheduler::routineCount(*QelvArchivesMono::Instance()) == 0; },
                                    wallClockLimit(20s)));
     }
+    /// Holds every answer of the cloud back at the services for a while, so that the panel can go while one is on its
+    /// way.
+    void slowCloud() {
+        const Shared<HttpExchange> slow =
+            Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1")});
+        ASSERT_TRUE(runFramesUntil([slow] { return slow->finished(); }));
+    }
+    /// Runs frames until the game has logged a line that holds `text`.
+    bool runUntilLogged(const std::string& text) {
+        bool logged = false;
+        const int listener = addLogListener(
+            [&](LogLevel, std::string_view line) { logged = logged || line.find(text) != std::string_view::npos; });
+        const bool seen = runFramesUntil([&] { return logged; }, wallClockLimit(15s));
+        removeLogListener(listener);
+        return seen;
+    }
+    /// Runs frames until no request of the game is left on its way, its late answers delivered.
+    void runUntilAnswered() {
+        ASSERT_TRUE(runFramesUntil([] { return Http::pending() == 0; }, wallClockLimit(15s)));
+        runFrames(3);
+    }
     /// Confirms what the window asks.
     void confirm() {
         ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
@@ -478,6 +499,51 @@ TEST_F(ArchivesPanelTest, WhileThePanelIsOpenThePadPlaysNothingBehindIt) {
     hold(engine::PadControl::LeftStickY, -1);
     EXPECT_NE(items.equippedWeapon->invItemName, weapon) << "closed, the d-pad chooses a weapon again";
     EXPECT_NE(where(), start) << "and the stick walks";
+}
+
+// The cloud's answers come from the platform bridge, which keeps the callbacks it was given until they come. A panel
+// that closes or is rebuilt meanwhile ends the routines that asked: what they left with the bridge must still be safe
+// to call, which the address checks see.
+TEST_F(ArchivesPanelTest, AListingThatAnswersAfterThePanelClosedLeavesThePanelToListAgain) {
+    // The first listing comes after what the start-up asks of the cloud, so that the next one is the panel's alone.
+    openPanel();
+    panel().CloseMe();
+    slowCloud();
+    panel().ShowUp();
+    ASSERT_TRUE(runUntilLogged("调用云存读取 api=Qelvanar_getGameData"));
+    panel().CloseMe();
+    runUntilAnswered();
+    putArchive(501, "a");
+    openPanel();
+    EXPECT_EQ(panel()._active_panels.size(), 1);
+}
+
+TEST_F(ArchivesPanelTest, ATransferWhosePanelWentMeanwhileEndsQuietlyAndTheCloudKeepsWhatWentUp) {
+    gc->sessionData->continues = 2;
+    saveTheRun();
+    openPanel();
+    panel().RefreashUploadPage();
+    runFrames(2);
+    slowCloud();
+    // The game rebuilds the slots under an upload, as it does when a saved run reaches the cloud meanwhile.
+    panel()._active_game_panels[1]->PressedUploadGameplay();
+    ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
+    panel().yesOrNo->buttonYes->onClick();
+    ASSERT_TRUE(runUntilLogged("Try save = id = 502"));
+    panel().RefreashUploadPage();
+    runUntilAnswered();
+    openPanel();
+    ASSERT_EQ(panel()._active_panels.size(), 1) << "the run went up, though nobody waited for the answer";
+
+    const std::string savedRun = file("/CloudData/SavedGame.dat");
+    removeFile(savedRun);
+    panel()._active_panels[0]->PressedDownloadGameplay();
+    ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
+    panel().yesOrNo->buttonYes->onClick();
+    ASSERT_TRUE(runUntilLogged("调用云存读取 api=Qelvanar_getGameData uid=" + QelvConfig::UserId() + " roleId=502"));
+    panel().CloseMe();
+    runUntilAnswered();
+    EXPECT_FALSE(fileExists(savedRun)) << "a download that nobody waits for any more installs nothing";
 }
 
 }  // namespace
