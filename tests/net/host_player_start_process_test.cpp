@@ -23,6 +23,7 @@
 #include "net/network_server.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
+#include "support/unlock_files.h"
 #include "support/wall_clock.h"
 #include "world/objects/furniture/door.h"
 
@@ -130,15 +131,23 @@ Ref<Agent> somePerson() {
     return {};
 }
 
-/// Who the host plays, and one of the things that its first frame gives it, as "name count".
+/// Who the host plays, and one of the things that its first frame gives it, as "name count". Under the challenge, a
+/// host who has done the character's big quest plays its stronger form.
 struct StartCase {
     const char* name;
     const char* character;
     const char* carries;
+    bool superSpecial = false;
 };
 
 class HostPlayerStartProcess : public LanHostTest, public testing::WithParamInterface<StartCase> {
 protected:
+    void SetUp() override {
+        LanHostTest::SetUp();
+        if (GetParam().superSpecial) {
+            writeBigQuestDone(engine::dataFolder(), GetParam().character);
+        }
+    }
     void TearDown() override {
         holdingHostsPlayer = false;
         heldHostsPlayer = {};
@@ -153,7 +162,11 @@ TEST_P(HostPlayerStartProcess, AGuestThatJoinsBeforeTheHostsPlayerStartsGetsItOn
     const std::string character = GetParam().character;
     static const engine::PhaseHook hold(engine::Phase::Input, holdNewHostsPlayer);
     holdingHostsPlayer = true;
-    launch({.character = character, .seed = "first frame", .hostLan = 0});
+    List<std::string> challenges;
+    if (GetParam().superSpecial) {
+        challenges.add("SuperSpecialCharacters");
+    }
+    launch({.character = character, .seed = "first frame", .mutators = challenges, .hostLan = 0});
     ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(heldHostsPlayer); }, wallClockLimit(60s)));
     const Ref<Agent> host = heldHostsPlayer;
 
@@ -202,7 +215,8 @@ TEST_P(HostPlayerStartProcess, AGuestThatJoinsBeforeTheHostsPlayerStartsGetsItOn
 
 INSTANTIATE_TEST_SUITE_P(Characters, HostPlayerStartProcess,
                          testing::Values(StartCase{"AThiefsTools", "Thief", "Lockpick 3"},
-                                         StartCase{"ASoldiersHelmet", "Soldier", "SoldierHelmet 100"}),
+                                         StartCase{"ASoldiersHelmet", "Soldier", "SoldierHelmet 100"},
+                                         StartCase{"AnUpperCrustersMoney", "Hobo", "Money 300", true}),
                          [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
-#include "app/version.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "engine/io/files.h"
@@ -23,10 +22,8 @@
 #include "level/exit_point.h"
 #include "net/host_process_fixture.h"
 #include "net/object_mult_agent.h"
-#include "progression/unlock.h"
-#include "progression/unlock_save_data.h"
-#include "save/record_stream.h"
 #include "support/logged_errors.h"
+#include "support/unlock_files.h"
 #include "support/wall_clock.h"
 
 namespace gorvanth {
@@ -55,15 +52,6 @@ struct KitCase {
     int floor = 1;
     BoJoins boJoins = BoJoins::AtTheStart;
 };
-
-/// The unlock file of a player who has done the big quest of that character.
-void writeBigQuestDone(const std::string& dataFolder, const std::string& character) {
-    const Shared<UnlockSaveData> data = makeShared<UnlockSaveData>();
-    data->currentVersion = std::string(versionNumber());
-    data->unlocks.add(makeShared<Unlock>(character + "_BQ", "BigQuest", true));
-    std::filesystem::create_directories(dataFolder + "/CloudData");
-    writeFile(dataFolder + "/CloudData/GameUnlocks.dat", writeRecordStream(data));
-}
 
 /// The form that a character takes under the challenge once its big quest is done.
 std::string superSpecialForm(const std::string& character) {
