@@ -395,6 +395,52 @@ TEST_F(LevelEditorLists, PushingAPackIntoCampaignsRaisesItsVersionThereOnly) {
               saved);
 }
 
+TEST_F(LevelEditorLists, AnEditedLevelIsPushedIntoTheCampaignsThatHoldItPulledBackAndExtractedButNotItsRandomFloor) {
+    saveTown();
+    const Shared<CampaignData> tour = makeShared<CampaignData>();
+    tour->campaignName = "Tour";
+    tour->levelNameList = {"Town", "Random", "Town"};
+    tour->levelList.add(readFile<LevelData>("/Levels/Town.dat"));
+    const Shared<LevelData> random = makeShared<LevelData>();
+    random->levelName = "Random";
+    tour->levelList.add(random);
+    engine::makeFolder(root() + "/Campaigns/Tour");
+    engine::writeFile(root() + "/Campaigns/Tour/Tour.dat", writeRecordStream(tour));
+
+    // Pushed: the campaign's copy of the level takes the title given since, and the campaign is named once.
+    type(editor->levelTitleField, "Harbour");
+    editor->PressedRefreshLevelsInCampaigns();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedLevelsInCampaigns") + "\nTour.dat");
+    const Shared<CampaignData> pushed = readFile<CampaignData>("/Campaigns/Tour/Tour.dat");
+    ASSERT_EQ(pushed->levelList.size(), 2);
+    EXPECT_EQ(pushed->levelList[0]->levelTitle, "Harbour");
+    EXPECT_EQ(readFile<LevelData>("/Levels/Town.dat")->levelTitle, "") << "the level's own file is left as it was";
+    editor->CloseNotification();
+
+    // Pulled: the open campaign takes the level's file as it is now.
+    enterCampaignMode();
+    editor->LoadCampaignData("Tour");
+    editor->PressedRefreshLevels();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedLevels") + "\nTown.dat");
+    EXPECT_EQ(editor->curLevelList[0]->levelTitle, "");
+    editor->CloseNotification();
+
+    // Extracted: the random floor has no file of its own, and the level's file is asked about before it is written.
+    editor->curLevelList[0]->levelTitle = "Quay";
+    editor->PressedExtractLevels();
+    editor->PressedYesButton();
+    runFrames(2);
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoText->text, interface("OverwriteFile") + "\nTown.dat");
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedLevels") + "\nTown.dat");
+    EXPECT_EQ(readFile<LevelData>("/Levels/Town.dat")->levelTitle, "Quay");
+    EXPECT_FALSE(engine::fileExists(root() + "/Levels/Random.dat"));
+}
+
 TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     gc->sessionDataBig->usingSteam = false;
     editor->OpenWorkshopSubmission();
