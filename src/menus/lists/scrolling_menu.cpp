@@ -200,8 +200,6 @@ void ScrollingMenu::takeParts() {
     for (int i = 0; i < images.size(); i++) {
         *images[i] = partNamed<Image>(instructionText, fmt::format("InstructionTextImage{}", i + 1));
     }
-    instructionTextClose = partNamed<Label>(instructionText, "InstructionTextClose");
-    instructionTextImageClose = partNamed<Image>(instructionText, "InstructionTextImageClose");
     moneySlot = partNamed<MoneySlot>(window, "MoneySlot");
     nuggetSlot = partNamed<NuggetSlot>(window, "NuggetSlot");
     if (isPersonal) {

@@ -108,9 +108,6 @@ public:
     Ref<Image> instructionTextImage3;
     Ref<Image> instructionTextImage4;
     Ref<Image> instructionTextImage5;
-    /// A pad's hint that its cancel button closes the list, where the list may be closed.
-    Ref<Label> instructionTextClose;
-    Ref<Image> instructionTextImageClose;
     Ref<Node> instructionTextB;
     Ref<Label> instructionTextB1;
     Ref<Label> instructionTextB2;
@@ -235,7 +232,6 @@ private:
     // The open list's frame
     float barValueCentring(int row) const;
     bool mayClose() const;
-    void showCloseHint(bool shown);
     void closeThrough(MainGUI& gui);
     void scrollByWheel();
     std::optional<int> pageTarget(std::string& key);

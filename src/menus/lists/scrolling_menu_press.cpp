@@ -271,17 +271,7 @@ void ScrollingMenu::SetInstructionText() {
             moveTo(instructionText2, 34.0f, {});
         }
     }
-    showCloseHint(!keyboard && mayClose());
     UpdateActiveCount();
-}
-
-void ScrollingMenu::showCloseHint(bool shown) {
-    setSprite(instructionTextImageClose, gc->playerControl->buttonB);
-    show(instructionTextImageClose, shown);
-    setText(instructionTextClose, shown ? gc->nameDB->GetName("Close", "Interface") : "");
-    if (instructionTextClose) {
-        instructionTextClose->node()->setActive(shown);
-    }
 }
 
 }  // namespace gorvanth

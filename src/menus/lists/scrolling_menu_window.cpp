@@ -134,15 +134,6 @@ void buildInstructions(const Widget& window) {
                 .dim();
         }
     }
-    // The pad's cancel button closes the lists that may be closed; its hint takes the last place, which the d-pad's
-    // takes only in the arcade's character list, a list that cannot be closed.
-    hints.image("InstructionTextImageClose", nullptr, {kHintImage, kHintImage}).at(Align::Left, {slot(4), 0}).hidden();
-    hints.label("InstructionTextClose")
-        .floating()
-        .width(kHintWordWidth)
-        .at(Align::Left, {slot(4) + kHintImage + kHintGap, 0})
-        .dim()
-        .hidden();
     // The first line tells the keyboard what a click does and stands where a pad's hints stand; the counts are under
     // it.
     const Widget counts = window.group("InstructionTextB").floating().dock(Align::Bottom, 40, {30, 0, 30, 50});

@@ -675,27 +675,6 @@ TEST_F(ListPressesTest, APadsTriggersPageTheListAsItsHintShowsAndItsBackButtonCl
     EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
 }
 
-// The pad's hint for closing shows the cancel button's picture only where that button closes the list: not on a
-// keyboard, and not once the floor is over.
-TEST_F(ListPressesTest, APadsCloseHintShowsItsButtonWhereThatButtonClosesTheList) {
-    const Ref<Agent> player = startInArena("Soldier");
-    ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
-    const auto closeHint = [&](std::string controller) {
-        player->controllerTypeSpecific = std::move(controller);
-        open("Items", player);
-        const ScrollingMenu& list = shared();
-        const bool pictured = list.instructionTextImageClose->node()->activeInHierarchy() &&
-                              list.instructionTextImageClose->sprite == gc->playerControl->buttonB;
-        return fmt::format(
-            "{} {}", pictured ? "pictured" : "none",
-            list.instructionTextClose->node()->activeInHierarchy() ? list.instructionTextClose->text : "-");
-    };
-    EXPECT_EQ(closeHint("Gamepad"), "pictured Close");
-    EXPECT_EQ(closeHint("Keyboard"), "none -");
-    gc->finishedLevel = true;
-    EXPECT_EQ(closeHint("Gamepad"), "none -") << "the list stays until the next floor";
-}
-
 TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
