@@ -280,6 +280,12 @@ Admission banCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>&
     return Admission::AwaitProof;
 }
 
+/// The join's device line says whether the peer sent an id, so that a peer without one stands out, and never shows
+/// the id itself: device ids stay out of the log.
+std::string_view deviceIdForTheLog(std::string_view deviceid) {
+    return deviceid.empty() ? "(none)" : "(withheld)";
+}
+
 /// The player is who it says: it is marked verified, told so, and everyone is told the room's owner.
 void admitPlayer(ObjectMultAgent& self, const Shared<NetworkConnection>& sender, bool host) {
     NetworkManagerB& session = *gc->networkManagerB;
@@ -334,8 +340,7 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
     agent->steamID = other;
     agent->gdkPlayer = usingGDK;
     agent->setAgentDivceID(deviceid);
-    // The line names no device: device ids are never written to the log.
-    logError("玩家设备ID为");
+    logError("玩家设备ID为{}", deviceIdForTheLog(deviceid));
 
     const NetworkManagerB& session = *gc->networkManagerB;
     Admission admission = Admission::Admit;

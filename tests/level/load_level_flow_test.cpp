@@ -12,7 +12,9 @@
 #include "level/load_level.h"
 #include "menus/screens/pro_tip.h"
 #include "net/network_manager_b.h"
+#include "progression/unlock.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -48,6 +50,75 @@ TEST_F(GameTest, ARestartRefundsTheLoadoutsOnlyForTheHomeBaseTheTutorialOrASpeed
     }
     EXPECT_TRUE(gc->loadLevel->restartingGame);
     EXPECT_EQ(gc->mainTimeScale, 0) << "the screen fades out on a stopped game";
+}
+
+// A restart takes each player's bought loadout off the five it is offered, slot by slot, so that the machine offers a
+// new one there. Offers start empty and a taken one stays empty until the machine draws anew: the first empty offer
+// ends the pass with its error line, and the players' purchases themselves are never touched by it.
+TEST_F(GameTest, ARestartTakesTheBoughtLoadoutsOffTheOffersUntilAnEmptyOfferEndsThePass) {
+    const auto offers = [](std::initializer_list<const char*> names) {
+        List<Shared<Unlock>> list;
+        for (const char* name : names) {
+            list.add(*name == '\0' ? Shared<Unlock>() : makeShared<Unlock>(name, "Item", true));
+        }
+        return list;
+    };
+    const auto names = [](const List<Shared<Unlock>>& list) {
+        List<std::string> shown;
+        for (const Shared<Unlock>& entry : list) {
+            shown.add(entry ? entry->unlockName : "");
+        }
+        return shown;
+    };
+    const struct {
+        const char* what;
+        bool secondSlotOffered;
+        bool firstSlotHasATakenOffer;
+        List<std::string> first;
+        List<std::string> second;
+        bool logged;
+    } rows[] = {
+        {"every slot offered",
+         true,
+         false,
+         {"Knife", "", "Medkit", "Taser", "Bomb"},
+         {"Axe", "Beer", "", "Ham", "Saw"},
+         false},
+        // One player, or online: the second slot was never offered anything.
+        {"the second slot never offered",
+         false,
+         false,
+         {"Knife", "", "Medkit", "Taser", "Bomb"},
+         {"", "", "", "", ""},
+         true},
+        {"an offer taken at an earlier restart",
+         true,
+         true,
+         {"", "Pistol", "Medkit", "Taser", "Bomb"},
+         {"Axe", "Beer", "Cola", "Ham", "Saw"},
+         true},
+    };
+    startInArena();
+    SessionDataBig& session = *gc->sessionDataBig;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        session.loadoutList[1] =
+            offers({row.firstSlotHasATakenOffer ? "" : "Knife", "Pistol", "Medkit", "Taser", "Bomb"});
+        session.loadoutList[2] =
+            row.secondSlotOffered ? offers({"Axe", "Beer", "Cola", "Ham", "Saw"}) : offers({"", "", "", "", ""});
+        for (const int slot : {3, 4}) {
+            session.loadoutList[slot] = offers({"Wrench", "Rope", "Cake", "Dart", "Lamp"});
+        }
+        session.loadouts1 = {"Pistol"};
+        session.loadouts2 = {"Cola"};
+        LoggedErrors errors;
+        gc->loadLevel->RestartGame(5);
+        EXPECT_EQ(names(session.loadoutList[1]), row.first);
+        EXPECT_EQ(names(session.loadoutList[2]), row.second);
+        EXPECT_EQ(errors.errors.contains("Error Saving loadouts in RestartGame"), row.logged);
+        EXPECT_EQ(session.loadouts1, (List<std::string>{"Pistol"})) << "what was bought is kept for the next run";
+        EXPECT_EQ(session.loadouts2, (List<std::string>{"Cola"}));
+    }
 }
 
 TEST_F(GameTest, AnOnlineRestartFillsInEachPlayersOwnSlotOfTheNextCharacters) {

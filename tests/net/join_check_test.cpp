@@ -4,6 +4,7 @@
 #include "net/network_manager_b.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -20,8 +21,9 @@ protected:
         gc->networkManagerB->verifiedList[1] = false;
     }
 
-    void tell(std::string name, std::string password, std::uint64_t userId) {
-        guest->oma->OnCmdTellServerMyIdentity(std::move(name), 7, std::move(password), userId, false, "device");
+    void tell(std::string name, std::string password, std::uint64_t userId, std::string device = "device") {
+        guest->oma->OnCmdTellServerMyIdentity(std::move(name), 7, std::move(password), userId, false,
+                                              std::move(device));
     }
 
     Ref<Agent> guest;
@@ -81,6 +83,28 @@ TEST_F(JoinCheckTest, ABannedPlayerWithTheWrongPasswordIsLoggedAsBannedToo) {
     EXPECT_TRUE(lines[0].starts_with("Password Disconnect: "));
     EXPECT_EQ(lines[1], "Ban Disconnect Form Linux Server  |  uid:5  |  nick:Cheat");
     EXPECT_TRUE(lines[2].starts_with("Password Disconnect: ")) << "an id that is not banned logs no ban";
+}
+
+// Every join logs the line of the device id, which tells a peer that sent none from one that sent its own, and keeps
+// the id itself out of the log.
+TEST_F(JoinCheckTest, TheJoinsDeviceLineSaysWhetherAnIdCameButNeverShowsIt) {
+    const struct {
+        const char* device;
+        const char* line;
+    } rows[] = {
+        {"0f1e2d3c4b5a69788796a5b4c3d2e1f0", "玩家设备ID为(withheld)"},
+        {"", "玩家设备ID为(none)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        guest->verifiedAgent = false;
+        LoggedLines logged;
+        tell("Ana", "123", 5, row.device);
+        EXPECT_EQ(guest->agentDivceID(), row.device);
+        EXPECT_TRUE(logged.has(row.line)) << logged.lines.size();
+        EXPECT_EQ(logged.countHolding("玩家设备ID为"), 1);
+        EXPECT_FALSE(logged.anyHolds(row.device)) << "the id stays out of the log";
+    }
 }
 
 // A joining player's name is cut after 32 whole characters, and the cut is logged; a name of 32 stays whole.

@@ -688,9 +688,12 @@ void buildTouchLayer(Ref<Node> root) {
     buildServerNotice(canvas, touch);
     wireAimStick(touch);
     // The home base has no fighting, so there the fighting controls go; the handle hides the backpack and the extra
-    // buttons and moves the pause button out of the way, and the home base's own area brings a menu button.
-    for (const char* fighting : {"RBaseNest", "AttackNest", "BtnSkillNest", "AimNest", "CycleWeaponNest"}) {
-        touch._ui_gameplay_areas.add(touch._ui_right_area->findDeep(fighting));
+    // buttons and moves the pause button out of the way, and the home base's own area brings a menu button. The
+    // floor's chat goes too: the home base's area has its own, and where an interaction opens there, cancel stands
+    // where the floor's chat would.
+    for (const char* floorOnly :
+         {"RBaseNest", "AttackNest", "BtnSkillNest", "AimNest", "CycleWeaponNest", "ChatNest"}) {
+        touch._ui_gameplay_areas.add(touch._ui_right_area->findDeep(floorOnly));
     }
     buildHallArea(layer, touch);
     handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);

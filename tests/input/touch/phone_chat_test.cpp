@@ -1,11 +1,12 @@
 // The chat of a network game on the phone: a button of the touch controls opens the log with its input, and the
 // keyboard's return sends the line through the text checker to everyone. The button makes way for a big panel as the
-// other side controls do, and the home base has one of its own.
+// other side controls do, and the home base has one of its own in place of the floor's.
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -108,6 +110,40 @@ TEST_F(PhoneChatTest, TheHomeBaseOfANetworkGameHasItsOwnChatButtonBesideItsMenu)
     }
     tap(middleOf(hallChat));
     EXPECT_TRUE(gc->chatLog->inputField->isFocused()) << "the keyboard comes up on the input";
+}
+
+// Talking to someone in the home base opens the right side beside the interaction's buttons, with cancel in the home
+// base's own place: the floor's chat must not come back with it, over cancel, beside the home base's own.
+TEST_F(PhoneChatTest, TalkingToSomeoneInTheHomeBaseBringsBackNoSecondChatButtonOverCancel) {
+    const Ref<Agent> player =
+        startGame({.character = "Soldier", .floor = 0, .edition = Edition::Phone, .hostLan = 0, .playerName = "Ann"});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    runFor(1s);
+    // The scientist keeps the home base's seed.
+    const Ref<Agent> scientist = gc->agentList.find(
+        [](const Ref<Agent>& agent) { return agent->isPlayer == 0 && agent->agentName() == "Scientist"; });
+    ASSERT_TRUE(scientist);
+    place(player, scientist->tr->position().xy() + Vec2(0.6F, 0));
+    runFrames(3);
+    InteractionHelper& reach = *player->interactionHelper;
+    reach.TriggerList.addOnce(scientist->objectSprite->go);
+    reach.interactionObject = scientist->objectSprite->go;
+    scientist->Interact(player);
+    reach.AfterInteract(scientist->node());
+    runFor(0.5s);
+    ASSERT_TRUE(gc->worldSpaceGUI->openedObjectButtons) << "the person's buttons are open";
+
+    EXPECT_FALSE(chatButton()->activeInHierarchy()) << "the floor's chat stays away in the home base";
+    const Ref<Node> hallChat = MobileControllerManager::Instance()->node()->findDeep("ButtonHallChat");
+    ASSERT_TRUE(hallChat && hallChat->activeInHierarchy());
+    const Ref<Node> cancel = MobileControllerManager::Instance()->_ui_cancle_button;
+    ASSERT_TRUE(cancel && cancel->activeInHierarchy());
+    EXPECT_FALSE(hallChat->get<RectNode>()->screenRect().overlaps(cancel->get<RectNode>()->screenRect()));
+
+    goToNextFloor();
+    ASSERT_NE(gc->levelType, "HomeBase");
+    runFor(0.5s);
+    EXPECT_TRUE(chatButton()->activeInHierarchy()) << "the floor after the home base has its chat again";
 }
 
 }  // namespace
