@@ -441,6 +441,32 @@ TEST_F(LevelEditorLists, AnEditedLevelIsPushedIntoTheCampaignsThatHoldItPulledBa
     EXPECT_FALSE(engine::fileExists(root() + "/Levels/Random.dat"));
 }
 
+TEST_F(LevelEditorLists, APackPullsItsChunksFromTheirFilesAndAsksBeforeExtractingOverThem) {
+    packOfOneChunk();
+    const Shared<ChunkData> alpha = readFile<ChunkData>("/Chunks/Alpha.dat");
+    alpha->description = "Bar";
+    engine::writeFile(root() + "/Chunks/Alpha.dat", writeRecordStream(alpha));
+    editor->PressedRefreshChunksPack();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunks") + "\nAlpha.dat");
+    ASSERT_EQ(editor->curChunkPackList.size(), 1);
+    EXPECT_EQ(editor->curChunkPackList[0]->description, "Bar");
+    editor->PressedNotificationOK();
+    EXPECT_EQ(editor->yesNoType, "Save") << "the pack is offered to be saved with its new copy";
+    editor->PressedNoButton();
+
+    editor->curChunkPackList[0]->description = "Shop";
+    editor->PressedExtractChunksPack();
+    editor->PressedYesButton();
+    runFrames(2);
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoText->text, interface("OverwriteFile") + "\nAlpha.dat");
+    editor->PressedNoButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedNoChunks"));
+    EXPECT_EQ(readFile<ChunkData>("/Chunks/Alpha.dat")->description, "Bar");
+}
+
 TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     gc->sessionDataBig->usingSteam = false;
     editor->OpenWorkshopSubmission();
