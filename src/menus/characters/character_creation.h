@@ -573,6 +573,7 @@ private:
     void keysOnBar(MenuGUI& menu, Vec2 step, bool submit);
     void keysBackFromBar(MenuGUI& menu);
     void keysOnSharePanel(MenuGUI& menu, Vec2 step, bool submit);
+    void tellHelpOfPageControl(MenuGUI& menu);
     /// The row of buttons along the bottom of the tabs, or of the load list.
     Ref<Node> keysBar() const;
     Ref<Selectable> firstOfPage();

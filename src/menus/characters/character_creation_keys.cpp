@@ -106,6 +106,7 @@ void CharacterCreation::readKeys(MenuGUI& menu) {
     const Ref<Node> bar = keysBar();
     const bool onBar =
         menu.curSelected && bar && menu.curSelected->node()->isChildOf(bar) && usableControl(menu.curSelected);
+    const Ref<Selectable> before = menu.curSelected;
     if (onBar) {
         keysOnBar(menu, step, submit);
     } else if (list) {
@@ -113,6 +114,19 @@ void CharacterCreation::readKeys(MenuGUI& menu) {
     } else {
         keysOnPage(menu, step, submit);
     }
+    if (menu.curSelected != before) {
+        tellHelpOfPageControl(menu);
+    }
+}
+
+/// A control of the page that the keys land on tells its help, as the pointer's hover and a pad's step do: the
+/// attributes show theirs beside them. The buttons along the bottom have none there, so the help stays as it was.
+void CharacterCreation::tellHelpOfPageControl(MenuGUI& menu) {
+    const int index = static_cast<int>(std::ranges::find(kTabs, selectedSpace) - std::begin(kTabs));
+    if (!onPage(selectedSpace) || !menu.curSelected || !menu.curSelected->node()->isChildOf(tabPanel(index))) {
+        return;
+    }
+    menu.MousedOverInstructionText(menu.curSelected->node()->name);
 }
 
 void CharacterCreation::keysOnBar(MenuGUI& menu, Vec2 step, bool submit) {

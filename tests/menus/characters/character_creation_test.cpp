@@ -478,6 +478,26 @@ TEST_F(CharacterCreationTest, HoveringAnAttributeShowsItsNameAndHelp) {
     EXPECT_EQ(e.detailsTitleAttributes->text, text("Strength"));
 }
 
+// A player on the keys is told what an attribute does as the pointer's player is; the buttons below have no help
+// there, so walking onto them leaves the last attribute's.
+TEST_F(CharacterCreationTest, TheKeysWalkOfTheAttributesShowsEachOnesHelp) {
+    CharacterCreation& e = openNew("Keyboard");
+    e.SelectMenuSelector(1);
+    runFrames(2);
+    for (const char* attribute : {"Endurance", "Speed", "Strength", "Accuracy"}) {
+        tapKey(engine::Key::DownArrow, 1, 1);
+        ASSERT_EQ(selected(), attribute);
+        EXPECT_EQ(e.detailsTitleAttributes->text, text(attribute));
+        EXPECT_EQ(e.detailsTextAttributes->text, text(std::string(attribute) + "_D"));
+    }
+    tapKey(engine::Key::DownArrow, 1, 1);
+    for (const char* along : {"LoadCharacterButton", "ClearCharacterButton", "ShareCodeButton", "Cancel"}) {
+        tapKey(engine::Key::RightArrow, 1, 1);
+        ASSERT_EQ(selected(), along);
+        EXPECT_EQ(e.detailsTitleAttributes->text, text("Accuracy")) << along;
+    }
+}
+
 TEST_F(CharacterCreationTest, ATypedNameLosesItsSymbolsAndPunctuationAndNamesTheTally) {
     CharacterCreation& e = openNew();
     e.characterNameField->setText("Mr. Big");
