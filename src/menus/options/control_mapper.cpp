@@ -60,6 +60,8 @@ constexpr int kRowsPerColumn = 10;
 constexpr Vec2 kSmallButton{200, 50};
 /// Shown while a row waits for its element.
 constexpr const char* kWaitingText = "...";
+/// The line that tells what a waiting row waits for, and how to keep the old element.
+constexpr const char* kWaitLine = "WaitText";
 
 std::string rowName(const ControlMapper::Row& row, std::string_view part) {
     return std::string(row.action) + std::string(part);
@@ -80,6 +82,8 @@ Widget buildPage(const Widget& screen, bool padWindow) {
         .at(Align::Top, {0, -20})
         .align(Align::Center)
         .bold();
+    // While a row waits, it says what the row waits for, between the grid and Done.
+    page.label(kWaitLine).size({kWindowSize.x - 40, 40}).at(Align::Bottom, {0, 96}).align(Align::Center).dim();
     return page;
 }
 
@@ -418,6 +422,10 @@ void ControlMapper::padSteps() {
 
 void ControlMapper::refresh() {
     const MenuGUI* menu = gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
+    if (const Ref<Label> wait = componentOf<Label>(node()->findDeep(kWaitLine)); wait && gc && gc->nameDB) {
+        wait->text = waitingRow ? gc->nameDB->GetName(padWindow ? "BindingWaitButton" : "BindingWaitKey", "Interface")
+                                : std::string();
+    }
     for (int index = 0; index < rows().size(); ++index) {
         const Ref<Node> button = node()->findDeep(rowName(rows()[index], "InputGridButton"));
         const Ref<Label> text = button ? componentOf<Label>(button->find("Text")) : Ref<Label>();

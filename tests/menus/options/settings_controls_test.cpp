@@ -240,6 +240,38 @@ TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterAR
     runFrames(2);
 }
 
+// A row that waits for its key or button says so in a line of its own, which stands clear of the rows and of Done,
+// and tells how to keep the old one; the line is empty again once the wait ends.
+TEST_F(SettingsControlsTest, AWaitingRowSaysWhatItWaitsForAndHowToKeepTheOldOne) {
+    startOnTitle();
+    openControls();
+    const struct {
+        const char* opener;
+        Ref<Node> MenuGUI::* window;
+        const char* key;
+    } windows[] = {{"ControlSetup2Button", &MenuGUI::controlMapper, "BindingWaitKey"},
+                   {"ControlSetup3Button", &MenuGUI::controlMapper2, "BindingWaitButton"}};
+    for (const auto& [opener, window, key] : windows) {
+        SCOPED_TRACE(opener);
+        press(opener);
+        const Ref<ControlMapper> mapper = (menu().*window)->get<ControlMapper>();
+        ASSERT_TRUE(mapper->isOpen());
+        const Ref<Label> wait = part(menu().*window, "WaitText")->get<Label>();
+        EXPECT_EQ(wait->text, "");
+        mapper->pressRow(0);
+        runFrames(1);
+        EXPECT_EQ(wait->text, gc->nameDB->GetName(key, "Interface"));
+        const Rect line = wait->node()->get<RectNode>()->screenRect();
+        for (const Ref<Button> button : (menu().*window)->getAllInChildren<Button>()) {
+            EXPECT_FALSE(button->node()->get<RectNode>()->screenRect().overlaps(line)) << button->node()->name;
+        }
+        tap(Key::Escape);
+        EXPECT_EQ(wait->text, "") << "the wait is over";
+        mapper->leave();
+        runFrames(2);
+    }
+}
+
 TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndStartsAtPlayerTwo) {
     startOnTitle();
     openControls();
