@@ -229,35 +229,38 @@ TEST_F(DailyRunTest, RandomMutatorsReplaceTheFloorsMutatorsOnTheServerOnly) {
     EXPECT_EQ(*gc->sessionDataBig->challenges, now);
 }
 
+/// "RandomMutators" with every mutator that it may draw but the time limits already on.
+const List<std::string> kEveryUntimedMutatorOn = {"RandomMutators",
+                                                  "NoGuns",
+                                                  "NoMelee",
+                                                  "RocketLaunchers",
+                                                  "InfiniteAmmo",
+                                                  "InfiniteAmmoNormalWeapons",
+                                                  "InfiniteMeleeDurability",
+                                                  "HalfHealth",
+                                                  "FullHealth",
+                                                  "EveryoneHatesYou",
+                                                  "SpeedUp",
+                                                  "ZombieMutator",
+                                                  "VeskVision",
+                                                  "ExplodingBodies",
+                                                  "NoCops",
+                                                  "MixedUpLevels",
+                                                  "SupercopsReplaceCops",
+                                                  "ManyWerewolf",
+                                                  "HighCost",
+                                                  "AssassinsEveryLevel",
+                                                  "DoctorsMoreImportant",
+                                                  "BigKnockbackForAll",
+                                                  "NoCowards"};
+
 // With every untimed mutator already on, the draws can only find a new one among the time limits; a floor with a bomb
 // or a harm on a timer has none of them, and takes the last draw although it repeats an active mutator.
 TEST_F(DailyRunTest, RandomMutatorsLeaveTheTimeLimitsToFloorsWithoutATimerOfTheirOwn) {
     startOnTitle();
     gc->serverPlayer = true;
     const auto drawnWith = [](const std::string& feeling) {
-        *gc->challenges = {"RandomMutators",
-                           "NoGuns",
-                           "NoMelee",
-                           "RocketLaunchers",
-                           "InfiniteAmmo",
-                           "InfiniteAmmoNormalWeapons",
-                           "InfiniteMeleeDurability",
-                           "HalfHealth",
-                           "FullHealth",
-                           "EveryoneHatesYou",
-                           "SpeedUp",
-                           "ZombieMutator",
-                           "VeskVision",
-                           "ExplodingBodies",
-                           "NoCops",
-                           "MixedUpLevels",
-                           "SupercopsReplaceCops",
-                           "ManyWerewolf",
-                           "HighCost",
-                           "AssassinsEveryLevel",
-                           "DoctorsMoreImportant",
-                           "BigKnockbackForAll",
-                           "NoCowards"};
+        *gc->challenges = kEveryUntimedMutatorOn;
         gc->originalChallenges->clear();
         gc->levelFeeling = feeling;
         engine::rng::seed(5);

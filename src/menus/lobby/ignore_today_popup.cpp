@@ -94,8 +94,7 @@ void IgnoreTodayPopup::ConnectButtons() {
 }
 
 void IgnoreTodayPopup::Show(std::string message, std::string uniqueKey, std::function<void()> confirmAction) {
-    // A notice asked away for today leaves the key of one that already stands alone: its "not again today" is for
-    // itself.
+    // A notice asked away for today leaves the one on the screen alone, whose "not again today" stays its own.
     std::string key = std::string(kKeyPrefix) + uniqueKey;
     if (prefs::getString(key) == today()) {
         return;

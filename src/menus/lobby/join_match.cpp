@@ -191,6 +191,19 @@ void takePlatformName(const MenuGUI& menu, std::string& name) {
     }
 }
 
+/// A retry repeats the join that was sent: the store's own, or the relay's, which the console builds on the relay send
+/// too. A console with a lobby service of its own answers for itself.
+void repeatJoin(const MenuGUI& menu) {
+    if (gc->consoleVersion) {
+        return;
+    }
+    if (gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking) {
+        gc->networkManagerB->JoinMatchSteam(menu.myCurrentMatchSteam, menu.myRealPassword);
+    } else if (menu.myCurrentMatch) {
+        gc->networkManagerB->JoinMatch(*menu.myCurrentMatch, menu.myRealPassword);
+    }
+}
+
 }  // namespace
 
 void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
@@ -408,14 +421,7 @@ void MenuGUI::JoinMatchFailed(std::string failReason) {
         ++tryAnotherRegion;
         static constexpr Array<std::string_view, kJoinRetries> kRegions = {{"us", "eu", "ap"}};
         logInfo("Trying the matchmaker of region {}", kRegions[tryAnotherRegion - 1]);
-        // The retry repeats the join that was sent: the store's own, or the relay's, which the console builds on the
-        // relay send too. A console with a lobby service of its own answers for itself.
-        const bool storeJoin = gc->sessionDataBig->usingSteam && !gc->usingOldMatchmaking;
-        if (!gc->consoleVersion && storeJoin) {
-            gc->networkManagerB->JoinMatchSteam(myCurrentMatchSteam, myRealPassword);
-        } else if (!gc->consoleVersion && myCurrentMatch) {
-            gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
-        }
+        repeatJoin(*this);
         return;
     }
     if (const Ref<InputField> field =

@@ -244,6 +244,18 @@ TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersBlastAndForAnothersOnlyWhe
     runFrames(30);
 }
 
+/// Fire ids are drawn below this.
+constexpr int kFireIDs = 10000;
+
+/// The id that a fire's request drew for it, which travels behind its place, what burns and whether nothing does.
+int fireNetIDIn(const std::string& arguments) {
+    WireReader reader(arguments);
+    reader.vec2();
+    reader.u32();
+    reader.boolean();
+    return static_cast<int>(reader.u32());
+}
+
 TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersFireOnWhatBurnsNamingItOrTheThingItIsPartOf) {
     const std::uint32_t copID = cop->get<NetworkIdentity>()->netId;
     const Ref<Node> part = cop->node()->addChild("Part");
@@ -258,17 +270,14 @@ TEST_F(StatsAndSpawnsTest, AClientAsksForItsOwnPlayersFireOnWhatBurnsNamingItOrT
         if (sent.names.empty()) {
             return std::string("none");
         }
-        WireReader reader(sent.arguments[0]);
-        reader.vec2();
-        reader.u32();
-        reader.boolean();
-        const int fireNetID = static_cast<int>(reader.u32());
+        if (sent.names != List<std::string>{"CmdSpawnFire"}) {
+            return join(sent.names, ", ");
+        }
+        const int fireNetID = fireNetIDIn(sent.arguments[0]);
         EXPECT_GE(fireNetID, 0);
-        EXPECT_LT(fireNetID, 10000);
+        EXPECT_LT(fireNetID, kFireIDs);
         const std::string expected = argumentsOf(firePos, burningID, true, fireNetID, false, true);
-        return sent.names.size() == 1 && sent.names[0] == "CmdSpawnFire" && sent.arguments[0] == expected
-                   ? std::string("asked")
-                   : sent.names[0] + " with other arguments";
+        return sent.arguments[0] == expected ? std::string("asked") : std::string("asked with other arguments");
     };
     EXPECT_EQ(asked(player, cop->node(), copID), "asked");
     EXPECT_EQ(asked(player, part, copID), "asked") << "a part without an id of its own goes as what it is part of";
