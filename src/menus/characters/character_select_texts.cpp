@@ -6,7 +6,6 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/slider.h"
@@ -228,12 +227,11 @@ void CharacterSelect::clearTexts(int p) {
     if (!slot) {
         throw std::runtime_error("The cursor of the character select screen is on no slot");
     }
-    setText(characterSelectStatsText[p],
-            slot->slotNumber >= slotAgentTypes.size() ? text("CreateMe", "Interface") : std::string());
+    // An empty custom slot invites the player to make somebody there. A slot's own picture says nothing of that here:
+    // a custom slot shows its empty-slot picture exactly while it holds nobody.
+    const bool emptyCustomSlot = slot->slotNumber >= slotAgentTypes.size() && slot->characterSelectType.empty();
+    setText(characterSelectStatsText[p], emptyCustomSlot ? text("CreateMe", "Interface") : std::string());
     setText(characterSelectDescriptionText[p], "");
-    if (slot->itemImage && slot->itemImage->node()->activeInHierarchy() && slot->itemImage->enabled()) {
-        setText(characterSelectStatsText[p], "");
-    }
     setText(characterSelectQuestBigText[p], "");
 }
 

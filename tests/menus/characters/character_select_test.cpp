@@ -1007,6 +1007,40 @@ TEST_F(CharacterSelectTest, TheKeysCursorIsBoxedOnEveryCustomSlotAndThePreviewSh
     EXPECT_EQ(gui.characterCreationScript->slotNumber, rowEnd - firstCustom);
 }
 
+// The stats panel of an empty custom slot says that nobody is there yet and that somebody can be made, whether the
+// keys' cursor or a finger reached it; the character of a slot that holds one is described again as the cursor leaves.
+TEST_F(CharacterSelectTest, AnEmptyCustomSlotsPanelAsksForSomebodyToBeMadeThere) {
+    using engine::Key;
+    const auto shownStats = [](const CharacterSelect& select) { return select.characterSelectStatsText[0]->text; };
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        CharacterSelect& select = openAtHomeBase({.edition = edition});
+        runFor(1.5s);
+        const int emptySlot = select.slotAgentTypes.size() + 1;
+        const Ref<InvSlot> slot = select.slotAgent[emptySlot]->parent()->get<InvSlot>();
+        if (edition == Edition::Phone) {
+            tap(slot->node()->get<RectNode>()->screenRect().center());
+        } else {
+            for (int row = 0; row < 4; ++row) {
+                press(Key::DownArrow);
+            }
+            press(Key::RightArrow);
+        }
+        runFrames(2);
+        ASSERT_EQ(gc->playerAgent->mainGUI->curSelected, slot->mySelectable);
+        EXPECT_EQ(shownStats(select), text("CreateMe"));
+
+        const Ref<InvSlot> hobo = select.slotAgent[0]->parent()->get<InvSlot>();
+        if (edition == Edition::Phone) {
+            tap(hobo->node()->get<RectNode>()->screenRect().center());
+        } else {
+            press(Key::UpArrow);
+        }
+        runFrames(2);
+        EXPECT_NE(shownStats(select).find(text("Stats")), std::string::npos) << "the character's own stats again";
+    }
+}
+
 // A player without the pointer makes a character from the keys alone, through every page of the editor, saves it and
 // picks it: the first key lands on a page's first control or a list's first row in view, the arrows walk them and
 // step the values, Tab steps the tabs, Return chooses, and past a page's last control the arrows reach the buttons
