@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -46,6 +47,7 @@
 #include "world/objects/hazards/laser.h"
 #include "world/objects/hazards/laser_emitter.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -315,9 +317,16 @@ TEST_F(TutorialTest, TheExitLeadsToTheHomeBaseWhereTheDoctorWaitsForWhoAteTheChe
     const Ref<Agent> doctor = named("Doctor");
     ASSERT_TRUE(doctor);
     place(gc->playerAgent, doctor->tr->position().xy() + Vec2(0.64F, 0));
-    doctor->Interact(gc->playerAgent);
+    gc->playerAgent->interactionHelper->TriggerList.addOnce(doctor->objectSprite->go);
+    // The last line of the tutorial was read with E, which may still be down.
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
     runFrames(2);
+    // The press that talks to him must not also read his line away: it stays up until the next press.
+    tapKey(engine::Key::E);
+    runFor(3s);
     EXPECT_EQ(gc->cinematics->currentCinematic, "DoctorAfterTutorial");
+    EXPECT_TRUE(gc->cinematic);
+    EXPECT_EQ(shownLine(), dialogueText("HB_Doctor_Intro1"));
     ASSERT_TRUE(readUntil([] { return !gc->cinematic; }, 20s));
     EXPECT_TRUE(gc->cinematics->didDoctorAfterTutorial);
     expectGuards(0);
