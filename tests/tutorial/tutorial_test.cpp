@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
@@ -46,6 +49,7 @@
 #include "world/objects/hazards/laser.h"
 #include "world/objects/hazards/laser_emitter.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -315,9 +319,16 @@ TEST_F(TutorialTest, TheExitLeadsToTheHomeBaseWhereTheDoctorWaitsForWhoAteTheChe
     const Ref<Agent> doctor = named("Doctor");
     ASSERT_TRUE(doctor);
     place(gc->playerAgent, doctor->tr->position().xy() + Vec2(0.64F, 0));
-    doctor->Interact(gc->playerAgent);
+    gc->playerAgent->interactionHelper->TriggerList.addOnce(doctor->objectSprite->go);
+    // The last line of the tutorial was read with E, which may still be down.
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
     runFrames(2);
+    // The press that talks to him must not also read his line away: it stays up until the next press.
+    tapKey(engine::Key::E);
+    runFor(3s);
     EXPECT_EQ(gc->cinematics->currentCinematic, "DoctorAfterTutorial");
+    EXPECT_TRUE(gc->cinematic);
+    EXPECT_EQ(shownLine(), dialogueText("HB_Doctor_Intro1"));
     ASSERT_TRUE(readUntil([] { return !gc->cinematic; }, 20s));
     EXPECT_TRUE(gc->cinematics->didDoctorAfterTutorial);
     expectGuards(0);
@@ -514,6 +525,71 @@ TEST_F(TutorialTest, TheSheetShowsTheGeneratorMissionAloneAndHintsAtTheTeleportO
     EXPECT_EQ(sheet.teleportMessage, "No");
     EXPECT_FALSE(hinted()) << "with the generator destroyed there is nothing to teleport to";
     close();
+    expectGuards(0);
+}
+
+/// The phone's melee lessons by touch alone: one finger walks up to the wandering Bouncer on the move stick, and
+/// then, with the move stick let go, the aim stick is pulled toward him and let go, which swings at him.
+TEST_F(TutorialTest, OnThePhoneTheBouncerIsPunchedAndBattedByTheAimStick) {
+    readWithClicks = true;
+    const Ref<Agent> player = startTutorial(Edition::Phone);
+    tutorial().tutorialPart = "OpenRedDoor";
+    tutorial().InteractedDoor();
+    expectStep("MeleeTarget");
+    const Ref<Agent> bouncer = tutorial().beatUpAgent;
+    ASSERT_TRUE(bouncer);
+    // The player has come through the red door and stands a few steps from him.
+    place(player, bouncer->tr->position().xy() + Vec2(0, -2));
+    long long finger = 10;
+    const auto screenOf = [](const Ref<Agent>& agent) {
+        return gc->cameraScript->actualCamera->worldToScreen(agent->tr->position().xy());
+    };
+    // A drag from the middle of a stick toward the Bouncer, kept on him while he walks, then let go.
+    const auto dragToward = [&](std::string_view stick, int frames) {
+        const Vec2 middle = touchControl(stick);
+        ++finger;
+        engine::Input::post(
+            engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = middle});
+        Vec2 at = middle;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Vec2 way = screenOf(bouncer) - screenOf(player);
+            at = middle + way * (90 / std::max(way.length(), 1.0F));
+            engine::Input::post(
+                engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Moved, .position = at});
+            runFrames(1);
+        }
+        engine::Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Ended, .position = at});
+        runFrames(5);
+    };
+    // Up to him, then a swing; again while the lesson has not moved on.
+    const auto hitHimUntil = [&](std::string_view step) {
+        for (int attempt = 0; attempt < 8 && tutorial().tutorialPart != step; ++attempt) {
+            for (int walk = 0; walk < 6 && distance(player->tr->position().xy(), bouncer->tr->position().xy()) > 0.6F;
+                 ++walk) {
+                dragToward("LBase", 20);
+            }
+            dragToward("StickAim", 8);
+            runFor(1s);
+        }
+        return tutorial().tutorialPart == step;
+    };
+    ASSERT_TRUE(hitHimUntil("MeleeTargetWithWeapon")) << "still " << tutorial().tutorialPart;
+    readUntil([] { return !gc->cinematic; }, 5s);
+    runFor(1.5s);
+    // The bat lies beside the player, who steps onto it and takes it up with the interact button.
+    Ref<Item> lying;
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == "BaseballBat") {
+            lying = item;
+        }
+    }
+    ASSERT_TRUE(lying) << "the lesson gives a bat";
+    place(player, lying->node()->position().xy());
+    runFor(0.5s);
+    tap(touchControl("ButtonInteract"));
+    const Shared<InvItem> weapon = player->inventory->equippedWeapon;
+    ASSERT_TRUE(weapon && weapon->invItemName == "BaseballBat") << "the bat is taken in hand";
+    EXPECT_TRUE(hitHimUntil("CycleWeapon")) << "still " << tutorial().tutorialPart;
     expectGuards(0);
 }
 

@@ -212,6 +212,7 @@ void DialogueBox::ClearText() {
 
 Routine DialogueBox::ShowText(Ref<Agent> myAgent, std::string myDialog) {
     finished = false;
+    lineStartFrame = Time::frameCount();
     interrupted = true;
     co_await scaledWait(kTypingStep);
     interrupted = false;
@@ -502,7 +503,8 @@ void DialogueBox::onUpdate() {
     const bool shown = canvas && canvas->enabled();
     setIsShowing(shown);
     const bool menuShows = gc->menuGUI && gc->menuGUI->onMenu;
-    if (shown && gc->cinematic && !menuShows && PressedOn()) {
+    const bool pressStartedLine = Time::frameCount() == lineStartFrame;
+    if (shown && gc->cinematic && !menuShows && !pressStartedLine && PressedOn()) {
         if (writingText) {
             moveTextToEnd = true;
         } else {

@@ -31,6 +31,9 @@ public:
     bool moveTextToEnd = false;  ///< the player asked to see the whole line
     bool finished = false;       ///< the player has dismissed the fully typed line
     bool interrupted = false;    ///< a newer line has begun, and older typing stops
+    /// The frame in which the line began. A press in that frame is the one that started it (talking to someone
+    /// opens their scene), so it neither completes nor dismisses the line.
+    int lineStartFrame = -1;
 
     // The speaker
     Ref<Node> slotAgent;  ///< the portrait
