@@ -1,9 +1,13 @@
-// How a client replays what the server says happened to a thing: status texts and dead agents' positions.
+// How a client replays what the server says happened to a thing: status texts, dead agents' positions, indicators
+// and items that fall into holes.
 #include <gtest/gtest.h>
 
 #include "agents/body/state_indicator.h"
+#include "items/item.h"
 #include "net/combat/combat_online_fixture.h"
+#include "net/network_server.h"
 #include "net/object_mult_agent.h"
+#include "net/object_mult_item.h"
 #include "net/object_mult_playfield.h"
 #include "world/objects/playfield_object.h"
 
@@ -86,6 +90,33 @@ TEST_F(PlayfieldCallsTest, AClientShowsTheServersIndicatorsOnceTheFloorIsLoadedA
     EXPECT_EQ(indicatorOf(cop), "Sleep");
     asClient([&] { cop->objectMultPlayfield->OnRpcStateIndicatorOff(); });
     EXPECT_NE(indicatorOf(cop), "Sleep");
+}
+
+TEST_F(PlayfieldCallsTest, AnItemMadeOnTheServerIsSeenByEveryClientThenAndFallsOnAClientWithoutAHole) {
+    const List<Shared<NetworkConnection>> before = NetworkServer::connections;
+    for (const int id : {5, 6}) {
+        const Shared<NetworkConnection> client = makeShared<NetworkConnection>();
+        client->connectionId = id;
+        NetworkServer::connections.add(client);
+    }
+    NetworkServer::connections.add(Shared<NetworkConnection>());
+    List<Shared<NetworkConnection>> connected;
+    for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+        if (connection) {
+            connected.add(connection);
+        }
+    }
+    const Ref<Item> dropped = spawnItem("Banana", at(2));
+    const Ref<Item> kept = spawnItem("Banana", at(-2));
+    NetworkServer::connections = before;
+    EXPECT_EQ(dropped->oia->playersObserving, connected) << "every client then connected, none for an empty entry";
+
+    EXPECT_EQ(sent([&] { dropped->FallInHole({}); }), "RpcFallInHole");
+    EXPECT_TRUE(dropped->fellInHole);
+    kept->oia->OnRpcFallInHole();
+    EXPECT_FALSE(kept->fellInHole) << "the host has played the fall already";
+    asClient([&] { kept->oia->OnRpcFallInHole(); });
+    EXPECT_TRUE(kept->fellInHole);
 }
 
 }  // namespace
