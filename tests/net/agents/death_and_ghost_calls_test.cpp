@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/load_level.h"
 #include "net/agents/agent_calls_test.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
@@ -183,11 +184,9 @@ TEST_F(DeathCallsTest, AZombieRaisedOnAClientEarnsItsOwnZombiePlayerAPointOnlyWh
         asClient([&] { cop->objectMult->OnRpcSetupDeath(false, false, true, false); });
         cop->killedByAgent = killer;
         cop->zombifiedByAgent = zombifier;
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        asClient([&] { cop->objectMult->OnRpcResurrect(false, 30, true); });
-        const int points = calls.names.count([](const std::string& name) { return name == "CmdHandleAddQuest"; });
-        calls = {};
+        const SentCalls sent =
+            callsSentBy([&] { asClient([&] { cop->objectMult->OnRpcResurrect(false, 30, true); }); });
+        const int points = sent.names.count([](const std::string& name) { return name == "CmdHandleAddQuest"; });
         EXPECT_FALSE(cop->dead());
         return points;
     };

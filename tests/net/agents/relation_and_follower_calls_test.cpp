@@ -100,21 +100,13 @@ TEST_F(RelationCallsTest, ARelationOfAnAgentTheNetworkHasNotSpawnedYetIsSentToNo
     NetworkIdentity& identity = *other->get<NetworkIdentity>();
     const std::uint32_t spawnedAs = identity.netId;
     identity.netId = 0;
-    const auto sent = [](const std::function<void()>& step) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        step();
-        const List<std::string> names = calls.names;
-        calls = {};
-        return names.size() == 1 ? names[0] : std::string(names.empty() ? "" : "several");
-    };
-    EXPECT_EQ(sent([&] { other->objectMult->SetRel(player, "Aligned", true); }), "");
+    EXPECT_EQ(theCallNameSentBy([&] { other->objectMult->SetRel(player, "Aligned", true); }), "");
     identity.netId = spawnedAs;
     removeLogListener(listener);
     EXPECT_FALSE(lines.any([](const std::string& line) { return contains(line, "RpcSetRel"); }))
         << "a call on an agent that is not spawned is refused with a line";
-    EXPECT_EQ(sent([&] { other->objectMult->SetRel(player, "Aligned", true); }), "RpcSetRel");
-    EXPECT_EQ(sent([&] { cop->objectMult->SetRel(other, "Hateful"); }), "RpcSetRel");
+    EXPECT_EQ(theCallNameSentBy([&] { other->objectMult->SetRel(player, "Aligned", true); }), "RpcSetRel");
+    EXPECT_EQ(theCallNameSentBy([&] { cop->objectMult->SetRel(other, "Hateful"); }), "RpcSetRel");
     EXPECT_EQ(cop->oma->relPlayer2(), 6);
 }
 

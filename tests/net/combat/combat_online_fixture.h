@@ -38,6 +38,12 @@ inline std::string theCallSentBy(const std::function<void()>& step) {
     return sent.names.size() == 1 ? sent.names[0] + ":" + sent.arguments[0] : std::string("several or none");
 }
 
+/// The name of the call that the step sends: "" for none, "several" for more than one.
+inline std::string theCallNameSentBy(const std::function<void()>& step) {
+    const List<std::string> names = callsSentBy(step).names;
+    return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
+}
+
 /// A host in this process, its player and a cop of the floor.
 class HostAndCopTest : public GameTest {
 protected:
@@ -68,11 +74,8 @@ protected:
         other->isPlayer = 2;
     }
 
-    /// The call that the step sends: "" for none, "several" for more than one.
-    static std::string sent(const std::function<void()>& step) {
-        const List<std::string> names = callsSentBy(step).names;
-        return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
-    }
+    /// The name of the call that the step sends: "" for none, "several" for more than one.
+    static std::string sent(const std::function<void()>& step) { return theCallNameSentBy(step); }
 
     /// The same with the host playing a client's part for the step.
     static std::string sentAsClient(const std::function<void()>& step) {
