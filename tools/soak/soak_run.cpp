@@ -187,7 +187,11 @@ void outOfHarmsWay() {
 
 std::uint64_t hashState() {
     std::uint64_t hash = 14695981039346656037ull;
+    const bool print = std::getenv("GORVANTH_SOAK_DIGEST") != nullptr;
     const auto add = [&](std::string_view text) {
+        if (print) {
+            fmt::print(stderr, "digest {}", text);
+        }
         for (const char c : text) {
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         }
