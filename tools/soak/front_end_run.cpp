@@ -2,10 +2,8 @@
 // the first start at the title, the tutorial left for the home base, a custom character made in the editor and picked
 // in character select, a run, its podium and credits, and the home base again. Each screen is a stage that the player
 // answers until its way out is reached; one that input cannot leave in its time is reported as a hang.
-#include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "agents/agent.h"
@@ -70,8 +68,6 @@ constexpr int kFramesBetweenAnswers = 20;
 constexpr int kTapFrames = 4;
 constexpr long long kFinger = 7;
 constexpr long long kHoldFinger = 8;
-/// The phone's start-up answers from its platform in real time: frames there wait this long for it.
-constexpr auto kStartUpFrameTime = std::chrono::milliseconds(5);
 /// Frames between two renewals of the player's invincibility, which lasts 15 s.
 constexpr int kFramesBetweenShields = 600;
 /// Presses on the trait list and its tab before the character is saved without one.
@@ -386,9 +382,6 @@ private:
         }
         if (run_.players == 2 && inRun_) {
             player2_.act();
-        }
-        if (hands_.phone() && !(gc && gc->didWaitForRealStart)) {
-            std::this_thread::sleep_for(kStartUpFrameTime);
         }
         countedFrame();
     }

@@ -22,6 +22,7 @@
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/web/http.h"
 #include "engine/window/game_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -50,8 +51,26 @@ constexpr int kStallSeconds = 60;
 std::atomic<long> framesDone{0};
 std::atomic<int> floorNow{0};
 
+/// The longest that a frame waits for the answers of requests on their way.
+constexpr auto kLongestAnswerWait = std::chrono::seconds(20);
+constexpr auto kAnswerPollStep = std::chrono::milliseconds(1);
+
 /// The window of a run that is shown, while it runs.
 std::optional<engine::GameWindow> shownIn;
+
+/// The services answer on a thread of their own, by the wall clock, and the game hears an answer in the first frame
+/// after it came: on a busy machine a name check or a cloud save came back frames later, the player's next press found
+/// another screen, and the same command played another game. The soak plays as though every answer came at once: no
+/// frame starts while a request is on its way, and what a callback sends in turn is waited for too. A request's own
+/// time-out still ends it.
+void awaitAnswers() {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAnswerWait;
+    engine::Http::poll();
+    while (engine::Http::pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kAnswerPollStep);
+        engine::Http::poll();
+    }
+}
 
 }  // namespace
 
@@ -97,6 +116,7 @@ void countedFrame() {
         // The window is shown as the frame's draw ends; closing it does not end the run.
         shownIn->pumpEvents();
     }
+    awaitAnswers();
     runFrame();
     ++framesDone;
 }
@@ -187,7 +207,11 @@ void outOfHarmsWay() {
 
 std::uint64_t hashState() {
     std::uint64_t hash = 14695981039346656037ull;
+    const bool print = std::getenv("GORVANTH_SOAK_DIGEST") != nullptr;
     const auto add = [&](std::string_view text) {
+        if (print) {
+            fmt::print(stderr, "digest {}", text);
+        }
         for (const char c : text) {
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         }
