@@ -443,6 +443,8 @@ void applyRun(SaveGame& saveGame, const SaveGameData& data, bool isMultiplayer) 
     }
     big.useOnlyChunkPackChunks = data.useOnlyChunkPackChunks;
     session.continues = data.continues;
+    saveGame.resumesOnFloor = data.curLevel + 1;
+    saveGame.resumesHosted = isMultiplayer;
     saveGame.loadingSavedGame = true;
     saveGame.loadedGame = true;
 }

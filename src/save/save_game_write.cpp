@@ -388,7 +388,21 @@ void writeInvalid(std::string name, bool locked) {
     writeFile(savePath(mainPath(name)), writeRecordStream(invalidRecord()));
 }
 
+/// A run continued from its save goes on at the floor after the one it was saved on.
+void noteResumableRun(SaveGame& saveGame, const std::string& name, const SaveGameData& data) {
+    if (name == "SavedGameClient") {
+        return;
+    }
+    saveGame.resumesOnFloor = data.curLevel + 1;
+    saveGame.resumesHosted = name == "SavedGameHost";
+}
+
 }  // namespace
+
+bool SaveGame::ResumesOnThisFloor() const {
+    return resumesOnFloor != 0 && resumesOnFloor == gc->sessionDataBig->curLevel &&
+           resumesHosted == gc->multiplayerMode;
+}
 
 void SaveGame::Save() {
     if (notWhileEditing()) {
@@ -422,12 +436,14 @@ void SaveGame::Save() {
         }
         if (SaveLoad::UsesPlatformSaves()) {
             SaveLoad::SaveToPlatform(data, prefix() + name);
+            noteResumableRun(*this, name, *data);
             return;
         }
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
             writeKeepingBackup(mainPath(name), backupPath(name), data);
         }
+        noteResumableRun(*this, name, *data);
         start(DelayedBackup(data, backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
               "BackupSavedGame");
     } catch (const std::exception& error) {
@@ -441,6 +457,9 @@ void SaveGame::Invalidate(bool isMultiplayer) {
         return;
     }
     pending = true;
+    if (resumesHosted == isMultiplayer) {
+        resumesOnFloor = 0;
+    }
     start(InvalidateLate(isMultiplayer), isMultiplayer ? RoutineName("InvalidateHost") : RoutineName("Invalidate"));
 }
 
