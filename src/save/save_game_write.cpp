@@ -23,6 +23,7 @@
 #include "save/save_game_data.h"
 #include "save/save_game_slots.h"
 #include "save/save_load.h"
+#include "save/save_notices.h"
 
 namespace gorvanth {
 namespace {
@@ -421,6 +422,7 @@ void SaveGame::Save() {
         }
         if (!folder) {
             logError("Could not create directory");
+            tellSaveFault("SaveFaultNotSaved", "CloudData");
             return;
         }
         const Shared<SaveGameData> data = recordOfTheRun(*this);
@@ -439,15 +441,19 @@ void SaveGame::Save() {
             noteResumableRun(*this, name, *data);
             return;
         }
+        std::string stream;
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
-            writeKeepingBackup(mainPath(name), backupPath(name), data);
+            stream = writeKeepingBackup(mainPath(name), backupPath(name), data);
         }
         noteResumableRun(*this, name, *data);
-        start(DelayedBackup(data, backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
+        // The backup is this save itself, not the live session as it stands once the next floor has drawn from it.
+        start(DelayedBackup(std::move(stream), backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
               "BackupSavedGame");
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save game data! ") + error.what());
+        // The save before stays whole, and the next floor's end tries again.
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
     }
 }
 
