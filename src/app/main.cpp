@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "agents/agent.h"
 #include "app/command_line.h"
 #include "app/developer_scenes.h"
@@ -190,6 +192,10 @@ bool report(const CommandLine& line, const FrameCounter& counter) {
     return counter.fadedIn && !pictureFailed && guardsTripped() == 0;
 }
 
+/// How long the game may take to end after SIGINT or SIGTERM before it is ended at once, and its status then.
+constexpr unsigned kSecondsToEndAfterSignal = 4;
+constexpr int kEndedBySignal = 128 + SIGTERM;
+
 /// A temporary file that has not changed for this long belongs to no write still going on (seconds).
 constexpr int kUnfinishedWriteAge = 60;
 
@@ -220,8 +226,14 @@ int play(const CommandLine& line) {
     if (!line.storeStandIn.empty()) {
         StoreService::install(std::make_unique<StandInStore>(line.storeStandIn));
     }
+    // The run ends at the next frame; should the way out hang, as on a device that never answers, the alarm ends
+    // the program all the same.
+    std::signal(SIGALRM, [](int) { _exit(kEndedBySignal); });
     for (const int signal : {SIGINT, SIGTERM}) {
-        std::signal(signal, [](int) { interrupted = 1; });
+        std::signal(signal, [](int) {
+            interrupted = 1;
+            alarm(kSecondsToEndAfterSignal);
+        });
     }
 
     std::optional<GameWindow> window;

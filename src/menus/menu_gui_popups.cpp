@@ -25,6 +25,7 @@
 #include "platform/ro_zarudire.h"
 #include "progression/skin_quests.h"
 #include "progression/unlocks.h"
+#include "save/save_game.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
@@ -375,6 +376,11 @@ void MenuGUI::OpenYesNoScreen() {
     } else if (yesNoType == "QuitToMainMenu" && gc->levelType == "HomeBase") {
         // The home base is no floor of a run: nothing of it resumes.
         text = interfaceText("QuitToMainMenuHomeBase");
+    } else if (oneOf(yesNoType, {"QuitToMainMenu", "QuitGame"}) && gc->sessionDataBig->curLevel >= 2 &&
+               !gc->saveGame->ResumesOnThisFloor()) {
+        // A run that began on a later floor, or whose save on the way here failed, has nothing stored for the start
+        // of this floor: the question does not promise it.
+        text = interfaceText(yesNoType + "NotSaved");
     }
     setText(yesNoScreen, std::move(text));
     moveSelection(selectableBelow(yesNoScreen, "NoButton"));

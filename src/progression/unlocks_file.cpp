@@ -21,6 +21,7 @@
 #include "save/record_stream.h"
 #include "save/save_files.h"
 #include "save/save_load.h"
+#include "save/save_notices.h"
 
 namespace gorvanth {
 namespace {
@@ -36,6 +37,11 @@ std::string mainPath(const std::string& prefix) {
 
 std::string backupPath(const std::string& prefix) {
     return "/BackupData/" + prefix + "BackupGameUnlocks.dat";
+}
+
+/// An older backup, which this game's saves do not write but an earlier build's may have.
+std::string backupPath2(const std::string& prefix) {
+    return "/BackupData/" + prefix + "BackupGameUnlocks2.dat";
 }
 
 /// The second try reads the backup that each save really writes: the former main file.
@@ -104,6 +110,20 @@ int unlockedCount(const UnlockSaveData& data) {
         count += entry->unlocked ? 1 : 0;
     }
     return count;
+}
+
+/// Why the last write of the background thread failed, for the main thread to tell; held under the writer's lock.
+std::string failedUnlockWrite;
+
+void tellOfFailedUnlockWrite() {
+    std::string failure;
+    {
+        const std::lock_guard lock(Unlocks::_thread_locker);
+        failure = std::exchange(failedUnlockWrite, {});
+    }
+    if (!failure.empty()) {
+        tellSaveFault("SaveFaultNotSaved", faultReason(failure));
+    }
 }
 
 /// The safe write: the former main file becomes the backup, and the new one never stands half written.
@@ -245,6 +265,7 @@ Routine Unlocks::SaveUnlockDataT() {
         const Ref<Unlocks> self(this);
         runInBackground([stream = std::move(stream), count, prefix] { ThreadSave(stream, count, prefix); },
                         [self](const std::string&) {
+                            tellOfFailedUnlockWrite();
                             if (self) {
                                 self->savingUnlockData = false;
                             }
@@ -269,6 +290,7 @@ void Unlocks::ThreadSave(std::string stream, int unlockedEntries, std::string pr
         writeSafely(prefix, stream);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save unlock data! ") + error.what());
+        failedUnlockWrite = error.what();
     }
     if (!_qelv_able_2_upload) {
         return;
@@ -289,6 +311,20 @@ void Unlocks::LoadUnlockData(bool secondTry) {
     if (SaveLoad::UsesPlatformSaves()) {
         SaveLoad::LoadFromPlatform(prefix + "GameUnlocks", "LoadUnlockData", secondTry);
         return;
+    }
+    if (!secondTry) {
+        // A damaged file goes aside and its whole backup takes its place before anything of it is read.
+        const bool there = fileExists(root() + mainPath(prefix)) || folderExists(root() + mainPath(prefix));
+        const std::lock_guard lock(_thread_locker);
+        const List<SavedCopy> copies = {{mainPath(prefix), "GameUnlocks.dat"},
+                                        {backupPath(prefix), "BackupGameUnlocks.dat"},
+                                        {backupPath2(prefix), "BackupGameUnlocks2.dat"}};
+        if (putNewestWholeCopyInPlace(
+                copies, prefix, [](const Shared<Record>& record) { return bool(record.as<UnlockSaveData>()); }) < 0 &&
+            there) {
+            // Nothing of the player's progress could be read: the table starts anew, and the damaged files are kept.
+            tellSaveFault("SaveFaultUnlocksLost");
+        }
     }
     LoadUnlockData2(secondTry, fileExists(root() + loadPath(secondTry, prefix)), {});
 }
@@ -373,16 +409,8 @@ void Unlocks::LoadFreshUnlockFile() {
 
 void Unlocks::CopyToCorrupted(std::string myFileName, std::string myFileNameOnly, std::string saveSlot) {
     try {
-        const std::string folder = root() + "/Corrupted/";
-        makeFolder(folder);
-        const std::string copy = folder + saveSlot + myFileNameOnly;
-        if (fileExists(copy)) {
-            movePath(copy, folder + saveSlot + "2-" + myFileNameOnly);
-            movePath(root() + myFileName, copy);
-        } else {
-            copyFile(root() + myFileName, copy);
-        }
-        logNotice(LogLevel::Warning, "The unreadable " + myFileName + " was set aside as " + copy);
+        // Every fault keeps a copy of its own, named by its time, so that a second one never takes the first's place.
+        keepDamagedCopy(myFileName, saveSlot + myFileNameOnly);
     } catch (const std::exception&) {
         logError("Failed to copy to Corrupted folder: " + myFileName + " - " + myFileNameOnly + " - " + saveSlot);
     }

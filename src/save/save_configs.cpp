@@ -104,8 +104,9 @@ void SaveConfigs::SaveConfig() {
         const std::string main = folderOf(configType) + nameChosen + ".dat";
         const std::string backup = "/BackupData/Backup" + nameChosen + ".dat";
         if (fileExists(savePath(main))) {
-            writeKeepingBackup(main, backup, data);
-            start(DelayedBackup(data, backup, "/BackupData/Backup" + nameChosen + "2.dat", kBackupDelay, nullptr),
+            std::string stream = writeKeepingBackup(main, backup, data);
+            start(DelayedBackup(std::move(stream), backup, "/BackupData/Backup" + nameChosen + "2.dat", kBackupDelay,
+                                nullptr),
                   "DelayedBackup");
         } else {
             writeFile(savePath(main), writeRecordStream(data));

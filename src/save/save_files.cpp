@@ -1,15 +1,45 @@
 #include "save/save_files.h"
 
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
+#include "save/save_notices.h"
 
 namespace gorvanth {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCorruptedFolder = "/Corrupted/";
+
+/// Anything at all at the path: a file, a folder, a link or a device.
+bool somethingAt(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+/// A file that this program may open for reading; a folder or a file without the right to read it is none.
+bool openable(const std::string& path) {
+    if (!fileExists(path)) {
+        return false;
+    }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    close(descriptor);
+    return true;
+}
 
 /// Whether the file would be read as a record. The check keeps none of the records, since it only learns this.
 bool isReadable(const std::string& relative) {
@@ -27,6 +57,14 @@ void setAside(const std::string& relative) {
     gc->unlocks->CopyToCorrupted(relative, relative.substr(relative.rfind('/') + 1), "");
 }
 
+/// Nothing there, a file that reads as a record, or something else in the way, which is as good as damaged.
+std::optional<bool> checkIfThere(const std::string& relative) {
+    if (!somethingAt(savePath(relative))) {
+        return std::nullopt;
+    }
+    return fileExists(savePath(relative)) && isReadable(relative);
+}
+
 /// The step that follows a check of the former main file, if there was one to check.
 void writeAfterCheck(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream,
                      std::optional<bool> formerReadable) {
@@ -41,11 +79,40 @@ void writeAfterCheck(const std::string& relativeMain, const std::string& relativ
     writeFile(main, stream);
 }
 
-std::optional<bool> checkIfThere(const std::string& relative) {
-    if (!fileExists(savePath(relative))) {
-        return std::nullopt;
+/// The name part and the ending of a kept copy's name: "2_SavedGame" and ".dat".
+std::pair<std::string, std::string> splitName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) {
+        return {name, ""};
     }
-    return isReadable(relative);
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+/// The local time to the millisecond, in an order that sorts: 20270103-134502-017.
+std::string stamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return fmt::format("{}-{:03}", text, millis);
+}
+
+/// A kept copy's name is its file's name part, a dash, the time and the ending.
+bool isCopyOf(const std::string& candidate, const std::string& name) {
+    const auto [part, ending] = splitName(name);
+    const std::string start = part + "-";
+    return candidate.size() > start.size() + ending.size() && candidate.starts_with(start) &&
+           candidate.ends_with(ending) && std::isdigit(static_cast<unsigned char>(candidate[start.size()]));
+}
+
+void keepOnlyTheNewest(const std::string& name) {
+    List<std::string> copies = damagedCopiesOf(name);
+    for (int i = 0; i + kDamagedCopiesKept < copies.size(); ++i) {
+        removeFile(copies[i]);
+    }
 }
 
 }  // namespace
@@ -58,14 +125,16 @@ void writeKeepingBackup(const std::string& relativeMain, const std::string& rela
     writeAfterCheck(relativeMain, relativeBackup, stream, checkIfThere(relativeMain));
 }
 
-void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup,
-                        const Shared<Record>& record) {
+std::string writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup,
+                               const Shared<Record>& record) {
     // The former file is checked before the new stream is made, so that the two never take memory at once.
     const std::optional<bool> formerReadable = checkIfThere(relativeMain);
-    writeAfterCheck(relativeMain, relativeBackup, writeRecordStream(record), formerReadable);
+    std::string stream = writeRecordStream(record);
+    writeAfterCheck(relativeMain, relativeBackup, stream, formerReadable);
+    return stream;
 }
 
-Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::string relativeBackup2, float delay,
+Routine DelayedBackup(std::string stream, std::string relativeBackup, std::string relativeBackup2, float delay,
                       std::mutex* lock) {
     co_await seconds(delay);
     std::optional<std::unique_lock<std::mutex>> held;
@@ -74,7 +143,6 @@ Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::st
     }
     try {
         const std::optional<bool> formerReadable = checkIfThere(relativeBackup);
-        const std::string stream = writeRecordStream(record);
         if (formerReadable == false) {
             setAside(relativeBackup);
         } else if (formerReadable == true) {
@@ -88,6 +156,77 @@ Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::st
 
 Shared<Record> readRecordFile(const std::string& relativePath) {
     return readRecordStream(readFile(savePath(relativePath)));
+}
+
+int putNewestWholeCopyInPlace(const List<SavedCopy>& copies, const std::string& slotPrefix,
+                              const std::function<bool(const Shared<Record>&)>& usable) {
+    if (copies.empty() || !somethingAt(savePath(copies[0].relative))) {
+        return -1;
+    }
+    for (int index = 0; index < copies.size(); ++index) {
+        const SavedCopy& copy = copies[index];
+        const std::string path = savePath(copy.relative);
+        if (!somethingAt(path)) {
+            continue;
+        }
+        bool whole = false;
+        if (openable(path)) {
+            try {
+                whole = usable(readRecordStream(readFile(path)));
+            } catch (const std::exception& error) {
+                logWarning("The saved file " + copy.relative + " cannot be read: " + error.what());
+            }
+        }
+        if (whole) {
+            if (index > 0) {
+                copyFile(path, savePath(copies[0].relative));
+                logWarning("The damaged " + copies[0].relative + " was put back from its backup " + copy.relative);
+                tellSaveFault("SaveFaultRestored");
+            }
+            return index;
+        }
+        gc->unlocks->CopyToCorrupted(copy.relative, copy.corruptedName, slotPrefix);
+    }
+    return -1;
+}
+
+void keepDamagedCopy(const std::string& relative, const std::string& name) {
+    const std::string path = savePath(relative);
+    if (!somethingAt(path)) {
+        return;
+    }
+    makeFolder(savePath(kCorruptedFolder));
+    const auto [part, ending] = splitName(name);
+    const std::string base = savePath(kCorruptedFolder) + part + "-" + stamp();
+    std::string target = base + ending;
+    for (int again = 2; somethingAt(target); ++again) {
+        target = base + "-" + std::to_string(again) + ending;
+    }
+    if (openable(path)) {
+        std::string bytes = readFile(path);
+        const List<std::string> kept = damagedCopiesOf(name);
+        if (!kept.empty() && openable(kept.last()) && readFile(kept.last()) == bytes) {
+            logInfo("The damaged " + relative + " is kept already as " + kept.last());
+            return;
+        }
+        writeFile(target, bytes);
+    } else {
+        // A folder, or a file that may not be read, can still be moved, and the file's place is free again.
+        movePath(path, target);
+    }
+    keepOnlyTheNewest(name);
+    logNotice(LogLevel::Warning, "The unreadable " + relative + " was set aside as " + target);
+}
+
+List<std::string> damagedCopiesOf(const std::string& name) {
+    List<std::string> copies;
+    const std::string folder = savePath(kCorruptedFolder);
+    for (const std::string& entry : listFiles(folder)) {
+        if (isCopyOf(entry, name)) {
+            copies.add(folder + entry);
+        }
+    }
+    return copies;
 }
 
 }  // namespace gorvanth

@@ -24,6 +24,14 @@ public:
     bool invalidating = false;
     bool invalidatingHost = false;
 
+    // The floor at whose start the stored run of this device goes on, 0 for none: set when a save is written or a
+    // run is taken up, cleared when the run is given up. The quit's question promises only what this holds.
+    int resumesOnFloor = 0;
+    bool resumesHosted = false;
+
+    /// Whether quitting now leaves a saved run that goes on at the start of the floor being played.
+    bool ResumesOnThisFloor() const;
+
     /// Held by every write of the saved runs, except the invalidation of the hosted run.
     static inline std::mutex _thread_locker;
 

@@ -22,6 +22,7 @@
 #include "save/save_game_data.h"
 #include "save/save_game_slots.h"
 #include "save/save_load.h"
+#include "save/save_notices.h"
 
 namespace gorvanth {
 namespace {
@@ -47,19 +48,15 @@ const T& present(const std::optional<T>& member, std::string_view name) {
 }
 #define GORVANTH_PRESENT(data, member) present((data).member, #member)
 
-/// Where a saved run is looked for, in this order: the file itself, the backup from before the last save, and last the
-/// backup of the last save, which after a run's first floor is the only one there is.
-struct RunTry {
-    std::string relative;
-    /// The name of its copy in "Corrupted".
-    std::string corruptedName;
-};
+/// Where a saved run is looked for, newest first: the file itself, the backup of the last save (the same save once
+/// its delayed copy is written, the one before it until then), and the backup from before the last save.
+using RunTry = SavedCopy;
 
 List<RunTry> runTries(const std::string& name) {
     return {
         {.relative = "/CloudData/" + prefix() + name + ".dat", .corruptedName = name + ".dat"},
-        {.relative = "/BackupData/" + prefix() + "Backup" + name + "2.dat", .corruptedName = name + "2.dat"},
         {.relative = "/BackupData/" + prefix() + "Backup" + name + ".dat", .corruptedName = "Backup" + name + ".dat"},
+        {.relative = "/BackupData/" + prefix() + "Backup" + name + "2.dat", .corruptedName = name + "2.dat"},
     };
 }
 
@@ -89,6 +86,34 @@ void checkWhole(const SaveGameData& data) {
     noBlankEntry(GORVANTH_PRESENT(data, statusEffectList), "status effect");
     noBlankEntry(GORVANTH_PRESENT(data, traitList), "trait");
     noBlankEntry(GORVANTH_PRESENT(data, invItemList), "item");
+}
+
+/// A record that a reader can take: a run that is over, or one whole enough to be applied.
+bool usableRun(const Shared<Record>& record) {
+    const Shared<SaveGameData> data = record.as<SaveGameData>();
+    if (!data) {
+        return false;
+    }
+    if (!data->invalidate) {
+        checkWhole(*data);
+    }
+    return true;
+}
+
+/// A damaged file goes aside and its newest whole backup takes its place, so that the run stays there for every
+/// later start. Nothing whole left of a run that the file held is told to the player.
+void repairRun(const std::string& name) {
+    const List<RunTry> tries = runTries(name);
+    const bool there = fileExists(savePath(tries[0].relative)) || folderExists(savePath(tries[0].relative));
+    const std::lock_guard<std::mutex> held(SaveGame::_thread_locker);
+    if (putNewestWholeCopyInPlace(tries, prefix(), usableRun) >= 0 || !there) {
+        return;
+    }
+    tellSaveFault("SaveFaultRunLost");
+    // Its copy is kept in "Corrupted": the file itself would only be told of again at every start.
+    if (!damagedCopiesOf(prefix() + tries[0].corruptedName).empty()) {
+        removeFile(savePath(tries[0].relative));
+    }
 }
 
 void applySlots(const SaveGameData& data, SessionData& session, int from, int to, bool wholeArrays) {
@@ -443,6 +468,8 @@ void applyRun(SaveGame& saveGame, const SaveGameData& data, bool isMultiplayer) 
     }
     big.useOnlyChunkPackChunks = data.useOnlyChunkPackChunks;
     session.continues = data.continues;
+    saveGame.resumesOnFloor = data.curLevel + 1;
+    saveGame.resumesHosted = isMultiplayer;
     saveGame.loadingSavedGame = true;
     saveGame.loadedGame = true;
 }
@@ -480,6 +507,7 @@ void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
         return;
     }
     int result = 1;
+    repairRun(name);
     // A missing file is no saved run; a damaged one is set aside, and its backups are asked as Load would ask them.
     const List<RunTry> tries = runTries(name);
     if (fileExists(savePath(tries[0].relative))) {
@@ -544,6 +572,9 @@ void SaveGame::Load(bool secondTry, bool isMultiplayer) {
     if (SaveLoad::UsesPlatformSaves()) {
         SaveLoad::LoadFromPlatform(prefix() + name, "Load", secondTry);
         return;
+    }
+    if (!secondTry) {
+        repairRun(name);
     }
     const List<RunTry> tries = runTries(name);
     for (int index = secondTry ? 1 : 0; index < tries.size(); ++index) {

@@ -23,6 +23,7 @@
 #include "save/save_game_data.h"
 #include "save/save_game_slots.h"
 #include "save/save_load.h"
+#include "save/save_notices.h"
 
 namespace gorvanth {
 namespace {
@@ -388,7 +389,21 @@ void writeInvalid(std::string name, bool locked) {
     writeFile(savePath(mainPath(name)), writeRecordStream(invalidRecord()));
 }
 
+/// A run continued from its save goes on at the floor after the one it was saved on.
+void noteResumableRun(SaveGame& saveGame, const std::string& name, const SaveGameData& data) {
+    if (name == "SavedGameClient") {
+        return;
+    }
+    saveGame.resumesOnFloor = data.curLevel + 1;
+    saveGame.resumesHosted = name == "SavedGameHost";
+}
+
 }  // namespace
+
+bool SaveGame::ResumesOnThisFloor() const {
+    return resumesOnFloor != 0 && resumesOnFloor == gc->sessionDataBig->curLevel &&
+           resumesHosted == gc->multiplayerMode;
+}
 
 void SaveGame::Save() {
     if (notWhileEditing()) {
@@ -407,6 +422,7 @@ void SaveGame::Save() {
         }
         if (!folder) {
             logError("Could not create directory");
+            tellSaveFault("SaveFaultNotSaved", "CloudData");
             return;
         }
         const Shared<SaveGameData> data = recordOfTheRun(*this);
@@ -422,16 +438,22 @@ void SaveGame::Save() {
         }
         if (SaveLoad::UsesPlatformSaves()) {
             SaveLoad::SaveToPlatform(data, prefix() + name);
+            noteResumableRun(*this, name, *data);
             return;
         }
+        std::string stream;
         {
             const std::lock_guard<std::mutex> held(_thread_locker);
-            writeKeepingBackup(mainPath(name), backupPath(name), data);
+            stream = writeKeepingBackup(mainPath(name), backupPath(name), data);
         }
-        start(DelayedBackup(data, backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
+        noteResumableRun(*this, name, *data);
+        // The backup is this save itself, not the live session as it stands once the next floor has drawn from it.
+        start(DelayedBackup(std::move(stream), backupPath(name), backupPath(name, "2"), kBackupDelay, &_thread_locker),
               "BackupSavedGame");
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save game data! ") + error.what());
+        // The save before stays whole, and the next floor's end tries again.
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
     }
 }
 
@@ -441,6 +463,9 @@ void SaveGame::Invalidate(bool isMultiplayer) {
         return;
     }
     pending = true;
+    if (resumesHosted == isMultiplayer) {
+        resumesOnFloor = 0;
+    }
     start(InvalidateLate(isMultiplayer), isMultiplayer ? RoutineName("InvalidateHost") : RoutineName("Invalidate"));
 }
 

@@ -21,6 +21,7 @@
 #include "save/record_stream.h"
 #include "save/save_files.h"
 #include "save/save_game.h"
+#include "save/save_notices.h"
 #include "save/settings_save_data.h"
 #include "save/settings_secrets.h"
 
@@ -141,6 +142,15 @@ void techDefaultsToSession() {
     session.saveSlot = 1;
 }
 
+/// A damaged file goes aside and the newest whole backup takes its place; with none whole, the reader goes on to
+/// its defaults, of which the player is told.
+void repairFile(const List<SavedCopy>& copies, const std::function<bool(const Shared<Record>&)>& usable) {
+    const bool there = fileExists(savePath(copies[0].relative)) || folderExists(savePath(copies[0].relative));
+    if (putNewestWholeCopyInPlace(copies, "", usable) < 0 && there) {
+        tellSaveFault("SaveFaultSettingsLost");
+    }
+}
+
 void settingsDefaultsToSession() {
     settingsToSession(*SettingsSaveData::CreateDefault(*gc));
     gc->sessionDataBig->finishedEarlyProTips = false;
@@ -230,8 +240,8 @@ Routine SaveLoad::SaveSettings2() {
         if (UsesPlatformSaves()) {
             SaveToPlatform(data, slot + "GameSettings");
         } else {
-            writeKeepingBackup(settingsPath(slot), settingsBackup(slot), data);
-            start(DelayedBackup(data, settingsBackup(slot), settingsBackup2(slot), kBackupDelay, nullptr),
+            std::string stream = writeKeepingBackup(settingsPath(slot), settingsBackup(slot), data);
+            start(DelayedBackup(std::move(stream), settingsBackup(slot), settingsBackup2(slot), kBackupDelay, nullptr),
                   "BackupGameSettings");
         }
         if (gc->steamGog) {
@@ -246,6 +256,7 @@ Routine SaveLoad::SaveSettings2() {
         }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save settings data! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
     }
 }
 
@@ -283,11 +294,13 @@ Routine SaveLoad::SaveTechSettings2(bool firstTime) {
         if (UsesPlatformSaves()) {
             SaveToPlatform(data, "TechSettings");
         } else {
-            writeKeepingBackup(kTechPath, kTechBackup, data);
-            start(DelayedBackup(data, kTechBackup, kTechBackup2, kBackupDelay, nullptr), "BackupTechSettings");
+            std::string stream = writeKeepingBackup(kTechPath, kTechBackup, data);
+            start(DelayedBackup(std::move(stream), kTechBackup, kTechBackup2, kBackupDelay, nullptr),
+                  "BackupTechSettings");
         }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save tech settings data! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
     }
 }
 
@@ -296,6 +309,12 @@ void SaveLoad::LoadSettings(bool secondTry) {
     if (UsesPlatformSaves()) {
         LoadFromPlatform(prefix() + "GameSettings", "LoadSettings", secondTry);
         return;
+    }
+    if (!secondTry) {
+        repairFile({{settingsPath(prefix()), "GameSettings.dat"},
+                    {settingsBackup(prefix()), "BackupGameSettings.dat"},
+                    {settingsBackup2(prefix()), "BackupGameSettings2.dat"}},
+                   [](const Shared<Record>& record) { return bool(record.as<SettingsSaveData>()); });
     }
     LoadSettings2(secondTry, fileExists(savePath(path)), {});
 }
@@ -346,6 +365,12 @@ void SaveLoad::LoadTechSettings(bool secondTry) {
     if (UsesPlatformSaves()) {
         LoadFromPlatform("TechSettings", "LoadTechSettings", secondTry);
         return;
+    }
+    if (!secondTry) {
+        repairFile({{kTechPath, "TechSettings.dat"},
+                    {kTechBackup, "BackupTechSettings.dat"},
+                    {kTechBackup2, "BackupTechSettings2.dat"}},
+                   [](const Shared<Record>& record) { return bool(record.as<TechSettingsSaveData>()); });
     }
     LoadTechSettings2(secondTry, fileExists(savePath(secondTry ? kTechBackup2 : kTechPath)), {});
 }

@@ -11,6 +11,7 @@
 #include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 
 namespace gorvanth {
 namespace {
@@ -88,8 +89,8 @@ TEST_F(ChunkFilesTest, ADamagedFileFallsBackOnItsBackupAndIsSetAside) {
         } else {
             EXPECT_EQ(library().size(), before);
         }
-        EXPECT_EQ(readFile(file("/Corrupted/Alley.dat")), row.main);
-        EXPECT_EQ(fileExists(file("/Corrupted/BackupAlley.dat")), row.backup && !row.appended);
+        EXPECT_EQ(keptCopy("Alley.dat"), row.main);
+        EXPECT_EQ(keptAny("BackupAlley.dat"), row.backup && !row.appended);
     }
 }
 
@@ -104,7 +105,7 @@ TEST_F(ChunkFilesTest, TheWholeFolderLoadsAndNamesNeverLeaveIt) {
     // Alley, its backup and Plaza; Plaza's backup is still the empty placeholder, which is set aside.
     gc->readChunks->LoadAllChunks();
     EXPECT_EQ(library().size(), before + 3);
-    EXPECT_TRUE(fileExists(file("/Corrupted/BackupPlaza.dat")));
+    EXPECT_TRUE(keptAny("BackupPlaza.dat"));
     while (library().size() > before) {
         library().removeAt(before);
     }

@@ -1085,6 +1085,36 @@ TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
     EXPECT_FALSE(menu().titleScreen);
 }
 
+TEST_F(TitleMenuTest, ARunStartedOnALaterFloorIsPromisedAResumeOnlyOnceAFloorOfItWasSaved) {
+    // Nothing saves the way to the floor that a run starts on, so its start cannot be taken up again.
+    startGame({.floor = 2});
+    for (const auto& [question, words] :
+         {std::pair{"QuitToMainMenu", "Quit to the main menu? The start of this floor was not saved"},
+          std::pair{"QuitGame", "Quit the game? The start of this floor was not saved"}}) {
+        menu().OpenMainMenu();
+        menu().yesNoType = question;
+        menu().OpenYesNoScreen();
+        EXPECT_TRUE(menu().yesNoScreen->find("Text")->get<Label>()->text.starts_with(words)) << question;
+        press("NoButton");
+        menu().CloseMainMenu();
+    }
+
+    // The way down from it saves the run, and the next floor's question promises what the title then offers.
+    goToNextFloor();
+    ASSERT_EQ(gc->sessionDataBig->curLevel, 3);
+    menu().OpenMainMenu();
+    menu().yesNoType = "QuitToMainMenu";
+    menu().OpenYesNoScreen();
+    EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text,
+              "Quit to the main menu? From the second floor on, your run resumes from the start of this floor.");
+    press("YesButton");
+    ASSERT_TRUE(runUntil(titleIsShowing, 30s));
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    press("ResumeGame");
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s)) << gc->mainGUI->proTip->text();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 3);
+}
+
 TEST_F(TitleMenuTest, OnTheFirstFloorTheQuitLeavesNoRunToResume) {
     // Only the way down from a floor saves the run, so the question says that the first floor is not kept.
     startGame({.floor = 1});

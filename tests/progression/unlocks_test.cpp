@@ -6,6 +6,7 @@
 #include "hud/quests/quest_notification.h"
 #include "menus/characters/character_creation.h"
 #include "progression/unlock.h"
+#include "support/kept_copies.h"
 #include "support/unlocks_test.h"
 #include "text/name_db.h"
 
@@ -239,8 +240,8 @@ TEST_F(UnlocksTest, AnUnreadableUnlockFileIsSetAsideAndTheDefaultsApply) {
     writeFile(root + "/CloudData/GameUnlocks.dat", "not an unlock file");
     gc->unlocks->loadedInitialUnlocks = false;
     gc->unlocks->LoadUnlockData(false);
-    EXPECT_TRUE(fileExists(root + "/Corrupted/GameUnlocks.dat"));
-    EXPECT_EQ(readFile(root + "/Corrupted/GameUnlocks.dat"), "not an unlock file");
+    EXPECT_TRUE(keptAny("GameUnlocks.dat"));
+    EXPECT_EQ(keptCopy("GameUnlocks.dat"), "not an unlock file");
     EXPECT_EQ(gc->sessionDataBig->unlocks.size(), 534);
     EXPECT_TRUE(gc->unlocks->IsUnlocked("Floor1", "Floor"));
 }
@@ -267,7 +268,7 @@ TEST_F(UnlocksTest, ADamagedUnlockFileIsReadFromItsBackupAndNeverReplacesIt) {
     runFrames(10);
     finishBackgroundJobs();
     EXPECT_EQ(readFile(root + "/BackupData/BackupGameUnlocks.dat"), good);
-    EXPECT_EQ(readFile(root + "/Corrupted/GameUnlocks.dat"), "damaged");
+    EXPECT_EQ(keptCopy("GameUnlocks.dat"), "damaged");
     EXPECT_NE(readFile(root + "/CloudData/GameUnlocks.dat"), "damaged");
 }
 

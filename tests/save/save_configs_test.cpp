@@ -5,6 +5,7 @@
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 
 namespace gorvanth {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SaveConfigsTest, ADamagedFileIsSetAsideAndNamesStayInsideTheirFolder) {
     configs().OpenLoadConfig("TraitConfigs");
     EXPECT_TRUE(configs().dataList.empty());
     configs().LoadConfig("Broken", false);
-    EXPECT_EQ(readFile(file("/Corrupted/Broken.dat")), "not a record");
+    EXPECT_EQ(keptCopy("Broken.dat"), "not a record");
 
     for (const std::string name : {"../Escaped", "a/b", "..", ""}) {
         configs().nameChosen = name;

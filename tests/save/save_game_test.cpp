@@ -14,6 +14,7 @@
 #include "save/record_stream.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 
 namespace gorvanth {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(SaveGameTest, ContinuesAreUsedUpInTheStoredRunAndTheLastOneEndsIt) {
     }
 }
 
-TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheOlderBackupIsLoaded) {
+TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheBackupOfTheLastSaveTakesItsPlace) {
     startInArena();
     gc->sessionData->continues = 2;
     gc->saveGame->Save();
@@ -220,8 +221,9 @@ TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheOlderBackupIsLoaded) {
     gc->sessionData->continues = 0;
     gc->saveGame->Load(false, false);
     EXPECT_TRUE(std::exchange(gc->saveGame->loadedGame, false));
-    EXPECT_EQ(gc->sessionData->continues, 2) << "the second backup holds the save before the last";
-    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), whole.substr(0, whole.size() / 3));
+    EXPECT_EQ(gc->sessionData->continues, 1) << "the first backup holds the last save whole: no floor is lost";
+    EXPECT_EQ(keptCopy("SavedGame.dat"), whole.substr(0, whole.size() / 3));
+    EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), whole) << "the backup took the damaged file's place";
     EXPECT_EQ(offlineCheck(), 2) << "the run is offered from the backup that Load takes";
 }
 
@@ -240,7 +242,7 @@ TEST_F(SaveGameTest, ARunCutInHalfAfterItsFirstFloorGoesOnFromItsBackupInANewSta
     player = startGame({.continueRun = true});
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
     EXPECT_TRUE(player->inventory->HasItem("Banana"));
-    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), cut);
+    EXPECT_EQ(keptCopy("SavedGame.dat"), cut);
     EXPECT_FALSE(fileExists(file("/CloudData/SavedGame.dat")) && readFile(file("/CloudData/SavedGame.dat")) == cut)
         << "the damaged file does not stay in place";
 }
@@ -255,7 +257,7 @@ TEST_F(SaveGameTest, ADamagedFileIsSetAsideInsteadOfReplacingAGoodBackup) {
     gc->sessionData->continues = 1;
     gc->saveGame->Save();
     EXPECT_EQ(readFile(file("/BackupData/BackupSavedGame.dat")), good);
-    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), "damaged");
+    EXPECT_EQ(keptCopy("SavedGame.dat"), "damaged");
     EXPECT_EQ(stored()->continues, 1);
 
     // Pushed down by the delayed copy, a damaged first backup goes aside and leaves the second as it was.
@@ -263,7 +265,7 @@ TEST_F(SaveGameTest, ADamagedFileIsSetAsideInsteadOfReplacingAGoodBackup) {
     writeFile(file("/BackupData/BackupSavedGame2.dat"), good);
     runFor(2s);
     EXPECT_EQ(readFile(file("/BackupData/BackupSavedGame2.dat")), good);
-    EXPECT_EQ(readFile(file("/Corrupted/BackupSavedGame.dat")), "damaged backup");
+    EXPECT_EQ(keptCopy("BackupSavedGame.dat"), "damaged backup");
     EXPECT_EQ(stored("/BackupData/BackupSavedGame.dat")->continues, 1);
 }
 
@@ -279,7 +281,7 @@ TEST_F(SaveGameTest, ARunWithABlankAmongItsTraitsIsRefusedWhole) {
     ASSERT_FALSE(fileExists(file("/BackupData/BackupSavedGame2.dat")));
     gc->saveGame->Load(false, false);
     EXPECT_FALSE(gc->saveGame->loadedGame) << "no backup is older, so nothing is taken";
-    EXPECT_TRUE(fileExists(file("/Corrupted/SavedGame.dat")));
+    EXPECT_TRUE(keptAny("SavedGame.dat"));
     if (const auto& traits = gc->sessionData->traitList[player->playerColor()]) {
         for (const Shared<Trait>& trait : *traits) {
             EXPECT_TRUE(trait);

@@ -6,6 +6,7 @@
 #include "save/record_stream.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 
 namespace gorvanth {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(SaveLoadTest, ATruncatedSettingsFileIsSetAsideAndTheDefaultsComeBack) {
     const std::string whole = readFile(file("/CloudData/GameSettings.dat"));
     writeFile(file("/CloudData/GameSettings.dat"), whole.substr(0, whole.size() / 2));
     saveLoad().LoadSettings(false);
-    EXPECT_EQ(readFile(file("/Corrupted/GameSettings.dat")), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(keptCopy("GameSettings.dat"), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(session().musicVolume, 60);
     EXPECT_TRUE(readRecordStream(readFile(file("/CloudData/GameSettings.dat"))).as<SettingsSaveData>());
 }
@@ -145,7 +146,7 @@ TEST_F(SaveLoadTest, AConsoleTakesTheDefaultsForAnUnreadableFileAndWritesNoNewOn
     for (const char* relative : {"/CloudData/GameSettings.dat", "/TechSettings.dat"}) {
         EXPECT_EQ(readFile(file(relative)), "not a record") << relative;
     }
-    EXPECT_FALSE(fileExists(file("/Corrupted/GameSettings.dat")));
+    EXPECT_FALSE(keptAny("GameSettings.dat"));
 }
 
 TEST_F(SaveLoadTest, TheStoreBuildsDefaultsDrawTheCursorAndListOnlyRoomsOfTheirVersion) {

@@ -226,8 +226,9 @@ void CharacterCreation::DoBackupCharacter(std::string nameChosen, Shared<SaveCha
 }
 
 Routine CharacterCreation::BackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data) {
-    co_await DelayedBackup(data, characterBackup(nameChosen, false), characterBackup(nameChosen, true), kBackupDelay,
-                           nullptr);
+    // The stream is made as the routine starts, with the save, so that the backup is that save.
+    co_await DelayedBackup(writeRecordStream(data), characterBackup(nameChosen, false),
+                           characterBackup(nameChosen, true), kBackupDelay, nullptr);
 }
 
 void CharacterCreation::putIntoSlot(const Shared<SaveCharacterData>& record) {

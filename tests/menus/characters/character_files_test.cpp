@@ -30,6 +30,7 @@
 #include "save/record_stream.h"
 #include "save/save_files.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
 
@@ -168,7 +169,7 @@ TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSec
         EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex, Trying Backup"));
     }
     EXPECT_EQ(e.strength, 1) << "the second backup, a save older than the file and its first backup, is read";
-    EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex.dat")));
+    EXPECT_TRUE(keptAny("Rex.dat"));
     EXPECT_NE(e.selectedSpace, "Notification");
 
     writeFile(savePath(characterFile("Rex")), "not a character at all");
@@ -179,7 +180,7 @@ TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSec
     e.LoadCharacter("Rex", false);
     EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex!"));
     EXPECT_EQ(e.strength, 0);
-    EXPECT_EQ(readFile(savePath("/Corrupted/Rex2.dat")), "damaged too") << "the bad second backup is set aside";
+    EXPECT_EQ(keptCopy("Rex2.dat"), "damaged too") << "the bad second backup is set aside";
     EXPECT_EQ(e.selectedSpace, "Notification");
 }
 

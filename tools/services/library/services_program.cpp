@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWorkers = 4;
 constexpr float kLongestDelay = 120;
+/// How long a stop waits for the requests being answered.
+constexpr std::chrono::seconds kLongestStop(2);
 
 const Map<std::string, ServiceMode> kModes = {
     {"up", ServiceMode::Up},
@@ -87,6 +89,16 @@ int ServicesProgram::start() {
     makeFolder(options_.dataFolder);
     DeploymentSettings::prepare();
     running_ = std::make_unique<Running>(options_);
+    try {
+        return serve();
+    } catch (...) {
+        // A database that cannot be written, as on a full disk, leaves nothing running for a stop to wait on.
+        running_.reset();
+        throw;
+    }
+}
+
+int ServicesProgram::serve() {
     Running& running = *running_;
     running.database.execute("CREATE TABLE IF NOT EXISTS starts (at TEXT NOT NULL)");
     running.database.execute("INSERT INTO starts (at) VALUES (datetime('now'))");
@@ -100,15 +112,15 @@ int ServicesProgram::start() {
     running.port = options_.port == 0 ? running.server.bind_to_any_port("127.0.0.1")
                                       : (running.server.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (running.port <= 0) {
-        running_.reset();
         fail(fmt::format("the services cannot listen on 127.0.0.1:{}", options_.port));
     }
     running.context.port = running.port;
+    // Nothing after the thread may fail, or the start's clean-up would meet a thread still running.
+    running.log.write(fmt::format("listening on 127.0.0.1:{}", running.port));
     running.thread = std::thread([&running] {
         running.server.listen_after_bind();
         running.ended = true;
     });
-    running.log.write(fmt::format("listening on 127.0.0.1:{}", running.port));
     return running.port;
 }
 
@@ -117,13 +129,26 @@ void ServicesProgram::stop() {
         return;
     }
     // A stop that comes before the server listens would be lost.
-    while (!running_->server.is_running() && !running_->ended) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStop;
+    while (!running_->server.is_running() && !running_->ended && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     running_->server.stop();
-    if (running_->thread.joinable()) {
-        running_->thread.join();
+    // The server ends once its requests are answered, and a slow service may hold one for minutes: past the
+    // deadline the program stops without it, leaving it what it uses.
+    while (!running_->ended && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (!running_->thread.joinable()) {
+        running_.reset();
+        return;
+    }
+    if (!running_->ended) {
+        running_->thread.detach();
+        static_cast<void>(running_.release());
+        return;
+    }
+    running_->thread.join();
     running_.reset();
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     struct Running;
+    int serve();
     Options options_;
     std::unique_ptr<Running> running_;
 };
