@@ -197,10 +197,11 @@ void keepDamagedCopy(const std::string& relative, const std::string& name) {
     }
     makeFolder(savePath(kCorruptedFolder));
     const auto [part, ending] = splitName(name);
+    // Two faults in one millisecond are told apart by a count that keeps them in their order.
     const std::string base = savePath(kCorruptedFolder) + part + "-" + stamp();
-    std::string target = base + ending;
-    for (int again = 2; somethingAt(target); ++again) {
-        target = base + "-" + std::to_string(again) + ending;
+    std::string target;
+    for (int count = 0; target.empty() || somethingAt(target); ++count) {
+        target = fmt::format("{}-{:02}{}", base, count, ending);
     }
     if (openable(path)) {
         std::string bytes = readFile(path);
