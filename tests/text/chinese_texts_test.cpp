@@ -1,35 +1,17 @@
 // The Chinese column of the name tables: it is read in the Chinese edition, and a translated text carries every
 // marker of its English (colour tags, [name] slots, {} slots, escapes and the blanks at its ends) unchanged.
 #include <algorithm>
-#include <regex>
 #include <vector>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "support/engine_test.h"
+#include "support/text_markers.h"
 #include "text/name_db.h"
 #include "text/text_table.h"
 
 namespace gorvanth {
 namespace {
-
-/// The markers of a text, sorted, with the blanks that open and close it.
-std::string markersOf(const std::string& text) {
-    static const std::regex marker(R"(<[^<>]*>|\[[^\[\]]*\]|\{[^{}]*\}|\\.)");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it) {
-        found.push_back(it->str());
-    }
-    std::ranges::sort(found);
-    const auto lead = text.find_first_not_of(' ');
-    const auto trail = text.find_last_not_of(' ');
-    std::string all = fmt::format("lead={} trail={}", lead == std::string::npos ? text.size() : lead,
-                                  trail == std::string::npos ? 0 : text.size() - 1 - trail);
-    for (const std::string& each : found) {
-        all += " " + each;
-    }
-    return all;
-}
 
 bool hasChinese(std::string_view text) {
     // Every CJK ideograph and CJK punctuation mark is three bytes in UTF-8, led by 0xE3 to 0xE9.

@@ -51,6 +51,8 @@ protected:
 
 TEST_F(NameDBTest, EachLanguageReadsItsColumnAndFallsBackToEnglish) {
     agentRow("Thief") = {"en", "draft", "es", "zh", "de", "pt", "fr", "ru", "ko"};
+    // A row whose cells of every other language are empty shows its English.
+    agentRow("Cop") = {"Cop", "", "", "警察", "", "", "", "", ""};
     const std::pair<const char*, const char*> cases[] = {
         {"", "en"},          {"english", "en"}, {"spanish", "es"}, {"schinese", "zh"}, {"german", "de"},
         {"brazilian", "pt"}, {"french", "fr"},  {"russian", "ru"}, {"koreana", "ko"},  {"latin", "en"}};

@@ -1,0 +1,63 @@
+// The six language columns beside English and Chinese: a filled cell carries the markers and the line breaks of its
+// English, and a language that is complete leaves no cell of any table empty.
+#include <algorithm>
+
+#include "support/engine_test.h"
+#include "support/text_markers.h"
+#include "text/text_table.h"
+
+namespace gorvanth {
+namespace {
+
+struct Language {
+    const char* name;
+    std::string NameRow::* column;
+    bool complete;
+};
+
+constexpr Language kLanguages[] = {
+    {"german", &NameRow::_German, false},       {"spanish", &NameRow::_Spanish, false},
+    {"brazilian", &NameRow::_Brazilian, false}, {"french", &NameRow::_French, false},
+    {"russian", &NameRow::_Russian, false},     {"koreana", &NameRow::_Korean, false},
+};
+
+TEST(TranslatedTexts, EveryFilledCellKeepsTheMarkersAndLineBreaksOfItsEnglish) {
+    for (const Language& language : kLanguages) {
+        for (const TextTable* table : nameTables().all()) {
+            for (const NameRow& row : table->Rows) {
+                const std::string& text = row.*language.column;
+                if (text.empty()) {
+                    continue;
+                }
+                EXPECT_EQ(markersOf(text), markersOf(row._English))
+                    << language.name << " " << table->className() << ": " << row._English << " / " << text;
+                EXPECT_EQ(std::ranges::count(text, '\n'), std::ranges::count(row._English, '\n'))
+                    << language.name << " " << table->className() << ": " << row._English << " / " << text;
+            }
+        }
+    }
+}
+
+TEST(TranslatedTexts, ACompleteLanguageLeavesNoCellEmpty) {
+    for (const Language& language : kLanguages) {
+        if (!language.complete) {
+            continue;
+        }
+        for (const TextTable* table : nameTables().all()) {
+            List<std::string> empty;
+            for (const std::string key : table->rowNames()) {
+                const NameRow* row = table->findRow(key);
+                if (row != nullptr && ((*row).*language.column).empty()) {
+                    empty.add(key);
+                }
+            }
+            if (!empty.empty()) {
+                ADD_FAILURE() << language.name << " " << table->className() << ": " << empty.size()
+                              << " cells empty, the first " << empty[0];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
