@@ -93,15 +93,20 @@ void labelShareCodeButtons(const Ref<Node>& bar, const Ref<Node>& panel) {
     }
 }
 
+/// The line over the panel's field: what a code is for, or, once one is applied, what it left as it was.
+void showShareCodeHint(const Ref<Node>& panel, std::string_view key) {
+    const Ref<Node> hint = panel ? panel->find("ShareCodeText") : Ref<Node>();
+    if (const Ref<Label> label = hint ? hint->get<Label>() : Ref<Label>()) {
+        label->text = gc->nameDB->GetName(key, "Interface");
+    }
+}
+
 }  // namespace
 
 void CharacterCreation::ShareCodePannel_OnClick() {
     labelShareCodeButtons(saveCharacterButton ? saveCharacterButton->parent() : Ref<Node>(), ShareCodePannel);
     // The panel says what a code is for, and its field what goes in it.
-    const Ref<Node> hint = ShareCodePannel ? ShareCodePannel->find("ShareCodeText") : Ref<Node>();
-    if (const Ref<Label> label = hint ? hint->get<Label>() : Ref<Label>()) {
-        label->text = gc->nameDB->GetName("ShareCodeHint", "Interface");
-    }
+    showShareCodeHint(ShareCodePannel, "ShareCodeHint");
     if (ShareCodeInputField) {
         ShareCodeInputField->characterLimit = kShareCodeLimit;
         if (ShareCodeInputField->placeholder) {
@@ -148,6 +153,8 @@ void CharacterCreation::SetShareCode(std::string baseString) {
         checkLookPositions(fields[0]);
         applyShareCode(fields);
         toast(kApplied);
+        // A code has no room for a name or a description, so the player is told why those did not come along.
+        showShareCodeHint(ShareCodePannel, "ShareCodeKeptName");
     } catch (const std::exception& error) {
         logError(std::string(error.what()) + " 读取失败,分享码错误");
         toast(kBadCode);

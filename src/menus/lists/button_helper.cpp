@@ -425,7 +425,11 @@ void ButtonHelper::takeSelectedInput() {
     }
     PlayerControl& control = *gc->playerControl;
     const bool free = !somethingInFront();
-    if (control.pressButtonDown(control.interactStr[agent->isPlayer - 1], agent) && free &&
+    // On the keyboard, Return and Enter push a bubble's button as they do every menu's; E is both, and pushes once.
+    const bool keyboardSubmit =
+        worldSpaceGUI && agent->controllerType == "Keyboard" &&
+        (control.pressButtonDown("UISubmit", agent) || control.pressButtonDown("UISubmit2", agent));
+    if ((control.pressButtonDown(control.interactStr[agent->isPlayer - 1], agent) || keyboardSubmit) && free &&
         (!worldSpaceGUI || worldSpaceGUI->timeOnObjectButtons <= 0)) {
         PushButton();
     }

@@ -296,9 +296,10 @@ void MenuGUI::PressedIncreaseSoftwareCursor() {
     reloadCursors();
 }
 
+// The row names the software cursor, so it reads "On" while that cursor is drawn.
 void MenuGUI::SetSoftwareCursorText() {
     options::setRowText(settingsGraphicsContent, "SoftwareCursorButton",
-                        options::onOffText(!gc->sessionDataBig->softwareCursor));
+                        options::onOffText(gc->sessionDataBig->softwareCursor));
 }
 
 }  // namespace gorvanth

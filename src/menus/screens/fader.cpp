@@ -74,8 +74,11 @@ void Fader::CurtainsOpen() {
         animator->speed = kCurtainSpeed;
         animator->play("FadeInFake");
     }
+    // Curtains part only where they were seen to close, over the end of a floor. A floor opened from the menus or the
+    // command line comes out of the plain black of its loading screen, and red curtains thrown up in front of it only
+    // to part at once would show for a frame or two as a broken picture; there the black clears alone.
     if (const Ref<Animator> curtains = switchOn(gc->mainGUI->curtains)) {
-        curtains->play("CurtainsOpen");
+        curtains->play(std::exchange(curtainsDrawnIn, false) ? "CurtainsOpen" : "CurtainsOpened");
     }
 }
 
@@ -109,6 +112,7 @@ void Fader::CurtainsClose() {
     }
     if (const Ref<Animator> curtains = switchOn(gc->mainGUI->curtains)) {
         curtains->play("CurtainsClose");
+        curtainsDrawnIn = true;
     }
 }
 

@@ -44,6 +44,9 @@ public:
     void onAnimationEvent(std::string_view event) override;
 
 private:
+    /// The curtains were drawn in over the screen by `CurtainsClose`, and have not parted since.
+    bool curtainsDrawnIn = false;
+
     /// Ends a fade-in that a split flash cut short, once the flash is over.
     Routine EndFadeInAfterSplit(Ref<Animator> animator);
     /// Switches a streaming overlay on again if something switched it off while it was meant to stay black.

@@ -255,8 +255,12 @@ void TileInfo::DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArra
         return;
     }
     for (const Ref<Collider>& wall : wallCollidersAt(x, y)) {
+        // Below full lighting the walls come without obstacles, and there is nothing to move.
+        const Ref<Node> obstacle = wall->node()->find("LightObstacle");
+        if (!obstacle) {
+            continue;
+        }
         guarded("", [&] {
-            const Ref<Node> obstacle = wall->node()->find("LightObstacle");
             // A wall's obstacle is a box for the light map; only one drawn as a sprite takes the near-door picture.
             if (const Ref<SpriteRenderer> picture = obstacle->get<SpriteRenderer>()) {
                 picture->setSprite(LightObstacleNearDoor);

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/toast.h"
@@ -599,6 +600,33 @@ TEST_F(CharacterFilesTest, AShareCodeCarriesTheLooksAttributesAndChoicesBothWays
     EXPECT_EQ(e.descriptionChosen, "Mine");
     e.GetShareCode();
     EXPECT_EQ(Input::clipboard(), kCopCode);
+}
+
+// A code has no room for a name or a description: a character made from one keeps its own, and the panel, where
+// the code was applied, says so.
+TEST_F(CharacterFilesTest, ACodeAppliedInThePanelLeavesTheNameAndSaysSo) {
+    CharacterCreation& e = openAs("Rex");
+    e.descriptionChosen = "Mine";
+    e.SetShareCode(std::string(kCopCode));
+    e.GetShareCode();
+    e.nameChosen.clear();
+    e.descriptionChosen.clear();
+    e.SetShareCode("AAAAAAAAAAAAAAAAAAA=----");
+
+    e.ShareCodePannel_OnClick();
+    const Ref<Node> panel = e.ShareCodePannel;
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const Label& line = *panel->find("ShareCodeText")->get<Label>();
+    EXPECT_EQ(line.text, text("ShareCodeHint"));
+    EXPECT_NE(line.text.find("name"), std::string::npos) << "the panel tells what a code leaves out";
+    e.ShareCodeInputField->setText(Input::clipboard());
+    panel->find("ShareCodeAnswers/ApplyShareCodeButton")->get<Button>()->onClick();
+    EXPECT_EQ(e.bodyType, "Cop");
+    EXPECT_EQ(e.bigQuestChosen, "Soldier");
+    EXPECT_EQ(e.nameChosen, "");
+    EXPECT_EQ(e.descriptionChosen, "");
+    EXPECT_EQ(line.text, text("ShareCodeKeptName"));
+    EXPECT_TRUE(line.node()->activeInHierarchy());
 }
 
 TEST_F(CharacterFilesTest, LevelsPastTheSlidersFromACodeOrAFileStayAndAreCounted) {

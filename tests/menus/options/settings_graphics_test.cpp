@@ -120,14 +120,18 @@ TEST_F(SettingsGraphicsTest, LightingCyclesAndANewOneReloadsTheTitleWithTheHubOp
     EXPECT_EQ(session().lightingType, "None");
 }
 
-TEST_F(SettingsGraphicsTest, VSyncStaysOffTheCursorRowReadsItsFlagBackwardsAndDisplaysWrap) {
+TEST_F(SettingsGraphicsTest, VSyncStaysOffTheCursorRowShowsItsStateAndDisplaysWrap) {
     startOnTitle();
     openGraphics();
     press("VSyncButton");
     EXPECT_EQ(valueOf("VSyncButton"), "Off");
-    EXPECT_EQ(valueOf("SoftwareCursorButton"), session().softwareCursor ? "Off" : "On");
+    ASSERT_FALSE(session().softwareCursor);
+    EXPECT_EQ(valueOf("SoftwareCursorButton"), "Off");
     press("SoftwareCursorButton");
-    EXPECT_EQ(valueOf("SoftwareCursorButton"), session().softwareCursor ? "Off" : "On");
+    EXPECT_TRUE(session().softwareCursor);
+    EXPECT_EQ(valueOf("SoftwareCursorButton"), "On");
+    press("SoftwareCursorButton");
+    EXPECT_EQ(valueOf("SoftwareCursorButton"), "Off");
 
     press("MonitorNumButton");
     EXPECT_EQ(valueOf("MonitorNumButton"), "1") << "one display: nothing changes";
