@@ -6,6 +6,7 @@
 
 #include "core/game_controller.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/text/utf8.h"
 #include "platform/deployment_settings.h"
 #include "platform/qn/qn_records.h"
 #include "platform/quornel_qelv_sdk.h"
@@ -62,9 +63,9 @@ List<std::uint32_t> utf16Units(std::string_view text, std::size_t limit) {
     return units;
 }
 
-/// Whether a text still has characters once its blanks are gone.
+/// Whether a text still has characters once its white space is gone.
 bool hasCharacters(std::string_view text) {
-    return text.find_first_not_of(' ') != std::string_view::npos;
+    return !isWhiteSpaceOnly(text);
 }
 
 const PhaseHook kForget(Phase::Reset, QelvConfig::forget);

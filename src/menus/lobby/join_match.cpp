@@ -12,6 +12,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
 #include "menus/lobby/lobby_panels.h"
@@ -251,7 +252,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     } else {
         logWarning("There is no name field in the join panel; the platform's nickname is used");
     }
-    if (trim(name).empty()) {
+    if (isWhiteSpaceOnly(name)) {
         name = QelvConfig::userNick();
     }
     myCurrentPassword = password;

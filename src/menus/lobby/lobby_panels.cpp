@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
@@ -97,7 +98,7 @@ void showTitleAgain(MenuGUI& menu) {
 }
 
 bool blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
+    return isWhiteSpaceOnly(text);
 }
 
 }  // namespace gorvanth::lobby

@@ -467,6 +467,37 @@ TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBa
     EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
 }
 
+// Chinese input methods type the full-width space; a name of it, of no-break spaces or of other white space is as
+// blank as one of plain spaces, in every field and at the start.
+TEST_F(LobbyMenusTest, ANameOfAnyWhiteSpaceIsBlankInEveryFieldAndAtTheStart) {
+    openHostPanel();
+    menu().CheckWordsAfterInputHost("Den");
+    menu().CheckWordsAfterInputNick("Ana");
+    const Ref<InputField> room = part("HostNameField")->get<InputField>();
+    const Ref<InputField> nick = part("HostPlayerNameField")->get<InputField>();
+    for (const std::string blank : {"\u3000", "\u00a0\u00a0", "\v", "\f", " \t\u3000\u2009\u202f "}) {
+        SCOPED_TRACE(blank);
+        room->setText(blank);
+        menu().AfterInputHostName();
+        EXPECT_EQ(room->text(), "Den");
+        menu().CheckWordsAfterInputHost(blank);
+        EXPECT_EQ(QelvConfig::lastUsedRoom(), "Den");
+        nick->setText(blank);
+        menu().AfterInputNick();
+        EXPECT_EQ(nick->text(), QelvConfig::userNick());
+        QelvConfig::setLastUsedNick("Ana");
+        menu().CheckWordsAfterInputNick(blank);
+        EXPECT_EQ(QelvConfig::lastUsedNick(), "Ana");
+    }
+    // A name with a letter among its spaces is a name.
+    menu().CheckWordsAfterInputHost("\u3000Den\u3000");
+    EXPECT_EQ(QelvConfig::lastUsedRoom(), "\u3000Den\u3000");
+
+    nick->setText("\u3000\u3000");
+    menu().PressedStartHostMatch1();
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, QelvConfig::userNick()) << "a blank host is the platform's nickname";
+}
+
 TEST_F(LobbyMenusTest, TheLanPanelsNickFieldFallsBackWhenBlankAndKeepsWhatTheCheckAccepts) {
     startOnTitle();
     menu().OpenGameStartMenu();
