@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/text/utf8.h"
 #include "platform/deployment_settings.h"
@@ -147,7 +148,14 @@ void QelvConfig::setUserNick(std::string nick) {
 }
 
 std::string QelvConfig::lastUsedNick() {
-    return _last_nick ? *_last_nick : userNick();
+    if (_last_nick) {
+        return *_last_nick;
+    }
+    // The settings keep the name that the last game, online or on the LAN, went by, for the next start.
+    if (gc && gc->sessionDataBig && hasCharacters(gc->sessionDataBig->multLANPlayerName)) {
+        return SafeName(gc->sessionDataBig->multLANPlayerName);
+    }
+    return userNick();
 }
 
 void QelvConfig::setLastUsedNick(std::string nick) {

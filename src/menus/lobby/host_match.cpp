@@ -129,6 +129,7 @@ void MenuGUI::PressedStartHostMatch1() {
     session.multGameTitle = gameName;
     session.multPlayerName = hostPlayer;
     session.multPassword = password;
+    lobby::keepPlayerName(hostPlayer);
 }
 
 Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::string myHostName,

@@ -285,6 +285,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     SessionDataBig& session = *gc->sessionDataBig;
     session.multPlayerName = name;
     session.multGameType = "Internet";
+    lobby::keepPlayerName(name);
     if (!password.empty()) {
         session.passwordProtection = true;
         // The name holds only a mark: a password given beforehand stands, and the room's server checks it.

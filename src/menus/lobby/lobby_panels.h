@@ -51,6 +51,9 @@ bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel);
 /// The same for a press that carries what it was pressed on, as a room's row does.
 bool waitForNameChecks(MenuGUI& menu, std::function<void()> then, Ref<Node> panel);
 
+/// The name that a hosting or a join goes by is the one that every panel offers next, also after a restart.
+void keepPlayerName(const std::string& name);
+
 /// Only white space, or nothing: a full-width or a no-break space counts as a space does.
 bool blank(std::string_view text);
 

@@ -39,6 +39,10 @@ protected:
     }
 
     static std::string value(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
+    /// The browser's own name row; the search by name has a field of that name too.
+    static Ref<InputField> clientName() {
+        return part(part("ClientPlayerNameButton"), "ClientPlayerNameField")->get<InputField>();
+    }
 
     void openHostPanel(int storedLimit = 0) {
         startOnTitle();
@@ -496,6 +500,35 @@ TEST_F(LobbyMenusTest, ANameOfAnyWhiteSpaceIsBlankInEveryFieldAndAtTheStart) {
     nick->setText("\u3000\u3000");
     menu().PressedStartHostMatch1();
     EXPECT_EQ(gc->sessionDataBig->multPlayerName, QelvConfig::userNick()) << "a blank host is the platform's nickname";
+}
+
+// The name that a hosting or a join went by is the one that the host panel, the browser and the LAN panel offer next,
+// also after the game has been started again.
+TEST_F(LobbyMenusTest, TheNameOfTheLastHostingOrJoinIsOfferedByEveryPanelAfterARestart) {
+    const auto offered = [this] {
+        startOnTitle();
+        menu().OpenGameStartMenu();
+        menu().PressedMultiplayerMenu();
+        menu().PressedMultiplayerHost();
+        const std::string host = field("HostPlayerNameField");
+        menu().PressedCloseMultiplayerHost();
+        menu().PressedMultiplayerJoin();
+        const std::string join = clientName()->text();
+        menu().PressedCloseMultiplayerJoin();
+        menu().OpenMultiplayerLAN();
+        return std::tuple{host, join, field("LANPlayerNameField")};
+    };
+    openHostPanel();
+    menu().CheckWordsAfterInputNick("Alice");
+    menu().PressedStartHostMatch1();
+    EXPECT_EQ(offered(), std::tuple("Alice", "Alice", "Alice"));
+
+    menu().PressedCloseMultiplayerLAN();
+    menu().PressedMultiplayerJoin();
+    clientName()->setText("Bob");
+    menu().PressedJoinMatch("", "", "");
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Bob");
+    EXPECT_EQ(offered(), std::tuple("Bob", "Bob", "Bob"));
 }
 
 TEST_F(LobbyMenusTest, TheLanPanelsNickFieldFallsBackWhenBlankAndKeepsWhatTheCheckAccepts) {
