@@ -343,8 +343,9 @@ void MenuGUI::OpenPasswordEntry() {
     }
     passwordEntry->setActive(true);
     passwordEntryOpenedFrame = Time::frameCount();
+    // A finger or a mouse leaves the prompt by the close in its corner, as the keys and the pad do by their back.
     if (const Ref<Node> close = findBelow(passwordEntry, "ClosePasswordEntryButton")) {
-        close->setActive(gc->phoneVersion);
+        close->setActive(true);
     }
     lobby::showAloneOverPlay(*this, passwordEntry);
     clearHoverMark(curSelected);
