@@ -412,6 +412,26 @@ void MenuGUI::PressedNoButton() {
     CloseYesNoScreen();
 }
 
+namespace {
+
+/// The size that a screen not kept goes back to, in a window. The first start's select, which stays open for another
+/// choice, then shows that size and that the screen is not full.
+void revertToSafeResolution(MenuGUI& menu) {
+    constexpr Resolution kSafe{1024, 768};
+    menu.SetResolution(kSafe.width, kSafe.height, false);
+    gc->sessionDataBig->fullScreen = false;
+    menu.fullScreen = false;
+    if (menu.firstGraphicsSelect && menu.firstGraphicsSelect->activeInHierarchy()) {
+        // Where the list lacks that size, the row shows the window's own.
+        menu.resNum = menu.resolutions.indexOf(kSafe);
+        gc->sessionDataBig->resNum = menu.resNum;
+        menu.SetFullScreenText();
+        menu.SetResolutionText();
+    }
+}
+
+}  // namespace
+
 void MenuGUI::CloseYesNoScreen() {
     setActiveIfPresent(yesNoScreen, false);
     clearHoverMarksBelow(yesNoScreen);
@@ -421,7 +441,7 @@ void MenuGUI::CloseYesNoScreen() {
             countdown->text.clear();
         }
         if (!dontRevertResolution) {
-            SetResolution(1024, 768, false);
+            revertToSafeResolution(*this);
         }
         dontRevertResolution = false;
     }

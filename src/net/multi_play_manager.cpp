@@ -10,6 +10,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
 #include "level/load_level.h"
@@ -92,7 +93,7 @@ std::string localStamp() {
 }
 
 bool blank(std::string_view text) {
-    return trim(text).empty();
+    return isWhiteSpaceOnly(text);
 }
 
 /// One look at the first Ready rooms of the game's namespace.

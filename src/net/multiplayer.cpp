@@ -1,6 +1,7 @@
 #include "net/multiplayer.h"
 
 #include "core/game_controller.h"
+#include "engine/ui/text/rich_text.h"
 #include "hud/widgets/chatlog.h"
 #include "net/network_manager_uwp.h"
 #include "net/remote_call.h"
@@ -51,7 +52,7 @@ void Multiplayer::CmdSpecialAbility() {
 
 void Multiplayer::OnCmdSendChatMessage(std::string myMessage) {
     if (gc->chatLog) {
-        gc->chatLog->AddChatlogText_MulCheck(std::move(myMessage), true);
+        gc->chatLog->AddChatlogText_MulCheck(literalMarkup(myMessage), true);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "net/room_server.h"
 
+#include <unistd.h>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -76,6 +78,8 @@ Routine RoomServer::Serve() {
     logInfo("Serving room {} of lobby {} for {} players", wanted.roomName, wanted.lobbyCode, wanted.playerCount);
     co_await menu.PressedStartHostMatch2(wanted.hostPlayer, wanted.roomName, wanted.password);
 
+    // The services that started the server are its parent: once they are gone, nobody can find the room any more.
+    const pid_t services = getppid();
     const float started = Time::realTime();
     float quietSince = started;
     bool hadGuests = false;
@@ -87,6 +91,11 @@ Routine RoomServer::Serve() {
         } else if (now - quietSince > (hadGuests ? kWaitAfterLast : kWaitForFirst)) {
             logInfo(hadGuests ? "The room's last player left; the room server ends"
                               : "No player came to the room; the room server ends");
+            requestQuit();
+            co_return;
+        }
+        if (getppid() != services) {
+            logWarning("The services that started the room server are gone; the room server ends");
             requestQuit();
             co_return;
         }

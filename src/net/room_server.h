@@ -1,6 +1,6 @@
 // A headless game that serves one online room for the player who ordered it: it hosts the room as a game that
 // serves its own room would, with the request's values, gives the owner's rights to that player, and ends once its
-// players have gone.
+// players have gone or the services that started it are.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +37,10 @@ class RoomServer {
 public:
     /// The platform user id of a room server's own player, by which the game leaves that player out.
     static constexpr std::uint64_t kServerUserId = 100000000000001ULL;
-    /// Seconds that a room server waits for its first player, and after its last one left.
+    /// Seconds that a room server waits for its first player, and after its last one left. The second is the time
+    /// for which a dropped player's place is kept for its return.
     static constexpr float kWaitForFirst = 120;
-    static constexpr float kWaitAfterLast = 60;
+    static constexpr float kWaitAfterLast = 10;
 
     /// Set in a room server's process only.
     static inline std::optional<RoomServerRequest> request;

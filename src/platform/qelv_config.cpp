@@ -5,7 +5,9 @@
 #include <ctime>
 
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/text/utf8.h"
 #include "platform/deployment_settings.h"
 #include "platform/qn/qn_records.h"
 #include "platform/quornel_qelv_sdk.h"
@@ -62,9 +64,9 @@ List<std::uint32_t> utf16Units(std::string_view text, std::size_t limit) {
     return units;
 }
 
-/// Whether a text still has characters once its blanks are gone.
+/// Whether a text still has characters once its white space is gone.
 bool hasCharacters(std::string_view text) {
-    return text.find_first_not_of(' ') != std::string_view::npos;
+    return !isWhiteSpaceOnly(text);
 }
 
 const PhaseHook kForget(Phase::Reset, QelvConfig::forget);
@@ -146,7 +148,14 @@ void QelvConfig::setUserNick(std::string nick) {
 }
 
 std::string QelvConfig::lastUsedNick() {
-    return _last_nick ? *_last_nick : userNick();
+    if (_last_nick) {
+        return *_last_nick;
+    }
+    // The settings keep the name that the last game, online or on the LAN, went by, for the next start.
+    if (gc && gc->sessionDataBig && hasCharacters(gc->sessionDataBig->multLANPlayerName)) {
+        return SafeName(gc->sessionDataBig->multLANPlayerName);
+    }
+    return userNick();
 }
 
 void QelvConfig::setLastUsedNick(std::string nick) {

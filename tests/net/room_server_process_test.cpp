@@ -1,6 +1,9 @@
 // A room server that the stand-in services start, the real game in a process of its own, with a player in this
 // process who ordered the room and joined it.
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "agents/agent.h"
 #include "app/start.h"
@@ -233,6 +236,51 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
         shown += row && row->activeInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
+}
+
+// A room server ends once its room is empty, soon enough that the one who left does not find it still running, and
+// with the services that started it, whether they are told to end or are killed.
+class RoomServerEnd : public RoomServerProcess {
+protected:
+    static bool running(int pid) { return ::kill(pid, 0) == 0; }
+
+    bool gone(int pid, std::chrono::seconds limit) {
+        const auto due = std::chrono::steady_clock::now() + wallClockLimit(limit);
+        while (running(pid) && std::chrono::steady_clock::now() < due) {
+            runFrames(1);
+            std::this_thread::sleep_for(50ms);
+        }
+        return !running(pid);
+    }
+
+    int serving() const {
+        const List<int> rooms = services->roomServers();
+        return rooms.size() == 1 ? rooms.first() : 0;
+    }
+};
+
+TEST_F(RoomServerEnd, WithinTwentySecondsOfItsLastPlayersLeaving) {
+    ASSERT_NO_FATAL_FAILURE(orderTheRoom());
+    const int server = serving();
+    ASSERT_GT(server, 0);
+    gc->loadLevel->QuitToMainMenu();
+    EXPECT_TRUE(gone(server, 20s)) << serverLog();
+}
+
+TEST_F(RoomServerEnd, WithItsServicesWhenTheyAreToldToEnd) {
+    ASSERT_NO_FATAL_FAILURE(orderTheRoom());
+    const int server = serving();
+    ASSERT_GT(server, 0);
+    services->stop();
+    EXPECT_TRUE(gone(server, 10s));
+}
+
+TEST_F(RoomServerEnd, WithItsServicesWhenTheyAreKilled) {
+    ASSERT_NO_FATAL_FAILURE(orderTheRoom());
+    const int server = serving();
+    ASSERT_GT(server, 0);
+    services->kill();
+    EXPECT_TRUE(gone(server, 10s));
 }
 
 // The room's owner is a guest of the room's server: a kick or a ban that it asks for on its player list while the

@@ -74,6 +74,14 @@ void ServicesProcess::kill() {
     }
 }
 
+void ServicesProcess::stop() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+}
+
 List<int> ServicesProcess::roomServers() const {
     List<int> pids;
     const std::string rooms = folder_ + "/rooms";

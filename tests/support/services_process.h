@@ -26,6 +26,8 @@ public:
     const std::string& folder() const { return folder_; }
     /// Ends it at once, as a crash would; nothing is written on the way out.
     void kill();
+    /// Tells it to end, as a player's Ctrl+C would, and waits until it has.
+    void stop();
     /// The room servers that it started, by the pid in each one's folder.
     List<int> roomServers() const;
     /// Ends them at once: they outlive the services, which start them as games of their own.

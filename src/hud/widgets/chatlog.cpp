@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/input_field.h"
@@ -67,7 +68,7 @@ Vec2 normalLogSize() {
 }
 
 bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return isWhiteSpaceOnly(text);
 }
 
 void setActive(Ref<Node> node, bool active) {

@@ -219,7 +219,8 @@ void showSessionName(MenuGUI& menu) {
     if (gc->phoneVersion || gc->consoleVersion || accountNames || !field || !field->text().empty()) {
         return;
     }
-    field->setText(gc->sessionDataBig->multPlayerName, Notify::No);
+    const std::string& last = gc->sessionDataBig->multPlayerName;
+    field->setText(last.empty() ? QelvConfig::lastUsedNick() : last, Notify::No);
 }
 
 void openOnPhone(MenuGUI& menu) {

@@ -8,6 +8,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/widgets/input_field.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -116,7 +117,7 @@ void MenuGUI::PressedStartHostMatch1() {
     }
     const std::string gameName = fieldText("HostNameField");
     std::string hostPlayer = fieldText("HostPlayerNameField");
-    if (trim(hostPlayer).empty()) {
+    if (isWhiteSpaceOnly(hostPlayer)) {
         hostPlayer = QelvConfig::userNick();
     }
     const std::string password = fieldText("HostPasswordField");
@@ -128,6 +129,7 @@ void MenuGUI::PressedStartHostMatch1() {
     session.multGameTitle = gameName;
     session.multPlayerName = hostPlayer;
     session.multPassword = password;
+    lobby::keepPlayerName(hostPlayer);
 }
 
 Routine MenuGUI::PressedStartHostMatch2(std::string myHostPlayerName, std::string myHostName,

@@ -12,6 +12,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
 #include "menus/lobby/lobby_panels.h"
@@ -251,7 +252,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     } else {
         logWarning("There is no name field in the join panel; the platform's nickname is used");
     }
-    if (trim(name).empty()) {
+    if (isWhiteSpaceOnly(name)) {
         name = QelvConfig::userNick();
     }
     myCurrentPassword = password;
@@ -284,6 +285,7 @@ void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, st
     SessionDataBig& session = *gc->sessionDataBig;
     session.multPlayerName = name;
     session.multGameType = "Internet";
+    lobby::keepPlayerName(name);
     if (!password.empty()) {
         session.passwordProtection = true;
         // The name holds only a mark: a password given beforehand stands, and the room's server checks it.
@@ -341,8 +343,9 @@ void MenuGUI::OpenPasswordEntry() {
     }
     passwordEntry->setActive(true);
     passwordEntryOpenedFrame = Time::frameCount();
+    // A finger or a mouse leaves the prompt by the close in its corner, as the keys and the pad do by their back.
     if (const Ref<Node> close = findBelow(passwordEntry, "ClosePasswordEntryButton")) {
-        close->setActive(gc->phoneVersion);
+        close->setActive(true);
     }
     lobby::showAloneOverPlay(*this, passwordEntry);
     clearHoverMark(curSelected);

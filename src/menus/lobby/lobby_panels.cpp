@@ -4,11 +4,15 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "platform/qelv_config.h"
+#include "save/save_load.h"
 #include "text/name_db.h"
 
 namespace gorvanth::lobby {
@@ -96,8 +100,17 @@ void showTitleAgain(MenuGUI& menu) {
     menu.hiddenBehindJoinPopup.clear();
 }
 
+void keepPlayerName(const std::string& name) {
+    if (blank(name)) {
+        return;
+    }
+    QelvConfig::setLastUsedNick(QelvConfig::SafeName(name));
+    gc->sessionDataBig->multLANPlayerName = name;
+    gc->saveLoad->SaveSettings();
+}
+
 bool blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
+    return isWhiteSpaceOnly(text);
 }
 
 }  // namespace gorvanth::lobby

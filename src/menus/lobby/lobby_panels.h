@@ -51,7 +51,10 @@ bool waitForNameChecks(MenuGUI& menu, void (MenuGUI::*then)(), Ref<Node> panel);
 /// The same for a press that carries what it was pressed on, as a room's row does.
 bool waitForNameChecks(MenuGUI& menu, std::function<void()> then, Ref<Node> panel);
 
-/// Only spaces, or nothing.
+/// The name that a hosting or a join goes by is the one that every panel offers next, also after a restart.
+void keepPlayerName(const std::string& name);
+
+/// Only white space, or nothing: a full-width or a no-break space counts as a space does.
 bool blank(std::string_view text);
 
 /// A host who resumes the saved online run loads it under the black cover, which takes no presses meanwhile; the store

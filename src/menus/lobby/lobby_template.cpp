@@ -232,8 +232,8 @@ void buildSmallLobbyPanels(const Widget& menu, Ref<MenuGUI> gui) {
     });
     menuButton(password, "SubmitPasswordButton", onMenu(gui, &MenuGUI::PressedSubmitPasswordButtonA))
         .at(Align::Bottom, {0, 30});
-    // A touch screen has no back key: the phone's prompt is left by its close, in the corner as the phone's other
-    // windows have it, which does what the back action does.
+    // A touch screen has no back key and a mouse needs none: the prompt is left by its close, in the corner as the
+    // phone's other windows have it, which does what the back action does.
     password.button("ClosePasswordEntryButton", "X", onMenu(gui, &MenuGUI::CloseCurrentMenu))
         .size(kCornerCloseSize)
         .at(Align::TopRight, {-16, -16})

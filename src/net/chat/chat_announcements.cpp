@@ -229,7 +229,7 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (oneOf(key, {"BannedPlayer", "ClearedAllChallenges", "CompletedBigQuest", "DeselectedCharacter",
                     "FailedBigQuest", "FinishedLevel", "KickedPlayer", "NeedsMoreTime", "ReadyForNextLevel",
-                    "JoinedGame", "JoinedLevel", "LeftGame", "WonGame"})) {
+                    "JoinedGame", "JoinedLevel", "LeftGame", "OwnerLeftRoom", "WonGame"})) {
         return cn ? line.chinese() : line.shapeA();
     }
     if (key == "BannedPlayer2" || key == "KickedPlayer2") {
@@ -405,6 +405,11 @@ void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string my
 
 void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
                                            int myMessage4) {
+    // The owner of a room leaves it as any player does; only the line says more.
+    const bool ownerLeft = myMessage == "OwnerLeftRoom";
+    if (ownerLeft) {
+        myMessage = "LeftGame";
+    }
     const std::string& key = myMessage;
     const Ref<Chatlog> log = gc->chatLog;
     if (!log || !log->scrollBar || !log->scrollBarGo) {
@@ -422,8 +427,16 @@ void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string my
     if (oneOf(key, {"BannedPlayer2", "KickedPlayer2", "JoinedGame", "JoinedLevel", "LeftGame", "WonGame"})) {
         line.who = myMessage2;
     }
-    logInfo(key);
-    std::string text = buildLine(line, gc->chineseVersion);
+    logInfo(ownerLeft ? "OwnerLeftRoom" : key);
+    const std::string ownerLeftKey = "OwnerLeftRoom";
+    std::string text = buildLine(ownerLeft ? Line{.key = ownerLeftKey,
+                                                  .first = line.first,
+                                                  .second = line.second,
+                                                  .number = line.number,
+                                                  .colour = line.colour,
+                                                  .who = line.who}
+                                           : line,
+                                 gc->chineseVersion);
 
     const Ref<Agent> own = gc->playerAgent;
     const bool other = agent != own;

@@ -311,16 +311,16 @@ void ObjectMult::SendChatMessage(std::string myMessage) {
         ShowChatCommand(myMessage);
         return;
     }
-    const std::string cleaned = withoutTags(myMessage);
-    ShowChatMessage_MulCheck(cleaned);
+    // The line travels as it was typed, angle brackets and all: every peer shows it as text, never as markup.
+    ShowChatMessage_MulCheck(myMessage);
     if (!gc->multiplayerMode || !gc->playerAgent) {
         return;
     }
     ObjectMult& own = *gc->playerAgent->objectMult;
     if (gc->serverPlayer) {
-        own.RpcSendChatMessage(cleaned);
+        own.RpcSendChatMessage(myMessage);
     } else {
-        own.CmdSendChatMessage(cleaned);
+        own.CmdSendChatMessage(myMessage);
     }
 }
 
@@ -355,8 +355,6 @@ void ObjectMult::JustSendMessage(std::string myMessage) {
 // Receiving ---------------------------------------------------------------------------------------------------------
 
 void ObjectMult::OnCmdSendChatMessage(std::string myMessage) {
-    // A client that skipped its own cleaning still cannot open tags on anyone's screen.
-    myMessage = withoutTags(myMessage);
     if (gc->usingGDK) {
         start(GdkShowChatMessage(myMessage, false), "GdkShowChatMessage");
     } else {
@@ -420,6 +418,8 @@ void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
     if (agent != gc->playerAgent && gc->sessionDataBig->profanityFilter) {
         shown = BadWordFilter::ReplaceAll(shown, gc->bwfMask, gc->bwfSources);
     }
+    // What a player typed opens no tag: "<3" and "<b>" show as they were typed, in the log and in the bubble.
+    shown = literalMarkup(shown);
     const std::string separator = gc->chineseVersion ? "：" : ": ";
     // A room's server, whose own player bears the name of the player who ordered the room and is seen by nobody,
     // speaks only for the room: its lines stand without a speaker, as the game's own do, and over nobody's head.
@@ -443,7 +443,7 @@ void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
     const Ref<Agent> speaker = agent;
     TextChecker7152::Instance()->DoCheck(myMessage, [speaker](std::optional<std::string> moderated) {
         if (speaker) {
-            speaker->Say(moderated.value_or(""), false);
+            speaker->Say(literalMarkup(moderated.value_or("")), false);
         }
     });
 }

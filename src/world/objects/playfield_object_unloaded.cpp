@@ -18,9 +18,11 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/load_level.h"
+#include "net/multi_play_manager.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/room_server.h"
 #include "quests/quests.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -116,7 +118,10 @@ void announceDeparture(Agent& agent) {
     } else if (agent.clientBeingBanned) {
         message = "BannedPlayer2";
     } else if (verified(agent) && !inOrJustAfterTransition()) {
-        message = "LeftGame";
+        // A room's server goes on serving its guests when the owner leaves; they are told who holds the room's rights.
+        const std::uint64_t owner = MultiPlayManager::Instance()->HostUserID;
+        const bool ownerLeft = RoomServer::request && owner != 0 && agent.steamID == owner;
+        message = ownerLeft ? "OwnerLeftRoom" : "LeftGame";
     }
     if (!message.empty()) {
         gc->playerAgent->objectMult->SendChatAnnouncement(message, agent.playerUniqueID(),

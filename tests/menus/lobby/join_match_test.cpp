@@ -168,9 +168,9 @@ TEST_F(JoinMatchTest, AFriendsPasswordEntryOverAFloorStandsAloneAndThePauseMenuI
     BizMessageManager::NoPasswordFromJoinMessage = false;
 }
 
-/// A touch screen has no back key: the phone's password prompt has a close in its corner, and a finger on it leaves the
-/// prompt for the room browser, as the back action does. The desktop's prompt is left by the back action alone.
-TEST_F(JoinMatchTest, OnThePhoneAFingerOnThePasswordPromptsCloseLeavesItForTheBrowser) {
+/// A touch screen has no back key and a mouse needs none: the password prompt has a close in its corner, and a finger
+/// or a click on it leaves the prompt for the room browser, as the back action does.
+TEST_F(JoinMatchTest, AFingerOrAClickOnThePasswordPromptsCloseLeavesItForTheBrowser) {
     for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
         SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
         startOnTitle({.edition = edition});
@@ -181,12 +181,12 @@ TEST_F(JoinMatchTest, OnThePhoneAFingerOnThePasswordPromptsCloseLeavesItForTheBr
         runFor(0.5s);
         ASSERT_TRUE(menu().passwordEntry->activeInHierarchy());
         const Ref<Node> close = part(menu().passwordEntry, "ClosePasswordEntryButton");
-        if (edition == Edition::Desktop) {
-            EXPECT_FALSE(close->activeInHierarchy());
-            continue;
-        }
         ASSERT_TRUE(close->activeInHierarchy());
-        tap(middleOf(close));
+        if (edition == Edition::Desktop) {
+            click(close);
+        } else {
+            tap(middleOf(close));
+        }
         EXPECT_FALSE(menu().passwordEntry->activeInHierarchy()) << "the prompt is left";
         EXPECT_TRUE(menu().multiplayerJoin->activeInHierarchy()) << "the browser is back";
     }

@@ -39,6 +39,10 @@ protected:
     }
 
     static std::string value(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
+    /// The browser's own name row; the search by name has a field of that name too.
+    static Ref<InputField> clientName() {
+        return part(part("ClientPlayerNameButton"), "ClientPlayerNameField")->get<InputField>();
+    }
 
     void openHostPanel(int storedLimit = 0) {
         startOnTitle();
@@ -465,6 +469,66 @@ TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBa
     EXPECT_EQ(QelvConfig::lastUsedNick(), "Ana");
     EXPECT_EQ(field("HostPasswordField"), "");
     EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
+}
+
+// Chinese input methods type the full-width space; a name of it, of no-break spaces or of other white space is as
+// blank as one of plain spaces, in every field and at the start.
+TEST_F(LobbyMenusTest, ANameOfAnyWhiteSpaceIsBlankInEveryFieldAndAtTheStart) {
+    openHostPanel();
+    menu().CheckWordsAfterInputHost("Den");
+    menu().CheckWordsAfterInputNick("Ana");
+    const Ref<InputField> room = part("HostNameField")->get<InputField>();
+    const Ref<InputField> nick = part("HostPlayerNameField")->get<InputField>();
+    for (const std::string blank : {"\u3000", "\u00a0\u00a0", "\v", "\f", " \t\u3000\u2009\u202f "}) {
+        SCOPED_TRACE(blank);
+        room->setText(blank);
+        menu().AfterInputHostName();
+        EXPECT_EQ(room->text(), "Den");
+        menu().CheckWordsAfterInputHost(blank);
+        EXPECT_EQ(QelvConfig::lastUsedRoom(), "Den");
+        nick->setText(blank);
+        menu().AfterInputNick();
+        EXPECT_EQ(nick->text(), QelvConfig::userNick());
+        QelvConfig::setLastUsedNick("Ana");
+        menu().CheckWordsAfterInputNick(blank);
+        EXPECT_EQ(QelvConfig::lastUsedNick(), "Ana");
+    }
+    // A name with a letter among its spaces is a name.
+    menu().CheckWordsAfterInputHost("\u3000Den\u3000");
+    EXPECT_EQ(QelvConfig::lastUsedRoom(), "\u3000Den\u3000");
+
+    nick->setText("\u3000\u3000");
+    menu().PressedStartHostMatch1();
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, QelvConfig::userNick()) << "a blank host is the platform's nickname";
+}
+
+// The name that a hosting or a join went by is the one that the host panel, the browser and the LAN panel offer next,
+// also after the game has been started again.
+TEST_F(LobbyMenusTest, TheNameOfTheLastHostingOrJoinIsOfferedByEveryPanelAfterARestart) {
+    const auto offered = [this] {
+        startOnTitle();
+        menu().OpenGameStartMenu();
+        menu().PressedMultiplayerMenu();
+        menu().PressedMultiplayerHost();
+        const std::string host = field("HostPlayerNameField");
+        menu().PressedCloseMultiplayerHost();
+        menu().PressedMultiplayerJoin();
+        const std::string join = clientName()->text();
+        menu().PressedCloseMultiplayerJoin();
+        menu().OpenMultiplayerLAN();
+        return std::tuple{host, join, field("LANPlayerNameField")};
+    };
+    openHostPanel();
+    menu().CheckWordsAfterInputNick("Alice");
+    menu().PressedStartHostMatch1();
+    EXPECT_EQ(offered(), std::tuple("Alice", "Alice", "Alice"));
+
+    menu().PressedCloseMultiplayerLAN();
+    menu().PressedMultiplayerJoin();
+    clientName()->setText("Bob");
+    menu().PressedJoinMatch("", "", "");
+    EXPECT_EQ(gc->sessionDataBig->multPlayerName, "Bob");
+    EXPECT_EQ(offered(), std::tuple("Bob", "Bob", "Bob"));
 }
 
 TEST_F(LobbyMenusTest, TheLanPanelsNickFieldFallsBackWhenBlankAndKeepsWhatTheCheckAccepts) {

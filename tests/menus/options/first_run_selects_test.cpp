@@ -6,6 +6,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "menus/options/options_menu_test.h"
+#include "menus/options/settings_panel.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "save/save_load.h"
@@ -63,6 +64,13 @@ TEST_F(FirstRunSelectsTest, WithoutAnAnswerTheScreenGoesBackToAWindowAndTheSelec
     EXPECT_FALSE(Screen::fullScreen);
     EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf()) << "another choice may be made";
     EXPECT_EQ(selected(), "DoneButtonGraphics");
+    // Its rows say what the screen now is, a size that the list lacks included.
+    const auto row = [](const char* name) {
+        return part(menu().firstGraphicsSelect, name)->find("Text2")->get<Label>()->text;
+    };
+    EXPECT_EQ(row("ResolutionButton"), "1024x768");
+    EXPECT_EQ(row("FullScreenButton"), options::onOffText(false));
+    EXPECT_FALSE(session().fullScreen);
 }
 
 TEST_F(FirstRunSelectsTest, AfterTheScreenChangesSizeAStillPointerLightsNoAnswerUntilTheMouseMoves) {
@@ -81,6 +89,8 @@ TEST_F(FirstRunSelectsTest, AfterTheScreenChangesSizeAStillPointerLightsNoAnswer
         part(menu().firstGraphicsSelect, "DoneButtonGraphics")->get<RectNode>()->screenRect().center();
     engine::Input::post(engine::MouseMoveEvent{.position = overDone});
     runFrames(3);
+    // The row shows the small window, which the list lacks; a step back reaches the list's largest size again.
+    menu().PressedDecreaseResolution();
     press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
     engine::Input::post(engine::MouseMoveEvent{.position = overYes, .placed = true});
     runFrames(3);

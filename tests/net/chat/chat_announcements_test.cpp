@@ -76,11 +76,14 @@ TEST_F(ChatAnnouncementsTest, EachKeyBuildsItsLine) {
          head + T("MultMsg_DiedSelf") + "</color><color=white> " + gc->nameDB->GetName("Shotgun", "Item") + "</color>"},
         {"KickedPlayer2", "Ana", "3", 0,
          "<color=#32cd32>Ana </color><color=yellow>" + T("MultMsg_KickedPlayer") + "</color>"},
+        {"OwnerLeftRoom", "Ana", "3", 0,
+         "<color=#32cd32>Ana </color><color=yellow>" + T("MultMsg_OwnerLeftRoom") + "</color>"},
         {"WantsToGo", "Floor2", "", 0, head + T("MultMsg_WantsToGo") + "</color> (" + T("Floor2Name") + ")"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(announce(row.key, row.first, row.second, row.number), row.line) << row.key;
     }
+    EXPECT_FALSE(T("MultMsg_OwnerLeftRoom").starts_with("E_"));
 }
 
 TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {

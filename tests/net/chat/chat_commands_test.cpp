@@ -9,6 +9,7 @@
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/utf8.h"
 #include "hud/widgets/chatlog.h"
+#include "hud/widgets/talk_text.h"
 #include "net/multi_play_manager.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
@@ -86,6 +87,28 @@ TEST_F(ChatCommands, ANameWithTagsShowsAsItStandsAndHidesNothingOfTheLog) {
     EXPECT_NE(text.find(name + " " + gc->nameDB->GetName("MultMsg_JoinedGame", "Interface")), std::string::npos)
         << text;
     EXPECT_EQ(guest->objectMult->playerUniqueID(), name) << "the name itself stays as its player gave it";
+}
+
+// A line is shown as it was typed, in the log and in the speaker's bubble: a '<' opens no tag and is not lost.
+TEST_F(ChatCommands, ALineWithAngleBracketsShowsAsTypedInTheLogAndTheBubble) {
+    const auto visible = [](const std::string& markup) {
+        std::u32string text;
+        for (const RichCharacter& character : RichText::parse(markup).characters) {
+            EXPECT_FALSE(character.bold) << markup;
+            text += character.code;
+        }
+        return encodeUtf8(text);
+    };
+    for (const std::string line : {"hi bob, <Alice> here", "on my way <3", "<b>friend</b> <color=red>x"}) {
+        SCOPED_TRACE(line);
+        gc->chatLog->ResetChatlog();
+        player->objectMult->SendChatMessage(line);
+        ASSERT_TRUE(runUntil([&] { return player->talkText && player->talkText->myText; }, 5s));
+        ASSERT_TRUE(runUntil([&] { return !gc->chatLog->chatlogText->text.empty(); }, 5s));
+        EXPECT_NE(visible(gc->chatLog->chatlogText->text).find("Ann: " + line), std::string::npos);
+        ASSERT_TRUE(runUntil([&] { return visible(player->talkText->myText->text) == line; }, 5s))
+            << player->talkText->myText->text;
+    }
 }
 
 // What the room server's hidden player says, such as its warning of one login in the room twice, is the room's own

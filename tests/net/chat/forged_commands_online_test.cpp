@@ -1,12 +1,13 @@
 // A guest in this process sends what the game itself never would: a kick of another player, a change of the
 // player-versus-player mode, the host's announcement of a new challenge, a chat line with rich-text tags, a claim to
 // own the room, a seed, an ending outcome, big-quest points and companions it is not due. The host refuses all but
-// the line, whose tags it strips, and the other guest sees none of it change.
+// the line, whose tags every peer shows as text, and the other guest sees none of it change.
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "engine/ui/text/rich_text.h"
 #include "net/object_mult.h"
 #include "support/game_processes.h"
 #include "support/game_test.h"
@@ -17,7 +18,7 @@ namespace {
 
 class ForgedCommandsOnline : public GameTest {};
 
-TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
+TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndShowsTheTagsOfItsLineAsText) {
     GameProcesses games;
     // The host outlasts its guest, which would otherwise leave for the menus as soon as the host ended.
     const int port = games.startHost("host", {"--frames", "3600", "--seed", "forged", "--log-level", "info"});
@@ -83,8 +84,8 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
         EXPECT_EQ(peer["shared"]["pvp"], pvpBefore);
         EXPECT_EQ(peer["shared"]["challenges"], nlohmann::json::array());
         const std::string chat = peer["shared"]["chat"];
-        EXPECT_TRUE(contains(chat, "Mallory</color>: abc")) << chat;
-        EXPECT_FALSE(contains(chat, "a<b>c"));
+        EXPECT_TRUE(contains(chat, "Mallory</color>: " + literalMarkup("a<b>c"))) << chat;
+        EXPECT_FALSE(contains(chat, "a<b>c")) << "the line's tags open nothing";
     }
 }
 

@@ -1,6 +1,7 @@
 // The stand-in cloud function that starts a room server for a player: a signed GET whose values become the arguments
 // of a headless game that serves the room, started without a shell. At most eight run at once. The room's password
-// reaches the server in its environment, where no other user can read it.
+// reaches the server in its environment, where no other user can read it. The servers end with the program that
+// started them: its stop ends each one still running, and one whose program is gone ends by itself.
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -34,6 +35,8 @@ constexpr int kMostServers = 8;
 constexpr long long kLongestClockSkewMs = 300'000;
 constexpr std::size_t kLongestValue = 128;
 constexpr int kLargestRoom = 8;
+/// How long a room server is given to end by itself once it is told to, before it is made to.
+constexpr auto kEndingTime = std::chrono::seconds(3);
 
 struct Servers {
     std::mutex mutex;
@@ -254,8 +257,35 @@ void createRoomServer(const std::shared_ptr<Servers>& shared, ServicesContext& c
 
 }  // namespace
 
+namespace {
+
+/// Tells every running server to end and waits for their watchers to see them go; one that outlasts its time is
+/// killed.
+void endServers(Servers& servers) {
+    const auto running = [&servers] {
+        const std::lock_guard lock(servers.mutex);
+        return servers.running;
+    };
+    for (const pid_t pid : running()) {
+        ::kill(pid, SIGTERM);
+    }
+    const auto due = std::chrono::steady_clock::now() + kEndingTime;
+    while (!running().empty() && std::chrono::steady_clock::now() < due) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (const pid_t pid : running()) {
+        ::kill(pid, SIGKILL);
+    }
+    while (!running().empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}  // namespace
+
 void installRoomServers(ServicesContext& context) {
     const auto servers = std::make_shared<Servers>();
+    context.atStop.add([servers] { endServers(*servers); });
     context.get(R"(/release/([^/]+)/CreateRoomServer2)", kService,
                 [servers, &context](const httplib::Request& request, httplib::Response& response) {
                     createRoomServer(servers, context, request, response);

@@ -66,6 +66,8 @@ struct ServicesContext {
     std::string gameProgram;
     /// A file whose text is the notice's answer, for tests; empty for the usual answer.
     std::string noticeFile;
+    /// What the modules do as the program stops, once it takes no more requests: end what they started.
+    List<std::function<void()>> atStop;
 
     /// A route of the service: logged, and held back or refused as the control path says.
     void post(std::string path, std::string service, Handler handler);

@@ -139,6 +139,10 @@ void ServicesProgram::stop() {
     while (!running_->ended && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // The room servers that the program started end with it, whether or not its requests have been answered.
+    for (const std::function<void()>& ending : running_->context.atStop) {
+        ending();
+    }
     if (!running_->thread.joinable()) {
         running_.reset();
         return;

@@ -65,4 +65,35 @@ bool isValidUtf8(std::string_view text) {
     return encodeUtf8(decodeUtf8(text)) == text;
 }
 
+bool isWhiteSpace(char32_t code) {
+    switch (code) {
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+            return true;
+        default:
+            return code >= 0x2000 && code <= 0x200A;
+    }
+}
+
+bool isWhiteSpaceOnly(std::string_view text) {
+    while (!text.empty()) {
+        if (!isWhiteSpace(takeCharacter(text))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace gorvanth::engine

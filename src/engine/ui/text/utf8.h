@@ -17,4 +17,10 @@ std::string encodeUtf8(std::u32string_view text);
 /// True when the bytes are UTF-8 throughout: no stray, cut, overlong or surrogate sequence.
 bool isValidUtf8(std::string_view text);
 
+/// Whether the character is white space in Unicode's sense: the ASCII blanks and controls \t to \r, the no-break
+/// spaces, the typographic spaces, the line and paragraph separators and the full-width space of CJK input.
+bool isWhiteSpace(char32_t code);
+/// Nothing, or only white space: what a player means by leaving a name blank.
+bool isWhiteSpaceOnly(std::string_view text);
+
 }  // namespace gorvanth::engine
