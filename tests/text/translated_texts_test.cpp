@@ -16,9 +16,9 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"german", &NameRow::_German, false},       {"spanish", &NameRow::_Spanish, false},
-    {"brazilian", &NameRow::_Brazilian, false}, {"french", &NameRow::_French, false},
-    {"russian", &NameRow::_Russian, false},     {"koreana", &NameRow::_Korean, false},
+    {"german", &NameRow::_German, false},      {"spanish", &NameRow::_Spanish, true},
+    {"brazilian", &NameRow::_Brazilian, true}, {"french", &NameRow::_French, false},
+    {"russian", &NameRow::_Russian, false},    {"koreana", &NameRow::_Korean, false},
 };
 
 TEST(TranslatedTexts, EveryFilledCellKeepsTheMarkersAndLineBreaksOfItsEnglish) {
