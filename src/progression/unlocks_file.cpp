@@ -424,6 +424,7 @@ void Unlocks::LoadFreshUnlockFile() {
         LoadUnlockData(false);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't load unlock data! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
         LoadInitialUnlocks();
     }
 }

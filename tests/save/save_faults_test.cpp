@@ -2,9 +2,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "core/session_data.h"
