@@ -16,6 +16,8 @@ struct Link {
     std::unique_ptr<ServicesProgram> embedded;
     std::string folder;
     std::string address;
+    /// The services could not start here, as on a full disk: the game plays without them, and does not try again.
+    bool failed = false;
 };
 
 Link& link() {
@@ -26,11 +28,19 @@ Link& link() {
 void startEmbedded() {
     Link& kept = link();
     kept.folder = dataFolder() + "/Services";
-    // Written here first, so that the services' thread and the game read one file.
-    DeploymentSettings::prepare();
-    kept.embedded = std::make_unique<ServicesProgram>(ServicesProgram::Options{.dataFolder = kept.folder});
-    kept.address = fmt::format("http://127.0.0.1:{}", kept.embedded->start());
-    logInfo("the stand-in services run in-process at " + kept.address);
+    try {
+        // Written here first, so that the services' thread and the game read one file.
+        DeploymentSettings::prepare();
+        kept.embedded = std::make_unique<ServicesProgram>(ServicesProgram::Options{.dataFolder = kept.folder});
+        kept.address = fmt::format("http://127.0.0.1:{}", kept.embedded->start());
+        logInfo("the stand-in services run in-process at " + kept.address);
+    } catch (const std::exception& error) {
+        // Every request then fails at once and ends in its failure row, as with services that cannot be reached.
+        kept.embedded.reset();
+        kept.address = "http://127.0.0.1:0";
+        kept.failed = true;
+        logError(std::string("The services are unavailable: they could not start here: ") + error.what());
+    }
 }
 
 const PhaseHook kStop(Phase::Reset, ServicesLink::stopEmbedded);
@@ -49,7 +59,7 @@ std::string ServicesLink::address() {
     if (!kept.given.empty()) {
         return kept.given;
     }
-    if (!kept.embedded) {
+    if (!kept.embedded && !kept.failed) {
         startEmbedded();
     }
     return kept.address;
@@ -73,11 +83,12 @@ std::string ServicesLink::embeddedFolder() {
 
 void ServicesLink::stopEmbedded() {
     Link& kept = link();
+    kept.failed = false;
     if (kept.embedded) {
         kept.embedded->stop();
         kept.embedded.reset();
-        kept.address.clear();
     }
+    kept.address.clear();
 }
 
 }  // namespace gorvanth

@@ -131,6 +131,25 @@ void writeSafely(const std::string& prefix, std::string_view stream) {
     writeKeepingBackup(mainPath(prefix), backupPath(prefix), stream);
 }
 
+/// A character's own file that no longer holds what the unlock file holds, changed or damaged on the disk, is kept
+/// aside before the unlock file's copy is written over it.
+void keepDifferingCharacterFile(const std::string& name, std::string_view stream) {
+    const std::string relative = characterFile(name);
+    const std::string path = root() + relative;
+    if (!fileExists(path) && !folderExists(path)) {
+        return;
+    }
+    try {
+        if (fileExists(path) && readFile(path) == stream) {
+            return;
+        }
+    } catch (const std::exception&) {
+        // A file that cannot be read differs as much as any.
+    }
+    logWarning("The character file " + relative + " differs from the unlock file's copy and is kept aside");
+    gc->unlocks->CopyToCorrupted(relative, name + ".dat", "");
+}
+
 /// Writes the custom characters that the file holds to their own files, one folder each.
 void writeOutCharacters(const UnlockSaveData& data, const std::string& prefix) {
     const std::string folder = root() + charactersFolder();
@@ -141,7 +160,9 @@ void writeOutCharacters(const UnlockSaveData& data, const std::string& prefix) {
             }
             const std::string& name = character->characterName;
             makeFolder(folder + name);
-            writeFile(contentFileInOwnFolder(folder, name), writeRecordStream(character));
+            const std::string stream = writeRecordStream(character);
+            keepDifferingCharacterFile(name, stream);
+            writeFile(contentFileInOwnFolder(folder, name), stream);
             logInfo("创建自定义角色" + name);
         }
     } catch (const std::exception& error) {
@@ -403,6 +424,7 @@ void Unlocks::LoadFreshUnlockFile() {
         LoadUnlockData(false);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't load unlock data! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
         LoadInitialUnlocks();
     }
 }

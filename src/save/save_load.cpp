@@ -470,6 +470,7 @@ void SaveLoad::CreateSettingsFile() {
         }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't create new file! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
         LoadSettingsNoFile();
         ++couldNotCreateFile;
         resetControls();
@@ -496,6 +497,7 @@ void SaveLoad::CreateTechSettingsFile() {
         }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't create new file! ") + error.what());
+        tellSaveFault("SaveFaultNotSaved", faultReason(error.what()));
         LoadSettingsNoFile();
         ++couldNotCreateFile;
     }

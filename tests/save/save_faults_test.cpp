@@ -1,7 +1,9 @@
 // Saved files under the faults that a player's disk may bring: damaged files, things in their place, a full disk.
 #include <csignal>
+#include <filesystem>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -9,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/widgets/toast.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/menu_gui.h"
 #include "progression/unlocks.h"
 #include "save/save_files.h"
@@ -191,6 +194,58 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenIsToldKeepsTheSaveBeforeAndIsWrit
 
     gc->saveGame->Save();
     EXPECT_NE(readFile(main), before) << "the next save is written once there is room";
+}
+
+TEST_F(SaveFaultsTest, AFileThatMayNotBeReadIsMovedAsideAndItsBackupTakesItsPlace) {
+    startInArena();
+    gc->saveLoad->SaveSettings();
+    runFor(2s);
+    gc->saveLoad->SaveSettings();
+    runFor(2s);
+    const std::string root = gc->MyDataPath();
+    const std::string main = root + "/CloudData/GameSettings.dat";
+    const std::string backup = readFile(root + "/BackupData/BackupGameSettings.dat");
+    // The test runs with every right to every file: the load runs as a user who may not read the settings.
+    for (const std::string& folder : {dataFolder(), root, root + "/CloudData", root + "/BackupData"}) {
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    }
+    makeFolder(root + "/Corrupted");
+    std::filesystem::permissions(root + "/Corrupted", std::filesystem::perms::all);
+    std::filesystem::permissions(main, std::filesystem::perms::none);
+    std::filesystem::permissions(root + "/BackupData/BackupGameSettings.dat", std::filesystem::perms::all);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(seteuid(kNobody), 0);
+    gc->saveLoad->LoadSettings(false);
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_TRUE(readFile(main) == backup) << "the backup took its place";
+    ASSERT_EQ(listFiles(root + "/Corrupted").size(), 1);
+    EXPECT_EQ(std::filesystem::status(root + "/Corrupted/" + listFiles(root + "/Corrupted")[0]).permissions(),
+              std::filesystem::perms::none)
+        << "the file that could not be read was moved, not overwritten";
+}
+
+TEST_F(SaveFaultsTest, ACharacterFileThatDiffersFromTheUnlockFileIsKeptAsideBeforeItIsWrittenAgain) {
+    startOnTitle();
+    const std::string folder = dataFolder();
+    const auto bo = makeShared<SaveCharacterData>();
+    bo->characterName = "Bo";
+    bo->bodyType = "Cop";
+    gc->sessionDataBig->customCharacterSlots[0] = "Bo";
+    gc->sessionDataBig->customCharacterSlotsDetails[0] = bo;
+    gc->unlocks->SaveUnlockData();
+    ASSERT_TRUE(runUntil([] { return !gc->unlocks->savingUnlockData; }, 10s));
+    const std::string file = gc->MyDataPath() + "/CloudData/Characters/Bo/Bo.dat";
+
+    startAgain(folder);
+    ASSERT_TRUE(fileExists(file));
+    const std::string written = readFile(file);
+    startAgain(folder);
+    EXPECT_FALSE(keptAny("Bo.dat")) << "a file that holds what the unlock file holds is left alone";
+
+    writeFile(file, "changed on the disk");
+    startAgain(folder);
+    EXPECT_EQ(keptCopy("Bo.dat"), "changed on the disk");
+    EXPECT_TRUE(readFile(file) == written) << "the unlock file's copy is written in its place";
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ std::string loadedFile(std::string_view name, bool secondTry) {
     return secondTry ? characterBackup(name, true) : characterFile(name);
 }
 
+/// Before the first attempt, a damaged character file goes aside and the newest whole backup takes its place: the
+/// first backup, the save itself once its delayed copy is written, and then the save before it.
+void repairCharacterFile(const std::string& name) {
+    if (!usableName(name) || gc->usingUWP || consoleSaves()) {
+        return;
+    }
+    putNewestWholeCopyInPlace({{characterFile(name), name + ".dat"},
+                               {characterBackup(name, false), "Backup" + name + ".dat"},
+                               {characterBackup(name, true), name + "2.dat"}},
+                              slotPrefix(),
+                              [](const Shared<Record>& record) { return bool(record.as<SaveCharacterData>()); });
+}
+
 bool loadedFileExists(std::string_view name, bool secondTry) {
     return usableName(name) && fileExists(savePath(loadedFile(name, secondTry)));
 }
@@ -259,6 +272,9 @@ void CharacterCreation::LoadCharacter(std::string characterName, bool secondTry)
                                    serviceKey(characterName));
         return;
     }
+    if (!secondTry) {
+        repairCharacterFile(characterName);
+    }
     LoadCharacter2(characterName, secondTry, loadedFileExists(characterName, secondTry), {});
 }
 
@@ -435,6 +451,9 @@ void CharacterCreation::LoadCharacterLight(int slotNum, bool secondTry) {
     if (gc->usingGDK) {
         gc->gdkFunctions->LoadData(serviceKey(name), "LoadCharacterLight", secondTry, slotNum, "", serviceKey(name));
         return;
+    }
+    if (!secondTry) {
+        repairCharacterFile(name);
     }
     LoadCharacterLight2(slotNum, secondTry, loadedFileExists(name, secondTry), {});
 }

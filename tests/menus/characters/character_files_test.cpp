@@ -147,7 +147,7 @@ TEST_F(CharacterFilesTest, LoadingPutsTheSavedCharacterBackDroppingWhatNoLongerE
     EXPECT_EQ(CharacterCreation::_last_safe_description, "Kept");
 }
 
-TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSecondBackup) {
+TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestWholeBackupLoadsInItsPlace) {
     CharacterCreation& e = openAs("Rex");
     e.strength = 1;
     e.SaveCharacter();
@@ -164,16 +164,20 @@ TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheSaveBeforeLoadsFromTheSec
     runFor(1.2s);
     writeFile(savePath(characterFile("Rex")), "not a character at all");
     e.strength = 0;
-    {
-        LoggedErrors logged;
-        e.LoadCharacter("Rex", false);
-        EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex, Trying Backup"));
-    }
-    EXPECT_EQ(e.strength, 1) << "the second backup, a save older than the file and its first backup, is read";
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.strength, 2) << "the first backup holds the last save whole, and takes the damaged file's place";
+    EXPECT_EQ(readCharacterFile(characterFile("Rex"))->strength, 2);
     EXPECT_TRUE(keptAny("Rex.dat"));
     EXPECT_NE(e.selectedSpace, "Notification");
 
     writeFile(savePath(characterFile("Rex")), "not a character at all");
+    writeFile(savePath(characterBackup("Rex", false)), "damaged");
+    e.strength = 0;
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.strength, 1) << "with the first backup damaged too, the save before is read";
+
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    writeFile(savePath(characterBackup("Rex", false)), "damaged");
     writeFile(savePath(characterBackup("Rex", true)), "damaged too");
     e.strength = 0;
     e.cantPressButtons = false;
