@@ -1,4 +1,4 @@
-// Texts on a real floor, in a fan translation and in a language whose column is empty.
+// Texts on a real floor, in a fan translation and in a language whose column lacks a text.
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -8,6 +8,7 @@
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "text/text_table.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -15,7 +16,10 @@ namespace {
 
 class TranslatedFloorTest : public GameTest {
 protected:
-    ~TranslatedFloorTest() override { NameDB::gotFanTranslations = false; }
+    ~TranslatedFloorTest() override {
+        nameTables() = NameTables(assetPath("text"));
+        NameDB::gotFanTranslations = false;
+    }
 
     static void writeFanFile(std::string_view table, std::string_view records) {
         writeFile(fmt::format("{}/Localization/QDX Names - {}NameDB.csv", dataFolder(), table),
@@ -52,14 +56,16 @@ TEST_F(TranslatedFloorTest, ASpriteReadsThePlayerTextsAsTheyAreWhenItIsMade) {
     EXPECT_EQ(before->playerText, "Toi");
 }
 
-TEST_F(TranslatedFloorTest, AGermanFloorShowsEnglishWhereTheGermanColumnIsEmpty) {
+TEST_F(TranslatedFloorTest, AGermanFloorShowsItsColumnAndEnglishWhereACellIsEmpty) {
+    nameTables().AgentNames.Rows[nameTables().AgentNames.rowId("Cop")]._German.clear();
     startInArena("Soldier");
     // A language chosen in the options applies from the next load of the main scene.
     gc->ChangeLanguage("german");
     gc->mustDoSceneChange = true;
     const Ref<Agent> player = goToNextFloor();
     EXPECT_EQ(gc->nameDB->language, "german");
-    EXPECT_TRUE(healthCaption(player).starts_with("Health: ")) << healthCaption(player);
+    EXPECT_TRUE(healthCaption(player).starts_with("Gesundheit: ")) << healthCaption(player);
+    EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), "Soldat");
     EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "Cop");
 }
 

@@ -16,8 +16,8 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"german", &NameRow::_German, false},      {"spanish", &NameRow::_Spanish, true},
-    {"brazilian", &NameRow::_Brazilian, true}, {"french", &NameRow::_French, false},
+    {"german", &NameRow::_German, true},      {"spanish", &NameRow::_Spanish, true},
+    {"brazilian", &NameRow::_Brazilian, true}, {"french", &NameRow::_French, true},
     {"russian", &NameRow::_Russian, false},    {"koreana", &NameRow::_Korean, false},
 };
 
