@@ -1,4 +1,8 @@
 // Sharing a custom character through the stand-in store: the panel, the confirmation, the upload and its ending.
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -190,21 +194,40 @@ TEST_F(CharacterWorkshop, AnUpdateKeepsTheItemUnlessANewOneIsAskedFor) {
     EXPECT_EQ(store_->items[1001].getOr("title"), "Vex");
 }
 
+/// While it stands, every write of more than a few bytes fails, as it does on a full disk.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{.rlim_cur = 16, .rlim_max = limit.rlim_max};
+        formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, formerHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    rlimit limit{};
+    void (*formerHandler)(int) = nullptr;
+};
+
 // A character that cannot be saved goes up neither as an update of its item nor as a new one: the share fails with the
 // store's notice, and the new item is given nothing.
 TEST_F(CharacterWorkshop, ACharacterThatCannotBeSavedIsNotShared) {
     share("Vex", false, true);
     ASSERT_EQ(fileId("Vex"), 1000U);
-    const std::string file = savePath(characterFile("Vex"));
-    engine::removeFile(file);
-    engine::makeFolder(file);
     for (const bool newItem : {false, true}) {
         CharacterCreation& e = open("Vex");
         e.curPublishedFileID = 1000;
         e.OpenWorkshopSubmission();
         runFrames(2);
         asNew()->setOn(newItem);
-        submit();
+        {
+            const FullDisk full;
+            submit();
+        }
         // The failed write says why itself, and reading it ends the submission as the store's result would.
         EXPECT_EQ(notice(), text("CantSaveCharacterData")) << (newItem ? "a new item" : "an update");
         EXPECT_TRUE(e.failedWorkshopContent);
