@@ -16,9 +16,9 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"german", &NameRow::_German, true},      {"spanish", &NameRow::_Spanish, true},
+    {"german", &NameRow::_German, true},       {"spanish", &NameRow::_Spanish, true},
     {"brazilian", &NameRow::_Brazilian, true}, {"french", &NameRow::_French, true},
-    {"russian", &NameRow::_Russian, false},    {"koreana", &NameRow::_Korean, false},
+    {"russian", &NameRow::_Russian, true},     {"koreana", &NameRow::_Korean, true},
 };
 
 TEST(TranslatedTexts, EveryFilledCellKeepsTheMarkersAndLineBreaksOfItsEnglish) {
