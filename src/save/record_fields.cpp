@@ -4,9 +4,83 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <mutex>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace gorvanth {
+
+namespace {
+
+struct TextMark {
+    int field = 0;
+    int element = 0;
+    TextsNotThere::Read read = TextsNotThere::Read::Null;
+};
+
+struct MarkedRecord {
+    std::weak_ptr<const Record> alive;
+    std::vector<TextMark> marks;
+};
+
+/// The marks by record, swept of the records that are gone whenever the table has doubled since the last sweep.
+struct MarkTable {
+    std::mutex lock;
+    std::unordered_map<const Record*, MarkedRecord> records;
+    std::size_t sweepAt = 1024;
+
+    /// The entry of a record that is still the one it was made for; a gone record's place is forgotten.
+    MarkedRecord* find(const Record& record) {
+        const auto found = records.find(&record);
+        if (found == records.end()) {
+            return nullptr;
+        }
+        if (found->second.alive.expired() || found->second.alive.lock().get() != &record) {
+            records.erase(found);
+            return nullptr;
+        }
+        return &found->second;
+    }
+
+    void sweep() {
+        std::erase_if(records, [](const auto& entry) { return entry.second.alive.expired(); });
+        sweepAt = std::max<std::size_t>(1024, records.size() * 2);
+    }
+};
+
+MarkTable& markTable() {
+    static MarkTable table;
+    return table;
+}
+
+}  // namespace
+
+void TextsNotThere::note(const Record& record, int field, int element, Read read) {
+    MarkTable& table = markTable();
+    const std::lock_guard held(table.lock);
+    MarkedRecord* marked = table.find(record);
+    if (!marked) {
+        if (table.records.size() >= table.sweepAt) {
+            table.sweep();
+        }
+        marked = &table.records[&record];
+        marked->alive = record.weak_from_this();
+    }
+    marked->marks.push_back({.field = field, .element = element, .read = read});
+}
+
+std::optional<TextsNotThere::Read> TextsNotThere::howRead(const Record& record, int field, int element) {
+    MarkTable& table = markTable();
+    const std::lock_guard held(table.lock);
+    if (const MarkedRecord* marked = table.find(record)) {
+        for (const TextMark& mark : marked->marks) {
+            if (mark.field == field && mark.element == element) {
+                return mark.read;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 RecordRegistry& RecordRegistry::instance() {
     static RecordRegistry registry = [] {

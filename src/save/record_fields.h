@@ -67,6 +67,21 @@ struct RecordField {
     std::function<WireScalar(const Record&)> scalar;
     /// The same list as `get` gives, read in place; only for members that are lists of records.
     WireRecordList records;
+    /// An empty text of this member is written as no text, as a new record of the class holds it, unless the stream
+    /// that the record came from held it empty.
+    bool emptyIsNull = false;
+};
+
+/// The format tells a text that is not there from an empty one, and the game's texts do not: this remembers, for a
+/// record read from a stream, which of its text members and text entries were not there, so that writing the record
+/// again, while they are still empty, leaves them out again. `element` is the place in an array or list of texts, or
+/// -1 for a text member itself. Records are known by their identity, so a record gone takes its marks with it.
+class TextsNotThere {
+public:
+    enum class Read { Null, Empty };
+    static void note(const Record& record, int field, int element, Read read);
+    /// How the text was read, when it was read empty or not there; nothing for a record that no stream gave.
+    static std::optional<Read> howRead(const Record& record, int field, int element);
 };
 
 struct RecordClass {
@@ -354,6 +369,12 @@ public:
     /// class's defaults are.
     RecordFields& absentMembersZero() {
         class_.absentMembersZero = true;
+        return *this;
+    }
+
+    /// The member added last is a text that a new record holds as no text at all (see `RecordField::emptyIsNull`).
+    RecordFields& emptyIsNull() {
+        class_.fields.back().emptyIsNull = true;
         return *this;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/ui/text/utf8.h"
@@ -157,9 +158,11 @@ private:
         need(length);
         const std::string_view value = in_.substr(at_, length);
         at_ += length;
-        // Texts of the format are UTF-8: other bytes would be passed on to files that no other reader could read.
+        // Texts of the format are UTF-8. A text with other bytes in it, as another program may leave, reads with a
+        // replacement character in place of each bad sequence, as the format's other readers read it, rather than
+        // costing the whole file; written again, it is UTF-8.
         if (!engine::isValidUtf8(value)) {
-            fail("a text in the record stream is not UTF-8");
+            return repaired_.emplace_back(engine::encodeUtf8(engine::decodeUtf8(value)));
         }
         return value;
     }
@@ -532,12 +535,18 @@ private:
         }
         Shared<Record> record = checks_ ? scratchOf(recordClass) : recordClass->make();
         records_[id] = record;  // before its members, so that a loop of references closes
-        for (const RecordField& field : recordClass->fields) {
+        for (int index = 0; index < std::ssize(recordClass->fields); ++index) {
+            const RecordField& field = recordClass->fields[static_cast<std::size_t>(index)];
             const ClassShape& shape = *parsed.shape;
             bool held = false;
             for (std::size_t i = 0; i < shape.members.size() && !held; ++i) {
                 if (shape.members[i] == field.name) {
-                    field.set(*record, value(parsed.slots[i], field.type(), depth + 1));
+                    const WireType type = field.type();
+                    const WireValue read = value(parsed.slots[i], type, depth + 1);
+                    field.set(*record, read);
+                    if (!checks_) {
+                        noteTextsNotThere(*record, field, index, type, read);
+                    }
                     held = true;
                 }
             }
@@ -546,6 +555,27 @@ private:
             }
         }
         return record;
+    }
+
+    /// Which of a member's texts the stream did not hold, and, where an empty text is written as none, which it held
+    /// empty: written again, each keeps its form.
+    static void noteTextsNotThere(const Record& record, const RecordField& field, int index, const WireType& type,
+                                  const WireValue& read) {
+        const auto noteOne = [&](const WireValue& text, int element) {
+            if (text.null) {
+                TextsNotThere::note(record, index, element, TextsNotThere::Read::Null);
+            } else if (field.emptyIsNull && text.text.empty()) {
+                TextsNotThere::note(record, index, element, TextsNotThere::Read::Empty);
+            }
+        };
+        if (type.kind == WireType::Kind::String) {
+            noteOne(read, -1);
+        } else if ((type.kind == WireType::Kind::Array || type.kind == WireType::Kind::List) && type.element &&
+                   type.element->kind == WireType::Kind::String) {
+            for (std::size_t i = 0; i < read.items.size(); ++i) {
+                noteOne(read.items[i], static_cast<int>(i));
+            }
+        }
     }
 
     WireValue value(const Slot& slot, const WireType& type, int depth) {
@@ -705,10 +735,8 @@ private:
             fail("a list's size does not fit its items");
         }
         for (int i = 0; i < size; ++i) {
+            // A text that is not there stays so, for the record to remember; the member itself reads it as empty.
             result.items.push_back(value(array.slots[static_cast<std::size_t>(i)], element, depth + 1));
-            if (element.kind == WireType::Kind::String && result.items.back().null) {
-                result.items.back() = {};
-            }
         }
         return result;
     }
@@ -723,6 +751,8 @@ private:
     }
 
     std::string_view in_;
+    /// The texts that were not UTF-8, mended; kept here, since the records read point into them.
+    std::deque<std::string> repaired_;
     bool checks_ = false;
     std::unordered_map<const RecordClass*, Shared<Record>> scratch_;
     std::size_t at_ = 0;

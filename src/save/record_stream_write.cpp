@@ -579,14 +579,40 @@ private:
         }
         for (std::size_t i = 0; i < types.size(); ++i) {
             const RecordField& field = recordClass.fields[i];
+            const int index = static_cast<int>(i);
             if (field.scalar) {
-                scalarMember(types[i], field.scalar(record));
+                WireScalar scalar = field.scalar(record);
+                if (types[i].kind == WireType::Kind::String && scalar.text && scalar.text->empty() &&
+                    emptyWritesNull(record, field, index, -1)) {
+                    scalar.text = nullptr;
+                }
+                scalarMember(types[i], scalar);
             } else if (field.records.count) {
                 recordListInPlace(types[i], holder, field.records);
             } else {
-                member(types[i], field.get(record));
+                WireValue value = field.get(record);
+                if (types[i].element && types[i].element->kind == WireType::Kind::String) {
+                    for (std::size_t at = 0; at < value.items.size(); ++at) {
+                        WireValue& text = value.items[at];
+                        if (!text.null && text.text.empty() &&
+                            emptyWritesNull(record, field, index, static_cast<int>(at))) {
+                            text.null = true;
+                        }
+                    }
+                }
+                member(types[i], std::move(value));
             }
         }
+    }
+
+    /// An empty text goes out as none where the stream that gave the record held none, or where the member is one
+    /// that a new record holds as none and no stream held it empty.
+    static bool emptyWritesNull(const Record& record, const RecordField& field, int index, int element) {
+        const std::optional<TextsNotThere::Read> read = TextsNotThere::howRead(record, index, element);
+        if (read) {
+            return *read == TextsNotThere::Read::Null;
+        }
+        return field.emptyIsNull;
     }
 
     void member(const WireType& type, WireValue&& value) {

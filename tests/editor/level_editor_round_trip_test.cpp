@@ -17,9 +17,10 @@ namespace {
 
 /// What the editor saved from every kept chunk, and from the level below, while each cell still held every value
 /// of its own; the files must not change with the way the canvas keeps them. A change to a kept chunk's own text
-/// changes it too, and is taken up here once the chunk is known to save as it reads.
-constexpr std::string_view kKeptChunksSavedBefore = "f637477ea356bb209ab0e5cc004533d2";
-constexpr std::string_view kKeptLevelSavedBefore = "ea19fdb6b5f02bfa660a785f9838d7bf";
+/// changes it too, and is taken up here once the chunk is known to save as it reads. A spawner's texts that it has
+/// not been given are written as no text at all, as a new spawner holds them.
+constexpr std::string_view kKeptChunksSavedBefore = "7ace09dfebb6219e4a6f88a450456a41";
+constexpr std::string_view kKeptLevelSavedBefore = "03057be0ac79107463ff47d6aa24a880";
 
 /// The kinds of the content fuzzer's kept inputs, by their first byte.
 constexpr char kCorpusChunkMap = 0;

@@ -9,11 +9,14 @@
 
 #include "engine/io/files.h"
 #include "engine/math/random.h"
+#include "engine/ui/text/utf8.h"
 #include "items/inv_item_light.h"
+#include "level/content/spawner_basic.h"
 #include "progression/high_score.h"
 #include "progression/skin_quests.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
+#include "save/record_fields.h"
 #include "save/save_configs.h"
 #include "support/sample_saved_run.h"
 
@@ -263,7 +266,7 @@ TEST(RecordStreamTest, AClassRecordInsideAnotherUnderItsIdIsRefused) {
     }
 }
 
-TEST(RecordStreamTest, ATextThatIsNotUtf8IsRefusedOnReadingAndNeverWritten) {
+TEST(RecordStreamTest, ATextThatIsNotUtf8ReadsWithReplacementCharactersAndIsWrittenAsUtf8) {
     const std::string valid = "Gr\xc3\xbc\xc3\x9f \xe4\xbd\xa0 \xf0\x9f\x98\x80";
     const std::string invalid[] = {"\xff", "ab\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80x"};
     const auto withName = [](const std::string& name) {
@@ -273,16 +276,82 @@ TEST(RecordStreamTest, ATextThatIsNotUtf8IsRefusedOnReadingAndNeverWritten) {
     };
     EXPECT_EQ(readRecordStream(writeRecordStream(withName(valid))).as<ConfigSaveData>()->configName, valid);
     for (const std::string& bad : invalid) {
-        // A file written by another hand, with the bytes as they came.
-        std::string stream = writeRecordStream(withName(std::string(bad.size(), '#')));
+        // A file written by another hand, with the bytes as they came: the rest of the file is still read.
+        std::string stream = writeRecordStream(withName("a" + std::string(bad.size(), '#') + "b"));
         stream.replace(stream.find(std::string(bad.size(), '#')), bad.size(), bad);
-        EXPECT_ANY_THROW(readRecordStream(stream)) << testing::PrintToString(bad);
+        const auto read = readRecordStream(stream).as<ConfigSaveData>();
+        ASSERT_TRUE(read) << testing::PrintToString(bad);
+        EXPECT_TRUE(read->configName.starts_with("a") && read->configName.ends_with("b"));
+        EXPECT_NE(read->configName.find("\xef\xbf\xbd"), std::string::npos) << testing::PrintToString(bad);
+        EXPECT_TRUE(engine::isValidUtf8(read->configName));
         // What the game writes of such a text is readable, the bytes replaced.
         const auto back = readRecordStream(writeRecordStream(withName("a" + bad + "b"))).as<ConfigSaveData>();
         ASSERT_TRUE(back) << testing::PrintToString(bad);
-        EXPECT_TRUE(back->configName.starts_with("a") && back->configName.ends_with("b"));
         EXPECT_NE(back->configName.find("\xef\xbf\xbd"), std::string::npos) << testing::PrintToString(bad);
     }
+}
+
+TEST(RecordStreamTest, ATextThatIsNotThereAndAnEmptyOneStayApartThroughAReadAndAWrite) {
+    const std::string list =
+        "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]";
+    // A configuration in the format's standard layout, as the format's other writers leave it: no name, an empty
+    // type, and a list of no text, an empty text and "x".
+    const std::string fixture =
+        std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) +
+        lengthPrefixed("Gorvanth, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") + "\x05" + int32(1) +
+        lengthPrefixed("ConfigSaveData") + int32(3) + lengthPrefixed("configName") + lengthPrefixed("configType") +
+        lengthPrefixed("activeElements") + "\x01\x01\x03" + lengthPrefixed(list) + int32(2) + "\x0a" + "\x06" +
+        int32(3) + lengthPrefixed("") + "\x09" + int32(4) + "\x04" + int32(4) + lengthPrefixed(list) + int32(3) +
+        lengthPrefixed("_items") + lengthPrefixed("_size") + lengthPrefixed("_version") +
+        std::string("\x06\x00\x00\x08\x08", 5) + "\x09" + int32(5) + int32(3) + int32(3) + "\x11" + int32(5) +
+        int32(3) + "\x0a" + "\x09" + int32(3) + "\x06" + int32(6) + lengthPrefixed("x") + "\x0b";
+    const auto read = readRecordStream(fixture).as<ConfigSaveData>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->configName, "");
+    EXPECT_EQ(read->activeElements, (List<std::string>{"", "", "x"}));
+    EXPECT_TRUE(writeRecordStream(read) == fixture) << "written again, each text keeps its form";
+
+    // A text that the game fills in is written as it is now.
+    read->configName = "Mine";
+    const auto again = readRecordStream(writeRecordStream(read)).as<ConfigSaveData>();
+    EXPECT_EQ(again->configName, "Mine");
+    // A record that no stream gave writes its empty texts as empty texts.
+    const auto fresh = makeShared<ConfigSaveData>();
+    EXPECT_NE(writeRecordStream(fresh).find("\x06" + int32(3) + lengthPrefixed("")), std::string::npos);
+}
+
+TEST(RecordStreamTest, ANewSpawnerLeavesOutTheTextsThatItHasNotAndKeepsThoseThatAFileHeldEmpty) {
+    const auto fresh = makeShared<SpawnerBasic>();
+    const auto read = readRecordStream(writeRecordStream(fresh)).as<SpawnerBasic>();
+    ASSERT_TRUE(read);
+    const RecordClass& fields = RecordRegistry::instance().of(*read);
+    const auto indexOf = [&](std::string_view name) {
+        for (int i = 0; i < std::ssize(fields.fields); ++i) {
+            if (fields.fields[static_cast<std::size_t>(i)].name == name) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    for (const char* name :
+         {"extraVarString", "extraVarString2", "extraVarString3", "extraVarString4", "direction", "defaultGoal"}) {
+        EXPECT_EQ(TextsNotThere::howRead(*read, indexOf(name), -1), TextsNotThere::Read::Null) << name;
+    }
+    EXPECT_NE(TextsNotThere::howRead(*read, indexOf("spawnerName"), -1), TextsNotThere::Read::Null)
+        << "a text that the class gives as empty stays empty";
+
+    // A file that holds one of them as an empty text keeps it so.
+    const auto marked = makeShared<SpawnerBasic>();
+    marked->extraVarString = "#";
+    std::string stream = writeRecordStream(marked);
+    stream.replace(stream.find(lengthPrefixed("#")), 2, lengthPrefixed(""));
+    const auto held = readRecordStream(stream).as<SpawnerBasic>();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->extraVarString, "");
+    const auto again = readRecordStream(writeRecordStream(held)).as<SpawnerBasic>();
+    EXPECT_EQ(TextsNotThere::howRead(*again, indexOf("extraVarString"), -1), TextsNotThere::Read::Empty);
+    EXPECT_EQ(TextsNotThere::howRead(*again, indexOf("extraVarString2"), -1), TextsNotThere::Read::Null);
 }
 
 TEST(RecordStreamTest, FlippedBytesNeverCrashTheReader) {
