@@ -291,6 +291,10 @@ public:
     void play() {
         openTitle({.edition = run_.edition, .chinese = run_.chinese});
         stage("the first start", &FrontEnd::reachedTutorial, &FrontEnd::answerFirstStart, 120);
+        if (!run_.language.empty()) {
+            languagePicked = false;
+            stage("the language page", languageIsPicked, &FrontEnd::pickLanguage, 60);
+        }
         stage("the tutorial", atHomeBase, &FrontEnd::leaveTutorial, 120);
         if (run_.players == 2) {
             // A second player plugs a pad in, and the two go back to the title for a quick start of two. The phone's
@@ -363,7 +367,10 @@ private:
         std::erase_if(name, [](char c) { return c == '\'' || c == ','; });
         const std::string file =
             fmt::format("{}/{}-{}-{}p-{:02}-{}.png", run_.pictures, hands_.phone() ? "phone" : "desktop",
-                        run_.chinese ? "zh" : "en", run_.players, ++pictures_, name);
+                        !run_.language.empty() ? run_.language
+                        : run_.chinese         ? "zh"
+                                               : "en",
+                        run_.players, ++pictures_, name);
         const Ref<AudioSource> music = gc ? gc->musicPlayer : Ref<AudioSource>();
         const std::string track =
             music && music->clip != nullptr && music->isPlaying() ? music->clip->name : std::string("none");
@@ -425,6 +432,66 @@ private:
             hands_.press(findBelow(title->firstControllerSelect, "KeyboardButton"));
         } else if (shown(title->firstGraphicsSelect)) {
             hands_.press(findBelow(title->firstGraphicsSelect, "DoneButtonGraphics"));
+        }
+    }
+
+    // The language, picked in the tutorial's pause menu: Settings, Language and the language's button. It applies
+    // from the next scene on, the home base.
+
+    static inline bool languagePicked = false;
+
+    static bool languageIsPicked() {
+        MenuGUI* const title = menu();
+        return languagePicked && title && !shown(title->settingsLanguages) && !shown(title->notification) &&
+               !menuButton("LanguagesButton");
+    }
+
+    static std::string_view languageButton(std::string_view language) {
+        static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+            {"english", "EnglishButton"}, {"schinese", "ChineseButton"},    {"german", "GermanButton"},
+            {"spanish", "SpanishButton"}, {"brazilian", "BrazilianButton"}, {"russian", "RussianButton"},
+            {"french", "FrenchButton"},   {"koreana", "KoreanButton"},
+        };
+        for (const auto& [code, button] : kButtons) {
+            if (code == language) {
+                return button;
+            }
+        }
+        return "EnglishButton";
+    }
+
+    void pickLanguage() {
+        MenuGUI* const title = menu();
+        if (!reachedTutorial() || !title || readLine()) {
+            return;
+        }
+        if (shown(title->yesNoScreen)) {
+            hands_.press(findBelow(title->yesNoScreen, "NoButton"));
+        } else if (shown(title->notification)) {
+            hands_.press(findBelow(title->notification, "OKButton"));
+        } else if (shown(title->settingsLanguages)) {
+            if (!languagePicked) {
+                picture("the language page");
+                if (const Ref<Node> button = menuButton(languageButton(run_.language))) {
+                    languagePicked = hands_.press(button);
+                }
+            } else {
+                // Done lies below the rows in view, where no click reaches it: the panel closes as Done closes it.
+                title->PressedCloseSettingsLanguages();
+            }
+        } else if (languagePicked) {
+            if (const Ref<Node> back = menuButton("DoneButtonSettings")) {
+                hands_.press(back);
+            } else {
+                title->PressedCloseSettings();
+            }
+        } else if (const Ref<Node> languages = menuButton("LanguagesButton")) {
+            hands_.press(languages);
+        } else if (const Ref<Node> settings = menuButton("ReadThisButton")) {
+            // The pause menu's way into the settings; its "SettingsButton" is the way back to the title.
+            hands_.press(settings);
+        } else {
+            hands_.key(Key::Escape);
         }
     }
 
@@ -751,6 +818,17 @@ private:
             nextFrame();
             if (frame == kFramesBeforeLastFloorPicture && currentFloor() == kLastFloor) {
                 picture("the last floor");
+            }
+            // A run in a picked language also keeps the first floor's HUD and its missions sheet, opened by Tab.
+            if (!run_.language.empty() && currentFloor() == 1) {
+                if (frame == kFramesBeforeLastFloorPicture) {
+                    picture("the first floor");
+                } else if (frame == kFramesBeforeLastFloorPicture + kFramesBetweenAnswers) {
+                    hands_.key(Key::Tab);
+                } else if (frame == kFramesBeforeLastFloorPicture + 3 * kFramesBetweenAnswers) {
+                    picture("the missions sheet");
+                    hands_.key(Key::Tab);
+                }
             }
         }
         player_.release();

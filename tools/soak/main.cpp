@@ -37,6 +37,7 @@ struct Options {
     bool chinese = false;
     bool window = false;
     std::string pictures;
+    std::string language;
     std::string edition = "desktop";
     int seconds = 60;
     int jobs = 1;
@@ -121,6 +122,11 @@ Options parse(int argc, char** argv) {
     app.add_option("--pictures", options.pictures,
                    "Through the front end, keeps in this folder a picture of each screen that the run passes")
         ->option_text("DIR");
+    app.add_option("--language", options.language,
+                   "Through the front end, the player picks this language in the tutorial's settings")
+        ->check(
+            CLI::IsMember({"english", "schinese", "german", "spanish", "brazilian", "russian", "french", "koreana"}))
+        ->option_text("NAME");
     app.add_option("--seconds", options.seconds, "Game time on each floor (60)")
         ->check(CLI::Range(1, 3600))
         ->option_text("N");
@@ -152,6 +158,9 @@ List<Run> plan(const Options& options) {
     if (!options.pictures.empty() && !options.frontEnd) {
         throw StartError("--pictures goes with --front-end");
     }
+    if (!options.language.empty() && !options.frontEnd) {
+        throw StartError("--language goes with --front-end");
+    }
     List<Run> runs;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         for (const std::string character : characters(options.character)) {
@@ -167,7 +176,8 @@ List<Run> plan(const Options& options) {
                           .frontEnd = options.frontEnd,
                           .chinese = options.chinese,
                           .window = options.window,
-                          .pictures = options.pictures});
+                          .pictures = options.pictures,
+                          .language = options.language});
             }
         }
     }

@@ -32,6 +32,10 @@ struct Run {
     bool window = false;
     /// Where the run through the front end keeps a picture of each screen it passes; empty for none.
     std::string pictures;
+    /// Through the front end, the language that the player picks in the tutorial's Settings > Language, as the game
+    /// names it ("spanish"); empty keeps the first start's. It applies from the next scene on; the HUD and character
+    /// select, built at the first level after the title, speak it once the run has been back to the title.
+    std::string language;
 };
 
 struct Outcome {
