@@ -135,6 +135,18 @@ void SaveConfigs::LoadConfig(std::string configName, bool secondTry) {
     }
     const std::string path =
         secondTry ? "/BackupData/Backup" + configName + "2.dat" : folderOf(configType) + configName + ".dat";
+    if (!secondTry) {
+        // A damaged file goes aside and its newest whole backup takes its place. The backups of two kinds that share
+        // a name are one file, so only a backup of this kind will do.
+        const std::string kind = configType;
+        putNewestWholeCopyInPlace({{path, configName + ".dat"},
+                                   {"/BackupData/Backup" + configName + ".dat", "Backup" + configName + ".dat"},
+                                   {"/BackupData/Backup" + configName + "2.dat", configName + "2.dat"}},
+                                  "", [kind](const Shared<Record>& record) {
+                                      const Shared<ConfigSaveData> config = record.as<ConfigSaveData>();
+                                      return config && (config->configType == kind || config->configType.empty());
+                                  });
+    }
     if (!fileExists(savePath(path))) {
         return;
     }

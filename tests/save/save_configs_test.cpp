@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "save/record_stream.h"
 #include "support/game_test.h"
 #include "support/kept_copies.h"
 
@@ -63,6 +64,34 @@ TEST_F(SaveConfigsTest, ASecondSaveKeepsTwoGenerationsOfBackups) {
     runFor(1.5s);
     EXPECT_EQ(readFile(file("/BackupData/BackupTwice.dat")), second);
     EXPECT_EQ(readFile(file("/BackupData/BackupTwice2.dat")), first);
+}
+
+TEST_F(SaveConfigsTest, ADamagedConfigurationIsPutBackFromABackupOfItsOwnKindOnly) {
+    startInArena();
+    configs().OpenLoadConfig("TraitConfigs");
+    const Shared<Unlock> off = saveOneTraitOff("Shared");
+    configs().SaveConfig();
+    runFor(1.5s);
+    const std::string whole = readFile(file("/CloudData/TraitConfigs/Shared.dat"));
+    writeFile(file("/CloudData/TraitConfigs/Shared.dat"), "damaged");
+    configs().ClearElements();
+    configs().LoadConfig("Shared", false);
+    EXPECT_TRUE(off->notActive) << "the backup of the last save is read";
+    EXPECT_TRUE(readFile(file("/CloudData/TraitConfigs/Shared.dat")) == whole) << "and takes the damaged file's place";
+    EXPECT_EQ(keptCopy("Shared.dat"), "damaged");
+
+    // A reward configuration of the same name shares the backups: its copy is no trait configuration to put back.
+    auto rewards = makeShared<ConfigSaveData>();
+    rewards->configName = "Shared";
+    rewards->configType = "RewardConfigs";
+    for (const char* backup : {"/BackupData/BackupShared.dat", "/BackupData/BackupShared2.dat"}) {
+        writeFile(file(backup), writeRecordStream(rewards));
+    }
+    writeFile(file("/CloudData/TraitConfigs/Shared.dat"), "damaged again");
+    configs().ClearElements();
+    configs().LoadConfig("Shared", false);
+    EXPECT_FALSE(fileExists(file("/CloudData/TraitConfigs/Shared.dat")) &&
+                 readFile(file("/CloudData/TraitConfigs/Shared.dat")) == writeRecordStream(rewards));
 }
 
 TEST_F(SaveConfigsTest, AChallengeConfigurationLeavesLockedChallengesOut) {
