@@ -522,6 +522,11 @@ private:
     }
 
     void openTitlesLanguagePage() {
+        // The phone's title opens its cloud archives over itself, and the player closes them.
+        if (ArchivesManage::isOpen()) {
+            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
+            return;
+        }
         for (const std::string_view name : {"LanguagesButton", "SettingsButton"}) {
             if (const Ref<Node> button = menuButton(name)) {
                 hands_.press(button);
