@@ -20,6 +20,7 @@
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
@@ -319,6 +320,12 @@ public:
         // player leaves.
         stage("the home base after the credits", selectIsOpen, &FrontEnd::rideElevator, 30);
         stage("character select after the credits", selectIsClosed, &FrontEnd::leaveSelect, 30);
+        if (!run_.language.empty()) {
+            // The title in the picked language, and its language page, which now shows that language too.
+            stage("the way back to the title", titleHasComeIn, &FrontEnd::leaveForTitle, 60);
+            stage("the title's language page", languagePageShows, &FrontEnd::openTitlesLanguagePage, 30);
+            stage("the title again", titleMenuShows, &FrontEnd::closeTitlesLanguagePage, 30);
+        }
     }
 
 private:
@@ -494,6 +501,42 @@ private:
             hands_.key(Key::Escape);
         }
     }
+
+    // The title at the end of a run in a picked language
+
+    /// Shown whole: its menu open, the logo's intro over and the fade from black done.
+    static bool titleHasComeIn() {
+        MenuGUI* const title = menu();
+        return titleIsShowing() && !title->fadeInCoroutine.running() &&
+               (!title->blackScreenCanvasGroup || title->blackScreenCanvasGroup->alpha <= 0);
+    }
+
+    static bool languagePageShows() {
+        MenuGUI* const title = menu();
+        return titleHasComeIn() && shown(title->settingsLanguages);
+    }
+
+    static bool titleMenuShows() {
+        MenuGUI* const title = menu();
+        return titleHasComeIn() && !shown(title->settings) && menuButton("SettingsButton");
+    }
+
+    void openTitlesLanguagePage() {
+        // The phone's title opens its cloud archives over itself, and the player closes them.
+        if (ArchivesManage::isOpen()) {
+            hands_.press(ArchivesManage::Instance()->closeSelector->UIButton()->node());
+            return;
+        }
+        for (const std::string_view name : {"LanguagesButton", "SettingsButton"}) {
+            if (const Ref<Node> button = menuButton(name)) {
+                hands_.press(button);
+                return;
+            }
+        }
+    }
+
+    /// The back key closes the top panel: the language page, then the settings.
+    void closeTitlesLanguagePage() { hands_.key(Key::Escape); }
 
     // The tutorial, left by the pause menu as a player who knows the game would
 

@@ -365,6 +365,9 @@ std::string repeatCommand(const Run& run) {
     if (run.chinese) {
         command += " --chinese";
     }
+    if (!run.language.empty()) {
+        command += " --language " + run.language;
+    }
     if (run.window) {
         command += " --window";
     }
