@@ -514,8 +514,18 @@ Widget windowOver(Widget root, std::string name, std::string title, Vec2 size, R
     return catching(window, editor).hidden();
 }
 
+/// A question or a notice stands on a shade over the whole screen, which dims the editor and keeps the pointer off its
+/// bars and its canvas until it is answered. The shade is drawn first and the window over it, so both stand in a
+/// holder of the window's size, which the editor shows and hides.
+Widget questionOver(Widget root, std::string name, std::string title, Vec2 size, Ref<LevelEditor> editor) {
+    const Widget holder = catching(root.group(std::move(name)).size(size), editor).hidden();
+    holder.backdrop("Shade").fill({-theme::kShadeReach});
+    return holder.window("Window", std::move(title), size);
+}
+
+/// The new chunk's shape is a question like the others: it stands on the shade, and the canvas behind it waits.
 void buildInitialSelection(Widget root, Ref<LevelEditor> editor) {
-    const Widget window = windowOver(root, "InitialSelection", "ChunkShape", {720, 330}, editor);
+    const Widget window = questionOver(root, "InitialSelection", "ChunkShape", {720, 240}, editor);
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("ShapeHint", "ChunkShapeHint").dim().align(Align::Center);
     const Widget shapes = body.row("Shapes");
@@ -527,15 +537,6 @@ void buildInitialSelection(Widget root, Ref<LevelEditor> editor) {
             .weight();
     }
     body.inputField("ChunkShape").height(kRowHeight).hidden();
-}
-
-/// A question or a notice stands on a shade over the whole screen, which dims the editor and keeps the pointer off its
-/// bars and its canvas until it is answered. The shade is drawn first and the window over it, so both stand in a
-/// holder of the window's size, which the editor shows and hides.
-Widget questionOver(Widget root, std::string name, std::string title, Vec2 size, Ref<LevelEditor> editor) {
-    const Widget holder = catching(root.group(std::move(name)).size(size), editor).hidden();
-    holder.backdrop("Shade").fill({-theme::kShadeReach});
-    return holder.window("Window", std::move(title), size);
 }
 
 void buildYesNo(Widget root, Ref<LevelEditor> editor) {

@@ -459,6 +459,11 @@ void WallBypasser(ItemUse& use) {
     const Vec2 target = agent->agentHelperTr->position();
     const Shared<TileData> tile = gc->tileInfo->GetTileData(target);
     if (gc->tileInfo->IsOverlapping(target, "Anything") || (tile && tile->wallMaterial != wallMaterialType::None)) {
+        // Nothing happens; only the tutorial, whose lesson hangs on this tool, says so.
+        if (gc->levelType == "Tutorial" && agent->localPlayer) {
+            use.play("CantDo");
+            gc->tutorial->WallBypasserBlocked();
+        }
         return;
     }
     gc->spawnerMain->SpawnParticleEffect("Spawn", agent->tr->position());

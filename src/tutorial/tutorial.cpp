@@ -380,6 +380,12 @@ void Tutorial::OutOfWallBypassers() {
     }
 }
 
+void Tutorial::WallBypasserBlocked() {
+    if (tutorialPart == "UseItemInToolbar") {
+        run(TutorialWallBypasserBlocked(), "TutorialWallBypasserBlocked");
+    }
+}
+
 void Tutorial::OutOfMelee() {
     if (tutorialPart == "MeleeTargetWithWeapon") {
         run(TutorialOutOfMelee(), "TutorialOutOfMelee");

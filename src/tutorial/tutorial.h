@@ -91,6 +91,8 @@ public:
     void OutOfMelee();
     void OutOfMeds();
     void OutOfWallBypassers();
+    /// A wall bypasser that found no room beyond the wall: the guide says why nothing happened.
+    void WallBypasserBlocked();
     void OutOfBullets();
     void CombineItems();
     void BreakOwned();
@@ -161,6 +163,7 @@ public:
     Routine TutorialOutOfMelee();
     Routine TutorialOutOfMeds();
     Routine TutorialOutOfWallBypassers();
+    Routine TutorialWallBypasserBlocked();
     Routine TutorialBlewUpTV();
     Routine TutorialKilledShopkeeper();
     Routine TutorialKilledBouncer();

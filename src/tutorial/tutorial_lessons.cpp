@@ -175,6 +175,11 @@ Routine Tutorial::TutorialPurchaseItem() {
 Routine Tutorial::TutorialTargetSomething() {
     tutorialPart = "OpenQuestSheet";
     co_await seconds(kLessonWait);
+    // Until the player walks through, the guide says that the doors are open, where the last lesson's line, which
+    // still asked for them, would stand.
+    if (agent && agent->tr->position().x > 45) {
+        showLesson(dialogueText("Tut_DoorsOpened"));
+    }
     co_await until([this] { return !agent || agent->tr->position().x <= 45; });
     if (!showedOpenQuestSheetDialogue) {
         showedOpenQuestSheetDialogue = true;

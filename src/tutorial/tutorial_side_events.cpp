@@ -107,6 +107,11 @@ Routine Tutorial::TutorialOutOfWallBypassers() {
     }
 }
 
+// The bypasser stays in the bag, so the player is told what went wrong rather than given another.
+Routine Tutorial::TutorialWallBypasserBlocked() {
+    co_await Warn(dialogueText("Tut_WallBypasserBlocked"), 0.3F, 3);
+}
+
 Routine Tutorial::TutorialBlewUpTV() {
     co_await seconds(0.6F);
     showLesson(dialogueText("Tut_BlewUpTV"));

@@ -38,6 +38,8 @@ TEST_F(LevelEditorTest, OpensOnCampaignsAndANewTwoByTwoChunkFillsItsCanvas) {
     EXPECT_EQ(title->text, gc->nameDB->GetName("LevelEditorButton", "Interface")) << "the title does not ask it twice";
     editor->PressedYesButton();
     EXPECT_TRUE(editor->initialSelection->activeSelf());
+    const Ref<Node> shade = editor->initialSelection->find("Shade");
+    EXPECT_TRUE(shade && shade->activeInHierarchy()) << "the size question dims the editor as the others do";
     editor->PressedInitialSelectionOKButton("6");
     runFrames(30);
 

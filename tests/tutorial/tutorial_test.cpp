@@ -18,6 +18,8 @@
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
@@ -25,6 +27,7 @@
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/minimap.h"
+#include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
@@ -34,6 +37,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/starting_point.h"
+#include "menus/lists/button_helper.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/increasing_text_pro.h"
@@ -1019,6 +1023,144 @@ TEST_F(TutorialTest, TheGuideWalksThroughTheOpenedKeyDoorToTheLasersAndOnToTheGe
         EXPECT_EQ(tutorial().tutorialPart, walk.step);
     }
     expectGuards(0);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// The tutorial steps where the player's own try either works without a sight of the result or does nothing: the
+/// guide speaks up at those moments, played here with the keys and the pointer.
+class TutorialFeedbackTest : public TutorialTest {
+protected:
+    /// Holds a key down for so many frames.
+    void holdKey(engine::Key key, int frames) {
+        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
+        runFrames(frames);
+        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
+        runFrames(2);
+    }
+
+    /// The pointer onto the button of the object's menu, and a click.
+    void clickObjectButton(const Ref<Agent>& player, int index) {
+        ASSERT_GE(index, 0);
+        engine::Input::post(
+            engine::MouseMoveEvent{.position = middleOf(player->worldSpaceGUI->ObjectButtonRealList[index]->node())});
+        runFrames(3);
+        mouseButton(0, true);
+        runFrames(2);
+        mouseButton(0, false);
+        runFrames(10);
+    }
+};
+
+// The computer's "Open Doors", picked with the tool and the pointer, opens the doors; the guide says so at once, and
+// the next lesson waits until the player has walked through them.
+TEST_F(TutorialFeedbackTest, OpeningTheDoorsFromTheComputerIsAnsweredAtOnce) {
+    const Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "PurchaseItem";
+    give(player, "HackingTool");
+    expectStep("TargetSomething");
+    const std::string asked = shownLine();
+    ASSERT_NE(asked.find(dialogueText("Tut_TargetSomethingK_3")), std::string::npos) << asked;
+
+    Ref<ObjectReal> computer;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->objectName() == "Computer") {
+            computer = object;
+        }
+    }
+    ASSERT_TRUE(computer);
+    const Vec2 at = computer->tr->position().xy();
+    place(player, floorIn(at + Vec2(5, -1), at + Vec2(7, 1)).value());
+    runFor(1s);
+    // As the lesson says: the bag opened with Q, the tool right-clicked, then the computer clicked.
+    tapKey(engine::Key::Q, 2, 20);
+    const Ref<InvSlot> slot = player->mainGUI->invInterface->Slots.find([](const Ref<InvSlot>& each) {
+        return each->item && each->item->invItemName == "HackingTool" && each->node()->activeInHierarchy();
+    });
+    ASSERT_TRUE(slot) << "the bag shows the tool";
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(slot->node())});
+    runFrames(3);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    mouseButton(1, true);
+    runFrames(2);
+    mouseButton(1, false);
+    runFrames(10);
+    ASSERT_TRUE(player->mainGUI->invInterface->showingTarget) << "the tool waits for its target";
+    // The click that lands on the computer, as the pointer's handler passes it on.
+    ASSERT_TRUE(player->mainGUI->showingTarget);
+    computer->objectSprite->onMouseDown();
+    runFor(3s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedObjectButtons) << "the tool opens the computer's menu";
+    const int open = computer->buttons.indexOf("OpenDoors");
+    ASSERT_GE(open, 0) << join(computer->buttons, ",");
+    for (int down = 0; down < open; ++down) {
+        tapKey(engine::Key::DownArrow, 2, 4);
+    }
+    clickObjectButton(player, open);
+    ASSERT_TRUE(readUntil([] { return shownLine() == dialogueText("Tut_DoorsOpened"); }, 3s)) << shownLine();
+    EXPECT_EQ(tutorial().tutorialPart, "OpenQuestSheet");
+
+    // Done, and through the opened door to the west, with the keys.
+    clickObjectButton(player, computer->buttons.indexOf("Done"));
+    ASSERT_FALSE(player->worldSpaceGUI->openedObjectButtons);
+    place(player, {47.3F, 40.1F});
+    runFor(0.5s);
+    holdKey(engine::Key::A, 90);
+    ASSERT_LE(player->tr->position().x, 45) << player->tr->position().x << "," << player->tr->position().y;
+    EXPECT_TRUE(readUntil([] { return shownLine().starts_with(dialogueText("Tut_OpenQuestSheet")); }, 3s))
+        << shownLine();
+}
+
+// Used against a wall with no room behind it, the wall bypasser does nothing: the player hears that it cannot, the
+// guide says why and then asks again, and the bypasser stays in the bag for a wall that it can pass.
+TEST_F(TutorialFeedbackTest, AWallBypasserAgainstAWallTooThickIsExplained) {
+    const Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "OpenObjectInfo";
+    tutorial().OpenedInterface("ObjectInfo");
+    expectStep("UseItemInToolbar");
+    ASSERT_EQ(countOnFloor("WallBypasser"), 1) << "the guide puts a bypasser down by the player";
+    // The one picked up, and put on the toolbar if it did not go there by itself.
+    const Shared<InvItem> bypasser = give(player, "WallBypasser");
+    InvDatabase& bag = *player->inventory;
+    const int held = bag.InvItemList.indexOf(bypasser);
+    ASSERT_GE(held, 0);
+    if (held < bag.playerInvSlots) {
+        bag.MoveItemToToolbar(held);
+    }
+    runFrames(3);
+    const int key = bag.InvItemList.indexOf(bypasser) - bag.playerInvSlots;
+    ASSERT_GE(key, 0) << "the bypasser stands on the toolbar";
+
+    // A floor tile with three tiles of wall to its west, such as the map's outer walls have.
+    std::optional<Vec2> spot;
+    const auto wall = [](Vec2 at) { return gc->tileInfo->GetTileData(at)->wallMaterial != wallMaterialType::None; };
+    for (float x = 20; x < 70 && !spot; x += 0.64F) {
+        for (float y = 30; y < 70 && !spot; y += 0.64F) {
+            const Vec2 at(x + 0.32F, y + 0.32F);
+            if (!wall(at) && wall(at - Vec2(0.64F, 0)) && wall(at - Vec2(1.28F, 0)) && wall(at - Vec2(1.92F, 0)) &&
+                !wall(at + Vec2(0.64F, 0))) {
+                spot = at;
+            }
+        }
+    }
+    ASSERT_TRUE(spot);
+    place(player, *spot);
+    runFor(0.5s);
+    // Faces the wall by walking into it.
+    holdKey(engine::Key::A, 12);
+    runFrames(5);
+    tapKey(static_cast<engine::Key>(static_cast<int>(engine::Key::Alpha1) + key), 2, 2);
+    EXPECT_NEAR(player->tr->position().x, spot->x, 0.3F) << "the player stays this side of the wall";
+    EXPECT_NEAR(player->tr->position().y, spot->y, 0.3F);
+    EXPECT_EQ(bypasser->invItemCount, 1) << "and keeps the bypasser";
+    EXPECT_TRUE(readUntil([] { return shownLine() == dialogueText("Tut_WallBypasserBlocked"); }, 2s)) << shownLine();
+    EXPECT_TRUE(readUntil([] { return shownLine().starts_with(dialogueText("Tut_UseItemInToolbar_1")); }, 5s))
+        << "the lesson is asked again: " << shownLine();
+    EXPECT_EQ(tutorial().tutorialPart, "UseItemInToolbar");
 }
 
 }  // namespace
