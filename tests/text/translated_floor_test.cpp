@@ -69,6 +69,29 @@ TEST_F(TranslatedFloorTest, AGermanFloorShowsItsColumnAndEnglishWhereACellIsEmpt
     EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "Cop");
 }
 
+// Cyrillic and Hangul come from their own columns on a real floor, and a fan file still has the last word.
+TEST_F(TranslatedFloorTest, RussianAndKoreanFloorsShowTheirColumnsUntilAFanFileReplacesThem) {
+    writeFanFile("Agent", "Soldier,Soldier,Private Joe\n");
+    const struct {
+        const char* language;
+        const char* health;
+        const char* soldier;
+    } languages[] = {{"russian", "Здоровье: ", "Солдат"}, {"koreana", "체력: ", "군인"}};
+    startInArena("Soldier");
+    for (const auto& [language, health, soldier] : languages) {
+        gc->ChangeLanguage(language);
+        gc->mustDoSceneChange = true;
+        const Ref<Agent> player = goToNextFloor();
+        EXPECT_TRUE(healthCaption(player).starts_with(health)) << language << ": " << healthCaption(player);
+        EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), soldier);
+        gc->sessionDataBig->fanTranslationsOn = true;
+        gc->nameDB->GetTranslations();
+        runFrames(2);
+        EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), "Private Joe") << language;
+        gc->sessionDataBig->fanTranslationsOn = false;
+    }
+}
+
 TEST_F(TranslatedFloorTest, ALanguageChosenInTheOptionsHoldsOnAFloorBuiltInPlace) {
     startInArena("Soldier");
     gc->ChangeLanguage("german");
