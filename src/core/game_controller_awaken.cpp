@@ -159,13 +159,17 @@ void wakeForFirstLevel() {
     }
 }
 
+/// The bars outlive the floor. Their captions are taken again, as a load of the scene would take them, so that a
+/// language chosen during the run shows from the next floor on.
 void rebindBars(const Seat& seat) {
     seat.player->healthBar->agent = seat.player;
     seat.player->healthBar->RealAwakeB();
     seat.player->healthBar->RealStartB();
+    seat.player->healthBar->SetHealthName();
     seat.player->skillBar->agent = seat.player;
     seat.player->skillBar->RealAwakeB();
     seat.player->skillBar->RealStartB();
+    seat.player->skillBar->SetSkillName();
 }
 
 void rebindSlotsAndButtons() {

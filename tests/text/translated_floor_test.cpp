@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/health_bar.h"
+#include "hud/widgets/skill_bar.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -97,10 +98,13 @@ TEST_F(TranslatedFloorTest, ALanguageChosenInTheOptionsHoldsOnAFloorBuiltInPlace
     gc->ChangeLanguage("german");
     EXPECT_EQ(gc->nameDB->language, "english");
     const Ref<GameController> controller = gc;
-    goToNextFloor();
+    const Ref<Agent> player = goToNextFloor();
     ASSERT_EQ(gc, controller) << "the floor was built by a load of the scene";
     EXPECT_EQ(gc->nameDB->language, "german");
     EXPECT_FALSE(gc->sessionDataBig->newLanguageNextLevel);
+    // The HUD outlives the floor, and its bars' captions follow the language.
+    EXPECT_TRUE(healthCaption(player).starts_with("Gesundheit: ")) << healthCaption(player);
+    EXPECT_TRUE(player->skillBar->skillName.starts_with("Erfahrung")) << player->skillBar->skillName;
 }
 
 }  // namespace

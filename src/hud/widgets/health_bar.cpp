@@ -153,12 +153,16 @@ void HealthBar::RealAwake() {
     }
     SetHealthBarSprite();
 
+    SetHealthName();
+    if (const Ref<Node> ping = node()->findDeep("PingText")) {
+        pingText = ping->get<Label>();
+    }
+}
+
+void HealthBar::SetHealthName() {
     healthName = gc->nameDB->GetName("Health", "Interface") + (gc->chineseVersion ? "：" : ": ");
     if (healthText2) {
         healthText2->text = healthName;
-    }
-    if (const Ref<Node> ping = node()->findDeep("PingText")) {
-        pingText = ping->get<Label>();
     }
 }
 

@@ -53,6 +53,8 @@ public:
 
     void RealAwake();
     void RealAwakeB();
+    /// Takes `healthName` from the game's language, as the wake does; a floor that reads a new language calls it again.
+    void SetHealthName();
     void RealStart();
     void RealStartB();
     void SetHealthBarSprite();

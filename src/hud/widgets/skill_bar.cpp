@@ -73,11 +73,15 @@ void SkillBar::RealAwake() {
         setGroupAlpha(area, shown);
     }
 
+    SetSkillName();
+    SetBarNormal();
+}
+
+void SkillBar::SetSkillName() {
     skillName = gc->nameDB->GetName("SkillPoints", "Interface") + (gc->chineseVersion ? "：" : ": ");
     if (skillText2) {
         skillText2->text = skillName;
     }
-    SetBarNormal();
 }
 
 void SkillBar::RealAwakeB() {

@@ -39,6 +39,8 @@ public:
 
     void RealAwake();
     void RealAwakeB();
+    /// Takes `skillName` from the game's language, as the wake does; a floor that reads a new language calls it again.
+    void SetSkillName();
     void RealStart();
     void RealStartB();
     void SetSkillBar();
