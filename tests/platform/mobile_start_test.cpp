@@ -12,6 +12,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/toast.h"
 #include "engine/web/http.h"
 #include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -203,6 +204,20 @@ namespace gorvanth {
 namespace {
 
 class BoardTest : public GameTest {};
+
+// Pressed on the title, the board opens: with no notices on the platform's board, the player is told so.
+TEST_F(BoardTest, TheNoticesButtonOpensTheBoardWhichSaysItHoldsNone) {
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<Qelv_Board> board = findOfType<Qelv_Board>();
+    ASSERT_TRUE(board);
+    const int before = engine::Toast::pending().count(
+        [](const std::string& shown) { return shown == gc->nameDB->GetName("QelvBoardEmpty", "Interface"); });
+    board->node()->get<Button>()->onClick();
+    runFor(1s);
+    const int after = engine::Toast::pending().count(
+        [](const std::string& shown) { return shown == gc->nameDB->GetName("QelvBoardEmpty", "Interface"); });
+    EXPECT_EQ(after, before + 1);
+}
 
 TEST_F(BoardTest, ThePhonesMenuHasTheBoardWhichOpensByItselfOncePerVersion) {
     List<std::string> lines;

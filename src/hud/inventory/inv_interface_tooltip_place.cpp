@@ -265,6 +265,32 @@ void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
     (worldActive ? tooltipWorldSpaceYPos : tooltipYPos) = height;
 }
 
+namespace {
+
+/// A tooltip that the side chosen by the pointer's place would push past an edge of the screen goes to the pointer's
+/// other side on that axis, where it is read whole.
+void keepTooltipOnScreen(const Ref<RectNode>& rect, const Ref<Node>& tooltip, Vec2 mouse, Vec2 pivot, Vec2 screen) {
+    const Rect shown = rect->screenRect();
+    Vec2 turned = pivot;
+    if (pivot.x == 0 && shown.max().x > screen.x) {
+        turned.x = 1;
+    } else if (pivot.x == 1 && shown.x < 0) {
+        turned.x = 0;
+    }
+    if (pivot.y == 0 && shown.max().y > screen.y) {
+        turned.y = 1;
+    } else if (pivot.y == 1 && shown.y < 0) {
+        turned.y = 0;
+    }
+    if (turned.x == pivot.x && turned.y == pivot.y) {
+        return;
+    }
+    rect->setPivot(turned);
+    tooltip->setPosition({turned.x == 1 ? mouse.x - 15 : mouse.x + 15, mouse.y, kTooltipDepth});
+}
+
+}  // namespace
+
 void InvInterface::TooltipUpdate() {
     if (!tooltipCanvas || !tooltipCanvas->enabled() || !tooltipRect) {
         return;
@@ -288,6 +314,7 @@ void InvInterface::TooltipUpdate() {
         const Vec2 pivot{mouse.x / screenSize.x <= 0.85f ? 0.0f : 1.0f, mouse.y / screenSize.y <= 0.5f ? 0.0f : 1.0f};
         tooltipRect->setPivot(pivot);
         tooltip->setPosition({pivot.x == 1 ? mouse.x - 15 : mouse.x + 15, mouse.y, kTooltipDepth});
+        keepTooltipOnScreen(tooltipRect, tooltip, mouse, pivot, screenSize);
         return;
     }
     if (gc->phoneVersion) {

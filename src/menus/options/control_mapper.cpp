@@ -47,7 +47,7 @@ const List<ControlMapper::Row> kPadRows = {
     {"SelectUpJ", "SelectUp", ControllerType::Joystick}, {"SelectDownJ", "SelectDown", ControllerType::Joystick},
     {"SelectLeftJ", "SelectLeft", ControllerType::Joystick},
     {"SelectRightJ", "SelectRight", ControllerType::Joystick},
-    {"MenuJJ", "Menu", ControllerType::Joystick}, {"ChatAJ", "Chat", ControllerType::Joystick},
+    {"MenuJJ", "Menu", ControllerType::Joystick}, {"ChatAJ", "EmoteMenu", ControllerType::Joystick},
 };
 // clang-format on
 

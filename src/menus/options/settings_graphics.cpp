@@ -109,7 +109,9 @@ void MenuGUI::OpenSettingsGraphics() {
     options::openSubPanel(*this, settingsGraphics, settingsGraphicsContent,
                           {.firstRow = "ResolutionButton",
                            .numChoices = kGraphicsRowCount,
-                           .contentHeight = kGraphicsRowCount * options::kSettingsRowHeight});
+                           // The content is as tall as the rows that stand in it, so that it scrolls no further
+                           // than "Done".
+                           .contentHeight = std::size(kGraphicsRows) * options::kSettingsRowHeight});
     SetLightingTypeText();
     SetVSyncText();
     SetSoftwareCursorText();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
@@ -13,6 +14,7 @@
 #include "platform/qn/qn_records.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/toast_utils.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -153,6 +155,14 @@ Answer succeed(Local& client, QNParam& request) {
     return std::nullopt;
 }
 
+/// The platform's board of notices, as this stand-in keeps it: it holds none, and says so when it is opened.
+Answer openBillboard(Local& client, QNParam& request) {
+    ToastUtils::showToast(gc && gc->nameDB ? gc->nameDB->GetName("QelvBoardEmpty", "Interface")
+                                           : std::string("No notices for now."));
+    client.answer(request, 1, "succ");
+    return std::nullopt;
+}
+
 Answer billboardMessages(Local& client, QNParam& request) {
     const auto data = makeShared<QNParam>();
     data->put("unread", "false");
@@ -197,7 +207,7 @@ const Map<std::string, Local::Operation>& operations() {
         {"Qelvanar_openCommentDialog", succeed},
         {"Qelvanar_joinQQGroup", succeed},
         {"Qelvanar_gtsGetBillboardMsg", billboardMessages},
-        {"Qelvanar_gtsOpenBillboard", succeed},
+        {"Qelvanar_gtsOpenBillboard", openBillboard},
         {"toast", toast},
         {"tlog", tlog},
         {"tlogSetDebug", succeed},

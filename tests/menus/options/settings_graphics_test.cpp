@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/window/game_window.h"
 #include "engine/window/screen.h"
@@ -118,6 +119,20 @@ TEST_F(SettingsGraphicsTest, LightingCyclesAndANewOneReloadsTheTitleWithTheHubOp
     press("DoneButtonGraphics");
     ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
     EXPECT_EQ(session().lightingType, "None");
+}
+
+// The page scrolls as far as its last row and no further: under "Done" there is no blank row to scroll to.
+TEST_F(SettingsGraphicsTest, ThePageEndsAtItsLastRow) {
+    startOnTitle();
+    openGraphics();
+    const Rect content = menu().settingsGraphicsContent->get<RectNode>()->screenRect();
+    const Rect done = findBelow(menu().settingsGraphicsContent, "DoneButtonGraphics")->get<RectNode>()->screenRect();
+    const Rect first = findBelow(menu().settingsGraphicsContent, "ResolutionButton")->get<RectNode>()->screenRect();
+    const float row =
+        first.y - findBelow(menu().settingsGraphicsContent, "FullScreenButton")->get<RectNode>()->screenRect().y;
+    ASSERT_GT(row, 0);
+    EXPECT_LT(done.y - content.y, row / 2) << "blank space under the last row";
+    EXPECT_GE(done.y - content.y, -1) << "the last row stands inside the content";
 }
 
 TEST_F(SettingsGraphicsTest, VSyncStaysOffTheCursorRowShowsItsStateAndDisplaysWrap) {
