@@ -867,6 +867,8 @@ public:
     Routine JoinMatchGalaxyInvite();
     void OpenConnecting();
     void CloseConnecting();
+    /// Says below "Connecting..." what the popup waits for, by the "Interface" key of that step.
+    void ShowConnectingStep(std::string stepKey);
     void OpenPasswordEntry();
     void ClosePasswordEntry();
     void CreateMatchFailed(std::string failReason);

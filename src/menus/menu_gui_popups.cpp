@@ -422,11 +422,16 @@ void revertToSafeResolution(MenuGUI& menu) {
     gc->sessionDataBig->fullScreen = false;
     menu.fullScreen = false;
     if (menu.firstGraphicsSelect && menu.firstGraphicsSelect->activeInHierarchy()) {
-        // Where the list lacks that size, the row shows the window's own.
         menu.resNum = menu.resolutions.indexOf(kSafe);
         gc->sessionDataBig->resNum = menu.resNum;
         menu.SetFullScreenText();
         menu.SetResolutionText();
+        // Where the list lacks that size, the row names it all the same: the window takes it only a frame later.
+        const Ref<Node> row = findBelow(menu.firstGraphicsSelect, "ResolutionButton");
+        if (const Ref<Label> value = row ? componentOf<Label>(row->find("Text2")) : Ref<Label>();
+            value && menu.resNum < 0) {
+            value->text = fmt::format("{}x{}", kSafe.width, kSafe.height);
+        }
     }
 }
 

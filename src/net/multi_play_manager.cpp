@@ -151,6 +151,7 @@ void MultiPlayManager::OnCreateServer(std::string roomName, std::string hostPlay
     logInfo("尝试请求创建服务器 {} {} {} {} {} {}", roomName, hostPlayer, mapName, playerCount,
             allowPVP ? "True" : "False", _lobbyCode);
     gc->menuGUI->OpenConnecting();
+    gc->menuGUI->ShowConnectingStep("ConnectingOrderingRoom");
     const Ref<MultiPlayManager> self(this);
     const auto joinTheRoom = [hostPlayer, password](bool found, std::optional<RelayRoom> room) {
         MenuGUI& menu = *gc->menuGUI;
@@ -180,6 +181,7 @@ void MultiPlayManager::OnCreateServer(std::string roomName, std::string hostPlay
             return;
         }
         logInfo("请求服务器成功   uuid:{}   gameServerName:{}", reply.uuid, reply.gameServerName);
+        gc->menuGUI->ShowConnectingStep("ConnectingRoomStarting");
         self->start(self->SendRequestWaitServer(roomName, hostPlayer, password, kWaitRepeats, kFirstLook, joinTheRoom));
     };
     start(SendRequestCreateServer(roomName, hostPlayer, mapName, password, playerCount, allowPVP, waitForTheRoom));
@@ -257,6 +259,7 @@ Routine MultiPlayManager::SendRequestCreateServer(std::string roomName, std::str
 Routine MultiPlayManager::SendRequestWaitServer(std::string roomName, std::string hostPlayer, std::string password,
                                                 int repeat, float delay, WaitCallback callback) {
     co_await realSeconds(delay);
+    gc->menuGUI->ShowConnectingStep("ConnectingLookingForRoom");
     const Shared<HttpExchange> look = lookAtRooms(roomName);
     co_await Http::finished(look);
     const std::optional<lobby::RoomPage> page = roomsLookedAt(look->response);

@@ -95,6 +95,31 @@ TEST_F(GameTest, ThePanelBesideTheStartClearsTheHealthPanelsAndTheToolbar) {
     EXPECT_LT(lowest - panel.y, panel.height / 13) << "an empty row at the foot of the panel";
 }
 
+// The panel stands in the level beside the start: a player who walks behind it, another's in an online game among
+// them, still shows through it.
+TEST_F(GameTest, APlayerBehindThePanelBesideTheStartShowsThroughIt) {
+    const Ref<Agent> player = startGame();
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    ASSERT_TRUE(gui.startingInfo->activeInHierarchy());
+    const auto shown = [&] {
+        const Ref<CanvasGroup> group = gui.startingInfo->get<CanvasGroup>();
+        return group ? group->alpha : 1.0F;
+    };
+    runFrames(2);
+    EXPECT_EQ(shown(), 1.0F) << "nobody stands behind it at the start";
+    const std::array<Vec3, 4> corners = gui.startingInfo->find("Back")->get<RectNode>()->worldCorners();
+    const Vec2 middle = (corners[0].xy() + corners[2].xy()) * 0.5F;
+    const Ref<Agent> other = spawnAgent("Hobo", middle);
+    other->isPlayer = 2;
+    gc->playerAgentList.add(other);
+    runFrames(2);
+    EXPECT_LT(shown(), 0.5F) << "another player stands behind it";
+    place(other, player->tr->position().xy());
+    runFrames(2);
+    EXPECT_EQ(shown(), 1.0F);
+    gc->playerAgentList.remove(other);
+}
+
 // The view leans toward the pointer, most of all as it nears an edge or a corner of the screen: the panel beside the
 // start goes with it and stays clear of the health panels and the toolbar; in Chinese too, whose lines are taller.
 TEST_F(GameTest, ThePanelBesideTheStartStaysClearOfTheHudWhereverThePointerRests) {

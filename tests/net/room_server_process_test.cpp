@@ -238,6 +238,26 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
 }
 
+// The wait of a hosting says what it waits for: the services' answer, the room's server starting, the room in the
+// list, the join of it.
+TEST_F(RoomServerProcess, TheConnectingPopupOfAHostingSaysWhatItWaitsFor) {
+    useServices();
+    startOnTitle();
+    const Ref<Node> popup = gc->menuGUI->connecting;
+    const auto saying = [&](const char* step) {
+        const std::string text = popup->find("Text")->get<Label>()->text;
+        return popup->activeSelf() && contains(text, gc->nameDB->GetName("Connecting", "Interface")) &&
+               contains(text, gc->nameDB->GetName(step, "Interface"));
+    };
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    EXPECT_TRUE(saying("ConnectingOrderingRoom"));
+    for (const char* step : {"ConnectingRoomStarting", "ConnectingLookingForRoom", "ConnectingJoiningRoom"}) {
+        EXPECT_TRUE(runFramesUntil([&] { return saying(step); }, wallClockLimit(30s))) << step;
+        EXPECT_FALSE(gc->nameDB->GetName(step, "Interface").starts_with("E_")) << step;
+    }
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+}
+
 // A room server ends once its room is empty, soon enough that the one who left does not find it still running, and
 // with the services that started it, whether they are told to end or are killed.
 class RoomServerEnd : public RoomServerProcess {

@@ -200,9 +200,41 @@ public:
         if (node()->localScale().x != scale) {
             node()->setLocalScale({scale, scale, scale});
         }
+        seeThroughOverPlayers();
     }
 
 private:
+    /// How much of the panel shows while a player stands behind it.
+    static constexpr float kSeenThrough = 0.25F;
+    /// How far round its edges a player counts as behind it, in world units: a body stands out of its middle.
+    static constexpr float kBodyReach = 0.32F;
+
+    /// The panel stands in the level, where another player may walk behind it: it thins while one does, so that
+    /// nobody is hidden by it.
+    void seeThroughOverPlayers() {
+        const Ref<Node> back = node()->find("Back");
+        const Ref<RectNode> area = back ? back->get<RectNode>() : Ref<RectNode>();
+        if (!area || !gc) {
+            return;
+        }
+        const std::array<Vec3, 4> corners = area->worldCorners();
+        Vec2 low = corners[0].xy();
+        Vec2 high = low;
+        for (const Vec3& corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        const bool behind = gc->playerAgentList.any([&](const Ref<Agent>& player) {
+            if (!player || !player->tr) {
+                return false;
+            }
+            const Vec2 at = player->tr->position().xy();
+            return at.x > low.x - kBodyReach && at.x < high.x + kBodyReach && at.y > low.y - kBodyReach &&
+                   at.y < high.y + kBodyReach;
+        });
+        node()->getOrAdd<CanvasGroup>()->alpha = behind ? kSeenThrough : 1;
+    }
+
     Vec3 placedAt_;
     Vec3 shownAt_;
     /// How far across from player 1 the level build put it.

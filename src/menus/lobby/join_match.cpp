@@ -307,6 +307,7 @@ void MenuGUI::PressedJoinMatch2(std::string /*unused*/) {
     ClosePasswordEntry();
     currentConnectingType = "Client";
     OpenConnecting();
+    ShowConnectingStep("ConnectingJoiningRoom");
     NetworkManagerB& network = *gc->networkManagerB;
     if (network.usingNATTraversal) {
         checkForInternetConnectCoroutine = gc->start(CheckForInternetConnect(), "CheckForInternetConnect");

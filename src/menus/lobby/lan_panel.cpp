@@ -100,6 +100,15 @@ void MenuGUI::PressedResumeLANHostButton() {
 
 // The connecting popup
 
+void MenuGUI::ShowConnectingStep(std::string stepKey) {
+    if (!connecting || !connecting->activeSelf()) {
+        return;
+    }
+    if (const Ref<Label> text = componentOf<Label>(connecting->find("Text"))) {
+        text->text = interfaceText("Connecting") + "\n<size=75%>" + interfaceText(stepKey) + "</size>";
+    }
+}
+
 void MenuGUI::OpenConnecting() {
     const Ref<MenuGUI> self(this);
     NetworkClient::onDisconnectedFromServer = [self] {
