@@ -39,6 +39,7 @@
 #include "menus/widgets/non_clickable_gui.h"
 #include "progression/stats.h"
 #include "quests/quests.h"
+#include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
 
 namespace gorvanth {
@@ -120,7 +121,11 @@ void wakeElementPlacers() {
     gc->basicPatrolPoint->GetInfo();
 }
 
+/// The language that the panels wrote their texts in when they woke.
+std::string languageOfThePanels;
+
 void wakeForFirstLevel() {
+    languageOfThePanels = gc->nameDB->language;
     for (const Ref<CameraScript> camera : camerasInUse()) {
         camera->RealAwake();
         camera->RealStart();
@@ -159,17 +164,29 @@ void wakeForFirstLevel() {
     }
 }
 
-/// The bars outlive the floor. Their captions are taken again, as a load of the scene would take them, so that a
-/// language chosen during the run shows from the next floor on.
 void rebindBars(const Seat& seat) {
     seat.player->healthBar->agent = seat.player;
     seat.player->healthBar->RealAwakeB();
     seat.player->healthBar->RealStartB();
-    seat.player->healthBar->SetHealthName();
     seat.player->skillBar->agent = seat.player;
     seat.player->skillBar->RealAwakeB();
     seat.player->skillBar->RealStartB();
-    seat.player->skillBar->SetSkillName();
+}
+
+/// The HUD and the panels outlive a floor built in place, where a load of the scene would have woken them anew: when
+/// the floor reads another language than theirs, as one chosen during the run, the texts that they wrote once at
+/// their wake are written again in it.
+void rewriteTextsOfALanguageChange() {
+    if (gc->nameDB->language == languageOfThePanels) {
+        return;
+    }
+    languageOfThePanels = gc->nameDB->language;
+    eachSeat([](Seat seat) {
+        seat.player->healthBar->SetHealthName();
+        seat.player->skillBar->SetSkillName();
+        seat.gui->characterSelectScript->SetCaptions();
+    });
+    gc->mainGUI->creditsListScript->SetPrompt();
 }
 
 void rebindSlotsAndButtons() {
@@ -225,6 +242,7 @@ void wakeForLaterLevel() {
         seat.inHud<BuffDisplay>()->RealStartB();
     });
     eachSeat([](Seat seat) { seat.gui->characterSelectScript->RealStartB(); });
+    rewriteTextsOfALanguageChange();
     layOutStatsScreens();
     gc->mainGUI->questSheetScript->StartRealB();
     gc->stats->RealStart();

@@ -1,11 +1,16 @@
 // Texts on a real floor, in a fan translation and in a language whose column lacks a text.
+#include <gmock/gmock.h>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "hud/main_gui.h"
 #include "hud/widgets/health_bar.h"
 #include "hud/widgets/skill_bar.h"
+#include "menus/characters/character_select.h"
+#include "menus/screens/credits_list.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -102,9 +107,12 @@ TEST_F(TranslatedFloorTest, ALanguageChosenInTheOptionsHoldsOnAFloorBuiltInPlace
     ASSERT_EQ(gc, controller) << "the floor was built by a load of the scene";
     EXPECT_EQ(gc->nameDB->language, "german");
     EXPECT_FALSE(gc->sessionDataBig->newLanguageNextLevel);
-    // The HUD outlives the floor, and its bars' captions follow the language.
+    // The HUD and the panels outlive the floor, and the texts that they wrote at their wake follow the language.
     EXPECT_TRUE(healthCaption(player).starts_with("Gesundheit: ")) << healthCaption(player);
     EXPECT_TRUE(player->skillBar->skillName.starts_with("Erfahrung")) << player->skillBar->skillName;
+    const Ref<Node> select = gc->mainGUI->characterSelectScript->node();
+    EXPECT_EQ(select->find("TitleText")->get<Label>()->text, "Wer fährt nach oben?");
+    EXPECT_THAT(gc->mainGUI->creditsListScript->instructionText1->text, testing::HasSubstr("Schneller blättern"));
 }
 
 }  // namespace

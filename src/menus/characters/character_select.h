@@ -168,6 +168,9 @@ public:
 
     // Start-up
     void FakeStart();
+    /// Writes the screen's title, the captions of its look rows and its accept button in the game's language, as the
+    /// first start does; a floor that reads a new language calls it again.
+    void SetCaptions();
     void RealStart();
     void RealStartB();
     void RealStartB2();

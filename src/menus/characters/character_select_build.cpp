@@ -267,6 +267,16 @@ void CharacterSelect::FakeStart() {
     for (int number = 1; number <= kPlayers; ++number) {
         acceptBox[number - 1] = node()->find("AcceptBox" + std::to_string(number));
     }
+    SetCaptions();
+    createLookGrids();
+    fillOptionLists();
+    if (gc->phoneVersion) {
+        takePhoneParts();
+    }
+    start(SetInstructionTextWhenPossible(), "SetInstructionTextWhenPossible");
+}
+
+void CharacterSelect::SetCaptions() {
     if (const Ref<Label> title = componentAt<Label>(node(), "TitleText")) {
         title->text = interfaceText("CharacterSelectTitle");
     }
@@ -278,12 +288,9 @@ void CharacterSelect::FakeStart() {
             }
         }
     }
-    createLookGrids();
-    fillOptionLists();
-    if (gc->phoneVersion) {
-        takePhoneParts();
+    if (const Ref<Label> label = firstLabel(acceptButton)) {
+        label->text = interfaceText("Accept") + (gc->phoneVersion ? "" : " <color=yellow>(E)</color>");
     }
-    start(SetInstructionTextWhenPossible(), "SetInstructionTextWhenPossible");
 }
 
 void CharacterSelect::takePanels() {
@@ -295,9 +302,6 @@ void CharacterSelect::takePanels() {
     acceptButton = panelOf(first, "AcceptButton");
     for (int p = 1; p < kPlayers; ++p) {
         setActive(panelOf(playerTr[p], "AcceptButton"), false);
-    }
-    if (const Ref<Label> label = firstLabel(acceptButton)) {
-        label->text = interfaceText("Accept") + (gc->phoneVersion ? "" : " <color=yellow>(E)</color>");
     }
     if (const Ref<Button> button = acceptButton ? acceptButton->get<Button>() : Ref<Button>()) {
         button->onClick.clear();

@@ -269,17 +269,22 @@ void CreditsList::RealStart() {
     agent = componentOf<MainGUI>(node()->parent()) ? componentOf<MainGUI>(node()->parent())->agent : Ref<Agent>();
     backgroundImage = componentOf<Image>(node()->find("Background"));
     panelEdges = componentOf<Image>(node()->find("PanelEdges"));
-    if (instructionText1) {
-        if (gc->playerAgent && gc->playerAgent->controllerType == "Keyboard") {
-            keyboardPrompt(*this);
-        } else if (gc->phoneVersion) {
-            touchPrompt(*this);
-        } else {
-            padPrompt(*this);
-        }
-    }
+    SetPrompt();
     if (myText) {
         myText->text = GetCreditsList();
+    }
+}
+
+void CreditsList::SetPrompt() {
+    if (!instructionText1) {
+        return;
+    }
+    if (gc->playerAgent && gc->playerAgent->controllerType == "Keyboard") {
+        keyboardPrompt(*this);
+    } else if (gc->phoneVersion) {
+        touchPrompt(*this);
+    } else {
+        padPrompt(*this);
     }
 }
 

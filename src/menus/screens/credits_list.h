@@ -50,6 +50,9 @@ public:
 
     void RealStart();
     void RealStartB();
+    /// Writes the prompt that speeds the roll up, for the player's controls and in the game's language, as the first
+    /// start does; a floor that reads a new language calls it again.
+    void SetPrompt();
     void RollCredits();
     Routine RollCredits2();
     void TextResize();
