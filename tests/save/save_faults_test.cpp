@@ -146,6 +146,27 @@ TEST_F(SaveFaultsTest, EachDamagedFileGoesAsideAndTheNewestWholeCopyTakesItsPlac
     }
 }
 
+TEST_F(SaveFaultsTest, WithEveryCopyOfTheProgressDamagedThePlayerIsToldAndTheCopiesAreKept) {
+    playAndSaveEverything();
+    const std::string folder = dataFolder();
+    const std::string root = gc->MyDataPath();
+    for (const char* copy : {"/CloudData/GameUnlocks.dat", "/BackupData/BackupGameUnlocks.dat"}) {
+        writeFile(root + copy, std::string("damaged ") + copy);
+    }
+    startAgain(folder);
+    EXPECT_TRUE(told("Your progress file and its backups were damaged")) << "the player is told on screen";
+    EXPECT_NE(gc->sessionDataBig->nuggets, kNuggets) << "the progress starts anew";
+    EXPECT_EQ(keptCopy("GameUnlocks.dat"), "damaged /CloudData/GameUnlocks.dat");
+    EXPECT_EQ(keptCopy("BackupGameUnlocks.dat"), "damaged /BackupData/BackupGameUnlocks.dat");
+
+    // The next start finds the new progress whole, and tells nothing more.
+    gc->unlocks->SaveUnlockData();
+    ASSERT_TRUE(runUntil([] { return !gc->unlocks->savingUnlockData; }, 10s));
+    startAgain(folder);
+    EXPECT_FALSE(told("Your progress file"));
+    EXPECT_EQ(damagedCopiesOf("GameUnlocks.dat").size(), 1) << "the copies are kept, each once";
+}
+
 TEST_F(SaveFaultsTest, EveryFaultKeepsACopyOfItsOwnUpToTheBound) {
     startInArena();
     const std::string root = gc->MyDataPath();
