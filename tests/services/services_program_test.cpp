@@ -1,3 +1,5 @@
+#include "services/library/services_program.h"
+
 #include <filesystem>
 #include <thread>
 
@@ -53,6 +55,23 @@ TEST_F(ServicesProgramTest, AKilledProgramKeepsWhatItCommitted) {
     ServicesProcess(folder).kill();
     ServicesDatabase database(folder + "/services.sqlite3");
     EXPECT_EQ(database.rows("SELECT COUNT(*) FROM starts").first().first(), "2");
+}
+
+TEST_F(ServicesProgramTest, AStopEndsWithinSecondsWhileASlowServiceStillHoldsARequest) {
+    ServicesProgram program({.dataFolder = dataFolder() + "/services"});
+    const std::string address = fmt::format("http://127.0.0.1:{}", program.start());
+    const auto slow =
+        Http::send({.method = "POST", .url = address + "/control", .body = "service=notice&mode=slow&delay=60"});
+    ASSERT_TRUE(runFramesUntil([&] { return slow->finished(); }));
+    ASSERT_TRUE(slow->response.succeeded());
+    // A request that the service will hold for a minute, and that a worker has taken up.
+    const auto held = Http::send({.url = address + "/ping"});
+    runFrames(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto asked = std::chrono::steady_clock::now();
+    program.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(4));
+    EXPECT_EQ(program.port(), 0) << "nothing runs any more for the program";
 }
 
 bool acceptsOnLoopback(int port) {
