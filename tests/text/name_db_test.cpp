@@ -130,6 +130,12 @@ TEST_F(NameDBTest, FanFilesReplaceEveryText) {
     EXPECT_EQ(names->GetName("NA_Teapot", "Dialogue"), "E_NoDialog");
     settings->fanTranslationsOn = false;
     EXPECT_EQ(names->GetName("Banana", "Item"), "Banana");
+    // In a language of the tables' own the fan file still has the last word, and without it the column speaks.
+    speak("german");
+    settings->fanTranslationsOn = true;
+    EXPECT_EQ(names->GetName("Banana", "Item"), "Yellow, ripe");
+    settings->fanTranslationsOn = false;
+    EXPECT_EQ(names->GetName("Banana", "Item"), "Banane");
 }
 
 TEST_F(NameDBTest, WithoutFanFilesTheFanSwitchLeavesEveryTextReadableAfterARestartToo) {
