@@ -16,6 +16,7 @@
 #include "save/cloud_archive_manager.h"
 #include "save/record_stream.h"
 #include "save/save_files.h"
+#include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "text/name_db.h"
 
@@ -280,7 +281,15 @@ void QelvArchivesMono::RestorePlayData() {
         return;
     }
     try {
-        copyFile(files.record, savePath("/CloudData/" + gc->sessionDataBig->GetSaveSlotText() + "SavedGame.dat"));
+        const std::string prefix = gc->sessionDataBig->GetSaveSlotText();
+        const std::string run = "/CloudData/" + prefix + "SavedGame.dat";
+        const std::string copy = readFile(files.record);
+        if (fileExists(savePath(run)) && readFile(savePath(run)) == copy) {
+            return;
+        }
+        // The saved run that the copy replaces, newer or not, is kept as its backup, or aside when it is damaged.
+        const std::lock_guard<std::mutex> held(SaveGame::_thread_locker);
+        writeKeepingBackup(run, "/BackupData/" + prefix + "BackupSavedGame.dat", copy);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't restore the last-play copy: ") + error.what());
     }

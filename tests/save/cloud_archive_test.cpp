@@ -21,6 +21,7 @@
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
+#include "support/kept_copies.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
 
@@ -308,6 +309,7 @@ TEST_F(CloudArchiveTest, ThePhonesHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
     resetEngine();
     startGame({.floor = 0, .edition = Edition::Phone});
     EXPECT_EQ(readFile(run), "copy");
+    EXPECT_EQ(keptCopy("SavedGame.dat"), "newer") << "the run it replaced is kept";
 
     // An empty copy, as a stop in the middle of its first write could once leave, holds no run to put back.
     writeFile(copy, "");
