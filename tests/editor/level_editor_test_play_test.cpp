@@ -1,5 +1,6 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/toast.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
@@ -32,6 +33,9 @@ TEST_F(LevelEditorTestPlay, AnUnnamedChunkPlaysAsTestingAndTheEditorComesBackWit
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
     EXPECT_TRUE(gc->chunksNest->find("ChunkStatic"));
     EXPECT_TRUE(gc->playerAgent->node()->activeSelf());
+    EXPECT_TRUE(runUntil(
+        [] { return engine::Toast::pending().contains(gc->nameDB->GetName("TestPlayWayBack", "Interface")); }, 5s))
+        << "the floor tells the way back to the editor";
 
     editor->ReturnToLevelEditor();
     EXPECT_TRUE(gc->levelEditing);

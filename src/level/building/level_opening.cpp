@@ -44,9 +44,11 @@
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
 #include "net/object_mult_agent.h"
+#include "platform/toast_utils.h"
 #include "progression/unlocks.h"
 #include "save/save_game.h"
 #include "save/save_load.h"
+#include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/tutorial.h"
 #include "weapons/gun.h"
@@ -270,6 +272,10 @@ Routine revealFloor(Ref<LoadLevel> level) {
     }
     co_await awaitClientCharacter(level);
     gc->mainGUI->faderReal->CurtainsOpen();
+    // A test play from the level editor ends by the pause menu's End Run, and nothing on the floor says so.
+    if (gc->wasLevelEditing) {
+        ToastUtils::showToast(gc->nameDB->GetName("TestPlayWayBack", "Interface"));
+    }
 }
 
 void zoomIn(CameraScript& camera, float from, float to) {
