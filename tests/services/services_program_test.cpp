@@ -22,7 +22,10 @@ namespace {
 class ServicesProgramTest : public EngineTest {
 protected:
     static HttpResponse post(const ServicesProcess& services, std::string path, std::string body) {
-        const auto exchange = Http::send({.method = "POST", .url = services.address() + path, .body = body});
+        const auto exchange = Http::send({.method = "POST",
+                                          .url = services.address() + path,
+                                          .headers = controlHeaders(services.settingsFile()),
+                                          .body = body});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         return exchange->response;
     }
