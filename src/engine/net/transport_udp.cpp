@@ -1,4 +1,7 @@
 // The UDP device, on ENet. It is used only from the main thread.
+#include <array>
+#include <string>
+
 #include <enet/enet.h>
 
 #include "engine/base/error.h"
@@ -15,6 +18,8 @@ constexpr int kHighestPort = 65535;
 /// How far the device's wait for an answer must have doubled (resent three times) before a peer silent for the
 /// shorter of its two limits is dropped; the library's own 32 left a peer on a slow link to the longer one.
 constexpr enet_uint32 kTimeoutLimit = 8;
+/// Room for an IPv4 or IPv6 address as text.
+constexpr std::size_t kAddressText = 64;
 
 void startEnet() {
     static const bool started = [] {
@@ -113,6 +118,11 @@ private:
         return peers_.size();
     }
 
+    static std::string addressOf(const ENetPeer& peer) {
+        std::array<char, kAddressText> text{};
+        return enet_address_get_host_ip(&peer.address, text.data(), text.size()) == 0 ? std::string(text.data()) : "";
+    }
+
     void take(ENetEvent& event, List<TransportEvent>& events) {
         if (event.type == ENET_EVENT_TYPE_CONNECT && joinCode_ != 0 && event.data != joinCode_) {
             logWarning("A game that gave the wrong join code is let go");
@@ -126,7 +136,7 @@ private:
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 setPeerTimeout(peer, kDefaultPeerTimeout);
-                events.add({.kind = TransportEvent::Kind::Connected, .peer = peer});
+                events.add({.kind = TransportEvent::Kind::Connected, .peer = peer, .address = addressOf(*event.peer)});
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 peers_[peer - 1] = nullptr;
