@@ -32,6 +32,9 @@ public:
     Routine FourPlayerWaitForEveryoneToFinishLevel();
 
     bool waitingForEveryoneFourPlayer = false;
+
+    /// The arcade mode's run ends at this floor's exit.
+    static constexpr int kArcadeLastFloor = 15;
 };
 
 }  // namespace gorvanth

@@ -29,7 +29,6 @@ namespace {
 
 /// How far a bodyguarded client may stand from the player who leaves, in world units.
 constexpr float kBodyguardReach = 5.0f;
-constexpr int kArcadeLastFloor = 15;
 
 bool isBodyguardedClientOf(Ref<Agent> candidate, Ref<Agent> employer) {
     return candidate->employer == employer && candidate->oma->bodyGuarded();

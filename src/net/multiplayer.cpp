@@ -50,7 +50,11 @@ void Multiplayer::CmdSpecialAbility() {
     sendCall<&Self::OnCmdSpecialAbility>(this);
 }
 
+// Nothing in the game sends it any more, so a line that comes is a client's own doing: it keeps to the chat's rate.
 void Multiplayer::OnCmdSendChatMessage(std::string myMessage) {
+    if (!senderWithinRate("Multiplayer.CmdSendChatMessage", kChatRate)) {
+        return;
+    }
     if (gc->chatLog) {
         gc->chatLog->AddChatlogText_MulCheck(literalMarkup(myMessage), true);
     }

@@ -8,6 +8,12 @@
 
 namespace gorvanth {
 
+/// How much of a repeatable kind of call a client has left to send: it fills at a fixed rate up to a burst.
+struct CallAllowance {
+    float left = -1;  ///< calls; below 0 before the first call, which finds the allowance full
+    float at = 0;     ///< unscaled time at which `left` was worked out
+};
+
 /// The server's end of the link to one client; on a client, its end of the link to the server.
 class NetworkConnection : public Record {
 public:
@@ -41,12 +47,39 @@ public:
 
     bool isLocal() const { return connectionId == 0; }
 
+    // Admission
+    /// Where the client connected from; empty for the host's own client and where the device cannot tell.
+    std::string address;
+    /// Unscaled time at which it connected.
+    float connectedAt = 0;
+    /// It has said that it is ready or asked for its player: a game that connected does so at once.
+    bool spoke = false;
+    /// It said that it is ready before the server let it into a room that has a password or bans: it sees its own
+    /// player only, and the rest of the floor once it is verified, so that a guest turned away for its password or a
+    /// ban is sent nothing of the game.
+    bool readyOnceVerified = false;
+
     /// The calls whose damaged arguments from this connection were logged already, so that each is logged once.
     List<std::uint32_t> reportedCalls;
     /// The calls refused before the client was verified, each logged once.
     List<std::uint32_t> refusedUnverified;
     /// The calls refused after the client was let go, each logged once.
     List<std::uint32_t> refusedLetGo;
+
+    // What this client's refusals leave in the log: a line a second at most (`SenderLogScope`).
+    /// Unscaled time of the last of its warnings that the log took; none yet when below 0.
+    float refusalLoggedAt = -1;
+    /// Its warnings held back since that line, which the next line that the log takes counts.
+    int refusalsHeldBack = 0;
+    /// Its messages counted as they are handled, and the one whose lines the log takes in full: all that one call
+    /// says of its refusal stands together.
+    int messagesHandled = 0;
+    int messageLogged = -1;
+    /// The lines of refusal of its calls by the call's name, whether the log took them or not; damaged packets count
+    /// under "packet".
+    Map<std::string, int> refusalsByCall;
+    /// What is left of each repeatable kind of call that this client may send, by the kind's name.
+    Map<std::string, CallAllowance> allowances;
 };
 
 }  // namespace gorvanth

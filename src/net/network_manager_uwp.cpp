@@ -299,6 +299,8 @@ void NetworkManagerUWP::OnServerConnect(Shared<NetworkConnection> connection) {
     NetworkManager::OnServerConnect(connection);
     logInfo("*** SERVER CONNECTED ***");
     if (!connection->isLocal()) {
+        LimitSilentConnections(connection);
+        start(FirstWordDeadline(connection));
         start(VerifyDeadline(connection));
     }
 }

@@ -151,6 +151,11 @@ public:
     void SceneChange();
     /// Drops a connection that has not proved who it is in time.
     Routine VerifyDeadline(Shared<NetworkConnection> connection);
+    /// Drops a connection that has not said a word in time: a game that connects says it is ready at once.
+    Routine FirstWordDeadline(Shared<NetworkConnection> connection);
+    /// Lets the oldest of an address's silent connections go when a newcomer makes them too many, so that games that
+    /// connect and say nothing cannot hold the places that the others need.
+    void LimitSilentConnections(const Shared<NetworkConnection>& newcomer);
 
     // The session's hooks, as this game handles them
     void OnServerConnect(Shared<NetworkConnection> connection) override;

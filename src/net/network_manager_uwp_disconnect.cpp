@@ -34,6 +34,31 @@ constexpr float kSecondNoticeTime = 2;
 constexpr float kPausedFrameTime = 0.01666F;
 /// How long a connection may take to say who it is before the server lets it go, in seconds.
 constexpr float kVerifyTime = 15;
+/// How long a connection may stay silent before the server lets it go, in seconds: a game says that it is ready as
+/// soon as it has connected.
+constexpr float kFirstWordTime = 3;
+/// How many connections of one address may wait silent at once, beyond those that connected only just now.
+constexpr int kSilentPerAddress = 4;
+/// A connection this young, in seconds, is not let go for the ones that come after it: it is still to say its word,
+/// which a game sends as soon as it has connected.
+constexpr float kSilentGrace = 0.5f;
+
+/// One line a second at most for the silent connections let go, which a flood of them would otherwise fill the log
+/// with; the next line counts those held back.
+void noteSilentLetGo(const NetworkConnection& connection, std::string_view why) {
+    static float loggedAt = -1;
+    static int heldBack = 0;
+    const float now = Time::realTime();
+    if (loggedAt >= 0 && now - loggedAt < 1) {
+        ++heldBack;
+        return;
+    }
+    logInfo("Connection {} from {} said nothing {} and is let go{}", connection.connectionId,
+            connection.address.empty() ? "an unknown address" : connection.address, why,
+            heldBack > 0 ? fmt::format(" ({} more like it before)", heldBack) : std::string());
+    loggedAt = now;
+    heldBack = 0;
+}
 
 std::string connectionText(const Shared<NetworkConnection>& connection) {
     return connection ? fmt::format("connection {}", connection->connectionId) : "Null";
@@ -392,6 +417,37 @@ Routine NetworkManagerUWP::VerifyDeadline(Shared<NetworkConnection> connection) 
         logWarning("The ban of connection {} has no user id to keep out, and goes as a kick", connection->connectionId);
     }
     netSession::disconnect(connection, connection->bannedBeforeIdentity ? kDisconnectKicked : kDisconnectNoReason);
+}
+
+Routine NetworkManagerUWP::FirstWordDeadline(Shared<NetworkConnection> connection) {
+    co_await realSeconds(kFirstWordTime);
+    if (!NetworkServer::connections.contains(connection) || connection->spoke || connection->letGo) {
+        co_return;
+    }
+    noteSilentLetGo(*connection, fmt::format("within {} seconds", kFirstWordTime));
+    netSession::disconnect(connection, kDisconnectNoReason);
+}
+
+void NetworkManagerUWP::LimitSilentConnections(const Shared<NetworkConnection>& newcomer) {
+    if (newcomer->address.empty()) {
+        return;
+    }
+    List<Shared<NetworkConnection>> silent;
+    for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+        if (connection && !connection->isLocal() && !connection->spoke && !connection->letGo &&
+            connection->address == newcomer->address) {
+            silent.add(connection);
+        }
+    }
+    // The connections are in the order they came, so the first are the oldest.
+    const float now = Time::realTime();
+    for (int index = 0; index + kSilentPerAddress < silent.size(); ++index) {
+        if (now - silent[index]->connectedAt < kSilentGrace) {
+            break;
+        }
+        noteSilentLetGo(*silent[index], fmt::format("while {} more of its address waited", kSilentPerAddress));
+        netSession::disconnect(silent[index], kDisconnectNoReason);
+    }
 }
 
 void NetworkManagerUWP::WaitForClientsToExitLevel() {

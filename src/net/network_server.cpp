@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "net/network_component.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager.h"
+#include "net/network_manager_b.h"
 #include "net/network_session.h"
 #include "net/network_transform.h"
 #include "net/object_mult.h"
@@ -161,6 +164,24 @@ void takeDueChanges(double now, std::vector<DueChange>& due) {
     stillWaiting.clear();
 }
 
+/// Whether the host may still turn a joining client away, for the room's password or its ban list: such a client
+/// sees nothing of the floor before it is let in. In an open room a guest sees the floor as soon as it is ready, as
+/// one that joins while the host's player is still starting must.
+bool admissionMayRefuse() {
+    return gc && ((gc->networkManagerB && !gc->networkManagerB->savedMatchPassword.empty()) ||
+                  (gc->sessionDataBig && !gc->sessionDataBig->banDictionary.empty()));
+}
+
+/// Makes the connection see its own player, which it needs to say who it is, before it sees anything else.
+void showOwnPlayer(const Shared<NetworkConnection>& connection) {
+    const Ref<NetworkIdentity> own = connection->identity;
+    if (!own || !isSpawned(*own) || own->observers.contains(connection)) {
+        return;
+    }
+    own->observers.add(connection);
+    netSession::sendToClient(connection, Channel::Reliable, MessageKind::Spawn, spawnMessage(*own));
+}
+
 }  // namespace
 
 void NetworkServer::Spawn(Ref<Node> object) {
@@ -232,6 +253,9 @@ void NetworkServer::AddPlayerForConnection(Shared<NetworkConnection> connection,
     } else {
         Spawn(player);
     }
+    if (connection->readyOnceVerified) {
+        showOwnPlayer(connection);
+    }
     if (!connection->isLocal()) {
         netSession::sendToClient(connection, Channel::Reliable, MessageKind::Owner, idMessage(identity->netId));
         return;
@@ -245,19 +269,38 @@ void NetworkServer::SetClientReady(Shared<NetworkConnection> connection) {
     if (!connection || connection->isReady) {
         return;
     }
+    if (!connection->isLocal() && !connection->verified && admissionMayRefuse()) {
+        connection->readyOnceVerified = true;
+        showOwnPlayer(connection);
+        return;
+    }
+    connection->readyOnceVerified = false;
     connection->isReady = true;
+    List<Ref<NetworkIdentity>> unseen;
     for (const Ref<NetworkIdentity> identity : spawnedObjects()) {
-        identity->observers.addOnce(connection);
+        if (!identity->observers.contains(connection)) {
+            identity->observers.add(connection);
+            unseen.add(identity);
+        }
     }
     if (connection->isLocal()) {
         return;
     }
-    for (const Ref<NetworkIdentity> identity : spawnedObjects()) {
+    for (const Ref<NetworkIdentity> identity : unseen) {
         netSession::sendToClient(connection, Channel::Reliable, MessageKind::Spawn, spawnMessage(*identity));
     }
 }
 
+void NetworkServer::ClientVerified(Shared<NetworkConnection> connection) {
+    if (connection && connection->readyOnceVerified) {
+        SetClientReady(connection);
+    }
+}
+
 void NetworkServer::SetClientNotReady(Shared<NetworkConnection> connection) {
+    if (connection && std::exchange(connection->readyOnceVerified, false)) {
+        forgetObserver(connection);
+    }
     if (!connection || !connection->isReady) {
         return;
     }
@@ -365,6 +408,9 @@ void serverReceive(const Shared<NetworkConnection>& from, MessageKind kind, Wire
     // nor asks for one. What else it sends is dropped where it is read.
     if (from->letGo && (kind == MessageKind::Ready || kind == MessageKind::AddPlayer)) {
         return;
+    }
+    if (kind == MessageKind::Ready || kind == MessageKind::AddPlayer) {
+        from->spoke = true;
     }
     switch (kind) {
         case MessageKind::Ready:

@@ -33,6 +33,8 @@ public:
     static List<Ref<NetworkIdentity>> spawnedObjects();
     /// Marks the connection ready and sends it every spawned object, in spawn order.
     static void SetClientReady(Shared<NetworkConnection> connection);
+    /// The server has let in a client that said it was ready before: it sees the floor now.
+    static void ClientVerified(Shared<NetworkConnection> connection);
 
     /// What a client that joins now is sent of the spawned objects, in bytes.
     static int spawnBurstBytes();

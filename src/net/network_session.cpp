@@ -11,6 +11,7 @@
 #include "net/network_server.h"
 #include "net/relay_transport.h"
 #include "net/remote_call.h"
+#include "net/sender_log_scope.h"
 
 namespace gorvanth {
 
@@ -142,6 +143,8 @@ void handleServerEvent(TransportEvent& event) {
     if (event.kind == Kind::Connected) {
         auto connection = makeShared<NetworkConnection>();
         connection->connectionId = event.peer;
+        connection->address = event.address;
+        connection->connectedAt = Time::realTime();
         netSession::serverConnected(connection);
         return;
     }
@@ -153,6 +156,8 @@ void handleServerEvent(TransportEvent& event) {
         netSession::serverDisconnected(connection);
         return;
     }
+    // A damaged packet is the sender's refusal like a forged call, and as limited in what it has the host write.
+    const SenderLogScope limit(connection, "packet");
     eachMessage(event.bytes, fmt::format("connection {}", event.peer),
                 [&](MessageKind kind, WireReader& body) { netSession::serverReceive(connection, kind, body); });
 }
@@ -319,8 +324,9 @@ namespace netSession {
 void listen(int port, int maxConnections, std::uint32_t joinCode) {
     // A new game on the port of one that is still saying goodbye takes it over.
     session.leavingServer.reset();
-    // One more than the room holds, so that a full server can still answer the one who knocks.
-    session.server = listenUdp(port, maxConnections + 1, joinCode);
+    // More than the room holds, so that a full server can still answer the one who knocks, and so that the games
+    // that connect and say nothing, which are let go soon, cannot take every place that the device has.
+    session.server = listenUdp(port, maxConnections + 1 + kWaitingPeers, joinCode);
     session.maxConnections = maxConnections;
     NetworkServer::reset();
     NetworkServer::active = true;

@@ -43,6 +43,8 @@ inline constexpr std::uint32_t kDisconnectKicked = 2;
 inline constexpr std::uint32_t kDisconnectBanned = 3;
 /// The host turned this client away for the room's password, missing or wrong.
 inline constexpr std::uint32_t kDisconnectWrongPassword = 4;
+/// Places of the server's device beyond its room's, for the games that have connected and not yet said a word.
+inline constexpr int kWaitingPeers = 16;
 /// How often a network transform is sent, per second.
 inline constexpr float kTransformSendRate = 20;
 /// A thing that has stood still this long since its last position went out, in seconds, is sent where it rests once

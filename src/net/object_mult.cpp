@@ -128,6 +128,7 @@ void ObjectMult::RevertAllVars() {
 
     chargingSpecialLunge = false;
     chargingSpecialCharge = false;
+    leaveByExitHeld = false;
     gettingBitByAgent = nullptr;
     mindControlOpponent = nullptr;
     provideRotationCount = 0;

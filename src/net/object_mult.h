@@ -1733,6 +1733,13 @@ public:
     void OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray,
                                   List<std::string> effectArray);
     void OnCmdRunOver();
+    /// A guest's word that its player left by the exit, taken once the host has that player at the exit too: the
+    /// player's last steps travel apart from the word, and may come a little after it. Gives up after a few seconds.
+    Routine LeaveByExitOnceThere(bool runOver);
+    /// Such a word is being held: another that comes meanwhile adds nothing.
+    bool leaveByExitHeld = false;
+    void FinishLevelOfGuest();
+    void EndRunOfGuest();
 
     // Items, interactions and world edits: the steps of the wrappers and receivers above
     /// A fresh record of the catalogue with the values that travelled laid over it; it belongs to no inventory yet.

@@ -280,6 +280,30 @@ Admission banCheck(const ObjectMultAgent& self, const Shared<NetworkConnection>&
     return Admission::AwaitProof;
 }
 
+/// The admitted player other than `newcomer` who goes by that name and user id on a link that is still up, when
+/// nothing proves who it is: none when the id is 0, when no such player is in the game or when its login is proven.
+Ref<Agent> playerGoingBy(std::string_view name, std::uint64_t userId, const Ref<Agent>& newcomer) {
+    if (userId == 0) {
+        return {};
+    }
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (!player || player == newcomer || !player->verifiedAgent || player->steamID != userId ||
+            player->playerUniqueID() != name) {
+            continue;
+        }
+        const Ref<NetworkIdentity> identity = player->get<NetworkIdentity>();
+        const Shared<NetworkConnection> connection =
+            identity ? identity->connectionToClient : Shared<NetworkConnection>();
+        // A player whose link has gone or is going is no longer in the game: the same one may come back.
+        if (!connection || !NetworkServer::connections.contains(connection) || connection->letGo ||
+            !connection->provenLogin.empty()) {
+            continue;
+        }
+        return player;
+    }
+    return {};
+}
+
 /// The join's device line says whether the peer sent an id, so that a peer without one stands out, and never shows
 /// the id itself: device ids stay out of the log.
 std::string_view deviceIdForTheLog(std::string_view deviceid) {
@@ -305,6 +329,7 @@ void admitPlayer(ObjectMultAgent& self, const Shared<NetworkConnection>& sender,
     }
     if (sender) {
         sender->verified = true;
+        NetworkServer::ClientVerified(sender);
     }
     // A room server names the room's owner to everyone as each player comes in, so that every guest's list of the
     // room knows the owner's row, and the owner knows it owns the room.
@@ -334,13 +359,26 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
         netSession::disconnect(sender, kDisconnectNoReason);
         return;
     }
+    // A player already in the game is not admitted a second time: the newcomer would go by that player's name and id
+    // in the lists, and a kick or a ban of either would land on both. Two games of one installation share a user id
+    // and come in under their own names. Where the one in the game proved its login, the room's own check of the two
+    // proofs decides instead.
+    if (!host && !agent->verifiedAgent) {
+        if (const Ref<Agent> holder = playerGoingBy(myName, other, agent)) {
+            logWarning("{} claims the user id of {}, who is in the game already, and is refused",
+                       describe(agent->node()), describe(holder->node()));
+            refuse(*this, sender, kDisconnectKicked);
+            return;
+        }
+    }
     agent->setPlayerUniqueID(myName);
     agent->playerUniqueIDLocal = myName;
     agent->setPlayerUniqueNum(myNum);
     agent->steamID = other;
     agent->gdkPlayer = usingGDK;
     agent->setAgentDivceID(deviceid);
-    logError("玩家设备ID为{}", deviceIdForTheLog(deviceid));
+    // Every join writes it, so it is no error: a flood of joins would otherwise read as a flood of failures.
+    logInfo("玩家设备ID为{}", deviceIdForTheLog(deviceid));
 
     const NetworkManagerB& session = *gc->networkManagerB;
     Admission admission = Admission::Admit;

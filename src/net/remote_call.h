@@ -118,6 +118,27 @@ bool senderMayGiveTo(std::string_view command, const Ref<Agent>& giver, const Re
 /// agent only while the room lets players fight. Logs each refusal with the command's name.
 bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit);
 
+/// Whether the running command's player may leave the floor by its exit, as a player does that walks into it: the
+/// floor has an exit, which is open (its missions done, or a floor open from the start). Logs each refusal with the
+/// command's name. Where the player stands is `nearExit`'s to say.
+bool senderMayLeaveByExit(std::string_view command);
+/// Whether the host has the player no farther from the floor's exit than a client's view of itself may lag.
+bool nearExit(const Ref<Agent>& player);
+
+/// How often a client may send a repeatable kind of call: a burst of calls at once, then so many a second.
+struct CallRate {
+    std::string_view kind;  ///< calls of one kind share the allowance
+    int burst = 1;
+    float perSecond = 1;
+};
+/// A player's typed lines and emotes: a few at once, then about one a second, faster than anyone types.
+inline constexpr CallRate kChatRate{.kind = "chat", .burst = 5, .perSecond = 1};
+/// Lines that a player's game says on its own, as its arrival or a vote, and that its people say for it.
+inline constexpr CallRate kAnnouncementRate{.kind = "announcement", .burst = 20, .perSecond = 5};
+/// Whether the running command is within its sender's allowance for that kind of call, which it then uses up; logs
+/// each refusal with the command's name. Any call of the host's own client is.
+bool senderWithinRate(std::string_view command, const CallRate& rate);
+
 /// The calls that crossed this process's network, for the run's report.
 struct CallCounts {
     int sent = 0;

@@ -1,8 +1,11 @@
 // A call as it arrives: the checks that it may run here, on that component, from that sender, then its receiver.
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "level/exit_point.h"
 #include "net/chat/room_owner.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
@@ -13,6 +16,7 @@
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
+#include "net/sender_log_scope.h"
 
 namespace gorvanth {
 
@@ -345,6 +349,43 @@ bool senderMayHit(std::string_view command, const Ref<PlayfieldObject>& hit) {
     return dropped(command, "hits another player's agent {} while players may not fight", hitAgent->debugName());
 }
 
+bool senderWithinRate(std::string_view command, const CallRate& rate) {
+    if (!fromAnotherPeer()) {
+        return true;
+    }
+    CallAllowance& allowance = runningSender->allowances.getOrAdd(std::string(rate.kind));
+    const float now = Time::realTime();
+    const float full = static_cast<float>(rate.burst);
+    allowance.left = allowance.left < 0 ? full : std::min(full, allowance.left + (now - allowance.at) * rate.perSecond);
+    allowance.at = now;
+    if (allowance.left < 1) {
+        return dropped(command, "goes past its {} of {} at once and {} a second", rate.kind, rate.burst,
+                       rate.perSecond);
+    }
+    allowance.left -= 1;
+    return true;
+}
+
+bool senderMayLeaveByExit(std::string_view command) {
+    if (!fromAnotherPeer()) {
+        return true;
+    }
+    const Ref<ExitPoint> exit = gc->exitPoint;
+    if (!exit || !exit->node()->activeInHierarchy() || gc->levelType == "HomeBase") {
+        return dropped(command, "leaves a floor that has no exit to leave by");
+    }
+    if (!exit->DetermineIfCanExit()) {
+        return dropped(command, "leaves by the exit before the floor lets anyone out");
+    }
+    return true;
+}
+
+bool nearExit(const Ref<Agent>& player) {
+    const Ref<ExitPoint> exit = gc->exitPoint;
+    return player && exit &&
+           distance(player->tr->position().xy(), exit->tr->position().xy()) <= ObjectMultPlayfield::kLostDistance;
+}
+
 void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReader& body) {
     const std::uint32_t netId = body.u32();
     const int index = body.u8();
@@ -355,31 +396,40 @@ void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServe
     if (from) {
         ++from->callsReceived;
     }
-    if (row == nullptr) {
-        logWarning("A call of unknown id {:08x} for net id {} is dropped.", callId, netId);
-        ++counts.dropped;
-        return;
+    {
+        // What a guest's call makes the host write is limited to a line a second, whatever the call.
+        std::optional<SenderLogScope> limit;
+        if (onServer) {
+            limit.emplace(from, row != nullptr ? std::string_view(row->name) : std::string_view("unknown call"));
+        }
+        if (row == nullptr) {
+            logWarning("A call of unknown id {:08x} for net id {} is dropped.", callId, netId);
+            ++counts.dropped;
+            return;
+        }
+        const Ref<NetworkComponent> component =
+            rightSide(*row, onServer) && senderStillIn(*row, from, onServer) && senderVerified(*row, from, onServer)
+                ? addressed(*row, netId, index, onServer)
+                : Ref<NetworkComponent>();
+        if (!component || (onServer && !senderMayRun(*row, *component, from, body.rest()))) {
+            ++counts.dropped;
+            return;
+        }
+        runningSender = onServer ? from : Shared<NetworkConnection>();
+        try {
+            row->invoke(*row, *component, body);
+        } catch (const WireError& error) {
+            reportMalformed(*row, from, error.what());
+            ++counts.dropped;
+        }
+        runningSender = {};
     }
-    const Ref<NetworkComponent> component =
-        rightSide(*row, onServer) && senderStillIn(*row, from, onServer) && senderVerified(*row, from, onServer)
-            ? addressed(*row, netId, index, onServer)
-            : Ref<NetworkComponent>();
-    if (!component || (onServer && !senderMayRun(*row, *component, from, body.rest()))) {
-        ++counts.dropped;
-        return;
-    }
-    runningSender = onServer ? from : Shared<NetworkConnection>();
-    try {
-        row->invoke(*row, *component, body);
-    } catch (const WireError& error) {
-        reportMalformed(*row, from, error.what());
-        ++counts.dropped;
-    }
-    runningSender = {};
     // What a guest's command has this host send to every peer reaches the host's own client before the guest's next
     // command runs: a choice of character rebuilds the guest's player there first, and what the guest's player gains
     // after it is kept.
     if (onServer && from && !from->isLocal()) {
+        // Those are the host's own client's lines, not the guest's.
+        const SenderLogScope hostsOwn({}, "");
         deliverLoopback();
     }
 }

@@ -20,6 +20,8 @@ constexpr const char* kDefaultName = "/Deployment.json";
 // Endpoints are empty: the services program's own address. The stand-in services check the same keys, so a fresh
 // file serves both sides.
 const List<DeploymentSettings::Entry> kCatalogue = {
+    // What a test's control path of the stand-in services asks for; the real services have none.
+    {.key = "services.controlKey", .fresh = Fresh::Letters, .length = 32},
     {.key = "wordFilter.url"},
     {.key = "wordFilter.appId", .fresh = Fresh::Digits, .length = 6},
     {.key = "wordFilter.appKey", .fresh = Fresh::Letters, .length = 32},

@@ -22,8 +22,11 @@ TEST(DigestTest, MatchesThePublishedVectors) {
 class HttpTest : public EngineTest {
 protected:
     static HttpResponse post(std::string path, std::string body, float timeout = kHttpTimeoutSeconds) {
-        const auto exchange =
-            Http::send({.method = "POST", .url = ServicesLink::url(path), .body = body, .timeoutSeconds = timeout});
+        const auto exchange = Http::send({.method = "POST",
+                                          .url = ServicesLink::url(path),
+                                          .headers = controlHeaders(),
+                                          .body = body,
+                                          .timeoutSeconds = timeout});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         return exchange->response;
     }
@@ -36,12 +39,14 @@ protected:
 TEST_F(HttpTest, AnAnswerArrivesInALaterFrameNeverInsideSend) {
     int answers = 0;
     HttpResponse seen;
-    const auto exchange =
-        Http::send({.method = "POST", .url = ServicesLink::url("/control"), .body = "service=moderation&mode=up"},
-                   [&](const HttpResponse& response) {
-                       ++answers;
-                       seen = response;
-                   });
+    const auto exchange = Http::send({.method = "POST",
+                                      .url = ServicesLink::url("/control"),
+                                      .headers = controlHeaders(),
+                                      .body = "service=moderation&mode=up"},
+                                     [&](const HttpResponse& response) {
+                                         ++answers;
+                                         seen = response;
+                                     });
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(Http::pending(), 1);
     ASSERT_TRUE(runFramesUntil([&] { return answers > 0; }));
@@ -79,10 +84,12 @@ TEST_F(HttpTest, RefusalsTimeOutsAndDeadAddressesEachEndTheRequest) {
 
 TEST_F(HttpTest, ACancelledOrResetRequestNeverCallsBack) {
     int answers = 0;
-    const auto exchange = Http::send({.url = ServicesLink::url("/control")}, [&](const HttpResponse&) { ++answers; });
+    const auto exchange = Http::send({.url = ServicesLink::url("/control"), .headers = controlHeaders()},
+                                     [&](const HttpResponse&) { ++answers; });
     exchange->cancel();
     EXPECT_EQ(exchange->response.outcome, HttpResponse::Outcome::Cancelled);
-    Http::send({.url = ServicesLink::url("/control")}, [&](const HttpResponse&) { ++answers; });
+    Http::send({.url = ServicesLink::url("/control"), .headers = controlHeaders()},
+               [&](const HttpResponse&) { ++answers; });
     Http::cancelAll();
     runFor(0.2s);
     EXPECT_EQ(answers, 0);

@@ -231,6 +231,7 @@ TEST_F(CombatProcess, ForgedHealthAndHitReportsChangeNothingOnTheHost) {
     const float hostBefore = hostPlayer->health;
     ObjectMult& own = *me->objectMult;
     own.CmdChangeHealthNPC(hostPlayer->objectNetID, -50, "", static_cast<int>(hostBefore) - 50, 0, me->objectNetID, "");
+    aSecondApart();
     own.CmdMeleeHitAgentNPC(person->objectNetID, hostPlayer->objectNetID, {}, 5, {}, {});
     runFor(2s);
 
@@ -249,6 +250,9 @@ TEST_F(CombatProcess, AGuestsExplosionComesOnceOnTheHostAndBreaksTheSameWallsOnB
     place(me, wall + Vec2(0, -3 * kTileSize));
     runFor(0.5s);
     const int brokenBefore = brokenWallTiles().size();
+    // The blast is the guest's rocket's: the host takes a guest's blast in its own name only of what its player has.
+    give(me, "RocketLauncher");
+    runFor(0.5s);
     const Ref<Explosion> explosion = gc->spawnerMain->SpawnExplosion(me, Vec3(wall.x, wall.y - kTileSize, 0), "Normal");
     ASSERT_TRUE(explosion);
     runFor(0.2s);
@@ -361,6 +365,7 @@ TEST_F(CombatProcess, AGuestsItemsBringTheirAgentsFromTheHostAndAForgedSpawnBrin
 
     const Vec2 beside = me->tr->position().xy() + Vec2(0.5F, 0);
     me->objectMult->CmdSpawnAgent(beside, me->objectNetID, "Cop", "");
+    aSecondApart();
     me->objectMult->CmdSpawnAgent(beside, me->objectNetID, "Hologram", "Hologram");
     EXPECT_TRUE(runFramesUntil([&] { return refusals() == 2; }, wallClockLimit(10s)))
         << "a spawn of the host's own, and a hologram with none left to use";
@@ -443,6 +448,7 @@ TEST_F(CombatProcess, AGuestThrowsOnlyWhatItHolds) {
     runFor(0.5s);
     const Vec2 ahead = me->tr->position().xy() + Vec2(2, 0);
     me->objectMult->CmdThrowItem("MolotovCocktail", ahead, 0, false, 3);
+    aSecondApart();
     me->objectMult->CmdThrowItem("RocketLauncher", ahead, 0, true, 3);
     runFor(2s);
 

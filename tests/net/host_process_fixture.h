@@ -56,6 +56,12 @@ protected:
     virtual List<std::string> ownMutators() const { return {}; }
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port); }
+    /// Lets a second of the wall's time and more go by, while this guest plays on: the host's log takes a line a second
+    /// of a guest's refusals, so that two forged commands sent closer together leave the line of the first alone.
+    void aSecondApart() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+        runFramesUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(30));
+    }
     std::string doneFile(const std::string& game) const { return games.folder(game) + "/done"; }
     /// Once this file is there, that game's player steps onto the floor's exit.
     std::string exitFile(const std::string& game) const { return games.folder(game) + "/exit"; }

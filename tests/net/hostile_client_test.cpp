@@ -6,6 +6,7 @@
 // command with a line that names it, plays on, and nothing of the other players or of the room changes.
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <set>
@@ -24,6 +25,7 @@
 #include "items/inv_item.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
@@ -257,6 +259,10 @@ protected:
             } else if (event.kind == engine::TransportEvent::Kind::Disconnected) {
                 deviceConnected = false;
                 deviceDropped = true;
+                deviceReason = event.reason;
+            } else if (!event.bytes.empty()) {
+                bytesReceived += static_cast<int>(event.bytes.size());
+                spawnsReceived += countSpawns(event.bytes);
             }
         }
     }
@@ -292,8 +298,22 @@ protected:
         }
     }
 
-    /// Connects over UDP as a game does, asks for a player and says who it is; returns the player's connection.
-    Shared<NetworkConnection> joinOverUdp(int port) {
+    /// The Spawn messages that a packet from the host carries.
+    static int countSpawns(std::string_view packet) {
+        int spawns = 0;
+        WireReader reader(packet);
+        while (reader.left() >= kMessageHeaderBytes) {
+            const auto kind = static_cast<MessageKind>(reader.u8());
+            (void)reader.sized();
+            spawns += kind == MessageKind::Spawn ? 1 : 0;
+        }
+        return spawns;
+    }
+
+    /// Connects over UDP as a game does, asks for a player and says who it is, with the room's password as typed;
+    /// returns the player's connection once the host has let it in, none when it did not.
+    Shared<NetworkConnection> joinOverUdp(int port, std::string_view name = kHostileName,
+                                          std::uint64_t userId = kHostileUserId, std::string_view password = "") {
         List<int> before;
         for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
             before.add(connection->connectionId);
@@ -319,16 +339,17 @@ protected:
         if (!runPollingUntil(hasPlayer, 20s)) {
             return {};
         }
+        hostileConnections.add(mine);
         const Ref<Agent> player = mine->identity->get<Agent>();
         WireWriter identity;
-        identity.text(kHostileName);
+        identity.text(name);
         identity.i32(static_cast<int>(mine->identity->netId));
-        identity.text("");
-        identity.u64(kHostileUserId);
+        identity.text(password);
+        identity.u64(userId);
         identity.boolean(false);
         identity.text("hostile-device");
         sendCommand(*player->oma, rowNamed("ObjectMultAgent.CmdTellServerMyIdentity("), identity.bytes());
-        if (!runPollingUntil([&] { return mine->verified; }, 10s)) {
+        if (!runPollingUntil([&] { return mine->verified || deviceDropped; }, 10s) || !mine->verified) {
             return {};
         }
         // Out of reach of the others, so that the swings and shots it may make of its own hit no one.
@@ -424,6 +445,16 @@ protected:
         return lines;
     }
 
+    /// The refusals of the call by the hostile client's connections, whether the log took their lines or not.
+    int refusalsOf(const std::string& name) const {
+        int refusals = 0;
+        for (const Shared<NetworkConnection>& connection : hostileConnections) {
+            const int* counted = connection->refusalsByCall.find(name);
+            refusals += counted != nullptr ? *counted : 0;
+        }
+        return refusals;
+    }
+
     int linesShowing(std::string_view text) const {
         return logged.count([&](const std::string& line) { return contains(line, text); });
     }
@@ -484,7 +515,13 @@ protected:
     std::unique_ptr<engine::Transport> device;
     bool deviceConnected = false;
     bool deviceDropped = false;
+    std::uint32_t deviceReason = 0;
+    /// What the host sent the device: bytes, and the things that it spawned there.
+    int bytesReceived = 0;
+    int spawnsReceived = 0;
     List<std::string> logged;
+    /// Every connection that the hostile client joined by.
+    List<Shared<NetworkConnection>> hostileConnections;
 
 private:
     int listener_ = 0;
@@ -605,18 +642,20 @@ TEST_F(HostileClient, EveryCommandForgedOutOfRangeOversizedOrRandomIsRefusedAndC
     // Damaged packets: a message header cut short, and a length past the packet's end.
     device->send(1, Channel::Reliable, std::string("\x08\x01", 2));
     device->send(1, Channel::Reliable, std::string("\x08\xff\xff\x00\x00zz", 7));
-    runPollingUntil([&] { return linesNaming("packet from connection") >= 2; }, 5s);
+    runPollingUntil([&] { return refusalsOf("packet") >= 2; }, 5s);
+    EXPECT_GE(refusalsOf("packet"), 2);
 
     ASSERT_GT(commands.size(), 200);
     // Commands of a component that nothing in the game spawns any more went to one of another class.
     RecordProperty("untaken", ::gorvanth::join(untaken, " "));
+    // The host's log takes a line a second of one guest's refusals, and counts every one of them, written or not.
     List<std::string> unrefused;
     for (const std::string& command : commands) {
-        if (linesNaming(command) == 0) {
+        if (linesNaming(command) == 0 && refusalsOf(command) == 0) {
             unrefused.add(command);
         }
     }
-    EXPECT_EQ(::gorvanth::join(unrefused, " "), "") << "commands that the host took without a line that refuses them";
+    EXPECT_EQ(::gorvanth::join(unrefused, " "), "") << "commands that the host took without refusing them";
     EXPECT_EQ(::gorvanth::join(misnamed, "\n"), "") << "refusals under the name of another command";
     EXPECT_EQ(::gorvanth::join(floods, "\n"), "") << "commands that wrote a line for each entry of their arrays";
     EXPECT_EQ(::gorvanth::join(changes, "\n"), "");
@@ -649,16 +688,170 @@ TEST_F(HostileClient, AClientThatAsksForASecondPlayerKeepsItsOneAndIsListedOnce)
 
     sendMessage(MessageKind::AddPlayer, {});
     sendMessage(MessageKind::AddPlayer, {});
-    runPollingUntil([&] { return linesShowing("asked for a player again") >= 2; }, 10s);
+    runPollingUntil([&] { return refusalsOf("packet") >= 2; }, 10s);
     runFor(2s);
     pollDevice();
-    EXPECT_EQ(linesShowing("asked for a player again"), 2);
+    // Both are refused; the log keeps the first, a second being held back as a guest's lines are.
+    EXPECT_EQ(refusalsOf("packet"), 2);
+    EXPECT_EQ(linesShowing("asked for a player again"), 1);
     EXPECT_EQ(gc->playerAgentList.count([&](const Ref<Agent>& listed) { return listed == player; }), 1);
     EXPECT_EQ(gc->playerAgentList.size(), 2);
     // Where the client put it, not where an admission places a newcomer.
     const Vec3 at = player->node()->position();
     EXPECT_LT(distance(Vec2{at.x, at.y}, hideout), 0.5F);
     EXPECT_TRUE(stillPlaying(mine));
+}
+
+// A client that claims the name and the user id of a player in the game is not let in: it would stand for that player
+// in the host's lists, and a kick or a ban of it would land on the honest one.
+TEST_F(HostileClient, AnImpostorOfAPlayerInTheGameIsTurnedAwayAndTheHonestOneStays) {
+    const Ref<Agent> host =
+        startGame({.character = "Soldier", .seed = "hostile", .floor = kHomeBaseFloor, .hostLan = 0});
+    const int port = netSession::serverPort();
+    ASSERT_GT(port, 0);
+    GameProcesses games;
+    games.start("Bo", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "100000", "--player-name", "Bo",
+                       "--log-level", "info"});
+    Ref<Agent> bo;
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            for (const Ref<Agent> player : gc->playerAgentList) {
+                if (player && player != host && player->verifiedAgent && player->playerUniqueID() == "Bo") {
+                    bo = player;
+                }
+            }
+            return bool(bo);
+        },
+        wallClockLimit(60s)));
+    ASSERT_NE(bo->steamID, 0U);
+    hideout = Vec2{host->node()->position().x + kHideoutDistance, host->node()->position().y};
+    logged.clear();
+
+    EXPECT_FALSE(joinOverUdp(port, "Bo", bo->steamID)) << "the impostor was let in";
+    runPollingUntil([&] { return deviceDropped; }, 10s);
+    EXPECT_TRUE(deviceDropped);
+    EXPECT_EQ(deviceReason, kDisconnectKicked);
+    EXPECT_EQ(linesShowing("who is in the game already, and is refused"), 1);
+    runFor(1s);
+    EXPECT_EQ(gc->playerAgentList.count([](const Ref<Agent>& player) {
+        return player && player->verifiedAgent && player->playerUniqueID() == "Bo";
+    }),
+              1);
+    EXPECT_TRUE(bo->verifiedAgent);
+    EXPECT_TRUE(NetworkServer::connections.any([&](const Shared<NetworkConnection>& connection) {
+        return connection && connection->identity == bo->objectMult->networkIdentity && !connection->letGo;
+    }));
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty());
+
+    // Under a name of its own, the same id is another game of one installation, which comes in.
+    device.reset();
+    deviceDropped = false;
+    EXPECT_TRUE(joinOverUdp(port, "Bo's twin", bo->steamID));
+    EXPECT_TRUE(levelIsPlayable());
+}
+
+// A guest that the host turns away for the room's password is sent nothing of the floor but its own player, which it
+// needs to say who it is; one with the password is sent the floor once it is let in.
+TEST_F(HostileClient, AGuestWithTheWrongPasswordIsSentNothingOfTheFloor) {
+    const Ref<Agent> host = startGame({.character = "Soldier", .seed = "hostile", .floor = 1, .hostLan = 0});
+    const int port = netSession::serverPort();
+    ASSERT_GT(port, 0);
+    gc->networkManagerB->savedMatchPassword = "Secret";
+    hideout = Vec2{host->node()->position().x + kHideoutDistance, host->node()->position().y};
+    const int things = NetworkServer::spawnedObjects().size();
+    ASSERT_GT(things, 20);
+
+    EXPECT_FALSE(joinOverUdp(port, "Eve", 888, "wrong"));
+    runPollingUntil([&] { return deviceDropped; }, 10s);
+    EXPECT_EQ(deviceReason, kDisconnectWrongPassword);
+    EXPECT_EQ(spawnsReceived, 1) << "its own player alone";
+    RecordProperty("refusedBytes", bytesReceived);
+
+    device.reset();
+    deviceDropped = false;
+    spawnsReceived = 0;
+    EXPECT_TRUE(joinOverUdp(port, "Eve", 888, " secret "));
+    runPollingUntil([&] { return spawnsReceived >= things; }, 10s);
+    EXPECT_GE(spawnsReceived, things) << "the floor, once let in";
+    EXPECT_TRUE(levelIsPlayable());
+    EXPECT_FALSE(host->dead());
+}
+
+// Games that connect and never say a word cannot hold the places that an honest guest needs: the host lets each go
+// soon, and the oldest of them whenever more of one address wait. A burst of damaged packets leaves a line or two in
+// the host's log, not one for each.
+TEST_F(HostileClient, SilentConnectionsHoldNoSeatAndDamagedPacketsFillNoLog) {
+    constexpr int kSilent = 200;
+    constexpr int kDamaged = 995;
+    const Ref<Agent> host =
+        startGame({.character = "Soldier", .seed = "hostile", .floor = kHomeBaseFloor, .hostLan = 0});
+    const int port = netSession::serverPort();
+    ASSERT_GT(port, 0);
+    List<std::unique_ptr<engine::Transport>> silent;
+    for (int index = 0; index < kSilent; ++index) {
+        silent.add(engine::connectUdp("127.0.0.1", port, RelayTransport::sessionJoinCode()));
+    }
+    // The connections that the host took from the flood, by the device's numbers, which only grow.
+    int arrivals = 0;
+    // Each keeps knocking: one that is let go, or never answered, connects again at once.
+    const auto flood = [&] {
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            arrivals = std::max(arrivals, connection ? connection->connectionId : 0);
+        }
+        for (std::unique_ptr<engine::Transport>& one : silent.items()) {
+            for (const engine::TransportEvent& event : one->poll().items()) {
+                if (event.kind == engine::TransportEvent::Kind::Disconnected) {
+                    one = engine::connectUdp("127.0.0.1", port, RelayTransport::sessionJoinCode());
+                    break;
+                }
+            }
+        }
+    };
+    const auto flooding = [&](const std::function<bool()>& condition, std::chrono::duration<float> limit) {
+        return runFramesUntil(
+            [&] {
+                flood();
+                return condition();
+            },
+            wallClockLimit(limit));
+    };
+    (void)flooding([] { return false; }, 3s);
+    const auto waiting = [] {
+        return NetworkServer::connections.count([](const Shared<NetworkConnection>& connection) {
+            return connection && !connection->isLocal() && !connection->spoke && !connection->letGo;
+        });
+    };
+    RecordProperty("silentConnects", arrivals);
+    EXPECT_GT(arrivals, 40) << "the flood did not reach the host";
+
+    GameProcesses games;
+    games.start("Bo", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "100000", "--player-name", "Bo",
+                       "--log-level", "info"});
+    int mostWaiting = 0;
+    const auto boIsIn = [&] {
+        mostWaiting = std::max(mostWaiting, waiting());
+        return gc->playerAgentList.any([&](const Ref<Agent>& player) {
+            return player && player != host && player->verifiedAgent && player->playerUniqueID() == "Bo";
+        });
+    };
+    EXPECT_TRUE(flooding(boIsIn, 60s)) << "the honest guest did not get in during the flood";
+    RecordProperty("mostWaiting", mostWaiting);
+    EXPECT_LE(mostWaiting, 24) << "silent connections beyond what the device keeps for them";
+
+    // The damaged packets come from a client of ours that has a player.
+    silent.clear();
+    hideout = Vec2{host->node()->position().x + kHideoutDistance, host->node()->position().y};
+    const Shared<NetworkConnection> mine = joinOverUdp(port);
+    ASSERT_TRUE(bool(mine));
+    logged.clear();
+    for (int packet = 0; packet < kDamaged; ++packet) {
+        device->send(1, Channel::Reliable, std::string("\x08\xff\xff\x00\x00zz", 7));
+    }
+    runPollingUntil([&] { return refusalsOf("packet") >= kDamaged; }, 20s);
+    EXPECT_EQ(refusalsOf("packet"), kDamaged);
+    EXPECT_LE(linesShowing("damaged packet"), 2);
+    EXPECT_TRUE(levelIsPlayable());
+    EXPECT_FALSE(host->dead());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/exit_point.h"
 #include "level/spawner_main.h"
 #include "menus/characters/save_character_data.h"
 #include "net/combat/combat_online_fixture.h"
@@ -40,6 +41,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/skin_quests.h"
+#include "quests/quests.h"
 #include "weapons/bullet.h"
 #include "weapons/explosion.h"
 #include "weapons/fire.h"
@@ -415,7 +417,6 @@ TEST_F(HostileCommandsTest, AGuestBlastsInAPersonsNameOnlyWithTheShotThatStruckI
         {"the cop's rocket, asking the host to hit", cop, guestAt, 1, true, false},
         {"the cop's rocket far from the guest", cop, guestAt + Vec2{20, 0}, 1, false, false},
         {"the host's player's rocket far from the guest", player, guestAt + Vec2{20, 0}, 1, false, false},
-        {"the guest's own huge blast anywhere", other, guestAt + Vec2{20, 0}, 3, true, true},
     };
     int id = 7100;
     for (const auto& row : rows) {
@@ -426,6 +427,57 @@ TEST_F(HostileCommandsTest, AGuestBlastsInAPersonsNameOnlyWithTheShotThatStruckI
     EXPECT_TRUE(loggedWith("in the name of"));
 }
 
+// A guest's blast in its own player's name is one that its own game sets off: a rocket that it fired, a land mine
+// that it laid, its special ability where it stands. Anything else (a huge blast at another player across the floor)
+// the host never spawns, so it hits no one there.
+TEST_F(HostileCommandsTest, AGuestBlastsInItsOwnNameOnlyWhatItsThingsSetOff) {
+    const auto blasts = [&](int id) { return loggedWith(fmt::format("CmdSpawnExplosion {} - ", id)); };
+    const Vec2 guestAt = other->node()->position().xy();
+    const Vec2 farAway = guestAt + Vec2{20, 0};
+    const Ref<Item> mine = spawnItem("LandMine", guestAt + Vec2{16, 0});
+    mine->owner = player;
+    const auto report = [&](Vec2 where, std::uint8_t type, int id) {
+        command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
+                argumentsOf(other->objectNetID, where, type, false, id, true));
+    };
+    constexpr std::uint8_t kNormal = 1;
+    constexpr std::uint8_t kHuge = 3;
+    constexpr std::uint8_t kPowerSap = 12;
+    const struct {
+        const char* what;
+        std::function<void()> arm;
+        Vec2 where;
+        std::uint8_t type;
+        bool spawns;
+    } rows[] = {
+        {"a huge blast at the host's player", [] {}, player->node()->position().xy(), kHuge, false},
+        {"a rocket with no launcher", [] {}, farAway, kNormal, false},
+        {"a rocket from its launcher, far off", [&] { give(other, "RocketLauncher"); }, farAway, kNormal, true},
+        {"still no huge blast", [] {}, farAway, kHuge, false},
+        {"a power sap without the ability", [] {}, guestAt, kPowerSap, false},
+        {"its power sap across the floor", [&] { other->statusEffects->GiveSpecialAbility("PowerSap"); }, farAway,
+         kPowerSap, false},
+        {"its power sap where it stands", [] {}, guestAt + Vec2{0.5F, 0}, kPowerSap, true},
+    };
+    int id = 7300;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.arm();
+        report(row.where, row.type, ++id);
+        EXPECT_EQ(blasts(id), row.spawns);
+    }
+    // Without its launcher, only the guest's own mine goes off in its name where the mine lies.
+    other->inventory->DestroyAllItems();
+    ASSERT_FALSE(other->inventory->FindItem("RocketLauncher"));
+    report(mine->node()->position().xy(), kNormal, ++id);
+    EXPECT_FALSE(blasts(id)) << "the mine is the host's player's";
+    mine->owner = other;
+    report(mine->node()->position().xy(), kNormal, ++id);
+    EXPECT_TRUE(blasts(id)) << "its own mine";
+    EXPECT_TRUE(loggedWith("in its own player's name is dropped"));
+    runFrames(30);
+}
+
 // The host works out the hits of its own blasts and shows a guest's without hits until the guest reports them, so a
 // guest reports hits of its own player's blasts alone, and of things where it could have seen them.
 TEST_F(HostileCommandsTest, AGuestReportsHitsOfItsOwnBlastsAloneAndPlacesWhatTheyStrikeNearWhereTheHostHasIt) {
@@ -433,6 +485,8 @@ TEST_F(HostileCommandsTest, AGuestReportsHitsOfItsOwnBlastsAloneAndPlacesWhatThe
     const Ref<Item> banana = spawnItem("Banana", copAt + Vec2{0, -1});
     const Vec2 bananaAt = banana->node()->position().xy();
     gc->spawnerMain->SpawnExplosion(player, Vec3{copAt + Vec2{0, 1}, 0}, "Normal", {.explosionNetID = 8101});
+    // The guest's blast is its rocket's.
+    give(other, "RocketLauncher");
     command(*other->objectMult, "ObjectMult.CmdSpawnExplosion(uint,Vector2,byte,bool,int,bool)",
             argumentsOf(other->objectNetID, copAt + Vec2{0, 1}, std::uint8_t{1}, false, 8102, false));
     const auto report = [&](const Ref<PlayfieldObject>& thing, int blast, Vec2 seenAt) {
@@ -586,6 +640,7 @@ TEST_F(HostileCommandsTest, AGuestFreesOnlyASlaveThatItsOwnPlayersPowerSapReache
                 argumentsOf(other->objectNetID, where, kPowerSap, false, ++sapNetID, false));
     };
     const auto stillASlave = [&] { return slave->slaveOwners.contains(cop); };
+    other->statusEffects->GiveSpecialAbility("PowerSap");
 
     free();
     EXPECT_TRUE(stillASlave()) << "no blast at all";
@@ -1557,6 +1612,38 @@ TEST_F(HostileCommandsTest, AnItemThatAGuestPicksUpLeavesTheHostWithoutAWordFrom
     EXPECT_TRUE(holds(other, "Banana")) << "the pick-up ran";
     EXPECT_FALSE(NetworkServer::FindLocalObject(netId)) << "the item left the network";
     EXPECT_FALSE(loggedWith("which is not here")) << logged.lines.first();
+}
+
+// A guest finishes the floor only by the open exit, where the host has its player too: before the floor lets anyone
+// out, it is refused at once; from across the floor, the host waits a few seconds for the player's steps to get there,
+// and refuses it when they do not.
+TEST_F(HostileCommandsTest, AGuestFinishesTheFloorOnlyAtTheOpenExit) {
+    spawnObject("ExitPoint", player->tr->position().xy() + Vec2{0, 6});
+    runFrames(1);
+    ASSERT_TRUE(gc->exitPoint) << "the floor has an exit";
+    const auto finish = [&] { command(*other->objectMult, "ObjectMult.CmdFinishLevel()", {}); };
+    gc->quests->floorComplete = false;
+    finish();
+    EXPECT_FALSE(other->finishedLevel);
+    EXPECT_TRUE(loggedWith("before the floor lets anyone out"));
+
+    gc->quests->floorComplete = true;
+    const Vec2 exit = gc->exitPoint->tr->position().xy();
+    place(other, exit + Vec2{30, 0});
+    finish();
+    runFor(1s);
+    EXPECT_FALSE(other->finishedLevel) << "not there yet";
+    finish();
+    runFor(4s);
+    EXPECT_FALSE(other->finishedLevel);
+    EXPECT_EQ(logged.lines.count([](const std::string& line) { return contains(line, "units from its player"); }), 1)
+        << "the second word, held with the first, adds no line";
+
+    finish();
+    runFor(1s);
+    place(other, exit + Vec2{0.5F, 0});
+    runFor(1s);
+    EXPECT_TRUE(other->finishedLevel) << "its steps came after its word";
 }
 
 }  // namespace

@@ -283,7 +283,9 @@ protected:
             }
         });
         const Shared<HttpExchange> slow =
-            Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1")});
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1"),
+                        .headers = controlHeaders()});
         EXPECT_TRUE(runFramesUntil([slow] { return slow->finished(); }));
         prefs::setInt("QelvAgreementToggle", 1);
         prefs::setInt("HavaLoginCatch", 1);
@@ -424,8 +426,8 @@ TEST_F(ServerNoticeTest, ThePhonesOnlineMenuShowsTheServersNoticeWithTheWayOnlin
     menu.CloseMultiplayerJoin();
 
     // With the notice service down the servers count as closed: no way online, and no chat.
-    const Shared<HttpExchange> down =
-        Http::send({.method = "POST", .url = ServicesLink::url("/control?service=notice&mode=down")});
+    const Shared<HttpExchange> down = Http::send(
+        {.method = "POST", .url = ServicesLink::url("/control?service=notice&mode=down"), .headers = controlHeaders()});
     ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }, wallClockLimit(10s)));
     menu.PressedCloseMultiplayerMenu();
     menu.PressedMultiplayerMenu();

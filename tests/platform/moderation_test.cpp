@@ -21,6 +21,7 @@ protected:
         const auto exchange =
             Http::send({.method = "POST",
                         .url = ServicesLink::url("/control"),
+                        .headers = controlHeaders(),
                         .body = Http::formBody({{"service", "moderation"}, {"mode", mode}, {"delay", delay}})});
         ASSERT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         ASSERT_TRUE(exchange->response.succeeded());
@@ -151,7 +152,10 @@ TEST_F(ModerationTest, RequestsWithoutTheRightSignatureAreRefused) {
 
 TEST_F(GameTest, OnTheDesktopTheAuditsNoticesAreEnglishTextsOfTheNameTable) {
     startInArena();
-    Http::send({.method = "POST", .url = ServicesLink::url("/control"), .body = "service=moderation&mode=limited"});
+    Http::send({.method = "POST",
+                .url = ServicesLink::url("/control"),
+                .headers = controlHeaders(),
+                .body = "service=moderation&mode=limited"});
     ASSERT_TRUE(runFramesUntil([] { return Http::pending() == 0; }));
     std::optional<std::string> answer;
     TextChecker7152::Instance()->DoCheck2("host", [&](std::string result) { answer = result; }, "last");

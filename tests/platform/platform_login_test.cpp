@@ -42,9 +42,10 @@ protected:
         return exchange->response;
     }
     void switchService(std::string_view service, std::string_view mode) {
-        EXPECT_TRUE(
-            ask({.method = "POST", .url = ServicesLink::url(fmt::format("/control?service={}&mode={}", service, mode))})
-                .succeeded());
+        EXPECT_TRUE(ask({.method = "POST",
+                         .url = ServicesLink::url(fmt::format("/control?service={}&mode={}", service, mode)),
+                         .headers = controlHeaders()})
+                        .succeeded());
     }
     /// Runs the oauth exchange with these login data, and tells how it ended.
     std::string exchange(std::string data) {

@@ -99,7 +99,10 @@ TEST_F(QNSDKTest, AnEventReachesTheAnalyticsSinkAndADownSinkIsAFailure) {
     EXPECT_EQ(readFile(ServicesLink::embeddedFolder() + "/analytics.log"),
               "{\"eventName\":\"e\",\"b\":\"2\",\"a\":\"1\"}\n");
 
-    Http::send({.method = "POST", .url = ServicesLink::url("/control"), .body = "service=analytics&mode=down"});
+    Http::send({.method = "POST",
+                .url = ServicesLink::url("/control"),
+                .headers = controlHeaders(),
+                .body = "service=analytics&mode=down"});
     runFramesUntil([] { return Http::pending() == 0; });
     QNSDK::invoke("Qelvanar_logCustomEvent", event, into(heard));
     ASSERT_TRUE(runFramesUntil([&] { return heard.size() == 2; }));

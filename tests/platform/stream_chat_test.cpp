@@ -27,13 +27,15 @@ protected:
         const auto exchange =
             Http::send({.method = "POST",
                         .url = ServicesLink::url("/control/chat"),
+                        .headers = controlHeaders(),
                         .body = Http::formBody(
                             {{"channel", kChannel}, {"sender", std::move(sender)}, {"text", std::move(text)}})});
         ASSERT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         ASSERT_TRUE(exchange->response.succeeded());
     }
     static List<std::string> sentToChat() {
-        const auto exchange = Http::send({.url = ServicesLink::url("/control/chat") + "?channel=" + kChannel});
+        const auto exchange = Http::send(
+            {.url = ServicesLink::url("/control/chat") + "?channel=" + kChannel, .headers = controlHeaders()});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         const nlohmann::json body = nlohmann::json::parse(exchange->response.body);
         List<std::string> lines;

@@ -79,7 +79,9 @@ protected:
     /// way.
     void slowCloud() {
         const Shared<HttpExchange> slow =
-            Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1")});
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1"),
+                        .headers = controlHeaders()});
         ASSERT_TRUE(runFramesUntil([slow] { return slow->finished(); }));
     }
     /// Runs frames until the game has logged a line that holds `text`.
@@ -395,8 +397,9 @@ TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesN
     const std::string unlocks = file("/CloudData/GameUnlocks.dat");
     const std::string before = fileExists(unlocks) ? readFile(unlocks) : "";
     openPanel();
-    const Shared<HttpExchange> down =
-        Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=down")});
+    const Shared<HttpExchange> down = Http::send({.method = "POST",
+                                                  .url = ServicesLink::url("/control?service=archives&mode=down"),
+                                                  .headers = controlHeaders()});
     ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }));
     panel().PressedUploadUnlock();
     confirm();

@@ -66,8 +66,10 @@ protected:
     } logged;
 
     void switchArchives(std::string_view mode) {
-        const Shared<HttpExchange> exchange = Http::send(
-            {.method = "POST", .url = ServicesLink::url(fmt::format("/control?service=archives&mode={}", mode))});
+        const Shared<HttpExchange> exchange =
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url(fmt::format("/control?service=archives&mode={}", mode)),
+                        .headers = controlHeaders()});
         EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }, wallClockLimit(20s)));
         EXPECT_TRUE(exchange->response.succeeded());
     }

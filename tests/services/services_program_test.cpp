@@ -22,7 +22,10 @@ namespace {
 class ServicesProgramTest : public EngineTest {
 protected:
     static HttpResponse post(const ServicesProcess& services, std::string path, std::string body) {
-        const auto exchange = Http::send({.method = "POST", .url = services.address() + path, .body = body});
+        const auto exchange = Http::send({.method = "POST",
+                                          .url = services.address() + path,
+                                          .headers = controlHeaders(services.settingsFile()),
+                                          .body = body});
         EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         return exchange->response;
     }
@@ -60,8 +63,10 @@ TEST_F(ServicesProgramTest, AKilledProgramKeepsWhatItCommitted) {
 TEST_F(ServicesProgramTest, AStopEndsWithinSecondsWhileASlowServiceStillHoldsARequest) {
     ServicesProgram program({.dataFolder = dataFolder() + "/services"});
     const std::string address = fmt::format("http://127.0.0.1:{}", program.start());
-    const auto slow =
-        Http::send({.method = "POST", .url = address + "/control", .body = "service=notice&mode=slow&delay=60"});
+    const auto slow = Http::send({.method = "POST",
+                                  .url = address + "/control",
+                                  .headers = controlHeaders(),
+                                  .body = "service=notice&mode=slow&delay=60"});
     ASSERT_TRUE(runFramesUntil([&] { return slow->finished(); }));
     ASSERT_TRUE(slow->response.succeeded());
     // A request that the service will hold for a minute, and that a worker has taken up.

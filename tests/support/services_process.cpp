@@ -4,12 +4,14 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
+#include "platform/deployment_settings.h"
 
 extern char** environ;
 
@@ -123,6 +125,20 @@ List<std::string> writtenLines(const std::string& file) {
         start = end + 1;
     }
     return lines;
+}
+
+List<std::pair<std::string, std::string>> controlHeaders(const std::string& settingsFile) {
+    constexpr std::string_view kKey = "services.controlKey";
+    std::string key;
+    if (settingsFile.empty()) {
+        key = DeploymentSettings::get(kKey);
+    } else {
+        const nlohmann::json settings = nlohmann::json::parse(readFile(settingsFile), nullptr, false);
+        if (settings.is_object() && settings.contains(kKey) && settings[kKey].is_string()) {
+            key = settings[kKey].get<std::string>();
+        }
+    }
+    return {{"X-Control-Key", key}};
 }
 
 }  // namespace gorvanth

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -24,6 +25,7 @@ public:
     std::string address() const;
     std::string settingsFile() const { return folder_ + "/Deployment.json"; }
     const std::string& folder() const { return folder_; }
+    pid_t pid() const { return pid_; }
     /// Ends it at once, as a crash would; nothing is written on the way out.
     void kill();
     /// Tells it to end, as a player's Ctrl+C would, and waits until it has.
@@ -46,6 +48,10 @@ bool runFramesUntil(const std::function<bool()>& condition,
 /// The lines a stand-in service has finished writing to `file`: a line still being written, which has no end yet, is
 /// left out, and so is a file that has only been created.
 List<std::string> writtenLines(const std::string& file);
+
+/// The header that the services' control path asks for, with the control key of that settings file: by default the
+/// one this game reads, which the services that it runs in-process read too.
+List<std::pair<std::string, std::string>> controlHeaders(const std::string& settingsFile = {});
 
 /// Beside the test program, as the build puts them.
 std::string programBeside(std::string_view name);

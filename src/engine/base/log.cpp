@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -57,11 +58,30 @@ void writeLine(LogLevel level, std::string_view text, bool printed) {
 
 void tellListeners(LogLevel level, std::string_view text);
 
+LogGate gate = nullptr;
+
 }  // namespace
 
 void logLine(LogLevel level, std::string_view text) {
+    static bool insideGate = false;
+    if (gate != nullptr && !insideGate && std::this_thread::get_id() == kMainThread) {
+        std::string line(text);
+        insideGate = true;
+        const bool passes = gate(level, line);
+        insideGate = false;
+        if (!passes) {
+            return;
+        }
+        writeLine(level, line, level >= printedLevel);
+        tellListeners(level, line);
+        return;
+    }
     writeLine(level, text, level >= printedLevel);
     tellListeners(level, text);
+}
+
+LogGate setLogGate(LogGate next) {
+    return std::exchange(gate, next);
 }
 
 void logNotice(LogLevel level, std::string_view text) {

@@ -27,6 +27,12 @@ void openLogFile(const std::string& path, const std::string& lastPath);
 int addLogListener(std::function<void(LogLevel, std::string_view)> listener);
 void removeLogListener(int id);
 
+/// Decides, for each line that the main thread logs with `logLine`, whether it is written at all; it may add to the
+/// line. A gate that returns false holds the line back from the log, the terminal and the listeners alike. Notices
+/// always pass. Returns the gate that was in place.
+using LogGate = bool (*)(LogLevel level, std::string& line);
+LogGate setLogGate(LogGate gate);
+
 inline void logInfo(std::string_view text) {
     logLine(LogLevel::Info, text);
 }

@@ -49,6 +49,8 @@ struct TransportEvent {
     std::string bytes;
     /// What the other end gave as its reason for a disconnect; 0 when it gave none or timed out.
     std::uint32_t reason = 0;
+    /// Where a peer that connected comes from, as an IP address in text; empty where the device cannot tell.
+    std::string address;
 };
 
 class Transport {

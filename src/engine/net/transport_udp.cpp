@@ -1,4 +1,9 @@
 // The UDP device, on ENet. It is used only from the main thread.
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
 #include <enet/enet.h>
 
 #include "engine/base/error.h"
@@ -15,6 +20,8 @@ constexpr int kHighestPort = 65535;
 /// How far the device's wait for an answer must have doubled (resent three times) before a peer silent for the
 /// shorter of its two limits is dropped; the library's own 32 left a peer on a slow link to the longer one.
 constexpr enet_uint32 kTimeoutLimit = 8;
+/// Room for an IPv4 or IPv6 address as text.
+constexpr std::size_t kAddressText = 64;
 
 void startEnet() {
     static const bool started = [] {
@@ -113,9 +120,29 @@ private:
         return peers_.size();
     }
 
+    /// One line a second at most, which counts the games turned away before it: a program that knocks again and
+    /// again with another code would otherwise fill the log.
+    void noteWrongJoinCode() {
+        const auto now = std::chrono::steady_clock::now();
+        if (wrongCodeLoggedAt_ && now - *wrongCodeLoggedAt_ < std::chrono::seconds(1)) {
+            ++wrongCodesHeldBack_;
+            return;
+        }
+        logWarning(
+            fmt::format("A game that gave the wrong join code is let go{}",
+                        wrongCodesHeldBack_ > 0 ? fmt::format(" ({} more before it)", wrongCodesHeldBack_) : ""));
+        wrongCodeLoggedAt_ = now;
+        wrongCodesHeldBack_ = 0;
+    }
+
+    static std::string addressOf(const ENetPeer& peer) {
+        std::array<char, kAddressText> text{};
+        return enet_address_get_host_ip(&peer.address, text.data(), text.size()) == 0 ? std::string(text.data()) : "";
+    }
+
     void take(ENetEvent& event, List<TransportEvent>& events) {
         if (event.type == ENET_EVENT_TYPE_CONNECT && joinCode_ != 0 && event.data != joinCode_) {
-            logWarning("A game that gave the wrong join code is let go");
+            noteWrongJoinCode();
             enet_peer_disconnect_now(event.peer, kWrongJoinCode);
             return;
         }
@@ -126,7 +153,7 @@ private:
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 setPeerTimeout(peer, kDefaultPeerTimeout);
-                events.add({.kind = TransportEvent::Kind::Connected, .peer = peer});
+                events.add({.kind = TransportEvent::Kind::Connected, .peer = peer, .address = addressOf(*event.peer)});
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 peers_[peer - 1] = nullptr;
@@ -149,6 +176,8 @@ private:
     ENetHost* host_;
     /// What a connecting game must give; 0 asks for nothing.
     std::uint32_t joinCode_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> wrongCodeLoggedAt_;
+    int wrongCodesHeldBack_ = 0;
     /// By peer id - 1; a peer that went is null, and its id is not given again.
     List<ENetPeer*> peers_;
 };

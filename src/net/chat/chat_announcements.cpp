@@ -381,6 +381,9 @@ void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string my
         case Announcer::Client:
             break;
     }
+    if (!senderWithinRate("CmdSendChatAnnouncement", kAnnouncementRate)) {
+        return;
+    }
     // The lines of a player's arrival and win name the player who says so, and a client says so only of itself: the
     // name is the one that the server knows for the component's player. A guest names itself as it typed its name,
     // which the server may have let it go by only in another form; only another name is worth a line.

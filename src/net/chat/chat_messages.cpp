@@ -355,6 +355,10 @@ void ObjectMult::JustSendMessage(std::string myMessage) {
 // Receiving ---------------------------------------------------------------------------------------------------------
 
 void ObjectMult::OnCmdSendChatMessage(std::string myMessage) {
+    // A flood of lines would reach every peer's text check at once, whose answers come in another order on each.
+    if (!senderWithinRate("CmdSendChatMessage", kChatRate)) {
+        return;
+    }
     if (gc->usingGDK) {
         start(GdkShowChatMessage(myMessage, false), "GdkShowChatMessage");
     } else {
@@ -375,6 +379,9 @@ void ObjectMult::OnRpcSendChatMessage(std::string myMessage) {
 }
 
 void ObjectMult::OnCmdSendChatMessageEmote(std::string myMessage) {
+    if (!senderWithinRate("CmdSendChatMessageEmote", kChatRate)) {
+        return;
+    }
     myMessage = withoutTags(myMessage);
     if (gc->usingGDK) {
         start(GdkShowChatMessage(myMessage, true), "GdkShowChatMessage");
@@ -560,7 +567,8 @@ void ObjectMult::OnCmdSayDialogue(std::string type, bool importantText, std::uin
     const Ref<Node> found = FindServerLocalObject(agentNetID);
     const Ref<Agent> speaker = found ? found->get<Agent>() : Ref<Agent>();
     // A client speaks for the people of its world and for its own player, never in another player's voice.
-    if (!speaker || !senderMayActOn("CmdSayDialogue", speaker)) {
+    if (!speaker || !senderMayActOn("CmdSayDialogue", speaker) ||
+        !senderWithinRate("CmdSayDialogue", kAnnouncementRate)) {
         return;
     }
     speaker->SayDialogue(type, {.importantText = importantText, .myNetID = netId()});

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "items/item.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
@@ -102,12 +103,77 @@ bool fromAGuest() {
     return sender && !sender->isLocal();
 }
 
-/// A guest's own player's blasts are its own to report, of any kind and anywhere. A blast in anyone else's name is
-/// one form alone: a rocket or a mind-control shot that struck the guest's own player, reported where it struck and
-/// asking for no hit on the host, since the host works out the hits of a person's blast itself.
+/// What a player's game sets off in its player's own name, and where. Every other blast of a player (a grenade, a
+/// bomb, a helmet, a wrecked machine) the host sets off itself and sends to everyone.
+struct OwnBlast {
+    std::string_view type;
+    /// The player holds a thing of this name or has this special ability. A blast of the ability goes off where the
+    /// player stands; one of a weapon where its shot ends, anywhere on the floor.
+    std::string_view item;
+    std::string_view ability;
+    /// Also at a thing of this name that the player laid, wherever it lies.
+    std::string_view laid;
+};
+
+constexpr OwnBlast kOwnBlasts[] = {
+    {.type = "Normal", .item = "RocketLauncher", .laid = "LandMine"},
+    {.type = "Normal", .item = "RocketLauncherInf"},
+    {.type = "MindControl", .ability = "MindControl"},
+    {.type = "PowerSap", .ability = "PowerSap"},
+    {.type = "Stomp", .ability = "Stomp"},
+};
+
+/// Whether the player laid a thing of that name that lies near the blast.
+bool laidNear(const Ref<Agent>& player, std::string_view laid, Vec2 where) {
+    return !laid.empty() && gc->itemList.any([&](const Ref<Item>& item) {
+        return item && item->owner == player && item->invItem && item->invItem->invItemName == laid &&
+               distance(item->tr->position().xy(), where) <= ObjectMultPlayfield::kLostDistance;
+    });
+}
+
+/// Why a guest's blast in its own player's name cannot be one that its game made; empty when it can.
+std::string ownBlastRefusal(const Ref<Agent>& player, std::string_view type, Vec2 where) {
+    const float away = distance(where, player->tr->position().xy());
+    bool known = false;
+    for (const OwnBlast& blast : kOwnBlasts) {
+        if (blast.type != type) {
+            continue;
+        }
+        known = true;
+        if (!blast.item.empty() && player->inventory->FindItem(blast.item)) {
+            return "";
+        }
+        if (!blast.ability.empty() && player->statusEffects->hasSpecialAbility(blast.ability) &&
+            away <= ObjectMultPlayfield::kLostDistance) {
+            return "";
+        }
+        if (laidNear(player, blast.laid, where)) {
+            return "";
+        }
+    }
+    if (!known) {
+        return "a blast of a kind that a guest's game never sets off itself";
+    }
+    return fmt::format("a blast that nothing of its player's makes {} units from it", away);
+}
+
+/// A guest's own player's blasts are its own to report, of the kinds that the guest's own game sets off: a rocket
+/// that it fired, its land mine, its special ability. A blast in anyone else's name is one form alone: a rocket or a
+/// mind-control shot that struck the guest's own player, reported where it struck and asking for no hit on the host,
+/// since the host works out the hits of a person's blast itself.
 bool guestMayBlastInTheNameOf(const Self& hub, const Ref<Agent>& causer, Vec2 where, std::uint8_t explosionTypeByte,
                               bool mustHitOnServer) {
-    if (!fromAGuest() || causer == hub.agent) {
+    if (!fromAGuest()) {
+        return true;
+    }
+    if (causer == hub.agent) {
+        const std::string type = ObjectMult::GetExplosionType(explosionTypeByte);
+        const std::string refusal = ownBlastRefusal(hub.agent, type, where);
+        if (!refusal.empty()) {
+            logWarning("CmdSpawnExplosion from {} of \"{}\" in its own player's name is dropped: {}.",
+                       hub.agent->debugName(), type, refusal);
+            return false;
+        }
         return true;
     }
     const std::string type = ObjectMult::GetExplosionType(explosionTypeByte);

@@ -1,12 +1,15 @@
 // A floor ends for all players together online. A player at the exit is marked finished on every peer; the server
 // watches until everyone is out with at least one finished, then every peer ends the floor, stragglers vanish at
 // the exit and the stats screen opens. Countdowns with chat lines hurry the rest, and the server moves on at last.
+#include <utility>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 #include "engine/ui/text/rich_text.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -21,9 +24,11 @@
 #include "menus/screens/stats_screen.h"
 #include "net/chat/chat_lines.h"
 #include "net/multiplayer_agents_gui.h"
+#include "net/network_connection.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "net/remote_call.h"
 #include "net/room_server.h"
 #include "text/name_db.h"
 
@@ -31,12 +36,20 @@ namespace gorvanth {
 
 namespace {
 
-constexpr float kWatchInterval = 0.1f;      ///< seconds between two checks of the server's watch
-constexpr float kCountdownStep = 15.0f;     ///< seconds between two chat lines of a countdown
+constexpr float kWatchInterval = 0.1f;   ///< seconds between two checks of the server's watch
+constexpr float kCountdownStep = 15.0f;  ///< seconds between two chat lines of a countdown
+/// Real seconds that the host waits for a guest's player to reach the exit that its guest says it left by.
+constexpr float kExitStepsLag = 3.0f;
 constexpr float kDisconnectedGrace = 5.0f;  ///< seconds after a first disconnection before the next floor
 constexpr float kLastChance = 1.0f;
 constexpr float kChoiceAnnouncedGrace = 5.0f;  ///< seconds after a player announced its choice
 constexpr std::uint64_t kHiddenPlatformUser = 100000000000001ULL;
+
+/// Whether the running command came from a guest's connection, and not from the host's own client.
+bool fromAGuestsConnection() {
+    const Shared<NetworkConnection> sender = currentSender();
+    return sender && !sender->isLocal();
+}
 
 bool endingRuns() {
     return gc->ending && gc->ending->endingState != 0;
@@ -177,6 +190,38 @@ void ObjectMult::FinishLevel() {
 }
 
 void ObjectMult::OnCmdFinishLevel() {
+    // A player finishes by walking into the open exit, and the host sees it there too.
+    if (!senderMayLeaveByExit("CmdFinishLevel")) {
+        return;
+    }
+    if (!fromAGuestsConnection() || nearExit(agent)) {
+        FinishLevelOfGuest();
+    } else if (!std::exchange(leaveByExitHeld, true)) {
+        start(LeaveByExitOnceThere(false), "LeaveByExitOnceThere");
+    }
+}
+
+Routine ObjectMult::LeaveByExitOnceThere(bool runOver) {
+    const float until = Time::realTime() + kExitStepsLag;
+    while (!nearExit(agent) && Time::realTime() < until) {
+        co_await nextFrame();
+    }
+    leaveByExitHeld = false;
+    if (!nearExit(agent)) {
+        const float away =
+            gc->exitPoint ? distance(agent->tr->position().xy(), gc->exitPoint->tr->position().xy()) : 0.0f;
+        logWarning("Command {} from {} leaves by the exit {} units from its player, and is dropped.",
+                   runOver ? "CmdRunOver" : "CmdFinishLevel", agent->debugName(), away);
+        co_return;
+    }
+    if (runOver) {
+        EndRunOfGuest();
+    } else {
+        FinishLevelOfGuest();
+    }
+}
+
+void ObjectMult::FinishLevelOfGuest() {
     agent->finishedLevel = true;
     agent->finishedLevelImmediate = true;
     agent->fakeDead = true;
@@ -449,6 +494,25 @@ void ObjectMult::OnRpcTellServerEndLevelTimer(bool isOn) {
 // The sender's unlocks and the run-won unlocks are granted here, and the server's own player dies, which brings the
 // end screen to every peer.
 void ObjectMult::OnCmdRunOver() {
+    if (gc->menuGUI->endedGame) {
+        return;
+    }
+    // Only the arcade mode's run ends so, at its last floor's exit, where the sender's player stands.
+    if (!gc->arcadeMode || gc->sessionDataBig->curLevel != ExitPoint::kArcadeLastFloor) {
+        logWarning("Command CmdRunOver from {} is dropped: no arcade run ends on this floor.", agent->debugName());
+        return;
+    }
+    if (!senderMayLeaveByExit("CmdRunOver")) {
+        return;
+    }
+    if (!fromAGuestsConnection() || nearExit(agent)) {
+        EndRunOfGuest();
+    } else if (!std::exchange(leaveByExitHeld, true)) {
+        start(LeaveByExitOnceThere(true), "LeaveByExitOnceThere");
+    }
+}
+
+void ObjectMult::EndRunOfGuest() {
     if (gc->menuGUI->endedGame) {
         return;
     }

@@ -434,6 +434,7 @@ TEST_F(GameBrowserTest, OnlyTheLatestSearchsCheckedTextBecomesTheTitleTheListIsA
         const auto sent =
             Http::send({.method = "POST",
                         .url = ServicesLink::url("/control"),
+                        .headers = controlHeaders(),
                         .body = Http::formBody({{"service", "moderation"}, {"mode", mode}, {"delay", delay}})});
         ASSERT_TRUE(runFramesUntil([&] { return sent->finished(); }));
     };

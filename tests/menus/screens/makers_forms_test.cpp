@@ -35,6 +35,7 @@ protected:
     static void switchForms(std::string mode) {
         const auto exchange = Http::send({.method = "POST",
                                           .url = ServicesLink::url("/control"),
+                                          .headers = controlHeaders(),
                                           .body = Http::formBody({{"service", "forms"}, {"mode", mode}})});
         ASSERT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
         ASSERT_TRUE(exchange->response.succeeded());

@@ -2,6 +2,9 @@
 // player-versus-player mode, the host's announcement of a new challenge, a chat line with rich-text tags, a claim to
 // own the room, a seed, an ending outcome, big-quest points and companions it is not due. The host refuses all but
 // the line, whose tags every peer shows as text, and the other guest sees none of it change.
+#include <chrono>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -15,6 +18,8 @@
 
 namespace gorvanth {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ForgedCommandsOnline : public GameTest {};
 
@@ -39,14 +44,21 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndShowsTh
     }
     const bool pvpBefore = gc->pvp;
     ObjectMult& own = *me->objectMult;
-    own.CmdKickPlayerUID(boId, false);
-    own.CmdTellEveryonePVPMode(!pvpBefore);
-    own.CmdSendChatAnnouncement("AddedChallenge", "QuickGame", "", 0);
-    own.CmdSendChatMessage("a<b>c");
-    own.CmdTellEveryoneHostID(12345);
-    own.CmdTellEveryoneNewSeed("forged");
-    own.CmdSetMayorTurnover("Assassinated");
-    own.CmdAddBigQuestPoints("Anything");
+    // The host's log takes a line a second of a guest's refusals: each forged command goes a second after the last,
+    // so that each leaves its own.
+    const auto thenWait = [&](const std::function<void()>& send) {
+        send();
+        const auto until = std::chrono::steady_clock::now() + 1200ms;
+        runFramesUntil([&] { return std::chrono::steady_clock::now() >= until; }, 30s);
+    };
+    thenWait([&] { own.CmdKickPlayerUID(boId, false); });
+    thenWait([&] { own.CmdTellEveryonePVPMode(!pvpBefore); });
+    thenWait([&] { own.CmdSendChatAnnouncement("AddedChallenge", "QuickGame", "", 0); });
+    thenWait([&] { own.CmdSendChatMessage("a<b>c"); });
+    thenWait([&] { own.CmdTellEveryoneHostID(12345); });
+    thenWait([&] { own.CmdTellEveryoneNewSeed("forged"); });
+    thenWait([&] { own.CmdSetMayorTurnover("Assassinated"); });
+    thenWait([&] { own.CmdAddBigQuestPoints("Anything"); });
     own.CmdStartWithFollowers();
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), "Announcement AddedChallenge"); }, 20s));
     runFor(2s);

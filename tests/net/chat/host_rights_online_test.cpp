@@ -11,15 +11,19 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hud/widgets/chatlog.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult.h"
+#include "net/object_mult_agent.h"
 #include "net/relay_transport.h"
+#include "net/remote_call.h"
 #include "support/framed_message.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
@@ -142,48 +146,75 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
 }
 
 // A guest banned while it is still joining, before it has said who it is, has no user id here yet: the ban takes the id
-// that it gives next, so that the same user who comes back is kept out, and nobody else is.
+// that it gives next, so that the same user who comes back is kept out, and nobody else is. The guest that is banned
+// so is a client of our own on the real transport, which asks for its player and says who it is only once the ban is
+// in; the one that comes back is a game whose data folder makes it that user.
 TEST_F(HostRightsOnline, ABanOfAGuestStillJoiningKeepsOutTheUserItTurnsOutToBe) {
-    join("Cy", "3000");
-    // The host gives a guest 15 s of its clock to say who it is, and a test's frames run that clock faster than the
-    // wall's: from the guest's coming until it has answered the ban, the host's frames are held to the wall's pace,
-    // so that the ban and the answer come well inside that time however fast this machine runs the frames, and
-    // however slowly a busy machine runs the guest once it is let go.
-    const auto atTheWallsPace = [](const std::function<bool()>& condition, std::chrono::duration<float> limit) {
-        return runFramesUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(17));
-                return condition();
-            },
-            limit);
+    constexpr std::uint64_t kCysId = 515151515151515;
+    const std::unique_ptr<engine::Transport> client =
+        engine::connectUdp("127.0.0.1", port, RelayTransport::sessionJoinCode());
+    std::optional<std::uint32_t> toldWhy;
+    const auto poll = [&] {
+        for (const engine::TransportEvent& event : client->poll()) {
+            if (event.kind == engine::TransportEvent::Kind::Connected) {
+                WireWriter ready;
+                ready.u8(1);
+                client->send(
+                    1, Channel::Reliable,
+                    framedMessage(MessageKind::Ready, ready.bytes()) + framedMessage(MessageKind::AddPlayer, {}));
+            } else if (event.kind == engine::TransportEvent::Kind::Disconnected) {
+                toldWhy = event.reason;
+            }
+        }
     };
-    const auto never = [] { return false; };
-    ASSERT_TRUE(atTheWallsPace([] { return static_cast<bool>(playerOfColour(2)); }, arrivalLimit));
-    // Held still from the moment its player is made here, the guest cannot have said who it is.
-    games.hold("Cy");
-    (void)atTheWallsPace(never, 1s);
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            poll();
+            return static_cast<bool>(playerOfColour(2));
+        },
+        arrivalLimit));
     const Ref<Agent> cy = playerOfColour(2);
-    ASSERT_TRUE(cy);
     ASSERT_FALSE(cy->verifiedAgent);
-    ASSERT_EQ(cy->steamID, 0U) << "the guest said who it is before it was held";
     type("/ban 2");
-    (void)atTheWallsPace(never, 1s);
-    games.letGo("Cy");
-    ASSERT_TRUE(atTheWallsPace([] { return !playerOfColour(2); }, leavingLimit));
-    ASSERT_TRUE(ends("Cy"));
-    EXPECT_EQ(games.report("Cy")["quitReason"], "Banned");
+    runFrames(10);
+    poll();
+    ASSERT_FALSE(toldWhy.has_value()) << "the ban waits for the id that the guest gives";
+    WireWriter identity;
+    identity.text("Cy");
+    identity.i32(static_cast<int>(cy->objectNetID));
+    identity.text("");
+    identity.u64(kCysId);
+    identity.boolean(false);
+    identity.text("cy-device");
+    WireWriter call;
+    const CallRow* row =
+        findCall(fnv1a("ObjectMultAgent.CmdTellServerMyIdentity(string,int,string,ulong,bool,string)"));
+    ASSERT_NE(row, nullptr);
+    writeCallHeader(call, cy->oma->netId(), networkComponentIndex(*cy->oma), row->id);
+    call.raw(identity.bytes());
+    client->send(1, Channel::Reliable, framedMessage(MessageKind::Call, call.bytes()));
+    ASSERT_TRUE(runFramesUntil(
+        [&] {
+            poll();
+            return toldWhy.has_value();
+        },
+        60s));
+    EXPECT_EQ(*toldWhy, kDisconnectBanned);
+    EXPECT_TRUE(leaves(2));
     const Map<std::uint64_t, std::string>& bans = gc->sessionDataBig->banDictionary;
     ASSERT_EQ(bans.size(), 1);
-    const std::uint64_t cyId = bans.keys()[0];
-    EXPECT_NE(cyId, 0U) << "a ban of the id 0 keeps out nobody who was banned";
-    EXPECT_EQ(bans[cyId], "Cy");
+    EXPECT_EQ(bans.keys()[0], kCysId);
+    EXPECT_EQ(bans[kCysId], "Cy");
 
-    // The same user, from the same data folder, is refused when it comes back, and told why.
+    // The same user, from a data folder that makes it that user, is refused when it comes back, and told why.
     const auto refusals = [this] {
         return logged.count([](const std::string& line) { return contains(line, "Ban Disconnect"); });
     };
     const int refusedBefore = refusals();
-    join("Cy", "600");
+    const std::string folder = games.folder("Cy") + "/installation";
+    makeFolder(folder);
+    writeFile(folder + "/preferences.json", fmt::format(R"({{"InstallationUserId": "{}"}})", kCysId));
+    games.start("Cy", joiningHere("Cy", "600", {"--data-dir", folder}));
     ASSERT_TRUE(runFramesUntil([&] { return refusals() > refusedBefore; }, 120s)) << "the banned player is refused";
     ASSERT_TRUE(ends("Cy"));
     EXPECT_EQ(games.report("Cy")["clientVerified"], false);

@@ -124,6 +124,9 @@ protected:
         writeCallHeader(call, component.netId(), networkComponentIndex(component), row->id);
         call.raw(arguments);
         WireReader reader(call.bytes());
+        // Each command here is judged on its own: the line a second that the host keeps of a guest's refusals would
+        // hide all but the first of them.
+        from->refusalLoggedAt = -1;
         netSession::receiveCall(from, true, reader);
     }
 

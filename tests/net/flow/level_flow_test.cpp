@@ -11,6 +11,7 @@
 #include "hud/quests/quest_slot.h"
 #include "hud/widgets/chatlog.h"
 #include "items/inv_item.h"
+#include "level/exit_point.h"
 #include "menus/menu_gui.h"
 #include "net/flow/host_floor_fixture.h"
 #include "net/network_connection.h"
@@ -287,6 +288,12 @@ TEST_F(LevelFlowTest, TheRunEndsForAllOnlyAfterEveryPlayerHasBeenDownForASecondW
 
 TEST_F(LevelFlowTest, AClientAtTheArcadeEndEndsTheRunOnTheServerOnlyOnce) {
     ASSERT_FALSE(gc->menuGUI->endedGame);
+    // Off the arcade mode's last floor no run ends so.
+    hub().OnCmdRunOver();
+    EXPECT_FALSE(gc->menuGUI->endedGame);
+    EXPECT_FALSE(player->dead());
+    gc->arcadeMode = true;
+    gc->sessionDataBig->curLevel = ExitPoint::kArcadeLastFloor;
     hub().OnCmdRunOver();
     EXPECT_TRUE(gc->menuGUI->endedGame);
     EXPECT_TRUE(gc->menuGUI->runOver);

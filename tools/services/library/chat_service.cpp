@@ -138,8 +138,15 @@ void installChat(ServicesContext& context) {
     context.post("/chat/join", kService, route(join));
     context.get("/chat/lines", kService, route(lines));
     context.post("/chat/send", kService, route(send));
-    context.server.Post("/control/chat", route(viewer));
-    context.server.Get("/control/chat", route(viewer));
+    // A test's path, behind the control key as the other control path is.
+    const auto controlled = [chat, &context](const httplib::Request& request, httplib::Response& response) {
+        context.requestRead(request);
+        if (ServicesContext::controlled(request, response)) {
+            viewer(*chat, request, response);
+        }
+    };
+    context.server.Post("/control/chat", controlled);
+    context.server.Get("/control/chat", controlled);
 }
 
 }  // namespace gorvanth

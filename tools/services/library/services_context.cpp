@@ -7,6 +7,8 @@
 #include <fmt/chrono.h>
 #include <httplib.h>
 
+#include "services/library/request_watch.h"
+
 namespace gorvanth {
 namespace {
 
@@ -22,6 +24,7 @@ std::string now() {
 ServicesContext::Handler gated(ServicesContext& context, std::string method, std::string route, std::string service,
                                ServicesContext::Handler handler) {
     return [&context, method, route, service, handler](const httplib::Request& request, httplib::Response& response) {
+        context.requestRead(request);
         const ServiceControl::State state = context.control.of(service);
         if (state.mode == ServiceMode::Slow) {
             std::this_thread::sleep_for(std::chrono::duration<float>(state.delaySeconds));
@@ -68,6 +71,12 @@ void ServicesLog::write(std::string_view line) {
     if (toConsole_) {
         fmt::print("{}", stamped);
         std::fflush(stdout);
+    }
+}
+
+void ServicesContext::requestRead(const httplib::Request& request) const {
+    if (watch != nullptr) {
+        watch->requestRead(request.remote_addr, request.remote_port);
     }
 }
 

@@ -19,6 +19,7 @@ struct Response;
 namespace gorvanth {
 
 class ServicesDatabase;
+class RequestWatch;
 
 /// What a test has switched a service to, through the control path.
 enum class ServiceMode { Up, Down, Slow, Limited };
@@ -68,11 +69,18 @@ struct ServicesContext {
     std::string noticeFile;
     /// What the modules do as the program stops, once it takes no more requests: end what they started.
     List<std::function<void()>> atStop;
+    /// Times each connection until its request has come whole; none before the program listens.
+    RequestWatch* watch = nullptr;
+
+    /// The request has come whole, headers and body: its handler may take as long as it needs.
+    void requestRead(const httplib::Request& request) const;
 
     /// A route of the service: logged, and held back or refused as the control path says.
     void post(std::string path, std::string service, Handler handler);
     void get(std::string path, std::string service, Handler handler);
     bool limited(std::string_view service) const { return control.of(service).mode == ServiceMode::Limited; }
+    /// Whether a request of a test's control path carries the deployment's control key; answers 403 when not.
+    static bool controlled(const httplib::Request& request, httplib::Response& response);
 
     // Sessions, which the login module opens.
     /// The user whose live session the request carries as "Authorization: Bearer TOKEN"; none without one.
