@@ -12,6 +12,7 @@
 #include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/yes_no_window.h"
 #include "save/archives_manage.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -23,7 +24,6 @@ constexpr Vec2 kWindowSize{640, 320};
 constexpr float kFixedTop = -90;
 constexpr float kFixedStep = 110;
 /// The cover's text is laid out whole and drawn as far as it has typed, so what has appeared stays put.
-constexpr std::string_view kCoverText = "加载中……";
 constexpr float kCoverTextPoints = 48;
 
 /// Each control calls the panel through a handle, so that a control outliving it does nothing.
@@ -120,7 +120,7 @@ Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& pan
     yesNo->buttonYes = yes.get<Button>();
     yesNo->textYes = yes["Text"].get<Label>();
     const Widget no = window
-                          .button("ButtonNo", "取消",
+                          .button("ButtonNo", fixedText("ArchivesCancel"),
                                   [yesNo] {
                                       if (yesNo) {
                                           yesNo->node()->setActive(false);
@@ -142,7 +142,7 @@ Ref<Node> loadingCover(const Widget& root) {
     mask->canvasGroup = cover.add<CanvasGroup>();
     const Widget text = cover.group("Text");
     mask->text = text.add<IncreasingTextPro>();
-    mask->text->text = kCoverText;
+    mask->text->text = fixedText("ArchivesCover");
     text.fontSize(kCoverTextPoints).align(Align::Center).passive();
     return cover.node();
 }
@@ -174,15 +174,17 @@ void buildArchivesManage(Ref<Node> root) {
         fixedPanel(content, "PanelGameLocal", 3, onPanel(panel, &ArchivesManage::RefreashUploadPage));
     panel->panelUnlockCloud->setIsLocal(false);
     panel->panelGameCloud->setIsLocal(false);
-    panel->refreashSelector = selectorOn(
-        main.button("Refresh", "刷新", onPanel(panel, &ArchivesManage::ShowUp)).at(Align::BottomLeft, {40, 30}));
+    panel->refreashSelector =
+        selectorOn(main.button("Refresh", fixedText("ArchivesRefresh"), onPanel(panel, &ArchivesManage::ShowUp))
+                       .at(Align::BottomLeft, {40, 30}));
     const auto close = [panel] {
         if (panel) {
             panel->CloseMe();
             panel->AlienSay();
         }
     };
-    panel->closeSelector = selectorOn(main.button("Close", "关闭", close).at(Align::BottomRight, {-40, 30}));
+    panel->closeSelector =
+        selectorOn(main.button("Close", fixedText("ArchivesClose"), close).at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->refreashSelector, panel->closeSelector);
     panel->selectionBox1 = selectionFrame(main, "SelectionBox1");
 
@@ -191,9 +193,11 @@ void buildArchivesManage(Ref<Node> root) {
     const Widget uploads = upload.scrollView("ScrollingUpload", kListSize).at(Align::Top, {0, -20});
     panel->scrollingUpload = uploads.get<ScrollView>();
     panel->uploadContent = uploads.content().rect();
-    panel->returnSelector = selectorOn(
-        upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
-    panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
+    panel->returnSelector =
+        selectorOn(upload.button("Return", fixedText("ArchivesReturn"), onPanel(panel, &ArchivesManage::ShowMainPage))
+                       .at(Align::BottomLeft, {40, 30}));
+    panel->close2Selector =
+        selectorOn(upload.button("Close2", fixedText("ArchivesClose"), close).at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->returnSelector, panel->close2Selector);
     panel->selectionBox2 = selectionFrame(upload, "SelectionBox2");
     upload.node()->setActive(false);
