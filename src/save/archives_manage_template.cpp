@@ -13,6 +13,7 @@
 #include "menus/widgets/yes_no_window.h"
 #include "save/archives_manage.h"
 #include "text/fixed_texts.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -37,6 +38,12 @@ std::function<void()> onPanel(Ref<ArchivesManage> panel, void (ArchivesManage::*
 
 Ref<ButtonJoySelector> selectorOn(const Widget& control) {
     return control.add<ButtonJoySelector>();
+}
+
+/// A button's caption that the interface table words anew each time it is shown, so that it follows the language.
+Widget captionedBy(const Widget& button, std::string_view key) {
+    button["Text"].add<TextLocalizationHelper>()->textName = std::string(key);
+    return button;
 }
 
 /// How far a pad's frame stands out around the button it is on.
@@ -128,6 +135,7 @@ Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& pan
                                   })
                           .size(kWindowButtonSize)
                           .at(Align::BottomLeft, {kWindowMargin, kWindowMargin});
+    captionedBy(no, "ArchivesCancel");
     // A pad answers too: its frame comes up on "cancel" and steps across to the yes.
     panel->noSelector = selectorOn(no);
     sideBySide(panel->noSelector, selectorOn(yes));
@@ -174,9 +182,10 @@ void buildArchivesManage(Ref<Node> root) {
         fixedPanel(content, "PanelGameLocal", 3, onPanel(panel, &ArchivesManage::RefreashUploadPage));
     panel->panelUnlockCloud->setIsLocal(false);
     panel->panelGameCloud->setIsLocal(false);
-    panel->refreashSelector =
-        selectorOn(main.button("Refresh", fixedText("ArchivesRefresh"), onPanel(panel, &ArchivesManage::ShowUp))
-                       .at(Align::BottomLeft, {40, 30}));
+    panel->refreashSelector = selectorOn(
+        captionedBy(main.button("Refresh", fixedText("ArchivesRefresh"), onPanel(panel, &ArchivesManage::ShowUp)),
+                    "ArchivesRefresh")
+            .at(Align::BottomLeft, {40, 30}));
     const auto close = [panel] {
         if (panel) {
             panel->CloseMe();
@@ -184,7 +193,8 @@ void buildArchivesManage(Ref<Node> root) {
         }
     };
     panel->closeSelector =
-        selectorOn(main.button("Close", fixedText("ArchivesClose"), close).at(Align::BottomRight, {-40, 30}));
+        selectorOn(captionedBy(main.button("Close", fixedText("ArchivesClose"), close), "ArchivesClose")
+                       .at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->refreashSelector, panel->closeSelector);
     panel->selectionBox1 = selectionFrame(main, "SelectionBox1");
 
@@ -193,11 +203,13 @@ void buildArchivesManage(Ref<Node> root) {
     const Widget uploads = upload.scrollView("ScrollingUpload", kListSize).at(Align::Top, {0, -20});
     panel->scrollingUpload = uploads.get<ScrollView>();
     panel->uploadContent = uploads.content().rect();
-    panel->returnSelector =
-        selectorOn(upload.button("Return", fixedText("ArchivesReturn"), onPanel(panel, &ArchivesManage::ShowMainPage))
-                       .at(Align::BottomLeft, {40, 30}));
+    panel->returnSelector = selectorOn(
+        captionedBy(upload.button("Return", fixedText("ArchivesReturn"), onPanel(panel, &ArchivesManage::ShowMainPage)),
+                    "ArchivesReturn")
+            .at(Align::BottomLeft, {40, 30}));
     panel->close2Selector =
-        selectorOn(upload.button("Close2", fixedText("ArchivesClose"), close).at(Align::BottomRight, {-40, 30}));
+        selectorOn(captionedBy(upload.button("Close2", fixedText("ArchivesClose"), close), "ArchivesClose")
+                       .at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->returnSelector, panel->close2Selector);
     panel->selectionBox2 = selectionFrame(upload, "SelectionBox2");
     upload.node()->setActive(false);

@@ -1,5 +1,8 @@
 #include "text/fixed_texts.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/game_controller.h"
 #include "platform/platform_texts.h"
 #include "text/name_db.h"
@@ -37,15 +40,28 @@ std::string fixedText(std::string_view key) {
 }
 
 std::string fixedText(std::string_view key, std::initializer_list<std::string_view> values) {
-    std::string text = fixedText(key);
-    int index = 0;
-    for (const std::string_view value : values) {
-        const std::string slot = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size())) {
-            text.replace(at, slot.size(), value);
+    const std::string text = fixedText(key);
+    const std::span<const std::string_view> slots(values.begin(), values.size());
+    // One pass, so that a value that holds a slot's mark is never filled in again.
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        int index = -1;
+        if (end != std::string::npos && end > at + 1 && end - at <= 3) {
+            const std::string_view digits(text.data() + at + 1, end - at - 1);
+            if (std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+                index = std::stoi(std::string(digits));
+            }
+        }
+        if (index >= 0 && index < std::ssize(slots)) {
+            filled += slots[index];
+            at = end + 1;
+        } else {
+            filled += text[at++];
         }
     }
-    return text;
+    return filled;
 }
 
 }  // namespace gorvanth
