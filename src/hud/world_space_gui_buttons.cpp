@@ -23,6 +23,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/lists/button_helper.h"
+#include "platform/platform_texts.h"
 #include "text/name_db.h"
 #include "world/objects/object_button.h"
 #include "world/objects/playfield_object.h"
@@ -83,7 +84,7 @@ constexpr std::array<std::string_view, 35> kCloseSoundSilencers{"DoorKnock",
                                                                 "Success",
                                                                 "CantDo"};
 
-/// Labels replaced whole for the summer event's keys: the phone's own words, and the table's key of the desktop's.
+/// Labels replaced whole for the summer event's keys: their fixed Chinese, and the table's key of their other words.
 struct FixedLabel {
     std::string_view key;
     std::string_view label;
@@ -273,8 +274,7 @@ void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string>& butto
         }
         for (const FixedLabel& fixed : kFixedLabels) {
             if (key == fixed.key) {
-                label = gc->phoneVersion ? std::string(fixed.label)
-                                         : gc->nameDB->GetName(std::string(fixed.desktopKey), "Interface");
+                label = platformNotice(fixed.desktopKey, fixed.label);
             }
         }
         objectButtonLabels[i]->text = label;

@@ -11,6 +11,7 @@
 #include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -22,14 +23,11 @@ constexpr Vec2 kReloginSize{760, 360};
 void buildReloginScreen(Ref<Node> root) {
     const Widget canvas = Widget(root).screenCanvas(kReloginOrder);
     const Widget shade = canvas.backdrop("Shade");
-    const Widget window = shade.window("Window", startWords({"账号已切换", "Account Switched"}), kReloginSize);
+    const Widget window = shade.window("Window", fixedText("PhoneAccountSwitched"), kReloginSize);
     const Widget body = window.column("Body").fillWindow();
-    body.label("Message", startWords({"您已切换账号，请重新启动游戏。",
-                                      "You have switched accounts. Please start the game again."}))
-        .align(Align::Center)
-        .weight();
+    body.label("Message", fixedText("PhoneAccountSwitchedText")).align(Align::Center).weight();
     const Ref<ReloginScreen> screen = root->add<ReloginScreen>();
-    body.button("QuitButton", startWords({"退出游戏", "Quit Game"}), [screen] { screen->QuitGame(); }).accent();
+    body.button("QuitButton", fixedText("PhoneQuitGame"), [screen] { screen->QuitGame(); }).accent();
 }
 
 }  // namespace

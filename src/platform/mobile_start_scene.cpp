@@ -16,6 +16,7 @@
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "social/core_entry.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -29,17 +30,7 @@ constexpr Vec2 kLinksSize{560, 420};
 constexpr float kAgreementWidth = 820;
 constexpr float kAgeFadeTime = 0.3F;
 
-// Our own wording of the advisory and of the age rating.
-constexpr StartWords kAdvisoryTitle{"健康游戏提示", "Healthy Play"};
-constexpr StartWords kAdvisory{
-    "游戏之余，请记得起身活动、放松双眼。\n请合理安排游戏时间，不熬夜，保持良好作息。\n"
-    "未成年玩家请在监护人的陪伴下适度游戏。",
-    "Between games, remember to get up, move about and rest your eyes.\nPlan your time for play, don't stay up late, "
-    "and keep good hours.\nYoung players should play in moderation, with a parent or guardian nearby."};
 constexpr const char* kAgeTitle = "12+";
-constexpr StartWords kAgeText{"适龄提示\n本游戏适合12周岁及以上的玩家", "Age Rating\nFor players aged 12 and over"};
-constexpr StartWords kAgeLink{"适龄提示", "Age Rating"};
-constexpr StartWords kMoreGames{"更多游戏", "More Games"};
 
 struct Parts {
     Ref<Node> root;
@@ -69,8 +60,8 @@ void buildAdvisory(const Widget& canvas, MobileStartScreen& screen) {
     const Widget cover = canvas.image("BlackImage", nullptr, kScreen).fill().color(Color(0, 0, 0, 1));
     screen.blackImage = cover;
     const Widget advisory = canvas.column("StartInfo").align(Align::Center).alpha(0).hidden();
-    advisory.heading("Title", startWords(kAdvisoryTitle)).fontSize(56).align(Align::Center).width(1400);
-    advisory.label("Text", startWords(kAdvisory)).fontSize(34).align(Align::Center).width(1400);
+    advisory.heading("Title", fixedText("PhoneAdvisoryTitle")).fontSize(56).align(Align::Center).width(1400);
+    advisory.label("Text", fixedText("PhoneAdvisory")).fontSize(34).align(Align::Center).width(1400);
     screen.startInfo = advisory.get<CanvasGroup>();
 }
 
@@ -78,7 +69,7 @@ void buildAgeRating(const Widget& canvas, MobileStartScreen& screen) {
     const Widget age = canvas.panel("AgeInfo", kAgeSize).at(Align::TopRight, {-40, -40}).alpha(0).hidden();
     const Widget column = age.column("Body").fill({16, 12});
     column.heading("Rating", kAgeTitle).fontSize(44).align(Align::Center);
-    column.label("Text", startWords(kAgeText)).fontSize(20).align(Align::Center);
+    column.label("Text", fixedText("PhoneAgeRating")).fontSize(20).align(Align::Center);
     screen.ageInfo = age.get<CanvasGroup>();
 }
 
@@ -110,48 +101,39 @@ void buildPanel(const Widget& canvas, Parts& parts) {
     parts.login->ButtonParent = buttons;
     const Ref<QelvAgreement> agreement = buttons.add<QelvAgreement>();
     parts.agreement = agreement;
-    const Widget toggle =
-        buttons
-            .toggle("AgreementToggle",
-                    startWords({"我已阅读并同意用户协议与隐私政策",
-                                "I have read and agree to the User Agreement and the Privacy Policy"}),
-                    [agreement](bool on) { agreement->SwitchAgreement(on); })
-            .alpha(1);
+    const Widget toggle = buttons
+                              .toggle("AgreementToggle", fixedText("PhoneAgreementToggle"),
+                                      [agreement](bool on) { agreement->SwitchAgreement(on); })
+                              .alpha(1);
     fitToggleToWords(toggle, kAgreementWidth);
     agreement->_toggle = toggle;
     agreement->_toggle_canvas = toggle.get<CanvasGroup>();
-    const Widget login = buttons.button("QelvLoginButton", startWords({"登录游戏", "Log In"})).width(420);
+    const Widget login = buttons.button("QelvLoginButton", fixedText("PhoneLogIn")).width(420);
     parts.login->qelvButton = login;
     agreement->_start_button = login;
     agreement->_start_text = login["Text"];
     agreement->qelv_button = login;
     agreement->_tip_text =
-        buttons
-            .label("TipText",
-                   startWords({"请先阅读并勾选同意用户协议与隐私政策",
-                               "Please read the User Agreement and the Privacy Policy, and tick the box to agree"}))
-            .dim()
-            .align(Align::Center)
-            .width(kAgreementWidth);
-    const Widget switchUser = buttons.button("UserSwitch", startWords({"切换账号", "Switch Account"})).width(420);
+        buttons.label("TipText", fixedText("PhoneAgreementTip")).dim().align(Align::Center).width(kAgreementWidth);
+    const Widget switchUser = buttons.button("UserSwitch", fixedText("PhoneSwitchAccount")).width(420);
     switchUser.add<UserSwitch>();
     parts.login->text = canvas.label("StatusText").at(Align::Bottom, {0, 60}).size({1400, 50}).align(Align::Center);
 }
 
 void buildLinks(const Widget& canvas) {
     const Widget opener =
-        canvas.button("LinksButton", startWords(kMoreGames)).at(Align::BottomLeft, {40, 40}).width(260);
-    const Widget panel = canvas.window("LinksPanel", startWords(kMoreGames), kLinksSize).hidden();
+        canvas.button("LinksButton", fixedText("PhoneMoreGames")).at(Align::BottomLeft, {40, 40}).width(260);
+    const Widget panel = canvas.window("LinksPanel", fixedText("PhoneMoreGames"), kLinksSize).hidden();
     const Widget body = panel.column("Body").fillWindow();
     const Ref<QELVTestMenu> menu = canvas.add<QELVTestMenu>();
     menu->button = opener;
     menu->panel = panel;
-    menu->game1 = body.button("Game1", startWords({"游戏一", "Game One"}));
-    menu->game2 = body.button("Game2", startWords({"游戏二", "Game Two"}));
-    menu->game3 = body.button("Game3", startWords({"游戏三", "Game Three"}));
-    menu->gameall = body.button("GameAll", startWords({"全部游戏", "All Games"}));
-    menu->filingButton = body.button("Filing", startWords({"备案查询", "Site Registration"}));
-    menu->closeButton = body.button("Close", startWords({"关闭", "Close"}));
+    menu->game1 = body.button("Game1", fixedText("PhoneGameOne"));
+    menu->game2 = body.button("Game2", fixedText("PhoneGameTwo"));
+    menu->game3 = body.button("Game3", fixedText("PhoneGameThree"));
+    menu->gameall = body.button("GameAll", fixedText("PhoneAllGames"));
+    menu->filingButton = body.button("Filing", fixedText("PhoneSiteRegistration"));
+    menu->closeButton = body.button("Close", fixedText("PhoneClose"));
     // A site that the settings leave empty has nothing to open.
     if (DeploymentSettings::get("links.platformSite").empty()) {
         opener.hidden();
@@ -159,33 +141,28 @@ void buildLinks(const Widget& canvas) {
 }
 
 void buildPrivacyAndDialog(const Widget& canvas, QelvLogin& login) {
-    const Widget privacy =
-        canvas.window("PrivacyWindow", startWords({"隐私保护提示", "Your Privacy"}), {900, 520}).hidden();
+    const Widget privacy = canvas.window("PrivacyWindow", fixedText("PhonePrivacyTitle"), {900, 520}).hidden();
     const Widget body = privacy.column("Body").fillWindow();
-    body.label("Text", startWords({"我们会依据隐私政策保护您的个人信息。请阅读并同意后开始游戏。",
-                                   "We protect your personal information as our Privacy Policy says. Please read it "
-                                   "and agree to start the game."}))
-        .weight();
+    body.label("Text", fixedText("PhonePrivacyText")).weight();
     const Widget links = body.row("Links");
     login.privacyWindow.root = privacy;
-    login.privacyWindow.buttonAgreement =
-        links.button("Agreement", startWords({"用户协议", "User Agreement"})).weight();
-    login.privacyWindow.buttonPrivacy = links.button("Privacy", startWords({"隐私政策", "Privacy Policy"})).weight();
-    login.privacyWindow.buttonAge = links.button("Age", startWords(kAgeLink)).weight();
+    login.privacyWindow.buttonAgreement = links.button("Agreement", fixedText("PhoneUserAgreement")).weight();
+    login.privacyWindow.buttonPrivacy = links.button("Privacy", fixedText("PhonePrivacyPolicy")).weight();
+    login.privacyWindow.buttonAge = links.button("Age", fixedText("PhoneAgeLink")).weight();
     const Widget answers = body.row("Answers");
-    login.privacyWindow.reject = answers.button("Reject", startWords({"不同意", "Disagree"})).weight();
-    login.privacyWindow.agree = answers.button("Agree", startWords({"同意", "Agree"})).accent().weight();
+    login.privacyWindow.reject = answers.button("Reject", fixedText("PhoneDisagree")).weight();
+    login.privacyWindow.agree = answers.button("Agree", fixedText("PhoneAgree")).accent().weight();
     login.privacyWindow.privacyURL = DeploymentSettings::get("links.privacy");
     login.privacyWindow.userAgreementURL = DeploymentSettings::get("links.userAgreement");
     login.privacyWindow.ageURL = DeploymentSettings::get("links.ageRating");
 
-    const Widget dialog = canvas.window("DialogWindow", startWords({"提示", "Notice"}), {760, 360}).hidden();
+    const Widget dialog = canvas.window("DialogWindow", fixedText("PhoneNotice"), {760, 360}).hidden();
     const Widget dialogBody = dialog.column("Body").fillWindow();
     login.dialogWindow.root = dialog;
     login.dialogWindow.message = dialogBody.label("Message").weight();
     const Widget row = dialogBody.row("Answers");
-    const Widget no = row.button("No", startWords({"否", "No"})).weight();
-    const Widget yes = row.button("Yes", startWords({"是", "Yes"})).accent().weight();
+    const Widget no = row.button("No", fixedText("PhoneNo")).weight();
+    const Widget yes = row.button("Yes", fixedText("PhoneYes")).accent().weight();
     login.dialogWindow.noButton = no;
     login.dialogWindow.yesButton = yes;
     login.dialogWindow.no = no["Text"];

@@ -11,6 +11,7 @@
 #include "platform/platform_reporters.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -93,7 +94,7 @@ Routine MobileStartScreen::HealthyFade() {
 
 Routine MobileStartScreen::LoadScene2() {
     if (mainText) {
-        mainText->text = "正在加载场景";
+        mainText->text = fixedText("PhoneLoadingScene");
     }
     if (progress) {
         progress->text = "";
@@ -109,7 +110,7 @@ Routine MobileStartScreen::LoadScene2() {
             allowSceneActivation = true;
             if (mainText) {
                 mainText->color = Color(1, 1, 1, 1);
-                mainText->text = "请稍等……";
+                mainText->text = fixedText("PhoneWaitAMoment");
                 mainText->node()->setLocalScale(Vec3(kReadyTextScale, kReadyTextScale, kReadyTextScale));
             }
             AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);

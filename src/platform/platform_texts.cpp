@@ -1,7 +1,6 @@
 #include "platform/platform_texts.h"
 
-#include "core/game_controller.h"
-#include "text/name_db.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -11,10 +10,10 @@ bool chineseStartWords = true;
 }  // namespace
 
 std::string platformNotice(std::string_view interfaceKey, std::string_view phoneText) {
-    if (!gc || gc->phoneVersion || !gc->nameDB) {
+    if (gameInChinese()) {
         return std::string(phoneText);
     }
-    return gc->nameDB->GetName(interfaceKey, "Interface");
+    return fixedText(interfaceKey);
 }
 
 std::string platformNotice(const PlatformNotice& notice) {
@@ -27,10 +26,6 @@ void setStartWordsInChinese(bool chinese) {
 
 bool startWordsInChinese() {
     return chineseStartWords;
-}
-
-std::string startWords(const StartWords& words) {
-    return std::string(chineseStartWords ? words.chinese : words.english);
 }
 
 }  // namespace gorvanth

@@ -1,5 +1,5 @@
-// The platform's short notices: the phone edition shows its fixed Chinese texts, the desktop an English text of ours
-// from the interface name table.
+// The platform's short notices, each fixed in Chinese where it is shown: that Chinese when the game is in Chinese, and
+// otherwise the interface name table's text of the notice in the game's language.
 #pragma once
 
 #include <string>
@@ -17,15 +17,9 @@ struct PlatformNotice {
 
 std::string platformNotice(const PlatformNotice& notice);
 
-/// Words of ours on the phone's start screens, which come before the game's name tables are read, in either language.
-struct StartWords {
-    std::string_view chinese;
-    std::string_view english;
-};
-
-/// The start screens speak the edition's language: Chinese in the Chinese edition, English otherwise.
+/// The phone's first screens, which come before the game's controller, speak the edition's language: Chinese in the
+/// Chinese edition, English otherwise.
 void setStartWordsInChinese(bool chinese);
 bool startWordsInChinese();
-std::string startWords(const StartWords& words);
 
 }  // namespace gorvanth

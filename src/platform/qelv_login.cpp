@@ -19,6 +19,7 @@
 #include "save/cloud_archive_manager.h"
 #include "save/qelv_archives_mono.h"
 #include "save/record_stream.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kAnalyticsChannel = "QELV-Android";
 constexpr const char* kUnlockFile = "/CloudData/GameUnlocks.dat";
 constexpr const char* kUnlockBackup = "/BackupData/BackupGameUnlocks.dat";
-constexpr const char* kRestoreFailed = "云端数据下载错误，解析失败！";
+constexpr const char* kRestoreFailed = "云端数据下载错误，解析失败！";  // the log's words
 
 const PhaseHook kForget(Phase::Reset, [] { QelvLogin::isReady = false; });
 
@@ -92,14 +93,14 @@ Routine QelvLogin::StartSequence() {
     if (ButtonParent) {
         ButtonParent->setActive(false);
     }
-    setStatus("游戏启动中");
+    setStatus(fixedText("PhoneStarting"));
     DebugTestTime::LogQN("初始化SDK");
     co_await QuornelQELVSDK::InitSDK({}, {}, {}, {});
 
     CrashReporter::Init(DeploymentSettings::get("crash.appId"));
     CrashReporter::EnableExceptionHandler();
     AnalyticsService::Init(DeploymentSettings::get("analytics.appKey"), kAnalyticsChannel);
-    setStatus("正在登录");
+    setStatus(fixedText("PhoneLoggingIn"));
     co_await until([] { return QuornelQELVSDK::IsSDKReady(); });
 
     DebugTestTime::LogQN("SDK初始化成功");
@@ -144,7 +145,7 @@ Routine QelvLogin::StartSequence() {
     GameController::setPhoneRootPath({});
     const std::string root = GameController::PhoneRootPath();
     if (!fileExists(root + kUnlockFile)) {
-        setStatus("检测到初次运行，正在检查云端存档……");
+        setStatus(fixedText("PhoneFirstRunCloudCheck"));
         co_await TryDownloadCloudData(root);
         co_await seconds(kAfterRestore);
     }
@@ -208,10 +209,10 @@ Routine QelvLogin::TryDownloadCloudData(std::string rootPath) {
     if (*syncSucceed && *succeed && fileContent->has_value()) {
         try {
             restoreUnlocks(rootPath, **fileContent);
-            ToastUtils::showToast("已成功下载云端存档！");
+            ToastUtils::showToast(fixedText("PhoneCloudRestored"));
         } catch (const std::exception& error) {
             logError(std::string(kRestoreFailed) + " " + error.what());
-            ToastUtils::showToast(kRestoreFailed);
+            ToastUtils::showToast(fixedText("PhoneCloudRestoreFailed"));
         }
     } else if (listed || isNewLocal == 0) {
         prefs::setInt("IsNewLocal", 1);

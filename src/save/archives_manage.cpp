@@ -28,6 +28,7 @@
 #include "progression/unlock.h"
 #include "save/cloud_archive_manager.h"
 #include "save/qelv_archives_mono.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -121,10 +122,10 @@ std::function<void()> acceptLater(ArchivesManage* panel, void (ArchivesManage::*
 void PanelArchives::setIsLocal(bool value) {
     _is_local = value;
     if (textTip) {
-        textTip->text = value ? "本地存档" : "云端存档";
+        textTip->text = fixedText(value ? "ArchivesLocalSave" : "ArchivesCloudSave");
     }
     if (textButton) {
-        textButton->text = value ? "上传" : "下载";
+        textButton->text = fixedText(value ? "ArchivesUpload" : "ArchivesDownload");
     }
 }
 
@@ -137,7 +138,7 @@ void PanelArchives::setIsLocked(bool value) {
         button->interactable = !value;
     }
     if (value && textTitle) {
-        textTitle->text = "正在加载中……";
+        textTitle->text = fixedText("ArchivesLoading");
     }
 }
 
@@ -223,8 +224,8 @@ void ArchivesManage::HideYesOrNo() {
 
 void ArchivesManage::ShowUnlockCounts(int count) {
     panelUnlockCloud->setIsLocked(false);
-    panelUnlockCloud->textTitle->text = "解锁进度 云端 " + std::to_string(count) + "项";
-    panelUnlockLocal->textTitle->text = "解锁进度 本地 " + std::to_string(count) + "项";
+    panelUnlockCloud->textTitle->text = fixedText("ArchivesUnlocksCloud", {std::to_string(count)});
+    panelUnlockLocal->textTitle->text = fixedText("ArchivesUnlocksLocal", {std::to_string(count)});
 }
 
 // Opening and listing
@@ -244,11 +245,11 @@ void ArchivesManage::ShowUp() {
     panelUnlockLocal->setIsLocal(true);
     panelUnlockCloud->setIsLocked(true);
     panelGameCloud->setIsLocked(true);
-    panelUnlockLocal->textTitle->text = "解锁进度 本地 " + std::to_string(unlockedInTheGame()) + "项";
+    panelUnlockLocal->textTitle->text = fixedText("ArchivesUnlocksLocal", {std::to_string(unlockedInTheGame())});
     std::string title;
     QelvArchivesMono::Instance()->CheckLocalGamePlay(title, localGamePlayAvailable);
     panelGameLocal->button->interactable = false;
-    panelGameLocal->textButton->text = localGamePlayAvailable ? "稍等…" : "无存档";
+    panelGameLocal->textButton->text = fixedText(localGamePlayAvailable ? "ArchivesWait" : "ArchivesNoSave");
     panelGameLocal->setIsLocked(!localGamePlayAvailable);
     panelGameLocal->textTitle->text = DisplayGameTitle(title);
     _game_slot_beans.clear();
@@ -292,10 +293,10 @@ Routine ArchivesManage::ListArchives() {
     }
     DestroySlotPanels(_active_panels, scrollingContent);
     if (!*succeeded) {
-        panelGameCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
-        panelUnlockCloud->textTitle->text = "读取失败，请稍后尝试手动刷新";
+        panelGameCloud->textTitle->text = fixedText("ArchivesReadFailed");
+        panelUnlockCloud->textTitle->text = fixedText("ArchivesReadFailed");
         panelGameLocal->textButton->text = "";
-        ToastUtils::showToast("获取云存档信息失败，请检查网络后刷新本页面。若账号被其他机器登录，可尝试重启本游戏。");
+        ToastUtils::showToast(fixedText("ArchivesInfoFailed"));
         link(panelGameLocal->buttonSelector, refreashSelector);
         refreashSelector->setNearbyUp({});
         closeSelector->setNearbyUp({});
@@ -322,7 +323,7 @@ Routine ArchivesManage::ListArchives() {
                 continue;
             }
             panelUnlockCloud->setIsLocked(false);
-            panelUnlockCloud->textTitle->text = "解锁进度 云端 " + name + "项";
+            panelUnlockCloud->textTitle->text = fixedText("ArchivesUnlocksCloud", {name});
             QelvArchivesMono::Instance()->setCloudUnlocksTitle(name);
             foundUnlocks = true;
         } else if (id >= kFirstSlotId && id <= kSlotIdBase + gameSlotCount && !missingTitle(name, true)) {
@@ -330,14 +331,14 @@ Routine ArchivesManage::ListArchives() {
         }
     }
     if (!foundRun) {
-        panelGameCloud->textTitle->text = "未发现云存档";
+        panelGameCloud->textTitle->text = fixedText("ArchivesNoCloudSave");
     }
     if (!foundUnlocks) {
-        panelUnlockCloud->textTitle->text = "未发现云存档";
+        panelUnlockCloud->textTitle->text = fixedText("ArchivesNoCloudSave");
     }
     if (localGamePlayAvailable) {
         panelGameLocal->button->interactable = true;
-        panelGameLocal->textButton->text = "上传";
+        panelGameLocal->textButton->text = fixedText("ArchivesUpload");
     }
     for (int i = 0; i < _game_slot_beans.size(); ++i) {
         for (int j = i; j < _game_slot_beans.size(); ++j) {
@@ -364,7 +365,7 @@ Routine ArchivesManage::ListArchives() {
         copy->get<RectNode>()->setAnchoredPosition({0, y});
         copy->setLocalScale(Vec3(1, 1, 1));
         panel->id = archive.GetArchivesId();
-        panel->textTip->text = "存档 " + std::to_string(panel->id - kSlotIdBase);
+        panel->textTip->text = fixedText("ArchivesSlot", {std::to_string(panel->id - kSlotIdBase)});
         panel->title = DisplayGameTitle(archive.name.value_or(""));
         panel->textTitle->text = panel->title;
         panel->button->onClick.clear();
@@ -440,12 +441,12 @@ void ArchivesManage::RefreashUploadPage() {
                 found = true;
             }
         }
-        panel->textTip->text = "存档 " + std::to_string(i + 1);
+        panel->textTip->text = fixedText("ArchivesSlot", {std::to_string(i + 1)});
         if (!found) {
-            panel->textTitle->text = "没有存档";
+            panel->textTitle->text = fixedText("ArchivesEmptySlot");
         }
         panel->id = kFirstSlotId + i;
-        panel->textButton->text = found ? "覆盖" : "上传";
+        panel->textButton->text = fixedText(found ? "ArchivesOverwrite" : "ArchivesUpload");
         panel->button->onClick.clear();
         panel->button->onClick.add([panel] {
             if (panel) {
@@ -522,35 +523,36 @@ void ArchivesManage::Confirm(std::string yes, std::string message, std::function
 }
 
 void ArchivesManage::PressedUploadUnlock() {
-    Confirm("确认上传",
-            "是否覆盖云端存储的解锁进度？\n<size=29>（上传本地数据后，被覆盖的云端数据将无法找回！）</size>",
+    Confirm(fixedText("ArchivesConfirmUpload"), fixedText("ArchivesUploadUnlocksQuestion"),
             acceptLater(this, &ArchivesManage::AcceptUploadUnlock));
 }
 
 void ArchivesManage::PressedDownloadUnlock() {
-    Confirm("确认下载",
-            "是否覆盖本地存储的解锁进度？\n<size=29>（下载云端数据后，被覆盖的本地数据将无法找回！）</size>",
+    Confirm(fixedText("ArchivesConfirmDownload"), fixedText("ArchivesDownloadUnlocksQuestion"),
             acceptLater(this, &ArchivesManage::AcceptDownloadUnlock));
 }
 
 void ArchivesManage::PressedDownloadGameplay() {
-    Confirm("确认下载", "是否覆盖本地的游戏存档？", acceptLater(this, &ArchivesManage::AcceptDownloadGameplay));
+    Confirm(fixedText("ArchivesConfirmDownload"), fixedText("ArchivesDownloadGameQuestion"),
+            acceptLater(this, &ArchivesManage::AcceptDownloadGameplay));
 }
 
 void ArchivesManage::PressedUploadGameplay(Ref<PanelArchives> panel) {
-    Confirm("确认上传", "是否要覆盖【存档 " + std::to_string(panel->id - kSlotIdBase) + "】的数据？", [panel] {
-        if (panel) {
-            panel->AcceptUploadGameplay();
-        }
-    });
+    Confirm(fixedText("ArchivesConfirmUpload"),
+            fixedText("ArchivesUploadSlotQuestion", {std::to_string(panel->id - kSlotIdBase)}), [panel] {
+                if (panel) {
+                    panel->AcceptUploadGameplay();
+                }
+            });
 }
 
 void ArchivesManage::PressedDownloadGameplay(Ref<PanelArchives> panel) {
-    Confirm("确认下载", "是否要下载【存档 " + std::to_string(panel->id - kSlotIdBase) + "】的数据？", [panel] {
-        if (panel) {
-            panel->AcceptDownloadGameplay();
-        }
-    });
+    Confirm(fixedText("ArchivesConfirmDownload"),
+            fixedText("ArchivesDownloadSlotQuestion", {std::to_string(panel->id - kSlotIdBase)}), [panel] {
+                if (panel) {
+                    panel->AcceptDownloadGameplay();
+                }
+            });
 }
 
 // Pad and touch
@@ -613,7 +615,7 @@ void ArchivesManage::AlienAgent(Ref<Agent> agent) {
 void ArchivesManage::AlienSay() {
     if (const Ref<Agent> agent = alienAgent) {
         agent->StopInteraction();
-        agent->Say("退回主菜单后，点击“恢复游戏”可继续游玩下载的存档！");
+        agent->Say(fixedText("ArchivesResumeHint"));
         gc->audioHandler->Play(agent, "AgentTalk");
     }
     alienAgent = {};

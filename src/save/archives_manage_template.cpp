@@ -12,6 +12,8 @@
 #include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/yes_no_window.h"
 #include "save/archives_manage.h"
+#include "text/fixed_texts.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -23,7 +25,6 @@ constexpr Vec2 kWindowSize{640, 320};
 constexpr float kFixedTop = -90;
 constexpr float kFixedStep = 110;
 /// The cover's text is laid out whole and drawn as far as it has typed, so what has appeared stays put.
-constexpr std::string_view kCoverText = "加载中……";
 constexpr float kCoverTextPoints = 48;
 
 /// Each control calls the panel through a handle, so that a control outliving it does nothing.
@@ -37,6 +38,12 @@ std::function<void()> onPanel(Ref<ArchivesManage> panel, void (ArchivesManage::*
 
 Ref<ButtonJoySelector> selectorOn(const Widget& control) {
     return control.add<ButtonJoySelector>();
+}
+
+/// A button's caption that the interface table words anew each time it is shown, so that it follows the language.
+Widget captionedBy(const Widget& button, std::string_view key) {
+    button["Text"].add<TextLocalizationHelper>()->textName = std::string(key);
+    return button;
 }
 
 /// How far a pad's frame stands out around the button it is on.
@@ -120,7 +127,7 @@ Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& pan
     yesNo->buttonYes = yes.get<Button>();
     yesNo->textYes = yes["Text"].get<Label>();
     const Widget no = window
-                          .button("ButtonNo", "取消",
+                          .button("ButtonNo", fixedText("ArchivesCancel"),
                                   [yesNo] {
                                       if (yesNo) {
                                           yesNo->node()->setActive(false);
@@ -128,6 +135,7 @@ Ref<YesNoWindow> confirmation(const Widget& root, const Ref<ArchivesManage>& pan
                                   })
                           .size(kWindowButtonSize)
                           .at(Align::BottomLeft, {kWindowMargin, kWindowMargin});
+    captionedBy(no, "ArchivesCancel");
     // A pad answers too: its frame comes up on "cancel" and steps across to the yes.
     panel->noSelector = selectorOn(no);
     sideBySide(panel->noSelector, selectorOn(yes));
@@ -142,7 +150,7 @@ Ref<Node> loadingCover(const Widget& root) {
     mask->canvasGroup = cover.add<CanvasGroup>();
     const Widget text = cover.group("Text");
     mask->text = text.add<IncreasingTextPro>();
-    mask->text->text = kCoverText;
+    mask->text->text = fixedText("ArchivesCover");
     text.fontSize(kCoverTextPoints).align(Align::Center).passive();
     return cover.node();
 }
@@ -175,14 +183,18 @@ void buildArchivesManage(Ref<Node> root) {
     panel->panelUnlockCloud->setIsLocal(false);
     panel->panelGameCloud->setIsLocal(false);
     panel->refreashSelector = selectorOn(
-        main.button("Refresh", "刷新", onPanel(panel, &ArchivesManage::ShowUp)).at(Align::BottomLeft, {40, 30}));
+        captionedBy(main.button("Refresh", fixedText("ArchivesRefresh"), onPanel(panel, &ArchivesManage::ShowUp)),
+                    "ArchivesRefresh")
+            .at(Align::BottomLeft, {40, 30}));
     const auto close = [panel] {
         if (panel) {
             panel->CloseMe();
             panel->AlienSay();
         }
     };
-    panel->closeSelector = selectorOn(main.button("Close", "关闭", close).at(Align::BottomRight, {-40, 30}));
+    panel->closeSelector =
+        selectorOn(captionedBy(main.button("Close", fixedText("ArchivesClose"), close), "ArchivesClose")
+                       .at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->refreashSelector, panel->closeSelector);
     panel->selectionBox1 = selectionFrame(main, "SelectionBox1");
 
@@ -192,8 +204,12 @@ void buildArchivesManage(Ref<Node> root) {
     panel->scrollingUpload = uploads.get<ScrollView>();
     panel->uploadContent = uploads.content().rect();
     panel->returnSelector = selectorOn(
-        upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
-    panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
+        captionedBy(upload.button("Return", fixedText("ArchivesReturn"), onPanel(panel, &ArchivesManage::ShowMainPage)),
+                    "ArchivesReturn")
+            .at(Align::BottomLeft, {40, 30}));
+    panel->close2Selector =
+        selectorOn(captionedBy(upload.button("Close2", fixedText("ArchivesClose"), close), "ArchivesClose")
+                       .at(Align::BottomRight, {-40, 30}));
     sideBySide(panel->returnSelector, panel->close2Selector);
     panel->selectionBox2 = selectionFrame(upload, "SelectionBox2");
     upload.node()->setActive(false);

@@ -26,6 +26,7 @@
 #include "save/record_stream.h"
 #include "save/save_files.h"
 #include "save/save_game_data.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -91,14 +92,14 @@ Routine SendUnlocks(std::string bytes, int count) {
                                          [&sent](std::string) { sent = true; });
     const Ref<ArchivesManage> panel = ArchivesManage::instance;
     if (sent) {
-        ToastUtils::showToast("已成功上传解锁数据！");
+        ToastUtils::showToast(fixedText("ArchivesUnlocksUploaded"));
         if (panel) {
             panel->HideYesOrNo();
             panel->panelUnlockCloud->setIsLocked(false);
-            panel->panelUnlockCloud->textTitle->text = "解锁进度 云端 " + std::to_string(count) + "项";
+            panel->panelUnlockCloud->textTitle->text = fixedText("ArchivesUnlocksCloud", {std::to_string(count)});
         }
     } else {
-        ToastUtils::showToast("上传失败，请稍后重试……");
+        ToastUtils::showToast(fixedText("ArchivesUploadFailedRetry"));
     }
     if (panel) {
         panel->SetLoadingMask(false);
@@ -116,7 +117,7 @@ Routine PrepareUnlocks() {
         QELV_IOS::Instance()->start(SendUnlocks(writeRecordStream(data), count), "SendUnlocks");
     } catch (const std::exception& error) {
         logError(error.what());
-        ToastUtils::showToast("上传云存失败");
+        ToastUtils::showToast(fixedText("ArchivesCloudUploadFailed"));
         if (const Ref<ArchivesManage> panel = ArchivesManage::instance) {
             panel->SetLoadingMask(false);
         }
@@ -185,7 +186,7 @@ Routine ArchivesManage::DownloadUnlock(int id) {
     const auto read = std::make_shared<Downloaded>();
     co_await ReadOneArchive(id, read, "DownloadUnlock");
     if (!read->success) {
-        ToastUtils::showToast("网络错误，请稍后重试！");
+        ToastUtils::showToast(fixedText("ArchivesNetworkError"));
     } else {
         const std::lock_guard<std::mutex> held(Unlocks::_thread_locker);
         try {
@@ -206,11 +207,11 @@ Routine ArchivesManage::DownloadUnlock(int id) {
             if (select && select->didSetupCharacters2) {
                 select->SetupCharacters2();
             }
-            ToastUtils::showToast("已成功下载云端解锁数据！");
+            ToastUtils::showToast(fixedText("ArchivesUnlocksDownloaded"));
             HideYesOrNo();
         } catch (const std::exception& error) {
             logError(std::string("下载解锁数据后，解析失败！") + error.what());
-            ToastUtils::showToast("存档解析失败！");
+            ToastUtils::showToast(fixedText("ArchivesSaveUnreadable"));
         }
         logWarning("[FindArchive - DownloadUnlock] 解析结束");
     }
@@ -231,17 +232,17 @@ Routine ArchivesManage::DownloadGameplay(int id) {
     const auto read = std::make_shared<Downloaded>();
     co_await ReadOneArchive(id, read, "DownloadGameListen");
     if (!read->success) {
-        ToastUtils::showToast("网络错误，请稍后重试！");
+        ToastUtils::showToast(fixedText("ArchivesNetworkError"));
     } else {
         try {
             const std::string bytes = decoded(read->content, "DownloadGameListen");
             logInfo(fmt::format("[PanelArchives] s64Array 长度: {0}", bytes.size()));
             InstallDownloadedRun(readRecordStream(bytes), read->title);
-            ToastUtils::showToast("已成功下载云端游戏存档！");
+            ToastUtils::showToast(fixedText("ArchivesGameDownloaded"));
             HideYesOrNo();
         } catch (const std::exception& error) {
             logError(std::string("[FindArchive - DownloadGameListen] 下载游戏存档解析/写入失败: ") + error.what());
-            ToastUtils::showToast("下载失败！");
+            ToastUtils::showToast(fixedText("ArchivesDownloadFailed"));
         }
         logWarning("[FindArchive - DownloadGameListen] 解析结束");
     }
@@ -293,12 +294,13 @@ Routine PanelArchives::UploadGameplay(int slotId, std::string localTitle, std::s
         if (panel) {
             panel->HideYesOrNo();
         }
-        ToastUtils::showToast(oldTitle == "没有存档" ? "成功上传云存档！" : "已成功覆盖存档位！");
+        ToastUtils::showToast(
+            fixedText(oldTitle == fixedText("ArchivesEmptySlot") ? "ArchivesSlotUploaded" : "ArchivesSlotOverwritten"));
         if (panel) {
             panel->CheckSelectionBox();
         }
     } else {
-        ToastUtils::showToast("上传失败，请稍后重试！");
+        ToastUtils::showToast(fixedText("ArchivesUploadFailedRetryNow"));
     }
     if (panel) {
         panel->SetLoadingMask(false);
@@ -318,7 +320,7 @@ Routine PanelArchives::DownloadGameplay(int slotId) {
     co_await ReadOneArchive(slotId, read, "");
     const Ref<ArchivesManage> panel = ArchivesManage::instance;
     if (!read->success) {
-        ToastUtils::showToast("下载失败，请稍后重试！");
+        ToastUtils::showToast(fixedText("ArchivesDownloadFailedRetry"));
     } else {
         try {
             // A user slot holds plain Base64 and nothing else.
@@ -330,11 +332,11 @@ Routine PanelArchives::DownloadGameplay(int slotId) {
             if (panel) {
                 panel->TryRefreashShowUp();
             }
-            ToastUtils::showToast("已成功下载云端游戏存档！");
+            ToastUtils::showToast(fixedText("ArchivesGameDownloaded"));
         } catch (const std::exception& error) {
             logError(error.what());
             logError("下载游戏存档失败");
-            ToastUtils::showToast("存档解析发生错误！");
+            ToastUtils::showToast(fixedText("ArchivesSaveError"));
         }
     }
     if (panel) {

@@ -1020,15 +1020,26 @@ TEST_F(TitleMenuTest, EndingTheRunWhileDeadIsRefusedWithANotice) {
     EXPECT_FALSE(menu().endedGame);
 }
 
-TEST_F(TitleMenuTest, TheTwoAnswerPopupsOwnCaptionsAreThePhonesWordsAndTheTablesOnTheDesktop) {
-    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        startOnTitle({.edition = edition});
+// The popup's own captions are fixed in Chinese: a Chinese game shows them so, any other game the table's words.
+TEST_F(TitleMenuTest, TheTwoAnswerPopupsOwnCaptionsAreTheirChineseOnlyInAChineseGame) {
+    const struct {
+        Edition edition;
+        bool chinese;
+        const char* yes;
+        const char* no;
+    } games[] = {
+        {Edition::Desktop, false, "Yes", "No"},
+        {Edition::Phone, false, "Yes", "No"},
+        {Edition::Phone, true, "是", "否"},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.yes);
+        startOnTitle({.edition = game.edition, .chinese = game.chinese});
         const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
         ASSERT_TRUE(popup);
         popup->Show("Go on?", {});
-        const bool phone = edition == Edition::Phone;
-        EXPECT_EQ(popup->yesButtonText->text, phone ? "是" : "Yes");
-        EXPECT_EQ(popup->noButtonText->text, phone ? "否" : "No");
+        EXPECT_EQ(popup->yesButtonText->text, game.yes);
+        EXPECT_EQ(popup->noButtonText->text, game.no);
         // Captions that the asker gives stand as they are in both.
         popup->Show("Go on?", {}, "Continue", "Cancel");
         EXPECT_EQ(popup->yesButtonText->text, "Continue");

@@ -163,7 +163,7 @@ TEST_F(OnlineRoomsTest, AnOrderWithATamperedConstantFailsAndTheWaitGivesUpWhenTh
     DeploymentSettings::useFile(file);
     MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
     ASSERT_TRUE(runFramesUntil([] { return menu().notification->activeSelf(); }, wallClockLimit(10s)));
-    EXPECT_EQ(notificationText(), "网络异常，请检查您的网络");
+    EXPECT_EQ(notificationText(), "The network is having trouble. Please check your connection.");
     EXPECT_TRUE(services->roomServers().empty());
 
     services->kill();
@@ -362,7 +362,7 @@ TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerA
     gc->start(FakeServerNotice::TryToGetNoticeWithRelayConnection({}, listen));
     ASSERT_TRUE(runFramesUntil([&] { return heard.has_value(); }));
     EXPECT_FALSE(heard->play);
-    EXPECT_TRUE(heard->text.starts_with("与服务器之间的通信发生了异常！")) << heard->text;
+    EXPECT_TRUE(heard->text.starts_with("Something went wrong talking to the game's server.")) << heard->text;
     EXPECT_FALSE(FakeServerNotice::lastNotice.has_value());
 }
 
@@ -457,7 +457,8 @@ TEST_F(OnlineRoomsTest, AFriendsFullRoomIsToldOnANoticeThatTheKeysAndThePadPutAw
         bool joined = false;
         rooms->Try2JoinFriendMatch("1234567", [&](RelayRoom) { joined = true; });
         ASSERT_TRUE(runFramesUntil(standing));
-        EXPECT_EQ(YesNoPopupOneBtn::Instance->messageText->text, "房间已经满员，或者已经解散，因此无法加入。");
+        EXPECT_EQ(YesNoPopupOneBtn::Instance->messageText->text,
+                  "That room is full or has closed, so it can't be joined.");
         EXPECT_FALSE(joined);
         runFrames(2);
         if (pad) {

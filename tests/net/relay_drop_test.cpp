@@ -31,28 +31,32 @@ protected:
     static const std::string& chat() { return gc->chatLog->chatlogText->text; }
 };
 
-TEST_F(RelayDropTest, TheChatLogTellsHostAndGuestWhatTheDropMeansInEachEdition) {
+// The lines are fixed in Chinese: a game in Chinese shows them so, any other, on the phone as on the desktop, the
+// interface table's texts of its language.
+TEST_F(RelayDropTest, TheChatLogTellsHostAndGuestWhatTheDropMeansInEachLanguage) {
     RelayTransport::roomData = RelayRoom{.uuid = "room-1", .name = "Tower^Ana^1234567"};
     const std::string T = "<color=#32cd32>";
     const struct {
-        bool phone, server;
+        bool chinese, phone, server;
         std::string line;
     } rows[] = {
-        {true, true,
+        {true, true, true,
          T + "系统：</color><color=red>由于您当前网络不稳定，已经与服务器断开连接！房间已从服务器列表中移除！但由于您是"
              "房主，您还可以继续单人进行游戏。</color>"},
-        {true, false,
+        {true, false, false,
          T + "系统：</color><color=red>由于您当前网络不稳定，已经与服务器断开连接！您无法继续正常游戏！请退出后检查网"
              "络，然后重新加入房间。</color>"},
-        {false, true,
+        {false, true, true,
          T + gc->nameDB->GetName("RelayLostSpeaker", "Interface") + "</color><color=red>" +
              gc->nameDB->GetName("RelayLostHost", "Interface") + "</color>"},
-        {false, false,
+        {false, false, false,
          T + gc->nameDB->GetName("RelayLostSpeaker", "Interface") + "</color><color=red>" +
              gc->nameDB->GetName("RelayLostGuest", "Interface") + "</color>"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "phone " << row.phone << " server " << row.server);
+        SCOPED_TRACE(testing::Message() << "chinese " << row.chinese << " phone " << row.phone << " server "
+                                        << row.server);
+        gc->nameDB->language = row.chinese ? "schinese" : "english";
         gc->phoneVersion = row.phone;
         gc->serverPlayer = row.server;
         const std::string before = chat();

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextStartNeedsNoTap) {
     openPhone();
-    EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+    EXPECT_EQ(screen()->mainText->text, "Loading the city");
     runFor(0.5s);
     EXPECT_TRUE(screen()->startInfo->node()->activeSelf()) << "the advisory fades in";
     EXPECT_GT(screen()->startInfo->alpha, 0);
@@ -68,7 +68,7 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     const auto statusShown = [] {
         return login()->text->node()->activeInHierarchy() && screen()->mainText->node()->activeInHierarchy();
     };
-    EXPECT_EQ(login()->text->text, "正在登录");
+    EXPECT_EQ(login()->text->text, "Logging in");
     EXPECT_FALSE(login()->text->node()->activeInHierarchy()) << "before the agreement no login is under way";
     EXPECT_FALSE(screen()->mainText->node()->activeInHierarchy()) << "the screen asks for the agreement alone";
 
@@ -79,7 +79,7 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     EXPECT_TRUE(panel->qelv_button->activeSelf());
     EXPECT_EQ(prefs::getInt("QelvAgreementToggle"), 1);
     login()->qelvButton->onClick();
-    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "请稍等……"; }));
+    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "One moment……"; }));
     EXPECT_FALSE(mainSceneUp()) << "the start screen says so before the main scene takes over";
     ASSERT_TRUE(waitFor(mainSceneUp)) << "the main scene takes over";
 
@@ -88,8 +88,8 @@ TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextSta
     EXPECT_TRUE(waitFor(mainSceneUp)) << "logged in without a tap";
 }
 
-// Our own words on the start screen, the advisory, the age rating and the agreement, speak the edition's language;
-// the status lines of the loading and the login are the phone's own in either.
+// The start screen's words, the advisory, the age rating, the agreement and the loading line, speak the edition's
+// language: the phone's own Chinese in the Chinese edition, English otherwise.
 TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
     const struct {
         bool chinese;
@@ -97,9 +97,10 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
         const char* age;
         const char* agree;
         const char* logIn;
+        const char* loading;
     } editions[] = {
-        {false, "Healthy Play", "Age Rating", "I have read and agree", "Log In"},
-        {true, "健康游戏提示", "适龄提示", "我已阅读并同意", "登录游戏"},
+        {false, "Healthy Play", "Age Rating", "I have read and agree", "Log In", "Loading the city"},
+        {true, "健康游戏提示", "适龄提示", "我已阅读并同意", "登录游戏", "正在加载场景"},
     };
     for (const auto& edition : editions) {
         SCOPED_TRACE(edition.chinese ? "Chinese" : "English");
@@ -115,7 +116,7 @@ TEST_F(MobileStartTest, TheStartScreenSpeaksTheLanguageOfTheEdition) {
         EXPECT_THAT(shown(screen()->ageInfo->node(), "Text"), testing::StartsWith(edition.age));
         EXPECT_THAT(shown(agreement()->_toggle->node(), "Label"), testing::StartsWith(edition.agree));
         EXPECT_EQ(shown(login()->qelvButton->node(), "Text"), edition.logIn);
-        EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+        EXPECT_EQ(screen()->mainText->text, edition.loading);
     }
 }
 
@@ -311,13 +312,13 @@ protected:
 
 TEST_F(FirstRunRestoreTest, AnArchiveThatIsNoRecordChangesNothing) {
     const Outcome noBase64 = startWithLateArchive("not Base64 at all");
-    EXPECT_EQ(noBase64.toast, "云端数据下载错误，解析失败！");
+    EXPECT_EQ(noBase64.toast, "The cloud data came down garbled and could not be read!");
     EXPECT_FALSE(noBase64.unlockFile) << "no empty unlock file is left behind";
 }
 
 TEST_F(FirstRunRestoreTest, AnArchiveOfAnotherRecordChangesNothing) {
     const Outcome otherRecord = startWithLateArchive(encodeBase64(writeRecordStream(makeShared<SaveGameData>())));
-    EXPECT_EQ(otherRecord.toast, "云端数据下载错误，解析失败！");
+    EXPECT_EQ(otherRecord.toast, "The cloud data came down garbled and could not be read!");
     EXPECT_FALSE(otherRecord.unlockFile);
 }
 
@@ -325,7 +326,7 @@ TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
     const auto record = makeShared<UnlockSaveData>();
     record->nuggets = 7;
     const Outcome restored = startWithLateArchive(encodeBase64(writeRecordStream(record)));
-    EXPECT_EQ(restored.toast, "已成功下载云端存档！");
+    EXPECT_EQ(restored.toast, "Your cloud save is back on this phone!");
     ASSERT_TRUE(restored.unlockFile);
     const Shared<UnlockSaveData> written =
         readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();
@@ -364,7 +365,7 @@ TEST_F(FirstRunRestoreTest, OnlyAFirstRunWhoseCloudListLacksTheUnlockArchiveRest
     restartProgram();
     const List<std::string> listed = startAndWatch();
     EXPECT_TRUE(asked(listed, "SyncArchiveList: ")) << "a device without its unlock file looks at the cloud";
-    EXPECT_FALSE(asked(listed, "已成功下载云端存档！"));
+    EXPECT_FALSE(asked(listed, "Your cloud save is back on this phone!"));
     EXPECT_FALSE(fileExists(unlocks)) << "the listed archive is not restored by itself";
     EXPECT_EQ(prefs::getInt("IsNewLocal", 0), 1);
 

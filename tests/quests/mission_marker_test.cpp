@@ -241,12 +241,16 @@ TEST_F(MarkerTest, TheHomeBasesCaptionsStandClearAboveTheirArrows) {
     EXPECT_GT(captions, 3) << "the home base labels its spots";
 }
 
-TEST_F(MarkerTest, TheCouriersEventWordsAreThePhonesOwnAndTheTablesOnTheDesktop) {
-    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
-        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
-        const bool phone = edition == Edition::Phone;
-        for (const auto& [label, desktop] :
+// The courier's words are fixed in Chinese: a Chinese game shows them so, any other game the table's words.
+TEST_F(MarkerTest, TheCouriersEventWordsAreTheirChineseOnlyInAChineseGame) {
+    const struct {
+        Edition edition;
+        bool chinese;
+    } games[] = {{Edition::Desktop, false}, {Edition::Phone, false}, {Edition::Phone, true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(fmt::format("phone {} chinese {}", game.edition == Edition::Phone, game.chinese));
+        const Ref<Agent> player = startInArena("Soldier", {.edition = game.edition, .chinese = game.chinese});
+        for (const auto& [label, english] :
              {std::pair{"夏日活动", "Summer Drinks"}, std::pair{"皮肤活动", "New Looks"}}) {
             const Ref<Agent> courier = spawnAgent("Courier", at(3));
             gc->quests->CreateQuestMarker(courier, {}, "HomeBaseMarker", label);
@@ -254,13 +258,13 @@ TEST_F(MarkerTest, TheCouriersEventWordsAreThePhonesOwnAndTheTablesOnTheDesktop)
             const Ref<QuestMarker> marker = gc->questMarkerList.find(
                 [&](const Ref<QuestMarker>& m) { return m->isHomeBaseMarker && m->myObject == courier; });
             ASSERT_TRUE(marker && marker->questMarkerText);
-            EXPECT_EQ(marker->questMarkerText->MarkerText(), phone ? label : desktop);
+            EXPECT_EQ(marker->questMarkerText->MarkerText(), game.chinese ? label : english);
         }
         // The drink the courier offers in its bubble.
         List<std::string> buttons{"夏日活动"};
         player->worldSpaceGUI->ShowObjectButtons(spawnAgent("Courier", at(-3))->node(), buttons, {}, {});
         EXPECT_EQ(player->worldSpaceGUI->objectButtonLabels[0]->text,
-                  phone ? "你也喜欢在夏日来一杯嘛?" : "Cool off with a summer drink?");
+                  game.chinese ? "你也喜欢在夏日来一杯嘛?" : "Cool off with a summer drink?");
     }
 }
 

@@ -162,20 +162,20 @@ TEST_F(ArchivesPanelTest, TheListingShowsTheUserSlotsInIdOrderAndWhatIsMissing) 
     openPanel();
     ASSERT_EQ(panel()._active_panels.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(panel()._active_panels[i]->textTip->text, "存档 " + std::to_string(i + 1));
+        EXPECT_EQ(panel()._active_panels[i]->textTip->text, "Save " + std::to_string(i + 1));
         EXPECT_EQ(panel()._active_panels[i]->id, 501 + i);
     }
-    EXPECT_EQ(panel().panelGameCloud->textTitle->text, "未发现云存档");
+    EXPECT_EQ(panel().panelGameCloud->textTitle->text, "No cloud save found");
     EXPECT_TRUE(panel().panelGameCloud->IsLocked());
-    EXPECT_EQ(panel().panelUnlockCloud->textTitle->text, "未发现云存档");
+    EXPECT_EQ(panel().panelUnlockCloud->textTitle->text, "No cloud save found");
 
     panel().RefreashUploadPage();
     panel().RefreashUploadPage();
     runFrames(2);
     ASSERT_EQ(panel()._active_game_panels.size(), panel().gameSlotCount);
-    EXPECT_EQ(panel()._active_game_panels[0]->textButton->text, "覆盖");
-    EXPECT_EQ(panel()._active_game_panels[3]->textButton->text, "上传");
-    EXPECT_EQ(panel()._active_game_panels[3]->textTitle->text, "没有存档");
+    EXPECT_EQ(panel()._active_game_panels[0]->textButton->text, "Overwrite");
+    EXPECT_EQ(panel()._active_game_panels[3]->textButton->text, "Upload");
+    EXPECT_EQ(panel()._active_game_panels[3]->textTitle->text, "Empty");
 }
 
 TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
@@ -187,7 +187,7 @@ TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
     const Ref<PanelArchives> slot = panel()._active_game_panels[1];
     slot->PressedUploadGameplay();
     confirm();
-    EXPECT_NE(slot->textTitle->text, "没有存档");
+    EXPECT_NE(slot->textTitle->text, "Empty");
 
     removeFile(file("/CloudData/SavedGame.dat"));
     openPanel();
@@ -255,7 +255,7 @@ TEST_F(ArchivesPanelTest, APadMovesAFrameOverThePanelsButtonsAndAnswersTheConfir
     EXPECT_TRUE(frameOn(window, panel().yesOrNo->buttonYes)) << "the d-pad steps across to yes";
     tap(engine::PadControl::A);
     ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
-    EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "yes sent the unlocks up";
+    EXPECT_TRUE(Toast::pending().contains("Your unlocks are up in the cloud!")) << "yes sent the unlocks up";
 }
 
 // The confirmation is answered as the menu's questions are: it comes up with its cancel selected, the arrows choose
@@ -321,7 +321,8 @@ TEST_F(ArchivesPanelTest, TheKeysAndAPadsBackAnswerTheConfirmationAndThePageBehi
     key(engine::Key::RightArrow);
     key(engine::Key::Return);
     ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
-    EXPECT_TRUE(Toast::pending().contains("已成功上传解锁数据！")) << "Return on the yes sent the unlocks up";
+    EXPECT_TRUE(Toast::pending().contains("Your unlocks are up in the cloud!"))
+        << "Return on the yes sent the unlocks up";
 }
 
 // A notice with one button can come up over the panel, as a network fault's does: while it stands the panel's frame
@@ -403,7 +404,7 @@ TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesN
     ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }));
     panel().PressedUploadUnlock();
     confirm();
-    EXPECT_TRUE(Toast::pending().contains("上传失败，请稍后重试……"));
+    EXPECT_TRUE(Toast::pending().contains("The upload failed. Try again in a bit……"));
     EXPECT_EQ(fileExists(unlocks) ? readFile(unlocks) : "", before);
 }
 
@@ -463,7 +464,7 @@ TEST_F(GameTest, AFailedCloudListingIsWrittenOnOneLineUnderEachRowsCaption) {
     runFrames(2);
     const auto box = [](const Ref<Label>& label) { return label->node()->get<RectNode>()->screenRect(); };
     for (const Ref<PanelArchives>& row : {panel.panelUnlockCloud, panel.panelGameCloud}) {
-        ASSERT_EQ(row->textTitle->text, "读取失败，请稍后尝试手动刷新");
+        ASSERT_EQ(row->textTitle->text, "Couldn't read it. Try Refresh in a little while");
         EXPECT_EQ(row->textTitle->lineCount(), 1);
         EXPECT_EQ(row->textTip->lineCount(), 1);
         EXPECT_LE(box(row->textTitle).max().x, row->button->node()->get<RectNode>()->screenRect().x)

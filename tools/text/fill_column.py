@@ -8,9 +8,13 @@ table stay as they are. A key that the file does not list gets an empty field, s
 
     tools/text/fill_column.py assets/text/InterfaceNameDB.csv tools/text/interface_schinese.txt --column Chinese
     tools/text/fill_column.py ... --check      # only says whether the table is up to date
+
+Beside "<table>_<language>.txt" the file "<table>_fixed_<language>.txt", when there is one, is read too: it holds the
+texts of the rows that the game words in Chinese first, kept apart so that either file can be rewritten alone.
 """
 
 import argparse
+import os
 import re
 import sys
 
@@ -89,6 +93,15 @@ def read_translations(path):
     return translations, problems
 
 
+def fixed_companion(path):
+    """The file of the fixed texts beside a table's file of one language, or None."""
+    if "_fixed_" in os.path.basename(path):
+        return None
+    head, sep, language = path.rpartition("_")
+    companion = f"{head}_fixed_{language}" if sep else ""
+    return companion if companion and os.path.exists(companion) else None
+
+
 def fill(table_text, translations, column_name):
     records = split_records(table_text)
     header = [unquote(field) for field in split_fields(records[0][0])]
@@ -126,6 +139,12 @@ def main():
     with open(args.table, encoding="utf-8", newline="") as file:
         table_text = file.read()
     translations, problems = read_translations(args.translations)
+    companion = fixed_companion(args.translations)
+    if companion:
+        fixed, fixed_problems = read_translations(companion)
+        problems += fixed_problems
+        problems += [f"{companion}: {key} is listed in {args.translations} too" for key in fixed if key in translations]
+        translations.update(fixed)
     filled, fill_problems = fill(table_text, translations, args.column)
     problems += fill_problems
     for problem in problems:

@@ -12,13 +12,14 @@
 #include "hud/quests/quest_marker.h"
 #include "hud/world_space_gui.h"
 #include "net/object_mult_playfield.h"
+#include "platform/platform_texts.h"
 #include "quests/quest.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
 
-/// The home base's captions that the phone shows in words of its own, with the table's key of the desktop's words.
+/// The home base's captions that are worded in Chinese first, with the table's key of their words in other languages.
 struct OwnWordsCaption {
     std::string_view label;
     std::string_view desktopKey;
@@ -178,7 +179,7 @@ void QuestMarkerText::StartReal() {
     if (const std::string_view desktopKey = ownWordsKey(label); desktopKey.empty()) {
         setMarkerText(gc->nameDB->GetName(label, "Interface"));
     } else {
-        setMarkerText(gc->phoneVersion ? label : gc->nameDB->GetName(desktopKey, "Interface"));
+        setMarkerText(platformNotice(desktopKey, label));
     }
     guarded("Error while colouring a ghost's caption: ", this, [&] {
         const Ref<Agent> agent = playfieldObject ? playfieldObject.as<Agent>() : Ref<Agent>();

@@ -668,24 +668,33 @@ TEST_F(CharacterFilesTest, AClipboardThatRefusesTheCodeSaysSoRatherThanCopied) {
     EXPECT_GT(shown.indexOf("Share code copied"), refused);
 }
 
-// The phone shows its fixed notices whatever the language; the desktop its own texts of the interface table.
-TEST_F(CharacterFilesTest, ShareCodeNoticesArePhoneTextsOnThePhoneOnly) {
-    const List<std::string> phoneTexts{"已复制分享码", "读取分享码成功", "读取失败,分享码错误"};
-    for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
-        CharacterCreation& e = openAs("Rex", edition);
-        ASSERT_FALSE(gc->chineseVersion);
+// The share code's notices are fixed in Chinese: a game in Chinese shows them as they stand, any other, on the phone
+// as on the desktop, the interface table's texts of its language.
+TEST_F(CharacterFilesTest, ShareCodeNoticesAreTheirChineseOnlyInAChineseGame) {
+    const List<std::string> chineseTexts{"已复制分享码", "读取分享码成功", "读取失败,分享码错误"};
+    const struct {
+        Edition edition;
+        bool chinese;
+    } games[] = {{Edition::Phone, false}, {Edition::Desktop, false}, {Edition::Phone, true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(fmt::format("phone {} chinese {}", game.edition == Edition::Phone, game.chinese));
+        CharacterCreation& e = *[&] {
+            CharacterCreation& editor =
+                openCharacterEditor("Keyboard", {.edition = game.edition, .chinese = game.chinese});
+            editor.nameChosen = "Rex";
+            return &editor;
+        }();
         e.GetShareCode();
         e.SetShareCode(std::string(kCopCode));
         e.SetShareCode("AAAA");
-        const List<std::string> desktopTexts{text("ShareCodeCopied"), text("ShareCodeApplied"),
-                                             text("ShareCodeUnreadable")};
-        const bool phone = edition == Edition::Phone;
+        const List<std::string> tableTexts{text("ShareCodeCopied"), text("ShareCodeApplied"),
+                                           text("ShareCodeUnreadable")};
         const List<std::string> shown = engine::Toast::pending();
-        // Notices outlive a restart, so the phone's run, which comes first, is the one that sees no other.
-        for (int i = 0; i < phoneTexts.size(); ++i) {
-            EXPECT_TRUE(shown.contains(phone ? phoneTexts[i] : desktopTexts[i])) << i;
-            if (phone) {
-                EXPECT_FALSE(shown.contains(desktopTexts[i])) << desktopTexts[i];
+        // Notices outlive a restart, so the Chinese run comes last and the others see none of its words.
+        for (int i = 0; i < chineseTexts.size(); ++i) {
+            EXPECT_TRUE(shown.contains(game.chinese ? chineseTexts[i] : tableTexts[i])) << i;
+            if (!game.chinese) {
+                EXPECT_FALSE(shown.contains(chineseTexts[i])) << chineseTexts[i];
             }
         }
         TearDown();

@@ -285,15 +285,28 @@ TEST_F(LobbyMenusTest, ReturnOnATextRowOfTheHostPanelLetsTheKeysTypeIntoItsField
     }
 }
 
-TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsOwnWords) {
-    startOnTitle({.edition = Edition::Phone});
-    menu().playerLimitSetting = 5;
-    menu().PressedStartHostMatchCheck();
-    const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
-    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
-    EXPECT_TRUE(popup->messageText->text.starts_with("【实验性】联机人数上限拓展功能\n"));
-    EXPECT_EQ(popup->yesButtonText->text, "继续");
-    EXPECT_EQ(popup->noButtonText->text, "取消");
+// The question is fixed in Chinese: a Chinese game asks it so, an English phone in the table's English.
+TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsFixedWordsOrItsLanguage) {
+    // A Chinese game keeps its language for the next start, so it comes last.
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        startOnTitle({.edition = Edition::Phone, .chinese = chinese});
+        menu().playerLimitSetting = 5;
+        menu().PressedStartHostMatchCheck();
+        const Ref<YesNoPopup> popup = YesNoPopup::GetInstance();
+        ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+        if (chinese) {
+            EXPECT_TRUE(popup->messageText->text.starts_with("【实验性】联机人数上限拓展功能\n"));
+            EXPECT_EQ(popup->yesButtonText->text, "继续");
+            EXPECT_EQ(popup->noButtonText->text, "取消");
+        } else {
+            EXPECT_TRUE(popup->messageText->text.starts_with("Rooms of more than four players"));
+            EXPECT_EQ(popup->yesButtonText->text, "Continue");
+            EXPECT_EQ(popup->noButtonText->text, "Cancel");
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(LobbyMenusTest, ALowMemoryDeviceIsWarnedOnEntryUntilItsPlayerSaysNotAgainToday) {

@@ -78,8 +78,8 @@ protected:
     }
 };
 
-TEST_F(OneButtonPopupTest, OnThePhoneANetworkNoticeShowsOverAFloorAndTheFriendsWindowsUntilItsButton) {
-    startInArena("Soldier", {.edition = Edition::Phone});
+TEST_F(OneButtonPopupTest, OnAChinesePhoneANetworkNoticeShowsOverAFloorAndTheFriendsWindowsUntilItsButton) {
+    startInArena("Soldier", {.edition = Edition::Phone, .chinese = true});
     CoreEntry::ensureRoot();
     runFrames(1);
     CoreEntry::UI->OpenWindow(UIWindowId::UIFriendListWindow, {});
@@ -101,12 +101,18 @@ TEST_F(OneButtonPopupTest, OnThePhoneANetworkNoticeShowsOverAFloorAndTheFriendsW
     EXPECT_TRUE(list->activeInHierarchy());
 }
 
-TEST_F(OneButtonPopupTest, OnTheDesktopTheSameNoticeIsInEnglishWithAnOkButton) {
-    startInArena();
-    raiseNetworkNotice();
-    ASSERT_TRUE(standing());
-    EXPECT_EQ(popup()->messageText->text, "The network is having trouble. Please check your connection and try again.");
-    EXPECT_EQ(popup()->yesButtonText->text, "OK");
+TEST_F(OneButtonPopupTest, OnTheDesktopAndTheEnglishPhoneTheSameNoticeIsInEnglishWithAnOkButton) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        startInArena("Soldier", {.edition = edition});
+        raiseNetworkNotice();
+        ASSERT_TRUE(standing());
+        EXPECT_EQ(popup()->messageText->text,
+                  "The network is having trouble. Please check your connection and try again.");
+        EXPECT_EQ(popup()->yesButtonText->text, "OK");
+        TearDown();
+        SetUp();
+    }
 }
 
 // On a floor the menus are closed: the notice reads the keys and the pads itself, and holds them off the players.

@@ -1,0 +1,101 @@
+// Texts worded in Chinese first: their Chinese in a Chinese game, their row's text of the game's language otherwise,
+// English where the language has none, on the phone as on the desktop.
+#include "text/fixed_texts.h"
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "platform/platform_texts.h"
+#include "save/archives_manage.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+#include "text/text_table.h"
+
+namespace gorvanth {
+namespace {
+
+class FixedTextsTest : public GameTest {
+protected:
+    ~FixedTextsTest() override { nameTables() = NameTables(assetPath("text")); }
+};
+
+TEST_F(FixedTextsTest, EachLanguageShowsItsOwnWordsAndOnlyChineseTheFixedOnes) {
+    const struct {
+        const char* language;
+        bool chinese;
+        const char* download;
+        const char* slot;
+    } languages[] = {
+        {"english", false, "Download", "Save 3"},
+        {"schinese", true, "下载", "存档 3"},
+        {"german", false, "Herunterladen", "Spielstand 3"},
+        {"french", false, "Récupérer", "Sauvegarde 3"},
+        {"spanish", false, "Bajar", "Partida 3"},
+        {"brazilian", false, "Baixar", "Save 3"},
+        {"russian", false, "Скачать", "Слот 3"},
+        {"koreana", false, "다운로드", "저장 3"},
+        {"latin", false, "Download", "Save 3"},
+    };
+    for (const Edition edition : {Edition::Phone, Edition::Desktop}) {
+        startInArena("Soldier", {.edition = edition});
+        for (const auto& language : languages) {
+            SCOPED_TRACE(
+                fmt::format("{} on the {}", language.language, edition == Edition::Phone ? "phone" : "desktop"));
+            gc->nameDB->language = language.language;
+            EXPECT_EQ(gameInChinese(), language.chinese);
+            EXPECT_EQ(fixedText("ArchivesDownload"), language.download);
+            EXPECT_EQ(fixedText("ArchivesSlot", {"3"}), language.slot);
+        }
+        // A language's empty cell shows the English, never the Chinese.
+        nameTables().InterfaceNames.Rows[nameTables().InterfaceNames.rowId("ArchivesDownload")]._German.clear();
+        gc->nameDB->language = "german";
+        EXPECT_EQ(fixedText("ArchivesDownload"), "Download");
+        nameTables() = NameTables(assetPath("text"));
+    }
+}
+
+TEST_F(FixedTextsTest, SlotsTakeTheirValuesInOrderAndAMissingKeySaysWhichItWas) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    nameTables().InterfaceNames.Rows[nameTables().InterfaceNames.rowId("ArchivesSlot")]._English = "{1} and {0}, {0}";
+    EXPECT_EQ(fixedText("ArchivesSlot", {"a{1}", "b"}), "b and a{1}, a{1}") << "a value is not read again for slots";
+    EXPECT_EQ(fixedText("NoSuchFixedText"), "E_NoSuchFixedText");
+}
+
+// The phone's first screens come before the game's controller: there the edition's language decides.
+TEST(FixedTextsBeforeTheGame, TheFirstScreensSpeakTheEditionsLanguage) {
+    ASSERT_FALSE(gc);
+    const bool was = startWordsInChinese();
+    setStartWordsInChinese(true);
+    EXPECT_TRUE(gameInChinese());
+    EXPECT_EQ(fixedText("PhoneLoggingIn"), "正在登录");
+    EXPECT_EQ(fixedText("ArchivesUnlocksCloud", {"12"}), "解锁进度 云端 12项");
+    setStartWordsInChinese(false);
+    EXPECT_FALSE(gameInChinese());
+    EXPECT_EQ(fixedText("PhoneLoggingIn"), "Logging in");
+    EXPECT_EQ(fixedText("PhoneLoadingScene"), "Loading the city");
+    setStartWordsInChinese(was);
+}
+
+// A language chosen in the options reaches the cloud archives' panel from the next load of the main scene.
+TEST_F(FixedTextsTest, TheCloudArchivesPanelOfAKoreanPhoneIsKorean) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    gc->ChangeLanguage("koreana");
+    gc->mustDoSceneChange = true;
+    goToNextFloor();
+    ASSERT_EQ(gc->nameDB->language, "koreana");
+    ASSERT_TRUE(ArchivesManage::instance);
+    ArchivesManage::instance->ShowUp();
+    runFrames(2);
+    const auto caption = [](std::string_view button) {
+        const Ref<Node> node = findBelow(ArchivesManage::instance->node(), button);
+        const Ref<Label> label = node ? componentOf<Label>(findBelow(node, "Text")) : Ref<Label>();
+        return label ? label->text : std::string("(none)");
+    };
+    EXPECT_EQ(caption("Refresh"), "새로고침");
+    EXPECT_EQ(caption("Close"), "닫기");
+    EXPECT_EQ(ArchivesManage::instance->panelGameLocal->textTip->text, "기기 저장");
+}
+
+}  // namespace
+}  // namespace gorvanth
