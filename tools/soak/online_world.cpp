@@ -3,8 +3,10 @@
 // shows. Peers that agree on the network's state can still part here, when a change was applied on one side only.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/sprite_sources.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -37,8 +39,32 @@ std::string contents(const Ref<InvDatabase>& inventory) {
     return held.empty() ? "empty" : join(held, ",");
 }
 
+bool drawsNothing(const Sprite* sprite) {
+    if (sprite == nullptr || sprite->empty()) {
+        return true;
+    }
+    return std::ranges::all_of(sprite->image().pixels, [](const Rgba& pixel) { return pixel.a == 0; });
+}
+
+/// The picture as a player sees it: one that draws nothing reads as nothing, whatever its name.
 std::string shownSprite(const PlayfieldObject& thing) {
-    return thing.spr && thing.spr->enabled() ? thing.spr->spriteName() : "none";
+    if (!thing.spr || !thing.spr->enabled() || drawsNothing(thing.spr->sprite())) {
+        return "nothing";
+    }
+    return thing.spr->spriteName();
+}
+
+/// An animated object flips between its picture and the same name with a 2, each peer on its own clock.
+std::string stillSprite(const ObjectReal& object) {
+    std::string name = shownSprite(object);
+    bool animated = object.animates;
+    for (const Ref<ObjectReal>& other : gc->objectRealListAnimator) {
+        animated = animated || other.get() == &object;
+    }
+    if (animated && name.size() > 1 && name.back() == '2') {
+        name.pop_back();
+    }
+    return name;
 }
 
 /// A thing with a network id is named by it on every peer. A thing without one is named after the networked thing
@@ -92,10 +118,20 @@ void addAgent(List<Entry>& entries, const Agent& agent) {
     }
 }
 
+/// The unseen helpers that a door or window keeps beside it: what becomes of them each peer works out for itself.
+bool unseenHelper(const ObjectReal& object) {
+    const bool unshared = !object.networkIdentity || object.networkIdentity->netId == 0;
+    const Ref<Node> parent = object.node()->parent();
+    return unshared && parent && parent->getInParent<PlayfieldObject>() && shownSprite(object) == "nothing";
+}
+
 void addObject(List<Entry>& entries, const ObjectReal& object) {
+    if (unseenHelper(object)) {
+        return;
+    }
     const std::string key = keyOf(object, "object", object.objectName());
     entries.add({key, "destroyed", fmt::format("{}", object.destroyed())});
-    entries.add({key, "sprite", shownSprite(object)});
+    entries.add({key, "sprite", stillSprite(object)});
     if (object.objectInvDatabase) {
         entries.add({key, "contents", names(object.objectInvDatabase)});
     }
@@ -109,7 +145,7 @@ void addItem(List<Entry>& entries, const Item& item) {
     const std::string name = item.invItem ? item.invItem->invItemName : "(no record)";
     const std::string key = keyOf(item, "item", name);
     entries.add({key, "count", fmt::format("{}", item.invItem ? item.invItem->invItemCount : 0)});
-    entries.add({key, "dontStealFromGround", fmt::format("{}", item.dontStealFromGround)});
+    // Whether people may take an item from the floor is the server's to know: only its people think.
     entries.add({key, "sprite", shownSprite(item)});
 }
 

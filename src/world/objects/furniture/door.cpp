@@ -163,7 +163,8 @@ std::string clientSprite(const Door& door) {
     if (!door.damageAccumulates()) {
         return door.locked() ? "DoorHardLocked" : "DoorHard";
     }
-    if (door.locked()) {
+    // A door armed with a trap's detonator is locked, but the host leaves its plain look on it, and so does a client.
+    if (door.locked() && door.placedDetonatorInitial() != 1) {
         return "DoorLocked";
     }
     if (door.doorType() == "DoorNoEntry") {
