@@ -333,6 +333,11 @@ void InvDatabase::ClearInventory(bool reallyEverything) {
         } else {
             InvItemList[slot] = blank();
         }
+        // A container filled anew, as a mission's is, would otherwise still show its old names to the clients.
+        if (gc->multiplayerMode && gc->serverPlayer && objectReal && !isSpecialInventory &&
+            node()->tag == "ObjectReal" && slot < 3) {
+            publishChestSlot(slot, "");
+        }
     };
     const std::string& tag = node()->tag;
     const bool playerLike = tag == "Agent" && (agent->isPlayer != 0 || isDummyAgent(agent));

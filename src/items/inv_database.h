@@ -78,6 +78,8 @@ public:
     // Random filling
     void FillAgent();
     void FillChest(bool afterQuestAssigned = false);
+    /// On a client, brings a container's copy in line with the names that the server publishes for its first slots.
+    void FollowChestSlots();
     void FillSpecialInv();
     Shared<InvItem> AddRandWeapon();
     Shared<InvItem> AddRandItem(std::string itemNum);

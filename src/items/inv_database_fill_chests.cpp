@@ -56,18 +56,37 @@ void InvDatabase::FillChest(bool afterQuestAssigned) {
 }
 
 void InvDatabase::mirrorChestOnClient() {
-    const Ref<ObjectMultObject> fields = objectReal->ora;
-    bool added = false;
-    if (fields) {
-        for (const std::string& name : {fields->chestItem1(), fields->chestItem2(), fields->chestItem3()}) {
-            if (!name.empty()) {
-                AddItem(name, 1);
-                added = true;
-            }
+    FollowChestSlots();
+    if (isEmpty() && objectReal->chestReal) {
+        objectReal->MakeChestNonInteractable();
+    }
+}
+
+void InvDatabase::FollowChestSlots() {
+    const Ref<ObjectMultObject> fields = objectReal ? objectReal->ora : nullptr;
+    if (gc->serverPlayer || !fields) {
+        return;
+    }
+    List<std::string> published;
+    for (const std::string& name : {fields->chestItem1(), fields->chestItem2(), fields->chestItem3()}) {
+        if (!name.empty()) {
+            published.add(name);
         }
     }
-    if (!added && objectReal->chestReal) {
-        objectReal->MakeChestNonInteractable();
+    List<std::string> held;
+    for (const Shared<InvItem>& item : InvItemList) {
+        if (item && !item->IsEmpty()) {
+            held.add(item->invItemName);
+        }
+    }
+    // The server takes from its containers without a word when they do not end up empty (its own player's pick, a
+    // person's theft): the names it publishes are then all that tells.
+    if (held == published) {
+        return;
+    }
+    ClearInventory(true);
+    for (const std::string& name : published) {
+        AddItem(name, 1);
     }
 }
 

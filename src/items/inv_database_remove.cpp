@@ -232,6 +232,11 @@ void InvDatabase::DestroyAllItems() {
     for (int slot = 0; slot < InvItemList.size(); ++slot) {
         InvItemList[slot] = makeShared<InvItem>();
         UpdateWeaponList();
+        // What a wrecked container spilled lies on the floor now; the clients' copies let go of it too.
+        if (gc->multiplayerMode && gc->serverPlayer && objectReal && !isSpecialInventory &&
+            node()->tag == "ObjectReal" && slot < 3) {
+            publishChestSlot(slot, "");
+        }
     }
     failsafeItemList.clear();
     markModifiedForStreaming();

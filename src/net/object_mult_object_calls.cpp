@@ -1,6 +1,7 @@
 // The remote calls of a world object's network component: a light removed, a sprite changed or flashed, an
 // attachment image, a line of dialogue, and a client's request for a fresh state.
 #include "core/game_controller.h"
+#include "items/inv_database.h"
 #include "level/spawner_main.h"
 #include "net/network_identity.h"
 #include "net/network_server.h"
@@ -90,6 +91,7 @@ Routine ObjectMultObject::RequireANewSync(float timeOut) {
 
 void ObjectMultObject::DeserializeSynchronizedFields(WireReader& reader, bool initialState) {
     const std::string sprite = startingObjectSprite();
+    const List<std::string> chest{chestItem1(), chestItem2(), chestItem3()};
     NetworkComponent::DeserializeSynchronizedFields(reader, initialState);
     // An empty name says that the server has set no sprite yet, as a counter that chooses its piece after its spawn:
     // the client keeps the picture that it drew itself meanwhile.
@@ -98,6 +100,10 @@ void ObjectMultObject::DeserializeSynchronizedFields(WireReader& reader, bool in
             shown->originalSprite = startingObjectSprite();
             shown->Refresh();
         }
+    }
+    const bool chestChanged = !(chest == List<std::string>{chestItem1(), chestItem2(), chestItem3()});
+    if (chestChanged && objectReal && objectReal->objectInvDatabase) {
+        objectReal->objectInvDatabase->FollowChestSlots();
     }
     isSynced = true;
 }

@@ -156,6 +156,7 @@ struct GuestOptions {
     std::string exitWhen;
     std::string reportWhen;
     std::string shootWhen;
+    std::string dieWhen;
     std::string chooseWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
@@ -326,6 +327,8 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.add_option("--shoot-when", own.shootWhen,
                    "A few frames after the file F exists, player 1 stands beside the nearest other player, faces it "
                    "and fires the first gun that it carries at it until a bullet has hurt it")
+        ->option_text("F");
+    app.add_option("--die-when", own.dieWhen, "A few frames after the file F exists, player 1 dies where it stands")
         ->option_text("F");
     app.add_option("--choose-when", own.chooseWhen,
                    "Player 1 leaves the character select open until the file F exists, then takes its character")
@@ -1067,6 +1070,7 @@ int run(List<std::string> arguments) {
     FileCue leaveCue{.path = own.leaveWhen};
     FileCue exitCue{.path = own.exitWhen};
     FileCue shootCue{.path = own.shootWhen};
+    FileCue dieCue{.path = own.dieWhen};
     ShotAtPlayer shot;
     std::optional<int> leftAt;
     RealTimeFrames pace;
@@ -1140,6 +1144,9 @@ int run(List<std::string> arguments) {
         }
         if (shootCue.due(played)) {
             shot.start();
+        }
+        if (dieCue.due(played) && gc->playerAgent && !gc->playerAgent->dead()) {
+            gc->playerAgent->statusEffects->ChangeHealth(-(gc->playerAgent->health + 1));
         }
         shot.watch();
         if (leaveCue.due(played)) {

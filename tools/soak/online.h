@@ -55,4 +55,13 @@ struct StateDigest {
 };
 StateDigest digestReplicatedState();
 
+/// The digest of what a player sees of the floor: a line for each field of each live thing on it, as "thing", a tab,
+/// "field", a tab and its value, in sorted order. Positions are left out, for the reason given above.
+struct WorldDigest {
+    std::uint64_t hash = 0;
+    int things = 0;
+    std::string lines;
+};
+WorldDigest digestWorld();
+
 }  // namespace gorvanth::soak

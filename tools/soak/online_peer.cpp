@@ -246,9 +246,12 @@ private:
             if (std::optional<std::string> order = pipes_.order()) {
                 if (*order == "digest") {
                     const StateDigest digest = digestReplicatedState();
+                    const WorldDigest world = digestWorld();
                     writeFile(fmt::format("{}/digest-{}.txt", dataFolder(), currentFloor()), digest.lines);
                     writeFile(fmt::format("{}/fields-{}.txt", dataFolder(), currentFloor()), digest.fields);
-                    pipes_.say(fmt::format("digest {} {:016x} {}", currentFloor(), digest.hash, digest.objects));
+                    writeFile(fmt::format("{}/world-{}.txt", dataFolder(), currentFloor()), world.lines);
+                    pipes_.say(fmt::format("digest {} {:016x} {} {:016x} {}", currentFloor(), digest.hash,
+                                           digest.objects, world.hash, world.things));
                     continue;
                 }
                 return *order;

@@ -49,6 +49,8 @@ struct PeerProcess {
     /// On the host, how many players its room holds, its own among them.
     int players = 0;
     std::optional<std::pair<std::uint64_t, int>> digest;
+    /// What a player sees of the floor: its hash and how many things it covers.
+    std::pair<std::uint64_t, int> world;
     int guards = 0;
     List<std::string> guardLines;
 };
@@ -157,8 +159,11 @@ private:
             int floor = 0;
             unsigned long long hash = 0;
             int objects = 0;
-            std::sscanf(value.c_str(), "%d %llx %d", &floor, &hash, &objects);
+            unsigned long long world = 0;
+            int things = 0;
+            std::sscanf(value.c_str(), "%d %llx %d %llx %d", &floor, &hash, &objects, &world, &things);
             peer.digest = {hash, objects};
+            peer.world = {world, things};
         } else if (key == "guard") {
             peer.guardLines.add(value);
         } else if (key == "guards") {
@@ -351,14 +356,69 @@ private:
                 continue;
             }
             const std::string difference = firstDifference(host(), peer);
-            if (*peer.digest == *host().digest && difference.empty()) {
+            if (*peer.digest != *host().digest || !difference.empty()) {
+                ++outcome_.errors;
+                outcome_.failures.add(fmt::format("mismatch on floor {}: {} holds {} objects, the host {}; {}", floor_,
+                                                  name(peer), peer.digest->second, hostObjects, difference));
+                keepFolders_ = true;
+            }
+            const List<std::string> seen = worldDifferences(host(), peer);
+            if (peer.world != host().world || !seen.empty()) {
+                ++outcome_.errors;
+                outcome_.failures.add(fmt::format(
+                    "mismatch on floor {}: {} sees {} things, the host {}; {} (see {} and {})", floor_, name(peer),
+                    peer.world.second, host().world.second,
+                    seen.empty() ? "their lines differ only in order" : join(seen, "; "), host().folder, peer.folder));
+                keepFolders_ = true;
+            }
+        }
+    }
+
+    /// A peer's view of the floor, by thing and field.
+    Map<std::string, std::string> worldLines(const PeerProcess& peer) const {
+        const std::string file = fmt::format("{}/world-{}.txt", peer.folder, floor_);
+        Map<std::string, std::string> fields;
+        for (const std::string& line : fileExists(file) ? split(readFile(file), '\n') : List<std::string>()) {
+            const std::size_t tab = line.rfind('\t');
+            if (tab == std::string::npos) {
                 continue;
             }
-            ++outcome_.errors;
-            outcome_.failures.add(fmt::format("mismatch on floor {}: {} holds {} objects, the host {}; {}", floor_,
-                                              name(peer), peer.digest->second, hostObjects, difference));
-            keepFolders_ = true;
+            // Twins at one place have their values listed together.
+            std::string& value = fields.getOrAdd(line.substr(0, tab));
+            value += (value.empty() ? "" : " | ") + line.substr(tab + 1);
         }
+        return fields;
+    }
+
+    /// The first things and fields that the client sees otherwise than the host, each named with both values.
+    List<std::string> worldDifferences(const PeerProcess& host, const PeerProcess& peer) const {
+        constexpr int kShown = 6;
+        const Map<std::string, std::string> ours = worldLines(host);
+        const Map<std::string, std::string> theirs = worldLines(peer);
+        List<std::string> differences;
+        int count = 0;
+        const auto note = [&](const std::string& where, std::string_view a, std::string_view b) {
+            std::string named = where;
+            std::ranges::replace(named, '\t', ' ');
+            if (++count <= kShown) {
+                differences.add(fmt::format("{}: host \"{}\", client \"{}\"", named, a, b));
+            }
+        };
+        for (const auto [where, value] : ours) {
+            const std::string* other = theirs.find(where);
+            if (other == nullptr || *other != value) {
+                note(where, value, other == nullptr ? "(none)" : *other);
+            }
+        }
+        for (const auto [where, value] : theirs) {
+            if (!ours.contains(where)) {
+                note(where, "(none)", value);
+            }
+        }
+        if (count > kShown) {
+            differences.add(fmt::format("{} more", count - kShown));
+        }
+        return differences;
     }
 
     /// An object of a digest file: its id, template and state, and its resting place if it gave one.

@@ -145,9 +145,8 @@ bool extrasValid(const std::string& action, const std::string& extraString, floa
         return std::isfinite(extraFloat);
     }
     if (action == "RunForOffice") {
-        // The host counts every player's score itself; a claim of another score is not taken.
-        return isWholeNumber(extraFloat) && causer->isPlayer >= 1 &&
-               wholeExtra(extraFloat) == gc->sessionData->electionScore[causer->isPlayer];
+        // The host keeps every player's score itself and judges the run by its own figure, whatever is claimed.
+        return causer->isPlayer >= 1 && causer->isPlayer < gc->sessionData->electionScore.size();
     }
     if (action == "OfferDrink") {
         return isDrink(extraString);
@@ -167,7 +166,7 @@ bool replayWithExtras(Agent& agent, const std::string& action, const std::string
     } else if (oneOf(action, {"GetCourierPackage", "GetCourierPackageBroken"})) {
         menu.GetCourierPackage(self, causer, wholeExtra(extraFloat), action == "GetCourierPackageBroken");
     } else if (action == "RunForOffice") {
-        menu.RunForOffice(self, causer, wholeExtra(extraFloat));
+        menu.RunForOffice(self, causer, gc->sessionData->electionScore[causer->isPlayer]);
     } else if (action == "TransfuseBlood") {
         menu.TransfuseBlood(self, causer, wholeExtra(extraFloat));
     } else if (action == "UseAmmoStealer2") {

@@ -172,6 +172,25 @@ void visit(Tally& tally, Agent& other, const Ref<Agent>& player, const Agent& sh
 }
 
 /// The awards of one panel's player, in the order in which they are given.
+/// How the floor's people stand toward the player, as the election counts them.
+int floorElectionScore(const Ref<Agent>& agent) {
+    Ref<Agent> player = agent;
+    if (agent->possessing) {
+        if (const Ref<Agent> body = gc->backupAgentOf(agent->isPlayer)) {
+            player = body;
+        }
+    }
+    Tally tally;
+    for (int i = 0; i < gc->agentList.size(); ++i) {
+        const Ref<Agent> other = gc->agentList[i];
+        if (!other || skippedByElection(*other)) {
+            continue;
+        }
+        visit(tally, *other, player, *agent);
+    }
+    return agent->possessing ? tally.score - 1 : tally.score;
+}
+
 struct Awards {
     StatsScreen& screen;
     Agent& agent;
@@ -464,13 +483,37 @@ struct Awards {
 
     void election() const {
         screen.GetElectionScore(n, true);
-        const int cap = quick() ? kElectionCapQuick : kElectionCap;
-        int& score = gc->sessionData->electionScore[n];
-        if (screen.currentLevelElectionScore > 0) {
-            score = std::min(score + 1, cap);
+        if (moveElectionScore(gc->sessionData->electionScore[n], screen.currentLevelElectionScore)) {
             points("ElectabilityBonus");
-        } else if (screen.currentLevelElectionScore < 0) {
+        }
+        keepGuestsElectionScores();
+    }
+
+    /// A floor's standing moves the run's score by one, within the caps. Tells whether it rose.
+    static bool moveElectionScore(int& score, int floorScore) {
+        const int cap = quick() ? kElectionCapQuick : kElectionCap;
+        if (floorScore > 0) {
+            score = std::min(score + 1, cap);
+            return true;
+        }
+        if (floorScore < 0) {
             score = std::max(score - 1, -cap);
+        }
+        return false;
+    }
+
+    /// Each guest's own screen moves that guest's score and tells nobody. The host keeps its copy of every guest's
+    /// score in step by the same rule from the same floor, which it decides, so that what a guest's run for office
+    /// is judged by is the host's own figure.
+    void keepGuestsElectionScores() const {
+        if (!gc->multiplayerMode || !gc->serverPlayer || &agent != gc->playerAgent.get()) {
+            return;
+        }
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && !player->localPlayer && player->isPlayer >= 1 &&
+                player->isPlayer < gc->sessionData->electionScore.size()) {
+                moveElectionScore(gc->sessionData->electionScore[player->isPlayer], floorElectionScore(player));
+            }
         }
     }
 };
@@ -497,21 +540,7 @@ void StatsScreen::DoStatsScreenUnlocks(int agentNum) {
 }
 
 void StatsScreen::GetElectionScore(int /*agentNum*/, bool /*endOfLevel*/) {
-    Ref<Agent> player = agent;
-    if (agent->possessing) {
-        if (const Ref<Agent> body = gc->backupAgentOf(agent->isPlayer)) {
-            player = body;
-        }
-    }
-    Tally tally;
-    for (int i = 0; i < gc->agentList.size(); ++i) {
-        const Ref<Agent> other = gc->agentList[i];
-        if (!other || skippedByElection(*other)) {
-            continue;
-        }
-        visit(tally, *other, player, *agent);
-    }
-    currentLevelElectionScore = agent->possessing ? tally.score - 1 : tally.score;
+    currentLevelElectionScore = floorElectionScore(agent);
 }
 
 }  // namespace gorvanth

@@ -49,17 +49,16 @@ TEST_F(GameTest, AHelmetIsTiedOnlyToAWholeCodeFromOneUp) {
     EXPECT_EQ(remote->tiedToItemCode, 1234);
 }
 
-TEST_F(GameTest, RunningForOfficeIsTakenOnlyWithTheScoreTheHostCounted) {
+TEST_F(GameTest, RunningForOfficeIsJudgedByTheScoreTheHostCounted) {
     const Ref<Agent> player = startInArena("Soldier");
-    const Ref<Agent> mayor = spawnAgent("Mayor", at(3));
-    const int counted = gc->sessionData->electionScore[player->isPlayer];
-    const int gang = mayor->gang;
-    for (const float claim : {kNaN, kInfinity, static_cast<float>(counted) + 10, static_cast<float>(counted) + 0.5F}) {
+    // Whatever figure a guest sends, even one cut from a fraction or none at all, the host counts with its own.
+    for (const float claim : {kNaN, kInfinity, 12.9F, -3.7F, 7.0F}) {
+        const Ref<Agent> mayor = spawnAgent("Mayor", at(3));
+        const int gang = mayor->gang;
         mayor->ObjectAction("RunForOffice", "", claim, player, {});
-        EXPECT_EQ(mayor->gang, gang) << claim;
+        EXPECT_NE(mayor->gang, gang) << "the mayor goes to the count after a claim of " << claim;
+        mayor->DestroyMe(true);
     }
-    mayor->ObjectAction("RunForOffice", "", static_cast<float>(counted), player, {});
-    EXPECT_NE(mayor->gang, gang) << "the mayor goes to the count";
 }
 
 TEST_F(GameTest, AnActionWithNoSenderIsRefused) {

@@ -435,8 +435,13 @@ void Start2(Door& door) {
         }
         const std::string key = stateKey(door, true);
         showName(door, key);
+        // The host's last look for the door travels with its state; the rule from the door's state stands in while
+        // the host has set none. A door armed with a trap's detonator is locked, but its host leaves it its plain
+        // look.
         if (!door.destroyed()) {
-            door.SetObjectSprite(spriteName(door, clientSprite(door)));
+            const std::string hosts = door.startingObjectSprite();
+            const bool armed = door.placedDetonatorInitial() == 1;
+            door.SetObjectSprite(!hosts.empty() ? hosts : spriteName(door, armed ? "Door" : clientSprite(door)));
         }
     }
     if ((!host || gc->streamingWorld) && door.open()) {

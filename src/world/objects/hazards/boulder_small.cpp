@@ -40,8 +40,9 @@ void BoulderSmall::RecycleAwake() {
 
 void BoulderSmall::onStart() {
     ObjectReal::onStart();
-    if (gc->percentChance(kOtherLookChance)) {
-        ChangeSprite("BoulderSmall2");
+    // The host picks the look and hands it on with the object's state; a client's own draw would pick another.
+    if (gc->serverPlayer && gc->percentChance(kOtherLookChance)) {
+        SetObjectSprite("BoulderSmall2");
     }
     if (gc->streamingWorld) {
         return;
