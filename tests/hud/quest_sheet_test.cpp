@@ -126,6 +126,29 @@ TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTh
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
 }
 
+// The heading over a mission's lines is written in the game's language, as the rest of the sheet is.
+TEST_F(QuestSheetTest, TheMissionsHeadingFollowsTheLanguageOfTheGame) {
+    startGame({.character = "Soldier", .seed = "sheet-a"});
+    const struct {
+        const char* language;
+        const char* heading;
+    } languages[] = {{"koreana", "설명:\n"}, {"german", "BESCHREIBUNG:\n"}, {"english", "DESCRIPTION:\n"}};
+    for (const auto& [language, heading] : languages) {
+        SCOPED_TRACE(language);
+        // A language chosen in the options applies from the next load of the main scene.
+        gc->ChangeLanguage(language);
+        gc->mustDoSceneChange = true;
+        goToNextFloor();
+        ASSERT_FALSE(gc->quests->mainQuestList.empty());
+        gc->mainGUI->ShowQuestSheet({});
+        runFrames(2);
+        ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+        EXPECT_EQ(slot(0).questTitle->text, heading);
+        gc->mainGUI->HideQuestSheet();
+        runFrames(2);
+    }
+}
+
 TEST_F(QuestSheetTest, AnObjectsPictureIsAsLargeAsTheItemIconsBesideIt) {
     // This floor's fetch mission takes its item from a chest, whose picture stands beside the item.
     startGame({.character = "Soldier", .seed = "readme", .floor = 5});

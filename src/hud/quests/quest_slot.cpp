@@ -449,7 +449,7 @@ void QuestSlot::showMission() {
     show(panelEdges, true);
     show(questColorIndicatorTr, true);
     if (questTitle) {
-        questTitle->text = "DESCRIPTION:\n";
+        questTitle->text = N("QuestDescriptionTitle") + "\n";
     }
     const bool optional = questSheet && isSheetSlot3Quest(*questSheet, quest);
     if (optional && optionalText) {
