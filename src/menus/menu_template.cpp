@@ -2,7 +2,10 @@
 // names, the paths and the order of the children below matter; the positions are only where the moves start from.
 #include "menus/menu_template.h"
 
+#include "camera/quornel_looping_background.h"
 #include "core/game_controller.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -110,6 +113,42 @@ Widget scrollingList(const Widget& parent) {
 }
 
 // The title itself
+
+/// Wide enough that the picture covers the screen wherever its slide takes it.
+constexpr Vec2 kSlideSize{2048, 1152};
+/// How far to either side of the middle a picture slides.
+constexpr Vec2 kSlideReach{64, 0};
+/// Seconds that each picture takes to cross, fading in at the start and out at the end.
+constexpr float kSlideTime = 12;
+constexpr float kSlideFade = 1.5F;
+/// Dimmed, so that the logo, the menu and the lines of names stand clear of the floor.
+constexpr Color kSlideColor{0.62F, 0.62F, 0.66F, 1};
+constexpr const char* kSlides[] = {"Slide1", "Slide2", "Slide3"};
+
+std::shared_ptr<const Texture> slidePicture(const char* name) {
+    const SpriteImage& picture = Sprites::get("Title", name)->image();
+    auto texture = std::make_shared<Texture>(picture.width, picture.height);
+    texture->write({0, 0, picture.width, picture.height}, picture.pixels);
+    return texture;
+}
+
+/// Views of floors of the city, sliding and fading behind everything else of the title.
+void buildLoopingBackground(const Widget& menu) {
+    const Widget slides = menu.group("LoopingBackground").size(kSlideSize).at(Align::Center);
+    const Ref<Image> display = slides.node()->add<Image>();
+    slides.passive();
+    display->snapToPixels = false;
+    display->setEnabled(false);
+    const Ref<QuornelLoopingBackground> looping = slides.add<QuornelLoopingBackground>();
+    for (const char* name : kSlides) {
+        looping->looping.add(slidePicture(name));
+    }
+    looping->display = display;
+    looping->originalColor = kSlideColor;
+    looping->offset = kSlideReach;
+    looping->alphaColor.keys = {{0, 0}, {kSlideFade, 1}, {kSlideTime - kSlideFade, 1}, {kSlideTime, 0}};
+    looping->posLerp.keys = {{0, 0}, {kSlideTime, 1}};
+}
 
 /// The logo rests a little below the top; the intro drops it in from the middle. The blocker hides it until then.
 void buildLogo(const Widget& menu) {
@@ -478,9 +517,10 @@ void buildMainMenu(Ref<Node> root) {
     menu.canvas(hud_order::kMenu);
     menu.add<CanvasGroup>();
     const Ref<MenuGUI> gui = root->add<MenuGUI>();
-    // The order of the children is the order of drawing: the title below, the panels above, the black screen on top.
-    // Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand clear of the
-    // names and labels of the things behind them. The pointer passes through it, as it did before.
+    // The order of the children is the order of drawing: the slideshow and the title below, the panels above, the black
+    // screen on top. Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand
+    // clear of the names and labels of the things behind them. The pointer passes through it, as it did before.
+    buildLoopingBackground(menu);
     menu.backdrop("PauseShade").fill({-theme::kShadeReach}).color(kPauseShade).passive().hidden();
     // The logo drops in over the middle of the screen, where the black cover hides the buttons while it does: it
     // stands over that cover, whole.

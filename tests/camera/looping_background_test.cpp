@@ -1,4 +1,6 @@
 // The slideshow behind the title menu.
+#include <algorithm>
+
 #include "camera/quornel_looping_background.h"
 #include "core/game_controller.h"
 #include "engine/render/texture.h"
@@ -62,6 +64,50 @@ TEST_F(GameTest, TheTitleSlideshowSlidesEachPictureAcrossTheOtherWayFromTheLastA
     node->setActive(false);
     EXPECT_FALSE(QuornelLoopingBackground::isInMainMenu);
 }
+
+struct TitleCase {
+    const char* name;
+    Edition edition;
+    bool chinese;
+};
+
+class TitleSlideshowTest : public GameTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleSlideshowTest, TheTitleShowsThreeViewsOfTheCityBehindItsMenuOneAfterAnother) {
+    startOnTitle({.edition = GetParam().edition, .chinese = GetParam().chinese});
+    const List<Ref<QuornelLoopingBackground>> all = findAllOfType<QuornelLoopingBackground>();
+    ASSERT_EQ(all.size(), 1) << "one slideshow, in the title menu";
+    const Ref<QuornelLoopingBackground> slides = all[0];
+    EXPECT_TRUE(QuornelLoopingBackground::isInMainMenu);
+    const Ref<Node> menu = slides->node()->parent();
+    ASSERT_TRUE(menu && menu->get<MenuGUI>()) << "it is a part of the title menu";
+    EXPECT_EQ(menu->children().indexOf(slides->node()), 0) << "drawn first, under everything else of the menu";
+    ASSERT_EQ(slides->looping.size(), 3);
+    for (const auto& picture : slides->looping) {
+        ASSERT_TRUE(picture);
+        EXPECT_GE(picture->width(), 16 * picture->height() / 9) << "a wide view";
+        // A floor covers the whole picture: none of its pixels is see-through.
+        EXPECT_TRUE(std::ranges::all_of(picture->pixels(), [](engine::Rgba pixel) { return pixel.a == 255; }));
+    }
+    EXPECT_NE(slides->looping[0]->pixels()[0], slides->looping[1]->pixels()[0]);
+
+    runFor(3s);
+    ASSERT_TRUE(slides->display);
+    EXPECT_TRUE(slides->display->enabled());
+    EXPECT_EQ(slides->display->texture, slides->looping[0]);
+    EXPECT_GT(slides->display->color.a, 0.9F);
+    // Each picture crosses in a dozen seconds, and the next follows.
+    runFor(12s);
+    EXPECT_EQ(slides->currentIndex, 1);
+    EXPECT_EQ(slides->display->texture, slides->looping[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TitleSlideshowTest,
+                         ::testing::Values(TitleCase{"Desktop", Edition::Desktop, false},
+                                           TitleCase{"DesktopChinese", Edition::Desktop, true},
+                                           TitleCase{"Phone", Edition::Phone, false},
+                                           TitleCase{"PhoneChinese", Edition::Phone, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gorvanth

@@ -211,6 +211,9 @@ TEST_F(BoardTest, TheNoticesButtonOpensTheBoardWhichSaysItHoldsNone) {
     startOnTitle({.edition = Edition::Phone});
     const Ref<Qelv_Board> board = findOfType<Qelv_Board>();
     ASSERT_TRUE(board);
+    // The board has opened by itself over the title, and the notice of that has gone: one that is still showing
+    // would not be shown twice.
+    runFor(4s);
     const int before = engine::Toast::pending().count(
         [](const std::string& shown) { return shown == gc->nameDB->GetName("QelvBoardEmpty", "Interface"); });
     board->node()->get<Button>()->onClick();
@@ -227,20 +230,17 @@ TEST_F(BoardTest, ThePhonesMenuHasTheBoardWhichOpensByItselfOncePerVersion) {
     const Ref<Qelv_Board> board = findOfType<Qelv_Board>();
     ASSERT_TRUE(board);
     const auto opened = [&] { return lines.count([](const std::string& line) { return line == "打开面板成功"; }); };
+    EXPECT_TRUE(QuornelLoopingBackground::isInMainMenu) << "the title's slideshow reports the main menu";
     runFor(0.5s);
     EXPECT_FALSE(board->imageContent->activeSelf()) << "nothing unread";
-    // As the menu's background reports once the main menu shows: a whole second of it opens the board.
-    QuornelLoopingBackground::isInMainMenu = true;
-    runFor(0.5s);
-    EXPECT_EQ(opened(), 0);
-    runFor(1s);
+    // A whole second of the main menu opens the board.
+    runFor(1.5s);
     EXPECT_EQ(opened(), 1);
     board->node()->setActive(false);
     board->node()->setActive(true);
     runFor(2s);
     EXPECT_LE(opened(), 1) << "once per app version";
     removeLogListener(listener);
-    QuornelLoopingBackground::isInMainMenu = false;
 
     restartProgram();
     startOnTitle();

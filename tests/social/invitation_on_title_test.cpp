@@ -14,7 +14,7 @@
 namespace gorvanth {
 namespace {
 
-/// Brighter than this, a pixel belongs to the logo's letters, which stand light on the title's black.
+/// Brighter than this, a pixel belongs to the logo's letters, which stand light on the black under the title.
 constexpr int kLetterBrightness = 450;
 /// The least gap, in pixels, that keeps the question's frame from reading as a line through the logo or the menu.
 constexpr float kClearGap = 8;
@@ -40,7 +40,12 @@ TEST_P(InvitationOnTitleTest, TheQuestionRestsBetweenTheLogoAndTheMenu) {
     CoreEntry::ensureRoot();
     runFor(3s);  // the logo's drop and the corners' slides are over
     const Rect logo = findInScene("GameLogo")->get<RectNode>()->screenRect();
+    // The letters are told from the views of the city behind them by taking those away for the picture.
+    const Ref<Node> slideshow = findInScene("LoopingBackground");
+    ASSERT_TRUE(slideshow);
+    slideshow->setActive(false);
     const float letters = lowestLetterRow(engine::Renderer::capture(), logo);
+    slideshow->setActive(true);
     ASSERT_LT(letters, logo.max().y) << "the logo shows";
 
     const auto invitation = makeShared<SendInviteMessage>("b", "Bob", "room", "", 0, "me");

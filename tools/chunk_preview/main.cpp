@@ -3,12 +3,16 @@
 //     gorvanth-chunk-preview --chunk Foundry --turn 3 --png foundry.png
 //     gorvanth-chunk-preview --seed readme --floor 7 --png floor7.png
 //     gorvanth-chunk-preview --seed readme --floor 7 --climb --png floor7.png
+//     gorvanth-chunk-preview --seed readme --floor 7 --view 30,20,25.6,14.4 --size 640 --lit \
+//         --png view.png --spr view.spr --sprite Street
 //
 // A chunk stands alone on a hand-made level, turned and mirrored as --turn says (bit 0 turns it, bits 1 and 2 mirror
 // it along x and y), in the district that --theme names. The picture shows the level after it has played for a moment,
 // without the interface.
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -20,7 +24,9 @@
 #include "engine/paths/path_grid.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "engine/sprites/sprite_palette.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
 #include "level/chunk.h"
@@ -62,6 +68,14 @@ struct Options {
     bool list = false;
     bool walk = false;
     std::string picture;
+    /// In world units: left, bottom, width and height. Empty: the chunk or the whole floor.
+    std::vector<float> view;
+    /// Also writes the picture as a sprite source, in the palette's symbols, under this name.
+    std::string spriteFile;
+    std::string spriteName = "View";
+    std::string collection = "Title";
+    /// The command line, which the sprite source keeps so that it can be made again.
+    std::string command;
 };
 
 void addTile(LevelData& level, const ChunkData& chunk, Vec2i cell, bool main, int turn) {
@@ -166,6 +180,76 @@ void overlayWalks(Ref<Camera> camera) {
     });
 }
 
+/// The opaque colours of the palette, by symbol.
+List<std::pair<char, Rgba>> paletteColours() {
+    SpritePalette palette;
+    std::istringstream lines(readFile(assetPath("sprites/palette.txt")));
+    for (std::string line; std::getline(lines, line);) {
+        palette.addRamp(line.substr(0, line.find("//")));
+    }
+    List<std::pair<char, Rgba>> colours;
+    for (char symbol = '!'; symbol <= '~'; symbol++) {
+        if (symbol == '.' || symbol == '!') {
+            continue;
+        }
+        try {
+            const Rgba colour = palette.color(symbol);
+            if (colour.a == 255) {
+                colours.add({symbol, colour});
+            }
+        } catch (const SpriteSourceError&) {
+        }
+    }
+    return colours;
+}
+
+char nearestSymbol(const List<std::pair<char, Rgba>>& colours, Rgba pixel) {
+    char best = '.';
+    int bestDistance = std::numeric_limits<int>::max();
+    if (pixel.a == 0) {
+        return best;
+    }
+    for (const auto& [symbol, colour] : colours) {
+        const int r = colour.r - pixel.r;
+        const int g = colour.g - pixel.g;
+        const int b = colour.b - pixel.b;
+        // Weighted as the eye weighs the channels.
+        const int distance = 3 * r * r + 4 * g * g + 2 * b * b;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = symbol;
+        }
+    }
+    return best;
+}
+
+/// Writes the picture as one sprite of a grid, each pixel the nearest symbol of the palette, runs written `s12`.
+void writeSprite(const Texture& picture, const Options& options) {
+    const List<std::pair<char, Rgba>> colours = paletteColours();
+    std::string text = fmt::format(
+        "// {} x {} pixels of a floor as the game draws it, made again by\n//     {}\n@collection {}\n@outline "
+        "off\n\n{} = [",
+        picture.width(), picture.height(), options.command, options.collection, options.spriteName);
+    for (int y = 0; y < picture.height(); y++) {
+        text += "\n  ";
+        int x = 0;
+        while (x < picture.width()) {
+            const char symbol = nearestSymbol(colours, picture.pixel(x, y));
+            int run = 1;
+            while (x + run < picture.width() && nearestSymbol(colours, picture.pixel(x + run, y)) == symbol) {
+                run++;
+            }
+            text += symbol;
+            if (run > 1) {
+                text += std::to_string(run);
+            }
+            x += run;
+        }
+    }
+    text += "]\n";
+    writeFile(options.spriteFile, text);
+}
+
 /// Hides the interface and every camera of the game, and looks at the area with a camera of its own.
 void frame(const Rect& area, const Options& options) {
     for (const Ref<Canvas> canvas : findAllOfType<Canvas>()) {
@@ -239,8 +323,15 @@ int preview(const Options& options) {
                        area.x + area.width, area.y + area.height);
         }
     }
-    frame(shownArea(options), options);
-    const bool saved = Renderer::saveScreenshot(options.picture);
+    const Rect area = options.view.size() == 4
+                          ? Rect{options.view[0], options.view[1], options.view[2], options.view[3]}
+                          : shownArea(options);
+    frame(area, options);
+    const Texture picture = Renderer::capture();
+    const bool saved = options.picture.empty() || picture.savePng(options.picture);
+    if (!options.spriteFile.empty()) {
+        writeSprite(picture, options);
+    }
     fmt::print("errors={}\n", guardsTripped());
     return saved && guardsTripped() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -266,8 +357,21 @@ int main(int argc, char** argv) {
     app.add_flag("--list", options.list, "Print the chunks of the level with their cells and bounds");
     app.add_flag("--walk", options.walk, "Mark where player 1 can walk to, and where nobody can stand");
     app.add_flag("--lit", options.lit, "Light the level as the game does, instead of in its own colours");
-    app.add_option("--png", options.picture, "Where to save the picture")->required();
+    app.add_option("--png", options.picture, "Where to save the picture");
+    app.add_option("--view", options.view, "Only this area, in world units: left, bottom, width, height")
+        ->expected(4)
+        ->delimiter(',');
+    app.add_option("--spr", options.spriteFile, "Also write the picture as a sprite source in the palette's colours");
+    app.add_option("--sprite", options.spriteName, "The sprite's name in that source");
+    app.add_option("--collection", options.collection, "The sprite's collection in that source");
     CLI11_PARSE(app, argc, argv);
+    if (options.picture.empty() && options.spriteFile.empty()) {
+        fmt::print(stderr, "gorvanth-chunk-preview: --png or --spr says where the picture goes\n");
+        return EXIT_FAILURE;
+    }
+    for (int word = 1; word < argc; word++) {
+        options.command += (word > 1 ? " " : "gorvanth-chunk-preview ") + std::string(argv[word]);
+    }
     try {
         return preview(options);
     } catch (const std::exception& error) {
