@@ -16,6 +16,7 @@
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_window_data.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -139,9 +140,9 @@ List<std::string> takeFields(BizMessage& message, List<std::string> fields, int 
     return fields;
 }
 
-/// What shows when a friend turns an invitation down, in the words of the edition's language.
+/// What shows when a friend turns an invitation down.
 std::string declinedInvitation(const std::string& name) {
-    return chineseTexts() ? name + "拒绝了你的组队邀请！" : name + " turned your invitation down";
+    return fixedText("SocialInviteDeclined", {name});
 }
 
 }  // namespace
@@ -282,7 +283,7 @@ void BizMessageManager::send(std::string uid, const BizMessage& message, std::fu
 void BizMessageManager::SendInviteMessage(std::string uid, Shared<gorvanth::SendInviteMessage> message,
                                           std::function<void(bool)> callback) {
     if (IsInSendOutInviteMessages(uid)) {
-        showSocialToast(layoutText("已发送邀请，请等待对方处理！", "Invitation sent already; wait for their answer"));
+        showSocialToast(fixedText("SocialInviteAlreadySent"));
         if (callback) {
             callback(false);
         }
@@ -295,7 +296,7 @@ void BizMessageManager::SendInviteMessage(std::string uid, Shared<gorvanth::Send
 void BizMessageManager::SendJoinMessage(std::string uid, Shared<gorvanth::SendJoinMessage> message,
                                         std::function<void(bool)> callback) {
     if (IsInSendJoinMessages(uid)) {
-        showSocialToast(layoutText("请求频繁，请等待稍后尝试！", "Asked just now; try again in a moment"));
+        showSocialToast(fixedText("SocialInviteTooSoon"));
         if (callback) {
             callback(false);
         }
@@ -504,12 +505,12 @@ std::pair<bool, std::string> BizMessageManager::CanInvite() {
     if (inNetworkGame()) {
         return {true, ""};
     }
-    return {false, layoutText("不在联机模式中，无法邀请对方", "Invite friends from an online game")};
+    return {false, fixedText("SocialInviteNotOnline")};
 }
 
 std::pair<bool, std::string> BizMessageManager::CanAcceptInvite(std::string_view /*version*/) {
     if (inNetworkGame()) {
-        return {false, layoutText("当前正在联机游戏中，无法加入房间", "You are in an online game already")};
+        return {false, fixedText("SocialAlreadyInOnlineGame")};
     }
     return {true, ""};
 }
@@ -559,11 +560,8 @@ std::string BizMessageManager::GetBizMessageShowString(std::string_view message)
     const auto [code, fields] = IMBizMessageUtil::UnwrapBizMessage(message);
     if (code == BizMessageCode::SendInvite) {
         const std::string mapName = fields.size() > 7 ? fields[7] : std::string();
-        if (!chineseTexts()) {
-            // In the writer's own words, as the line reads to both sides of the talk.
-            return "Join my room" + (mapName.empty() ? "" : " " + mapName) + " and come and play with me!";
-        }
-        return "发送了房间邀请，请你加入房间" + mapName + "，快来和我一起开黑吧！";
+        // In the writer's own words, as the line reads to both sides of the talk.
+        return mapName.empty() ? fixedText("SocialRoomInviteNoMap") : fixedText("SocialRoomInvite", {mapName});
     }
     if (code == BizMessageCode::RejectInvite) {
         return declinedInvitation(fields.empty() ? std::string() : fields.first());

@@ -9,6 +9,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/social_events.h"
 #include "social/ui_common_windows.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -25,11 +26,6 @@ ChatMgr& chats() {
 /// request kept for the user while away arrives at once.
 std::string ownId() {
     return friends().MyInfo ? friends().MyInfo->UID : IMEntry::GetLoginUserID();
-}
-
-/// A notice about a player: the name, then the words of the edition's language.
-std::string namedToast(const std::string& name, std::string_view chinese, std::string_view english) {
-    return name + layoutText(chinese, english);
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ void FriendSDKAgent::OnReceiveAddFriendRequest(const List<ImPendency>& pendencie
                 IMEntry::HandleFriendAddRequest(request.userId, im::kResponseAgreeAndAdd);
             } else {
                 logInfo("我收到" + request.userId + "发送给你的好友申请！等待处理");
-                showSocialToast(namedToast(request.nickname, "向你发出好友申请！", " sent you a friend request"));
+                showSocialToast(fixedText("SocialFriendRequestFrom", {request.nickname}));
             }
         }
         self->RefreshSetFriendRequests();
@@ -130,7 +126,7 @@ void FriendSDKAgent::OnReceiveApplicationDeleted(const List<std::string>& userid
         if (friends().IsInRejectList(id)) {
             logInfo("你拒绝了userId=" + id + "的好友申请！");
             friends().RemoveUserFromRejectList(id);
-            showSocialToast(layoutText("已拒绝好友的添加申请！", "Friend request declined"));
+            showSocialToast(fixedText("SocialFriendRequestDeclined"));
             ownRefusal = true;
         } else {
             others.add(id);
@@ -140,7 +136,7 @@ void FriendSDKAgent::OnReceiveApplicationDeleted(const List<std::string>& userid
         QueryUserProfiles(others, [](const List<Shared<IMUserInfo>>& users) {
             for (const Shared<IMUserInfo>& user : users) {
                 logInfo("userId=" + user->Name + "拒绝了你的好友申请！");
-                showSocialToast(namedToast(user->Name, "拒绝了你的好友申请！", " declined your friend request"));
+                showSocialToast(fixedText("SocialFriendRequestRefused", {user->Name}));
             }
         });
     }
@@ -152,7 +148,7 @@ void FriendSDKAgent::OnReceiveAddFriendCallback(const List<std::string>& userids
         QueryUserProfiles(userids, [](const List<Shared<IMUserInfo>>& users) {
             for (const Shared<IMUserInfo>& user : users) {
                 logInfo("userId=" + user->Name + "已和你成为好友！");
-                showSocialToast(namedToast(user->Name, "已和你成为好友！", " is your friend now"));
+                showSocialToast(fixedText("SocialNowFriends", {user->Name}));
             }
         });
     }

@@ -17,6 +17,7 @@
 #include "social/tcb_util.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -112,10 +113,8 @@ Routine IMComponent::InitMyData(std::string uid) {
     const Shared<IMUserInfo> record = *answer;
     if (!record) {
         logError("查询错误：我的用户信息为空！userId=" + uid);
-        UIExtension::ShowConfirm(
-            CoreEntry::UI, 1, Extensions::ToLocalize("#T_NOTICE"),
-            layoutText("IM错误：查询到我的用户消息为空！uid=", "Your profile could not be read, uid=") + uid, {}, {},
-            TextAlignment::Center, false);
+        UIExtension::ShowConfirm(CoreEntry::UI, 1, Extensions::ToLocalize("#T_NOTICE"),
+                                 fixedText("SocialProfileUnreadable", {uid}), {}, {}, TextAlignment::Center, false);
         co_return;
     }
     if (record->Name.empty()) {

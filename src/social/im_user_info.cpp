@@ -6,6 +6,7 @@
 #include "social/core_entry.h"
 #include "social/social_extensions.h"
 #include "social/ui_common_windows.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 
@@ -46,7 +47,8 @@ std::string IMUserInfo::GetStateString() const {
     }
     const std::size_t secondEnd = room.find('_', split + 1);
     const std::string count = room.substr(0, split) + "/" + room.substr(split + 1, secondEnd - split - 1);
-    return playing + (chineseTexts() ? "(" : " (") + count + ")";
+    // Chinese sets its brackets close.
+    return playing + (gameInChinese() ? "(" : " (") + count + ")";
 }
 
 std::string IMUserInfo::GetStateString(IMUserState state) {

@@ -24,6 +24,7 @@
 #include "social/ui_component.h"
 #include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -120,7 +121,7 @@ void UIChatViewModel::OnChatDataUpdated() {
 void UIChatViewModel::SendMessage(const std::string& msg, std::function<void(bool)> callback) {
     const Shared<IMUserInfo> target = TargetFriend();
     if (!target) {
-        showSocialToast(layoutText("发送消息失败，聊天对象不存在！", "The message was not sent: nobody to send it to"));
+        showSocialToast(fixedText("SocialNobodyToSendTo"));
         if (callback) {
             callback(false);
         }
@@ -251,10 +252,7 @@ void acceptInvitation(const std::string& senderUid, const std::string& senderNam
 }
 
 std::string blockQuestion(const std::string& name) {
-    if (!chineseTexts()) {
-        return "Block [" + name + "]?\n(Blocked players are listed in the blocked list, where you can remove them)";
-    }
-    return " 是否将玩家【" + name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）";
+    return fixedText("SocialBlockQuestion", {name});
 }
 
 // Window
@@ -451,7 +449,7 @@ void UIChatWindow::OnClickSend() {
     }
     const std::string typed = InputField->text();
     if (typed.find_first_not_of(" \t\r\n") == std::string::npos) {
-        showSocialToast(layoutText("发送消息不能为空！", "Type a message first"));
+        showSocialToast(fixedText("SocialEmptyMessage"));
         return;
     }
     const Ref<UIChatWindow> self(this);
@@ -468,7 +466,7 @@ void UIChatWindow::OnClickSend() {
 void UIChatWindow::OnFiltered(std::optional<std::string> filtered) {
     if (!filtered) {
         // The filter could not be reached: the typed text stays for another try, and nothing is sent.
-        showSocialToast(layoutText("文本检测失败，请检查网络！", "The text could not be checked; check the network"));
+        showSocialToast(fixedText("SocialTextCheckFailed"));
         return;
     }
     if (winViewModel) {
@@ -490,7 +488,7 @@ void UIChatWindow::OnClickBlack() {
     }
     const Weak<UIChatViewModel> weak = winViewModel;
     UIExtension::ShowConfirm(
-        CoreEntry::UI, 2, layoutText("提示", "Notice"), blockQuestion(target->Name),
+        CoreEntry::UI, 2, fixedText("SocialNotice"), blockQuestion(target->Name),
         [weak] {
             if (const Shared<UIChatViewModel> model = weak.lock()) {
                 model->SendBlackTarget();
@@ -852,8 +850,7 @@ void UIAcceptInviteWindow::OnOpen(Shared<Record> data) {
     waitTimer = WaitDuration;
     isStartTimer = true;
     Slider->setValue(1, Notify::No);
-    TextContent->text = chineseTexts() ? "[" + winData->SenderNickName + "]邀请你加入游戏，是否前往？"
-                                       : "[" + winData->SenderNickName + "] invites you to their game. Join?";
+    TextContent->text = fixedText("SocialInviteToGame", {winData->SenderNickName});
     WaitingMask->Hide();
     WindowTrans->setAnchoredPosition(kMoveFrom);
     moveTime = 0;

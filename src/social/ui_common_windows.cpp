@@ -12,6 +12,7 @@
 #include "social/social_events.h"
 #include "social/social_extensions.h"
 #include "social/ui_entry_window.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -29,18 +30,6 @@ Align alignOf(TextAlignment alignment) {
 }
 
 }  // namespace
-
-bool chineseTexts() {
-    if (!CoreEntry::Config || !CoreEntry::Config->localizeConfig) {
-        return true;
-    }
-    const SystemLanguage language = CoreEntry::Config->localizeConfig->Language;
-    return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
-}
-
-std::string layoutText(std::string_view chinese, std::string_view english) {
-    return std::string(chineseTexts() ? chinese : english);
-}
 
 void listenToDataUpdates(const void* target, std::function<void(DataUpdatedEvent&)> call) {
     if (CoreEntry::Event) {
@@ -138,7 +127,7 @@ void UIConfirmWindow::Refresh() {
     BtnYes->node()->setActive(data->ButtonCount == 1 || data->ButtonCount == 2);
     BtnNo->node()->setActive(data->ButtonCount == 2);
     BtnYes->node()->getInChildren<Label>()->text = Extensions::ToLocalize("#B_CONFIRM");
-    BtnNo->node()->getInChildren<Label>()->text = layoutText("取消", "Cancel");
+    BtnNo->node()->getInChildren<Label>()->text = fixedText("SocialCancel");
     TextTitle->text = data->Title.empty() ? Extensions::ToLocalize("#T_NOTICE") : data->Title;
     TextContent->text = data->Content;
     TextContent->align = alignOf(data->TextAlignment);

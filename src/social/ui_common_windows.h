@@ -15,11 +15,6 @@ namespace gorvanth {
 class ToastUpdatedEvent;
 class DataUpdatedEvent;
 
-/// Whether the module shows its Chinese texts.
-bool chineseTexts();
-/// A fixed text of a layout, in the module's language.
-std::string layoutText(std::string_view chinese, std::string_view english);
-
 /// Subscribes a window's handler of data changes, by the window, on the module's bus.
 void listenToDataUpdates(const void* target, std::function<void(DataUpdatedEvent&)> call);
 void stopDataUpdates(const void* target);

@@ -19,6 +19,7 @@
 #include "social/ui_component.h"
 #include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -108,21 +109,21 @@ Routine requestSteps(std::string uid, std::function<void(std::string)> toast, st
     auto exists = std::make_shared<bool>(false);
     co_await UIFriendAddUserByInputViewModel::QueryUserIsExist(uid, [exists](bool found) { *exists = found; });
     if (!*exists) {
-        toast(layoutText("用户不存在，不能添加！", "There is no such player"));
+        toast(fixedText("SocialNoSuchPlayer"));
         co_return;
     }
     auto pending = std::make_shared<bool>(false);
     co_await UIFriendAddUserByInputViewModel::QueryIsInMySendOutRequest(uid,
                                                                         [pending](bool found) { *pending = found; });
     if (*pending) {
-        toast(layoutText("已发送过好友申请，请等待对方通过申请！", "Your request is waiting for their answer"));
+        toast(fixedText("SocialRequestPending"));
         co_return;
     }
     if (!UIFriendAddUserByInputWindow::winViewModel) {
         UIFriendAddUserByInputWindow::winViewModel = makeShared<UIFriendAddUserByInputViewModel>();
     }
     UIFriendAddUserByInputWindow::winViewModel->SendAddFriend(uid);
-    toast(layoutText("已成功发送好友申请！", "Friend request sent"));
+    toast(fixedText("SocialRequestSent"));
     if (sent) {
         sent();
     }
@@ -224,20 +225,20 @@ void UIFriendAddUserByInputWindow::OnClickAdd() {
     }
     const std::string& typed = UserIdInput->text();
     if (blank(typed)) {
-        showSocialToast(layoutText("输入不能为空！", "Enter an id first"));
+        showSocialToast(fixedText("SocialEnterId"));
         return;
     }
     const std::string uid = trimmed(typed);
     if (uid == UIFriendAddUserByInputViewModel::GetMyId()) {
-        showSocialToast(layoutText("不能添加自己为好友！", "You cannot add yourself"));
+        showSocialToast(fixedText("SocialCannotAddSelf"));
         return;
     }
     if (UIFriendAddUserByInputViewModel::IsMyFriend(uid)) {
-        showSocialToast(layoutText("对方已经是你的好友，不能重复添加！", "You are friends already"));
+        showSocialToast(fixedText("SocialAlreadyFriends"));
         return;
     }
     if (UIFriendAddUserByInputViewModel::IsInBlackList(uid)) {
-        showSocialToast(layoutText("对方在你的黑名单中，不能添加！", "This player is on your blocked list"));
+        showSocialToast(fixedText("SocialBlockedCannotAdd"));
         return;
     }
     start(request(uid));
@@ -349,7 +350,7 @@ void UIFriendAddItem::AddEventListeners() {
     BtnAdd->onClick.add([self] {
         if (self && self->winViewModel && self->UserInfo) {
             self->winViewModel->SendAddFriend(self->UserInfo->UID);
-            showSocialToast(layoutText("已经成功发送好友申请", "Friend request sent"));
+            showSocialToast(fixedText("SocialRequestSentPlain"));
         }
     });
 }

@@ -24,6 +24,7 @@
 #include "social/ui_component.h"
 #include "social/ui_helpers.h"
 #include "social/ui_my_info.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -156,7 +157,7 @@ void UIFriendListViewModel::OpenChat(Shared<IMUserInfo> user) {
 bool UIFriendListViewModel::TryOpenChat() {
     const std::string convId = GetDefaultChatConvId();
     if (convId.empty()) {
-        showSocialToast(layoutText("当前没有任何对话！", "No chats yet"));
+        showSocialToast(fixedText("SocialNoChats"));
         return false;
     }
     const Weak<UIFriendListViewModel> self(this);
@@ -231,7 +232,7 @@ void UIFriendListViewModel::SendInvite(const std::string& uid) {
                 model->CloseWaitingCmd();
             }
             if (success) {
-                showSocialToast(layoutText("已发送邀请对方组队！", "Invitation sent"));
+                showSocialToast(fixedText("SocialInviteSent"));
             }
         });
     }
@@ -734,7 +735,7 @@ void UIFriendListItem::OnClickDelete() {
     const std::string uid = UserInfo->UID;
     const Weak<UIFriendListViewModel> weak = winViewModel;
     UIExtension::ShowConfirm(
-        CoreEntry::UI, 2, "", layoutText("确认将玩家从黑名单中移除？", "Take this player off your blocked list?"),
+        CoreEntry::UI, 2, "", fixedText("SocialUnblockQuestion"),
         [weak, uid] {
             if (const Shared<UIFriendListViewModel> model = weak.lock()) {
                 model->SendRemoveFromBlack(uid);
@@ -846,7 +847,7 @@ void UIFriendMenuPopUpItem::OnClick() {
     };
     switch (menuConfig.MenuType) {
         case FriendMenuType::REPORT:
-            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", layoutText("是否举报好友？", "Report this friend?"),
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", fixedText("SocialReportQuestion"),
                                      answer(&UIFriendListViewModel::SendReportMyFriend), {}, TextAlignment::Center,
                                      false);
             break;
@@ -855,7 +856,7 @@ void UIFriendMenuPopUpItem::OnClick() {
                                      answer(&UIFriendListViewModel::SendBlackMyFriend), {}, TextAlignment::Left, false);
             break;
         case FriendMenuType::DELETE:
-            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", layoutText("是否移除好友？", "Remove this friend?"),
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", fixedText("SocialRemoveQuestion"),
                                      answer(&UIFriendListViewModel::SendDeleteMyFriend), {}, TextAlignment::Center,
                                      false);
             break;

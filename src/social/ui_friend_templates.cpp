@@ -9,6 +9,7 @@
 #include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
 #include "social/ui_my_info.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -143,27 +144,27 @@ void buildMyInfo(const Widget& panel, Ref<UIFriendListWindow> window) {
     info->TextUID = card.label("TextUID").dim().width(300).height(40).at(Align::BottomLeft, {150, 18}).noWrap();
     info->BtnCopy = card.button("BtnCopy", "ID").size({100, 56}).at(Align::BottomLeft, {460, 14});
     info->BtnRename = card.button("BtnRename", "").size({200, 60}).at(Align::Right, {-24, 0});
-    captionOf(card["BtnRename"])->text = layoutText("修改昵称", "Rename");
+    captionOf(card["BtnRename"])->text = fixedText("SocialRename");
     window->UIMyInfo = info;
 }
 
 const Template kFriendListWindow("UI/Theme1/UIFriendListWindow", [](Ref<Node> root) {
     const Ref<UIFriendListWindow> window = root->add<UIFriendListWindow>();
     const Widget panel = windowPanel(root, kFriendListSize);
-    panel.heading("Title", layoutText("好友", "Friends")).at(Align::Top, {0, -28}).width(400).align(Align::Center);
+    panel.heading("Title", fixedText("SocialFriendsTitle")).at(Align::Top, {0, -28}).width(400).align(Align::Center);
     window->BtnClose = closeButton(panel);
     buildMyInfo(panel, window);
 
     const Widget tools = panel.group("Tools").size({1040, 72}).at(Align::Top, {0, -244});
     window->SearchInput = tools.inputField("SearchInput").size({520, 64}).at(Align::Left);
     const Widget message =
-        tools.button("BtnMessage", layoutText("消息", "Chats")).size({150, 64}).at(Align::Right, {-340, 0});
+        tools.button("BtnMessage", fixedText("SocialChats")).size({150, 64}).at(Align::Right, {-340, 0});
     window->BtnMessage = message;
     window->UnreadMessageRedGo = badge(message, "UnreadMessageRedGo").node();
     window->TextTotalMessageCount =
         Widget(window->UnreadMessageRedGo).label("Count").align(Align::Center).fill().fontSize(20);
     const Widget request =
-        tools.button("BtnRequest", layoutText("申请", "Requests")).size({150, 64}).at(Align::Right, {-170, 0});
+        tools.button("BtnRequest", fixedText("SocialRequests")).size({150, 64}).at(Align::Right, {-170, 0});
     window->BtnRequest = request;
     window->RequestRed = badge(request, "RequestRed").node();
     window->TextRequestRed = Widget(window->RequestRed).label("Count").align(Align::Center).fill().fontSize(20);
@@ -422,9 +423,9 @@ const Template kAcceptInvite("UI/Theme1/UIAcceptInviteWindow", [](Ref<Node> root
     // A countdown, not a control: the bar shrinks alone, with no knob that offers to be dragged.
     window->Slider->handle->node()->setActive(false);
     window->BtnReject =
-        panel.button("BtnReject", layoutText("拒绝", "Decline")).size({260, 72}).at(Align::Bottom, {-150, 28});
+        panel.button("BtnReject", fixedText("SocialDecline")).size({260, 72}).at(Align::Bottom, {-150, 28});
     window->BtnAccept =
-        panel.button("BtnAccept", layoutText("前往", "Join")).accent().size({260, 72}).at(Align::Bottom, {150, 28});
+        panel.button("BtnAccept", fixedText("SocialJoin")).accent().size({260, 72}).at(Align::Bottom, {150, 28});
     window->WaitingMask = waitingMask(panel);
 });
 

@@ -10,6 +10,7 @@
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_helpers.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -28,10 +29,10 @@ constexpr IMUserState kOffline = IMUserState::Offline;
 const Template kLogin("UI/Theme1/TestUILoginWindow", [](Ref<Node> root) {
     const Ref<TestUILoginWindow> window = root->add<TestUILoginWindow>();
     const Widget panel = Widget(root).panel("Panel", {720, 360}, FrameStyle::Window);
-    panel.heading("Title", layoutText("登录", "Log in")).align(Align::Center).width(600).at(Align::Top, {0, -36});
-    window->InputId = panel.inputField("InputId", layoutText("用户ID", "User id")).size({560, 72}).at(Align::Center);
+    panel.heading("Title", fixedText("SocialLogIn")).align(Align::Center).width(600).at(Align::Top, {0, -36});
+    window->InputId = panel.inputField("InputId", fixedText("SocialUserId")).size({560, 72}).at(Align::Center);
     window->BtnLogin =
-        panel.button("BtnLogin", layoutText("登录", "Log in")).accent().size({280, 80}).at(Align::Bottom, {0, 32});
+        panel.button("BtnLogin", fixedText("SocialLogIn")).accent().size({280, 80}).at(Align::Bottom, {0, 32});
 });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "social/ui_component.h"
 #include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -59,7 +60,7 @@ void UIMyInfo::AddEventListeners() {
     BtnCopy->onClick.add([self] {
         if (self && self->winViewModel) {
             self->winViewModel->CopyMyID();
-            showSocialToast(layoutText("ID已复制", "Id copied"));
+            showSocialToast(fixedText("SocialIdCopied"));
         }
     });
     BtnRename->onClick.add([self] {
@@ -129,11 +130,10 @@ std::pair<bool, std::string> UIRenameViewModel::CanRename() const {
     const Shared<IMUserInfo> me = myInfo();
     if (!me) {
         logError("我的信息为空！");
-        return {false, layoutText("我的信息为空！", "Your profile has not loaded")};
+        return {false, fixedText("SocialProfileNotLoaded")};
     }
     if (unixSecondsNow() - me->RenameTimeStamp < kRenameWaitSeconds) {
-        return {false,
-                layoutText("修改昵称7天后才可以重新修改昵称", "You can rename again 7 days after the last rename")};
+        return {false, fixedText("SocialRenameWait")};
     }
     return {true, ""};
 }
@@ -212,8 +212,7 @@ void UIRenameWindow::OnInputEndEdit(const std::string& text) {
     }
     winViewModel->Name = text;
     if (UIRenameViewModel::HasDirtyWord(text)) {
-        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
-                                   "That contains words that are not allowed; change it and try again"));
+        showSocialToast(fixedText("SocialSensitiveWords"));
     }
 }
 
@@ -222,7 +221,7 @@ void UIRenameWindow::OnClickConfirm() {
         return;
     }
     if (InputField->text().empty() || winViewModel->Name.empty()) {
-        showSocialToast(layoutText("昵称不能为空！", "Enter a name first"));
+        showSocialToast(fixedText("SocialEnterName"));
         return;
     }
     const Ref<UIRenameWindow> self(this);
@@ -242,26 +241,24 @@ void UIRenameWindow::OnModerated(std::optional<std::string> checked) {
     }
     if (!checked) {
         // The check could not be made: the old name stays and nothing is sent.
-        showSocialToast(layoutText("文本检测失败，请检查网络！", "The text could not be checked; check the network"));
+        showSocialToast(fixedText("SocialTextCheckFailed"));
         return;
     }
     InputField->setText(*checked, Notify::No);
     winViewModel->Name = *checked;
     if (winViewModel->Name.find(TextChecker7152::kMask) != std::string::npos) {
-        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
-                                   "That contains words that are not allowed; change it and try again"));
+        showSocialToast(fixedText("SocialSensitiveWords"));
         winViewModel->Name.clear();
         return;
     }
     if (InputField->text().find(TextChecker7152::kMask) != std::string::npos) {
-        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
-                                   "That contains words that are not allowed; change it and try again"));
+        showSocialToast(fixedText("SocialSensitiveWords"));
         InputField->setText("", Notify::No);
         return;
     }
     const Ref<UIRenameWindow> self(this);
     winViewModel->ConfirmRename([self](bool success) {
-        showSocialToast(success ? layoutText("改名成功！", "Renamed") : layoutText("改名失败！", "The rename failed"));
+        showSocialToast(success ? fixedText("SocialRenamed") : fixedText("SocialRenameFailed"));
         if (self) {
             const std::string typed = self->InputField->text();
             self->Close();
@@ -428,8 +425,7 @@ void UISelectAvatarWindow::OnClickConfirm() {
         return;
     }
     winViewModel->ConfirmChange([](bool success) {
-        showSocialToast(success ? layoutText("修改头像成功！", "Picture changed")
-                                : layoutText("修改头像失败！", "The picture could not be changed"));
+        showSocialToast(success ? fixedText("SocialPictureChanged") : fixedText("SocialPictureFailed"));
     });
     Close();
 }

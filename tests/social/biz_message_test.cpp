@@ -15,6 +15,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/ui_component.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -181,8 +182,10 @@ TEST_F(BizMessageManagerTest, NoticesOfFriendsAndInvitationsSpeakTheLanguageOfTh
          },
          "toast: 已拒绝好友的添加申请！", "toast: Friend request declined"},
     };
+    // The Chinese edition's game is always in Chinese.
     for (const bool chinese : {true, false}) {
         CoreEntry::followEdition(chinese);
+        gc->nameDB->language = chinese ? "schinese" : "english";
         for (const Row& row : rows) {
             EXPECT_EQ(row.text(), chinese ? row.chinese : row.english);
         }

@@ -495,7 +495,7 @@ TEST_F(UIFriendWindowsTest, TheChatOfANonFriendShowsTheNoteAndBlockingAsksFirst)
     window->OnClickBlack();
     runFrames(1);
     const Ref<UIConfirmWindow> confirm = ui->GetWindow(UIWindowId::UIConfirmWindow).as<UIConfirmWindow>();
-    EXPECT_EQ(confirm->TextContent->text, " 是否将玩家【B】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）");
+    EXPECT_EQ(confirm->TextContent->text, "是否将玩家【B】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）");
     EXPECT_EQ(confirm->TextContent->align, Align::Left);
     EXPECT_EQ(confirm->windowTrans->anchoredPosition(), (Vec2{0, 0}));
 
