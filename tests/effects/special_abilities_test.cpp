@@ -589,6 +589,9 @@ TEST_F(SpecialAbilityTest, AWerewolfPlayerOfTheFifthColourComesBackAsItselfAsTho
 }
 
 TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt) {
+    // A joke works on a draw: the sure one has its trait, and the plain one is told to new listeners until one falls
+    // flat, so that neither case leans on where the seed's draws happen to fall.
+    constexpr int kMostJokes = 12;
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);
         const Ref<Agent> comedian = startInArena("Comedian");
@@ -596,23 +599,26 @@ TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt
         if (success) {
             comedian->statusEffects->AddTrait("JokesAlwaysSuccessful");
         }
-        const Ref<Agent> listener = spawnAgent("Thief", at(3));
-        listener->SetBrainActive(false);
-        listener->relationships->SetRel(comedian, "Neutral");
-        comedian->statusEffects->jokeAgents.clear();
-        pressAbility();
-        EXPECT_TRUE(comedian->statusEffects->makingJoke);
-        listener->listeningToAgentsJoke = comedian;
-        comedian->statusEffects->jokeAgents.add(listener);
-        runFor(2.6s);
-        EXPECT_FALSE(comedian->statusEffects->makingJoke);
-        const Shared<Relationship> rel = listener->relationships->GetRelationship(comedian);
-        // With the fixed seed the plain joke falls flat.
+        Shared<Relationship> rel;
+        for (int joke = 0; joke < kMostJokes && !(rel && rel->toldJoke == (success ? 1 : 2)); ++joke) {
+            const Ref<Agent> listener = spawnAgent("Thief", at(3));
+            listener->SetBrainActive(false);
+            listener->relationships->SetRel(comedian, "Neutral");
+            comedian->statusEffects->jokeAgents.clear();
+            pressAbility();
+            ASSERT_TRUE(comedian->statusEffects->makingJoke);
+            listener->listeningToAgentsJoke = comedian;
+            comedian->statusEffects->jokeAgents.add(listener);
+            runFor(2.6s);
+            ASSERT_FALSE(comedian->statusEffects->makingJoke);
+            rel = listener->relationships->GetRelationship(comedian);
+            ASSERT_TRUE(rel->toldJoke == 1 || rel->toldJoke == 2) << "every listener hears the punchline";
+        }
         if (success) {
             EXPECT_EQ(rel->toldJoke, 1);
             EXPECT_TRUE(oneOf(rel->relType, {"Aligned", "Loyal"}));
         } else {
-            EXPECT_EQ(rel->toldJoke, 2);
+            ASSERT_EQ(rel->toldJoke, 2) << "no plain joke fell flat in " << kMostJokes;
             EXPECT_EQ(rel->relType, "Annoyed");
             EXPECT_EQ(rel->relStrikes, 2);
         }

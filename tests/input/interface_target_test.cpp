@@ -99,8 +99,9 @@ TEST_F(InterfaceTargetTest, OnThePhoneALongTouchOnAFoundMissionsMarkerTeleportsT
     runFor(0.7s);
     Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Ended, .position = there});
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
-    runFor(1s);
-    EXPECT_LT(distance(player->tr->position().xy(), marker->questMarker->myObject->tr->position().xy()), 2)
+    // The thief goes about its business: what counts is that the player lands beside it, wherever it walks after.
+    const Ref<PlayfieldObject> thief = marker->questMarker->myObject;
+    EXPECT_TRUE(runUntil([&] { return distance(player->tr->position().xy(), thief->tr->position().xy()) < 2; }, 1s))
         << "a long one takes the player to the thief";
 }
 

@@ -4,6 +4,7 @@
 #include <complex>
 #include <cstdint>
 #include <iostream>
+#include <string_view>
 
 #include "engine/audio/sound_book.h"
 #include "engine/audio/wav.h"
@@ -66,6 +67,10 @@ void drawSpectrogram(const std::string& path, const std::vector<float>& samples,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc != 2 && argc != 4 && argc != 5) {
         std::cerr << kUsage;
         return 2;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <string_view>
 
 #include "engine/sprites/sprite_painting.h"
 #include "engine/sprites/sprite_sources.h"
@@ -170,6 +171,10 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc != 2 && argc != 4 && argc != 5) {
         std::cerr << kUsage;
         return EXIT_FAILURE;

@@ -243,6 +243,8 @@ void Relationships::UpdateRelationships() {
     }
 }
 
+/// The table of relations is indexed by the other agent's id; a slot's record is made only when it is first asked
+/// for, not all of them in advance.
 const Shared<Relationship>& Relationships::tableSlot(int id) const {
     Shared<Relationship>& slot = RelList2[id];
     if (!slot) {

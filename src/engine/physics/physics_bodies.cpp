@@ -262,6 +262,9 @@ void PhysicsWorld::noteRest(RigidBody& body) {
     }
 }
 
+/// A body caught between standing colliders, as a sleeper squeezed between its bed and a wall, is put to sleep once a
+/// few steps in a row have left it exactly where they found it, where the solver would push it to and fro every step.
+/// A push, a move or a change of the colliders round it wakes it.
 void PhysicsWorld::holdIfCaught(RigidBody& body, float seconds) {
     b2Body& solver = *body.body_;
     const b2Vec2 velocity = solver.GetLinearVelocity();

@@ -139,9 +139,10 @@ TEST_F(ScrollingMenuTest, TwoLevelsGainedOnAFloorGiveTwoOffersOfThreeTraitsAndTh
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
-    for (const std::string& trait : taken) {
-        EXPECT_TRUE(gc->playerAgent->statusEffects->hasTrait(trait)) << trait;
-    }
+    // The second offer may hold the upgrade of the first trait taken, which then takes its place.
+    const bool upgraded = gc->unlocks->GetUnlock(taken[0], "Trait")->upgrade == taken[1];
+    EXPECT_EQ(gc->playerAgent->statusEffects->hasTrait(taken[0]), !upgraded) << taken[0] << ", then " << taken[1];
+    EXPECT_TRUE(gc->playerAgent->statusEffects->hasTrait(taken[1])) << taken[1];
 }
 
 TEST_F(ScrollingMenuTest, TraitValuesFollowTheirTierAndEveryThirdLevelIsSpecial) {
