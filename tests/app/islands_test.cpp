@@ -1,0 +1,228 @@
+// Every component class of the game is made by something of the game: a scene, a template or a builder outside the
+// tests. The classes are read from the sources under src, and so are their makers, so that a new class that nothing
+// makes fails here, until it is wired in or stands in the table below with its reason.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include "engine/io/files.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The calls through which the game makes a component of the class in their first template argument (or, for
+/// `addEach`, in each of them): added to a node, made by a template or a builder, found or made.
+const char* const kMakers[] = {
+    "add",     "addComponent", "addUnlessKept", "addScreen",         "addEach", "ObjectTemplate", "addPanel",
+    "addPart", "findOrMake",   "findOrCreate",  "GetOrAddComponent", "linkTo",  "getOrAdd",       "operator\\(\\)",
+};
+
+struct Unmade {
+    const char* name;
+    const char* reason;
+};
+
+/// Component classes that the game has, and that by their own description nothing of the running game makes.
+const Unmade kMadeByNothing[] = {
+    {"LinuxServerDisabled", "an empty marker"},
+    {"LinuxServerStart", "an empty marker"},
+    {"LocationCopy", "a motion helper for scene events, which nothing calls"},
+    {"MapChunk1", "holds a fixed map's cell and does nothing"},
+    {"PS4Functions", "marks the platform object of a console that the game does not run on"},
+    {"PositionCopier", "a motion helper that no scene or template of the game carries"},
+    {"Rotate", "a motion helper that no scene or template of the game carries"},
+    {"SDKManager", "has neither fields nor behaviour"},
+    {"SimpleAnimation", "a motion helper that no scene or template of the game carries"},
+    {"Spinner", "a motion helper that no scene or template of the game carries"},
+    {"SwitchFunctions", "marks the platform object of a console that the game does not run on"},
+    {"Test", "a developer's check of number conversions"},
+    {"TestAI", "a developer's test walker, which nothing else uses"},
+    {"WebView", "does nothing"},
+    {"Wife", "a kind of person that nothing of the game creates"},
+    {"XboxFunctions", "marks the platform object of a console that the game does not run on"},
+    {"XboxSaveLoad", "marks the platform object of a console that the game does not run on"},
+};
+
+/// Component classes that the running game does not make yet, with where they belong. Each is still to be wired into
+/// the scene, template or builder of its description; the list only shrinks, and one that gains a maker fails the test
+/// until it is struck from here.
+const Unmade kNotYetMade[] = {
+    {"AvatarLoaderRaw", "friends' avatars in the chat windows"},
+    {"BackgroundSizeKeeper", "a screen helper of the interface"},
+    {"ChatBubbleBgLayout", "the chat windows' bubbles"},
+    {"ChatBubbleTextLayout", "the chat windows' bubbles"},
+    {"ChooseQuestButton", "the quest sheet's buttons"},
+    {"CloudArchiveManager", "the cloud archives"},
+    {"ControllerConnection", "the phone's pad connection screen"},
+    {"Demo", "the touch layout editor"},
+    {"DisableInputByNotice", "the touch controls"},
+    {"EdgeCollider", "the edges of the playfield"},
+    {"EventSystemSelectDisplay", "the menus' focus helpers"},
+    {"FollowButtonHelper", "the menus"},
+    {"FontCacher", "the menus' focus helpers"},
+    {"IOS_UIAdjust", "the phone's menu layout"},
+    {"InitialSceneSwitch", "the start-up"},
+    {"InputActionAssetSwitch", "the input helpers"},
+    {"LineOfSight", "the people's sight"},
+    {"LoopCheckTrigger", "the scene between floors"},
+    {"MailChimpUI", "the mailing list form"},
+    {"MenuController", "the menus"},
+    {"MenuScrollingHelper", "the menus' lists"},
+    {"MobileArrowsInputSystem", "the touch controls"},
+    {"MobileButtonInputSystem", "the touch controls"},
+    {"MobileCamera", "the touch controls"},
+    {"MobileJoyButtonAxis", "the touch controls"},
+    {"MobileJoyStickListener", "the touch controls"},
+    {"MobileMover", "the touch controls"},
+    {"MobileRectScaller", "the touch controls' scaling"},
+    {"MobileStickArrowsBinder", "the touch controls"},
+    {"MobileStickInputSystem", "the touch controls"},
+    {"MobileStickJoyBinder", "the touch controls"},
+    {"MobileSwitch", "the touch controls"},
+    {"MobileTooltipPad", "the touch controls"},
+    {"MobileTouchHolder", "the touch controls"},
+    {"Multiplayer", "online play"},
+    {"MyInputModule", "the input helpers"},
+    {"OpenURL", "the platform's components"},
+    {"OverHoleProtector", "the tiles over holes"},
+    {"PlatformAdapt", "the input helpers"},
+    {"PlatformAdjust_Transform", "a screen helper of the interface"},
+    {"QELVLogOut", "the platform's components"},
+    {"RectTransformAdjuster", "the touch controls' scaling"},
+    {"RectTransformChecker", "the touch controls' scaling"},
+    {"ResizeSetting", "the touch layout editor"},
+    {"SafeAreaScaler", "the touch controls' scaling"},
+    {"ScrollBarFixer", "the menus' lists"},
+    {"SelectableHelper", "the menus"},
+    {"ShareFunc", "the phone's share panel"},
+    {"SimpleTimeEditor", "a developer's clock"},
+    {"SyncVarLimitWorkaround", "online play"},
+    {"TabSelect", "the menus' focus helpers"},
+    {"TestGamepads", "the input helpers"},
+    {"TextWithImage", "the dialogue box's texts, which may carry one"},
+    {"ToastHide", "the phone's notices"},
+    {"TouchCheckLayer", "the menus' touch checks"},
+    {"TouchChecker", "the menus' touch checks"},
+    {"TouchController_IOSAdapt", "the touch controls' scaling"},
+    {"TouchRegionAdapt", "the touch controls' scaling"},
+    {"UISettingWindow", "the touch layout editor"},
+    {"UISmoothMover", "the menus"},
+    {"WeaponSlot", "the inventory"},
+};
+
+struct Declared {
+    std::string base;
+    std::string file;
+};
+
+std::string readWhole(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Every source file under src, by its path from the project's root.
+std::map<std::string, std::string> gameSources() {
+    const fs::path root = fs::path(engine::assetPath()).parent_path();
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const fs::path& path = entry.path();
+        if (entry.is_regular_file() && (path.extension() == ".h" || path.extension() == ".cpp")) {
+            sources[fs::relative(path, root).string()] = readWhole(path);
+        }
+    }
+    return sources;
+}
+
+std::map<std::string, Declared> declaredClasses(const std::map<std::string, std::string>& sources) {
+    static const std::regex declaration(R"(class\s+([A-Z]\w*)\s*(?:final\s*)?:\s*public\s+(?:engine::)?(\w+))");
+    std::map<std::string, Declared> classes;
+    for (const auto& [file, text] : sources) {
+        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+            classes.try_emplace((*it)[1].str(), Declared{(*it)[2].str(), file});
+        }
+    }
+    return classes;
+}
+
+bool isComponent(const std::map<std::string, Declared>& classes, std::string name) {
+    for (int depth = 0; depth < 32; ++depth) {
+        if (name == "Component") {
+            return true;
+        }
+        const auto found = classes.find(name);
+        if (found == classes.end()) {
+            return false;
+        }
+        name = found->second.base;
+    }
+    return false;
+}
+
+/// The classes in the template arguments of every making call, with the first file that makes each.
+std::map<std::string, std::string> madeClasses(const std::map<std::string, std::string>& sources) {
+    std::string makers;
+    for (const char* maker : kMakers) {
+        makers += (makers.empty() ? "" : "|") + std::string(maker);
+    }
+    const std::regex call("(?:^|[^\\w])(?:" + makers + ")\\s*<([^;{}()<>]*)>");
+    static const std::regex word(R"([A-Z]\w*)");
+    std::map<std::string, std::string> made;
+    for (const auto& [file, text] : sources) {
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            const std::string arguments = (*it)[1].str();
+            for (std::sregex_iterator name(arguments.begin(), arguments.end(), word); name != end; ++name) {
+                made.try_emplace(name->str(), file);
+            }
+        }
+    }
+    return made;
+}
+
+TEST(Islands, EveryComponentClassOfTheGameIsMadeByTheGameOrListedWithItsReason) {
+    const std::map<std::string, std::string> sources = gameSources();
+    ASSERT_GT(sources.size(), 500U) << "the sources are found beside the assets";
+    const std::map<std::string, Declared> classes = declaredClasses(sources);
+    std::set<std::string> bases;
+    for (const auto& [name, declared] : classes) {
+        bases.insert(declared.base);
+    }
+    const std::map<std::string, std::string> made = madeClasses(sources);
+    std::set<std::string> listed;
+    for (const auto& table : {std::span<const Unmade>(kMadeByNothing), std::span<const Unmade>(kNotYetMade)}) {
+        for (const Unmade& unmade : table) {
+            EXPECT_TRUE(listed.insert(unmade.name).second) << unmade.name << " is listed twice";
+            EXPECT_TRUE(classes.contains(unmade.name)) << unmade.name << " is no longer a class of the game";
+        }
+    }
+
+    int components = 0;
+    for (const auto& [name, declared] : classes) {
+        // A base class is made through the classes that derive from it.
+        if (!isComponent(classes, name) || bases.contains(name)) {
+            continue;
+        }
+        ++components;
+        const auto maker = made.find(name);
+        if (listed.contains(name)) {
+            EXPECT_TRUE(maker == made.end())
+                << name << " is made in " << maker->second << " now: strike it from the list of those not made";
+        } else {
+            EXPECT_TRUE(maker != made.end()) << name << " (" << declared.file
+                                             << ") is made by nothing of the game: wire it into its scene or template";
+        }
+    }
+    EXPECT_GT(components, 300) << "the component classes are found";
+}
+
+}  // namespace
+}  // namespace gorvanth
