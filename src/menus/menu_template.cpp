@@ -122,7 +122,7 @@ constexpr Vec2 kSlideReach{64, 0};
 constexpr float kSlideTime = 12;
 constexpr float kSlideFade = 1.5F;
 /// Dimmed, so that the logo, the menu and the lines of names stand clear of the floor.
-constexpr Color kSlideColor{0.62F, 0.62F, 0.66F, 1};
+constexpr Color kSlideColor{0.5F, 0.5F, 0.55F, 1};
 constexpr const char* kSlides[] = {"Slide1", "Slide2", "Slide3"};
 
 std::shared_ptr<const Texture> slidePicture(const char* name) {

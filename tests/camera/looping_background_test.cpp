@@ -3,6 +3,7 @@
 
 #include "camera/quornel_looping_background.h"
 #include "core/game_controller.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
@@ -96,6 +97,13 @@ TEST_P(TitleSlideshowTest, TheTitleShowsThreeViewsOfTheCityBehindItsMenuOneAfter
     EXPECT_TRUE(slides->display->enabled());
     EXPECT_EQ(slides->display->texture, slides->looping[0]);
     EXPECT_GT(slides->display->color.a, 0.9F);
+    // The title as a player sees it is no longer a black screen.
+    const engine::Texture picture = engine::Renderer::capture();
+    double brightness = 0;
+    for (const engine::Rgba pixel : picture.pixels()) {
+        brightness += (pixel.r + pixel.g + pixel.b) / 3.0;
+    }
+    EXPECT_GE(brightness / static_cast<double>(picture.pixels().size()), 40);
     // Each picture crosses in a dozen seconds, and the next follows.
     runFor(12s);
     EXPECT_EQ(slides->currentIndex, 1);
