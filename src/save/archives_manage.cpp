@@ -243,6 +243,9 @@ void ArchivesManage::ShowUp() {
     ShowMainPage();
     panelGameLocal->setIsLocal(true);
     panelUnlockLocal->setIsLocal(true);
+    // Worded anew at each showing, so that a language chosen since reaches them.
+    panelGameCloud->setIsLocal(false);
+    panelUnlockCloud->setIsLocal(false);
     panelUnlockCloud->setIsLocked(true);
     panelGameCloud->setIsLocked(true);
     panelUnlockLocal->textTitle->text = fixedText("ArchivesUnlocksLocal", {std::to_string(unlockedInTheGame())});

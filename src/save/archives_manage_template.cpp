@@ -151,6 +151,7 @@ Ref<Node> loadingCover(const Widget& root) {
     const Widget text = cover.group("Text");
     mask->text = text.add<IncreasingTextPro>();
     mask->text->text = fixedText("ArchivesCover");
+    text.add<TextLocalizationHelper>()->textName = "ArchivesCover";
     text.fontSize(kCoverTextPoints).align(Align::Center).passive();
     return cover.node();
 }

@@ -18,6 +18,7 @@
 #include "save/save_files.h"
 #include "save/save_game.h"
 #include "save/save_game_data.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -312,7 +313,7 @@ void QelvArchivesMono::CheckLocalGamePlay(std::string& title, bool& avaliable) {
         }
     }
     if (!avaliable) {
-        title = "未发现本地存档";
+        title = fixedText("ArchivesNoLocalSave");
     }
 }
 

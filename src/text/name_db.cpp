@@ -8,6 +8,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/text/utf8.h"
 #include "text/csv.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 
@@ -250,7 +251,7 @@ int NameDB::GetRowIndexAgent(std::string_view key) const {
 
 std::string NameDB::GetNameAgent(int rowIndex) const {
     const NameRow* row = nameTables().AgentNames.rowAt(rowIndex);
-    return row != nullptr ? textIn(*row, "schinese") : "玩家";
+    return row != nullptr ? textIn(*row, language) : fixedText("ArchivesPlayerName");
 }
 
 }  // namespace gorvanth

@@ -63,7 +63,7 @@ public:
     std::string ChineseOnlyInterface(std::string_view myName) const;
     std::string ChineseOnlyDescription(std::string_view myName) const;
 
-    // Agent types by row number, as the titles of cloud archives name them; -1 is none
+    // Agent types by row number, as the titles of cloud archives name them (in the game's language); -1 is none
     int GetRowIndexAgent(std::string_view key) const;
     std::string GetNameAgent(int rowIndex) const;
 

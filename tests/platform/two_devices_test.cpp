@@ -88,7 +88,7 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
     }
     openPanel();
     panel().PressedUploadUnlock();
-    confirmUntil("已成功上传解锁数据！");
+    confirmUntil("Your unlocks are up in the cloud!");
     // The saved run went up by itself; the panel lists it once it is there.
     for (int tries = 0; tries < 5 && panel().panelGameCloud->IsLocked(); ++tries) {
         openPanel();
@@ -100,7 +100,7 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
     openTitle({.edition = Edition::Phone});
     ASSERT_TRUE(waitFor([] {
         const Ref<QelvLogin> login = findOfType<QelvLogin>();
-        return login && login->text->text == "检测到初次运行，正在检查云端存档……";
+        return login && login->text->text == "First run on this phone: looking for saves in the cloud……";
     }));
     ASSERT_TRUE(waitFor([] { return gc && gc->didWaitForRealStart; }));
     gc->sessionDataBig->finishedTutorial = true;
@@ -109,10 +109,10 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
     EXPECT_EQ(QelvConfig::UserId(), kPlayer);
 
     openPanel();
-    EXPECT_EQ(panel().panelUnlockCloud->textTitle->text.rfind("解锁进度 云端 ", 0), 0U)
+    EXPECT_EQ(panel().panelUnlockCloud->textTitle->text.rfind("Unlocks in the cloud: ", 0), 0U)
         << panel().panelUnlockCloud->textTitle->text;
     panel().PressedDownloadUnlock();
-    confirmUntil("已成功下载云端解锁数据！");
+    confirmUntil("Your unlocks came down from the cloud!");
     for (const std::string name : unlockedHere) {
         EXPECT_TRUE(gc->sessionDataBig->unlocks.any([&](const Shared<Unlock>& unlock) {
             return unlock->unlockType == "Item" && unlock->unlockName == name && unlock->unlocked;
@@ -120,7 +120,7 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
             << " came from the first device";
     }
     panel().PressedDownloadGameplay();
-    confirmUntil("已成功下载云端游戏存档！");
+    confirmUntil("Your saved run came down from the cloud!");
     const Shared<SaveGameData> run =
         readRecordStream(readFile(gc->MyDataPath() + "/CloudData/SavedGame.dat")).as<SaveGameData>();
     ASSERT_TRUE(run);

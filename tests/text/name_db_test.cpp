@@ -103,11 +103,15 @@ TEST_F(NameDBTest, ArchiveTitlesNameAgentsByRow) {
     EXPECT_EQ(names->GetRowIndexAgent("Cop"), 13);
     EXPECT_EQ(names->GetRowIndexAgent("Boy"), 118);
     EXPECT_EQ(names->GetRowIndexAgent("Teapot"), -1);
+    // In the game's language, the English where its column is empty.
+    names->language = "german";
+    EXPECT_EQ(names->GetNameAgent(-1), "Spieler");
+    names->language = "schinese";
     EXPECT_EQ(names->GetNameAgent(13), "警察");
-    agentRow("Cop")._Chinese.clear();
-    EXPECT_EQ(names->GetNameAgent(13), "Cop");
     EXPECT_EQ(names->GetNameAgent(-1), "玩家");
     EXPECT_EQ(names->GetNameAgent(9999), "玩家");
+    agentRow("Cop")._Chinese.clear();
+    EXPECT_EQ(names->GetNameAgent(13), "Cop");
 }
 
 TEST_F(NameDBTest, FanFilesReplaceEveryText) {
