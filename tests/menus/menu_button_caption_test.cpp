@@ -11,16 +11,18 @@ namespace {
 
 class MenuButtonCaptionTest : public GameTest {};
 
-TEST_F(MenuButtonCaptionTest, TheCustomContentEntryIsMarkedNewInTheEditionsOwnWords) {
+TEST_F(MenuButtonCaptionTest, TheCustomContentEntryIsMarkedNewInTheGamesLanguage) {
     const struct {
         Edition edition;
+        bool chinese;
         const char* caption;
     } rows[] = {
-        {Edition::Desktop, "Custom Content (New)"},
-        {Edition::Phone, "Custom Content(新)"},
+        {Edition::Desktop, false, "Custom Content (New)"},
+        {Edition::Phone, false, "Custom Content (New)"},
+        {Edition::Phone, true, "自定义内容(新)"},
     };
     for (const auto& row : rows) {
-        startOnTitle({.edition = row.edition});
+        startOnTitle({.edition = row.edition, .chinese = row.chinese});
         // New Run opens the list of ways to start, whose buttons write their captions as they show.
         findBelow(gc->menuGUI->node(), "StartNewGame")->get<Button>()->onClick();
         runFrames(3);

@@ -28,6 +28,7 @@
 #include "social/im_component.h"
 #include "social/ui_component.h"
 #include "social/ui_entry_window.h"
+#include "text/fixed_texts.h"
 #include "world/objects/furniture/curtains.h"
 
 namespace gorvanth {
@@ -507,7 +508,7 @@ void MobileControllerManager::LockDeadButtons(bool reopen) {
         setActiveIfPresent(role, true);
         if (home) {
             if (const Ref<Node> text = home->find("Text")) {
-                text->get<Label>()->text = gc->isHostPlayer() ? "结束关卡" : "退出房间";
+                text->get<Label>()->text = fixedText(gc->isHostPlayer() ? "TouchEndFloor" : "TouchLeaveRoom");
             }
             home->get<RectNode>()->setAnchoredPosition(kHomeBeside);
         }

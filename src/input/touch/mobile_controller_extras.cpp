@@ -36,6 +36,7 @@
 #include "save/qelv_archives_mono.h"
 #include "save/record_stream.h"
 #include "save/save_files.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/tutorial.h"
@@ -277,7 +278,7 @@ void MobileControllerManager::CopySeed() {
         return;
     }
     engine::Input::setClipboard(seed);
-    ToastUtils::showToast("已复制种子：“" + seed + "”");
+    ToastUtils::showToast(fixedText("TouchSeedCopied", {seed}));
 }
 
 std::string MobileControllerManager::ClipboardString() const {
@@ -286,7 +287,7 @@ std::string MobileControllerManager::ClipboardString() const {
 
 void MobileControllerManager::setClipboardString(std::string value) {
     engine::Input::setClipboard(std::move(value));
-    ToastUtils::showToast("已复制到剪贴板");
+    ToastUtils::showToast(fixedText("TouchCopied"));
 }
 
 /// The window losing the player's attention stands for the app going to the background.
@@ -294,7 +295,7 @@ void MobileControllerManager::OnApplicationPause(bool paused) {
     if (!paused || !gc || !gc->multiplayerMode) {
         return;
     }
-    ToastUtils::showToast(std::string(kBackgroundNotice));
+    ToastUtils::showToast(fixedText("TouchBackgroundNotice"));
     logInfo(fmt::format("提示: {}", kBackgroundNotice));
 }
 

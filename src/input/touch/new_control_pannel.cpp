@@ -5,6 +5,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/ui_setting_panel_window.h"
 #include "platform/toast_utils.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -28,7 +29,7 @@ void NewControlPannel::SetNewControl(bool isNew) {
     }
     engine::prefs::setInt(kControlModeKey, isNew ? 1 : 0);
     if (gc->levelType != "Tutorial") {
-        ToastUtils::showToast(isNew ? "已选择新版操作方式" : "已选择旧版操作方式");
+        ToastUtils::showToast(fixedText(isNew ? "TouchNewControls" : "TouchOldControls"));
     }
     if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
         touch && touch->UISettingPannel) {

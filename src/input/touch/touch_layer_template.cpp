@@ -31,6 +31,7 @@
 #include "menus/menu_template.h"
 #include "menus/widgets/mono_trigger.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "text/fixed_texts.h"
 #include "text/text_localization_helper.h"
 
 namespace gorvanth {
@@ -642,7 +643,9 @@ void buildServerNotice(const Widget& canvas, MobileControllerManager& touch) {
             caption->fontSize = kNoticeFontSize;
         }
     };
-    place(notice.button("QQ", "加入玩家群", [] { QuornelQELVSDK::JoinQQGroup(); }), 0);
+    const Widget group = notice.button("QQ", fixedText("TouchJoinPlayerGroup"), [] { QuornelQELVSDK::JoinQQGroup(); });
+    group["Text"].add<TextLocalizationHelper>()->textName = "TouchJoinPlayerGroup";
+    place(group, 0);
     // These two are the menu's own kind of button, which a pad reaches from the menu's way online.
     place(menuButton(notice, "MultiplayerLANButton",
                      [] {

@@ -19,6 +19,7 @@
 #include "menus/menu_gui.h"
 #include "platform/console_functions.h"
 #include "platform/steam_gog.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
 
@@ -88,13 +89,13 @@ constexpr Caption kLanguageNames[] = {
     {"FrenchButton", "français"}, {"KoreanButton", "한국어"},
 };
 
-/// The phone's own captions.
+/// The phone's own captions, by the key of their interface row.
 constexpr Caption kPhoneCaptions[] = {
-    {"MultiplayerLANButton", "进入联机模式"}, {"ControlMode", "操作方案"}, {"MobileCameraSize", "镜头远近"},
-    {"OperationButton", "操作设置"}, {"ControlPanel", "自定义按键位置"}, {"LogOutButton", "退出账号"},
-    {"DeleteAccountButton", "注销账号"}, {"MoveInertia", "移动惯性"},
-    {"FrameUpdate", "帧数（高帧数功耗大，易导致设备发热）"},
-    {"FriendButton", "对局内不显示好友功能（大本营仍然显示）"},
+    {"MultiplayerLANButton", "PhoneCaptionMultiplayerLANButton"}, {"ControlMode", "PhoneCaptionControlMode"},
+    {"MobileCameraSize", "PhoneCaptionMobileCameraSize"}, {"OperationButton", "PhoneCaptionOperationButton"},
+    {"ControlPanel", "PhoneCaptionControlPanel"}, {"LogOutButton", "PhoneCaptionLogOutButton"},
+    {"DeleteAccountButton", "PhoneCaptionDeleteAccountButton"}, {"MoveInertia", "PhoneCaptionMoveInertia"},
+    {"FrameUpdate", "PhoneCaptionFrameUpdate"}, {"FriendButton", "PhoneCaptionFriendButton"},
 };
 
 /// Buttons whose caption is the text of another key.
@@ -129,9 +130,9 @@ std::string withSoon(std::string caption) {
     return gc->allowLevelEditor ? caption : caption + " (" + interfaceText("Soon") + ")";
 }
 
-/// The mark of a new entry: the phone's own, and on the desktop ours in words.
+/// The mark of a new entry: Chinese sets it close.
 std::string newMark() {
-    return gc->phoneVersion ? "(新)" : " (" + interfaceText("New") + ")";
+    return gameInChinese() ? "(新)" : " (" + interfaceText("New") + ")";
 }
 
 /// The caption by the rules in order; empty when the caption is left as it is.
@@ -215,17 +216,17 @@ std::optional<std::string> caption(MenuButtonHelper& helper) {
         return std::string(*native);
     }
     if (const auto phone = lookUp(kPhoneCaptions, name); phone && game.phoneVersion) {
-        return std::string(*phone);
+        return fixedText(*phone);
     }
     if (name == "ReadThisButton_IOS") {
         helper.node()->setActive(!title);
-        return title ? std::nullopt : std::optional<std::string>("修改设置");
+        return title ? std::nullopt : std::optional<std::string>(fixedText("PhoneCaptionReadThisButton_IOS"));
     }
     if (name == "ReloadButton") {
         if (title || game.levelType == "HomeBase") {
             helper.node()->setActive(false);
         }
-        return std::string("脱离卡死");
+        return fixedText("MenuCaptionReloadButton");
     }
     return interfaceText(name);
 }

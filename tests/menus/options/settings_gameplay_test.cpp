@@ -411,7 +411,7 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     press("OperationButton");
     ASSERT_TRUE(menu().settingsOpration->activeSelf());
     EXPECT_EQ(selected(), "MoveInertia");
-    EXPECT_EQ(menu().settingsOpration->find("TitleText")->get<Label>()->text, "- 操作设置 -")
+    EXPECT_EQ(menu().settingsOpration->find("TitleText")->get<Label>()->text, "- Control Settings -")
         << "titled after the row that opens it";
     EXPECT_EQ(menu().curNumChoices, 25) << "the operation panel keeps the row count it finds";
     EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
