@@ -19,6 +19,12 @@ std::string withReplaced(std::string_view key, std::string_view table, std::stri
     return replaceAll(N(key, table), from, to);
 }
 
+/// "Finish any floor with [with]": every language places the condition in its own slot, so it goes there rather
+/// than on a line after a sentence that would still hold the bare slot.
+std::string anyFloorWith(const std::string& condition) {
+    return withReplaced("CompleteAnyFloorWith", "Unlock", "[with]", condition);
+}
+
 std::string money(std::string_view amount) {
     return withReplaced("NumMoney", "Interface", "[Num]", amount);
 }
@@ -136,14 +142,11 @@ const std::vector<InfoRow>& infoRows() {
          [](const Unlock&) { return std::string("对机器人成功实施遥控。"); }},
         {"ShapeShifter",
          [](const Unlock& e) {
-             return N("CompleteAnyFloorWith", "Unlock") + "\n5 " + N("NonCustomCharacters", "Unlock") +
-                    progress(names(e), " / 5") + nameList(e, false);
+             return anyFloorWith("5 " + N("NonCustomCharacters", "Unlock")) + progress(names(e), " / 5") +
+                    nameList(e, false);
          },
          [](const Unlock& e) { return "以5个不同角色通关任意楼层。" + progress(names(e), " / 5"); }},
-        {"Athlete",
-         [](const Unlock&) {
-             return N("CompleteAnyFloorWith", "Unlock") + "\n" + N("StatsDestruction", "Interface") + " 75";
-         },
+        {"Athlete", [](const Unlock&) { return anyFloorWith(N("StatsDestruction", "Interface") + " 75"); },
          [](const Unlock&) { return std::string("毁坏任一楼层的75个单位的物品或建筑。"); }},
         {"Cop",
          [](const Unlock& e) {
@@ -173,8 +176,7 @@ const std::vector<InfoRow>& infoRows() {
          [](const Unlock&) { return N("KillWithYourselfIncluded", "Unlock") + " " + N("BananaPeel", "Item"); },
          [](const Unlock&) { return std::string("用香蕉皮击败他人5次。把自己摔倒了也算数！"); }},
         {"EveryoneHatesYou", [](const Unlock&) { return N("MakeEveryoneHateYou", "Unlock"); }, {}},
-        {"Cannibal",
-         [](const Unlock&) { return N("CompleteAnyFloorWith", "Unlock") + "\n20 " + N("StatsKilled", "Interface"); },
+        {"Cannibal", [](const Unlock&) { return anyFloorWith("20 " + N("StatsKilled", "Interface")); },
          [](const Unlock&) { return std::string("在任意楼层正面击倒20个敌人。"); }},
         {"Zombie",
          [](const Unlock&) {

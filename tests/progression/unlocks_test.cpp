@@ -1,5 +1,7 @@
 #include "progression/unlocks.h"
 
+#include <regex>
+
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "hud/main_gui.h"
@@ -292,6 +294,30 @@ TEST_F(UnlocksTest, UnlockInfoShowsTheProgressMadeAndChallengeNamesSayWhatTheyRe
     EXPECT_EQ(unlocks().GetChallengeName("NoGuns"), names.GetName("NoGuns", "Unlock"));
     EXPECT_EQ(unlocks().GetChallengeName("NoD_Zombies"),
               names.GetName("Remove", "Interface") + " - " + names.GetName("LevelFeelingZombies_Name", "Interface"));
+}
+
+TEST_F(UnlocksTest, NoRequirementTextLeavesASlotUnfilledInAnyLanguageOrEdition) {
+    startInArena();
+    const std::regex slot(R"(\[[A-Za-z_]+\])");
+    const List<Shared<Unlock>> catalogue = gc->sessionDataBig->unlocks;
+    ASSERT_GT(catalogue.size(), 100);
+    int withText = 0;
+    for (const bool chinese : {false, true}) {
+        gc->chineseVersion = chinese;
+        for (const char* language :
+             {"english", "schinese", "german", "spanish", "brazilian", "french", "russian", "koreana"}) {
+            gc->ChangeLanguage(language);
+            for (const Shared<Unlock>& entry : catalogue) {
+                const std::string info = unlocks().GetSpecialUnlockInfo(entry->unlockName, entry);
+                withText += info.empty() ? 0 : 1;
+                EXPECT_FALSE(std::regex_search(info, slot)) << language << " " << entry->unlockName << ": " << info;
+            }
+        }
+    }
+    gc->chineseVersion = false;
+    gc->ChangeLanguage("english");
+    EXPECT_GT(withText, 16 * 40);
+    EXPECT_NE(unlocks().GetSpecialUnlockInfo("ShapeShifter", {}).find("5 "), std::string::npos);
 }
 
 TEST_F(UnlocksTest, UnlockingEverythingBuildsAnEmptyTableFirst) {
