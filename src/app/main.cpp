@@ -24,6 +24,7 @@
 #include "net/network_report.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/room_server.h"
 #include "platform/account_screens.h"
 #include "platform/deployment_settings.h"
 #include "platform/mobile_start_screen.h"
@@ -163,6 +164,11 @@ void runHeadless(FrameCounter& counter) {
     do {
         runFrame();
         if (!counter.wanted || networkActive()) {
+            pace.waitForNext();
+        }
+        // An empty room's world stands still between the frames that keep it listening.
+        for (int skipped = 1; skipped < RoomServer::kIdleFrameSpan && RoomServer::Alone() && !interrupted; ++skipped) {
+            passRealTime(kStandardFrame);
             pace.waitForNext();
         }
     } while (counter.goOn() && !quitRequested());

@@ -25,6 +25,9 @@ constexpr float kLobbyLost = 30;
 /// The colour of the hosting game's own player.
 constexpr int kHostColor = 1;
 
+/// Set once the room has been hosted, for `Alone`.
+bool roomOpen = false;
+
 int guestCount() {
     return NetworkServer::connections.count(
         [](const Shared<NetworkConnection>& connection) { return connection && !connection->isLocal(); });
@@ -44,6 +47,10 @@ List<Ref<Agent>> RoomServer::PlayersInPlay() {
         }
     }
     return playing.empty() ? gc->playerAgentList : playing;
+}
+
+bool RoomServer::Alone() {
+    return request && roomOpen && !quitRequested() && gc && gc->loadCompleteReally && guestCount() == 0;
 }
 
 std::string RoomServer::OwnerLogin() {
@@ -77,6 +84,7 @@ Routine RoomServer::Serve() {
     gc->networkManagerUWP->networkPort = 0;
     logInfo("Serving room {} of lobby {} for {} players", wanted.roomName, wanted.lobbyCode, wanted.playerCount);
     co_await menu.PressedStartHostMatch2(wanted.hostPlayer, wanted.roomName, wanted.password);
+    roomOpen = true;
 
     // The services that started the server are its parent: once they are gone, nobody can find the room any more.
     const pid_t services = getppid();

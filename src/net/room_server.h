@@ -47,8 +47,15 @@ public:
     /// The running watch of `Serve`, from the room's start until the server ends.
     static inline RoutineHandle watching;
 
+    /// Frames that an idle room server lets pass for each one that it plays: see `Alone`.
+    static constexpr int kIdleFrameSpan = 10;
+
     /// Hosts the room once the game has come up, then watches its players until it is time to end.
     static Routine Serve();
+    /// Whether this is a room server whose room is open and whose floor is up, with no guest connected: nobody sees
+    /// its world then, so it plays one frame in `kIdleFrameSpan` and lets real time pass for the others, which keeps
+    /// the lobby's beat, its waits and a guest's first call on time.
+    static bool Alone();
     /// Whether this agent is a room server's own player, which stays out of sight and out of play. It holds the host's
     /// colour, which no guest can take, so a guest who claims the server's user id is not taken for it.
     static bool IsServerPlayer(const Agent& agent);

@@ -652,8 +652,11 @@ TEST_F(GameTest, ARoomServerGoesOnWatchingItsPlayersOnTheFloorsAfterTheFirst) {
     launch({.floor = 1, .roomServer = RoomServerRequest{.roomName = "Den", .hostPlayer = "Ann", .playerCount = 2}});
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_TRUE(RoomServer::watching.running());
+    // Nobody has come: the room plays at its idle pace until a floor's build, which goes at full speed.
+    EXPECT_TRUE(RoomServer::Alone());
     gc->loadLevel->NextLevel();
     ASSERT_TRUE(runFramesUntil([] { return !levelIsPlayable(); }, wallClockLimit(30s)));
+    EXPECT_FALSE(RoomServer::Alone());
     ASSERT_TRUE(runFramesUntil(levelIsPlayable, wallClockLimit(60s)));
     ASSERT_EQ(gc->sessionDataBig->curLevel, 2);
     EXPECT_TRUE(RoomServer::watching.running()) << "the room server still ends once its players have gone";
