@@ -185,6 +185,42 @@ TEST_F(ChatCommands, APlayerOfAColourPastTheFourthGoesByTheNumberThatTheListOffe
     EXPECT_FALSE(guest->clientBeingBanned);
 }
 
+// Two guests who gave one name are told apart by their colours: "/kick" numbers each in its own colour, each one's
+// join line is in its own colour, and the number sends away that one only.
+TEST_F(ChatCommands, TwoGuestsOfOneNameAreToldApartByColourAndNumber) {
+    const Ref<Agent> twin = spawnAgent("Hobo", at(0, 3));
+    runFrames(1);
+    twin->isPlayer = 2;
+    twin->setPlayerColor(4);
+    twin->objectMult->NetworkplayerUniqueID("Bob");
+    gc->playerAgentList.add(twin);
+    const auto tagged = [](const Ref<Agent>& agent, const std::string& shown) {
+        return "<color=" + ObjectMult::GetChatPlayerColor(agent->playerColor()) + ">" + shown;
+    };
+    ASSERT_NE(ObjectMult::GetChatPlayerColor(3), ObjectMult::GetChatPlayerColor(4));
+
+    gc->chatLog->ResetChatlog();
+    player->objectMult->ShowChatCommand("/kick");
+    const std::string list = gc->chatLog->chatlogText->text;
+    EXPECT_NE(list.find(tagged(guest, "3. Bob</color>")), std::string::npos) << list;
+    EXPECT_NE(list.find(tagged(twin, "4. Bob</color>")), std::string::npos) << list;
+
+    gc->chatLog->ResetChatlog();
+    guest->objectMult->OnRpcSendChatAnnouncement("JoinedGame", "Bob", "", 0);
+    twin->objectMult->OnRpcSendChatAnnouncement("JoinedGame", "Bob", "", 0);
+    const std::string joins = gc->chatLog->chatlogText->text;
+    const std::size_t first = joins.find(tagged(guest, "Bob "));
+    const std::size_t second = joins.find(tagged(twin, "Bob "));
+    ASSERT_NE(first, std::string::npos) << joins;
+    ASSERT_NE(second, std::string::npos) << joins;
+    EXPECT_LT(first, second);
+
+    player->objectMult->ShowChatCommand("/kick 4");
+    EXPECT_TRUE(twin->clientBeingKicked);
+    EXPECT_FALSE(guest->clientBeingKicked);
+    EXPECT_FALSE(guest->clientQuitting);
+}
+
 // "/ban bob" bans Bob, although "o", later in the list, is a name that the line holds too; a name that only the line
 // holds is the choice when no player has the named text for a whole name.
 TEST_F(ChatCommands, ANamedBanRemovesThePlayerOfThatWholeNameBeforeOneWhoseNameTheLineHolds) {
