@@ -26,6 +26,9 @@ constexpr seconds kFloorSlack{120};
 /// Real time that the network is left to settle once everyone has stopped: well over the longest wait of a packet
 /// and the resends of a reliable one.
 constexpr seconds kSettling{2};
+/// Real time that a client who joined in the middle of a floor is played with before the floor is compared: the
+/// others see its player come in over the frames after it has come into the floor itself.
+constexpr seconds kNewcomerSettling{5};
 /// Real time that the peers have to end once told to.
 constexpr seconds kLongestEnd{30};
 
@@ -305,11 +308,17 @@ private:
             }
             await([&] { return host().due; }, seconds(online_.run.seconds) + kFloorSlack,
                   "the host did not finish its floor");
+            const bool newcomer = rejoinPending();
             await(
                 [&] {
                     return !rejoinPending() && all([&](const PeerProcess& peer) { return peer.readyFloor == floor_; });
                 },
                 kLongestStart, "the client that joined again did not come into the floor");
+            if (newcomer) {
+                const auto settled = Clock::now() + kNewcomerSettling;
+                await([&] { return Clock::now() >= settled; }, kNewcomerSettling + seconds(1),
+                      "the others did not take in the client that joined again");
+            }
             settleAndCompare();
             keepArrivals();
             ++outcome_.floors;

@@ -94,6 +94,15 @@ void setShadowShown(Agent& agent, bool shown) {
 }
 
 /// The dead agent stands again as a ghost, as the peer that plays it has made it already.
+/// A player's ghost carries nothing: its own peer spilled what it had as it died and emptied its bags, and the items
+/// reached everyone as things on the floor. A client's copy empties its bags too; the server's copy of a client's
+/// player gave up each item as that client's spill came in.
+void forgetSpilledBelongings(Agent& agent) {
+    if (!gc->serverPlayer && agent.isPlayer != 0 && agent.inventory) {
+        agent.inventory->ClearInventory(false);
+    }
+}
+
 void becomeRemoteGhost(Agent& agent) {
     agent.setDead(false);
     agent.bodyVanished = false;
@@ -425,6 +434,7 @@ void ObjectMult::OnRpcRespawnAsGhost() {
     logInfo("RpcRespawnAsGhost: {}", trace(agent));
     if (!decidedHere(*agent)) {
         becomeRemoteGhost(*agent);
+        forgetSpilledBelongings(*agent);
     }
 }
 

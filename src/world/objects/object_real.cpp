@@ -178,6 +178,10 @@ void catchUpWithServer(ObjectReal& object) {
         object.SetObjectSprite(object.startingObjectSprite());
     }
     findServersObjectAgent(object);
+    // A guest who comes in while the floor is played has its copies of the containers made after the floor's fill.
+    if (object.objectInvDatabase) {
+        object.objectInvDatabase->FollowChestSlots();
+    }
     object.DarkenUnlessSeen();
 
     const bool pathsExist =
