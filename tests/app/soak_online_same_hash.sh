@@ -7,9 +7,13 @@ set -euo pipefail
 soak=$1
 layouts=$(mktemp -d /tmp/gorvanth-soak-layouts-XXXXXX)
 trap 'rm -rf "$layouts"' EXIT
+# A soak that fails shows what it printed, the commands that repeat its failed runs among it.
 summary() {
-    "$soak" --online 3 --seeds 1-1 --floors 1-2 --seconds 20 --layouts "$layouts/$1" | tail -n 1 |
-        sed 's/ peak_rss_mb=[0-9]*//'
+    if ! "$soak" --online 3 --seeds 1-1 --floors 1-2 --seconds 20 --layouts "$layouts/$1" >"$layouts/$1.out" 2>&1; then
+        cat "$layouts/$1.out" >&2
+        return 1
+    fi
+    tail -n 1 "$layouts/$1.out" | sed 's/ peak_rss_mb=[0-9]*//'
 }
 first=$(summary first)
 second=$(summary second)

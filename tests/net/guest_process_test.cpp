@@ -462,8 +462,10 @@ TEST(GuestProcesses, WithTheEndOnATimerTheGuestIsCountedDownAndTheFloorEndsForBo
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     // The host steps onto the exit 12 s after its own floor came up, well after the guest has joined; then the
-    // countdown's 30 s and the statistics panel coming up.
-    std::this_thread::sleep_for(std::chrono::seconds(12 + 30 + 8));
+    // countdown's 30 s, and the statistics panel comes up on both.
+    for (const char* game : {"guest", "host"}) {
+        EXPECT_TRUE(games.logShows(game, "The statistics panel comes up", std::chrono::seconds(12 + 30 + 30))) << game;
+    }
     for (const char* game : {"guest", "host"}) {
         writeFile(games.folder(game) + "/done", "done\n");
         ASSERT_TRUE(games.wait(game, 30s)) << game;
