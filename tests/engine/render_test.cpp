@@ -132,6 +132,23 @@ TEST_F(RenderTest, EachNameFindsItsOwnCollectionHoweverTheLookUpsAlternate) {
     EXPECT_EQ(Sprites::get("RenderTest", "Dot"), made->get("Dot"));
 }
 
+TEST_F(RenderTest, TheMemoryCountsGrowByTheBytesOfEachPictureAndEachAtlasPage) {
+    const std::size_t paintedBefore = Sprites::paintedBytes();
+    SpriteSheet sheet;
+    sheet.add("Small", {3, 2, 1, 1, std::vector<Rgba>(6, kRed)});
+    // Wider than an atlas page, so it starts a page of its own that is as wide as it is with its border.
+    sheet.add("Wide", {2100, 1, 1050, 0, std::vector<Rgba>(2100, kBlue)});
+    const SpriteCollection* counted = Sprites::add("MemoryCountTest", std::move(sheet));
+    EXPECT_EQ(Sprites::paintedBytes() - paintedBefore, (6 + 2100) * sizeof(Rgba));
+
+    const std::size_t atlasBefore = Sprites::atlasBytes();
+    ASSERT_NE(counted->get("Wide")->region().texture, nullptr);
+    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 2048 * sizeof(Rgba));
+    // Asked again, the picture is found where it was packed and takes no more room.
+    counted->get("Wide")->region();
+    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 2048 * sizeof(Rgba));
+}
+
 TEST_F(RenderTest, SpritesAreDrawnPixelForPixelAndFollowFlipsAndTurns) {
     const Ref<SpriteRenderer> sprite = addSprite("Corner");
     const Texture picture = Renderer::capture();

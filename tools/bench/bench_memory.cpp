@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include <mimalloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / kKilobytesInMegabyte;
+}
+
+double allocatorMegabytes() {
+    std::size_t committed = 0;
+    mi_process_info(nullptr, nullptr, nullptr, nullptr, nullptr, &committed, nullptr, nullptr);
+    return megabytes(committed);
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / kMegabyte;
 }
 
 }  // namespace gorvanth::bench

@@ -1,6 +1,8 @@
 // What a benchmark's process holds in memory, for the figures that compare floors, screens and peers.
 #pragma once
 
+#include <cstddef>
+
 #include <sys/types.h>
 
 namespace gorvanth::bench {
@@ -16,5 +18,12 @@ double highWaterMegabytes(pid_t pid);
 
 /// The most that this process has held at once since it started, in megabytes.
 double peakMegabytes();
+
+/// What the general allocator holds from the system now, in megabytes: the memory in use and what was freed and is
+/// kept for reuse, without the program's code, stacks and libraries.
+double allocatorMegabytes();
+
+/// A count of bytes in megabytes, for the counters that say what part of the memory a kind of thing holds.
+double megabytes(std::size_t bytes);
 
 }  // namespace gorvanth::bench

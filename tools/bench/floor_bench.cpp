@@ -23,6 +23,7 @@
 #include "engine/paths/path_grid.h"
 #include "engine/physics/box2d_clock.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/tiles/tile_map.h"
@@ -357,6 +358,11 @@ void FloorMemory(benchmark::State& state) {
         }
         state.counters["growth"] = afterRun.size() == kRuns ? afterRun.back() / afterRun.front() - 1 : 0;
         state.counters["peak_mb"] = bench::peakMegabytes();
+        // Where it lies: what the allocator holds, and within that the painted pictures, and the atlas pages they were
+        // packed into for drawing.
+        state.counters["allocator_mb"] = bench::allocatorMegabytes();
+        state.counters["sprite_pixels_mb"] = bench::megabytes(engine::Sprites::paintedBytes());
+        state.counters["atlas_pixels_mb"] = bench::megabytes(engine::Sprites::atlasBytes());
     }
     state.counters["errors"] = guardsTripped();
     resetEngine();

@@ -44,4 +44,12 @@ TextureRegion Atlas::add(const SpriteImage& image) {
     return region;
 }
 
+std::size_t Atlas::pageBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture& page : pages_) {
+        bytes += page.pixels().size_bytes();
+    }
+    return bytes;
+}
+
 }  // namespace gorvanth::engine

@@ -1,6 +1,7 @@
 // Packs small pictures into a few large textures, so that many sprites can be drawn in one batch.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "engine/render/texture.h"
@@ -11,6 +12,8 @@ class Atlas {
 public:
     /// The region stays valid for as long as the atlas lives.
     TextureRegion add(const SpriteImage& image);
+    /// Bytes of pixels that the pages hold in memory.
+    std::size_t pageBytes() const;
 
 private:
     std::deque<Texture> pages_;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <cmath>
+#include <deque>
 #include <map>
 
 #include "engine/io/files.h"
@@ -66,6 +67,20 @@ const SpriteSources& sources() {
         return result;
     }();
     return loaded;
+}
+
+/// The sheets of the collections drawn by code.
+std::deque<SpriteSheet>& drawnSheets() {
+    static std::deque<SpriteSheet> instance;
+    return instance;
+}
+
+std::size_t bytesOf(const SpriteSheet& sheet) {
+    std::size_t bytes = 0;
+    for (const SpriteSheet::Entry& entry : sheet.entries()) {
+        bytes += entry.image.pixels.size() * sizeof(Rgba);
+    }
+    return bytes;
 }
 
 std::map<std::string, SpriteCollection, std::less<>>& collections() {
@@ -215,11 +230,10 @@ const Sprite* Sprites::get(std::string_view collectionName, std::string_view nam
 }
 
 const SpriteCollection* Sprites::add(std::string name, SpriteSheet sheet) {
-    static std::deque<SpriteSheet> sheets;
     if (collections().contains(name)) {
         fail("There is already a sprite collection named " + name);
     }
-    return &collections().try_emplace(name, name, &sheets.emplace_back(std::move(sheet))).first->second;
+    return &collections().try_emplace(name, name, &drawnSheets().emplace_back(std::move(sheet))).first->second;
 }
 
 std::vector<std::string> Sprites::missingNames() {
@@ -232,6 +246,21 @@ std::vector<std::string> Sprites::missingNames() {
         }
     }
     return names;
+}
+
+std::size_t Sprites::paintedBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [name, sheet] : sources().collections) {
+        bytes += bytesOf(sheet);
+    }
+    for (const SpriteSheet& sheet : drawnSheets()) {
+        bytes += bytesOf(sheet);
+    }
+    return bytes;
+}
+
+std::size_t Sprites::atlasBytes() {
+    return atlas().pageBytes();
 }
 
 }  // namespace gorvanth::engine

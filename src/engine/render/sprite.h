@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -115,6 +116,11 @@ public:
     static const SpriteCollection* add(std::string name, SpriteSheet sheet);
     /// "collection/name" of every sprite that was asked for and does not exist.
     static std::vector<std::string> missingNames();
+    /// Bytes of pixels that the painted pictures hold in memory: every picture read from assets/sprites, which are all
+    /// painted on first use of any collection, and those drawn by code.
+    static std::size_t paintedBytes();
+    /// Bytes of pixels of the atlas pages that the pictures drawn so far were packed into.
+    static std::size_t atlasBytes();
 };
 
 }  // namespace gorvanth::engine
