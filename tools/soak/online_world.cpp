@@ -54,14 +54,14 @@ std::string shownSprite(const PlayfieldObject& thing) {
     return thing.spr->spriteName();
 }
 
-/// An animated object flips between its picture and the same name with a 2, each peer on its own clock.
+/// An animated object flips between its picture and the same name with a 2 or a B, each peer on its own clock.
 std::string stillSprite(const ObjectReal& object) {
     std::string name = shownSprite(object);
     bool animated = object.animates;
     for (const Ref<ObjectReal>& other : gc->objectRealListAnimator) {
         animated = animated || other.get() == &object;
     }
-    if (animated && name.size() > 1 && name.back() == '2') {
+    if (animated && name.size() > 1 && (name.back() == '2' || name.back() == 'B')) {
         name.pop_back();
     }
     return name;
@@ -138,8 +138,9 @@ void addObject(List<Entry>& entries, const ObjectReal& object) {
 }
 
 void addItem(List<Entry>& entries, const Item& item) {
-    // Giblets fly from a death on each peer by itself, as dust does.
-    if (item.isGiblet) {
+    // Giblets fly from a death on each peer by itself, and wreckage is strewn on each by itself, as dust is.
+    const bool unshared = !item.networkIdentity || item.networkIdentity->netId == 0;
+    if (item.isGiblet || (unshared && item.invItem && oneOf(item.invItem->invItemName, {"Giblet", "Wreckage"}))) {
         return;
     }
     const std::string name = item.invItem ? item.invItem->invItemName : "(no record)";
