@@ -10,10 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/start.h"
+#include "bench_memory.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/scene/frame.h"
@@ -181,6 +183,13 @@ void FloorDraw(benchmark::State& state) {
     std::ranges::sort(frames);
     state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100] * 1000;
+    // What the floor holds in a window, and of that the pictures: painted in the heap, then packed into atlas pages
+    // whose pixels stay in the heap beside the copy that the screen's device keeps. The allocator serves the screen's
+    // driver too, so its figure holds the driver's memory as well as the game's.
+    state.counters["rss_mb"] = bench::residentMegabytes();
+    state.counters["allocator_mb"] = bench::allocatorMegabytes();
+    state.counters["sprite_pixels_mb"] = bench::megabytes(Sprites::paintedBytes());
+    state.counters["atlas_pixels_mb"] = bench::megabytes(Sprites::atlasBytes());
     state.counters["errors"] = guardsTripped();
     resetEngine();
 }
