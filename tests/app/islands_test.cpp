@@ -32,6 +32,8 @@ struct Unmade {
 
 /// Component classes that the game has, and that by their own description nothing of the running game makes.
 const Unmade kMadeByNothing[] = {
+    {"EdgeCollider", "an engine collider with no inside; the level's edges are trigger boxes, which a line cannot be"},
+    {"LineOfSight", "a sight probe whose record nothing reads; the people see through their own sight tests"},
     {"LinuxServerDisabled", "an empty marker"},
     {"LinuxServerStart", "an empty marker"},
     {"LocationCopy", "a motion helper for scene events, which nothing calls"},
@@ -45,6 +47,7 @@ const Unmade kMadeByNothing[] = {
     {"SwitchFunctions", "marks the platform object of a console that the game does not run on"},
     {"Test", "a developer's check of number conversions"},
     {"TestAI", "a developer's test walker, which nothing else uses"},
+    {"WeaponSlot", "a simpler slot than the one the HUD's weapon slot carries, which nothing shows"},
     {"WebView", "does nothing"},
     {"Wife", "a kind of person that nothing of the game creates"},
     {"XboxFunctions", "marks the platform object of a console that the game does not run on"},
@@ -63,15 +66,12 @@ const Unmade kNotYetMade[] = {
     {"CloudArchiveManager", "the cloud archives"},
     {"ControllerConnection", "the phone's pad connection screen"},
     {"Demo", "the touch layout editor"},
-    {"DisableInputByNotice", "the touch controls"},
-    {"EdgeCollider", "the edges of the playfield"},
     {"EventSystemSelectDisplay", "the menus' focus helpers"},
     {"FollowButtonHelper", "the menus"},
     {"FontCacher", "the menus' focus helpers"},
     {"IOS_UIAdjust", "the phone's menu layout"},
     {"InitialSceneSwitch", "the start-up"},
     {"InputActionAssetSwitch", "the input helpers"},
-    {"LineOfSight", "the people's sight"},
     {"LoopCheckTrigger", "the scene between floors"},
     {"MailChimpUI", "the mailing list form"},
     {"MenuController", "the menus"},
@@ -115,7 +115,6 @@ const Unmade kNotYetMade[] = {
     {"TouchRegionAdapt", "the touch controls' scaling"},
     {"UISettingWindow", "the touch layout editor"},
     {"UISmoothMover", "the menus"},
-    {"WeaponSlot", "the inventory"},
 };
 
 struct Declared {

@@ -18,6 +18,7 @@
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
 #include "hud/world_space_gui.h"
+#include "input/touch/disable_input_by_notice.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/touch_controls.h"
@@ -194,6 +195,24 @@ TEST_F(ChatlogTest, ABlankLineIsNotSentAndTheInputIsEmptied) {
     log().inputField->setText("   ");
     log().AfterInputChat();
     EXPECT_EQ(log().inputField->text(), "");
+}
+
+// A server notice that forbids chat hides and locks the log's entry the next time it opens, and one that allows it
+// shows and frees it.
+TEST_F(ChatlogTest, TheEntryIsLockedWhileTheServerNoticeForbidsChat) {
+    const bool before = DisableInputByNotice::ShouldDisableByNotice;
+    for (const bool forbidden : {true, false, true}) {
+        DisableInputByNotice::ShouldDisableByNotice = forbidden;
+        log().setIsBigView(false);
+        ASSERT_FALSE(log().inputFieldGo->activeSelf());
+        log().SelectInput();
+        ASSERT_TRUE(log().inputFieldGo->activeSelf());
+        EXPECT_EQ(log().inputField->isInteractable(), !forbidden) << "forbidden " << forbidden;
+        const Ref<CanvasGroup> group = log().inputFieldGo->get<CanvasGroup>();
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->alpha, forbidden ? 0.0F : 1.0F) << "hidden while forbidden";
+    }
+    DisableInputByNotice::ShouldDisableByNotice = before;
 }
 
 TEST_F(ChatlogTest, OnAConsoleTheLogStandsAtItsHeightAndItsScrollBarShowsNoHandle) {

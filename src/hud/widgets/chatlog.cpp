@@ -21,6 +21,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
+#include "input/touch/disable_input_by_notice.h"
 #include "net/object_mult.h"
 #include "platform/text_checker7152.h"
 #include "weapons/gun.h"
@@ -262,6 +263,8 @@ void buildChatlog(Ref<Node> root) {
     text.passive();
     const Widget bar = widget.scrollBar("ChatlogScrollbar").size({16, kLogSize.y}).at(Align::TopRight);
     const Widget input = widget.inputField("ChatlogInput").size({kLogSize.x, kInputHeight}).at(Align::Bottom);
+    // A server notice that forbids chat locks the entry each time it opens.
+    input.add<DisableInputByNotice>();
     const Widget newest = widget.group("ChatlogNewestLine").size({kLogSize.x, kNewestLineHeight}).at(Align::Top);
     newest.image("Back", nullptr, {kLogSize.x, kNewestLineHeight})
         .frame(engine::FrameStyle::Panel)
