@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -69,7 +70,7 @@ using Info = std::function<std::string(const Unlock&)>;
 struct InfoRow {
     std::string_view unlockName;
     Info text;
-    Info chineseText;  // empty when the text is the same
+    Info chineseText;  // a Chinese game's own wording; empty when the text is the same
 };
 
 std::string amount(int value) {
@@ -235,7 +236,7 @@ std::string Unlocks::GetSpecialUnlockInfo(std::string_view unlockName, Shared<Un
         }
         const Unlock empty;
         const Unlock& entry = myUnlock ? *myUnlock : empty;
-        return gc->chineseVersion && row.chineseText ? row.chineseText(entry) : row.text(entry);
+        return gameInChinese() && row.chineseText ? row.chineseText(entry) : row.text(entry);
     }
     return {};
 }

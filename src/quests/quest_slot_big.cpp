@@ -18,6 +18,7 @@
 #include "net/object_mult_agent.h"
 #include "progression/skin_quests.h"
 #include "quests/quests.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -75,7 +76,7 @@ struct Floor {
 
     std::string target1() const { return agent.objectMult->bigQuestTarget1(); }
     std::string target2() const { return agent.objectMult->bigQuestTarget2(); }
-    bool chinese() const { return gc->chineseVersion; }
+    bool chinese() const { return gameInChinese(); }
 
     std::string clear() const { return green(T("FloorClear2")); }
     std::string noOptions() const { return red(F + T("OutOfOptions")); }
@@ -563,10 +564,9 @@ void QuestSlotBig::writeSkinQuest() {
                                        most[i]);
             }
         }
-        const std::string skin = "<color=yellow> - 解锁 " +
-                                 CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name) +
-                                 " 皮肤 - </color>\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] +
-                                 "\n" + lines[1] + "\n" + lines[2];
+        const std::string skin =
+            fixedText("SkinQuestUnlockHeader", {CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name)}) +
+            "\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2];
         questDescriptionPro->text = mayor ? skin : questDescription->text + "\n\n" + skin;
     }
     questDescription->setEnabled(false);
