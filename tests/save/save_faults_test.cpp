@@ -154,7 +154,8 @@ TEST_F(SaveFaultsTest, WithEveryCopyOfTheProgressDamagedThePlayerIsToldAndTheCop
         writeFile(root + copy, std::string("damaged ") + copy);
     }
     startAgain(folder);
-    EXPECT_TRUE(told("Your progress file was damaged and no whole backup of it was found")) << "the player is told on screen";
+    EXPECT_TRUE(told("Your progress file was damaged and no whole backup of it was found"))
+        << "the player is told on screen";
     EXPECT_NE(gc->sessionDataBig->nuggets, kNuggets) << "the progress starts anew";
     EXPECT_EQ(keptCopy("GameUnlocks.dat"), "damaged /CloudData/GameUnlocks.dat");
     EXPECT_EQ(keptCopy("BackupGameUnlocks.dat"), "damaged /BackupData/BackupGameUnlocks.dat");
