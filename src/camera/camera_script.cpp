@@ -360,9 +360,28 @@ Vec2 heldInLevel(const CameraScript& camera, Vec2 point) {
     return {hold(point.x, half.x), hold(point.y, half.y)};
 }
 
+/// How far inside the view's edge the followed player stays when the grid's edge holds the view.
+constexpr float kPlayerInView = 0.5F;
+
+/// A player who has walked past the grid's edge, onto the pit that rings the level or into it, is not left out of
+/// sight: there the view follows it over the edge, by as much as keeps it inside the view.
+Vec2 followedOverTheEdge(const CameraScript& camera, Vec2 held) {
+    if (!camera.playerAgent || !camera.playerAgent->tr || gc->streamingWorld || !gc->loadLevel || gc->levelEditing) {
+        return held;
+    }
+    const Camera& view = *camera.originalCamera;
+    const Rect pixels = view.pixelRect();
+    const Vec2 half = Vec2(pixels.width, pixels.height) / (2 * view.pixelsPerUnit());
+    const Vec2 player = camera.playerAgent->tr->position().xy();
+    const auto keep = [](float at, float on, float halfSide) {
+        return halfSide <= kPlayerInView ? at : clamp(at, on - halfSide + kPlayerInView, on + halfSide - kPlayerInView);
+    };
+    return {keep(held.x, player.x, half.x), keep(held.y, player.y, half.y)};
+}
+
 void keepViewOnGrid(CameraScript& camera) {
     const Vec3 at = camera.containerTr->position();
-    const Vec3 held = flat(heldInLevel(camera, at.xy()), at.z);
+    const Vec3 held = flat(followedOverTheEdge(camera, heldInLevel(camera, at.xy())), at.z);
     if (held != at) {
         camera.containerTr->setPosition(held);
     }

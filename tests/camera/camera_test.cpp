@@ -242,6 +242,31 @@ TEST_F(CameraTest, TheViewStopsAtTheEdgeOfTheTileGrid) {
     EXPECT_LT((gc->cameraScript->curPosition - player->tr->position().xy()).length(), 0.1F);
 }
 
+// The pit that rings the level lies half past the held view: a player who walks south off the grid's first row, onto
+// the pit and into it, stays in sight as it falls and comes back, and the view rests on the edge again after.
+TEST_F(CameraTest, APlayerWhoWalksOffTheGridsEdgeIsSeenFalling) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Vec2 middle = at(0);
+    place(player, {middle.x, 1 * kTileSize});
+    runFor(2s);
+    place(player, {middle.x, -0.3F});
+    float lowest = 0;
+    for (int step = 0; step < 40 && !player->FellInHole(); ++step) {
+        runFrames(1);
+    }
+    ASSERT_TRUE(player->FellInHole()) << "past the grid's edge is the pit";
+    for (int step = 0; step < 60 && player->FellInHole(); ++step) {
+        runFrames(1);
+        const Rect view = gc->cameraScript->originalCamera->worldRect();
+        lowest = std::min(lowest, view.min().y);
+        EXPECT_TRUE(view.contains(player->tr->position().xy())) << "at " << player->tr->position().y;
+    }
+    EXPECT_LT(lowest, -0.3F);
+    runFor(3s);
+    EXPECT_LT(player->health, player->healthMax);
+    EXPECT_NEAR(gc->cameraScript->originalCamera->worldRect().min().y, 0, 0.05F) << "back on the edge";
+}
+
 TEST_F(CameraTest, APlacedLightGrowsWithItsSizeAndJoinsTheLevelsLights) {
     startInArena("Soldier");
     gc->lightingType = "Full";
