@@ -44,6 +44,7 @@ struct Options {
     /// Peers of an online game, the host among them; 0 plays offline.
     int online = 0;
     std::string layouts;
+    bool wholeFloor = false;
 };
 
 /// "A-B" or a single number.
@@ -135,6 +136,9 @@ Options parse(int argc, char** argv) {
                    "Plays each run online: a host and N - 1 clients, each a process, over a poor loopback network")
         ->check(CLI::Range(2, 4))
         ->option_text("N");
+    app.add_flag("--whole-floor", options.wholeFloor,
+                 "Online, also compares what each player sees of the floor: every live thing, what the players carry, "
+                 "what containers hold and the sprite each shows");
     app.add_option("--layouts", options.layouts,
                    "Online, keeps in this folder what the host built on each floor and what went into it")
         ->option_text("DIR");
@@ -194,7 +198,7 @@ List<OnlineRun> withPeers(const Options& options, const List<Run>& runs) {
     }
     List<OnlineRun> all;
     for (const Run& run : runs) {
-        all.add({.run = run, .peers = options.online, .layouts = options.layouts});
+        all.add({.run = run, .peers = options.online, .layouts = options.layouts, .wholeFloor = options.wholeFloor});
     }
     return all;
 }

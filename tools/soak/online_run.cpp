@@ -371,6 +371,9 @@ private:
                                                   name(peer), peer.digest->second, hostObjects, difference));
                 keepFolders_ = true;
             }
+            if (!online_.wholeFloor) {
+                continue;
+            }
             const List<std::string> seen = worldDifferences(host(), peer);
             if (peer.world != host().world || !seen.empty()) {
                 ++outcome_.errors;
@@ -535,7 +538,8 @@ Outcome playOnline(const OnlineRun& online, int report) {
 }
 
 std::string repeatOnlineCommand(const OnlineRun& online) {
-    return repeatCommand(online.run) + fmt::format(" --online {}", online.peers);
+    return repeatCommand(online.run) + fmt::format(" --online {}", online.peers) +
+           (online.wholeFloor ? " --whole-floor" : "");
 }
 
 }  // namespace gorvanth::soak
