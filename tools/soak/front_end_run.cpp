@@ -382,6 +382,7 @@ private:
         const std::string track =
             music && music->clip != nullptr && music->isPlaying() ? music->clip->name : std::string("none");
         fmt::print(stderr, "picture {} (music {})\n", file, track);
+        makeFolder(run_.pictures);
         if (!takePicture(file)) {
             outcome_.failures.add("cannot keep the picture " + file);
             ++outcome_.errors;
