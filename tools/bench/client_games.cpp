@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,6 +19,29 @@
 #include "engine/io/files.h"
 
 namespace gorvanth::bench {
+
+pid_t spawnProgram(std::vector<std::string> arguments, const std::string& output) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!output.empty()) {
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (file >= 0) {
+                dup2(file, STDOUT_FILENO);
+                dup2(file, STDERR_FILENO);
+                close(file);
+            }
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
 
 ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options) {
     ClientGame client;
@@ -35,25 +59,7 @@ ClientGame startClientGame(int port, const std::string& namePrefix, int number, 
                                        "--join-lan",    fmt::format("127.0.0.1:{}", port),
                                        "--player-name", fmt::format("{}{}", namePrefix, number),
                                        "--log-level",   options.logged ? "info" : "off"};
-    std::fflush(nullptr);
-    client.pid = fork();
-    if (client.pid == 0) {
-        if (options.logged) {
-            const int log = open(client.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (log >= 0) {
-                dup2(log, STDOUT_FILENO);
-                dup2(log, STDERR_FILENO);
-                close(log);
-            }
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    client.pid = spawnProgram(std::move(arguments), client.logFile);
     return client;
 }
 

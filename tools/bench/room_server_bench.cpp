@@ -17,6 +17,7 @@
 
 #include "bench_memory.h"
 #include "bench_start.h"
+#include "client_games.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 
@@ -35,28 +36,6 @@ constexpr auto kLongestStart = 60s;
 
 std::string programBeside(const std::string& name) {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
-
-/// Starts the program with these arguments, its output into `output`.
-pid_t spawn(std::vector<std::string> arguments, const std::string& output) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (file >= 0) {
-            dup2(file, STDOUT_FILENO);
-            dup2(file, STDERR_FILENO);
-            close(file);
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
 }
 
 void end(pid_t pid) {
@@ -115,9 +94,9 @@ void RoomServerIdle(benchmark::State& state) {
         engine::removeFolder(roomFolder);
         engine::makeFolder(servicesFolder);
         engine::makeFolder(roomFolder);
-        const pid_t services = spawn({programBeside("gorvanth-services"), "--port", "0", "--data-dir", servicesFolder,
-                                      "--port-file", servicesFolder + "/port"},
-                                     servicesFolder + "/output.txt");
+        const pid_t services = bench::spawnProgram({programBeside("gorvanth-services"), "--port", "0", "--data-dir",
+                                                    servicesFolder, "--port-file", servicesFolder + "/port"},
+                                                   servicesFolder + "/output.txt");
         pid_t room = 0;
         const auto cleanUp = [&] {
             end(room);
@@ -135,30 +114,30 @@ void RoomServerIdle(benchmark::State& state) {
             state.SkipWithError("the services did not report their port");
             return;
         }
-        room = spawn({programBeside("gorvanth"),
-                      "--headless",
-                      "--room-server",
-                      "--services",
-                      "http://127.0.0.1:" + std::string(engine::trim(port)),
-                      "--settings",
-                      servicesFolder + "/Deployment.json",
-                      "--data-dir",
-                      roomFolder,
-                      "--room-name",
-                      "Den",
-                      "--room-host-player",
-                      "Ann",
-                      "--room-map",
-                      "NewGame",
-                      "--room-players",
-                      "4",
-                      "--room-pvp",
-                      "False",
-                      "--room-lobby",
-                      "1234567",
-                      "--room-owner",
-                      "7"},
-                     roomFolder + "/output.txt");
+        room = bench::spawnProgram({programBeside("gorvanth"),
+                                    "--headless",
+                                    "--room-server",
+                                    "--services",
+                                    "http://127.0.0.1:" + std::string(engine::trim(port)),
+                                    "--settings",
+                                    servicesFolder + "/Deployment.json",
+                                    "--data-dir",
+                                    roomFolder,
+                                    "--room-name",
+                                    "Den",
+                                    "--room-host-player",
+                                    "Ann",
+                                    "--room-map",
+                                    "NewGame",
+                                    "--room-players",
+                                    "4",
+                                    "--room-pvp",
+                                    "False",
+                                    "--room-lobby",
+                                    "1234567",
+                                    "--room-owner",
+                                    "7"},
+                                   roomFolder + "/output.txt");
         if (!waitForText(roomFolder + "/gorvanth.log", "player 1 starts at", kLongestStart)) {
             cleanUp();
             state.SkipWithError("the room server's floor did not come up");
