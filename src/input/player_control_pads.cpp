@@ -304,4 +304,16 @@ void ControllerConnection::FindAllInChildren(Ref<Node> parent, std::string_view 
     }
 }
 
+namespace {
+
+/// The watch is a root of the phone's game scene of its own, so that the search for the touch-mode panel, which
+/// looks below the roots, finds the panel of the touch layer.
+void buildControllerConnection(Ref<Node> root) {
+    root->add<ControllerConnection>();
+}
+
+const Template kControllerConnection("ControllerConnection", buildControllerConnection);
+
+}  // namespace
+
 }  // namespace gorvanth

@@ -1,9 +1,11 @@
 // Dragging items about the backpack with a finger on the phone, and with a pad through the selection.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/inventory/slot_drag_joy.h"
@@ -16,6 +18,10 @@
 
 namespace gorvanth {
 namespace {
+
+using engine::Input;
+using engine::TouchEvent;
+using engine::TouchPhase;
 
 class SlotDragTest : public GameTest {
 protected:
@@ -123,6 +129,31 @@ TEST_F(SlotDragTest, TheTooltipOfADroppedItemGoesWithIt) {
     ASSERT_FALSE(player->inventory->HasItem("Pistol"));
     runFrames(2);
     EXPECT_EQ(screen.tooltipText0[0]->text, "") << "the tooltip no longer tells of the dropped item";
+}
+
+TEST_F(SlotDragTest, AFingerThatDragsAnItemOverThePhonesTooltipSortsWhereItLetsGo) {
+    // Opened as the bag's button opens it, so that the tooltip slides in above the grid.
+    player->mainGUI->openedInventory = false;
+    player->mainGUI->ShowInventory({});
+    runFor(1s);
+    const int from = indexOf(banana);
+    player->mainGUI->FakeSelectNewSelection(slot(from)->mySelectable);
+    runFrames(2);
+    const Ref<Node> tooltip = player->mainGUI->invInterface->tooltip;
+    ASSERT_TRUE(tooltip && tooltip->activeInHierarchy()) << "the phone's tooltip tells of the selected banana";
+    const Vec2 over = middleOf(tooltip);
+    ASSERT_TRUE((Rect{0, 0, engine::Screen::size().x, engine::Screen::size().y}.contains(over)));
+    press(from);
+    layer().EnterSlot(slot(10));
+    // A second finger stands for the dragging one: what counts is where it is, over the tooltip and off it.
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Began, .position = over});
+    runFrames(1);
+    EXPECT_TRUE(layer().onTooltip);
+    EXPECT_FALSE(layer().targetSlot) << "over the tooltip no slot is the target";
+    EXPECT_EQ(layer().textActionType->text, gc->nameDB->GetName("DragToSort", "Interface"));
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Ended, .position = over});
+    runFrames(1);
+    EXPECT_FALSE(layer().onTooltip) << "the finger left the tooltip";
 }
 
 TEST_F(SlotDragTest, ThePadControlPicksUpAtOnceAndFollowsTheSelection) {

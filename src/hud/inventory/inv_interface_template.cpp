@@ -21,6 +21,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/interface_target.h"
+#include "input/touch/mobile_input_widgets.h"
 #include "menus/characters/character_figure.h"
 
 namespace gorvanth {
@@ -138,6 +139,15 @@ void buildPhoneTooltip(const Widget& parent) {
     buildTooltip(parent, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
     parent.node()->find("TooltipMobile/ItemActionImage2")->get<Image>()->sprite =
         engine::Sprites::get("Touch", "PromptMTouch");
+}
+
+/// The phone's tooltip takes a finger that drags an item over it: let go there, the item stays and the bag is sorted.
+/// The pad lies over the tooltip's rows, which take no finger, and comes after them, where the rows are looked up by
+/// their places.
+void buildTooltipPad(Ref<Node> tooltip) {
+    const Widget pad = Widget(tooltip).group("TooltipPad").fill();
+    pad.add<Image>()->color = Color::clear();
+    tooltip->add<MobileTooltipPad>();
 }
 
 void buildCursorTexts(const Widget& gui) {
@@ -375,6 +385,7 @@ void buildInventoryScreen(Ref<Node> mainGUIRoot) {
     buildTooltipParents(gui, root);
     buildTooltip(root, "Tooltip", kTooltipSize);
     buildPhoneTooltip(root);
+    buildTooltipPad(root.node()->find("TooltipMobile"));
     buildCursorTexts(root);
     buildItemButtons(root);
     buildCarriedItem(root);

@@ -19,6 +19,7 @@
 #include "hud/widgets/chatlog.h"
 #include "input/touch/mobile_concroller_scaler.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_input_widgets.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/new_control_pannel.h"
 #include "input/touch/target_select_layer.h"
@@ -29,6 +30,7 @@
 #include "input/touch_layout/ui_setting_limit_area_object.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
+#include "menus/widgets/ios_ui_adjust.h"
 #include "menus/widgets/mono_trigger.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "text/fixed_texts.h"
@@ -372,11 +374,15 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     handle.BtnAImage = {engine::Sprites::get("Touch", "InteractButton"),
                         engine::Sprites::get("Touch", "InteractButtonReach")};
     // While the credits roll, a finger on interact also holds the fast-credits flag, by which the Chinese phone's own
-    // roll eases towards ten times its speed.
-    const Ref<engine::PointerSignals> fastCredits = handle.BtnA->add<engine::PointerSignals>();
-    fastCredits->onDown.add(
+    // roll eases towards ten times its speed. The hold ends with the button too, should it go while held.
+    const Ref<MobileTouchHolder> fastCredits = handle.BtnA->add<MobileTouchHolder>();
+    fastCredits->onHold.add(
         [manager] { manager->setCreditsFast(gc && gc->mainGUI && gc->mainGUI->openedCreditsList); });
-    fastCredits->onUp.add([manager] { manager->setCreditsFast(false); });
+    fastCredits->onRelease.add([manager] {
+        if (manager) {
+            manager->setCreditsFast(false);
+        }
+    });
     const Ref<Image> interactFace = handle.BtnA->get<Image>();
     interactFace->texture = nullptr;
     interactFace->sprite = handle.BtnAImage[0];
@@ -665,12 +671,68 @@ void buildServerNotice(const Widget& canvas, MobileControllerManager& touch) {
     touch.fakeServerNotice = notice.get<Label>();
 }
 
+/// A pad plugged into the phone drives the controls on screen, so that the player sees what it presses: each button
+/// of the layout takes a pad button, the walking stick the pad's left stick and the aim stick its right one. The pad's
+/// d-pad and left stick also step through the menus and move the cursor of the map and the quest sheet, as the arrows
+/// do.
+struct PadButton {
+    PadControl control;
+    const char* element;
+};
+
+void bridgePadButton(const Ref<TouchButton>& button, PadButton pad) {
+    const Ref<MobileButtonInputSystem> bridge = button->node()->add<MobileButtonInputSystem>();
+    bridge->buttonAction = {.padX = pad.control};
+    bridge->elementName = pad.element;
+    bridge->touchButtons = List<Ref<TouchButton>>{button};
+}
+
+void buildPadBridges(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
+    const Ref<TouchButton> interact = handle.BtnA->get<TouchButton>();
+    const Ref<TouchButton> cancel = touch._ui_cancle_button->get<TouchButton>();
+    const Ref<TouchButton> pause = handle.Pause->node()->get<TouchButton>();
+    for (const auto& [button, pad] :
+         {std::pair{touch._attack_button, PadButton{PadControl::RightTrigger, "BtnAttack"}},
+          std::pair{interact, PadButton{PadControl::A, "BtnInteract"}},
+          std::pair{cancel, PadButton{PadControl::B, "BtnCancel"}},
+          std::pair{handle.backpackTouchBtn, PadButton{PadControl::X, "BtnInventory"}},
+          std::pair{handle.skillpackTouchBtn, PadButton{PadControl::LeftTrigger, "ButtonLT"}},
+          std::pair{pause, PadButton{PadControl::Start, "BtnMenu"}}}) {
+        bridgePadButton(button, pad);
+    }
+    // The quick heal is a tap of its own, with no element of the virtual pad behind it: the d-pad's up, read through
+    // the pad's old axis of the d-pad, holds the heal's element while it is pressed.
+    const Ref<MobileJoyButtonAxis> heal = handle.HealthItem->node()->add<MobileJoyButtonAxis>();
+    heal->elementName = "BtnUseHealth";
+    heal->listeners = List<MobileJoyButtonAxis::ButtonListener>{{.useAxis = true, .joyAxis = "Joy1 Axis 7"}};
+
+    for (const Ref<Node>& form : {touch._ui_stick_left_static, touch._ui_stick_left_draggable}) {
+        const Ref<MobileStickInputSystem> walk = form->add<MobileStickInputSystem>();
+        walk->touchJoystick = form->get<TouchStick>();
+        walk->stickAction = {.padX = PadControl::LeftStickX, .padY = PadControl::LeftStickY};
+    }
+    // The old axes of the right stick, the fourth and fifth, count down as positive, which the binder's own scale
+    // turns round.
+    const Ref<MobileStickJoyBinder> aim = touch._right_stick_controller->node()->add<MobileStickJoyBinder>();
+    aim->touchJoystick = touch._right_stick_controller->_m_stick;
+    aim->joyAxisX = "Joy1 Axis 4";
+    aim->joyAxisY = "Joy1 Axis 5";
+
+    const Ref<MobileArrowsInputSystem> arrows = layer.add<MobileArrowsInputSystem>();
+    arrows->arrowsAction = {.dpad = true};
+    const Ref<MobileStickArrowsBinder> stickArrows = layer.add<MobileStickArrowsBinder>();
+    stickArrows->axisListeners = List<MobileStickArrowsBinder::AxisListener>{
+        {.joyAxisX = "LeftStickX", .joyAxisY = "LeftStickY", .valueScaleY = -1}};
+}
+
 void buildTouchLayer(Ref<Node> root) {
     const Widget canvas = Widget(root).screenCanvas(hud_order::kOverPanels);
     canvas.get<Canvas>()->referenceSize = kTouchCanvas;
     canvas.get<Canvas>()->fitToScreen();
     const Widget layer = canvas.group("Controls").fill();
     layer.add<SafeArearAdapt>();
+    // The menus tell the phone's fitting of the title menu, beside the manager, each time they come up.
+    canvas.group("IOS_UIAdjust").add<IOS_UIAdjust>();
     MobileControllerManager& touch = *layer.add<MobileControllerManager>();
     UIHandle& handle = *layer.add<UIHandle>();
     touch._layers_enemy = engine::LayerMask::of(Layer::ItemBlocker);
@@ -690,6 +752,7 @@ void buildTouchLayer(Ref<Node> root) {
     buildFriendPlaces(layer, touch);
     buildServerNotice(canvas, touch);
     wireAimStick(touch);
+    buildPadBridges(layer, touch, handle);
     // The home base has no fighting, so there the fighting controls go; the handle hides the backpack and the extra
     // buttons and moves the pause button out of the way, and the home base's own area brings a menu button. The
     // floor's chat goes too: the home base's area has its own, and where an interaction opens there, cancel stands
