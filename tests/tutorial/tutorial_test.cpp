@@ -1103,7 +1103,7 @@ TEST_F(TutorialFeedbackTest, OpeningTheDoorsFromTheComputerIsAnsweredAtOnce) {
     mouseButton(1, false);
     runFrames(10);
     ASSERT_TRUE(player->mainGUI->invInterface->showingTarget) << "the tool waits for its target";
-    // The click that lands on the computer, as the pointer's handler passes it on.
+    // The computer clicked, where the pointer finds it on the screen.
     ASSERT_TRUE(player->mainGUI->showingTarget);
     pointAt(at);
     runFrames(3);
