@@ -665,6 +665,9 @@ public:
     Routine CloseFirstControllerSelectConsole2();
     void OpenFirstControllerSelect();
     void OpenFirstGraphicsSelect();
+    /// The first start's select that shows writes its words again, as the players' translations are read only after
+    /// it has opened.
+    void WriteFirstStartTexts();
     Routine CloseFirstGraphicsSelect2();
     Routine JustCreatedTechSettingsReload();
     void ResetControls();

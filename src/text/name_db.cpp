@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "engine/ui/text/utf8.h"
+#include "menus/menu_gui.h"
 #include "text/csv.h"
 #include "text/fixed_texts.h"
 
@@ -166,6 +167,7 @@ void NameDB::RealAwake() {
     language = settings->gameLanguage.empty() ? "english" : settings->gameLanguage;
     if ((settings->fanTranslationsOn || gc->translationFiles) && !gotFanTranslations) {
         GetTranslations();
+        start(ShowFanTextsOnceRead(), "ShowFanTextsOnceRead");
     }
     // Until the fan files are read the switches are not found, and keep their saved values.
     const auto applySwitch = [&](bool& flag, std::string_view key) {
@@ -176,10 +178,20 @@ void NameDB::RealAwake() {
 }
 
 void NameDB::GetTranslations() {
+    fanFileReads.clear();
     for (const Source& source : kSources) {
-        start(GetCSV("QDX Names - " + source.table(nameTables()).className(), source.fanTexts));
+        fanFileReads.add(start(GetCSV("QDX Names - " + source.table(nameTables()).className(), source.fanTexts)));
     }
     gotFanTranslations = true;
+}
+
+// The start-up reads the files as it opens the title, whose menu comes up a routine before they are read: a first
+// start's panel would keep the game's own words where it wrote them as it opened.
+Routine NameDB::ShowFanTextsOnceRead() {
+    co_await until([this] { return !fanFileReads.any([](RoutineHandle read) { return read.running(); }); });
+    if (gc->menuGUI) {
+        gc->menuGUI->WriteFirstStartTexts();
+    }
 }
 
 Routine NameDB::GetCSV(std::string csvFileName, FanTexts* dictionary) {

@@ -69,6 +69,10 @@ public:
 
 private:
     Routine GetCSV(std::string csvFileName, Map<std::string, std::string>* dictionary);
+    /// Once the files that the start-up began to read are in, the menus write again what they wrote before.
+    Routine ShowFanTextsOnceRead();
+
+    List<RoutineHandle> fanFileReads;  // the reads of the last `GetTranslations`
 };
 
 }  // namespace gorvanth

@@ -83,22 +83,35 @@ protected:
 
     bool readWithClicks = false;
 
-    /// Lets time pass, pressing interact now and then while a scene waits for its lines to be read.
+    /// Lets time pass, pressing interact now and then while a scene waits for its lines to be read. The key and the
+    /// button are let go as the scene ends, as a player's finger leaves them.
     bool readUntil(const std::function<bool()>& done, Duration limit = 60s) {
         int frame = 0;
-        return runUntil(
+        bool pressing = false;
+        const auto press = [&](bool down) {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = down});
+            // A player on a pad reads on with a click, as no key of the keyboard is its own.
+            if (readWithClicks) {
+                engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = down});
+            }
+            pressing = down;
+        };
+        const bool reached = runUntil(
             [&] {
                 if (gc && gc->cinematic) {
-                    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = frame % 10 == 0});
-                    // A player on a pad reads on with a click, as no key of the keyboard is its own.
-                    if (readWithClicks) {
-                        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = frame % 10 == 0});
-                    }
+                    press(frame % 10 == 0);
+                } else if (pressing) {
+                    press(false);
                 }
                 ++frame;
                 return done();
             },
             limit);
+        if (pressing) {
+            press(false);
+            runFrames(1);
+        }
+        return reached;
     }
 
     /// The step moves on to `step` once the lesson's line has been shown.
@@ -1090,9 +1103,13 @@ TEST_F(TutorialFeedbackTest, OpeningTheDoorsFromTheComputerIsAnsweredAtOnce) {
     mouseButton(1, false);
     runFrames(10);
     ASSERT_TRUE(player->mainGUI->invInterface->showingTarget) << "the tool waits for its target";
-    // The click that lands on the computer, as the pointer's handler passes it on.
+    // The computer clicked, where the pointer finds it on the screen.
     ASSERT_TRUE(player->mainGUI->showingTarget);
-    computer->objectSprite->onMouseDown();
+    pointAt(at);
+    runFrames(3);
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
     runFor(3s);
     ASSERT_TRUE(player->worldSpaceGUI->openedObjectButtons) << "the tool opens the computer's menu";
     const int open = computer->buttons.indexOf("OpenDoors");
@@ -1123,15 +1140,12 @@ TEST_F(TutorialFeedbackTest, AWallBypasserAgainstAWallTooThickIsExplained) {
     tutorial().OpenedInterface("ObjectInfo");
     expectStep("UseItemInToolbar");
     ASSERT_EQ(countOnFloor("WallBypasser"), 1) << "the guide puts a bypasser down by the player";
-    // The one picked up, and put on the toolbar if it did not go there by itself.
-    const Shared<InvItem> bypasser = give(player, "WallBypasser");
+    // Picked up with E where the guide put it down, it goes onto the toolbar by itself.
+    tapKey(engine::Key::E, 2, 10);
+    ASSERT_EQ(countOnFloor("WallBypasser"), 0) << "E picks up the bypasser in reach";
     InvDatabase& bag = *player->inventory;
-    const int held = bag.InvItemList.indexOf(bypasser);
-    ASSERT_GE(held, 0);
-    if (held < bag.playerInvSlots) {
-        bag.MoveItemToToolbar(held);
-    }
-    runFrames(3);
+    const Shared<InvItem> bypasser = bag.FindItem("WallBypasser");
+    ASSERT_TRUE(bypasser);
     const int key = bag.InvItemList.indexOf(bypasser) - bag.playerInvSlots;
     ASSERT_GE(key, 0) << "the bypasser stands on the toolbar";
 

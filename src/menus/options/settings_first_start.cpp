@@ -157,6 +157,14 @@ void MenuGUI::OpenFirstGraphicsSelect() {
     SetResolutionText();
 }
 
+/// The captions and the heading take their words as they start, once the files are in; the one value that is a word
+/// was written as the select opened.
+void MenuGUI::WriteFirstStartTexts() {
+    if (firstGraphicsSelect && firstGraphicsSelect->activeSelf()) {
+        SetFullScreenText();
+    }
+}
+
 void MenuGUI::CloseFirstGraphicsSelect() {
     logInfo(fmt::format("resNum = {}", resNum));
     logInfo(fmt::format("resolutions.Length = {}", resolutions.size()));

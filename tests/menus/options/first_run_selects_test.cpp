@@ -9,7 +9,11 @@
 #include "menus/options/settings_panel.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "save/record_stream.h"
 #include "save/save_load.h"
+#include "save/settings_save_data.h"
+#include "text/name_db.h"
+#include "text/text_table.h"
 
 namespace gorvanth {
 namespace {
@@ -293,6 +297,54 @@ TEST_F(FirstRunSelectsTest, APadPlayerChoosesThePadAndStepsDownTheScreenSelect) 
     EXPECT_EQ(selected(), "YesButton");
     padTap(PadControl::A);
     EXPECT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+}
+
+// A player who has the players' translations on meets a first start again once the technical settings are gone. The
+// screen select opens before the fan files are read, and then speaks their words like the rest of the game.
+class FanTranslatedFirstRunTest : public FirstRunSelectsTest {
+protected:
+    // The fan texts belong to the program, as it reads them once; the next test's start must read its own.
+    ~FanTranslatedFirstRunTest() override { NameDB::gotFanTranslations = false; }
+
+    static std::string fan(std::string_view english) { return "[" + std::string(english) + "]"; }
+
+    /// A fan file that words every text of the interface table as its English in brackets, and settings that have
+    /// the players' translations on.
+    static void translateInBrackets() {
+        std::string records = "STRING_ID,English,Translation\n";
+        const TextTable& interface = nameTables().InterfaceNames;
+        for (int row = 0; row < interface.Rows.size(); ++row) {
+            std::string quoted;
+            for (const char each : fan(interface.Rows[row]._English)) {
+                quoted += each == '"' ? std::string("\"\"") : std::string(1, each);
+            }
+            records += interface.rowNames()[row] + ",," + '"' + quoted + '"' + "\n";
+        }
+        writeFile(engine::dataFolder() + "/Localization/QDX Names - InterfaceNameDB.csv", records);
+        const Shared<SettingsSaveData> settings = SettingsSaveData::Defaults(false);
+        settings->fanTranslationsOn = true;
+        writeFile(engine::dataFolder() + "/CloudData/GameSettings.dat", writeRecordStream(settings));
+    }
+
+    static std::string textOf(const Ref<Node>& panel, std::string_view row, std::string_view child = "Text") {
+        return part(panel, row)->find(child)->get<Label>()->text;
+    }
+};
+
+// A player who has the players' translations on meets a first start again once the technical settings are gone. The
+// first select opens before the fan files are read, and then speaks their words like the rest of the game.
+TEST_F(FanTranslatedFirstRunTest, WithThePlayersTranslationsOnTheScreenSelectSpeaksTheirWords) {
+    translateInBrackets();
+    firstStart();
+    runFrames(2);
+    const Ref<Node> panel = menu().firstGraphicsSelect;
+    EXPECT_EQ(part(panel, "TitleText")->get<Label>()->text, "- " + fan("Graphics") + " -");
+    for (const char* row :
+         {"MonitorNumButton", "FullScreenButton", "ResolutionButton", "ControlBindingsButton", "DoneButtonGraphics"}) {
+        const std::string caption = textOf(panel, row);
+        EXPECT_TRUE(caption.starts_with("[") && caption.ends_with("]")) << row << ": " << caption;
+    }
+    EXPECT_EQ(textOf(panel, "FullScreenButton", "Text2"), fan("On"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "net/room_server.h"
 #include "platform/qelv_config.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -103,11 +105,15 @@ TEST_F(ChatCommands, ALineWithAngleBracketsShowsAsTypedInTheLogAndTheBubble) {
         SCOPED_TRACE(line);
         gc->chatLog->ResetChatlog();
         player->objectMult->SendChatMessage(line);
-        ASSERT_TRUE(runUntil([&] { return player->talkText && player->talkText->myText; }, 5s));
-        ASSERT_TRUE(runUntil([&] { return !gc->chatLog->chatlogText->text.empty(); }, 5s));
+        // Online, a line is shown once the text check has answered, which it does in real time: with no check
+        // service here, once its requests have failed.
+        const auto bubble = [&] {
+            return player->talkText && player->talkText->myText ? player->talkText->myText->text : std::string();
+        };
+        EXPECT_TRUE(runFramesUntil([&] { return !gc->chatLog->chatlogText->text.empty() && visible(bubble()) == line; },
+                                   wallClockLimit(30s)))
+            << bubble();
         EXPECT_NE(visible(gc->chatLog->chatlogText->text).find("Ann: " + line), std::string::npos);
-        ASSERT_TRUE(runUntil([&] { return visible(player->talkText->myText->text) == line; }, 5s))
-            << player->talkText->myText->text;
     }
 }
 
