@@ -14,6 +14,7 @@
 #include "progression/skin_quests.h"
 #include "text/fixed_texts.h"
 #include "text/name_db.h"
+#include "text/text_table.h"
 
 namespace gorvanth {
 
@@ -26,7 +27,7 @@ constexpr float kBarInset = 30;
 
 /// A character's one skin: its picture in the picker, its key, its title as a Chinese game shows it (also the name of
 /// its quest), the character's own title there, whether it replaces the whole head, and the interface row of its
-/// story. The title that a game in another language shows is the row "SkinTitle" and the key.
+/// story. The title that a game in another language shows is the row "SkinTitle" and the key, where there is one.
 struct Skin {
     std::initializer_list<std::string_view> characters;
     int picture;
@@ -441,17 +442,16 @@ std::string CharacterSelectScrollView::PellwynSkinCNNameReverseFilter(std::strin
 }
 
 std::string CharacterSelectScrollView::SkinTitleShown(std::string_view title) {
+    std::string_view key;
     for (const Skin& skin : kSkins) {
-        if (skin.title == title) {
-            return fixedText("SkinTitle" + std::string(skin.key));
-        }
+        key = skin.title == title ? skin.key : key;
     }
     for (const ChannelSkin& skin : kHackerSkins) {
-        if (skin.title == title) {
-            return fixedText("SkinTitle" + std::string(skin.key));
-        }
+        key = skin.title == title ? skin.key : key;
     }
-    return std::string(title);
+    // A title in Latin letters reads the same in every language and has no row.
+    const std::string row = "SkinTitle" + std::string(key);
+    return !key.empty() && nameTables().InterfaceNames.findRow(row) != nullptr ? fixedText(row) : std::string(title);
 }
 
 std::string CharacterSelectScrollView::IOSQuestFix(std::string input) {
