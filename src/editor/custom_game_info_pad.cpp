@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/menu_gui.h"
+#include "text/fixed_texts.h"
 #include "text/text_localization_helper.h"
 
 namespace gorvanth {
@@ -126,7 +127,7 @@ void CustomGameInfoPad::SetInfo(std::string key, CustomGameType gameType, int in
     }
     cachedInfo->gameType = gameType;
     nameLabel->text = cachedInfo->title;
-    authorLabel->text = "作者：" + cachedInfo->author;
+    authorLabel->text = fixedText("CustomMapAuthor", {cachedInfo->author});
     describeLabel->text = cachedInfo->description;
     const int pictures = pictureCount(*this);
     for (int slot = 0; slot < previewImages.size(); ++slot) {

@@ -10,6 +10,7 @@
 #include "input/touch/new_control_pannel.h"
 #include "menus/menu_gui.h"
 #include "platform/toast_utils.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -18,8 +19,9 @@ using engine::ControllerType;
 using engine::Input;
 using engine::InputMapper;
 
-constexpr std::string_view kPadFound = "检测到手柄输入启用旧操作方案";
-constexpr std::string_view kPadLost = "检测到手柄断连启用新操作方案";
+// The toasts of a pad plugged in and pulled out, as interface rows.
+constexpr std::string_view kPadFound = "PadFoundClassicControls";
+constexpr std::string_view kPadLost = "PadLostTouchControls";
 
 int padCount() {
     return static_cast<int>(Input::pads().size());
@@ -228,7 +230,7 @@ void ControllerConnection::CheckConnectedJoysticks() {
         logInfo("Connected joystick: {}", pad->name());
         setHasJoysticksConnect(true);
     }
-    ToastUtils::showToast(std::string(kPadFound));
+    ToastUtils::showToast(fixedText(kPadFound));
 }
 
 void ControllerConnection::OnControllerConnected(int controllerId, ControllerType type) {
@@ -236,7 +238,7 @@ void ControllerConnection::OnControllerConnected(int controllerId, ControllerTyp
     if (type == ControllerType::Joystick) {
         logInfo("Joystick connected: {}", controllerId);
         setHasJoysticksConnect(true);
-        ToastUtils::showToast(std::string(kPadFound));
+        ToastUtils::showToast(fixedText(kPadFound));
     }
 }
 
@@ -253,7 +255,7 @@ void ControllerConnection::OnControllerDisconnected(int controllerId, Controller
         return;
     }
     setHasJoysticksConnect(false);
-    ToastUtils::showToast(std::string(kPadLost));
+    ToastUtils::showToast(fixedText(kPadLost));
 }
 
 Ref<NewControlPannel> ControllerConnection::FindMatchingControlPanel(std::string_view targetName) {

@@ -19,6 +19,7 @@
 #include "platform/toast_utils.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -32,7 +33,7 @@ constexpr int kRandomMutatorCounts[] = {1, 1, 1, 2, 2};
 /// Draws of a random mutator before the last one drawn is taken as it is.
 constexpr int kRandomMutatorDraws = 100;
 
-// The phone's own texts; the desktop shows texts of the name table instead.
+// The phone's own texts in a Chinese game; every other game shows texts of the name table instead.
 constexpr std::string_view kNoNoticePhone = "请校准系统时间或者检查网络\r\n每日活动信息获取失败";
 constexpr std::string_view kNoMoreStartsPhone = "今日挑战次数已用完，请明日再来！";
 constexpr std::string_view kCalibrateMark = "校准";
@@ -104,7 +105,7 @@ Ref<Label> labelIn(const Ref<Node>& parent, std::string_view name) {
 }
 
 void showToast(std::string_view phoneText, const std::string& desktopText) {
-    ToastUtils::showToast(gc->phoneVersion ? std::string(phoneText) : desktopText);
+    ToastUtils::showToast(gc->phoneVersion && gameInChinese() ? std::string(phoneText) : desktopText);
 }
 
 bool compatible(const Unlock& candidate, std::initializer_list<const std::string*> chosen) {
@@ -303,10 +304,11 @@ Routine MenuGUI::IE_PressedStartDailyRun() {
     const int starts = prefs::getInt(dayKey, 0) + 1;
     if (starts > kDailyStartsPerDay) {
         showToast(kNoMoreStartsPhone, interfaceText("DailyRunNoMoreStarts"));
-        logInfo(gc->phoneVersion ? std::string(kNoMoreStartsPhone) : interfaceText("DailyRunNoMoreStarts"));
+        logInfo(gc->phoneVersion && gameInChinese() ? std::string(kNoMoreStartsPhone)
+                                                    : interfaceText("DailyRunNoMoreStarts"));
         co_return;
     }
-    const std::string started = gc->phoneVersion
+    const std::string started = gc->phoneVersion && gameInChinese()
                                     ? fmt::format("开始今日第{}次挑战", starts)
                                     : fmt::format(fmt::runtime(interfaceText("DailyRunStartNumber")), starts);
     ToastUtils::showToast(started);

@@ -2,6 +2,8 @@
 #include "core/game_controller.h"
 #include "input/player_control.h"
 #include "menus/menu_gui.h"
+#include "text/fixed_texts.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -68,9 +70,31 @@ const Glyph kGlyphs[] = {
 // clang-format on
 
 constexpr std::string_view kDigitKey = "Alpha";
+constexpr std::string_view kKeypadDigit = "Keypad ";
 
 bool named(std::initializer_list<std::string_view> names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
+}
+
+/// The label in the game's language: each worded label is the interface row "KeyName" and its words run together
+/// ("Left Alt" is "KeyNameLeftAlt"). A keypad digit is one row with the digit in its slot. Letters, digits, function
+/// keys and a pad's lettered buttons read the same in every language and have no row.
+std::string inTheGamesLanguage(std::string label) {
+    if (!gc || !gc->nameDB || gc->nameDB->language.empty()) {
+        return label;
+    }
+    const bool keypadDigit = label.size() == kKeypadDigit.size() + 1 && label.starts_with(kKeypadDigit) &&
+                             std::isdigit(static_cast<unsigned char>(label.back()));
+    if (keypadDigit) {
+        return fixedText("KeyNameKeypadDigit", {std::string_view(&label.back(), 1)});
+    }
+    std::string key = "KeyName";
+    for (const char c : label) {
+        if (c != ' ' && c != '-') {
+            key += c;
+        }
+    }
+    return gc->nameDB->GetRowInterface(key) ? fixedText(key) : label;
 }
 
 }  // namespace
@@ -78,14 +102,14 @@ bool named(std::initializer_list<std::string_view> names, std::string_view name)
 std::string MenuGUI::FixText(std::string_view elementName) const {
     for (const InputLabel& row : kLabels) {
         if (named(row.names, elementName)) {
-            return std::string(row.label);
+            return inTheGamesLanguage(std::string(row.label));
         }
     }
     if (elementName.size() == kDigitKey.size() + 1 && elementName.starts_with(kDigitKey) &&
         std::isdigit(static_cast<unsigned char>(elementName.back()))) {
         return std::string(1, elementName.back());
     }
-    return std::string(elementName);
+    return inTheGamesLanguage(std::string(elementName));
 }
 
 const Sprite* MenuGUI::GetButtonSprite(std::string_view elementName) const {

@@ -21,6 +21,7 @@
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/yes_no_popup.h"
 #include "net/object_mult.h"
+#include "platform/platform_texts.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/ro_zarudire.h"
 #include "progression/skin_quests.h"
@@ -368,11 +369,12 @@ void MenuGUI::OpenYesNoScreen() {
     const bool phone = gc->phoneVersion;
     std::string text = interfaceText(yesNoType);
     if (contains(yesNoType, "Try2JoinLastMatch")) {
-        text = phone ? "你有一场未完成的游戏是否继续" : interfaceText("Try2JoinLastMatch");
+        text = phone ? platformNotice("Try2JoinLastMatch", "你有一场未完成的游戏是否继续")
+                     : interfaceText("Try2JoinLastMatch");
     } else if (yesNoType == "EndGame" && phone) {
-        text = "确定要结束当前游戏吗？";
+        text = platformNotice("EndGame", "确定要结束当前游戏吗？");
     } else if (yesNoType == "Logout" && phone) {
-        text = "是否确认退出账号登录？\n（需要重启游戏）";
+        text = platformNotice("Logout", "是否确认退出账号登录？\n（需要重启游戏）");
     } else if (yesNoType == "QuitToMainMenu" && gc->levelType == "HomeBase") {
         // The home base is no floor of a run: nothing of it resumes.
         text = interfaceText("QuitToMainMenuHomeBase");

@@ -5,6 +5,7 @@
 #include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
 #include "platform/toast_utils.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth::QelvAuthSDK_GOV {
 namespace {
@@ -107,10 +108,10 @@ Routine QelvSDK::DoLogin() {
 
 void QelvSDK::LoginListener::OnLoginFinished(std::optional<bean::QelvUser> user, int code, std::string message) {
     if (user) {
-        ToastUtils::showToast("登录成功 " + user->userName);
+        ToastUtils::showToast(fixedText("PhoneLoginSucceeded", {user->userName}));
         QelvConfig::setUserId(user->userId);
         QelvConfig::setUserNick(user->userName);
-        ToastUtils::showToast("欢迎" + user->userName);
+        ToastUtils::showToast(fixedText("PhoneWelcome", {user->userName}));
         succeed = true;
     } else if (code == kMustQuit) {
         releaseSDK();

@@ -17,6 +17,7 @@
 #include "platform/toast_utils.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
@@ -75,7 +76,7 @@ void onInitState(const QuornelQELVSDK::OnInit& onInitCallback, int code, const s
         }
         return;
     }
-    ToastUtils::showToast("初始化失败,自动退出游戏");
+    ToastUtils::showToast(fixedText("PhoneInitFailedQuit"));
     logError("错误代码" + std::to_string(code) + "错误消息" + textOr(msg));
     if (onInitCallback) {
         onInitCallback(false, "error");
@@ -152,7 +153,7 @@ void askNickname(Action failed) {
             }
             logError("QELV拿到昵称的失败");
             QelvConfig::setUserNick(textOr(QelvConfig::user_QN()->uid));
-            ToastUtils::showToast("获取用户名失败");
+            ToastUtils::showToast(fixedText("PhoneUserNameFailed"));
             runAction(failed);
         });
 }
@@ -176,7 +177,7 @@ std::string sessionOf(const std::string& reply) {
 }
 
 void refuse(const OauthInfo& oauth, const Action& failed) {
-    ToastUtils::showToast("登录失败");
+    ToastUtils::showToast(fixedText("PhoneLoginFailed"));
     logError(fmt::format("[LoginOauth] 验证失败 code:{0}  msg:{1}", oauth.code, textOr(oauth.msg)));
     runAction(failed);
 }
@@ -208,7 +209,7 @@ void onLoginState(const Action& sucess, const Action& failAciton, int code, cons
             if (quitting) {
                 break;
             }
-            ToastUtils::showToast("您已退出帐号，需要重启游戏");
+            ToastUtils::showToast(fixedText("PhoneLoggedOutRestart"));
             QuornelQELVSDK::QuitGameNeedUnregister();
             runAction(failAciton);
             break;
@@ -286,7 +287,7 @@ Routine QuornelQELVSDK::LoginOauthCoroutine(std::string dataStr, std::string ext
     co_await Http::finished(exchange);
     const HttpResponse& response = exchange->response;
     if (!response.succeeded()) {
-        ToastUtils::showToast("登录失败，请检查网络");
+        ToastUtils::showToast(fixedText("PhoneLoginFailedNetwork"));
         logError(fmt::format("[LoginOauth] 请求失败 code: {0} err: {1}", response.status, response.error));
         runAction(failed);
         co_return;
@@ -329,7 +330,7 @@ Routine QuornelQELVSDK::LoginOauthCoroutine(std::string dataStr, std::string ext
         } else {
             QelvConfig::setUserNick(uid);
             logError("不支持QELV拿到昵称的方法");
-            ToastUtils::showToast("获取用户名失败");
+            ToastUtils::showToast(fixedText("PhoneUserNameFailed"));
             runAction(failed);
         }
         co_await seconds(kNicknameGrace);

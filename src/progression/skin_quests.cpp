@@ -8,6 +8,7 @@
 #include "platform/ro_zarudire.h"
 #include "platform/toast_utils.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -219,7 +220,8 @@ void SkinQuests::AddSkinQuestPoint(std::string agentName, int Count, std::string
         if (!wasUnlocked && quest->UnlockState) {
             gc->unlocks->SaveUnlockData(true);
             ROZarudire::LogCustomEvent("Unlock_Skin", Map<std::string, std::string>{{quest->Description, "1"}});
-            ToastUtils::showToast("解锁新皮肤:" + quest->Name);
+            ToastUtils::showToast(
+                fixedText("SkinUnlockedToast", {CharacterSelectScrollView::SkinTitleShown(quest->Name)}));
         }
     }
     SaveSkinQuestData();

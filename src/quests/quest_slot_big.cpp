@@ -565,7 +565,8 @@ void QuestSlotBig::writeSkinQuest() {
             }
         }
         const std::string skin =
-            fixedText("SkinQuestUnlockHeader", {CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name)}) +
+            fixedText("SkinQuestUnlockHeader", {CharacterSelectScrollView::SkinTitleShown(
+                                                   CharacterSelectScrollView::PellwynSkinCNNameFilter(quest->Name))}) +
             "\n" + skinQuestWords(quest->QuestDescription) + "\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2];
         questDescriptionPro->text = mayor ? skin : questDescription->text + "\n\n" + skin;
     }

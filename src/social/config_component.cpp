@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
+#include "core/game_controller.h"
 #include "engine/base/strings.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text/utf8.h"
+#include "text/fixed_texts.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
 
-// Titles (#T_), buttons (#B_) and descriptions (#D_) of friends and chat.
+// Titles (#T_), buttons (#B_) and descriptions (#D_) of friends and chat. Each is also the interface row "Friends" and
+// the key after its "#", which says it in the game's language once the name tables are read.
 const List<LocalizeConfigItem> kTexts = {
     {.Key = "#T_NOTICE", .Chinese = "提示", .English = "Notice"},
     {.Key = "#T_CHAT", .Chinese = "聊天", .English = "Chat"},
@@ -47,32 +51,59 @@ const List<LocalizeConfigItem> kTexts = {
     {.Key = "#D_STATE_OFFLINE", .Chinese = "离线", .English = "Offline"},
 };
 
-/// The quick messages in both languages of the game; a player sends them in the language the game speaks.
+/// The quick messages in both languages of the module; a player sends them in the language the game speaks, from the
+/// interface row `row` once the name tables are read.
 struct ShortMessageRow {
     ShortMessageType type;
+    std::string_view row;
     std::string_view chinese;
     std::string_view english;
 };
 
 constexpr ShortMessageRow kShortMessages[] = {
-    {.type = ShortMessageType::First, .chinese = "你好！", .english = "Hi!"},
-    {.type = ShortMessageType::CanHelp, .chinese = "需要帮忙吗？", .english = "Need a hand?"},
-    {.type = ShortMessageType::Waite, .chinese = "等我一下！", .english = "Wait for me!"},
-    {.type = ShortMessageType::Come, .chinese = "快过来！", .english = "Over here!"},
-    {.type = ShortMessageType::Help, .chinese = "救救我！", .english = "Help me!"},
-    {.type = ShortMessageType::Rest, .chinese = "休息一下吧。", .english = "Let's take a break."},
-    {.type = ShortMessageType::Stronger, .chinese = "你太强了！", .english = "You're too strong!"},
-    {.type = ShortMessageType::Thanks, .chinese = "谢谢！", .english = "Thanks!"},
-    {.type = ShortMessageType::Sorry, .chinese = "对不起！", .english = "Sorry!"},
-    {.type = ShortMessageType::RunAway, .chinese = "快跑！", .english = "Run!"},
-    {.type = ShortMessageType::FightBoss, .chinese = "一起打头目！", .english = "Let's take the boss together!"},
-    {.type = ShortMessageType::AtkLeftEnemy, .chinese = "打左边的敌人！", .english = "Hit the enemy on the left!"},
-    {.type = ShortMessageType::AtkMiddleEnemy, .chinese = "打中间的敌人！", .english = "Hit the enemy in the middle!"},
-    {.type = ShortMessageType::AtkRightEnemy, .chinese = "打右边的敌人！", .english = "Hit the enemy on the right!"},
+    {.type = ShortMessageType::First, .row = "QuickMessageFirst", .chinese = "你好！", .english = "Hi!"},
+    {.type = ShortMessageType::CanHelp,
+     .row = "QuickMessageCanHelp",
+     .chinese = "需要帮忙吗？",
+     .english = "Need a hand?"},
+    {.type = ShortMessageType::Waite, .row = "QuickMessageWaite", .chinese = "等我一下！", .english = "Wait for me!"},
+    {.type = ShortMessageType::Come, .row = "QuickMessageCome", .chinese = "快过来！", .english = "Over here!"},
+    {.type = ShortMessageType::Help, .row = "QuickMessageHelp", .chinese = "救救我！", .english = "Help me!"},
+    {.type = ShortMessageType::Rest,
+     .row = "QuickMessageRest",
+     .chinese = "休息一下吧。",
+     .english = "Let's take a break."},
+    {.type = ShortMessageType::Stronger,
+     .row = "QuickMessageStronger",
+     .chinese = "你太强了！",
+     .english = "You're too strong!"},
+    {.type = ShortMessageType::Thanks, .row = "QuickMessageThanks", .chinese = "谢谢！", .english = "Thanks!"},
+    {.type = ShortMessageType::Sorry, .row = "QuickMessageSorry", .chinese = "对不起！", .english = "Sorry!"},
+    {.type = ShortMessageType::RunAway, .row = "QuickMessageRunAway", .chinese = "快跑！", .english = "Run!"},
+    {.type = ShortMessageType::FightBoss,
+     .row = "QuickMessageFightBoss",
+     .chinese = "一起打头目！",
+     .english = "Let's take the boss together!"},
+    {.type = ShortMessageType::AtkLeftEnemy,
+     .row = "QuickMessageAtkLeftEnemy",
+     .chinese = "打左边的敌人！",
+     .english = "Hit the enemy on the left!"},
+    {.type = ShortMessageType::AtkMiddleEnemy,
+     .row = "QuickMessageAtkMiddleEnemy",
+     .chinese = "打中间的敌人！",
+     .english = "Hit the enemy in the middle!"},
+    {.type = ShortMessageType::AtkRightEnemy,
+     .row = "QuickMessageAtkRightEnemy",
+     .chinese = "打右边的敌人！",
+     .english = "Hit the enemy on the right!"},
 };
 
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kDigitsAndPunctuation = "0123456789!@#$%^&*()_+-=`~,.{}|[];:'\"?<>";
+
+bool tablesRead() {
+    return gc && gc->nameDB && !gc->nameDB->language.empty();
+}
 
 void addGlyphs(std::string_view text) {
     const Font* font = Font::standard();
@@ -91,6 +122,16 @@ std::string LocalizeConfig::GetLocalStringByLanguage(std::string_view key, Syste
         }
     }
     return "<NoKey>" + std::string(key);
+}
+
+std::string LocalizeConfig::GetLocalString(std::string_view key) const {
+    // Once the game has its tables the rule of its fixed texts decides, so that the windows follow the language chosen
+    // in the settings; before that, and for a text that the shipped list lacks, the module's own language.
+    const auto named = [&](const LocalizeConfigItem& item) { return item.Key == key; };
+    if (tablesRead() && kTexts.any(named) && Items.any(named)) {
+        return fixedText("Friends" + std::string(key.substr(1)));
+    }
+    return GetLocalStringByLanguage(key, Language);
 }
 
 Shared<LocalizeConfig> LocalizeConfig::shipped() {
@@ -152,9 +193,16 @@ Shared<AvatarConfig> AvatarConfig::shipped() {
 
 std::string ShortMessageConfig::GetMessageByShortMessageType(ShortMessageType type) const {
     for (const ShortMessageItemConfig& item : ItemConfigs.items()) {
-        if (item.MessageType == type) {
-            return item.Message;
+        if (item.MessageType != type) {
+            continue;
         }
+        // A shipped message is sent in the game's language; one that a configuration changed stays as it is.
+        for (const ShortMessageRow& row : kShortMessages) {
+            if (row.type == type && tablesRead() && (item.Message == row.chinese || item.Message == row.english)) {
+                return fixedText(row.row);
+            }
+        }
+        return item.Message;
     }
     return "";
 }

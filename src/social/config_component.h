@@ -25,7 +25,8 @@ public:
     List<LocalizeConfigItem> Items;
 
     void SetLanguage(SystemLanguage language) { Language = language; }
-    std::string GetLocalString(std::string_view key) const { return GetLocalStringByLanguage(key, Language); }
+    /// In the game's language once its name tables are read, otherwise in `Language`.
+    std::string GetLocalString(std::string_view key) const;
     /// "<NoKey>" and the key when no item has it.
     std::string GetLocalStringByLanguage(std::string_view key, SystemLanguage language) const;
     /// The game's own texts.

@@ -104,7 +104,7 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
     ASSERT_EQ(CustomGameInfoPad::Instance, pad);
     pad->SetInfo("NightShift", CustomGameType::CampaignData, 0);
     EXPECT_TRUE(pad->node()->activeSelf());
-    EXPECT_EQ(pad->authorLabel->text, "作者：Gorvanth");
+    EXPECT_EQ(pad->authorLabel->text, "Author: Gorvanth") << "the pad's caption is in the game's language";
     EXPECT_EQ(pad->nameLabel->text, "Night Shift");
     int dots = 0;
     for (const Ref<Toggle>& dot : pad->previewToggles) {

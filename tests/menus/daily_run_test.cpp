@@ -168,14 +168,17 @@ TEST_F(DailyRunTest, WithoutTheServersNoticeNeitherThePanelNorTheRunStarts) {
 }
 
 TEST_F(DailyRunTest, TheThirdStartOfALocalDayIsRefused) {
-    startOnTitle({.edition = Edition::Phone});
-    noticeServes();
-    menu().OpenDailyRunScreen();
-    prefs::setInt(todayKey(), 2);
-    waitForTheNotice(menu().start(menu().IE_PressedStartDailyRun()));
-    EXPECT_EQ(engine::Toast::pending().last(), "今日挑战次数已用完，请明日再来！");
-    EXPECT_EQ(prefs::getInt(todayKey(), 0), 2);
-    EXPECT_FALSE(gc->sessionDataBig->dailyRun);
+    for (const auto& [chinese, refusal] : {std::pair{false, "You have played today's runs. Come back tomorrow!"},
+                                           std::pair{true, "今日挑战次数已用完，请明日再来！"}}) {
+        startOnTitle({.edition = Edition::Phone, .chinese = chinese});
+        noticeServes();
+        menu().OpenDailyRunScreen();
+        prefs::setInt(todayKey(), 2);
+        waitForTheNotice(menu().start(menu().IE_PressedStartDailyRun()));
+        EXPECT_EQ(engine::Toast::pending().last(), refusal);
+        EXPECT_EQ(prefs::getInt(todayKey(), 0), 2);
+        EXPECT_FALSE(gc->sessionDataBig->dailyRun);
+    }
 }
 
 TEST_F(DailyRunTest, AStartHandsTheDaysRunToTheSessionAndCountsIt) {

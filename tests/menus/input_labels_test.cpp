@@ -6,6 +6,7 @@
 #include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -31,6 +32,39 @@ TEST_F(InputLabelsTest, ElementNamesBecomeShortLabelsAndOthersStayAsTheyAre) {
     };
     for (const auto& [name, label] : rows) {
         EXPECT_EQ(menu.FixText(name), label) << name;
+    }
+}
+
+// Each language names its keys as its players do; letters, digits and a pad's lettered buttons read the same in all.
+TEST_F(InputLabelsTest, EveryLanguageNamesTheKeysItsOwnWay) {
+    startInArena();
+    const MenuGUI& menu = *gc->menuGUI;
+    const struct {
+        const char* language;
+        std::array<const char*, 5> labels;  // Space, the left mouse button, Left Alt, keypad 7, the left stick
+    } languages[] = {
+        {"english", {"Space", "Left Mouse", "Left Alt", "Keypad 7", "Left Stick"}},
+        {"schinese", {"空格", "鼠标左键", "左Alt", "小键盘7", "左摇杆"}},
+        {"german", {"Leertaste", "Linke Maustaste", "Alt links", "Num 7", "Linker Stick"}},
+        {"spanish", {"Espacio", "Clic izquierdo", "Alt izq.", "Num 7", "Stick izquierdo"}},
+        {"brazilian", {"Espaço", "Botão esquerdo", "Alt esq.", "Num 7", "Analógico esquerdo"}},
+        {"french", {"Espace", "Clic gauche", "Alt gauche", "Num 7", "Stick gauche"}},
+        {"russian", {"Пробел", "ЛКМ", "Левый Alt", "Num 7", "Левый стик"}},
+        {"koreana", {"스페이스", "마우스 왼쪽", "왼쪽 Alt", "Num 7", "왼쪽 스틱"}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        gc->nameDB->language = language.language;
+        const std::array<std::string, 5> shown = {menu.FixText("Space"), menu.FixText("Mouse0"),
+                                                  menu.FixText("Left Alt"), menu.FixText("Keypad 7"),
+                                                  menu.FixText("Joystick1Button8")};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(shown[i], language.labels[i]);
+        }
+        EXPECT_EQ(menu.FixText(shown[0]), shown[0]) << "a label read again stays what it is";
+        EXPECT_EQ(menu.FixText("Alpha3"), "3");
+        EXPECT_EQ(menu.FixText("Q"), "Q");
+        EXPECT_EQ(menu.FixText("Joystick1Button0"), "A");
     }
 }
 

@@ -947,6 +947,7 @@ TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
     EXPECT_TRUE(quitRequested());
 }
 
+// The phone's own words are its Chinese game's; an English phone asks as the desktop does.
 TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnTheDesktop) {
     struct Row {
         const char* type;
@@ -958,13 +959,13 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
         {"Try2JoinLastMatch", "You left a game unfinished. Go back to it?", "你有一场未完成的游戏是否继续"},
         {"Logout", "Log out? The game restarts to finish it.", "是否确认退出账号登录？\n（需要重启游戏）"},
     };
-    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        startOnTitle({.edition = edition});
+    for (const auto& [edition, chinese] :
+         {std::pair{Edition::Desktop, false}, std::pair{Edition::Phone, false}, std::pair{Edition::Phone, true}}) {
+        startOnTitle({.edition = edition, .chinese = chinese});
         for (const Row& row : rows) {
             menu().yesNoType = row.type;
             menu().OpenYesNoScreen();
-            EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text,
-                      edition == Edition::Phone ? row.phone : row.desktop)
+            EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text, chinese ? row.phone : row.desktop)
                 << row.type;
             menu().CloseYesNoScreen();
         }

@@ -84,11 +84,11 @@ TEST_F(PlatformLoginTest, ALoginThatThePlatformDidNotMakeIsRefusedAndChangesNoId
     const std::string uid = QelvConfig::UserId();
     const std::string session = QelvConfig::servicesSession;
     EXPECT_EQ(exchange(loginData("900000000000001", "someone", "not the token")), "failed");
-    EXPECT_TRUE(Toast::pending().contains("登录失败"));
+    EXPECT_TRUE(Toast::pending().contains("Login failed"));
     EXPECT_EQ(exchange("no JSON at all"), "failed");
     switchService("login", "down");
     EXPECT_EQ(exchange(loginData(uid, "x", QNLocalUser::tokenOf(uid, "x"))), "failed");
-    EXPECT_TRUE(Toast::pending().contains("登录失败，请检查网络"));
+    EXPECT_TRUE(Toast::pending().contains("Login failed. Check your connection."));
     EXPECT_EQ(QelvConfig::UserId(), uid);
     EXPECT_EQ(QelvConfig::servicesSession, session);
 
@@ -221,8 +221,8 @@ TEST_F(PlatformLoginTest, TheRealNameLoginLogsInAsThePlatformUserAndTriesAgainEv
     EXPECT_EQ(QelvConfig::userNick(), user.name);
     ASSERT_TRUE(QelvSDK::getUser());
     EXPECT_EQ(QelvSDK::getUser()->isAuth, 1);
-    EXPECT_TRUE(engine::Toast::pending().contains("登录成功 " + user.name));
-    EXPECT_TRUE(engine::Toast::pending().contains("欢迎" + user.name));
+    EXPECT_TRUE(engine::Toast::pending().contains("Logged in as " + user.name));
+    EXPECT_TRUE(engine::Toast::pending().contains("Welcome, " + user.name));
     QelvSDK::logout();
     EXPECT_FALSE(QelvSDK::getUser());
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "platform/platform_texts.h"
 #include "save/archives_manage.h"
+#include "social/config_component.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "text/text_table.h"
@@ -60,6 +61,32 @@ TEST_F(FixedTextsTest, SlotsTakeTheirValuesInOrderAndAMissingKeySaysWhichItWas) 
     nameTables().InterfaceNames.Rows[nameTables().InterfaceNames.rowId("ArchivesSlot")]._English = "{1} and {0}, {0}";
     EXPECT_EQ(fixedText("ArchivesSlot", {"a{1}", "b"}), "b and a{1}, a{1}") << "a value is not read again for slots";
     EXPECT_EQ(fixedText("NoSuchFixedText"), "E_NoSuchFixedText");
+}
+
+// The friends and chat windows and their quick messages follow the game's language once it has its tables; a message
+// that a configuration changed is sent as it stands.
+TEST_F(FixedTextsTest, TheFriendsWindowsAndTheQuickMessagesSpeakTheGamesLanguage) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    const Shared<LocalizeConfig> texts = LocalizeConfig::shipped();
+    texts->SetLanguage(SystemLanguage::English);
+    const Shared<ShortMessageConfig> messages = ShortMessageConfig::shipped(false);
+    const struct {
+        const char* language;
+        const char* chat;
+        const char* help;
+    } languages[] = {
+        {"english", "Chat", "Help me!"}, {"schinese", "聊天", "救救我！"}, {"french", "Discussion", "À l'aide\u00a0!"},
+        {"russian", "Чат", "Помогите!"}, {"koreana", "채팅", "살려 줘!"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        gc->nameDB->language = language.language;
+        EXPECT_EQ(texts->GetLocalString("#T_CHAT"), language.chat);
+        EXPECT_EQ(messages->GetMessageByShortMessageType(ShortMessageType::Help), language.help);
+    }
+    EXPECT_EQ(texts->GetLocalString("#T_NOTHING"), "<NoKey>#T_NOTHING");
+    messages->ItemConfigs[0].Message = "Regroup at the bar";
+    EXPECT_EQ(messages->GetMessageByShortMessageType(messages->ItemConfigs[0].MessageType), "Regroup at the bar");
 }
 
 // The phone's first screens come before the game's controller: there the edition's language decides.

@@ -1,6 +1,7 @@
 // The six language columns beside English and Chinese: a filled cell carries the markers and the line breaks of its
 // English, and a language that is complete leaves no cell of any table empty.
 #include <algorithm>
+#include <regex>
 
 #include "support/engine_test.h"
 #include "support/text_markers.h"
@@ -55,6 +56,19 @@ TEST(TranslatedTexts, ACompleteLanguageLeavesNoCellEmpty) {
                 ADD_FAILURE() << language.name << " " << table->className() << ": " << empty.size()
                               << " cells empty, the first " << empty[0];
             }
+        }
+    }
+}
+
+// French sets a no-break space before : ; ! ? and inside « », so that a line never starts with the sign; markers are
+// left out of the check, and a sign glued to a word counts as missing its space.
+TEST(TranslatedTexts, FrenchKeepsItsSignsOnTheirLineWithANoBreakSpace) {
+    static const std::regex marker(R"(<[^<>]*>|\[[^\[\]]*\]|\{[^{}]*\}|\\.)");
+    static const std::regex wrong(R"(( [:;!?])|([^\s\xA0:;!?.][:;!?](\s|$))|(« )|( »)|(«[^\xC2 ])|([^\xA0 ]»))");
+    for (const TextTable* table : nameTables().all()) {
+        for (const NameRow& row : table->Rows) {
+            const std::string words = std::regex_replace(row._French, marker, "#");
+            EXPECT_FALSE(std::regex_search(words, wrong)) << table->className() << ": " << row._French;
         }
     }
 }

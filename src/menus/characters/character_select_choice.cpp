@@ -22,6 +22,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/room_server.h"
+#include "platform/platform_texts.h"
 #include "platform/ro_zarudire.h"
 #include "platform/toast_utils.h"
 #include "text/name_db.h"
@@ -272,7 +273,8 @@ void CharacterSelect::setAcceptButtonText(std::string_view key) {
 
 void CharacterSelect::UnAcceptChoice(int playerNum) {
     if (Time::time() < _last_press_accept_time + kWithdrawalGuard) {
-        ToastUtils::showToast(gc->phoneVersion ? std::string(kTooOftenPhone) : interfaceText("TooManyTaps"));
+        ToastUtils::showToast(gc->phoneVersion ? platformNotice("TooManyTaps", kTooOftenPhone)
+                                               : interfaceText("TooManyTaps"));
         return;
     }
     _last_press_accept_time = Time::time();

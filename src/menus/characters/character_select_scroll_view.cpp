@@ -12,7 +12,9 @@
 #include "platform/quornel_qelv_sdk.h"
 #include "platform/toast_utils.h"
 #include "progression/skin_quests.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
+#include "text/text_table.h"
 
 namespace gorvanth {
 
@@ -23,8 +25,9 @@ constexpr float kPageStep = 200;
 /// The dependent bar ends this far short of the other's width.
 constexpr float kBarInset = 30;
 
-/// A character's one skin: its picture in the picker, its key, its title (also the name of its quest), the
-/// character's own title, whether it replaces the whole head, and its story.
+/// A character's one skin: its picture in the picker, its key, its title as a Chinese game shows it (also the name of
+/// its quest), the character's own title there, whether it replaces the whole head, and the interface row of its
+/// story. The title that a game in another language shows is the row "SkinTitle" and the key, where there is one.
 struct Skin {
     std::initializer_list<std::string_view> characters;
     int picture;
@@ -35,9 +38,8 @@ struct Skin {
     std::string_view story;
 };
 
-constexpr std::string_view kPopcornStory =
-    "一个女孩的同伴在某天夜里不见了，只在路上留下一粒接一粒的爆米花。她一路捡着找过去，跌进了一个黑洞，醒来时已站在这片"
-    "街区的霓虹灯下。她相信他就在这座城的某一层，于是把爆米花装满口袋，开始往上走。";
+/// The platform skin of the hacker and the shape-shifter's skin tell one story.
+constexpr std::string_view kPopcornStory = "SkinStoryPellwyn";
 
 const Skin kSkins[] = {
     {.characters = {"Hobo", "UpperCruster"},
@@ -46,80 +48,77 @@ const Skin kSkins[] = {
      .title = "一品官员",
      .characterTitle = "贫民",
      .head = false,
-     .story = "贫民窟的流浪汉在旧书摊上读完了一部远方东国的律典，远行多年，归来时已是一身官袍。街坊们笑他装模作样，"
-              "可在一次人人都灰了心的选举里，他竟被推举成了市长。"},
+     .story = "SkinStoryJudge"},
     {.characters = {"Mafia"},
      .picture = 1,
      .key = "Mobster",
      .title = "迷城往事",
      .characterTitle = "匪徒",
      .head = false,
-     .story = "城西的暗巷里有个不留名号的帮会。他们专劫为富不仁的大户，再把钱悄悄塞进被欺压的穷人门缝里。"},
+     .story = "SkinStoryMobster"},
     {.characters = {"Courier"},
      .picture = 2,
      .key = "Frog",
      .title = "videz",
      .characterTitle = "快递员",
      .head = false,
-     .story = "快递员为了讨心上人欢心，买下一身青蛙服，却被当面拒绝。那身衣服后来成了一位无名夜行侠的战袍，专在深夜"
-              "救人于危难。"},
+     .story = "SkinStoryFrog"},
     {.characters = {"Thief"},
      .picture = 3,
      .key = "Jerry",
      .title = "vovo",
      .characterTitle = "小偷",
      .head = false,
-     .story = "传说有一只灰耳朵的老鼠，领着一群来无影去无踪的幻影盗贼，把偷来的东西分给挨饿的人和街上流浪的猫狗。"},
+     .story = "SkinStoryJerry"},
     {.characters = {"Gorilla"},
      .picture = 4,
      .key = "Wukong",
      .title = "斗战胜佛",
      .characterTitle = "大猩猩",
      .head = true,
-     .story =
-         "一位拄着金色长棍的游方猿僧从云头落进街区。他不问谁的来历，只替受欺负的居民出头，不久就成了众人的领头人。"},
+     .story = "SkinStoryWukong"},
     {.characters = {"Comedian"},
      .picture = 5,
      .key = "Joker",
      .title = "街谭噩梦",
      .characterTitle = "喜剧演员",
      .head = true,
-     .story = "夜色里的街头有个迷人的小丑。台下的笑声越响，观众心里的寒意就越深。"},
+     .story = "SkinStoryJoker"},
     {.characters = {"Assassin"},
      .picture = 6,
      .key = "Reaper",
      .title = "幽灵使徒",
      .characterTitle = "刺客",
      .head = true,
-     .story = "一次失手之后，无名的刺客被死神看中，带着第二条命行走在阴影之间。"},
+     .story = "SkinStoryReaper"},
     {.characters = {"RobotPlayer"},
      .picture = 7,
      .key = "Robot",
      .title = "维城赤影",
      .characterTitle = "机器人",
      .head = true,
-     .story = "一台红色的正义机器人有了自己的意志。它独自向市长进军，最后亲手毁掉了自己。"},
+     .story = "SkinStoryRobot"},
     {.characters = {"Gangbanger"},
      .picture = 8,
      .key = "Yinfu",
      .title = "引福童子",
      .characterTitle = "瘸帮",
      .head = false,
-     .story = "年画上的两个童子里，引福的那个看见居民在领主手下受苦，决心走出画来改变这一切，招财的那个也跟着他来了。"},
+     .story = "SkinStoryYinfu"},
     {.characters = {"GangbangerB"},
      .picture = 9,
      .key = "Zhaocai",
      .title = "招财童子",
      .characterTitle = "血帮",
      .head = false,
-     .story = "招财的年画童子活了过来，在街区里租了间小屋，成了这里的一位居民。"},
+     .story = "SkinStoryZhaocai"},
     {.characters = {"Soldier"},
      .picture = 10,
      .key = "Zuriz",
      .title = "降魔天神",
      .characterTitle = "战士",
      .head = true,
-     .story = "一位天界的战神从时空的裂缝里坠进街区，举起长剑，对抗市长的统治。"},
+     .story = "SkinStoryZuriz"},
     {.characters = {"ShapeShifter"},
      .picture = 11,
      .key = "Tulvie",
@@ -133,36 +132,35 @@ const Skin kSkins[] = {
      .title = "缚僵艾艾",
      .characterTitle = "僵尸",
      .head = true,
-     .story = "端午的鼓声唤醒了一具跳跳尸。居民们把艾草符贴在它额头上，它便定住了，从此成了节日里笨手笨脚的吉祥物。"},
+     .story = "SkinStoryJiangshi"},
     {.characters = {"Bartender"},
      .picture = 17,
      .key = "Viruve",
      .title = "夏日特调",
      .characterTitle = "酒保",
      .head = true,
-     .story = "酒保搬到了海边，换上最爱的夏日长裙，用最普通的材料调出一杯又一杯清凉的鸡尾酒。"},
+     .story = "SkinStoryViruve"},
     {.characters = {"Slavemaster"},
      .picture = 18,
      .key = "Ningmeng",
      .title = "冰萃柠檬",
      .characterTitle = "奴隶主",
      .head = true,
-     .story = "一位玩家写下的故事：售货机里的一瓶柠檬汽水被科学家动了手脚，喝下它的人在酷暑里变成了一杯冒泡的汽水。"},
+     .story = "SkinStoryNingmeng"},
     {.characters = {"Vampire"},
      .picture = 19,
      .key = "Dazavureveru",
      .title = "vuzi",
      .characterTitle = "吸血鬼",
      .head = true,
-     .story = "抵抗军的周年庆典上，那位孤独的吸血鬼猎人当上了整场宴会的司仪。"},
+     .story = "SkinStoryDazavureveru"},
     {.characters = {"Shopkeeper"},
      .picture = 20,
      .key = "Corrimand",
      .title = "柯曼德",
      .characterTitle = "店主",
      .head = true,
-     .story = "一位神秘商人卖起了会爆炸的快乐爆米花，好对抗市长那乏味的统治：它也许能治伤，也许是个恶作剧，也许会当场炸"
-              "开。"},
+     .story = "SkinStoryCorrimand"},
 };
 
 /// The hacker's skin, by the sales channel, in the order the channels are asked; the last is the platform's own.
@@ -183,19 +181,17 @@ const ChannelSkin kHackerSkins[] = {
      .picture = 13,
      .key = "Morvatte",
      .title = CharacterSelectScrollView::kMorvatteTitle,
-     .story =
-         "一台复古的公共终端 B-22 因为传播危险思想被砸成了碎片。抵抗军的黑客们把它一块块拼了回去，唤醒了它的人工智能"
-         "人格。"},
+     .story = "SkinStoryMorvatte"},
     {.channel = &QuornelQELVSDK::is7152kasto,
      .picture = 14,
      .key = "Draskol",
      .title = CharacterSelectScrollView::kDraskolTitle,
-     .story = "一个来自异世界、对美食着了迷的女孩，要尝遍市长锁起来的每一道菜，尤其是那一箱金灿灿的金块。"},
+     .story = "SkinStoryDraskol"},
     {.channel = &QuornelQELVSDK::isskelgin,
      .picture = 15,
      .key = "Skelgin",
      .title = CharacterSelectScrollView::kSkelginTitle,
-     .story = "一个匿名论坛的人工智能人格被市长下令摧毁，却化作一段代码活了下来，被抵抗军悄悄藏进了街区的网络深处。"},
+     .story = "SkinStorySkelgin"},
     {.channel = &noChannel,
      .picture = 12,
      .key = "Pellwyn",
@@ -269,6 +265,7 @@ void CharacterSelectScrollView::InitSkin(std::string characterName) {
     logInfo("设置皮肤{}", characterName);
     const Shown skin = skinOf(characterName);
     if (skin.picture < 0) {
+        skinTitle1.clear();
         SelectSkin(0);
         skinCount = 0;
         Hide();
@@ -281,12 +278,13 @@ void CharacterSelectScrollView::InitSkin(std::string characterName) {
     SelectSkin(0);
     skinCount = 1;
     skinName1 = skin.key;
+    skinTitle1 = skin.title;
     if (skinNameTextUI1) {
-        skinNameTextUI1->text = skin.title;
+        skinNameTextUI1->text = SkinTitleShown(skin.title);
     }
     if (titleTextUI) {
-        // The catalogue's titles are the Chinese names of the characters; in English the name table has them.
-        titleTextUI->text = gc->chineseVersion ? skin.characterTitle : gc->nameDB->GetName(characterName, "Agent");
+        // The catalogue's titles are the Chinese names of the characters; other languages have them in the name table.
+        titleTextUI->text = gameInChinese() ? skin.characterTitle : gc->nameDB->GetName(characterName, "Agent");
     }
 }
 
@@ -336,9 +334,9 @@ void CharacterSelectScrollView::SelectSkin(int index) {
     }
     setActive(skinNameTextUI1 ? skinNameTextUI1->node() : Ref<Node>(), false);
     if (!skinName.empty()) {
-        const std::string shownTitle = skinNameTextUI1 ? skinNameTextUI1->text : std::string();
+        // The quest is named by the catalogue's title, whatever language the label shows it in.
         const Ref<SkinQuests> quests = SkinQuests::Instance();
-        const bool open = quests && quests->GetQuestUnlockStateFromName(PellwynSkinCNNameReverseFilter(shownTitle));
+        const bool open = quests && quests->GetQuestUnlockStateFromName(PellwynSkinCNNameReverseFilter(skinTitle1));
         logInfo("#skin   CurrentSkinName:{} UnlockState:{}", skinName, open);
         setActive(lockImage, !open);
         setActive(lockSkinButton, !open);
@@ -379,12 +377,12 @@ std::string CharacterSelectScrollView::GetSkinDetail() const {
     const std::string key = PellwynSkinNameFilter(skinName);
     for (const Skin& skin : kSkins) {
         if (skin.key == key) {
-            return std::string(skin.story);
+            return fixedText(skin.story);
         }
     }
     for (const ChannelSkin& skin : kHackerSkins) {
         if (skin.key == key) {
-            return std::string(skin.story);
+            return fixedText(skin.story);
         }
     }
     return "";
@@ -441,6 +439,19 @@ std::string CharacterSelectScrollView::PellwynSkinCNNameReverseFilter(std::strin
         return std::string(kPellwynTitle);
     }
     return std::string(title);
+}
+
+std::string CharacterSelectScrollView::SkinTitleShown(std::string_view title) {
+    std::string_view key;
+    for (const Skin& skin : kSkins) {
+        key = skin.title == title ? skin.key : key;
+    }
+    for (const ChannelSkin& skin : kHackerSkins) {
+        key = skin.title == title ? skin.key : key;
+    }
+    // A title in Latin letters reads the same in every language and has no row.
+    const std::string row = "SkinTitle" + std::string(key);
+    return !key.empty() && nameTables().InterfaceNames.findRow(row) != nullptr ? fixedText(row) : std::string(title);
 }
 
 std::string CharacterSelectScrollView::IOSQuestFix(std::string input) {

@@ -20,6 +20,7 @@
 #include "net/object_mult_agent.h"
 #include "progression/skin_quests.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -170,11 +171,12 @@ std::string skinQuestLine(const SkinQuest& quest, int counter) {
 }
 
 std::string skinQuestText(const std::string& questBig, const SkinQuest& quest) {
-    const std::string skin = CharacterSelectScrollView::PellwynSkinCNNameFilter(quest.Name);
+    const std::string skin =
+        CharacterSelectScrollView::SkinTitleShown(CharacterSelectScrollView::PellwynSkinCNNameFilter(quest.Name));
     if (quest.UnlockState) {
-        return questBig + "\n<color=yellow>已解锁" + skin + "皮肤</color>";
+        return questBig + "\n" + fixedText("SkinQuestUnlockedLine", {skin});
     }
-    return questBig + "\n<color=yellow> - 解锁" + skin + "皮肤 - </color>\n" +
+    return questBig + "\n" + fixedText("SkinQuestLockedLine", {skin}) + "\n" +
            skinQuestWords(quest.QuestDescriptionRaw) + "\n" + skinQuestLine(quest, 0) + "\n" + skinQuestLine(quest, 1) +
            "\n" + skinQuestLine(quest, 2);
 }

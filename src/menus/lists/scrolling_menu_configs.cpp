@@ -16,6 +16,7 @@
 #include "platform/text_checker7152.h"
 #include "platform/toast_utils.h"
 #include "save/save_configs.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 
@@ -125,7 +126,7 @@ void ScrollingMenu::PressedLoadConfigButton() {
         if (curSelectedButton->dataIndex == 0) {
             configs.ClearElements();
             setConfigFieldText("");
-            ToastUtils::showToast("已恢复默认配置！");
+            ToastUtils::showToast(fixedText("ConfigDefaultsRestored"));
             return;
         }
         const std::string label = curSelectedButton->ButtonText();
@@ -135,7 +136,7 @@ void ScrollingMenu::PressedLoadConfigButton() {
         }
         setConfigFieldText(label);
         configs.LoadConfig(label, false);
-        ToastUtils::showToast("已加载配置！");
+        ToastUtils::showToast(fixedText("ConfigLoaded"));
         return;
     }
     const std::string name = chosenConfigName();

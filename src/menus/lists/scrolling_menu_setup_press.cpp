@@ -13,6 +13,7 @@
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scrolling_menu.h"
 #include "net/object_mult.h"
+#include "platform/platform_texts.h"
 #include "progression/unlock.h"
 #include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
@@ -65,7 +66,9 @@ bool ScrollingMenu::pushedBlockedChallenge(Ref<ButtonHelper> myButton) {
         return false;
     }
     if (gc->phoneVersion) {
-        setDetailsText("<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>");
+        setDetailsText("<color=red>" +
+                       platformNotice("MutatorBlocked", "选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖") +
+                       "</color>");
     } else {
         setDetailsText("<color=red>" + gc->nameDB->GetName("MutatorBlocked", "Interface") + "</color>");
     }

@@ -27,6 +27,7 @@
 #include "platform/steam_gog.h"
 #include "platform/text_checker7152.h"
 #include "save/save_load.h"
+#include "text/fixed_texts.h"
 
 namespace gorvanth {
 
@@ -615,7 +616,8 @@ void MenuGUI::SetFilterText() {
         storeFilterText(*this);
         return;
     }
-    setValueText(*this, "FilterButton", fmt::format("第 {}/{} 页", currentPage + 1, maxPage()));
+    setValueText(*this, "FilterButton",
+                 fixedText("BrowserPageOf", {std::to_string(currentPage + 1), std::to_string(maxPage())}));
     gc->sessionDataBig->multFilter = multFilter;
     gc->saveLoad->SaveSettings();
 }

@@ -22,6 +22,7 @@
 #include "net/remote_call.h"
 #include "net/room_server.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -202,8 +203,9 @@ std::string challengeName(const std::string& key) {
 }
 
 /// A text that the phone shows in its own words, and the desktop in ours from the interface table.
+/// The phone's own words in a Chinese game; every other game says it in the table's words of its language.
 std::string phoneOrOurs(std::string_view phone, std::string_view ourKey) {
-    return gc->phoneVersion ? std::string(phone) : T(ourKey);
+    return gc->phoneVersion && gameInChinese() ? std::string(phone) : T(ourKey);
 }
 
 bool pvpOff(const std::string& first) {
@@ -340,7 +342,7 @@ std::string buildLine(const Line& line, bool cn) {
     }
     if (key == "newHostPlayer") {
         // The phone's words run on from the name; ours stand a blank apart from it.
-        const std::string gap = gc->phoneVersion ? "" : " ";
+        const std::string gap = gc->phoneVersion && gameInChinese() ? "" : " ";
         return "<color=#bfff3f>" + literalMarkup(first) + "</color><color=#00FFFF>" + gap +
                phoneOrOurs("已成为当前房间管理员！", "MultMsg_NowRunsTheRoom") + "</color>";
     }

@@ -14,6 +14,7 @@
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/room_server.h"
+#include "platform/platform_texts.h"
 #include "quests/quests.h"
 #include "text/name_db.h"
 
@@ -258,7 +259,7 @@ void ObjectMult::OnRpcDoRestartGame(int levelCode) {
     logInfo("管理员申请加载关卡 levelCode = {}", levelCode);
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (player && player->agentOriginalName.empty()) {
-            SendChatMessage(gc->phoneVersion ? "需要等待正在加入的玩家"
+            SendChatMessage(gc->phoneVersion ? platformNotice("MultMsg_WaitForJoiningPlayers", "需要等待正在加入的玩家")
                                              : gc->nameDB->GetName("MultMsg_WaitForJoiningPlayers", "Interface"));
             return;
         }

@@ -540,6 +540,39 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
+// The picker's title and story are in the game's language, and a Chinese game shows the catalogue's own; the lock
+// asks the skin's quest by the catalogue's title whatever the label says.
+TEST_F(CharacterSelectTest, OnThePhoneTheSkinsTitleAndStoryAreInTheGamesLanguageAndTheLockStillFindsItsQuest) {
+    const struct {
+        const char* language;
+        const char* title;
+        const char* story;
+    } languages[] = {
+        {"english", "Victorious Fighting Buddha", "A wandering monkey monk"},
+        {"schinese", "斗战胜佛", "一位拄着金色长棍的游方猿僧"},
+        {"german", "Siegreicher Kampfbuddha", "Ein wandernder Affenmönch"},
+        {"russian", "Будда-Победитель", "Странствующий монах-обезьяна"},
+        {"koreana", "투전승불", "금빛 봉을 짚은 떠돌이 원숭이 스님"},
+    };
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    CharacterSelectScrollView& skins = *select.mobileScrollView;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        gc->nameDB->language = language.language;
+        SkinQuests::Instance()->GetQuest("Gorilla")->UnlockState = false;
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Gorilla", gc->playerAgent);
+        skins.NextBtnOnClick();
+        EXPECT_EQ(skins.skinNameTextUI1->text, language.title);
+        EXPECT_TRUE(skins.GetSkinDetail().starts_with(language.story)) << skins.GetSkinDetail();
+        EXPECT_TRUE(skins.lockSkinButton->activeSelf());
+        SkinQuests::Instance()->GetQuest("Gorilla")->UnlockState = true;
+        skins.SelectSkin(1);
+        EXPECT_FALSE(skins.lockSkinButton->activeSelf()) << "the quest is found by its own name";
+    }
+    EXPECT_EQ(CharacterSelectScrollView::SkinTitleShown("videz"), "videz");
+    EXPECT_EQ(CharacterSelectScrollView::SkinTitleShown("no such skin"), "no such skin");
+}
+
 // A phone player with a pad plugged in plays player 1 by pad, and may still tap a slot the moment the screen comes
 // up, while it pops in and before the players' first characters are shown: the tap lands without a fault, on a
 // built-in character as on an empty custom slot.
@@ -581,17 +614,17 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestIsWrittenAsLargeAsTheDescriptio
 // The skin quest's own words, its goal and its counters, are in the edition's language, an English counter with a
 // blank after its colon as in the quest panel; the frame around the skin's title is the phone's own.
 TEST_F(CharacterSelectTest, OnThePhoneTheSkinQuestIsWrittenInTheLanguageOfTheEdition) {
-    const std::tuple<bool, const char*, const char*> editions[] = {
-        {false, "Drop the Mayor's Hat into a hole 25 times", "Hats dropped into holes: 0/25"},
-        {true, "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
+    const std::tuple<bool, const char*, const char*, const char*> editions[] = {
+        {false, " - Unlock the High Magistrate skin - ", "Drop the Mayor's Hat into a hole 25 times",
+         "Hats dropped into holes: 0/25"},
+        {true, " - 解锁一品官员皮肤 - ", "让市长帽掉进洞里25次", "掉进洞里的市长帽：0/25"},
     };
-    for (const auto& [chinese, goal, counter] : editions) {
+    for (const auto& [chinese, heading, goal, counter] : editions) {
         CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone, .chinese = chinese});
         select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Hobo", gc->playerAgent);
         runFrames(2);
         const std::string& shown = select.questBigPro->text;
-        EXPECT_NE(shown.find(std::string(" - 解锁一品官员皮肤 - </color>\n") + goal + "\n"), std::string::npos)
-            << shown;
+        EXPECT_NE(shown.find(std::string(heading) + "</color>\n" + goal + "\n"), std::string::npos) << shown;
         EXPECT_NE(shown.find(std::string("<color=white>") + counter + "</color>"), std::string::npos) << shown;
     }
 }
@@ -604,8 +637,8 @@ TEST_F(CharacterSelectTest, OnThePhoneTheBigQuestBoxTellsOfTheSkinOfPlayer1sOwnC
     select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Soldier", gc->player(2));
     runFrames(2);
     const std::string& shown = select.questBigPro->text;
-    EXPECT_NE(shown.find("解锁一品官员皮肤"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("降魔天神"), std::string::npos) << "the soldier's skin is player 2's business: " << shown;
+    EXPECT_NE(shown.find("Unlock the High Magistrate skin"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Demonbane God"), std::string::npos) << "the soldier's skin is player 2's business: " << shown;
 
     const Ref<InvSlot> empty = select.slotAgent[select.slotAgentTypes.size() + 1]->parent()->get<InvSlot>();
     gc->mainGUI->FakeSelectNewSelection(empty->mySelectable);
@@ -1828,7 +1861,7 @@ TEST_F(CharacterSelectTest, OnThePhoneTheSkinPickerPagesBetweenTheTwoLooksOnly) 
     skins.NextBtnOnClick();
     EXPECT_EQ(skins.nowIndex, 1) << "no page after the skin";
     EXPECT_EQ(skins.skinName, "Viruve");
-    EXPECT_EQ(skins.skinNameTextUI1->text, "夏日特调");
+    EXPECT_EQ(skins.skinNameTextUI1->text, "Summer Special");
     EXPECT_FALSE(skins.lockSkinButton->activeSelf()) << "no quest earns it: it is worn from the start";
     EXPECT_FALSE(skins.characterSelectSelectables->activeSelf()) << "the look rows are for the character's own look";
     EXPECT_EQ(select.descriptionTextPro->text, skins.GetSkinDetail());

@@ -213,13 +213,13 @@ TEST_F(GameBrowserTest, OnTheDesktopYourNameShowsTheNameTheLastJoinWentBy) {
 TEST_F(GameBrowserTest, ThePhonePagesThroughTwentyRoomsFifteenAtATime) {
     openBrowser(Edition::Phone);
     answer(20, rooms(15));
-    EXPECT_EQ(pageText(), "第 1/2 页");
+    EXPECT_EQ(pageText(), "Page 1/2");
     EXPECT_EQ(shownRows(), 15);
     EXPECT_EQ(menu().curSelected->node()->name, "GameListing0");
 
     menu().PressedIncreaseFilter();
     EXPECT_EQ(menu().currentPage, 1);
-    EXPECT_EQ(pageText(), "第 2/2 页");
+    EXPECT_EQ(pageText(), "Page 2/2");
     EXPECT_EQ(shownRows(), 0);
     answer(20, rooms(5));
     EXPECT_EQ(shownRows(), 5);
@@ -232,7 +232,7 @@ TEST_F(GameBrowserTest, ThePhonePagesThroughTwentyRoomsFifteenAtATime) {
     menu().PressedDecreaseFilter();
     EXPECT_EQ(menu().currentPage, 0);
     answer(0, {});
-    EXPECT_EQ(pageText(), "第 1/1 页");
+    EXPECT_EQ(pageText(), "Page 1/1");
     EXPECT_EQ(menu().gameBrowserMessage->text, "No games found.");
 
     // The page outlasts the panel.

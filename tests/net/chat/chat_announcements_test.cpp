@@ -97,7 +97,7 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     EXPECT_EQ(announce("ChangedPVPMode", "关"), T("MultMsg_ChangedPVP_off"));
     EXPECT_FALSE(gc->pvp);
 
-    // Words that the lines give themselves are the phone's own there, and ours on the desktop.
+    // Words that the lines give themselves are the phone's own in a Chinese game, and ours in every other.
     const auto filled = [](std::string_view key, std::string_view placeholder, std::string_view value) {
         return replaceAll(replaceAll(replaceAll(T(key), placeholder, value), "[color]", "#00ffff"), "[agent1]",
                           "Hostess");
@@ -114,6 +114,10 @@ TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
     gc->sessionDataBig->gameLanguage = "english";
     gc->nameDB->RealAwake();
     gc->phoneVersion = true;
+    EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + " now runs the room!</color>") << "an English phone reads ours";
+    EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "town"));
+    gc->sessionDataBig->gameLanguage = "schinese";
+    gc->nameDB->RealAwake();
     EXPECT_EQ(announce("newHostPlayer", "Bo"), owner + "已成为当前房间管理员！</color>");
     EXPECT_EQ(announce("LoadedNewChallenges"), filled("MultMsg_LoadedNewChallenges_cn", "[challenge]", "配置存档"));
     EXPECT_EQ(announce("WantsToGo"), filled("MultMsg_WantsToGo_cn", "[map]", "城镇"));
