@@ -670,12 +670,17 @@ void restart() {
     // The next level reads the language again, as a load of the scene would, so that one chosen in the options
     // holds from here on and the dialogue lines are gathered anew in it.
     SessionDataBig& session = *game.sessionDataBig;
-    if (session.newLanguageNextLevel) {
+    const bool newLanguage = session.newLanguageNextLevel;
+    if (newLanguage) {
         session.newLanguageNextLevel = false;
         session.loadedDialogue = false;
         session.dialogueTypes.clear();
     }
     game.nameDB->RealAwake();
+    // The panels' headings are written once for the scene; their buttons take their captions anew as they show.
+    if (newLanguage) {
+        game.menuGUI->SetupMenuText();
+    }
     game.CreateMainPlayerAgent();
     game.levelTransition->start(game.WaitForRealStart(), "WaitForRealStart");
     if (game.multiplayerMode) {

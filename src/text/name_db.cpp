@@ -199,6 +199,11 @@ Routine NameDB::GetCSV(std::string csvFileName, FanTexts* dictionary) {
     readFanTexts(readFanFile(csvFileName), csvFileName, *dictionary);
 }
 
+std::string NameDB::wording() const {
+    const bool fan = gc->sessionDataBig && gc->sessionDataBig->fanTranslationsOn;
+    return fan ? language + "+fan" : language;
+}
+
 std::string NameDB::GetName(std::string_view myName, std::string_view type) const {
     const Source* source = std::ranges::find(kSources, type, &Source::type);
     if (source == std::end(kSources)) {

@@ -37,6 +37,9 @@ public:
     /// Reads the eight fan-translation files anew.
     void GetTranslations();
 
+    /// What decides the words of every text: the language, and whether the players' translations stand in for it.
+    std::string wording() const;
+
     /// The tables are "Agent", "Item", "Object", "StatusEffect", "Interface", "Dialogue", "Description" and "Unlock".
     /// Never fails: an unknown key gives "E_" and the key, or "E_NoDialog" in the dialogue table.
     std::string GetName(std::string_view myName, std::string_view type) const;

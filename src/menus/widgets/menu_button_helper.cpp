@@ -263,6 +263,11 @@ void MenuButtonHelper::onStart() {
 
 void MenuButtonHelper::onEnable() {
     agent = gc ? gc->playerAgent : Ref<Agent>();
+    // A caption that another part of the menus has written over since is theirs to keep.
+    if (gc && gc->nameDB && myText && !captionWording.empty() && captionWording != gc->nameDB->wording() &&
+        myText->text == captionShown) {
+        SetupText();
+    }
     if (gc && gc->levelType == "Tutorial" && oneOf(node()->name, {"ControlMode", "ControlPanel"})) {
         node()->setActive(false);
     }
@@ -299,6 +304,8 @@ void MenuButtonHelper::SetupText3() {
     const std::optional<std::string> text = caption(*this);
     if (text && myText) {
         myText->text = *text;
+        captionShown = *text;
+        captionWording = gc->nameDB ? gc->nameDB->wording() : std::string();
     }
 }
 

@@ -80,6 +80,12 @@ public:
     void FindMatchPing();
     Routine FindMatchPing2();
     Routine GetAgentInitial();
+
+private:
+    // The caption as it was last written, and in which words: a language chosen during a run holds from the next
+    // floor on, built in the same scene, so a button that shows again takes its caption anew in them.
+    std::string captionShown;
+    std::string captionWording;
 };
 
 // A menu that moves the selection or closes a panel takes the hover light off the buttons it leaves, so that only

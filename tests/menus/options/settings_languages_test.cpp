@@ -108,6 +108,50 @@ TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
     }
 }
 
+// Chosen during a run, the language holds from the next floor on in the pause menu and its panels too, which the
+// floor's build leaves standing: their buttons and headings speak it, and a button whose caption is another text
+// than its own keeps that text.
+TEST_F(SettingsLanguagesTest, ALanguageChosenDuringARunWordsThePauseMenuOnTheNextFloor) {
+    startInArena();
+    menu().OpenMainMenu();
+    const auto fullScreen = [this] {
+        runFrames(2);
+        return part(menu().settingsGraphics, "FullScreenButton")->find("Text")->get<Label>()->text;
+    };
+    openFromHub("GraphicsButton");
+    ASSERT_EQ(fullScreen(), "Full Screen");
+    tap(Key::Escape);
+    press("LanguagesButton");
+    press("GermanButton");
+    press("OKButton");
+    for (int step = 0; step < 5 && menu().onMenuReal; ++step) {
+        tap(Key::Escape);
+    }
+    ASSERT_FALSE(menu().onMenuReal);
+    ASSERT_EQ(textOf("Quit", "Text"), "Quit") << "the floor played on in English";
+
+    goToNextFloor();
+    ASSERT_EQ(gc->nameDB->language, "german");
+    tap(Key::Escape);
+    ASSERT_TRUE(menu().onMenuReal);
+    const struct {
+        const char* button;
+        const char* key;
+    } captions[] = {{"ResumeGame", "ResumeGame"},
+                    {"StartNewGame", "EndGameButton"},
+                    {"SettingsButton", "QuitToMainMenuButton"},
+                    {"ReadThisButton", "SettingsButton"},
+                    {"GiveFeedback", "GiveFeedback"},
+                    {"Quit", "Quit"}};
+    for (const auto& row : captions) {
+        EXPECT_EQ(textOf(row.button, "Text"), gc->nameDB->GetName(row.key, "Interface")) << row.button;
+    }
+    press("ReadThisButton");
+    EXPECT_EQ(part(menu().settings, "TitleText")->get<Label>()->text, "- Einstellungen -");
+    press("GraphicsButton");
+    EXPECT_EQ(fullScreen(), "Vollbild");
+}
+
 // The Chinese edition is a start option: it shows its own language without taking the place of the player's choice,
 // which a later start without it shows again.
 TEST_F(SettingsLanguagesTest, AChineseStartLeavesTheChosenLanguageToTheStartsAfterIt) {
