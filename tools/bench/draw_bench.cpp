@@ -17,6 +17,7 @@
 #include "engine/render/light.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_blocks.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/tiles/tile_map.h"
@@ -190,6 +191,11 @@ void FloorDraw(benchmark::State& state) {
     state.counters["allocator_mb"] = bench::allocatorMegabytes();
     state.counters["sprite_pixels_mb"] = bench::megabytes(Sprites::paintedBytes());
     state.counters["atlas_pixels_mb"] = bench::megabytes(Sprites::atlasBytes());
+    // The tiles' blocks laid into pictures, and the pages that hold them.
+    state.counters["block_pictures"] = TileBlocks::picturesKept();
+    state.counters["block_pixels_mb"] = bench::megabytes(TileBlocks::pageBytes());
+    // The most that the process has held so far: run a case alone for its own peak.
+    state.counters["peak_mb"] = bench::peakMegabytes();
     state.counters["errors"] = guardsTripped();
     resetEngine();
 }

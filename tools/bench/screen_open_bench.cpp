@@ -123,8 +123,9 @@ void TitleChild(benchmark::State& state) {
         if (!firstFrames || !introFrames) {
             _exit(EXIT_FAILURE);
         }
-        writeFile(report, fmt::format("{} {} {} {} {} {}\n", firstCpu, *firstFrames, introCpu,
-                                      *firstFrames + *introFrames, guardsTripped(), window ? 1 : 0));
+        writeFile(report, fmt::format("{} {} {} {} {} {} {} {}\n", firstCpu, *firstFrames, introCpu,
+                                      *firstFrames + *introFrames, guardsTripped(), window ? 1 : 0,
+                                      bench::residentMegabytes(), bench::peakMegabytes()));
         std::fflush(nullptr);
         _exit(EXIT_SUCCESS);
     }
@@ -145,6 +146,9 @@ struct TitleStart {
     int introFrames = 0;
     int errors = 0;
     bool windowed = false;
+    /// What the program held once its intro was over, and the most it held on the way.
+    double residentMb = 0;
+    double peakMb = 0;
 };
 
 /// Runs this program afresh as far as the title and reads what it measured.
@@ -170,8 +174,9 @@ std::optional<TitleStart> startToTitle(const std::string& folder) {
     }
     TitleStart start;
     int windowed = 0;
-    if (std::sscanf(readFile(reportFile).c_str(), "%lf %d %lf %d %d %d", &start.firstFrameCpuMs, &start.firstFrames,
-                    &start.introCpuMs, &start.introFrames, &start.errors, &windowed) != 6) {
+    if (std::sscanf(readFile(reportFile).c_str(), "%lf %d %lf %d %d %d %lf %lf", &start.firstFrameCpuMs,
+                    &start.firstFrames, &start.introCpuMs, &start.introFrames, &start.errors, &windowed,
+                    &start.residentMb, &start.peakMb) != 8) {
         return std::nullopt;
     }
     start.windowed = windowed != 0;
@@ -221,6 +226,9 @@ void StartToTitle(benchmark::State& state) {
     }
     state.counters["errors"] = errors;
     state.counters["windowed"] = median.windowed ? 1 : 0;
+    // The title's memory, in a window the driver's included.
+    state.counters["title_rss_mb"] = median.residentMb;
+    state.counters["title_peak_mb"] = std::ranges::max(starts, {}, &TitleStart::peakMb).peakMb;
 }
 BENCHMARK(StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,13 +18,14 @@ constexpr int kUnusedFrames = 600;
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
 
-/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The last
-/// place of each page holds its white corner.
+/// Pages that hold the pictures of blocks side by side, so that the blocks of the maps in a view can share a batch. The
+/// last place of each page holds its white corner.
 class BlockPages {
 public:
-    /// Wide enough for the blocks of all the maps in four views.
-    static constexpr int kPageWidth = 4096;
-    static constexpr int kPageHeight = 2048;
+    /// Room for the blocks that one view of a floor keeps, some 70 at a time; four views fill a second page. The pages
+    /// are kept twice in a window, here and by the screen's device, so a larger page would hold mostly clear pixels.
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = 1024;
     static constexpr int kAcross = kPageWidth / kPicturePixels;
     static constexpr int kPerPage = kAcross * (kPageHeight / kPicturePixels);
 
@@ -58,6 +59,14 @@ public:
     }
 
     Texture& page(int slot) { return pages_[slot / kPerPage]; }
+
+    std::size_t bytes() const {
+        std::size_t total = 0;
+        for (const Texture& page : pages_) {
+            total += page.pixels().size_bytes();
+        }
+        return total;
+    }
 
     PixelRect area(int slot) const {
         const int place = slot % kPerPage;
@@ -315,6 +324,10 @@ void TileBlocks::forgetUnused() {
 
 int TileBlocks::picturesKept() {
     return blockPages().inUse();
+}
+
+std::size_t TileBlocks::pageBytes() {
+    return blockPages().bytes();
 }
 
 }  // namespace gorvanth::engine

@@ -308,15 +308,29 @@ struct Label::Kept {
     int paints = 0;
 };
 
-Label::Label() : typeset_(std::make_unique<Typeset>()), kept_(std::make_unique<Kept>()) {
+Label::Label() {
     color = theme::kText;
     raycastTarget = false;
 }
 
 Label::~Label() = default;
 
+Label::Typeset& Label::typesetRecord() const {
+    if (!typeset_) {
+        typeset_ = std::make_unique<Typeset>();
+    }
+    return *typeset_;
+}
+
+Label::Kept& Label::keptRecord() const {
+    if (!kept_) {
+        kept_ = std::make_unique<Kept>();
+    }
+    return *kept_;
+}
+
 const Label::Typeset& Label::typeset() const {
-    Typeset& kept = *typeset_;
+    Typeset& kept = typesetRecord();
     kept.read(*this);
     const Vec2 box = areaOf(*this).size();
     Typeset::Request request{.format = formatOf(*this, box.x)};
@@ -333,7 +347,7 @@ const Label::Typeset& Label::typeset() const {
 }
 
 float Label::preferredWidth() const {
-    return typeset_->measure(*this, kNoWrap).x;
+    return typesetRecord().measure(*this, kNoWrap).x;
 }
 
 float Label::preferredHeight() const {
@@ -341,7 +355,7 @@ float Label::preferredHeight() const {
 }
 
 float Label::preferredHeight(float width) const {
-    return typeset_->measure(*this, width).y;
+    return typesetRecord().measure(*this, width).y;
 }
 
 int Label::lineCount() const {
@@ -349,8 +363,9 @@ int Label::lineCount() const {
 }
 
 int Label::characterCount() const {
-    typeset_->read(*this);
-    return static_cast<int>(typeset_->text.characters.size());
+    Typeset& set = typesetRecord();
+    set.read(*this);
+    return static_cast<int>(set.text.characters.size());
 }
 
 Vec2 Label::shownSize() const {
@@ -432,33 +447,33 @@ bool Label::paintKept(Brush& brush, Rect area) const {
     const LinePlaces places(*this, set.layout, area);
     const bool allShown =
         std::ranges::all_of(places.shown(), [&](const TextLine& line) { return brush.reaches(places.reach(line)); });
-    Kept::Drawing& drawing = kept_->drawingOf({.text = text,
-                                               .richText = richText,
-                                               .font = font,
-                                               .fontSize = fontSize,
-                                               .bold = bold,
-                                               .align = align,
-                                               .lineSpacing = lineSpacing,
-                                               .wraps = wraps,
-                                               .truncates = truncates,
-                                               .bestFit = bestFit,
-                                               .minFontSize = minFontSize,
-                                               .fitPictures = fitPictures,
-                                               .outlineWidth = outlineWidth,
-                                               .outlineColor = outlineColor,
-                                               .shadowOffset = shadowOffset,
-                                               .shadowColor = shadowColor,
-                                               .visibleCharacters = visibleCharacters,
-                                               .scroll = scroll,
-                                               .color = color,
-                                               .greyed = isGreyed(*this),
-                                               .area = area,
-                                               .xAxis = toScreen.xAxis,
-                                               .yAxis = toScreen.yAxis,
-                                               .clip = brush.clip(),
-                                               .alpha = brush.alpha(),
-                                               .screenSize = painter.screenSize()},
-                                              toScreen.origin, allShown);
+    Kept::Drawing& drawing = keptRecord().drawingOf({.text = text,
+                                                     .richText = richText,
+                                                     .font = font,
+                                                     .fontSize = fontSize,
+                                                     .bold = bold,
+                                                     .align = align,
+                                                     .lineSpacing = lineSpacing,
+                                                     .wraps = wraps,
+                                                     .truncates = truncates,
+                                                     .bestFit = bestFit,
+                                                     .minFontSize = minFontSize,
+                                                     .fitPictures = fitPictures,
+                                                     .outlineWidth = outlineWidth,
+                                                     .outlineColor = outlineColor,
+                                                     .shadowOffset = shadowOffset,
+                                                     .shadowColor = shadowColor,
+                                                     .visibleCharacters = visibleCharacters,
+                                                     .scroll = scroll,
+                                                     .color = color,
+                                                     .greyed = isGreyed(*this),
+                                                     .area = area,
+                                                     .xAxis = toScreen.xAxis,
+                                                     .yAxis = toScreen.yAxis,
+                                                     .clip = brush.clip(),
+                                                     .alpha = brush.alpha(),
+                                                     .screenSize = painter.screenSize()},
+                                                    toScreen.origin, allShown);
     if (drawing.picture.empty()) {
         if (drawing.refused || drawing.timesSame < kSteadyPaints) {
             return false;

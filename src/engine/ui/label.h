@@ -90,8 +90,13 @@ private:
     /// From the picture of the text, once it has been drawn the same way for a while; false when it is not drawn so.
     bool paintKept(Brush& brush, Rect area) const;
 
-    std::unique_ptr<Typeset> typeset_;
-    std::unique_ptr<Kept> kept_;
+    /// Made when the text is first measured or drawn: the labels of panels that are never opened never are, and a
+    /// room server draws none.
+    Typeset& typesetRecord() const;
+    Kept& keptRecord() const;
+
+    mutable std::unique_ptr<Typeset> typeset_;
+    mutable std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace gorvanth::engine
