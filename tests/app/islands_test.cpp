@@ -94,7 +94,6 @@ const Unmade kNotYetMade[] = {
     {"MailChimpUI", "the mailing list form"},
     {"MenuController", "the menus"},
     {"MenuScrollingHelper", "the menus' lists"},
-    {"MobileCamera", "the touch controls"},
     {"MobileMover", "the touch controls"},
     {"MobileRectScaller", "the touch controls' scaling"},
     {"MobileSwitch", "the touch controls"},
