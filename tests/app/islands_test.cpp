@@ -106,7 +106,6 @@ const Unmade kNotYetMade[] = {
     {"RectTransformAdjuster", "the touch controls' scaling"},
     {"ScrollBarFixer", "the menus' lists"},
     {"SelectableHelper", "the menus"},
-    {"ShareFunc", "the phone's share panel"},
     {"SyncVarLimitWorkaround", "online play"},
     {"TabSelect", "the menus' focus helpers"},
     {"TextWithImage", "the dialogue box's texts, which may carry one"},
