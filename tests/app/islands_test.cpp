@@ -109,7 +109,6 @@ const Unmade kNotYetMade[] = {
     {"SyncVarLimitWorkaround", "online play"},
     {"TabSelect", "the menus' focus helpers"},
     {"TextWithImage", "the dialogue box's texts, which may carry one"},
-    {"ToastHide", "the phone's notices"},
     {"TouchCheckLayer", "the menus' touch checks"},
     {"TouchChecker", "the menus' touch checks"},
     {"TouchRegionAdapt", "the touch controls' scaling"},
