@@ -32,6 +32,7 @@
 #include "menus/menu_template.h"
 #include "menus/widgets/ios_ui_adjust.h"
 #include "menus/widgets/mono_trigger.h"
+#include "platform/qelv_ios.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "text/fixed_texts.h"
 #include "text/text_localization_helper.h"
@@ -602,6 +603,27 @@ void buildSizeBar(const Widget& layer, MobileControllerManager& touch) {
     touch._concroller_scaler = scaler;
 }
 
+/// The tip that the first floor's opening shows once on a device: the buttons can be moved and resized. It stands
+/// below the floor's name, between the controls, lets fingers through to them, and goes by itself a few seconds later.
+constexpr Vec2 kCustomButtonTip{240, 44};
+constexpr Vec2 kCustomButtonTipAt{0, -98};
+constexpr float kCustomButtonTipFontSize = 12;
+
+void buildCustomButtonTip(const Widget& layer, MobileControllerManager& touch) {
+    const Widget tip =
+        layer.panel("CustomButtonPanel", kCustomButtonTip).at(Align::Center, kCustomButtonTipAt).passive();
+    const Widget text = tip.label("Text")
+                            .fill({6, 2, 6, 2})
+                            .align(Align::Center)
+                            .fontSize(kCustomButtonTipFontSize)
+                            .bestFit(kCustomButtonTipFontSize / 2)
+                            .passive();
+    text.add<TextLocalizationHelper>()->textName = "TouchCustomButtonsTip";
+    tip.add<ToastHide>();
+    tip.node()->setActive(false);
+    touch.customButtonPanel = tip.node();
+}
+
 void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget talkBlocker = layer.group("TutorialBlocker").fill();
     talkBlocker.add<Image>()->color = Color(0, 0, 0, 0);
@@ -613,6 +635,7 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     blocker.node()->setActive(false);
     touch.totalBlocker = blocker;
     buildEditor(layer, touch, handle);
+    buildCustomButtonTip(layer, touch);
     const Widget mode = layer.group("NewControlPanel").fill();
     touch.newControlPannel = mode.add<NewControlPannel>();
     buildSizeBar(layer, touch);

@@ -149,6 +149,8 @@ void options::buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui) {
         place(kPhoneLastRows);
         buildTouchSizeRow(content, index);
         ++index;
+        buildCameraSizeRow(content, index);
+        ++index;
     }
     place(kDoneRow);
     if (phone) {

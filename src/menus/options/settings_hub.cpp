@@ -4,11 +4,14 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "platform/qelv_board.h"
 #include "save/save_load.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -43,6 +46,65 @@ constexpr options::SettingsRow kPhoneHubRows[] = {
     {.name = "OperationButton", .press = &MenuGUI::PressedSettingsOperation, .hasValue = false},
 };
 
+/// The phone's links below the hub: the platform's pages for the game and its players' group, and the policies that
+/// the first start asks the player to accept, to be read again at any time. They hang under the hub's frame, whose
+/// rows stand where the phone's stacking puts them.
+struct ShareLink {
+    const char* name;
+    const char* text;
+    void (ShareFunc::*open)();
+    Ref<Node> ShareFunc::* shown = nullptr;
+    float width = 170;
+};
+
+constexpr ShareLink kPlatformLinks[] = {
+    {"GL", "PhoneShareGuide", &ShareFunc::OpenGongLue, &ShareFunc::GL},
+    {"FM", "PhoneShareForum", &ShareFunc::OpenForum, &ShareFunc::FM},
+    {"QQ", "TouchJoinPlayerGroup", &ShareFunc::JoinQQGroup, &ShareFunc::QQ, 250},
+    {"Comment", "PhoneShareRate", &ShareFunc::OpenComment},
+};
+
+constexpr ShareLink kPolicyLinks[] = {
+    {"UserAgreement", "PhoneUserAgreement", &ShareFunc::OpenUserAgreement},
+    {"Privacy", "PhonePrivacyPolicy", &ShareFunc::OpenPrivacy},
+    {"ThirdPart", "PhoneShareThirdParty", &ShareFunc::OpenThirdPart},
+};
+
+constexpr float kShareLinkHeight = 40;
+constexpr float kShareLinkGap = 8;
+constexpr float kShareFontSize = 18;
+
+void buildShareRow(const Widget& panel, ShareFunc& share, std::span<const ShareLink> links, float y) {
+    const Ref<ShareFunc> owner(&share);
+    float width = -kShareLinkGap;
+    for (const ShareLink& link : links) {
+        width += link.width + kShareLinkGap;
+    }
+    float left = -width / 2;
+    for (const ShareLink& link : links) {
+        const auto open = link.open;
+        const Widget button = panel.button(link.name, "", [owner, open] {
+            if (owner) {
+                ((*owner).*open)();
+            }
+        });
+        button.size({link.width, kShareLinkHeight}).at(Align::Bottom, {left + link.width / 2, y});
+        button["Text"].fontSize(kShareFontSize).bestFit(kShareFontSize / 2).add<TextLocalizationHelper>()->textName =
+            link.text;
+        if (link.shown) {
+            share.*link.shown = button.node();
+        }
+        left += link.width + kShareLinkGap;
+    }
+}
+
+void buildShareLinks(const Widget& hub) {
+    const Widget panel = hub.group("ShareFunc").fill();
+    ShareFunc& share = *panel.add<ShareFunc>();
+    buildShareRow(panel, share, kPlatformLinks, -kShareLinkGap - kShareLinkHeight);
+    buildShareRow(panel, share, kPolicyLinks, -2 * (kShareLinkGap + kShareLinkHeight));
+}
+
 }  // namespace
 
 void options::buildHubRows(const Widget& menu, Ref<MenuGUI> gui) {
@@ -53,6 +115,7 @@ void options::buildHubRows(const Widget& menu, Ref<MenuGUI> gui) {
         placeSettingsRows(content, gui, kPhoneHubRows, doneIndex++);
         // The phone has no window, key bindings or stream of its own.
         hideOnPhone(content, gui, {"ControlSetupButton", "GraphicsButton", "TwitchButton"});
+        buildShareLinks(menu["Settings"]);
     }
     placeSettingsRows(content, gui, kHubDoneRow, doneIndex);
 }

@@ -95,6 +95,8 @@ void buildFirstStartRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
 /// The phone's touch-button size, a slider row of the gameplay panel at the given row.
 void buildTouchSizeRow(const Widget& content, int index);
+/// The phone's camera distance: a bar that takes the view from its nearest to twice as far.
+void buildCameraSizeRow(const Widget& content, int index);
 
 /// The phone's part of the gameplay reset: the fixed stick, full-size buttons and pvp.
 void resetPhoneGameplayRows(MenuGUI& menu);

@@ -12,6 +12,7 @@
 #include "engine/window/screen.h"
 #include "input/touch/mobile_concroller_scaler.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_input_widgets.h"
 #include "input/touch/ui_handle.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -69,6 +70,26 @@ void options::buildTouchSizeRow(const Widget& content, int index) {
                            .size({200, 30})
                            .at(Align::Right, {-20, 0});
     bar.get<Slider>()->setValue(prefs::getFloat(kTouchSizeKey, 1), Notify::No);
+}
+
+void options::buildCameraSizeRow(const Widget& content, int index) {
+    const float y = rowTop(index);
+    const Widget row = menuButton(content, "MobileCameraSize").at(Align::Top, {0, y});
+    row["Text"].fill(kCaptionBesideBar).align(Align::Left);
+    // The bar runs from the nearest view to twice as far, and its percentage stands beside it.
+    const Widget bar =
+        row.scrollBar("Camera Size Bar", engine::Axis::Horizontal).size({160, 24}).at(Align::Right, {-60, 0});
+    bar.get<ScrollBar>()->setSize(0.15F);
+    const Widget percent =
+        row.label("CameraPercent").size({50, 30}).at(Align::Right, {-5, 0}).align(Align::Center).passive();
+    const Ref<MobileCamera> camera = row.add<MobileCamera>();
+    camera->bar = bar.get<ScrollBar>();
+    camera->displayText = percent.get<Label>();
+    camera->bar->onValueChanged.add([camera](float value) {
+        if (camera) {
+            camera->OnCameraSizeChange(value);
+        }
+    });
 }
 
 void options::buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui) {

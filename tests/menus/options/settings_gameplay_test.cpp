@@ -3,6 +3,7 @@
 #include <set>
 
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
@@ -505,6 +506,23 @@ TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBar
     press("ResetDefaultsButtonGameplay");
     EXPECT_FLOAT_EQ(prefs::getFloat("MobileUISize", 0), 1);
     EXPECT_FALSE(MobileControllerManager::Instance()->DraggableLeftStick()) << "the reset makes it fixed";
+}
+
+TEST_F(SettingsGameplayTest, ThePhonesCameraBarShowsTheStoredDistanceAndTakesTheViewFarther) {
+    startOnTitle({.edition = Edition::Phone});
+    openGameplay();
+    runFrames(2);  // the captions are written a frame after the panel opens
+    const Ref<ScrollBar> bar = part("Camera Size Bar")->get<ScrollBar>();
+    const Ref<Label> percent = part("CameraPercent")->get<Label>();
+    EXPECT_FLOAT_EQ(bar->value(), 0) << "nothing stored: the nearest view";
+    EXPECT_EQ(percent->text, "100");
+    EXPECT_EQ(valueOf("MobileCameraSize", "Text"), gc->nameDB->GetName("PhoneCaptionMobileCameraSize", "Interface"));
+    bar->setValue(0.5F);
+    EXPECT_FLOAT_EQ(prefs::getFloat("CameraSize", 0), 1.5F);
+    EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevelMul, 1.5F);
+    EXPECT_EQ(percent->text, "150");
+    const auto rowY = [](const char* row) { return part(row)->get<RectNode>()->anchoredPosition().y; };
+    EXPECT_GT(rowY("MobileButtonsSize"), rowY("MobileCameraSize")) << "the camera's row stands below the size's";
 }
 
 TEST_F(SettingsGameplayTest, DeletingTheSaveDataRemovesTheSlotsFilesAndKeepsTheSettings) {
