@@ -13,6 +13,7 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -65,7 +66,7 @@ std::string interfaceText(std::string_view key) {
 }
 
 std::string seedText(const std::string& seed) {
-    return interfaceText("Seed") + (gc->chineseVersion ? "：" : ": ") + seed;
+    return interfaceText("Seed") + labelColon() + seed;
 }
 
 bool partyIsOverLimit() {

@@ -89,7 +89,7 @@ std::string interfaceText(std::string_view key) {
 }
 
 std::string separator() {
-    return gc->chineseVersion ? "：" : ": ";
+    return labelColon();
 }
 
 std::string dateText(const engine::CalendarTime& time) {

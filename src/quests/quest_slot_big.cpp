@@ -479,7 +479,7 @@ void QuestSlotBig::onStart() {
     questColorIndicatorTr = node()->find("QuestColorIndicator");
     questColorIndicator = questColorIndicatorTr->get<Image>();
     canvasGroup = node()->get<CanvasGroup>();
-    colonTxt = gc->chineseVersion ? "：" : ": ";
+    colonTxt = labelColon();
 }
 
 std::string QuestSlotBig::GetLevelName() const {

@@ -64,4 +64,12 @@ std::string fixedText(std::string_view key, std::initializer_list<std::string_vi
     return filled;
 }
 
+std::string labelColon(ColonOptions options) {
+    if (options.fullWidthInChinese && gc && gc->chineseVersion) {
+        return "\uFF1A";
+    }
+    const bool french = gc && gc->nameDB && gc->nameDB->language == "french";
+    return std::string(french ? "\u00A0:" : ":") + (options.blankAfter ? " " : "");
+}
+
 }  // namespace gorvanth

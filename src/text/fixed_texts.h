@@ -16,4 +16,12 @@ bool gameInChinese();
 std::string fixedText(std::string_view key);
 std::string fixedText(std::string_view key, std::initializer_list<std::string_view> values);
 
+struct ColonOptions {
+    bool blankAfter = true;          ///< a blank between the colon and the value
+    bool fullWidthInChinese = true;  ///< the Chinese edition's own full-width colon, which takes no blank
+};
+
+/// The colon that joins a label to its value: French sets a no-break space before it, so that it never starts a line.
+std::string labelColon(ColonOptions options = {});
+
 }  // namespace gorvanth

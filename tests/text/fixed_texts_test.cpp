@@ -89,6 +89,30 @@ TEST_F(FixedTextsTest, TheFriendsWindowsAndTheQuickMessagesSpeakTheGamesLanguage
     EXPECT_EQ(messages->GetMessageByShortMessageType(messages->ItemConfigs[0].MessageType), "Regroup at the bar");
 }
 
+// A label's colon: French keeps it on its word's line with a no-break space; the Chinese edition has its own.
+TEST_F(FixedTextsTest, ALabelsColonIsSetAsTheLanguageSetsIt) {
+    for (const bool chinese : {false, true}) {
+        startInArena("Soldier", {.chinese = chinese});
+        const struct {
+            const char* language;
+            const char* spaced;
+            const char* tight;
+            const char* halfWidth;
+        } languages[] = {
+            {"english", ": ", ":", ": "},
+            {"french", "\u00a0: ", "\u00a0:", "\u00a0: "},
+            {"german", ": ", ":", ": "},
+        };
+        for (const auto& language : languages) {
+            SCOPED_TRACE(fmt::format("{}{}", language.language, chinese ? " in the Chinese edition" : ""));
+            gc->nameDB->language = language.language;
+            EXPECT_EQ(labelColon(), chinese ? "\uFF1A" : language.spaced);
+            EXPECT_EQ(labelColon({.blankAfter = false}), chinese ? "\uFF1A" : language.tight);
+            EXPECT_EQ(labelColon({.fullWidthInChinese = false}), language.halfWidth);
+        }
+    }
+}
+
 // The phone's first screens come before the game's controller: there the edition's language decides.
 TEST(FixedTextsBeforeTheGame, TheFirstScreensSpeakTheEditionsLanguage) {
     ASSERT_FALSE(gc);

@@ -23,6 +23,7 @@
 #include "input/interface_target.h"
 #include "items/inv_database.h"
 #include "menus/characters/character_select.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -774,7 +775,7 @@ Routine InvInterface::LateSetup() {
     assignToToolbar = interfaceText("InvInstr5");
     dropItem = interfaceText("InvInstr6");
     dropSplitItem = (gc->phoneVersion ? "" : "   ") + interfaceText("InvInstr8");
-    colonName = gc->chineseVersion ? "：" : ":";
+    colonName = labelColon({.blankAfter = false});
     colonColor = gc->chineseVersion ? "：</color>" : ":</color> ";
     if (keyboard) {
         assignToToolbar = interfaceText("InvInstr2");

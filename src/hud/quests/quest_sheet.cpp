@@ -19,6 +19,7 @@
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
 #include "quests/quests.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 #include "tutorial/tutorial.h"
 
@@ -224,7 +225,8 @@ void QuestSheet::SetupInstructionText() {
     showImage(instructionTextImage2, false);
     showImage(instructionTextImage3, false);
     if (teleportMessage == "Yes" && hasFeeling()) {
-        first.text += " (" + N("Disaster", "Unlock") + ": " + N("LevelFeeling" + gc->levelFeeling + "_Name") + ")";
+        first.text += " (" + N("Disaster", "Unlock") + labelColon({.fullWidthInChinese = false}) +
+                      N("LevelFeeling" + gc->levelFeeling + "_Name") + ")";
     }
     if (gc->phoneVersion) {
         hintShown = false;

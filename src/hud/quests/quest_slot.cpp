@@ -18,6 +18,7 @@
 #include "net/object_mult.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 
@@ -53,7 +54,7 @@ std::string N(std::string_view key) {
 }
 
 std::string colon() {
-    return gc->chineseVersion ? "：" : ":";
+    return labelColon({.blankAfter = false});
 }
 
 void show(const Ref<Node>& node, bool on) {

@@ -16,6 +16,7 @@
 #include "items/inv_item.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -160,7 +161,7 @@ void HealthBar::RealAwake() {
 }
 
 void HealthBar::SetHealthName() {
-    healthName = gc->nameDB->GetName("Health", "Interface") + (gc->chineseVersion ? "：" : ": ");
+    healthName = gc->nameDB->GetName("Health", "Interface") + labelColon();
     if (healthText2) {
         healthText2->text = healthName;
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "progression/skill_points.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -78,7 +79,7 @@ void SkillBar::RealAwake() {
 }
 
 void SkillBar::SetSkillName() {
-    skillName = gc->nameDB->GetName("SkillPoints", "Interface") + (gc->chineseVersion ? "：" : ": ");
+    skillName = gc->nameDB->GetName("SkillPoints", "Interface") + labelColon();
     if (skillText2) {
         skillText2->text = skillName;
     }

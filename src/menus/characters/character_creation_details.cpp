@@ -13,6 +13,7 @@
 #include "menus/lists/button_helper.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -28,7 +29,7 @@ bool missing(const std::string& shown) {
 }
 
 std::string separator() {
-    return gc->chineseVersion ? "：" : ": ";
+    return labelColon();
 }
 
 std::string listSeparator() {

@@ -7,6 +7,7 @@
 #include "menus/characters/character_creation.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -38,7 +39,7 @@ std::string text(std::string_view key, std::string_view table = "Interface") {
 }
 
 std::string separator() {
-    return gc->chineseVersion ? "：" : ": ";
+    return labelColon();
 }
 
 template <std::size_t N>

@@ -65,6 +65,8 @@ constexpr float kMovedTextPivotX = -0.627F;
 /// The skin picker's pages stand a little below the middle of player 1's large preview, clear of its name.
 constexpr Vec2 kPickerFromPreview{0, -13};
 constexpr Vec2 kPickerPage{250, 200};
+/// The smallest size the skin picker's title and skin name shrink to.
+constexpr float kPickerSmallestTitle = 12;
 constexpr float kPickerPageStep = 200;
 constexpr Vec2 kPickerPicture{66, 128};
 constexpr Vec2 kPickerArrow{44, 64};
@@ -326,12 +328,24 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     const Widget band = over.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
     band.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->blueBackGroud = band.node();
-    const Widget skinTitle =
-        over.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
+    // A skin's title and the character's name keep to one line of their band, smaller where a language words them long.
+    const Widget skinTitle = over.label("SkinTitle")
+                                 .size({kPickerPage.x - 8, 34})
+                                 .align(Align::Center)
+                                 .outlined()
+                                 .noWrap()
+                                 .bestFit(kPickerSmallestTitle)
+                                 .passive();
     skinTitle.rect()->setAnchoredPosition(Vec2(0, -kPickerPage.y / 2 + 20));
     skins->skinNameTextUI1 = skinTitle.get<Label>();
-    const Widget title =
-        over.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();
+    const Widget title = over.label("Title")
+                             .size({kPickerPage.x - 16, 34})
+                             .bold()
+                             .align(Align::Center)
+                             .outlined()
+                             .noWrap()
+                             .bestFit(kPickerSmallestTitle)
+                             .passive();
     title.rect()->setAnchoredPosition(Vec2(0, kPickerPage.y / 2 - 22));
     skins->title = title.node();
     skins->titleTextUI = title.get<Label>();

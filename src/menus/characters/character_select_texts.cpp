@@ -83,7 +83,7 @@ std::string statLines(const Agent& dummy) {
                 break;
             }
         }
-        lines += text(stat.key, "Interface") + ": " + value + "\n";
+        lines += text(stat.key, "Interface") + labelColon({.fullWidthInChinese = false}) + value + "\n";
     }
     return lines;
 }

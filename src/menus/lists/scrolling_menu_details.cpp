@@ -19,6 +19,7 @@
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "save/save_configs.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -200,7 +201,7 @@ void ScrollingMenu::showConfigDetails(const ButtonHelper& cell) {
 
 std::string ScrollingMenu::configText(const ConfigSaveData& record) const {
     const bool mutators = menuType == "MutatorConfigs";
-    std::string text = T(mutators ? "Add" : "Remove", "Interface") + (gc->chineseVersion ? "：" : ":");
+    std::string text = T(mutators ? "Add" : "Remove", "Interface") + labelColon({.blankAfter = false});
     const List<std::string>& elements = record.activeElements;
     for (int i = 0; i < elements.size(); i++) {
         if (gc->chineseVersion && i == kChineseConfigLines) {

@@ -23,6 +23,7 @@
 #include "menus/screens/stats_screen.h"
 #include "net/object_mult_agent.h"
 #include "progression/skill_points.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -109,10 +110,10 @@ std::string attributeLine(const Agent& agent, const char* key, int statMod,
     for (const char* trait : overriding) {
         if (agent.statusEffects->hasTrait(trait)) {
             const std::string shown = std::string_view(trait) == "RollerSkates2" ? "RollerSkates" : trait;
-            return text(key) + ": " + text(shown, "StatusEffect") + "\n";
+            return text(key) + labelColon({.fullWidthInChinese = false}) + text(shown, "StatusEffect") + "\n";
         }
     }
-    return text(key) + ": " + std::to_string(statMod + 1) + "/4\n";
+    return text(key) + labelColon({.fullWidthInChinese = false}) + std::to_string(statMod + 1) + "/4\n";
 }
 
 /// The name of the big quest whose reward a super-special character carries.
@@ -332,8 +333,10 @@ void CharacterSheet::UpdateStats() {
     std::string body = "<b><color=yellow>- " + text("Stats") + " - </color></b>\n";
     body += (me.possessing ? text("ShapeShifter", "Agent") : me.agentRealName) + "\n";
     body += text("Level") + " " + std::to_string(level) + "\n";
-    body += text("SkillPoints") + ": " + std::to_string(points) + "/" + std::to_string(threshold) + "\n\n";
-    body += text("Endurance") + ": " + std::to_string(me.enduranceStatMod + 1) + "/4\n";
+    body += text("SkillPoints") + labelColon({.fullWidthInChinese = false}) + std::to_string(points) + "/" +
+            std::to_string(threshold) + "\n\n";
+    body += text("Endurance") + labelColon({.fullWidthInChinese = false}) + std::to_string(me.enduranceStatMod + 1) +
+            "/4\n";
     body += attributeLine(me, "Speed", me.speedStatMod, {"RollerSkates", "RollerSkates2", "BigCollider"});
     body += attributeLine(me, "Strength", me.strengthStatMod, {"CantAttack", "AttacksOneDamage"});
     body += attributeLine(me, "Accuracy", me.accuracyStatMod, {"CantAttack", "AttacksOneDamage"});

@@ -19,6 +19,7 @@
 #include "menus/screens/big_loading.h"
 #include "menus/screens/loading_mask.h"
 #include "net/network_manager_b.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -206,8 +207,9 @@ struct FloorScreen {
         }
         const std::string tip = gc->nameDB->GetName(list[choice], "Dialogue");
         const std::string label = interfaceText("Protip");
-        panel.protipText->text = gc->chineseVersion ? "<size=78%>- " + label + " -\n" + tip + "</size>"
-                                                    : "<size=78%>" + label + ": " + tip + "</size>";
+        panel.protipText->text =
+            gc->chineseVersion ? "<size=78%>- " + label + " -\n" + tip + "</size>"
+                               : "<size=78%>" + label + labelColon({.fullWidthInChinese = false}) + tip + "</size>";
     }
 };
 

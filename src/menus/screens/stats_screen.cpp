@@ -25,6 +25,7 @@
 #include "menus/screens/end_stats.h"
 #include "menus/screens/ending.h"
 #include "progression/stats.h"
+#include "text/fixed_texts.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -547,7 +548,7 @@ struct Refresh {
     Figures figures;
 
     std::string label(const char* key) const {
-        const char* separator = gc->chineseVersion ? "：" : ":";
+        const std::string separator = labelColon({.blankAfter = false});
         return "<color=#00ffff>" + interfaceText(key) + separator + " </color>";
     }
 

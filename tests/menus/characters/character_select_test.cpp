@@ -570,6 +570,18 @@ TEST_F(CharacterSelectTest, OnThePhoneTheSkinsTitleAndStoryAreInTheGamesLanguage
         EXPECT_FALSE(skins.lockSkinButton->activeSelf()) << "the quest is found by its own name";
     }
     EXPECT_EQ(CharacterSelectScrollView::SkinTitleShown("videz"), "videz");
+    // The longest titles keep to one line of their band, smaller where they must.
+    for (const char* language : {"english", "german", "spanish", "russian"}) {
+        gc->nameDB->language = language;
+        for (const char* character : {"Gorilla", "Zombie", "Gangbanger", "Soldier"}) {
+            select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
+            skins.NextBtnOnClick();
+            const Label& title = *skins.skinNameTextUI1;
+            EXPECT_EQ(title.lineCount(), 1) << language << " " << title.text;
+            EXPECT_LE(title.shownSize().x, title.node()->get<RectNode>()->width() + 0.5F)
+                << language << " " << title.text;
+        }
+    }
     EXPECT_EQ(CharacterSelectScrollView::SkinTitleShown("no such skin"), "no such skin");
 }
 
