@@ -412,16 +412,24 @@ TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOf
 }
 
 TEST_F(ListPressesTest, OnThePhoneABlockedChallengeSaysSoInTheLeadersWords) {
-    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    open("Challenges", player);
-    ScrollingMenu& list = shared();
-    // A tap on the phone only selects the row; the press itself comes from the list's own button.
-    const int row = rowOf(list, "NewCharacterEveryLevel");
-    list.scrollerController->myScroller->scrollToRow(row, 0.5f);
-    runFrames(2);
-    list.PushedButton(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
-    EXPECT_FALSE(gc->challenges->contains("NewCharacterEveryLevel"));
-    EXPECT_EQ(list.DetailsText(), "<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>");
+    // The leader's own words are Chinese; a phone in any other language says the same in its own.
+    const struct {
+        bool chinese;
+        const char* words;
+    } phones[] = {{false, "<color=red>That one would be cheating. It stays off.</color>"},
+                  {true, "<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>"}};
+    for (const auto& phone : phones) {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone, .chinese = phone.chinese});
+        open("Challenges", player);
+        ScrollingMenu& list = shared();
+        // A tap on the phone only selects the row; the press itself comes from the list's own button.
+        const int row = rowOf(list, "NewCharacterEveryLevel");
+        list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+        runFrames(2);
+        list.PushedButton(list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>());
+        EXPECT_FALSE(gc->challenges->contains("NewCharacterEveryLevel"));
+        EXPECT_EQ(list.DetailsText(), phone.words) << (phone.chinese ? "Chinese" : "English");
+    }
 }
 
 TEST_F(ListPressesTest, AFloorRowSetsTheStartingLevelByTheQuickGame) {
