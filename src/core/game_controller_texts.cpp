@@ -33,6 +33,13 @@ bool isEastAsianLanguage() {
     return oneOf(gc->sessionDataBig->gameLanguage, {"schinese", "koreana"});
 }
 
+/// The game's name over the title is lettering that stands for its logo, a picture: it keeps its own letters in
+/// every language and with either font.
+bool isLogoLettering(const Ref<Label>& label) {
+    const Ref<Node> parent = label->node()->parent();
+    return parent && parent->name == "GameLogo";
+}
+
 List<Ref<Node>> interfaceRoots() {
     List<Ref<Node>> roots;
     for (int number = 1; number <= kMaxPlayers; ++number) {
@@ -151,7 +158,9 @@ void GameController::ChangeFont() {
     changeFont = true;
     for (const Ref<Node> root : interfaceRoots()) {
         for (const Ref<Label> label : root->getAllInChildren<Label>(Inactive::Include)) {
-            SetFont(label);
+            if (!isLogoLettering(label)) {
+                SetFont(label);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The fonts of each language, and what the title screen says about the run.
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,8 @@
 namespace gorvanth {
 namespace {
 
-// A font once given is kept until the next start, so the cases go from the one that changes nothing.
+// A font once given is kept until the next start, so the cases go from the one that changes nothing. The game's
+// name over the title is its logo and keeps its letters.
 TEST_F(GameTest, RussianAndTheAlternateFontSwitchEveryInterfaceTextWhileEnglishLeavesThemAlone) {
     struct Case {
         std::string language;
@@ -27,9 +29,13 @@ TEST_F(GameTest, RussianAndTheAlternateFontSwitchEveryInterfaceTextWhileEnglishL
         gc->ChangeFont();
         // The languages panel writes each language's name in that language's own font.
         const Ref<Node> languages = gc->menuGUI->settingsLanguages;
+        const Ref<Node> logo = findBelow(gc->menuGUI->node(), "GameLogo");
+        ASSERT_TRUE(logo);
         List<Ref<Label>> labels;
         for (const Ref<Label> label : gc->mainGUI->node()->getAllInChildren<Label>(Inactive::Include)) {
-            if (!languages || !label->node()->isChildOf(languages)) {
+            if (label->node()->isChildOf(logo)) {
+                EXPECT_EQ(label->font, nullptr) << label->node()->name;
+            } else if (!languages || !label->node()->isChildOf(languages)) {
                 labels.add(label);
             }
         }
