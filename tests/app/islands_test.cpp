@@ -118,7 +118,7 @@ const Unmade kMadeByNothing[] = {
 /// the scene, template or builder of its description; the list only shrinks, and one that gains a maker fails the test
 /// until it is struck from here.
 const Unmade kNotYetMade[] = {
-    {"UISmoothMover", "the menus"},
+    {"UISmoothMover", "the touch controls, whose layout keeps the offsets that its two sliding buttons take"},
 };
 
 struct Declared {
