@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/maingui/hud_layout.h"
+#include "hud/widgets/screen_helpers.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
@@ -21,6 +22,8 @@
 #include "menus/screens/feedback_form.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/mailing_list.h"
+#include "menus/widgets/focus_helpers.h"
+#include "menus/widgets/follow_button_helper.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/mono_trigger.h"
 #include "menus/widgets/nugget_slot.h"
@@ -114,7 +117,7 @@ Widget scrollingList(const Widget& parent) {
 
 // The title itself
 
-/// Wide enough that the picture covers the screen wherever its slide takes it.
+/// Wide enough that the picture covers a screen of the canvas's own shape wherever its slide takes it.
 constexpr Vec2 kSlideSize{2048, 1152};
 /// How far to either side of the middle a picture slides.
 constexpr Vec2 kSlideReach{64, 0};
@@ -134,7 +137,9 @@ std::shared_ptr<const Texture> slidePicture(const char* name) {
 
 /// Views of floors of the city, sliding and fading behind everything else of the title.
 void buildLoopingBackground(const Widget& menu) {
-    const Widget slides = menu.group("LoopingBackground").size(kSlideSize).at(Align::Center);
+    // It fills the screen with room to slide, and the size keeper holds the pictures' shape on other screens.
+    const Vec2 reach = (kSlideSize - kReferenceCanvasSize) / 2.0F;
+    const Widget slides = menu.group("LoopingBackground").fill(Insets{-reach.x, -reach.y});
     const Ref<Image> display = slides.node()->add<Image>();
     slides.passive();
     display->snapToPixels = false;
@@ -148,6 +153,7 @@ void buildLoopingBackground(const Widget& menu) {
     looping->offset = kSlideReach;
     looping->alphaColor.keys = {{0, 0}, {kSlideFade, 1}, {kSlideTime - kSlideFade, 1}, {kSlideTime, 0}};
     looping->posLerp.keys = {{0, 0}, {kSlideTime, 1}};
+    slides.add<BackgroundSizeKeeper>()->_target_xy = kReferenceCanvasSize.y / kReferenceCanvasSize.x;
 }
 
 /// The logo rests a little below the top; the intro drops it in from the middle. The blocker hides it until then.
@@ -187,8 +193,11 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
     };
     float y = kMainButtonsTop;
     for (const auto& [name, onClick] : buttons) {
-        menuButton(menu, name, onClick).at(Align::Center, {0, y}).get<MenuButtonHelper>()->isMainButton = true;
+        const Widget button = menuButton(menu, name, onClick).at(Align::Center, {0, y});
+        button.get<MenuButtonHelper>()->isMainButton = true;
         y -= kMainButtonStep;
+        // The title's first picture draws these captions without stopping to make their letters.
+        button["Text"].add<FontCacher>();
     }
     // A phone's app is left by the system, not from the game's menu.
     gui->_objects_need_to_hide_on_moblie_platform.add(menu.node()->find("Quit"));
@@ -255,7 +264,10 @@ void buildLinks(const Widget& menu) {
     float y = 60;
     for (const char* name : {"SteamButton", "WebsiteButton", "Forums", "TwitterButton", "WikiButton", "Discord",
                              "FacebookButton", "DevlogButton", "Troubleshooting"}) {
-        menuButton(follow, name).size(kFollowSize + Vec2{0, 0}).at(Align::Top, {0, y -= kFollowSize.y});
+        menuButton(follow, name)
+            .size(kFollowSize + Vec2{0, 0})
+            .at(Align::Top, {0, y -= kFollowSize.y})
+            .add<FollowButtonHelper>();
     }
     buildPublisherLogo(menu);
 }
@@ -517,6 +529,7 @@ void buildMainMenu(Ref<Node> root) {
     menu.canvas(hud_order::kMenu);
     menu.add<CanvasGroup>();
     const Ref<MenuGUI> gui = root->add<MenuGUI>();
+    menu.add<EventSystemSelectDisplay>();
     // The order of the children is the order of drawing: the slideshow and the title below, the panels above, the black
     // screen on top. Under them all, over a paused game, a shade dims the floor, so that the title and the menu stand
     // clear of the names and labels of the things behind them. The pointer passes through it, as it did before.

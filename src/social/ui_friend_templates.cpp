@@ -323,7 +323,8 @@ void messageCell(Ref<Node> root, bool mine, Ref<gorvanth::AvatarLoader>& loader,
     const Align side = mine ? Align::TopRight : Align::TopLeft;
     const float sign = mine ? -1 : 1;
     const Widget cell = Widget(root).size({kMessageWidth, 120});
-    loader = avatar(cell, {72, 72});
+    // The talk's pictures show the avatar's texture itself, as a downloaded picture is shown.
+    loader = cell.image("Avatar", nullptr, {72, 72}).add<AvatarLoaderRaw>();
     Widget(loader->node()).at(side, {sign * 12, -6});
     name = asTyped(cell.label("TextName").dim().width(400).height(30).at(side, {sign * 100, -4}).noWrap());
     name->align = mine ? Align::Right : Align::Left;
@@ -337,14 +338,27 @@ void messageCell(Ref<Node> root, bool mine, Ref<gorvanth::AvatarLoader>& loader,
     text = message.add<LabelLink>();
 }
 
+/// A plain line's bubble follows its text from frame to frame: the text no wider than a bubble may be, the bubble its
+/// margin larger than the text.
+void followText(Ref<RectNode> bubble, Ref<LabelLink> text) {
+    const Ref<ChatBubbleTextLayout> lines = text->node()->add<ChatBubbleTextLayout>();
+    lines->maxWidth = UIChatMessageItem::kMostBubbleWidth;
+    const Ref<ChatBubbleBgLayout> around = bubble->node()->add<ChatBubbleBgLayout>();
+    around->bgRect = bubble;
+    around->textRect = text->node()->get<RectNode>();
+    around->offset = UIChatMessageItem::kBubbleMargin;
+}
+
 const Template kSelfMessage("UI/Theme1/Cells/ChatMessageSelfItem", [](Ref<Node> root) {
     const Ref<UIChatMessageItem> item = root->add<UIChatMessageItem>();
     messageCell(root, true, item->AvatarLoader, item->TextName, item->ChatBg, item->TextMessage);
+    followText(item->ChatBg, item->TextMessage);
 });
 
 const Template kOtherMessage("UI/Theme1/Cells/ChatMessageOtherItem", [](Ref<Node> root) {
     const Ref<UIChatMessageItem> item = root->add<UIChatMessageItem>();
     messageCell(root, false, item->AvatarLoader, item->TextName, item->ChatBg, item->TextMessage);
+    followText(item->ChatBg, item->TextMessage);
 });
 
 const Template kInviteMessage("UI/Theme1/Cells/ChatMessageInviteItem", [](Ref<Node> root) {

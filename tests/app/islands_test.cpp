@@ -34,14 +34,26 @@ struct Unmade {
 const Unmade kMadeByNothing[] = {
     {"ChooseQuestButton",
      "a mission choice button that the quest sheet never makes: its list starts empty and only loses buttons"},
+    {"CloudArchiveManager",
+     "its calls to the cloud archives work without an object of their own, and the phone's start-up sets the archives "
+     "up itself"},
     {"Demo",
-     "a sample that opens the generic copy of the touch layout editor with two sticks; the game's own editor is "
-     "the one of the touch controls"},
+     "a sample that opens the generic copy of the touch layout editor with two sticks; the game's own editor is the "
+     "one of the touch controls"},
     {"EdgeCollider", "an engine collider with no inside; the level's edges are trigger boxes, which a line cannot be"},
+    {"InitialSceneSwitch",
+     "a bare first screen that goes straight on to the game; each edition opens on its own start screen, which loads "
+     "the game itself"},
+    {"InputActionAssetSwitch",
+     "switches a set of input actions that the game never reads: its keys and pads come through its own mapping"},
     {"LineOfSight", "a sight probe whose record nothing reads; the people see through their own sight tests"},
     {"LinuxServerDisabled", "an empty marker"},
     {"LinuxServerStart", "an empty marker"},
     {"LocationCopy", "a motion helper for scene events, which nothing calls"},
+    {"LoopCheckTrigger",
+     "passes each frame on to handlers that a screen would bind to it, and no screen of the game binds any"},
+    {"MailChimpUI",
+     "a stand-alone sign-up form that shows only when a screen asks for it; players sign up on the menu's own panel"},
     {"MapChunk1", "holds a fixed map's cell and does nothing"},
     {"MobileJoyStickListener", "a readout of the pads' axes and buttons for trying pads out, which no player reaches"},
     {"MobileMover",
@@ -53,20 +65,28 @@ const Unmade kMadeByNothing[] = {
     {"MobileSwitch",
      "hides and shows parts of a screen for the phone as the screen opens; here every screen is laid out for the phone "
      "as it is made, so nothing is left for it to switch"},
+    {"MyInputModule", "keeps selected a target that a screen names, and no screen of the game names one"},
+    {"OpenURL", "a button's link to a web page; the game's few links open their pages by their own menus' rules"},
     {"OverHoleProtector", "an area over a hole that no chunk or template of the game places"},
     {"PS4Functions", "marks the platform object of a console that the game does not run on"},
+    {"PlatformAdapt",
+     "hides its object on a platform whose screen asks for it; it shows everything unless asked, and nothing asks"},
+    {"PlatformAdjust_Transform",
+     "moves a panel to its place on one kind of phone; the game's phone screens are laid out in place as they are "
+     "built"},
     {"PositionCopier", "a motion helper that no scene or template of the game carries"},
+    {"QELVLogOut", "hides its own object as soon as it starts and does nothing else"},
     {"RectTransformAdjuster", "sets one frame's width from another's; no screen of the game names the two frames"},
     {"RectTransformChecker",
      "copies a rectangle's measures into fields for a developer to look at; nothing reads them"},
     {"ResizeSetting",
-     "a sample that opens the generic copy of the touch layout editor; the game's own editor is the one of the "
-     "touch controls"},
+     "a sample that opens the generic copy of the touch layout editor; the game's own editor is the one of the touch "
+     "controls"},
     {"Rotate", "a motion helper that no scene or template of the game carries"},
     {"SDKManager", "has neither fields nor behaviour"},
     {"SafeAreaScaler",
-     "watches the screen's safe area to refit a canvas, a refit that changes nothing in this edition; "
-     "the touch controls keep to the safe area by their own anchoring"},
+     "watches the screen's safe area to refit a canvas, a refit that changes nothing in this edition; the touch "
+     "controls keep to the safe area by their own anchoring"},
     {"SimpleAnimation", "a motion helper that no scene or template of the game carries"},
     {"SimpleTimeEditor", "a developer's test panel for the live events' times, which no player reaches"},
     {"Spinner", "a motion helper that no scene or template of the game carries"},
@@ -85,8 +105,8 @@ const Unmade kMadeByNothing[] = {
      "keeps the left stick's touch area at its size while the size bar scales what holds it; here the area stands "
      "beside the controls that the bar scales, not inside them"},
     {"UISettingWindow",
-     "a generic copy of the touch layout editor, without modes, pictures or storage, that only its "
-     "two samples open; the game's own editor is the one of the touch controls"},
+     "a generic copy of the touch layout editor, without modes, pictures or storage, that only its two samples open; "
+     "the game's own editor is the one of the touch controls"},
     {"WeaponSlot", "a simpler slot than the one the HUD's weapon slot carries, which nothing shows"},
     {"WebView", "does nothing"},
     {"Wife", "a kind of person that nothing of the game creates"},
@@ -98,32 +118,7 @@ const Unmade kMadeByNothing[] = {
 /// the scene, template or builder of its description; the list only shrinks, and one that gains a maker fails the test
 /// until it is struck from here.
 const Unmade kNotYetMade[] = {
-    {"AvatarLoaderRaw", "friends' avatars in the chat windows"},
-    {"BackgroundSizeKeeper", "a screen helper of the interface"},
-    {"ChatBubbleBgLayout", "the chat windows' bubbles"},
-    {"ChatBubbleTextLayout", "the chat windows' bubbles"},
-    {"CloudArchiveManager", "the cloud archives"},
-    {"EventSystemSelectDisplay", "the menus' focus helpers"},
-    {"FollowButtonHelper", "the menus"},
-    {"FontCacher", "the menus' focus helpers"},
-    {"InitialSceneSwitch", "the start-up"},
-    {"InputActionAssetSwitch", "the input helpers"},
-    {"LoopCheckTrigger", "the scene between floors"},
-    {"MailChimpUI", "the mailing list form"},
-    {"MenuController", "the menus"},
-    {"MenuScrollingHelper", "the menus' lists"},
-    {"Multiplayer", "online play"},
-    {"MyInputModule", "the input helpers"},
-    {"OpenURL", "the platform's components"},
-    {"PlatformAdapt", "the input helpers"},
-    {"PlatformAdjust_Transform", "a screen helper of the interface"},
-    {"QELVLogOut", "the platform's components"},
-    {"ScrollBarFixer", "the menus' lists"},
-    {"SelectableHelper", "the menus"},
-    {"SyncVarLimitWorkaround", "online play"},
-    {"TabSelect", "the menus' focus helpers"},
-    {"TextWithImage", "the dialogue box's texts, which may carry one"},
-    {"UISmoothMover", "the menus"},
+    {"UISmoothMover", "the touch controls, whose layout keeps the offsets that its two sliding buttons take"},
 };
 
 struct Declared {

@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/widgets/increasing_text_pro.h"
+#include "menus/widgets/text_with_image.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
@@ -162,6 +164,34 @@ TEST_F(GameTest, ThePhonesTapHintEndsWhereTheKeyboardsHintEnds) {
         EXPECT_EQ(hint.text, gc->nameDB->GetName("Press2Continue", "Interface"));
         EXPECT_NEAR(end, keyboardEnd, 1);
     }
+}
+
+// The phone's box shows pictures among its words: a coin typed out where its tag stands, hidden until the typing
+// reaches it, and the whole line at the end.
+TEST_F(GameTest, ThePhonesBoxTypesALineWithACoinInIt) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    MainGUI& gui = *gc->mainGUI;
+    DialogueBox& box = *gui.dialogueBoxScript;
+    gui.ShowDialogueBox();
+    const std::string line = "That will be <quad name=Icon/Coin size=24 width=1 />200, paid before the door opens.";
+    gui.start(box.ShowText(player, line));
+    runFrames(3);
+    ASSERT_TRUE(box.myImageText);
+    EXPECT_FALSE(box.myIncreasingText);
+    const TextWithImage& text = *box.myImageText;
+    ASSERT_EQ(text._images_pool.size(), 1);
+    const Ref<Image> coin = text._images_pool[0];
+    EXPECT_EQ(coin->sprite, engine::Sprites::collection("Icon")->find("Coin"));
+    const auto coinShown = [&] { return coin->node()->get<RectNode>()->anchoredPosition().x < 1e6F; };
+    EXPECT_FALSE(coinShown()) << "not reached yet";
+    EXPECT_TRUE(runUntil([&] { return coinShown(); }, 5s)) << "the typing reaches the coin";
+    EXPECT_FALSE(text.DisplayFully()) << "with the words after it still to come";
+    box.moveTextToEnd = true;
+    runFor(0.2s);
+    EXPECT_FALSE(box.writingText);
+    EXPECT_TRUE(text.DisplayFully());
+    EXPECT_EQ(text.sourceText(), line);
+    EXPECT_TRUE(coinShown());
 }
 
 TEST_F(GameTest, AGhostsPortraitIsGhostlyFromHeadToFoot) {

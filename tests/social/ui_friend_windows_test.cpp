@@ -365,6 +365,32 @@ TEST_F(UIFriendWindowsTest, AHistoryReadBackShowsMyOwnLinesUnderMyNameAndPicture
     EXPECT_FALSE(log.has("接受邀请！"));
 }
 
+// A line's text can change under its bubble after the cell was filled (a longer line written over it): within a frame
+// or two the text is no wider than a bubble may be and the bubble keeps its margin round it.
+TEST_F(UIFriendWindowsTest, ABubbleFollowsItsTextFromFrameToFrame) {
+    const Shared<ChatInfo> chat = chatWithB();
+    say(chat, "hi");
+    chats->SetCurrentChatInfo("b");
+    const Ref<UIChatWindow> window = open<UIChatWindow>(UIWindowId::UIChatWindow);
+    const Ref<UIChatMessageItem> cell =
+        window->ChatMessageList->GetCellView(window->ChatMessageList->Scroller, 0, 0).as<UIChatMessageItem>();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->AvatarLoader.as<AvatarLoaderRaw>()) << "the talk's pictures";
+    std::string longLine;
+    for (int word = 0; word < 40; ++word) {
+        longLine += "words ";
+    }
+    for (const std::string& line : {longLine, std::string("ok")}) {
+        cell->TextMessage->setText(line);
+        runFrames(2);
+        const Ref<RectNode> text = cell->TextMessage->node()->get<RectNode>();
+        EXPECT_LE(text->width(), UIChatMessageItem::kMostBubbleWidth) << line;
+        EXPECT_GE(text->height() + 0.5F, cell->TextMessage->linkLabel->preferredHeight(text->width())) << line;
+        EXPECT_EQ(cell->ChatBg->size(), text->size() + UIChatMessageItem::kBubbleMargin) << line;
+    }
+    EXPECT_LT(cell->ChatBg->width(), 200) << "a short line's bubble shrinks back";
+}
+
 TEST_F(UIFriendWindowsTest, EveryLineOfAMessageOrInvitationStandsInsideItsBubble) {
     const Shared<ChatInfo> chat = chatWithB();
     std::string longLine;

@@ -21,6 +21,7 @@
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
+#include "net/multiplayer.h"
 #include "net/network_identity.h"
 #include "net/network_transform.h"
 #include "net/network_visibility2.h"
@@ -28,6 +29,7 @@
 #include "net/object_mult_agent.h"
 #include "net/object_mult_reliable_fragmented.h"
 #include "net/object_mult_unreliable.h"
+#include "net/sync_var_limit_workaround.h"
 #include "progression/skill_points.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
@@ -95,6 +97,11 @@ void addComponents(Ref<Node> root) {
     beams->myLayerMaskEfficient = Mask::Sight;
     beams->setEnabled(false);
     agent->agentSecurityBeams = beams;
+
+    // Last of the network components: the older session's commands, and the lists that carry fields beyond a
+    // component's own limit, which look through the components made before them.
+    root->add<Multiplayer>();
+    root->add<SyncVarLimitWorkaround>();
 }
 
 Ref<Node> addChildOn(int layer, Ref<Node> parent, std::string name) {

@@ -24,6 +24,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/increasing_text_pro.h"
+#include "menus/widgets/text_with_image.h"
 #include "net/multiplayer_agents_gui.h"
 #include "text/text_localization_helper.h"
 #include "world/objects/furniture/curtains.h"
@@ -374,9 +375,15 @@ void buildOtherStatsScreens(const Widget& root) {
     }
 }
 
-/// A text of the box that types itself out. It is laid out whole from the start, so its words keep their lines.
-void typingText(const Widget& box, std::string name, engine::Insets margin) {
-    Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
+/// A text of the box that types itself out. It is laid out whole from the start, so its words keep their lines. The
+/// phone's box may show pictures among its words, as the phone's prices show a coin.
+void typingText(const Widget& box, std::string name, engine::Insets margin, bool pictures) {
+    const Widget text = Widget(box.node()->addChild(std::move(name))).fill(margin);
+    if (pictures) {
+        text.add<TextWithImage>();
+    } else {
+        text.add<IncreasingTextPro>();
+    }
 }
 
 /// On the desktop a line stands in the middle of the screen, as every other line does, at every shape of screen and in
@@ -418,7 +425,7 @@ void placeForTutorial(DialogueBoxHider& hider, Vec2 size, bool clearOfTouchButto
 
 /// A line typed out beside the speaker, at the bottom of the screen.
 void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool clearOfTouchButtons = false,
-                      bool lessons = false) {
+                      bool lessons = false, bool pictures = false) {
     const Widget box = Widget(node);
     place(box, {0.5F, 0}, {0.5F, 0}, size, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
@@ -435,8 +442,8 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size, bool c
         .bold()
         .outlined();
     const float textLeft = kPortraitFrame.x * kPortraitZoom + 2 * theme::kGap + theme::kPadding;
-    typingText(box, "Text", {textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30});
-    typingText(box, "TextFull", {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
+    typingText(box, "Text", {textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30}, pictures);
+    typingText(box, "TextFull", {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30}, pictures);
     // The box moves the hint's words to a fixed place left of this point, right-aligned: with the keys their right
     // edge lands on it, and with a pad the button's picture takes the room between the words and it.
     const Widget hint = box.group("InstructionText").size({0, 0});
@@ -576,7 +583,7 @@ void buildMainGUI(Ref<Node> root) {
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);
-    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kSmallDialogueBox, true);
+    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kSmallDialogueBox, true, false, true);
     buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox, false, true);
     buildBigPressStart(screen);
     buildScreenCovers(screen);

@@ -23,6 +23,7 @@
 #include "menus/characters/character_select.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/panel_text_scroll.h"
+#include "menus/widgets/selectable_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -222,6 +223,8 @@ void buildLookRow(const Widget& rows, const CharacterSelect::LookRow& row, int i
     // First: the row itself, which a pad's cursor rests on.
     const Widget focus = holder.image(std::string(row.selectable), nullptr, kLookRowSize).frame(FrameStyle::Outline);
     focus.color(kPanelEdges).add<Selectable>();
+    // A pad player's choice of row shows in that player's colour.
+    focus.add<SelectableHelper>();
     holder.label("Text").size({kLookRowSize.x - 2 * kArrowSize.x - 16, kLookRowSize.y}).align(Align::Center).passive();
     holder.image("ButtonEdges", nullptr, kLookRowSize).frame(FrameStyle::Panel).color(kPanelFill).passive();
     holder.node()->find("ButtonEdges")->setAsFirstSibling();

@@ -14,6 +14,8 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/menu_scrolling_helper.h"
+#include "menus/widgets/scroll_helpers.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
 
@@ -202,10 +204,19 @@ void buildSettingsRows(const Widget& menu) {
         list.fill(options::kSettingsList);
         // The bar that the pad, the wheel and the pointer scroll the rows with, at the right edge of the list.
         const Insets beside{0, options::kSettingsList.top, options::kSettingsList.right, options::kSettingsList.bottom};
-        list.get<ScrollView>()->attach(menu[panel]
-                                           .scrollBar("Scrollbar")
-                                           .dock(Align::Right, engine::theme::kScrollBarWidth, beside)
-                                           .get<ScrollBar>());
+        const Ref<ScrollBar> bar = menu[panel]
+                                       .scrollBar("Scrollbar")
+                                       .dock(Align::Right, engine::theme::kScrollBarWidth, beside)
+                                       .get<ScrollBar>();
+        list.get<ScrollView>()->attach(bar);
+        // A pad's moves down a long column keep the chosen row near the middle of the view, and the bar follows rows
+        // that come and go as the panel opens.
+        const Ref<MenuScrollingHelper> follow = list.add<MenuScrollingHelper>();
+        follow->mainMenu = gui;
+        follow->centerTR = list.node();
+        follow->contentTR = list["Content"].node();
+        follow->scrollbar = bar;
+        list.add<ScrollBarFixer>();
     }
     options::buildHubRows(menu, gui);
     options::buildGraphicsRows(menu, gui);

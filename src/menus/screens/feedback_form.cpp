@@ -15,6 +15,8 @@
 #include "level/content/chunk_pack_data.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/focus_helpers.h"
+#include "menus/widgets/menu_controller.h"
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
 #include "platform/steam_gog.h"
@@ -242,6 +244,9 @@ void buildFeedbackForm(Ref<Node> panel, Ref<MenuGUI> menu) {
     name.at(Align::Left);
     const engine::Widget email = fields.inputField("FeedbackEmail", "E-mail (optional)").size({310, 54});
     email.at(Align::Right);
+    // Tab goes from the name to the address and back, and from the message down to the send button.
+    fields.add<MenuController>()->circular = true;
+    root.add<TabSelect>();
     const engine::Widget view = root.group("Scroll View").size({640, 400}).at(Align::Top, {0, -230}).masked();
     const engine::Widget viewport = view.group("Viewport");
     const engine::Widget message = viewport.inputField("FeedbackInput", "Your message");
@@ -254,6 +259,11 @@ void buildFeedbackForm(Ref<Node> panel, Ref<MenuGUI> menu) {
     buttons.button("FeedbackCloseButton", "Close", [menu] { menu->PressedCloseFeedbackButton(); })
         .size({300, 56})
         .at(Align::Right);
+    // The two buttons are a row of their own: Tab stays in the form rather than going on to the menu behind it.
+    buttons.add<MenuController>()->navigationMode = MenuController::NavigationMode::Horizontal;
+    const Ref<InputField> body = message.get<InputField>();
+    body->navigation = engine::Navigation::Explicit;
+    body->selectOnDown = buttons["FeedbackSendButton"].get<engine::Selectable>();
     root.button("FeedbackForumButton", "Forum", [menu] { menu->PressedFeedbackInfo2(); })
         .size({200, 50})
         .at(Align::TopRight, {-20, -20});

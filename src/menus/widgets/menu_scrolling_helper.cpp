@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// Seconds after a pad move during which the column follows the selection.
 constexpr float kRollingTime = 0.67f;
+
+/// The engine's clocks start again from nought when it is reset, so a time kept from before would lie far ahead.
+const PhaseHook kForget(Phase::Reset, [] { MenuScrollingHelper::_auto_rolling_able_time = 0.0f; });
 
 }  // namespace
 

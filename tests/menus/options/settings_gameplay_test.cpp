@@ -28,6 +28,7 @@
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
 #include "menus/options/options_menu_test.h"
+#include "menus/widgets/menu_scrolling_helper.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/unlocks.h"
 #include "save/save_load.h"
@@ -201,6 +202,30 @@ TEST_F(SettingsGameplayTest, TheArrowKeysScrollEachRowTheyStepToIntoView) {
         EXPECT_TRUE(inView()) << selected();
     }
     EXPECT_EQ(selected(), "ScreenShakeButton");
+}
+
+// A pad's step onto a row below the view (as the phone's menu takes it, which never scrolls going down) is followed
+// for a moment: the list eases down until the row stands near the middle of the view.
+TEST_F(SettingsGameplayTest, APadsRowBelowTheViewIsBroughtTowardItsMiddle) {
+    startOnTitle();
+    press("SettingsButton");
+    press("GameplayButton");
+    const Ref<Node> view = part(menu().settingsGameplay, "ScrollView");
+    const Ref<Node> row = part(menu().settingsGameplay, "DoneButtonGameplay");
+    const Rect list = view->get<RectNode>()->screenRect();
+    ASSERT_LT(row->get<RectNode>()->screenRect().max().y, list.y) << "the last row starts out of view";
+    const auto fromMiddle = [&] { return std::abs(row->position().y - view->position().y); };
+    menu().curSelected = row->get<Selectable>();
+    runFrames(10);
+    EXPECT_EQ(menu().curScrollBar->value(), 1) << "nothing follows before a pad moves";
+    const float before = fromMiddle();
+    MenuScrollingHelper::RefreashRollingAbleTime();
+    runFor(0.7s);
+    EXPECT_LT(menu().curScrollBar->value(), 1);
+    EXPECT_LT(fromMiddle(), before / 2) << "the row came toward the middle";
+    const float value = menu().curScrollBar->value();
+    runFor(0.5s);
+    EXPECT_EQ(menu().curScrollBar->value(), value) << "and the list rests once the moment has passed";
 }
 
 TEST_F(SettingsGameplayTest, ScreenShakeCyclesBothWaysAndEveryRowShowsItsValue) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/web/http.h"
@@ -188,6 +189,24 @@ TEST_F(MakersFormsTest, TheMessageIsWrittenFromTheTopOfItsBox) {
     }
     ASSERT_GE(firstLetterRow, 0) << "the message shows";
     EXPECT_LT(static_cast<float>(firstLetterRow), box.height / 5) << "of " << box.height;
+}
+
+TEST_F(MakersFormsTest, TabGoesFromTheNameToTheAddressAndBackAndFromTheMessageToSendingIt) {
+    startOnTitle();
+    FeedbackForm& form = openFeedback();
+    form.feedbackName->select();
+    runFrames(1);
+    tapKey(engine::Key::Tab);
+    EXPECT_EQ(engine::UiEvents::selected(), form.feedbackEmail->node()) << "the address follows the name";
+    EXPECT_TRUE(form.feedbackEmail->isFocused()) << "and takes the keys";
+    tapKey(engine::Key::Tab);
+    EXPECT_EQ(engine::UiEvents::selected(), form.feedbackName->node()) << "and the name the address";
+    form.feedbackText->select();
+    runFrames(1);
+    tapKey(engine::Key::Tab);
+    EXPECT_EQ(engine::UiEvents::selected(), form.sendButton->node()) << "the message goes on to its send button";
+    tapKey(engine::Key::Tab);
+    EXPECT_EQ(engine::UiEvents::selected(), form.sendButton->node()) << "and Tab stays in the form";
 }
 
 TEST_F(MakersFormsTest, AnEmptyMessageIsNotSentAndAServiceThatIsDownIsAnErrorThatKeepsTheTexts) {
