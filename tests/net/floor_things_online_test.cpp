@@ -50,6 +50,14 @@ protected:
         return objects;
     }
 
+    /// Plays on in real time, as the guest does, for that long.
+    static void playFor(std::chrono::seconds wait) {
+        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
+            runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
     /// Lets a guest in its own process join this host and play its frames, and gives the net ids of its copies.
     std::set<std::uint32_t> guestCopies() {
         GameProcesses games;
@@ -163,12 +171,6 @@ TEST_F(FloorThingsOnlineTest, AFireCopyBackInItsPoolAndOutAgainAnswersOnlyToItsN
     games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "2400"});
     ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
     // The host keeps to real time here, as the guest does, so that the fading on both sides takes as long.
-    const auto playFor = [](std::chrono::seconds wait) {
-        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
-            runFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-    };
     playFor(3s);
     const Vec2 far = host->node()->position().xy() + Vec2{6.4f, 6.4f};
     int placed = 0;
@@ -220,12 +222,6 @@ TEST_F(FloorThingsOnlineTest, PeopleThatTheHostTakesAwayAsTheyComeLeaveNoCopyOnT
     games.startGuest("guest",
                      {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "900"});
     ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
-    const auto playFor = [](std::chrono::seconds wait) {
-        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
-            runFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-    };
     playFor(3s);
     std::set<std::uint32_t> takenAway;
     for (int person = 0; person < 4; ++person) {
