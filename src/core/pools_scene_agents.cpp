@@ -178,6 +178,11 @@ Ref<Node> PoolsScene::SpawnAgent(std::string agentName, Vec3 spawnPosition) {
 
 Routine PoolsScene::WaitToRecycleAgent(Ref<Node> myObject, Ref<Agent> myAgent) {
     co_await endOfFrame();
+    // The host may take the agent away in the frame that brought it, and its removal then came before this start: the
+    // copy, back in the pool, stays there, where nothing would ever hand it back again.
+    if (!myAgent || !myAgent->dirtyObject) {
+        co_return;
+    }
     myObject->setActive(true);
     myAgent->RecycleAwake();
     myAgent->recyclingAgent = false;

@@ -67,6 +67,9 @@ void InvDatabase::FollowChestSlots() {
     if (gc->serverPlayer || !fields) {
         return;
     }
+    // A copy that the host sends already wrecked is followed as it starts, which may come before its inventory has
+    // made its slots; no fill of the floor comes after for a wreck.
+    CreateInventory();
     List<std::string> published;
     for (const std::string& name : {fields->chestItem1(), fields->chestItem2(), fields->chestItem3()}) {
         if (!name.empty()) {

@@ -50,6 +50,14 @@ protected:
         return objects;
     }
 
+    /// Plays on in real time, as the guest does, for that long.
+    static void playFor(std::chrono::seconds wait) {
+        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
+            runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
     /// Lets a guest in its own process join this host and play its frames, and gives the net ids of its copies.
     std::set<std::uint32_t> guestCopies() {
         GameProcesses games;
@@ -163,12 +171,6 @@ TEST_F(FloorThingsOnlineTest, AFireCopyBackInItsPoolAndOutAgainAnswersOnlyToItsN
     games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "2400"});
     ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
     // The host keeps to real time here, as the guest does, so that the fading on both sides takes as long.
-    const auto playFor = [](std::chrono::seconds wait) {
-        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
-            runFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-    };
     playFor(3s);
     const Vec2 far = host->node()->position().xy() + Vec2{6.4f, 6.4f};
     int placed = 0;
@@ -208,6 +210,39 @@ TEST_F(FloorThingsOnlineTest, AFireCopyBackInItsPoolAndOutAgainAnswersOnlyToItsN
         const std::uint32_t netId = fire->get<NetworkIdentity>()->netId;
         ASSERT_TRUE(copied.contains(netId)) << "the guest lost the copy of fire " << netId;
         EXPECT_EQ(copied.at(netId), fmt::format("{:08x}", hostedNow.at(netId).second));
+    }
+}
+
+// People whom the host takes away in the frame that brought them, as a floor's build does with some of those it places,
+// come to a guest together with their removal. The guest's copies go back to its pool at once, and none of them comes
+// out again as a person whom only the guest sees.
+TEST_F(FloorThingsOnlineTest, PeopleThatTheHostTakesAwayAsTheyComeLeaveNoCopyOnTheGuest) {
+    const Ref<Agent> host = startGame({.seed = "things", .hostLan = 0});
+    GameProcesses games;
+    games.startGuest("guest",
+                     {"--join-lan", "127.0.0.1:" + std::to_string(netSession::serverPort()), "--frames", "900"});
+    ASSERT_TRUE(runFramesUntil([] { return static_cast<bool>(guestPlayer()); }, wallClockLimit(60s)));
+    playFor(3s);
+    std::set<std::uint32_t> takenAway;
+    for (int person = 0; person < 4; ++person) {
+        const Vec2 spot = host->node()->position().xy() + Vec2{0.64f * static_cast<float>(person + 2), 0.64f};
+        const Ref<Agent> passer = gc->spawnerMain->SpawnAgent(Vec3{spot, 0}, {}, "Scientist");
+        ASSERT_TRUE(passer);
+        takenAway.insert(passer->get<NetworkIdentity>()->netId);
+        passer->DestroyMe(true);
+    }
+    playFor(3s);
+
+    const std::string guestReport = games.folder("guest") + "/report.json";
+    ASSERT_TRUE(runFramesUntil([&] { return engine::fileExists(guestReport); }, wallClockLimit(90s)));
+    ASSERT_TRUE(games.wait("guest", 30s));
+    const nlohmann::json report = games.report("guest");
+    EXPECT_EQ(report["errors"], 0);
+    for (const auto& agent : report["guest"]["agents"]) {
+        const std::uint32_t netId = agent["netId"].get<std::uint32_t>();
+        EXPECT_FALSE(takenAway.contains(netId)) << "the guest still has person " << netId;
+        const Ref<NetworkIdentity> there = NetworkServer::FindLocalObject(netId);
+        EXPECT_TRUE(there && there->node()->activeInHierarchy()) << "the host has no person " << netId;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "level/level_feelings.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "net/game_listing.h"
 #include "net/lobby_client.h"
 #include "net/multi_play_manager.h"
 #include "net/multiplayer_agents_gui.h"
@@ -236,6 +237,44 @@ TEST_F(RoomServerProcess, EscapeAtTheRoomsCharacterSelectLeavesTheRoomAndTheLobb
         shown += row && row->activeInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 0) << "a room that holds only its server's own player is not offered";
+}
+
+// The one who ordered the room plays in it and leaves for the title. From then on the room holds only its server's own
+// player, at whom nobody sits, until the server ends and the lobby lets the room go: in all that time each refresh of
+// the browser has its answer, and none of them offers the room.
+TEST_F(RoomServerProcess, ARoomThatItsOwnerLeftIsOfferedByNoRefreshOfTheBrowser) {
+    ASSERT_NO_FATAL_FAILURE(playInTheRoom());
+    const List<int> servers = services->roomServers();
+    ASSERT_EQ(servers.size(), 1);
+    gc->loadLevel->QuitToMainMenu();
+    const auto menu = [] { return gc->menuGUI; };
+    ASSERT_TRUE(runFramesUntil([&] { return menu() && menu()->titleScreen; }, wallClockLimit(20s)));
+    // The owner's word that it leaves reaches the server, which lets its seat go and tells the lobby at once.
+    ASSERT_TRUE(runFramesUntil([&] { return contains(serverLog(), "CmdQuitToMainMenu"); }, wallClockLimit(5s)));
+    ASSERT_TRUE(runFramesUntil([&] { return listedPlayers("Den") == 1; }, wallClockLimit(2s)));
+    menu()->OpenMultiplayerJoin();
+    const std::string searching = gc->nameDB->GetName("SearchingForGames", "Interface");
+    List<std::string> offered;
+    int refreshes = 0;
+    bool gone = false;
+    const auto until = std::chrono::steady_clock::now() + wallClockLimit(60s);
+    while (!gone && std::chrono::steady_clock::now() < until) {
+        gone = listedPlayers("Den") < 0 && ::kill(servers.first(), 0) != 0;
+        menu()->PressedRefreshMatches();
+        ASSERT_TRUE(runFramesUntil([&] { return menu()->gameBrowserMessage->text != searching; }, wallClockLimit(10s)));
+        ++refreshes;
+        for (const Ref<GameListing> row : menu()->matchListingArray) {
+            if (row && row->node()->activeInHierarchy()) {
+                offered.add(
+                    fmt::format("refresh {}: {} {}", refreshes, row->textGameName->text, row->textNumPlayers->text));
+            }
+        }
+        const auto next = std::chrono::steady_clock::now() + 1500ms;
+        runFramesUntil([&] { return std::chrono::steady_clock::now() >= next; }, wallClockLimit(5s));
+    }
+    EXPECT_TRUE(gone) << "the server ended and the lobby let its room go";
+    EXPECT_GT(refreshes, 10) << "refreshes over the server's last seconds and the lobby's";
+    EXPECT_EQ(join(offered, "; "), "");
 }
 
 // The wait of a hosting says what it waits for: the services' answer, the room's server starting, the room in the

@@ -161,6 +161,7 @@ struct GuestOptions {
     std::optional<float> toExit;
     bool endLevelTimer = false;
     bool breakWindow = false;
+    bool breakContainers = false;
     float unreliableLoss = 0;
     std::string joinRoom;
     List<std::string> giveEffects;
@@ -338,6 +339,9 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
     app.add_flag("--break-window", own.breakWindow,
                  "A host, once its floor faded in, breaks its first standing window that faces east or west, and only "
                  "then writes its --port-file");
+    app.add_flag("--break-containers", own.breakContainers,
+                 "A host, once its floor faded in, wrecks its first standing container of each kind that holds "
+                 "something, and only then writes its --port-file");
     app.add_option("--unreliable-loss", own.unreliableLoss,
                    "This game loses that share of the unreliable packets that it sends, as a poor link does")
         ->check(CLI::Range(0.0F, 1.0F))
@@ -436,6 +440,22 @@ bool breakSideWindow() {
         }
     }
     return false;
+}
+
+/// Wrecks the floor's first standing container of each kind that holds something, as a hit too hard for it would, and
+/// logs how many: "Broke N containers". Some kinds spill what they held, others keep it in the wreck.
+void breakContainers() {
+    List<std::string> kinds;
+    for (const Ref<ObjectReal> object : List(gc->objectRealList)) {
+        if (!object || object->destroyed() || object->objectNetID == 0 || !object->objectInvDatabase ||
+            object->objectInvDatabase->isEmpty() || !object->node()->activeInHierarchy() ||
+            kinds.contains(object->objectName())) {
+            continue;
+        }
+        kinds.add(object->objectName());
+        object->DestroyMe(Ref<PlayfieldObject>());
+    }
+    logInfo("Broke {} containers", kinds.size());
 }
 
 /// The open world's windows stand only in the chunks that have come into play around the players, and its start has
@@ -900,6 +920,27 @@ Json objects() {
     return list;
 }
 
+/// Every container of the floor, wrecks among them, with the names of what it holds in slot order.
+Json containers() {
+    Json list = Json::array();
+    for (const Ref<ObjectReal> object : gc->objectRealListWithDestroyed) {
+        if (!object || !object->objectInvDatabase || object->objectNetID == 0) {
+            continue;
+        }
+        Json held = Json::array();
+        for (const Shared<InvItem> item : object->objectInvDatabase->InvItemList) {
+            if (item && !item->IsEmpty()) {
+                held.push_back(item->invItemName);
+            }
+        }
+        list.push_back({{"netId", object->objectNetID},
+                        {"name", object->objectName()},
+                        {"destroyed", object->destroyed()},
+                        {"contents", held}});
+    }
+    return list;
+}
+
 /// What lies on the floor.
 Json items() {
     Json list = Json::array();
@@ -969,6 +1010,7 @@ std::string report(const JoinClock& join, const ScreenWatch& fades, const Explos
         own["floorChanges"] = floorChanges();
         own["missions"] = missions();
         own["objects"] = objects();
+        own["containers"] = containers();
         own["items"] = items();
         own["explosions"] = blasts.report();
         own["clocks"] = clocks();
@@ -1088,7 +1130,7 @@ int run(List<std::string> arguments) {
         fades.watch();
         blasts.watch();
         if (!portFile.empty() && netSession::serverPort() != 0 &&
-            ((fadedIn && !windowToBreak) || (own.giveEffects.empty() && !own.breakWindow))) {
+            ((fadedIn && !windowToBreak) || (own.giveEffects.empty() && !own.breakWindow && !own.breakContainers))) {
             writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
             portFile.clear();
         }
@@ -1104,6 +1146,9 @@ int run(List<std::string> arguments) {
             fadeTime = Clock::now();
             logInfo("The floor faded in after {} frames of loading", loading);
             giveEffects(own.giveEffects);
+            if (own.breakContainers) {
+                breakContainers();
+            }
         }
         if (fadedIn && windowToBreak) {
             windowToBreak = !breakSideWindow() && played < kWindowSearchFrames;

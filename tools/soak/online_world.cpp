@@ -54,14 +54,15 @@ std::string shownSprite(const PlayfieldObject& thing) {
     return thing.spr->spriteName();
 }
 
-/// An animated object flips between its picture and the same name with a 2 or a B, each peer on its own clock.
+/// An animated object flips between its picture and the same name with a 2 or a B, each peer on its own clock. A kind
+/// whose own name ends so, as the overclocked generator's, keeps it: its frames are that name and the name with a B.
 std::string stillSprite(const ObjectReal& object) {
     std::string name = shownSprite(object);
     bool animated = object.animates;
     for (const Ref<ObjectReal>& other : gc->objectRealListAnimator) {
         animated = animated || other.get() == &object;
     }
-    if (animated && name.size() > 1 && (name.back() == '2' || name.back() == 'B')) {
+    if (animated && name.size() > 1 && name != object.objectName() && (name.back() == '2' || name.back() == 'B')) {
         name.pop_back();
     }
     return name;
