@@ -107,6 +107,9 @@ const Unmade kMadeByNothing[] = {
     {"UISettingWindow",
      "a generic copy of the touch layout editor, without modes, pictures or storage, that only its two samples open; "
      "the game's own editor is the one of the touch controls"},
+    {"UISmoothMover",
+     "slides the objects that a screen gives it, driven by that screen's buttons; no screen of the game gives it any "
+     "or drives it"},
     {"WeaponSlot", "a simpler slot than the one the HUD's weapon slot carries, which nothing shows"},
     {"WebView", "does nothing"},
     {"Wife", "a kind of person that nothing of the game creates"},
@@ -114,12 +117,10 @@ const Unmade kMadeByNothing[] = {
     {"XboxSaveLoad", "marks the platform object of a console that the game does not run on"},
 };
 
-/// Component classes that the running game does not make yet, with where they belong. Each is still to be wired into
-/// the scene, template or builder of its description; the list only shrinks, and one that gains a maker fails the test
-/// until it is struck from here.
-const Unmade kNotYetMade[] = {
-    {"UISmoothMover", "the touch controls, whose layout keeps the offsets that its two sliding buttons take"},
-};
+/// Component classes that the running game does not make yet, with where they belong: none is left. A class put here
+/// is still to be wired into the scene, template or builder of its description, and fails the test once it gains a
+/// maker, until it is struck from here.
+constexpr std::span<const Unmade> kNotYetMade{};
 
 struct Declared {
     std::string base;
@@ -201,7 +202,7 @@ TEST(Islands, EveryComponentClassOfTheGameIsMadeByTheGameOrListedWithItsReason) 
     }
     const std::map<std::string, std::string> made = madeClasses(sources);
     std::set<std::string> listed;
-    for (const auto& table : {std::span<const Unmade>(kMadeByNothing), std::span<const Unmade>(kNotYetMade)}) {
+    for (const auto& table : {std::span<const Unmade>(kMadeByNothing), kNotYetMade}) {
         for (const Unmade& unmade : table) {
             EXPECT_TRUE(listed.insert(unmade.name).second) << unmade.name << " is listed twice";
             EXPECT_TRUE(classes.contains(unmade.name)) << unmade.name << " is no longer a class of the game";

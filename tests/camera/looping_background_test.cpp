@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
 
@@ -108,6 +109,27 @@ TEST_P(TitleSlideshowTest, TheTitleShowsThreeViewsOfTheCityBehindItsMenuOneAfter
     runFor(12s);
     EXPECT_EQ(slides->currentIndex, 1);
     EXPECT_EQ(slides->display->texture, slides->looping[1]);
+}
+
+// On a screen of another shape the picture still covers it from edge to edge, at every point of its slide, and keeps
+// the shape of a wide view rather than being stretched to the screen's.
+TEST_F(GameTest, TheTitlesPicturesCoverScreensOfEveryShapeInTheirOwnShape) {
+    startOnTitle();
+    const Ref<QuornelLoopingBackground> slides = findAllOfType<QuornelLoopingBackground>().first();
+    for (const engine::Resolution size :
+         {engine::Resolution{1280, 720}, {1024, 768}, {1280, 1024}, {2560, 1080}, {1080, 1920}}) {
+        engine::Screen::setResolution(size.width, size.height, false);
+        const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (int moment = 0; moment < 4; ++moment) {
+            runFor(3s);
+            const Rect picture = slides->display->node()->get<RectNode>()->screenRect();
+            EXPECT_LE(picture.x, 0) << window << " at " << moment;
+            EXPECT_LE(picture.y, 0) << window << " at " << moment;
+            EXPECT_GE(picture.max().x, static_cast<float>(size.width)) << window << " at " << moment;
+            EXPECT_GE(picture.max().y, static_cast<float>(size.height)) << window << " at " << moment;
+            EXPECT_NEAR(picture.width / picture.height, 16.0F / 9.0F, 0.1F) << window << " at " << moment;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TitleSlideshowTest,
