@@ -937,6 +937,35 @@ TEST_F(CharacterSelectTest, APadBackInTheLookRowsStepsOnFromTheRowItLandsOn) {
     EXPECT_EQ(focused(), "SelectableHairColor");
 }
 
+// A pad player's look rows wear that player's colour, the row the pad rests on red; a keyboard player's keep theirs.
+TEST_F(CharacterSelectTest, APadPlayersLookRowsWearItsColourAndTheChosenOneRed) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    const auto press = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(8);
+    };
+    press(engine::PadControl::X);
+    press(engine::PadControl::DPadDown);
+    ASSERT_EQ(gc->playerAgent2->mainGUI->curSelected->node()->name, "SelectableHairColor");
+    const auto rowColour = [&](int player, const CharacterSelect::LookRow& row) {
+        const std::string path = "Player" + std::to_string(player) + "/CharacterSelectSelectables/" +
+                                 std::string(row.selectable) + "/" + std::string(row.selectable);
+        return select.node()->find(path)->get<Image>()->color;
+    };
+    const Color keyboardRow = rowColour(1, CharacterSelect::kLookRows[0]);
+    for (const CharacterSelect::LookRow& row : CharacterSelect::kLookRows) {
+        const bool chosen = std::string_view(row.selectable) == "SelectableHairColor";
+        EXPECT_EQ(rowColour(2, row), chosen ? Color::bytes(100, 0, 0) : Color::bytes(0, 36, 9)) << row.selectable;
+        EXPECT_EQ(rowColour(1, row), keyboardRow) << row.selectable;
+    }
+    EXPECT_NE(keyboardRow, Color::bytes(0, 20, 53)) << "the keyboard player's rows are not recoloured";
+}
+
 // Without the pointer the arrows walk the grid as a pad does, with the large preview following; Q, the pad's X, goes
 // into the look rows, where the row under the cursor is lit, left and right change the look and up from the first
 // row goes back to the character; Return takes the character, and on the first empty custom slot opens the editor.
