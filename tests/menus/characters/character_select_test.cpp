@@ -943,14 +943,8 @@ TEST_F(CharacterSelectTest, APadPlayersLookRowsWearItsColourAndTheChosenOneRed) 
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
     CharacterSelect& select = openAtHomeBase({.players = 2});
     runFor(1.5s);
-    const auto press = [&](engine::PadControl control) {
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(2);
-        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFrames(8);
-    };
-    press(engine::PadControl::X);
-    press(engine::PadControl::DPadDown);
+    tapPad(kPad, engine::PadControl::X, 2, 8);
+    tapPad(kPad, engine::PadControl::DPadDown, 2, 8);
     ASSERT_EQ(gc->playerAgent2->mainGUI->curSelected->node()->name, "SelectableHairColor");
     const auto rowColour = [&](int player, const CharacterSelect::LookRow& row) {
         const std::string path = "Player" + std::to_string(player) + "/CharacterSelectSelectables/" +
