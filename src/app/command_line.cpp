@@ -155,6 +155,24 @@ void declareRoomServerOptions(CLI::App& app, bool& serving, RoomServerRequest& r
         ->option_text("ID");
 }
 
+}  // namespace
+
+List<std::string> roomServerOptions(const RoomServerRequest& request) {
+    List<std::string> options = {"--room-name",        request.roomName,
+                                 "--room-host-player", request.hostPlayer,
+                                 "--room-map",         request.mapName,
+                                 "--room-players",     std::to_string(request.playerCount),
+                                 "--room-pvp",         request.allowPvp ? "True" : "False",
+                                 "--room-lobby",       std::to_string(request.lobbyCode),
+                                 "--room-owner",       std::to_string(request.ownerId)};
+    if (!request.ownerLogin.empty()) {
+        options.addAll({"--room-owner-login", request.ownerLogin});
+    }
+    return options;
+}
+
+namespace {
+
 void requireLanAddress(const std::string& joinLan) {
     if (joinLan.empty()) {
         return;

@@ -60,4 +60,9 @@ private:
 /// option that it does not know.
 CommandLine parseCommandLine(const List<std::string>& arguments);
 
+/// The options by which the cloud function has a game serve the room of `request`, as `parseCommandLine` reads them
+/// back; "--room-server" and a headless game's own options not included. The room's password and the owner's proof
+/// are not among them: they travel in the environment, out of others' sight.
+List<std::string> roomServerOptions(const RoomServerRequest& request);
+
 }  // namespace gorvanth

@@ -90,6 +90,43 @@ TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
     }
 }
 
+// The services start a room server with the options of its order; the server reads the same order back, the owner's
+// login only when the order had one, and a name with spaces whole.
+TEST(CommandLineTest, ARoomServersOptionsGiveBackTheOrderThatTheyWereMadeFrom) {
+    const RoomServerRequest orders[] = {
+        {.roomName = "Den of Ann",
+         .hostPlayer = "Ann",
+         .mapName = "NewGame",
+         .playerCount = 4,
+         .lobbyCode = 1234567,
+         .ownerId = 7},
+        {.roomName = "Yard",
+         .hostPlayer = "Bo",
+         .mapName = "HomeBase",
+         .playerCount = 8,
+         .allowPvp = true,
+         .lobbyCode = 18446744073709551615ULL,
+         .ownerId = 100000000000002ULL,
+         .ownerLogin = "qelv:42"},
+    };
+    for (const RoomServerRequest& order : orders) {
+        List<std::string> arguments = {"--headless", "--room-server"};
+        arguments.addAll(roomServerOptions(order));
+        const CommandLine line = parseCommandLine(arguments);
+        ASSERT_TRUE(line.start.roomServer) << order.roomName;
+        const RoomServerRequest& read = *line.start.roomServer;
+        EXPECT_EQ(read.roomName, order.roomName);
+        EXPECT_EQ(read.hostPlayer, order.hostPlayer);
+        EXPECT_EQ(read.mapName, order.mapName);
+        EXPECT_EQ(read.playerCount, order.playerCount);
+        EXPECT_EQ(read.allowPvp, order.allowPvp);
+        EXPECT_EQ(read.lobbyCode, order.lobbyCode);
+        EXPECT_EQ(read.ownerId, order.ownerId);
+        EXPECT_EQ(read.ownerLogin, order.ownerLogin);
+        EXPECT_EQ(roomServerOptions(order).contains("--room-owner-login"), !order.ownerLogin.empty());
+    }
+}
+
 }  // namespace
 
 }  // namespace gorvanth

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/command_line.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "engine/web/http.h"
@@ -40,27 +41,15 @@ class StreamingRoomProcess : public ServicesTest, public ::testing::WithParamInt
 protected:
     /// The room "Den" served by a game started as the services start one, here with or without the open world.
     void serveTheRoom(bool streaming) {
-        List<std::string> options = {"--room-server",
-                                     "--services",
-                                     services->address(),
-                                     "--settings",
-                                     services->settingsFile(),
-                                     "--room-name",
-                                     "Den",
-                                     "--room-host-player",
-                                     "Ann",
-                                     "--room-map",
-                                     "NewGame",
-                                     "--room-players",
-                                     "4",
-                                     "--room-pvp",
-                                     "False",
-                                     "--room-lobby",
-                                     "4242",
-                                     "--room-owner",
-                                     "5",
-                                     "--log-level",
-                                     "info"};
+        List<std::string> options = {
+            "--room-server", "--services", services->address(), "--settings", services->settingsFile(),
+            "--log-level",   "info"};
+        options.addAll(roomServerOptions({.roomName = "Den",
+                                          .hostPlayer = "Ann",
+                                          .mapName = "NewGame",
+                                          .playerCount = 4,
+                                          .lobbyCode = 4242,
+                                          .ownerId = 5}));
         if (streaming) {
             options.add("--streaming-world");
         }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +12,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/io/programs.h"
 #include "support/services_process.h"
 
 namespace gorvanth {
@@ -69,20 +69,7 @@ void GameProcesses::launch(const std::string& program, const std::string& name, 
         arguments.insert(arguments.end(), {"--data-dir", folder(name) + "/data"});
     }
     arguments.insert(arguments.end(), options.items().begin(), options.items().end());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int log = ::open((folder(name) + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    games_.add({.name = name, .pid = pid});
+    games_.add({.name = name, .pid = engine::startProgram(std::move(arguments), folder(name) + "/log.txt")});
 }
 
 int GameProcesses::startHost(const std::string& name, const List<std::string>& options) {

@@ -42,6 +42,22 @@ double highWaterMegabytes(pid_t pid) {
     return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
 }
 
+double privateMegabytes(pid_t pid) {
+    long total = 0;
+    if (FILE* rollup = std::fopen(("/proc/" + std::to_string(pid) + "/smaps_rollup").c_str(), "r")) {
+        char line[256];
+        long kilobytes = 0;
+        while (std::fgets(line, sizeof line, rollup) != nullptr) {
+            if (std::sscanf(line, "Private_Clean: %ld kB", &kilobytes) == 1 ||
+                std::sscanf(line, "Private_Dirty: %ld kB", &kilobytes) == 1) {
+                total += kilobytes;
+            }
+        }
+        std::fclose(rollup);
+    }
+    return static_cast<double>(total) / kKilobytesInMegabyte;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

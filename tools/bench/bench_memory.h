@@ -16,6 +16,11 @@ double residentMegabytes(pid_t pid = 0);
 /// takes in the pages of the parent that it was forked from, even after it started another program.
 double highWaterMegabytes(pid_t pid);
 
+/// What the process `pid` holds now that no other process shares, in megabytes: its own pages, without the pages of
+/// the program and libraries that every copy of it maps from the same files. What each more copy of a program costs
+/// a machine that already runs one. 0 once it is gone.
+double privateMegabytes(pid_t pid);
+
 /// The most that this process has held at once since it started, in megabytes.
 double peakMegabytes();
 

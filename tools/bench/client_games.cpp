@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,31 +16,9 @@
 
 #include "bench_memory.h"
 #include "engine/io/files.h"
+#include "engine/io/programs.h"
 
 namespace gorvanth::bench {
-
-pid_t spawnProgram(std::vector<std::string> arguments, const std::string& output) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!output.empty()) {
-            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (file >= 0) {
-                dup2(file, STDOUT_FILENO);
-                dup2(file, STDERR_FILENO);
-                close(file);
-            }
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
 
 ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options) {
     ClientGame client;
@@ -59,7 +36,7 @@ ClientGame startClientGame(int port, const std::string& namePrefix, int number, 
                                        "--join-lan",    fmt::format("127.0.0.1:{}", port),
                                        "--player-name", fmt::format("{}{}", namePrefix, number),
                                        "--log-level",   options.logged ? "info" : "off"};
-    client.pid = spawnProgram(std::move(arguments), client.logFile);
+    client.pid = engine::startProgram(std::move(arguments), client.logFile);
     return client;
 }
 

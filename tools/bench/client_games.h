@@ -27,10 +27,6 @@ struct ClientGameOptions {
     bool logged = false;
 };
 
-/// Starts the program that `arguments` name, with them, its output into the file `output`, or into this process's
-/// own when `output` is empty.
-pid_t spawnProgram(std::vector<std::string> arguments, const std::string& output);
-
 /// Starts a headless client that joins 127.0.0.1:`port` as "`namePrefix``number`", its log silent unless asked for.
 ClientGame startClientGame(int port, const std::string& namePrefix, int number, ClientGameOptions options = {});
 

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/command_line.h"
 #include "engine/io/files.h"
 #include "engine/web/digest.h"
 #include "platform/deployment_settings.h"
@@ -159,24 +160,16 @@ pid_t startServer(const ServicesContext& context, const Request& request, const 
                                           "--settings",
                                           std::filesystem::absolute(DeploymentSettings::file()).string(),
                                           "--data-dir",
-                                          folder,
-                                          "--room-name",
-                                          request.roomName,
-                                          "--room-host-player",
-                                          request.hostPlayer,
-                                          "--room-map",
-                                          request.mapName,
-                                          "--room-players",
-                                          std::to_string(request.playerCount),
-                                          "--room-pvp",
-                                          request.allowPvp,
-                                          "--room-lobby",
-                                          std::to_string(request.lobbyCode),
-                                          "--room-owner",
-                                          std::to_string(request.userId)};
-    if (!request.ownerLogin.empty()) {
-        arguments.insert(arguments.end(), {"--room-owner-login", request.ownerLogin});
-    }
+                                          folder};
+    const List<std::string> room = roomServerOptions({.roomName = request.roomName,
+                                                      .hostPlayer = request.hostPlayer,
+                                                      .mapName = request.mapName,
+                                                      .playerCount = request.playerCount,
+                                                      .allowPvp = request.allowPvp == "True",
+                                                      .lobbyCode = request.lobbyCode,
+                                                      .ownerId = request.userId,
+                                                      .ownerLogin = request.ownerLogin});
+    arguments.insert(arguments.end(), room.items().begin(), room.items().end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
