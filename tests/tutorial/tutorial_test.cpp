@@ -1103,10 +1103,9 @@ TEST_F(TutorialFeedbackTest, OpeningTheDoorsFromTheComputerIsAnsweredAtOnce) {
     mouseButton(1, false);
     runFrames(10);
     ASSERT_TRUE(player->mainGUI->invInterface->showingTarget) << "the tool waits for its target";
-    // The computer clicked, where the pointer finds it on the screen.
+    // The computer clicked, followed with the pointer as the view leans toward it.
     ASSERT_TRUE(player->mainGUI->showingTarget);
-    pointAt(at);
-    runFrames(3);
+    keepPointingAt(at, 30);
     mouseButton(0, true);
     runFrames(2);
     mouseButton(0, false);
