@@ -248,12 +248,8 @@ void ControllerConnection::OnControllerDisconnected(int controllerId, Controller
         return;
     }
     logInfo("Joystick disconnected: {}", controllerId);
-    // The touch controls switch back only when no pad is left.
-    const bool another = std::ranges::any_of(
-        Input::pads(), [&](const auto& pad) { return pad->connected() && pad->id() != controllerId; });
-    if (another) {
-        return;
-    }
+    // Any pad that leaves switches the touch controls back to the new mode, even while another pad is still plugged
+    // in; plugging a pad in again brings the older mode back.
     setHasJoysticksConnect(false);
     ToastUtils::showToast(fixedText(kPadLost));
 }

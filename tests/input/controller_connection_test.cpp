@@ -3,6 +3,7 @@
 
 #include "core/game_controller.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -12,7 +13,7 @@ using engine::Input;
 
 class ControllerConnectionTest : public GameTest {};
 
-TEST_F(ControllerConnectionTest, ThePadFlagStaysWhileAnotherPadIsStillConnected) {
+TEST_F(ControllerConnectionTest, UnpluggingEitherPadSwitchesBackToTheNewModeAndAPadSwitchesItOff) {
     startInArena("Soldier", {.edition = Edition::Phone});
     const Ref<ControllerConnection> watch = ControllerConnection::Instance()
                                                 ? ControllerConnection::Instance()
@@ -25,10 +26,14 @@ TEST_F(ControllerConnectionTest, ThePadFlagStaysWhileAnotherPadIsStillConnected)
     EXPECT_TRUE(watch->HasJoysticksConnect());
     Input::post(engine::PadDisconnectedEvent{.padId = 1});
     runFrames(2);
-    EXPECT_TRUE(watch->HasJoysticksConnect()) << "pad 2 is still there";
+    EXPECT_FALSE(watch->HasJoysticksConnect()) << "the flag clears although pad 2 is still there";
+    EXPECT_EQ(engine::prefs::getInt("GameInputSetting_102", -1), 1) << "the touch controls are in the new mode";
+    Input::post(engine::PadConnectedEvent{.padId = 1});
+    runFrames(2);
+    EXPECT_TRUE(watch->HasJoysticksConnect());
     Input::post(engine::PadDisconnectedEvent{.padId = 2});
     runFrames(2);
-    EXPECT_FALSE(watch->HasJoysticksConnect());
+    EXPECT_FALSE(watch->HasJoysticksConnect()) << "the other pad's leaving clears it too";
 }
 
 }  // namespace
