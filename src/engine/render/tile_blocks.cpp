@@ -18,14 +18,15 @@ constexpr int kUnusedFrames = 600;
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
 
-/// Pages that hold the pictures of blocks side by side, so that the blocks of the maps in a view can share a batch. The
-/// last place of each page holds its white corner.
+/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The last
+/// place of each page holds its white corner.
 class BlockPages {
 public:
-    /// Room for the blocks that one view of a floor keeps, some 70 at a time; four views fill a second page. The pages
-    /// are kept twice in a window, here and by the screen's device, so a larger page would hold mostly clear pixels.
-    static constexpr int kPageWidth = 2048;
-    static constexpr int kPageHeight = 1024;
+    /// Wide enough for the blocks of all the maps in four views. A smaller page would hold less clear space, but a
+    /// picture's place on its page is seen: where a quad's edge samples at the very edge of a picture, the pixel that
+    /// it shows depends on where the picture lies, so the places stay as they are.
+    static constexpr int kPageWidth = 4096;
+    static constexpr int kPageHeight = 2048;
     static constexpr int kAcross = kPageWidth / kPicturePixels;
     static constexpr int kPerPage = kAcross * (kPageHeight / kPicturePixels);
 
