@@ -893,20 +893,21 @@ Json floorChanges() {
             {"poisonedWaterTiles", poisoned}};
 }
 
-/// The floor's things: doors with whether they stand open or locked and how they are drawn, chests with what they
-/// hold, the rest as they are.
+/// The floor's things, each with the picture it shows: doors with whether they stand open or locked, chests with what
+/// they hold, the rest as they are.
 Json objects() {
     Json list = Json::array();
     for (const Ref<ObjectReal> object : gc->objectRealList) {
         if (!object) {
             continue;
         }
-        Json entry = {
-            {"netId", object->objectNetID}, {"name", object->objectName()}, {"destroyed", object->destroyed()}};
+        Json entry = {{"netId", object->objectNetID},
+                      {"name", object->objectName()},
+                      {"destroyed", object->destroyed()},
+                      {"sprite", object->spr ? object->spr->spriteName() : std::string()}};
         if (const Ref<Door> door = object.as<Door>()) {
             entry["open"] = door->open();
             entry["locked"] = door->locked();
-            entry["sprite"] = door->spr ? door->spr->spriteName() : std::string();
         }
         if (object->objectInvDatabase) {
             int held = 0;

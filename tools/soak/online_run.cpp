@@ -44,6 +44,10 @@ struct PeerProcess {
     bool ended = false;
     int status = 0;
 
+    /// The floor in play that this client joined, as the client that joins again does; -1 for one that came at the
+    /// start.
+    int joinedFloor = -1;
+
     // What the peer has said of the current floor
     int readyFloor = -1;
     std::uint64_t layout = 0;
@@ -279,6 +283,7 @@ private:
             rejoinAt_.reset();
             start({.index = victim_, .generation = 1, .port = port_});
             // It joins a floor in play.
+            peers_[peers_.size() - 1].joinedFloor = floor_;
             order(peers_[peers_.size() - 1], "play");
         }
     }
@@ -374,8 +379,9 @@ private:
             if (!online_.wholeFloor) {
                 continue;
             }
-            const List<std::string> seen = worldDifferences(host(), peer);
-            if (peer.world != host().world || !seen.empty()) {
+            int passedBy = 0;
+            const List<std::string> seen = worldDifferences(host(), peer, passedBy);
+            if (!seen.empty() || (peer.world != host().world && passedBy == 0)) {
                 ++outcome_.errors;
                 outcome_.failures.add(fmt::format(
                     "mismatch on floor {}: {} sees {} things, the host {}; {} (see {} and {})", floor_, name(peer),
@@ -402,8 +408,19 @@ private:
         return fields;
     }
 
-    /// The first things and fields that the client sees otherwise than the host, each named with both values.
-    List<std::string> worldDifferences(const PeerProcess& host, const PeerProcess& peer) const {
+    /// A client that joined this floor in play is told only of the simple objects that still stand, and has no wreck of
+    /// one that broke before it came: such a wreck, on the host and not on the client, is no difference.
+    bool wreckBeforeJoining(const PeerProcess& peer, const Map<std::string, std::string>& ours,
+                            const Map<std::string, std::string>& theirs, std::string_view where) const {
+        const std::string thing(where.substr(0, where.find('\t')));
+        const std::string* destroyed = ours.find(thing + "\tdestroyed");
+        return peer.joinedFloor == floor_ && thing.starts_with("object ") && thing.find(" #") == std::string::npos &&
+               destroyed != nullptr && *destroyed == "true" && !theirs.contains(thing + "\tdestroyed");
+    }
+
+    /// The first things and fields that the client sees otherwise than the host, each named with both values; those
+    /// that are no difference are counted in `passedBy`.
+    List<std::string> worldDifferences(const PeerProcess& host, const PeerProcess& peer, int& passedBy) const {
         constexpr int kShown = 6;
         const Map<std::string, std::string> ours = worldLines(host);
         const Map<std::string, std::string> theirs = worldLines(peer);
@@ -418,7 +435,9 @@ private:
         };
         for (const auto [where, value] : ours) {
             const std::string* other = theirs.find(where);
-            if (other == nullptr || *other != value) {
+            if (other == nullptr && wreckBeforeJoining(peer, ours, theirs, where)) {
+                ++passedBy;
+            } else if (other == nullptr || *other != value) {
                 note(where, value, other == nullptr ? "(none)" : *other);
             }
         }

@@ -5,6 +5,8 @@
 #include "core/game_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/load_level.h"
+#include "net/object_mult_object.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_info.h"
 
@@ -56,6 +58,30 @@ TEST_F(CounterTest, APieceJoinsTheCountersAroundItAndButtsAgainstWalls) {
         EXPECT_TRUE(piece->setFirstSprite) << layout;
     }
     expectGuards(0);
+}
+
+// A client's counter that comes without the host's piece waits for the floor's last build phase before it chooses one
+// itself. The host's piece may come in that wait, and is then the one drawn, with the host's nudge against a wall,
+// however few of the row's counters this client has so far.
+TEST_F(CounterTest, AClientsCounterTakesTheHostsPieceThatCameWhileItWaitedForItsFloor) {
+    startInArena("Soldier");
+    const Vec2 middle = at(0, 5);
+    gc->loadLevel->startedSetupMore = false;
+    gc->loadLevel->startedSetupMore4 = false;
+    gc->serverPlayer = false;
+    const Ref<Counter> piece = counter(middle);
+    // As the host's copy of a counter whose piece the host has not chosen yet.
+    piece->ora->NetworkstartingObjectSprite("");
+    gc->loadLevel->startedSetupMore = true;
+    runFrames(3);
+    ASSERT_FALSE(piece->setFirstSprite) << "it waits for the floor";
+    piece->ora->NetworkstartingObjectSprite("CounterEWEndEWall");
+    gc->loadLevel->startedSetupMore4 = true;
+    runFrames(3);
+    gc->serverPlayer = true;
+    EXPECT_TRUE(piece->setFirstSprite);
+    EXPECT_EQ(spriteOf(piece), "CounterEWEndEWall") << "not the lone form that it would choose here";
+    EXPECT_TRUE(piece->node()->position().xy() == middle + Vec2(0.06f, 0));
 }
 
 TEST_F(CounterTest, BreakingAPieceReshapesItsNeighboursAFrameLater) {

@@ -208,6 +208,15 @@ void chooseFromNeighbours(Counter& counter) {
     }
 }
 
+/// The host's piece, as a client takes it: with the nudge that the host gave a piece that butts against a wall.
+void takeHostsPiece(Counter& counter, const std::string& sprite) {
+    const Vec2 nudge = sprite == "CounterEWEndEWall"   ? Vec2(kWallNudge, 0)
+                       : sprite == "CounterEWEndWWall" ? Vec2(-kWallNudge, 0)
+                       : sprite == "CounterNSEndNWall" ? Vec2(0, kWallNudge)
+                                                       : Vec2();
+    takePiece(counter, sprite, nudge);
+}
+
 Routine waitForBuild(Ref<Counter> counter, bool LoadLevel::* phase) {
     if (gc->streamingWorld) {
         while (!gc->streamingWorldController->StreamingLoaded(counter->startingChunk(), counter->startingChunkReal)) {
@@ -291,6 +300,10 @@ void Counter::SetCounterSprite() {
     if (gc->streamingWorld && !modifiedCounterSprite.empty()) {
         SetObjectSprite(modifiedCounterSprite);
         logError("MOD: {}", modifiedCounterSprite);
+    } else if (!gc->serverPlayer && !changedSprite && !startingObjectSprite().empty()) {
+        // The host's piece came while this client waited for its floor to be built: every peer shows that one, which
+        // the host chose with all of the row's counters standing.
+        takeHostsPiece(*this, startingObjectSprite());
     } else {
         chooseFromNeighbours(*this);
     }
