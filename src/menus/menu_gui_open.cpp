@@ -298,6 +298,8 @@ const QuitReason kQuitReasons[] = {
     {"ServerFull", joinOrLan, "ServerFull"},
     // A refused join goes back to where it was tried: the room browser online, the LAN panel on the LAN.
     {"WrongPassword", backAfterAWrongPassword, "WrongPassword"},
+    // Nobody sent this player off: another game of its installation plays under its name, which it may change.
+    {"NameTaken", joinOrLan, "NameTaken"},
     {"WrongVersion", joinOrLan, "DifferentVersions"},
     {"WrongCustomContent", joinOrLan, "DifferentCustomContent"},
     {"NotEnoughChunkPack", [](MenuGUI& m) { m.OpenGameStartMenu(); }, "NotEnoughChunkPack"},

@@ -167,6 +167,8 @@ std::string NetworkManagerUWP::ReasonTheHostGave() {
             return "Banned";
         case kDisconnectWrongPassword:
             return "WrongPassword";
+        case kDisconnectNameTaken:
+            return "NameTaken";
         // Every game of one version asks the same join code.
         case engine::kWrongJoinCode:
             return "WrongVersion";

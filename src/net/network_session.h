@@ -43,6 +43,9 @@ inline constexpr std::uint32_t kDisconnectKicked = 2;
 inline constexpr std::uint32_t kDisconnectBanned = 3;
 /// The host turned this client away for the room's password, missing or wrong.
 inline constexpr std::uint32_t kDisconnectWrongPassword = 4;
+/// The host turned this client away because a player of its name and its user id is in the game already, as a second
+/// game of one installation is under the same name.
+inline constexpr std::uint32_t kDisconnectNameTaken = 5;
 /// Places of the server's device beyond its room's, for the games that have connected and not yet said a word.
 inline constexpr int kWaitingPeers = 16;
 /// How often a network transform is sent, per second.

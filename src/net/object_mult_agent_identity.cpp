@@ -367,7 +367,7 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
         if (const Ref<Agent> holder = playerGoingBy(myName, other, agent)) {
             logWarning("{} claims the user id of {}, who is in the game already, and is refused",
                        describe(agent->node()), describe(holder->node()));
-            refuse(*this, sender, kDisconnectKicked);
+            refuse(*this, sender, kDisconnectNameTaken);
             return;
         }
     }

@@ -730,7 +730,7 @@ TEST_F(HostileClient, AnImpostorOfAPlayerInTheGameIsTurnedAwayAndTheHonestOneSta
     EXPECT_FALSE(joinOverUdp(port, "Bo", bo->steamID)) << "the impostor was let in";
     runPollingUntil([&] { return deviceDropped; }, 10s);
     EXPECT_TRUE(deviceDropped);
-    EXPECT_EQ(deviceReason, kDisconnectKicked);
+    EXPECT_EQ(deviceReason, kDisconnectNameTaken);
     EXPECT_EQ(linesShowing("who is in the game already, and is refused"), 1);
     runFor(1s);
     EXPECT_EQ(gc->playerAgentList.count([](const Ref<Agent>& player) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/files.h"
 #include "platform/qelv_config.h"
 #include "support/game_processes.h"
 
@@ -145,6 +146,26 @@ TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks)
             EXPECT_FALSE(contains(line, "123") || contains(line, "124")) << line;
         }
     }
+}
+
+// A second game of the host's own installation goes by the host's user id, and under the same name it would stand
+// for the host's player: it is turned away, and told that its name is taken, not that the host sent it off.
+TEST(LanAdmission, ASecondGameOfTheHostsInstallationUnderTheHostsNameIsToldItsNameIsTaken) {
+    GameProcesses games;
+    const std::string installation = games.folder("installation");
+    makeFolder(installation);
+    writeFile(installation + "/preferences.json", R"({"InstallationUserId": "424242424242424"})");
+    const int port =
+        games.startHost("host", hosting({"--data-dir", installation, "--player-name", "Ana", "--frames", "3000"}));
+    ASSERT_GT(port, 0);
+    games.start("twin", joining(port, {"--data-dir", installation, "--player-name", "Ana", "--frames", "1400"}));
+    ASSERT_TRUE(games.wait("twin", 90s));
+    EXPECT_EQ(games.report("twin")["quitReason"], "NameTaken");
+    EXPECT_EQ(games.exitCode("twin"), 1);
+    EXPECT_TRUE(contains(games.log("twin"), "from this same copy of the game is in already, under your name"))
+        << games.log("twin");
+    EXPECT_FALSE(contains(games.log("twin"), "The host removed you")) << games.log("twin");
+    ASSERT_TRUE(games.stop("host", 30s));
 }
 
 // A guest refused for its password does not come back, so its seat is free at once: in a game for two, a guest who
