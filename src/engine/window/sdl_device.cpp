@@ -81,9 +81,6 @@ struct Batch {
     int vertexCount;
 };
 
-/// Pixels of the smallest texture that is put on the device straight from its own pixels when first drawn.
-constexpr std::size_t kLeastSentWhole = 256 * 256;
-
 SDL_BlendMode blendModeOf(Blend blend) {
     if (blend == Blend::Add) {
         return SDL_BLENDMODE_ADD;
@@ -207,25 +204,6 @@ struct SdlDevice::DrawingThread {
         const DeviceVertex& first = vertices[static_cast<std::size_t>(batch.firstVertex)];
         SDL_RenderGeometryRaw(renderer, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
                               stride, &first.u, stride, quads * 4, indices.data(), quads * 6, sizeof(int));
-    }
-
-    /// Puts the whole of a texture that this device has not drawn yet on its copy at once, from the texture's own
-    /// pixels, and returns true; or returns false, for a small texture whose pixels a frame had better carry. A large
-    /// picture then never lies in memory a third time, in the frame that carries it. Nothing has drawn the texture
-    /// here yet, so no frame written down before can see it change, and the game's thread waits while the drawing
-    /// thread reads its pixels.
-    bool sendWhole(const Texture& texture, Picture& picture) {
-        if (static_cast<std::size_t>(texture.width()) * texture.height() < kLeastSentWhole) {
-            return false;
-        }
-        post([this, &texture, &picture] {
-            if (SDL_Texture* made = textureOf(picture)) {
-                SDL_UpdateTexture(made, nullptr, texture.pixels().data(),
-                                  texture.width() * static_cast<int>(sizeof(Rgba)));
-            }
-        });
-        waitIdle();
-        return true;
     }
 
     SDL_Texture* textureOf(Picture& picture) {
@@ -359,9 +337,6 @@ void SdlDevice::drawQuads(std::span<const DeviceVertex> vertices, const Texture*
             copy = made.get();
             texture->deviceCopy = std::move(made);
             changed = {0, 0, texture->width(), texture->height()};
-            if (thread_->sendWhole(*texture, *copy->picture)) {
-                changed = {};
-            }
         }
         picture = copy->picture;
         if (!changed.empty()) {
