@@ -70,6 +70,34 @@ double allocatorMegabytes() {
     return megabytes(committed);
 }
 
+double mappedFileMegabytes() {
+    long kilobytes = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, "RssFile: %ld kB", &kilobytes) == 1) {
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+}
+
+double liveMegabytes() {
+    std::size_t used = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), true,
+        [](const mi_heap_t*, const mi_heap_area_t*, void* block, std::size_t blockSize, void* sum) {
+            if (block != nullptr) {
+                *static_cast<std::size_t*>(sum) += blockSize;
+            }
+            return true;
+        },
+        &used);
+    return megabytes(used);
+}
+
 double megabytes(std::size_t bytes) {
     return static_cast<double>(bytes) / kMegabyte;
 }
