@@ -13,6 +13,21 @@ namespace {
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kKilobytesInMegabyte = 1024.0;
 
+/// A count in kilobytes from a process's status file, by the line's pattern, in megabytes; 0 where there is none.
+double statusMegabytes(const std::string& path, const char* pattern) {
+    long kilobytes = 0;
+    if (FILE* status = std::fopen(path.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, pattern, &kilobytes) == 1) {
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+}
+
 }  // namespace
 
 double residentMegabytes(pid_t pid) {
@@ -29,17 +44,7 @@ double residentMegabytes(pid_t pid) {
 }
 
 double highWaterMegabytes(pid_t pid) {
-    long kilobytes = 0;
-    if (FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) {
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+    return statusMegabytes("/proc/" + std::to_string(pid) + "/status", "VmHWM: %ld kB");
 }
 
 double privateMegabytes(pid_t pid) {
@@ -71,17 +76,7 @@ double allocatorMegabytes() {
 }
 
 double mappedFileMegabytes() {
-    long kilobytes = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            if (std::sscanf(line, "RssFile: %ld kB", &kilobytes) == 1) {
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+    return statusMegabytes("/proc/self/status", "RssFile: %ld kB");
 }
 
 double liveMegabytes() {
