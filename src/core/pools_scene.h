@@ -125,6 +125,8 @@ public:
     void ResetAgent(Ref<Agent> myAgent, bool reset);
     void ResetPoolAgent();
     void ResetLocalPoolAgent();
+    /// Clears away the inactive agents in the main pool's places from `agentIterator` on, keeping the places.
+    void letGoOfIdleAgents();
     Routine WaitToRecycleAgent(Ref<Node> myObject, Ref<Agent> myAgent);
     Routine WaitToRemoveAgent(Ref<Agent> myAgent);
     Routine WaitToRemoveAgentLocal(Ref<Agent> myAgent);

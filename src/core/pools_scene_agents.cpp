@@ -155,6 +155,8 @@ Ref<Node> PoolsScene::SpawnAgent(std::string agentName, Vec3 spawnPosition) {
     if (previous && inControl) {
         discardIfInactive(previous);
     }
+    // A place whose agent was let go at the last level change held someone, but is empty on purpose.
+    const bool letGo = replaces && agentList[agentIterator] == Ref<Agent>();
     const Ref<Agent> agent = makeAgent("Agent", spawnPosition, kFacingSouth);
     if (!replaces) {
         agentList.add(agent);
@@ -168,7 +170,7 @@ Ref<Node> PoolsScene::SpawnAgent(std::string agentName, Vec3 spawnPosition) {
             agent->initializingForPool = true;
             agent->recyclingAgent = true;
             start(WaitToRecycleAgent(agent->node(), agent));
-        } else if (!previous) {
+        } else if (!previous && !letGo) {
             logError("Pool Agent Null, created new agent: {}", describe(agent));
         }
     }
@@ -282,6 +284,26 @@ void PoolsScene::ResetPoolAgent() {
     resetFirst(agentIterator, agentList, "Error in ResetPoolAgent: ");
     resetFirst(objectAgentIterator, objectAgentList, "Error in ResetPoolAgent2: ");
     objectAgentIterator = 0;
+    letGoOfIdleAgents();
+}
+
+// Where this peer is in control, every agent that a level asks of the pool is made new, and the agent that had its
+// place is cleared away only then: the places that the next level does not reach would hold the largest level's
+// crowd, inactive, for the rest of the run, and the old floor's crowd would stand beside the new one through its
+// build. They are cleared away at the level change instead, and their places stay counted, so that the pool's count,
+// which the population reads, and everything handed out later are as before.
+void PoolsScene::letGoOfIdleAgents() {
+    if (!gc->serverPlayer && !gc->clientControlling) {
+        return;
+    }
+    for (int index = agentIterator; index < agentList.size(); ++index) {
+        const Ref<Agent> agent = agentList[index];
+        // Only those that were given back: an agent still in use, or a player, may be hidden for a while.
+        if (agent && !agent->node()->activeInHierarchy() && !agent->dirtyObject && agent->isPlayer == 0) {
+            discardIfInactive(agent);
+            agentList[index] = {};
+        }
+    }
 }
 
 void PoolsScene::ResetLocalPoolAgent() {

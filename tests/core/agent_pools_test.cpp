@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 
 namespace gorvanth {
 namespace {
@@ -64,25 +65,52 @@ TEST_F(AgentPoolsTest, APlayerIsResetButStaysActiveCountsNothingAndLeavesTheRegi
 TEST_F(AgentPoolsTest, ANewLevelHandsOutANewAgentAndReusesItsHelperAgents) {
     startInArena();
     PoolsScene& pools = *gc->poolsScene;
-    spawnAgent("Slum", at(3));
+    const Ref<Agent> first = spawnAgent("Slum", at(3));
+    ASSERT_EQ(pools.agentList[0], first);
     const Ref<Agent> helper = helperAgent(at(5));
     const int helpers = pools.objectAgentCount;
+    const int places = pools.agentCount;
     pools.ResetPoolAgent();
     ASSERT_EQ(pools.agentIterator, 0);
     ASSERT_EQ(pools.objectAgentIterator, 0);
-    const Ref<Agent> first = pools.agentList[0];
-    ASSERT_FALSE(first->node()->activeSelf());
+    runFrames(1);
+    EXPECT_FALSE(first) << "the inactive agent is cleared away at the level change";
+    EXPECT_EQ(pools.agentList[0], Ref<Agent>()) << "its place is kept, empty";
+    EXPECT_EQ(pools.agentCount, places);
 
+    const LoggedErrors logged;
     const Ref<Agent> next = spawnAgent("Slum", at(-3));
     runFrames(1);
-    EXPECT_NE(next, first);
     EXPECT_EQ(pools.agentList[0], next);
-    EXPECT_FALSE(first) << "the inactive agent that had the slot is gone";
+    EXPECT_EQ(pools.agentCount, places);
+    EXPECT_EQ(logged.errors, List<std::string>());
 
     EXPECT_EQ(helperAgent(at(-5)), pools.objectAgentList[0]);
     EXPECT_EQ(pools.objectAgentList[0], helper);
     EXPECT_TRUE(helper->node()->activeSelf());
     EXPECT_EQ(pools.objectAgentCount, helpers);
+}
+
+/// The level change lets go only of agents that were given back: one still in play, or one in use but hidden for a
+/// while, keeps its place and its body.
+TEST_F(AgentPoolsTest, TheLevelChangeLetsGoOnlyOfAgentsThatWereGivenBack) {
+    startInArena();
+    PoolsScene& pools = *gc->poolsScene;
+    const Ref<Agent> given = spawnAgent("Slum", at(3));
+    const Ref<Agent> hidden = spawnAgent("Slum", at(5));
+    const Ref<Agent> walking = spawnAgent("Slum", at(7));
+    pools.RemoveAgent(given, true, false);
+    // As after the level change's resets, which count every place out again.
+    pools.agentIterator = 0;
+    hidden->node()->setActive(false);
+    pools.letGoOfIdleAgents();
+    runFrames(1);
+
+    EXPECT_FALSE(given);
+    EXPECT_TRUE(hidden) << "still in use";
+    EXPECT_TRUE(walking && walking->node()->activeSelf());
+    EXPECT_EQ(pools.agentList.indexOf(hidden), 1);
+    EXPECT_EQ(pools.agentList.indexOf(walking), 2);
 }
 
 /// Alone and in split screen a floor's agents come from the pool that the floor before filled: each is listed once,

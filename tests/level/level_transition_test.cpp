@@ -173,7 +173,7 @@ TEST_F(LevelTransitionTest, FourHundredPiecesOfWreckageAreKeptForTheNextFloorAnd
     EXPECT_EQ(kept, 400);
 }
 
-TEST_F(LevelTransitionTest, AnAgentLeftSwitchedOnOutsideThePoolIsDestroyedWithTheFloorAndPooledOnesAreLeft) {
+TEST_F(LevelTransitionTest, AnAgentLeftSwitchedOnOutsideThePoolIsDestroyedWithTheFloorAndPooledOnesToo) {
     startGame();
     const Ref<Agent> stray = instantiate("Agent", {.position = Vec3(3, 3, 0)})->get<Agent>();
     runFrames(2);
@@ -188,8 +188,9 @@ TEST_F(LevelTransitionTest, AnAgentLeftSwitchedOnOutsideThePoolIsDestroyedWithTh
     ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
     runFrames(2);
     EXPECT_FALSE(stray && stray->node()->activeInHierarchy()) << "a stray is taken off the floor";
-    EXPECT_TRUE(pooled) << "a pooled agent waits, switched off, for the next floor";
-    EXPECT_FALSE(pooled->node()->activeInHierarchy());
+    // The next floor makes every agent it asks the pool for anew: the pooled one is cleared away now, its place kept.
+    EXPECT_FALSE(pooled);
+    EXPECT_TRUE(gc->poolsScene->agentList.contains(Ref<Agent>()));
     EXPECT_EQ(living(), findAllOfType<Agent>(Inactive::Include).size());
 }
 
@@ -265,6 +266,30 @@ TEST_F(LevelTransitionTest, TheMemoryOfTheFloorLeftIsGivenBackBeforeTheNextIsPla
     EXPECT_EQ(kept, 0) << "the old floor's things are freed, not only destroyed";
 }
 
+TEST_F(LevelTransitionTest, TheFloorLeftIsFreedBeforeTheNextIsBuiltOnIt) {
+    startGame();
+    const List<Ref<ObjectReal>> things = gc->objectRealList;
+    List<Ref<Agent>> people;
+    for (const Ref<Agent> agent : gc->agentList) {
+        // The helper agents of objects are handed out again on the next floor.
+        if (agent->isPlayer == 0 && !agent->objectAgent) {
+            people.add(agent);
+        }
+    }
+    ASSERT_FALSE(things.empty());
+    ASSERT_FALSE(people.empty());
+
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadLevel->startedLoadStuff2; }, 10s));
+    const auto held = [](const auto& refs) {
+        return refs.count([](const auto& ref) { return ref.handle().find() != nullptr; });
+    };
+    EXPECT_EQ(held(things), 0) << "the old floor's things are freed as the build starts";
+    EXPECT_EQ(held(people), 0) << "and so are its people, whom the pool let go";
+    EXPECT_TRUE(runUntil([] { return levelIsPlayable(); }, 30s));
+}
+
 TEST_F(LevelTransitionTest, AnAimStillOpenAtTheFloorsEndEndsBeforeItsItemIsPackedForTheNext) {
     // On the phone the aim is worked out every frame, so a stale aim on the next floor would be used at once.
     const Ref<Agent> player = startGame({.edition = Edition::Phone});
@@ -296,7 +321,7 @@ TEST_F(LevelTransitionTest, APartnerWhoDiedFarAwayInSplitScreenDoesNotKeepTheFlo
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
 }
 
-TEST_F(LevelTransitionTest, EveryPlayersBubbleClosesWithTheFloorThoughItsPersonWaitsInThePool) {
+TEST_F(LevelTransitionTest, EveryPlayersBubbleClosesWithTheFloorThoughTheGuisOutliveIt) {
     startGame({.players = 2});
     const Ref<Agent> second = gc->playerAgent2;
     const Ref<WorldSpaceGUI> bubble = second->worldSpaceGUI;
@@ -311,12 +336,12 @@ TEST_F(LevelTransitionTest, EveryPlayersBubbleClosesWithTheFloorThoughItsPersonW
     ASSERT_TRUE(bubble->openedObjectButtons);
     ASSERT_EQ(bubble->interactionObject, person->go);
 
-    // The GUIs outlive the floor, and so may the person, switched off in the pool, while the player who spoke to him
-    // is freed with the floor: a bubble still open would have the next floor's player press on his behalf.
+    // The GUIs outlive the floor, while the player who spoke to the person is freed with it, and the person is
+    // cleared away from the pool: a bubble still open would have the next floor's player press on his behalf.
     gc->loadLevel->NextLevel();
     ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
     runFrames(2);
-    ASSERT_TRUE(person && !person->node()->activeInHierarchy()) << "the person waits in the pool";
+    ASSERT_FALSE(person) << "the person is cleared away with the floor";
     EXPECT_FALSE(bubble->openedObjectButtons);
     for (const Shared<ObjectButton>& button : bubble->ObjectButtonList) {
         EXPECT_TRUE(button->buttonName.empty()) << button->buttonName;

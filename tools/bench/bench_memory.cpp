@@ -13,6 +13,21 @@ namespace {
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kKilobytesInMegabyte = 1024.0;
 
+/// A count in kilobytes from a process's status file, by the line's pattern, in megabytes; 0 where there is none.
+double statusMegabytes(const std::string& path, const char* pattern) {
+    long kilobytes = 0;
+    if (FILE* status = std::fopen(path.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, pattern, &kilobytes) == 1) {
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+}
+
 }  // namespace
 
 double residentMegabytes(pid_t pid) {
@@ -29,17 +44,7 @@ double residentMegabytes(pid_t pid) {
 }
 
 double highWaterMegabytes(pid_t pid) {
-    long kilobytes = 0;
-    if (FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) {
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return static_cast<double>(kilobytes) / kKilobytesInMegabyte;
+    return statusMegabytes("/proc/" + std::to_string(pid) + "/status", "VmHWM: %ld kB");
 }
 
 double privateMegabytes(pid_t pid) {
@@ -68,6 +73,24 @@ double allocatorMegabytes() {
     std::size_t committed = 0;
     mi_process_info(nullptr, nullptr, nullptr, nullptr, nullptr, &committed, nullptr, nullptr);
     return megabytes(committed);
+}
+
+double mappedFileMegabytes() {
+    return statusMegabytes("/proc/self/status", "RssFile: %ld kB");
+}
+
+double liveMegabytes() {
+    std::size_t used = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), true,
+        [](const mi_heap_t*, const mi_heap_area_t*, void* block, std::size_t blockSize, void* sum) {
+            if (block != nullptr) {
+                *static_cast<std::size_t*>(sum) += blockSize;
+            }
+            return true;
+        },
+        &used);
+    return megabytes(used);
 }
 
 double megabytes(std::size_t bytes) {

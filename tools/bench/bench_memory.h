@@ -28,6 +28,14 @@ double peakMegabytes();
 /// kept for reuse, without the program's code, stacks and libraries.
 double allocatorMegabytes();
 
+/// What this process holds of the program's and libraries' files, in megabytes: their pages that are resident, mostly
+/// code, which processes that run the same files share.
+double mappedFileMegabytes();
+
+/// What the program's own objects take up now, in megabytes: the blocks of the main thread's heap that are in use,
+/// without what the allocator keeps free for reuse. Walks the whole heap, so it is for the end of a measurement.
+double liveMegabytes();
+
 /// A count of bytes in megabytes, for the counters that say what part of the memory a kind of thing holds.
 double megabytes(std::size_t bytes);
 

@@ -18,6 +18,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/base/block_store_ahead.h"
 #include "engine/io/files.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
@@ -358,9 +359,13 @@ void FloorMemory(benchmark::State& state) {
         }
         state.counters["growth"] = afterRun.size() == kRuns ? afterRun.back() / afterRun.front() - 1 : 0;
         state.counters["peak_mb"] = bench::peakMegabytes();
-        // Where it lies: what the allocator holds, and within that the painted pictures, and the atlas pages they were
-        // packed into for drawing.
+        // Where it lies: the program's and libraries' files, what the allocator holds, within that the blocks in use
+        // (the blocks that the scene's store keeps for reuse among them), the painted pictures, and the atlas pages
+        // they were packed into for drawing.
+        state.counters["files_mb"] = bench::mappedFileMegabytes();
         state.counters["allocator_mb"] = bench::allocatorMegabytes();
+        state.counters["in_use_mb"] = bench::liveMegabytes();
+        state.counters["store_waiting_mb"] = bench::megabytes(engine::blockStore::waitingBytes());
         state.counters["sprite_pixels_mb"] = bench::megabytes(engine::Sprites::paintedBytes());
         state.counters["atlas_pixels_mb"] = bench::megabytes(engine::Sprites::atlasBytes());
     }

@@ -136,6 +136,16 @@ std::size_t freshBytes() {
     return freshSlabBytes;
 }
 
+std::size_t waitingBytes() {
+    std::size_t bytes = 0;
+    for (std::size_t grains = 0; grains < std::size(detail::waiting); ++grains) {
+        for (const FreeBlock* block = detail::waiting[grains]; block != nullptr; block = block->next) {
+            bytes += std::max<std::size_t>(grains, 1) * kGrain;
+        }
+    }
+    return bytes;
+}
+
 constinit FreeBlock* detail::waiting[kLargest / kGrain + 1] = {};
 
 void* detail::takeOutOfLine(std::size_t bytes) {

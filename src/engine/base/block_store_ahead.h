@@ -16,5 +16,7 @@ bool preparedAhead();
 std::size_t bytesAskedAhead();
 /// The bytes of the slabs that blocks have been cut from so far, the room made ready ahead left out.
 std::size_t freshBytes();
+/// The bytes of the blocks given back that wait in the lists for reuse. Walks every list, so it is for measurements.
+std::size_t waitingBytes();
 
 }  // namespace gorvanth::engine::blockStore

@@ -230,8 +230,10 @@ bool hasLevelFeature(std::string_view feature) {
 
 Routine LoadLevel::loadStuff2() {
     HeartbeatInstance::setIsLoading(true);
-    // What the last floor destroyed is set aside here and freed by the content step's reclaim, so that the old floor's
-    // scene is gone before the new one is played rather than held through it.
+    // The old floor was torn down frames ago, at the level's end, and nothing of it is read any more: it is freed here,
+    // with what died while it was played, before the new floor takes the same memory again. Freed later, both floors
+    // stood in memory at once through the build, and the program kept that much for good.
+    reclaim();
     reclaim();
     startedLoadStuff2 = true;
     if (gc->loadPoolsScene) {
