@@ -103,6 +103,9 @@ TextTable TextTable::load(const std::string& folder, std::string className) {
     const List<std::string_view> records = csv::splitRecords(text);
     List<std::string> keys;
     List<NameRow> rows;
+    // The tables stay for the whole run: each list takes as much room as its rows need, not the slack of growing.
+    keys.items().reserve(static_cast<std::size_t>(records.size()));
+    rows.items().reserve(static_cast<std::size_t>(records.size()));
     for (int index = 1; index < records.size(); ++index) {
         if (records[index].empty()) {
             continue;
