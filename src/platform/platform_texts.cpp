@@ -1,11 +1,17 @@
 #include "platform/platform_texts.h"
 
+#include "engine/scene/frame.h"
 #include "text/fixed_texts.h"
 
 namespace gorvanth {
 namespace {
 
-bool chineseStartWords = true;
+constexpr bool kChineseBeforeAnyStart = true;
+
+bool chineseStartWords = kChineseBeforeAnyStart;
+
+// The words belong to one start of the program: the next speaks its own edition's from the beginning.
+const engine::PhaseHook kForget(engine::Phase::Reset, [] { chineseStartWords = kChineseBeforeAnyStart; });
 
 }  // namespace
 

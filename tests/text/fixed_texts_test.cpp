@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "engine/io/files.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/label.h"
 #include "platform/platform_texts.h"
 #include "save/archives_manage.h"
@@ -125,6 +126,9 @@ TEST(FixedTextsBeforeTheGame, TheFirstScreensSpeakTheEditionsLanguage) {
     EXPECT_FALSE(gameInChinese());
     EXPECT_EQ(fixedText("PhoneLoggingIn"), "Logging in");
     EXPECT_EQ(fixedText("PhoneLoadingScene"), "Loading the city");
+    // An English start's words end with the program: the next start, before it names its edition, is as the first.
+    engine::resetEngine();
+    EXPECT_TRUE(startWordsInChinese()) << "the Chinese of the module before any start";
     setStartWordsInChinese(was);
 }
 

@@ -416,9 +416,12 @@ TEST_F(ListPressesTest, OnThePhoneABlockedChallengeSaysSoInTheLeadersWords) {
     const struct {
         bool chinese;
         const char* words;
-    } phones[] = {{false, "<color=red>That one would be cheating. It stays off.</color>"},
-                  {true, "<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>"}};
+    } phones[] = {{true, "<color=red>选这个可就犯规了！\n不许开启！\n\n    —— R联盟领袖</color>"},
+                  {false, "<color=red>That one would be cheating. It stays off.</color>"}};
+    // Each row is a start of the program of its own: the edition is a start option, and a Chinese start leaves the
+    // player's language to the start after it.
     for (const auto& phone : phones) {
+        restartProgram();
         const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone, .chinese = phone.chinese});
         open("Challenges", player);
         ScrollingMenu& list = shared();
