@@ -77,6 +77,13 @@ void ObjectMult::OnCmdPlayerReady(float myHealth, bool myGhost) {
             agent->objectSprite->agentColorDirty = true;
         }
         RpcPlayerReady();
+        // Everyone's copies of the players take what this server's copies hold: the newcomer's of everyone, and the
+        // others' of the newcomer's player, which this server's copy has from that player's own peer.
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->objectMult) {
+                player->objectMult->SendPlayerInventory();
+            }
+        }
     }
     TargetPlayerReady(networkIdentity->connectionToClient);
 }
