@@ -33,6 +33,9 @@ void InvDatabase::TakeServersRecords(const List<Shared<InvItem>>& items) {
     };
     List<Shared<InvItem>> homeless;
     for (const Shared<InvItem>& item : items) {
+        if (item->IsEmpty()) {
+            continue;
+        }
         const int slot = ownSlot(item->slotNum);
         if (slot >= 0 && slot < InvItemList.size() && InvItemList[slot]->IsEmpty()) {
             InvItemList[slot] = item;

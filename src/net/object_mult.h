@@ -1783,6 +1783,8 @@ public:
     /// What the server last said its copy of this player holds, not yet taken by this client's copy.
     List<Shared<InvItem>> serversPlayerInventory;
     bool serversPlayerInventoryWaits = false;
+    /// The floor on which this client's copy last took the server's word of what the player holds; -1 for none.
+    int serversPlayerInventoryFloor = -1;
     /// Rebuilds an inventory from the slot arrays of an interaction's success.
     void LoadItems(Ref<InvDatabase> myInvDatabase, const List<std::string>& itemArray, const List<bool>& stealableArray,
                    const List<bool>& questItemArray, const std::optional<List<int>>& invItemCountArray,

@@ -5,6 +5,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
+#include "core/session_data_big.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/items/item_wire.h"
@@ -45,8 +46,8 @@ void ObjectMult::SendPlayerInventory() {
             b.slotNumber[i] = index < slots.size() ? slots[index] : -1;
         }
         RpcPlayerInventory(b.itemNetID, b.itemName, b.itemCount, b.contentsArray, b.contentsArray2, b.contentsArray3,
-                           b.chunksArray, b.sectorsArray, b.slotNumber, b.notNew, b.puttingBack, b.itemType,
-                           b.isWeapon, b.tiedToItemCode, b.identifiedContents, b.specificChunk, b.specificSector,
+                           b.chunksArray, b.sectorsArray, b.slotNumber, b.notNew, b.puttingBack, b.itemType, b.isWeapon,
+                           b.tiedToItemCode, b.identifiedContents, b.specificChunk, b.specificSector,
                            b.canHaveExtraAmmo, part == 0);
     }
 }
@@ -71,8 +72,8 @@ void ObjectMult::OnRpcPlayerInventory(List<int> itemNetID, List<std::string> ite
                                       List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
                                       List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
                                       List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
-                                      List<bool> identifiedContents, List<int> specificChunk,
-                                      List<int> specificSector, List<bool> canHaveExtraAmmo, bool firstPart) {
+                                      List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                                      List<bool> canHaveExtraAmmo, bool firstPart) {
     // This client's own player is its own to keep: the server's copy follows it, not the other way round.
     if (gc->serverPlayer || agent->localPlayer || !agent->inventory) {
         return;
@@ -120,6 +121,7 @@ void ObjectMult::OnRpcPlayerInventory(List<int> itemNetID, List<std::string> ite
                          batch.specificChunk[k], batch.specificSector[k], batch.canHaveExtraAmmo[k]));
     }
     serversPlayerInventoryWaits = true;
+    logInfo("RpcPlayerInventory: {} - {} - {}", agent->debugName(), serversPlayerInventory.size(), firstPart);
     TakeServersPlayerInventory();
 }
 
@@ -129,12 +131,13 @@ void ObjectMult::TakeServersPlayerInventory() {
     }
     // What this peer gives the copy by itself comes first, and would undo the server's word if it came after it.
     const int colour = agent->playerColor();
-    const bool restoring =
-        colour > 0 && colour < SessionData::kSlotCount && gc->sessionData->inventoryPending[colour];
+    const bool restoring = colour > 0 && colour < SessionData::kSlotCount && gc->sessionData->inventoryPending[colour];
     if (restoring || agent->inventory->OwesCopyKit()) {
         return;
     }
     serversPlayerInventoryWaits = false;
+    serversPlayerInventoryFloor = gc->sessionDataBig->curLevel;
+    logInfo("TakeServersPlayerInventory: {} - {}", agent->debugName(), serversPlayerInventory.size());
     agent->inventory->TakeServersRecords(serversPlayerInventory);
 }
 
