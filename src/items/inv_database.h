@@ -112,6 +112,9 @@ public:
     /// the slot it holds there as `PlayersOwnSlot` counts it; one that finds no such slot free takes the first free
     /// bag slot, or is held beyond the slots.
     void TakeServersRecords(const List<Shared<InvItem>>& items);
+    /// Whether this client's copy of another peer's player has taken the server's word of what the player holds on
+    /// this floor: it is then given no kit of its own, nor has a kit's item taken back.
+    bool HoldsWhatTheServerSaid() const;
     /// A starting item that a floor deals a player under the random-items challenge, with the id that the deal gave
     /// it. Each peer deals every player the same on its own, so nobody is told, and the host's copy of a guest's
     /// player takes it too, where a starting item waits for the guest to name it.

@@ -2,8 +2,11 @@
 // the player comes into a floor, and the client's copy takes it whole.
 #include "agents/agent.h"
 #include "core/consts.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult.h"
 
 namespace gorvanth {
 
@@ -17,10 +20,17 @@ int InvDatabase::PlayersOwnSlot(int slot) const {
     return slot < Consts::playerInvSlots ? slot : -1;
 }
 
+bool InvDatabase::HoldsWhatTheServerSaid() const {
+    return agent && !gc->serverPlayer && !agent->localPlayer && agent->objectMult && gc->sessionDataBig &&
+           agent->objectMult->serversPlayerInventoryFloor == gc->sessionDataBig->curLevel;
+}
+
 void InvDatabase::TakeServersRecords(const List<Shared<InvItem>>& items) {
     if (!createdInventory) {
         CreateInventory();
     }
+    // A copy that was made as one of the floor's people has a person's few slots.
+    TakeAPlayersSlots();
     for (int slot = 0; slot < InvItemList.size(); ++slot) {
         InvItemList[slot] = makeShared<InvItem>();
     }

@@ -652,6 +652,8 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
     // Only the names travel: the counts are those that the player's kit gave, as this server ran it too, or, for a
     // player who takes up its saved run, those that this server's own records of the run gave its copy.
     inventory.TakeStartingCounts(std::move(announced));
+    // The other clients' copies take the kit as this copy now holds it, ids and counts.
+    SendPlayerInventory();
 }
 
 void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) {
