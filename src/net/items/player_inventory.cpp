@@ -78,26 +78,12 @@ void ObjectMult::OnRpcPlayerInventory(List<int> itemNetID, List<std::string> ite
     if (gc->serverPlayer || agent->localPlayer || !agent->inventory) {
         return;
     }
-    const ItemWireBatch batch{
-        .itemNetID = std::move(itemNetID),
-        .itemName = std::move(itemName),
-        .itemCount = std::move(itemCount),
-        .contentsArray = std::move(contentsArray),
-        .contentsArray2 = std::move(contentsArray2),
-        .contentsArray3 = std::move(contentsArray3),
-        .chunksArray = std::move(chunksArray),
-        .sectorsArray = std::move(sectorsArray),
-        .slotNumber = std::move(slotNumber),
-        .notNew = notNew,
-        .puttingBack = puttingBack,
-        .itemType = std::move(itemType),
-        .isWeapon = std::move(isWeapon),
-        .tiedToItemCode = std::move(tiedToItemCode),
-        .identifiedContents = std::move(identifiedContents),
-        .specificChunk = std::move(specificChunk),
-        .specificSector = std::move(specificSector),
-        .canHaveExtraAmmo = std::move(canHaveExtraAmmo),
-    };
+    const ItemWireBatch batch = ItemWireBatch::received(
+        std::move(itemNetID), std::move(itemName), std::move(itemCount), std::move(contentsArray),
+        std::move(contentsArray2), std::move(contentsArray3), std::move(chunksArray), std::move(sectorsArray),
+        std::move(slotNumber), notNew, puttingBack, std::move(itemType), std::move(isWeapon), std::move(tiedToItemCode),
+        std::move(identifiedContents), std::move(specificChunk), std::move(specificSector),
+        std::move(canHaveExtraAmmo));
     if (!batch.wellFormed()) {
         logWarning("RpcPlayerInventory is dropped: its arrays are not of 25 and 250 entries.");
         return;
