@@ -10,6 +10,7 @@
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -17,6 +18,7 @@
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/room_server.h"
 #include "weapons/melee.h"
@@ -47,6 +49,22 @@ bool isLocalPlayer(const Agent& agent) {
     return agent.isPlayer > 0 && agent.localPlayer;
 }
 
+/// What an inventory holds, each record marked with the slot it holds, beyond the slots at -1.
+List<Shared<InvItem>> heldRecords(const InvDatabase& inventory) {
+    List<Shared<InvItem>> held;
+    for (int slot = 0; slot < inventory.InvItemList.size(); ++slot) {
+        if (!inventory.InvItemList[slot]->IsEmpty()) {
+            inventory.InvItemList[slot]->slotNum = slot;
+            held.add(inventory.InvItemList[slot]);
+        }
+    }
+    for (const Shared<InvItem>& item : inventory.failsafeItemList) {
+        item->slotNum = -1;
+        held.add(item);
+    }
+    return held;
+}
+
 /// A copy of another peer's player that came before this peer knew it for a player was set up as one of the floor's
 /// people, without its character's kit, and the player's choice of character came before the copy did: it takes up
 /// its character now, as that choice would have made it.
@@ -59,10 +77,24 @@ void takeUpMissedCharacter(Agent& agent) {
         return;
     }
     agent.inventory->TakeAPlayersSlots();
+    // A copy that has taken the server's word of what the player holds on this floor keeps that, and the health it
+    // was told, and not the kit and the health that its character gives it.
+    const bool told = agent.objectMult && agent.objectMult->serversPlayerInventoryFloor == gc->sessionDataBig->curLevel;
+    List<Shared<InvItem>> held;
+    const float health = agent.health;
+    const float healthMax = agent.healthMax;
+    if (told) {
+        held = heldRecords(*agent.inventory);
+    }
     agent.justStartedGameClient = true;
     gc->spawnerMain->TransformAgent(Ref<Agent>(&agent), agent.agentName());
     agent.justStartedGameClient = false;
     agent.inventory->SettleCopyKit();
+    if (told) {
+        agent.inventory->TakeServersRecords(held);
+        agent.healthMax = healthMax;
+        agent.health = health;
+    }
 }
 
 void multiplayerBookkeeping(Agent& agent) {

@@ -96,6 +96,10 @@ struct Drops {
                 spilled->dontStealFromGround = true;
                 spilled->source = self;
             }
+            // The clients' copies of the host's own player hold the record under the same id, and let it go.
+            if (gc->multiplayerMode && agent.localPlayer && agent.objectMult) {
+                agent.objectMult->DestroyInvItem(item);
+            }
         };
         const List<Shared<InvItem>>& items = agent.inventory->InvItemList;
         for (int i = 0; i < items.size(); i++) {

@@ -105,6 +105,16 @@ public:
     bool OwesCopyKit() const;
     /// Whether this client's copy of another peer's player was given its character's kit on this floor.
     bool GaveCopyKit() const;
+    /// A player's slot as a player's own inventory counts them, 20 bag slots and then the toolbar's 5: the server's
+    /// copy of another machine's player has a longer bag. -1 for a bag slot beyond a player's own.
+    int PlayersOwnSlot(int slot) const;
+    /// On a client, its copy of another peer's player holds the very records that the server's copy holds, each in
+    /// the slot it holds there as `PlayersOwnSlot` counts it; one that finds no such slot free takes the first free
+    /// bag slot, or is held beyond the slots.
+    void TakeServersRecords(const List<Shared<InvItem>>& items);
+    /// Whether this client's copy of another peer's player has taken the server's word of what the player holds on
+    /// this floor: it is then given no kit of its own, nor has a kit's item taken back.
+    bool HoldsWhatTheServerSaid() const;
     /// A starting item that a floor deals a player under the random-items challenge, with the id that the deal gave
     /// it. Each peer deals every player the same on its own, so nobody is told, and the host's copy of a guest's
     /// player takes it too, where a starting item waits for the guest to name it.

@@ -66,7 +66,14 @@ Ref<Item> InvDatabase::DropItem(Shared<InvItem> item, DropOptions options) {
         agent->objectMult->DropItem(item, 0, options.actionsAfterDrop, options.teleportingItemLocation);
     }
     item->autoSortToolbarSlot = -1;
+    const bool held = InvItemList.contains(item) || failsafeItemList.contains(item);
     DestroyItem(item, false, true);
+    // What the host's own player drops leaves the clients' copies of that player as its destroy would, for they hold
+    // the record under the same id. A client's own drop reaches them through the server's destroy of its copy's
+    // record.
+    if (gc->serverPlayer && gc->multiplayerMode && held && agent && agent->localPlayer && agent->objectMult) {
+        agent->objectMult->DestroyInvItem(item);
+    }
     MoneyCheck();
     if (gc->serverPlayer) {
         guardDroppingTap(dropped);

@@ -7,6 +7,7 @@
 #include "items/inv_database.h"
 #include "items/inv_database_support.h"
 #include "level/streaming/streaming_world.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 
 namespace gorvanth {
@@ -58,7 +59,7 @@ bool InvDatabase::agentChunkLoaded() const {
 }
 
 void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
-    if (!agent) {
+    if (!agent || HoldsWhatTheServerSaid()) {
         return;
     }
     if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
@@ -67,6 +68,10 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
         forgetOtherFloorsKit();
         remoteKit.add({SwapWeaponTypes(itemName), itemCount});
         countStartingStacks();
+        // Once the client has named its stacks too, their counts are known here, and its other peers are told them.
+        if (!announcedStarting.empty() && agent->objectMult) {
+            agent->objectMult->SendPlayerInventory();
+        }
         return;
     }
     if (!gc->serverPlayer && !agent->localPlayer && !gc->dummyAgent) {
@@ -130,7 +135,7 @@ void InvDatabase::forgetOtherFloorsCopyKit() {
 
 void InvDatabase::RetakeCopyKit() {
     const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
-    if (!agent || gc->serverPlayer || agent->localPlayer || floor != copyKitFloor) {
+    if (!agent || gc->serverPlayer || agent->localPlayer || floor != copyKitFloor || HoldsWhatTheServerSaid()) {
         return;
     }
     const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
@@ -205,7 +210,7 @@ void InvDatabase::AddChallengeItem(std::string challenge, std::string itemName) 
 
 void InvDatabase::TakeBackChallengeItem(std::string_view challenge) {
     const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
-    if (!agent || gc->serverPlayer || floor != copyKitFloor) {
+    if (!agent || gc->serverPlayer || floor != copyKitFloor || HoldsWhatTheServerSaid()) {
         return;
     }
     for (int i = copyKit.size() - 1; i >= 0; --i) {

@@ -591,6 +591,10 @@ public:
     void DestroyInvItem(Shared<InvItem> myItem);
     void DestroyInvItemByName(Shared<InvItem> myItem);
     void AddItemsPlayerStart();
+    /// On the server: tells every client all that its copy of this player holds, record for record with each one's
+    /// id, as a player comes into a floor. A copy set up on its own peer holds its character's kit and ids of its
+    /// own, which the calls that later name an item by its id would miss.
+    void SendPlayerInventory();
     void EquipItem(Shared<InvItem> invItem, bool sfx);
     void UnequipItem(Shared<InvItem> invItem);
     void HideGun();
@@ -1517,6 +1521,16 @@ public:
                                bool canHaveExtraAmmo);
     void RpcDestroyInvItem(int itemNetID);
     void RpcDestroyInvItemByName(std::string invItemName);
+    /// A player's whole inventory in the shape of many items; `firstPart` starts it anew, and a longer one follows in
+    /// further parts. A slot number counts a player's own 20 bag and 5 toolbar slots; -1 is any free bag slot.
+    void RpcPlayerInventory(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                            List<std::optional<std::string>> contentsArray,
+                            List<std::optional<std::string>> contentsArray2,
+                            List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                            List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                            List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                            List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                            List<bool> canHaveExtraAmmo, bool firstPart);
     void RpcEquipItem(std::string itemName, bool sfx);
     void RpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
     void RpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID);
@@ -1681,6 +1695,14 @@ public:
                                  int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount,
                                  bool canHaveExtraAmmo);
     void OnRpcDestroyInvItem(int itemNetID);
+    void OnRpcPlayerInventory(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                              List<std::optional<std::string>> contentsArray,
+                              List<std::optional<std::string>> contentsArray2,
+                              List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                              List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                              List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                              List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                              List<bool> canHaveExtraAmmo, bool firstPart);
     void OnRpcDestroyInvItemByName(std::string invItemName);
     void OnRpcEquipItem(std::string itemName, bool sfx);
     void OnRpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
@@ -1755,6 +1777,14 @@ public:
                                  std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                                  int specificChunk, int specificSector, bool canHaveExtraAmmo);
     Shared<InvItem> ReCreateItem(const ItemWire& wire);
+    /// On a client, its copy of another peer's player takes what the server said its own copy holds, once the copy
+    /// has been given what this peer gives it of its own: its records of the run, and its character's kit.
+    void TakeServersPlayerInventory();
+    /// What the server last said its copy of this player holds, not yet taken by this client's copy.
+    List<Shared<InvItem>> serversPlayerInventory;
+    bool serversPlayerInventoryWaits = false;
+    /// The floor on which this client's copy last took the server's word of what the player holds; -1 for none.
+    int serversPlayerInventoryFloor = -1;
     /// Rebuilds an inventory from the slot arrays of an interaction's success.
     void LoadItems(Ref<InvDatabase> myInvDatabase, const List<std::string>& itemArray, const List<bool>& stealableArray,
                    const List<bool>& questItemArray, const std::optional<List<int>>& invItemCountArray,

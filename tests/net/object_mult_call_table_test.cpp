@@ -148,7 +148,8 @@ TEST(HubCallTable, HoldsEveryCallOfTheHubOnceWithCommandsFirst) {
     }
     // The run-over command of the arcade's last exit comes on top of the 225.
     EXPECT_EQ(commands, 226);
-    EXPECT_EQ(clientCalls, 209);
+    // Each player's whole inventory, which the host tells as a player comes into a floor, comes on top of the 209.
+    EXPECT_EQ(clientCalls, 210);
     // The run's clocks and the people's status effects that a client takes as it joins a floor come on top of the 15.
     EXPECT_EQ(targetCalls, 17);
     EXPECT_NO_THROW(checkCallTable());

@@ -157,6 +157,7 @@ struct GuestOptions {
     std::string reportWhen;
     std::string shootWhen;
     std::string dieWhen;
+    std::string dropWhen;
     std::string chooseWhen;
     std::optional<float> toExit;
     bool endLevelTimer = false;
@@ -330,6 +331,10 @@ GuestOptions takeOwnOptions(List<std::string>& arguments, std::string& usage, bo
                    "and fires the first gun that it carries at it until a bullet has hurt it")
         ->option_text("F");
     app.add_option("--die-when", own.dieWhen, "A few frames after the file F exists, player 1 dies where it stands")
+        ->option_text("F");
+    app.add_option("--drop-when", own.dropWhen,
+                   "A few frames after the file F exists, player 1 drops the first thing it carries that it may drop, "
+                   "as its inventory screen's drop does")
         ->option_text("F");
     app.add_option("--choose-when", own.chooseWhen,
                    "Player 1 leaves the character select open until the file F exists, then takes its character")
@@ -627,6 +632,21 @@ void stepOntoExit() {
     gc->playerAgent->node()->setPosition(exit);
     gc->playerAgent->curPosition = exit.xy();
     gc->exitPoint->TryToExit(gc->playerAgent);
+}
+
+/// Player 1 drops the first thing in its bags that it may drop, as the inventory screen's drop does.
+void dropFirstThing() {
+    const Ref<Agent> player = gc->playerAgent;
+    if (!player || !player->inventory || player->dead()) {
+        return;
+    }
+    for (const Shared<InvItem> item : player->inventory->InvItemList) {
+        if (item && !item->IsEmpty() && !item->CantDrop(player)) {
+            logInfo("Player 1 drops {}", item->invItemName);
+            player->inventory->DropItem(item);
+            return;
+        }
+    }
 }
 
 /// Player 1 turns on the nearest other player: it stands beside it, faces it and fires the first gun that it carries,
@@ -1114,6 +1134,7 @@ int run(List<std::string> arguments) {
     FileCue exitCue{.path = own.exitWhen};
     FileCue shootCue{.path = own.shootWhen};
     FileCue dieCue{.path = own.dieWhen};
+    FileCue dropCue{.path = own.dropWhen};
     ShotAtPlayer shot;
     std::optional<int> leftAt;
     RealTimeFrames pace;
@@ -1193,6 +1214,9 @@ int run(List<std::string> arguments) {
         }
         if (dieCue.due(played) && gc->playerAgent && !gc->playerAgent->dead()) {
             gc->playerAgent->statusEffects->ChangeHealth(-(gc->playerAgent->health + 1));
+        }
+        if (dropCue.due(played)) {
+            dropFirstThing();
         }
         shot.watch();
         if (leaveCue.due(played)) {

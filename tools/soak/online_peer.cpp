@@ -23,6 +23,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
 #include "online.h"
 #include "scripted_player.h"
 #include "world/objects/object_real.h"
@@ -167,6 +168,20 @@ std::uint64_t layoutHash(std::string_view layout) {
     return hash;
 }
 
+/// While nothing plays, each agent's network bookkeeping still runs after the pump, as the next frame would run it:
+/// a change that arrived (a guest's report of a hit on its player, which its last frames sent as the host stopped)
+/// reaches the synced state that the others are sent, and what the synced state brought reaches this game's copies.
+void keepAgentsInStep() {
+    if (!gc || !gc->multiplayerMode) {
+        return;
+    }
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && !agent->objectAgent && agent->objectMult) {
+            guarded("Error in UpdateObjectMult: ", agent, [&] { agent->objectMult->UpdateObjectMult(); });
+        }
+    }
+}
+
 /// Whether this game is in a floor with its own player in it.
 bool inFloor() {
     return levelIsPlayable() && gc->playerAgent && (NetworkServer::active || NetworkClient::isConnected);
@@ -258,6 +273,7 @@ private:
             }
             passRealTime(kStandardFrame);
             netSession::pump();
+            keepAgentsInStep();
             ++progress;
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }

@@ -95,10 +95,11 @@ void setShadowShown(Agent& agent, bool shown) {
 
 /// The dead agent stands again as a ghost, as the peer that plays it has made it already.
 /// A player's ghost carries nothing: its own peer spilled what it had as it died and emptied its bags, and the items
-/// reached everyone as things on the floor. A client's copy empties its bags too; the server's copy of a client's
-/// player gave up each item as that client's spill came in.
+/// reached everyone as things on the floor. Every other peer's copy empties its bags too. The server's copy of a
+/// client's player has given up each item as that client's spill came in, unless the player died without spilling
+/// (one that comes into a floor where everyone is down dies as it arrives), and then holds what the ghost does not.
 void forgetSpilledBelongings(Agent& agent) {
-    if (!gc->serverPlayer && agent.isPlayer != 0 && agent.inventory) {
+    if (agent.isPlayer != 0 && agent.inventory) {
         agent.inventory->ClearInventory(false);
     }
 }

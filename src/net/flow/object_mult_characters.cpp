@@ -244,6 +244,7 @@ void ObjectMult::OnCmdCharacterSelected(std::string characterName, bool finished
     agent->multNextCharacter = characterName;
     recordNextCharacter(*agent, characterName, finishedBigQuest);
     RpcCharacterSelected(characterName, finishedBigQuest, agentSkinName());
+    SendPlayerInventory();
 }
 
 void ObjectMult::OnCmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest) {
@@ -253,6 +254,7 @@ void ObjectMult::OnCmdCharacterSelectedInitial(std::string characterName, bool f
     }
     recordNextCharacter(*agent, characterName, finishedBigQuest);
     RpcCharacterSelected(characterName, finishedBigQuest, agentSkinName());
+    SendPlayerInventory();
 }
 
 void ObjectMult::OnCmdCharacterSelectedCustom(
@@ -278,6 +280,7 @@ void ObjectMult::OnCmdCharacterSelectedCustom(
                                facialHair, skinColorName, legsColorName, eyesType, eyesColorName, startingHeadPiece,
                                exceededPoints, traitArray, statusEffectArray, strength, endurance, accuracy, speed,
                                bigQuest);
+    SendPlayerInventory();
 }
 
 void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, std::string realName,
@@ -304,6 +307,7 @@ void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, 
                                facialHair, skinColorName, legsColorName, eyesType, eyesColorName, startingHeadPiece,
                                exceededPoints, traitArray, std::nullopt, strength, endurance, accuracy, speed,
                                bigQuest);
+    SendPlayerInventory();
 }
 
 // Rebuilding the chosen character on every peer ----------------------------------------------------------------------

@@ -71,12 +71,24 @@ void ObjectMult::OnCmdPlayerReady(float myHealth, bool myGhost) {
         agent->health = myHealth;
         if (myGhost) {
             agent->statusEffects->RestartRespawnAsGhost();
+            // A ghost carries nothing of what it could drop, on its own game too, whether it spilled its things here
+            // as it died or came in as a ghost and had none; what this copy was given as its character is not its.
+            agent->inventory->ClearInventory(false);
         } else {
             agent->statusEffects->StopRespawnAsGhost();
             agent->ghost = false;
             agent->objectSprite->agentColorDirty = true;
         }
         RpcPlayerReady();
+        // Everyone's copies of the players take what this server's copies hold and their maximum health: the
+        // newcomer's of everyone, and the others' of the newcomer's player, which this server's copy has from that
+        // player's own peer. A newcomer set its copies up from its own records of the run, which may be old.
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->objectMult) {
+                player->objectMult->SendPlayerInventory();
+                player->objectMult->RpcChangeHealthMax(toInt(player->healthMax));
+            }
+        }
     }
     TargetPlayerReady(networkIdentity->connectionToClient);
 }

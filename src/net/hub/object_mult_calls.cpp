@@ -446,6 +446,8 @@ const CallTable kCalls{
     callRow<&Self::OnRpcTakeItemFromPlayer>("RpcTakeItemFromPlayer", {.arrayCaps = {10, 10, 10}}),
     callRow<&Self::OnRpcDestroyInvItem>("RpcDestroyInvItem"),
     callRow<&Self::OnRpcDestroyInvItemByName>("RpcDestroyInvItemByName"),
+    callRow<&Self::OnRpcPlayerInventory>(
+        "RpcPlayerInventory", {.arrayCaps = {25, 25, 25, 25, 25, 25, 250, 250, 25, 25, 25, 25, 25, 25, 25, 25}}),
     callRow<&Self::OnRpcEquipItem>("RpcEquipItem"),
     callRow<&Self::OnRpcEquipItemWithContent>("RpcEquipItemWithContent", {.arrayCaps = {10}}),
     callRow<&Self::OnRpcEquipTossItem>("RpcEquipTossItem"),

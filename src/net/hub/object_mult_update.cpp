@@ -691,6 +691,7 @@ void ObjectMult::UpdateObjectMult() {
         return;
     }
     if (!self.localPlayer) {
+        TakeServersPlayerInventory();
         if (!(game.clientControlling && pass.packed.playerColor() == 0)) {
             pass.applyOtherAgentState();
         }

@@ -532,26 +532,12 @@ void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> 
                                          List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
                                          List<bool> identifiedContents, List<int> specificChunk,
                                          List<int> specificSector, List<bool> canHaveExtraAmmo) {
-    const ItemWireBatch batch{
-        .itemNetID = std::move(itemNetID),
-        .itemName = std::move(itemName),
-        .itemCount = std::move(itemCount),
-        .contentsArray = std::move(contentsArray),
-        .contentsArray2 = std::move(contentsArray2),
-        .contentsArray3 = std::move(contentsArray3),
-        .chunksArray = std::move(chunksArray),
-        .sectorsArray = std::move(sectorsArray),
-        .slotNumber = std::move(slotNumber),
-        .notNew = notNew,
-        .puttingBack = puttingBack,
-        .itemType = std::move(itemType),
-        .isWeapon = std::move(isWeapon),
-        .tiedToItemCode = std::move(tiedToItemCode),
-        .identifiedContents = std::move(identifiedContents),
-        .specificChunk = std::move(specificChunk),
-        .specificSector = std::move(specificSector),
-        .canHaveExtraAmmo = std::move(canHaveExtraAmmo),
-    };
+    const ItemWireBatch batch = ItemWireBatch::received(
+        std::move(itemNetID), std::move(itemName), std::move(itemCount), std::move(contentsArray),
+        std::move(contentsArray2), std::move(contentsArray3), std::move(chunksArray), std::move(sectorsArray),
+        std::move(slotNumber), notNew, puttingBack, std::move(itemType), std::move(isWeapon), std::move(tiedToItemCode),
+        std::move(identifiedContents), std::move(specificChunk), std::move(specificSector),
+        std::move(canHaveExtraAmmo));
     if (!batch.wellFormed()) {
         logWarning("CmdSpillMultipleItems is dropped: its arrays are not of 25 and 250 entries.");
         return;
@@ -652,6 +638,8 @@ void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int>
     // Only the names travel: the counts are those that the player's kit gave, as this server ran it too, or, for a
     // player who takes up its saved run, those that this server's own records of the run gave its copy.
     inventory.TakeStartingCounts(std::move(announced));
+    // The other clients' copies take the kit as this copy now holds it, ids and counts.
+    SendPlayerInventory();
 }
 
 void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) {

@@ -142,6 +142,36 @@ List<ItemWireBatch> ItemWireBatch::of(const List<Shared<InvItem>>& items) {
     return batches;
 }
 
+ItemWireBatch ItemWireBatch::received(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                                      List<std::optional<std::string>> contentsArray,
+                                      List<std::optional<std::string>> contentsArray2,
+                                      List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                                      List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                                      List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                                      List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                                      List<bool> canHaveExtraAmmo) {
+    return {
+        .itemNetID = std::move(itemNetID),
+        .itemName = std::move(itemName),
+        .itemCount = std::move(itemCount),
+        .contentsArray = std::move(contentsArray),
+        .contentsArray2 = std::move(contentsArray2),
+        .contentsArray3 = std::move(contentsArray3),
+        .chunksArray = std::move(chunksArray),
+        .sectorsArray = std::move(sectorsArray),
+        .slotNumber = std::move(slotNumber),
+        .notNew = notNew,
+        .puttingBack = puttingBack,
+        .itemType = std::move(itemType),
+        .isWeapon = std::move(isWeapon),
+        .tiedToItemCode = std::move(tiedToItemCode),
+        .identifiedContents = std::move(identifiedContents),
+        .specificChunk = std::move(specificChunk),
+        .specificSector = std::move(specificSector),
+        .canHaveExtraAmmo = std::move(canHaveExtraAmmo),
+    };
+}
+
 bool ItemWireBatch::wellFormed() const {
     const int n = ItemWire::kBatchItems;
     const int blocks = n * ItemWire::kListEntries;

@@ -74,6 +74,15 @@ struct ItemWireBatch {
 
     /// Batches of at most 25 items each, so that none of a longer list is lost.
     static List<ItemWireBatch> of(const List<Shared<InvItem>>& items);
+    /// The batch that a call of many items brought, from its arrays in the order they travel.
+    static ItemWireBatch received(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                                  List<std::optional<std::string>> contentsArray,
+                                  List<std::optional<std::string>> contentsArray2,
+                                  List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                                  List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                                  List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                                  List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                                  List<bool> canHaveExtraAmmo);
     /// Whether every array has its full length (25, or 250 for chunks and sectors).
     bool wellFormed() const;
     /// Item k's own ten contents, rebuilt from the three content arrays.

@@ -56,7 +56,7 @@ TEST_F(LevelFlowTest, APlayersFirstReadyTakesItsHealthAndGhostStateAndALaterOneI
     hub().OnCmdPlayerReady(20, true);
     EXPECT_FLOAT_EQ(player->health, 140);
     EXPECT_FALSE(player->ghost);
-    EXPECT_EQ(callCounts().sent - sent, firstAnswer + firstAnswer - 1) << "answered again, appearing only once";
+    EXPECT_EQ(callCounts().sent - sent, firstAnswer + 1) << "answered again, appearing only once";
 }
 
 TEST_F(LevelFlowTest, MissionsOnJoiningTakeTheirSlotsAndAMissionWithNothingToWaitForCountsAtOnce) {
