@@ -300,6 +300,8 @@ const QuitReason kQuitReasons[] = {
     {"WrongPassword", backAfterAWrongPassword, "WrongPassword"},
     // Nobody sent this player off: another game of its installation plays under its name, which it may change.
     {"NameTaken", joinOrLan, "NameTaken"},
+    // Its own game from before is still in, until the host sees that link go: the same join works a little later.
+    {"StillLeaving", joinOrLan, "StillLeaving"},
     {"WrongVersion", joinOrLan, "DifferentVersions"},
     {"WrongCustomContent", joinOrLan, "DifferentCustomContent"},
     {"NotEnoughChunkPack", [](MenuGUI& m) { m.OpenGameStartMenu(); }, "NotEnoughChunkPack"},

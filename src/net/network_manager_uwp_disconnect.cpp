@@ -169,6 +169,8 @@ std::string NetworkManagerUWP::ReasonTheHostGave() {
             return "WrongPassword";
         case kDisconnectNameTaken:
             return "NameTaken";
+        case kDisconnectStillLeaving:
+            return "StillLeaving";
         // Every game of one version asks the same join code.
         case engine::kWrongJoinCode:
             return "WrongVersion";

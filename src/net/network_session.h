@@ -46,6 +46,9 @@ inline constexpr std::uint32_t kDisconnectWrongPassword = 4;
 /// The host turned this client away because a player of its name and its user id is in the game already, as a second
 /// game of one installation is under the same name.
 inline constexpr std::uint32_t kDisconnectNameTaken = 5;
+/// The same, where the player in the game came from the client's own device: most likely the client itself before its
+/// game ended without a word, whose link the host has not yet seen go.
+inline constexpr std::uint32_t kDisconnectStillLeaving = 6;
 /// Places of the server's device beyond its room's, for the games that have connected and not yet said a word.
 inline constexpr int kWaitingPeers = 16;
 /// How often a network transform is sent, per second.

@@ -367,7 +367,12 @@ void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, s
         if (const Ref<Agent> holder = playerGoingBy(myName, other, agent)) {
             logWarning("{} claims the user id of {}, who is in the game already, and is refused",
                        describe(agent->node()), describe(holder->node()));
-            refuse(*this, sender, kDisconnectNameTaken);
+            // A game that crashed or lost its cable keeps its seat until the host sees the link go, some seconds
+            // later: the same game started again at once comes from the same device, and is told to try again soon
+            // rather than to take another name, which would leave its saved player behind.
+            const bool sameDevice =
+                !deviceid.empty() && holder != gc->playerAgent && holder->agentDivceID() == deviceid;
+            refuse(*this, sender, sameDevice ? kDisconnectStillLeaving : kDisconnectNameTaken);
             return;
         }
     }

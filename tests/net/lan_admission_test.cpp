@@ -168,6 +168,41 @@ TEST(LanAdmission, ASecondGameOfTheHostsInstallationUnderTheHostsNameIsToldItsNa
     ASSERT_TRUE(games.stop("host", 30s));
 }
 
+// A guest's own game from before holds its seat until the host sees that link go, some seconds after a crash. The
+// same installation joining under the same name meanwhile is told that its own game is still in and to join again
+// soon, not that the host removed it; once the host has let the old link go, the same join gets in.
+TEST(LanAdmission, AGuestsOwnGameStillInTellsItsNextJoinToComeBackSoonAndThenLetsItIn) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({}));
+    ASSERT_GT(port, 0);
+    const std::string installation = games.folder("installation");
+    makeFolder(installation);
+    List<std::string> same = {"--data-dir", installation, "--player-name", "Ана"};
+    games.start("first", joining(port, same));
+    ASSERT_TRUE(games.logShows("first", "Did OnStartLocalPlayer", 60s));
+    ASSERT_TRUE(games.logShows("host", "Tell IMID: PlayerrX", 30s));
+
+    List<std::string> once = same;
+    once.addAll({"--frames", "600"});
+    games.start("again", joining(port, once));
+    ASSERT_TRUE(games.wait("again", 90s));
+    EXPECT_EQ(games.exitCode("again"), 1);
+    EXPECT_EQ(games.report("again")["quitReason"], "StillLeaving");
+    const std::string told = games.log("again");
+    EXPECT_TRUE(contains(told, "If it has just closed, the host sees it go within a few seconds")) << told;
+    EXPECT_FALSE(contains(told, "The host removed you")) << told;
+    EXPECT_FALSE(contains(told, "Choose another name to join")) << told;
+
+    games.killNow("first");
+    ASSERT_TRUE(games.logShows("host", "LeftGame", 40s)) << games.log("host");
+    games.start("back", joining(port, same));
+    ASSERT_TRUE(games.logShows("back", "player 1 starts at", 60s)) << games.log("back");
+    ASSERT_TRUE(games.stop("back", 30s));
+    ASSERT_TRUE(games.stop("host", 30s));
+    EXPECT_EQ(games.report("back")["clientVerified"], true);
+    EXPECT_EQ(games.report("host")["errors"], 0);
+}
+
 // A guest refused for its password does not come back, so its seat is free at once: in a game for two, a guest who
 // comes just after it gets in, where it was turned away as to a full game for the ten seconds kept for a lost link.
 TEST(LanAdmission, TheSeatOfAGuestRefusedForItsPasswordIsFreeAtOnce) {
