@@ -558,6 +558,42 @@ TEST_F(RenderTest, ABlockWithoutATileKeepsNoPicture) {
     EXPECT_EQ(colorAt(sparse->node()->position().xy() + Vec2{20.5f, 20.5f} * 0.64f), kWhite) << "the tile still shows";
 }
 
+TEST_F(RenderTest, BlockPicturesSideBySideAreBorderedByTheirOwnEdges) {
+    // Two blocks that differ at the edge where they meet, so that their pictures lie next to each other on a page.
+    const Ref<TileMap> pair = Node::create("Pair")->add<TileMap>();
+    pair->sheet = testSprites();
+    pair->resize(2 * TileBlocks::kSide, TileBlocks::kSide);
+    for (int cell = 0; cell < 2 * TileBlocks::kCells; ++cell) {
+        pair->setTile(cell % (2 * TileBlocks::kSide), cell / (2 * TileBlocks::kSide), 0,
+                      cell % (2 * TileBlocks::kSide) < TileBlocks::kSide ? 0 : 1);
+    }
+    TileBlocks blocks;
+    blocks.sync(*pair, 0, 1);
+    std::vector<TextureRegion> pictures;
+    for (const Vec2i block : {Vec2i{0, 0}, Vec2i{1, 0}}) {
+        ASSERT_TRUE(blocks.pictured(*pair, block));
+        pictures.push_back(blocks.pictureOf(blocks.at(*pair, block), *pair, block));
+    }
+    const PixelRect left = pictures[0].area;
+    const PixelRect right = pictures[1].area;
+    ASSERT_EQ(pictures[0].texture, pictures[1].texture);
+    const Texture& page = *pictures[0].texture;
+    ASSERT_NE(page.pixel(left.x + left.width - 1, left.y), page.pixel(right.x, right.y)) << "the edges differ";
+    for (const PixelRect& area : {left, right}) {
+        const int lastX = area.x + area.width - 1;
+        const int lastY = area.y + area.height - 1;
+        for (int y = area.y - 1; y <= lastY + 1; ++y) {
+            const int inY = std::clamp(y, area.y, lastY);
+            EXPECT_EQ(page.pixel(area.x - 1, y), page.pixel(area.x, inY)) << y;
+            EXPECT_EQ(page.pixel(lastX + 1, y), page.pixel(lastX, inY)) << y;
+        }
+        for (int x = area.x; x <= lastX; ++x) {
+            EXPECT_EQ(page.pixel(x, area.y - 1), page.pixel(x, area.y)) << x;
+            EXPECT_EQ(page.pixel(x, lastY + 1), page.pixel(x, lastY)) << x;
+        }
+    }
+}
+
 /// Keeps every corner that it is given.
 class RecordingDevice : public MemoryDevice {
 public:

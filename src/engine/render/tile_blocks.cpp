@@ -18,17 +18,22 @@ constexpr int kUnusedFrames = 600;
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
 
-/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The last
-/// place of each page holds its white corner.
+/// Each picture on a page keeps its edge pixels repeated once all round, so that where a quad's edge samples at the
+/// very edge of a picture it meets the picture's own pixels, whatever lies beside it on the page.
+constexpr int kPlacePixels = kPicturePixels + 2;
+
+/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. Their
+/// white corner lies in the margin that the places leave at the bottom right.
 class BlockPages {
 public:
-    /// Wide enough for the blocks of all the maps in four views. A smaller page would hold less clear space, but a
-    /// picture's place on its page is seen: where a quad's edge samples at the very edge of a picture, the pixel that
-    /// it shows depends on where the picture lies, so the places stay as they are.
-    static constexpr int kPageWidth = 4096;
-    static constexpr int kPageHeight = 2048;
-    static constexpr int kAcross = kPageWidth / kPicturePixels;
-    static constexpr int kPerPage = kAcross * (kPageHeight / kPicturePixels);
+    /// A hundred and five places a page: a floor in one view fills one or two, and more views or maps take more.
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = 1024;
+    static constexpr int kAcross = kPageWidth / kPlacePixels;
+    static constexpr int kPerPage = kAcross * (kPageHeight / kPlacePixels);
+    static_assert(kAcross * kPlacePixels <= kPageWidth - kWhiteCornerSide ||
+                      kPageHeight / kPlacePixels * kPlacePixels <= kPageHeight - kWhiteCornerSide,
+                  "the white corner lies beside the places");
 
     /// From the page asked for while it has room, so that the blocks of one map keep together.
     int take(int preferredPage) {
@@ -40,7 +45,7 @@ public:
         if (page == std::ssize(free_)) {
             paintWhiteCorner(pages_.emplace_back(kPageWidth, kPageHeight));
             std::vector<int>& slots = free_.emplace_back();
-            for (int slot = (page + 1) * kPerPage - 2; slot >= page * kPerPage; --slot) {
+            for (int slot = (page + 1) * kPerPage - 1; slot >= page * kPerPage; --slot) {
                 slots.push_back(slot);
             }
         }
@@ -54,7 +59,7 @@ public:
     int inUse() const {
         int used = 0;
         for (const std::vector<int>& slots : free_) {
-            used += kPerPage - 1 - static_cast<int>(slots.size());
+            used += kPerPage - static_cast<int>(slots.size());
         }
         return used;
     }
@@ -69,9 +74,25 @@ public:
         return total;
     }
 
+    /// The picture's own pixels, within its border.
     PixelRect area(int slot) const {
         const int place = slot % kPerPage;
-        return {place % kAcross * kPicturePixels, place / kAcross * kPicturePixels, kPicturePixels, kPicturePixels};
+        return {place % kAcross * kPlacePixels + 1, place / kAcross * kPlacePixels + 1, kPicturePixels, kPicturePixels};
+    }
+
+    /// Lays a picture of `kPicturePixels` square, row after row from the top, with its border.
+    void write(int slot, const std::vector<Rgba>& picture) {
+        std::vector<Rgba> bordered;
+        bordered.reserve(static_cast<std::size_t>(kPlacePixels) * kPlacePixels);
+        for (int y = -1; y <= kPicturePixels; ++y) {
+            const auto row = static_cast<std::size_t>(std::clamp(y, 0, kPicturePixels - 1)) * kPicturePixels;
+            bordered.push_back(picture[row]);
+            bordered.insert(bordered.end(), picture.begin() + static_cast<std::ptrdiff_t>(row),
+                            picture.begin() + static_cast<std::ptrdiff_t>(row + kPicturePixels));
+            bordered.push_back(picture[row + kPicturePixels - 1]);
+        }
+        const PixelRect inner = area(slot);
+        page(slot).write({inner.x - 1, inner.y - 1, kPlacePixels, kPlacePixels}, bordered);
     }
 
 private:
@@ -305,9 +326,8 @@ TextureRegion TileBlocks::pictureOf(Block& found, const TileMap& map, Vec2i bloc
     }
     found.slot = blockPages().take(page_);
     page_ = found.slot / BlockPages::kPerPage;
-    Texture& page = blockPages().page(found.slot);
-    page.write(blockPages().area(found.slot), pixels);
-    return {&page, blockPages().area(found.slot)};
+    blockPages().write(found.slot, pixels);
+    return {&blockPages().page(found.slot), blockPages().area(found.slot)};
 }
 
 void TileBlocks::forgetUnused() {
