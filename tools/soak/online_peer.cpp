@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scheduler.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -168,9 +169,9 @@ std::uint64_t layoutHash(std::string_view layout) {
     return hash;
 }
 
-/// While nothing plays, each agent's network bookkeeping still runs after the pump, as the next frame would run it:
-/// a change that arrived (a guest's report of a hit on its player, which its last frames sent as the host stopped)
-/// reaches the synced state that the others are sent, and what the synced state brought reaches this game's copies.
+/// While nothing plays, each agent's network bookkeeping still runs after the pump, as the next frame would run it,
+/// with the work that it leaves to the frame's end: a change that arrived (a guest's report of a hit, which its last
+/// frames sent as the host stopped) reaches what the others are sent, and what they were sent reaches their copies.
 void keepAgentsInStep() {
     if (!gc || !gc->multiplayerMode) {
         return;
@@ -180,6 +181,7 @@ void keepAgentsInStep() {
             guarded("Error in UpdateObjectMult: ", agent, [&] { agent->objectMult->UpdateObjectMult(); });
         }
     }
+    engine::Scheduler::resume(engine::Scheduler::Moment::EndOfFrame);
 }
 
 /// Whether this game is in a floor with its own player in it.
