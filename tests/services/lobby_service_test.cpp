@@ -172,7 +172,10 @@ protected:
         const std::string path = dataFolder() + "/fake-game.sh";
         writeFile(path,
                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\nprintf '%s' \"$GORVANTH_ROOM_PASSWORD\" > "
-                  "password.txt\nprintf '%s' \"$GORVANTH_ROOM_OWNER_PROOF\" > proof.txt\nexec sleep 30\n");
+                  "password.txt\nprintf '%s' \"$GORVANTH_ROOM_OWNER_PROOF\" > proof.txt\n"
+                  // The shell waits on, with its arguments, so that it can be told from a program of another number;
+                  // told to end, it ends its wait first.
+                  "trap 'kill $!; exit 0' TERM\nsleep 30 &\nwait\n");
         chmod(path.c_str(), S_IRWXU);
         return path;
     }
@@ -206,7 +209,7 @@ protected:
         for (const std::string& room : listFolders(folder + "/rooms")) {
             const std::string pidFile = folder + "/rooms/" + room + "/pid";
             if (const std::optional<int> pid = fileExists(pidFile) ? parseInt(readFile(pidFile)) : std::nullopt) {
-                ::kill(*pid, SIGTERM);
+                signalRoomServer(*pid, folder + "/rooms/" + room, SIGTERM);
             }
         }
     }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/io/files.h"
+#include "engine/io/programs.h"
 #include "engine/web/http.h"
 #include "services/library/im_server.h"
 #include "services/library/services_database.h"
@@ -77,6 +79,47 @@ TEST_F(ServicesProgramTest, AStopEndsWithinSecondsWhileASlowServiceStillHoldsARe
     program.stop();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(4));
     EXPECT_EQ(program.port(), 0) << "nothing runs any more for the program";
+}
+
+// The rooms' folders keep the pid of each server that the services started, after it has ended too; by then the
+// system may have given that number to any program on the machine. Ending the rooms' servers ends only the process
+// that serves from the room's folder.
+TEST_F(ServicesProgramTest, EndingTheRoomServersEndsTheRoomsOwnAndSparesAProgramThatHasItsNumberNow) {
+    ServicesProcess services(dataFolder() + "/services");
+    const std::string rooms = services.folder() + "/rooms";
+    // Stand-ins that wait, for a server of a room and for a program that took another ended server's number.
+    const auto waiting = [](List<std::string> arguments) {
+        std::vector<std::string> command{"/bin/sh", "-c", "while :; do sleep 1; done", "room"};
+        command.insert(command.end(), arguments.items().begin(), arguments.items().end());
+        return engine::startProgram(std::move(command));
+    };
+    makeFolder(rooms + "/room-7-1");
+    const pid_t server = waiting({"--headless", "--room-server", "--data-dir", rooms + "/room-7-1"});
+    const pid_t stranger = waiting({"--room-server", "--data-dir", rooms + "/room-8-2"});
+    ASSERT_GT(server, 0);
+    ASSERT_GT(stranger, 0);
+    writeFile(rooms + "/room-7-1/pid", std::to_string(server) + "\n");
+    writeFile(rooms + "/room-9-3/pid", std::to_string(stranger) + "\n");
+
+    services.killRoomServers();
+    int status = 0;
+    const auto ended = [&](pid_t pid) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < due) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    EXPECT_TRUE(ended(server));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(waitpid(stranger, &status, WNOHANG), 0) << "the program of another folder still runs";
+    for (const pid_t pid : {server, stranger}) {
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
 }
 
 bool acceptsOnLoopback(int port) {

@@ -1,11 +1,16 @@
 #include "support/services_process.h"
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +21,42 @@
 extern char** environ;
 
 namespace gorvanth {
+
+namespace {
+
+/// The arguments that the process of that pid was started with, each whole.
+List<std::string> argumentsOf(int pid) {
+    // The system's files of a process tell no size beforehand: they are read to their end.
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    List<std::string> arguments;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find('\0', at), line.size());
+        arguments.add(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return arguments;
+}
+
+}  // namespace
+
+// The process is held by a handle before it is looked at, so the signal reaches the one that was looked at or, if that
+// has ended since, nothing.
+void signalRoomServer(int pid, const std::string& roomFolder, int signal) {
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (handle < 0) {
+        return;
+    }
+    const List<std::string> arguments = argumentsOf(pid);
+    std::error_code unreadable;
+    const int dataDir = arguments.indexOf("--data-dir");
+    const bool serves = arguments.contains("--room-server") && dataDir >= 0 && dataDir + 1 < arguments.size() &&
+                        std::filesystem::equivalent(arguments[dataDir + 1], roomFolder, unreadable);
+    if (serves) {
+        syscall(SYS_pidfd_send_signal, handle, signal, nullptr, 0);
+    }
+    close(handle);
+}
 
 std::string programBeside(std::string_view name) {
     char path[4096] = {};
@@ -96,8 +137,11 @@ List<int> ServicesProcess::roomServers() const {
 }
 
 void ServicesProcess::killRoomServers() const {
-    for (const int pid : roomServers()) {
-        ::kill(pid, SIGKILL);
+    const std::string rooms = folder_ + "/rooms";
+    for (const std::string& room : folderExists(rooms) ? listFolders(rooms) : List<std::string>()) {
+        if (const std::optional<int> pid = parseInt(readFile(rooms + "/" + room + "/pid"))) {
+            signalRoomServer(*pid, rooms + "/" + room, SIGKILL);
+        }
     }
 }
 

@@ -32,7 +32,8 @@ public:
     void stop();
     /// The room servers that it started, by the pid in each one's folder.
     List<int> roomServers() const;
-    /// Ends them at once: they outlive the services, which start them as games of their own.
+    /// Ends at once those that still serve their rooms: they outlive the services, which start them as games of
+    /// their own. A number whose server has ended, and that another program may have been given since, is left alone.
     void killRoomServers() const;
 
 private:
@@ -52,6 +53,10 @@ List<std::string> writtenLines(const std::string& file);
 /// The header that the services' control path asks for, with the control key of that settings file: by default the
 /// one this game reads, which the services that it runs in-process read too.
 List<std::pair<std::string, std::string>> controlHeaders(const std::string& settingsFile = {});
+
+/// Signals the room server that serves from `roomFolder` under that pid, and no other process: once a server has ended,
+/// the system may give its number to any program on the machine.
+void signalRoomServer(int pid, const std::string& roomFolder, int signal);
 
 /// Beside the test program, as the build puts them.
 std::string programBeside(std::string_view name);

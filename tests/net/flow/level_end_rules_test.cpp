@@ -20,6 +20,8 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/logged_errors.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -112,7 +114,8 @@ TEST_F(LevelEndRulesTest, ARestartAskedForWhileAPlayerIsStillJoiningIsRefusedWit
     EXPECT_FALSE(gc->loadLevel->restartingGame) << "the refused request is not carried out later";
     const std::string word = interfaceText("MultMsg_WaitForJoiningPlayers");
     EXPECT_FALSE(contains(word, "E_"));
-    EXPECT_TRUE(chatShows(word)) << "in the desktop's own words";
+    // The word is a chat line, shown once the text check has answered, which it does in real time.
+    EXPECT_TRUE(runFramesUntil([&] { return chatShows(word); }, wallClockLimit(30s))) << "in the desktop's own words";
     gc->playerAgentList.remove(joining);
 }
 
