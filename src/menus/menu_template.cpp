@@ -66,11 +66,6 @@ constexpr Insets kCreditsBarMargin{0, 100, 3, 130};
 constexpr float kCreditsBarWidth = 14;
 constexpr Vec3 kInstructionsAt{-630, -480, 0};
 constexpr Color kCreditRed = Color::bytes(255, 165, 0);
-/// What the feedback form's help says about a message.
-constexpr std::string_view kFeedbackInfo =
-    "A message goes to the Gorvanth team with the version of the game, so that we can tell what happened where.\n\n"
-    "Leave a name or an e-mail address only if you would like an answer. The Forum button opens the players' forum, "
-    "where others may have met the same thing.";
 
 /// Each control calls the menu through a handle, so that a control outliving it does nothing.
 std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)()) {
@@ -510,7 +505,8 @@ void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
     buildFeedbackForm(feedback, gui);
     // The form's help opens over the form.
     const Widget info = menuPanel(menu, "FeedbackInfo", kPanelSize, false);
-    info.label("Text", std::string(kFeedbackInfo)).fill({40, 110, 40, 130}).align(Align::Center);
+    info.label("Text").fill({40, 110, 40, 130}).align(Align::Center).add<TextLocalizationHelper>()->textName =
+        "FeedbackInfoText";
     menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
     gui->mailingList = mailing.group("MailChimpBlob").add<MailingList>();

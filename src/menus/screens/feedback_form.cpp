@@ -20,6 +20,8 @@
 #include "platform/deployment_settings.h"
 #include "platform/services_link.h"
 #include "platform/steam_gog.h"
+#include "text/name_db.h"
+#include "text/text_localization_helper.h"
 
 namespace gorvanth {
 namespace {
@@ -105,6 +107,11 @@ std::string levelLine() {
         line += " - Chunk Packs: " + joined(names);
     }
     return line;
+}
+
+/// Gives a label of the form its text in the game's language each time the panel shows.
+void localize(const engine::Widget& label, std::string key) {
+    label.add<TextLocalizationHelper>()->textName = std::move(key);
 }
 
 void setInteractable(const Ref<Button>& button, bool on) {
@@ -203,31 +210,31 @@ void FeedbackForm::TextChangedBody() {
 }
 
 void FeedbackForm::updateStatus() {
-    const auto show = [&](std::string_view text) {
+    const auto show = [&](const char* key) {
         if (feedbackStatus) {
-            feedbackStatus->text = std::string(text);
+            feedbackStatus->text = gc->nameDB->GetName(key, "Interface");
         }
     };
     setInteractable(closeButton, true);
     setInteractable(sendButton, uploadReturn != SendResult::SUCCESSFUL);
     switch (uploadReturn) {
         case SendResult::INVALID_EMAIL:
-            show("Invalid E-Mail");
+            show("FeedbackInvalidEmail");
             break;
         case SendResult::FIELDS_EMPTY:
-            show("Message field must be filled in");
+            show("FeedbackFieldsEmpty");
             break;
         case SendResult::SUCCESSFUL:
-            show("Successfully sent");
+            show("FeedbackSent");
             if (feedbackText) {
                 feedbackText->setText({});
             }
             break;
         case SendResult::CAPTCHA_NOT_MATCH:
-            show("Captcha does not match");
+            show("FeedbackCaptchaWrong");
             break;
         case SendResult::OTHER:
-            show("An error has occurred");
+            show("FeedbackError");
             break;
     }
 }
@@ -235,38 +242,42 @@ void FeedbackForm::updateStatus() {
 void buildFeedbackForm(Ref<Node> panel, Ref<MenuGUI> menu) {
     const Ref<FeedbackForm> form = panel->get<FeedbackForm>();
     const engine::Widget root(panel);
-    root.label("FeedbackInstruction", "Tell us what you found, what broke and what you would like to see.")
-        .size({640, 60})
-        .at(Align::Top, {0, -90})
-        .align(Align::Center);
+    localize(root.label("FeedbackInstruction").size({640, 60}).at(Align::Top, {0, -90}).align(Align::Center),
+             "FeedbackInstruction");
     const engine::Widget fields = root.group("Fields").size({640, 60}).at(Align::Top, {0, -160});
-    const engine::Widget name = fields.inputField("FeedbackName", "Name (optional)").size({310, 54});
+    const engine::Widget name = fields.inputField("FeedbackName").size({310, 54});
     name.at(Align::Left);
-    const engine::Widget email = fields.inputField("FeedbackEmail", "E-mail (optional)").size({310, 54});
+    localize(name["Placeholder"], "FeedbackNameHint");
+    const engine::Widget email = fields.inputField("FeedbackEmail").size({310, 54});
     email.at(Align::Right);
+    localize(email["Placeholder"], "FeedbackEmailHint");
     // Tab goes from the name to the address and back, and from the message down to the send button.
     fields.add<MenuController>()->circular = true;
     root.add<TabSelect>();
     const engine::Widget view = root.group("Scroll View").size({640, 400}).at(Align::Top, {0, -230}).masked();
     const engine::Widget viewport = view.group("Viewport");
-    const engine::Widget message = viewport.inputField("FeedbackInput", "Your message");
+    const engine::Widget message = viewport.inputField("FeedbackInput");
+    localize(message["Placeholder"], "FeedbackMessageHint");
     message.get<InputField>()->multiLine = true;
     root.label("FeedbackStatus").size({640, 40}).at(Align::Bottom, {0, 110}).align(Align::Center).outlined();
     const engine::Widget buttons = root.group("Buttons").size({640, 60}).at(Align::Bottom, {0, 40});
-    buttons.button("FeedbackSendButton", "Send", [menu] { menu->PressedSendFeedbackButton(); })
-        .size({300, 56})
-        .at(Align::Left);
-    buttons.button("FeedbackCloseButton", "Close", [menu] { menu->PressedCloseFeedbackButton(); })
-        .size({300, 56})
-        .at(Align::Right);
+    const engine::Widget send =
+        buttons.button("FeedbackSendButton", {}, [menu] { menu->PressedSendFeedbackButton(); }).size({300, 56});
+    send.at(Align::Left);
+    localize(send["Text"], "FeedbackSend");
+    const engine::Widget close =
+        buttons.button("FeedbackCloseButton", {}, [menu] { menu->PressedCloseFeedbackButton(); }).size({300, 56});
+    close.at(Align::Right);
+    localize(close["Text"], "Close");
     // The two buttons are a row of their own: Tab stays in the form rather than going on to the menu behind it.
     buttons.add<MenuController>()->navigationMode = MenuController::NavigationMode::Horizontal;
     const Ref<InputField> body = message.get<InputField>();
     body->navigation = engine::Navigation::Explicit;
     body->selectOnDown = buttons["FeedbackSendButton"].get<engine::Selectable>();
-    root.button("FeedbackForumButton", "Forum", [menu] { menu->PressedFeedbackInfo2(); })
-        .size({200, 50})
-        .at(Align::TopRight, {-20, -20});
+    const engine::Widget forum =
+        root.button("FeedbackForumButton", {}, [menu] { menu->PressedFeedbackInfo2(); }).size({200, 50});
+    forum.at(Align::TopRight, {-20, -20});
+    localize(forum["Text"], "FeedbackForum");
     root.arrowButton("FeedbackInfoButton2", "?", [menu] { menu->PressedFeedbackInfo(); })
         .size({50, 50})
         .at(Align::TopLeft, {20, -20});

@@ -25,6 +25,7 @@
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "support/services_process.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -227,6 +228,34 @@ TEST_F(MakersFormsTest, AnEmptyMessageIsNotSentAndAServiceThatIsDownIsAnErrorTha
     EXPECT_EQ(form.feedbackText->text(), "Nobody hears this");
     EXPECT_EQ(form.feedbackName->text(), "Bo");
     EXPECT_TRUE(kept("feedback").empty());
+}
+
+TEST_F(MakersFormsTest, TheFeedbackFormSpeaksTheGamesLanguage) {
+    startOnTitle();
+    const struct {
+        const char* language;
+        const char* send;
+        const char* hint;
+        const char* empty;
+    } languages[] = {
+        {"english", "Send", "Name (optional)", "Message field must be filled in"},
+        {"german", "Senden", "Name (optional)", "Das Nachrichtenfeld darf nicht leer sein"},
+        {"french", "Envoyer", "Nom (facultatif)", "Le champ du message doit être rempli"},
+        {"schinese", "发送", "名字（选填）", "留言不能为空"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        gc->nameDB->language = language.language;
+        gc->menuGUI->CloseFeedbackForm();
+        FeedbackForm& form = openFeedback();
+        EXPECT_EQ(componentOf<Label>(form.sendButton->node()->find("Text"))->text, language.send);
+        EXPECT_EQ(form.feedbackName->placeholder->text, language.hint);
+        ASSERT_TRUE(sendFeedback(form));
+        EXPECT_EQ(form.feedbackStatus->text, language.empty);
+    }
+    gc->menuGUI->OpenFeedbackInfo();
+    const std::string help = componentOf<Label>(findBelow(gc->menuGUI->feedbackInfo, "Text"))->text;
+    EXPECT_TRUE(help.starts_with("留言会连同游戏版本一起发给")) << help;
 }
 
 TEST_F(MakersFormsTest, TheContactFormChecksItsFieldsInOrderAndPostsTheTypedTextsOnce) {
