@@ -340,7 +340,14 @@ void MenuButtonHelper::onPointerEnter(const PointerEvent& /*event*/) {
 }
 
 void MenuButtonHelper::onPointerExit(const PointerEvent& /*event*/) {
-    if (!gc->phoneVersion) {
+    if (gc->phoneVersion) {
+        return;
+    }
+    // A notice's only button is what Return presses, so it keeps its look when the pointer leaves it.
+    const MenuGUI* menu = gc->menuGUI.get();
+    const bool noticeAnswer = menu && selectable && menu->curSelected == selectable && menu->notification &&
+                              node()->isChildOf(menu->notification);
+    if (!noticeAnswer) {
         mouseEnteredSlot = false;
     }
 }

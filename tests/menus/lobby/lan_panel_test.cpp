@@ -21,6 +21,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
 #include "net/network_client.h"
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
@@ -397,6 +398,7 @@ TEST_F(LanPanelTest, TheNoticeOfTheWayBackFromAGameIsPutAwayByTheKeysAndThePad) 
     };
     const Case cases[] = {{"WrongPassword", "LAN", "MultiplayerLAN"},
                           {"Kicked", "LAN", "MultiplayerLAN"},
+                          {"Kicked", "Internet", "MultiplayerJoin"},
                           {"Disconnected", "Internet", "MultiplayerJoin"}};
     for (const Case& row : cases) {
         for (const bool pad : {false, true}) {
@@ -409,6 +411,14 @@ TEST_F(LanPanelTest, TheNoticeOfTheWayBackFromAGameIsPutAwayByTheKeysAndThePad) 
             runFrames(5);
             ASSERT_FALSE(notification().empty());
             EXPECT_EQ(selected(), "OKButton");
+            // The pointer passes over the answer and off it again: Return still presses it, so it stays lit.
+            const Ref<Node> ok = part(menu().notification, "OKButton");
+            Input::post(MouseMoveEvent{middleOf(ok)});
+            runFrames(2);
+            Input::post(MouseMoveEvent{middleOf(ok) + Vec2{0, 150}});
+            runFrames(2);
+            EXPECT_EQ(selected(), "OKButton");
+            EXPECT_TRUE(ok->get<MenuButtonHelper>()->mouseEnteredSlot) << "the button that Return presses is lit";
             if (pad) {
                 gc->playerAgent->controllerType = "Gamepad";
                 menu().SelectButton();
