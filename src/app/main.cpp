@@ -15,6 +15,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/real_time_frames.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/sprite_sources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
@@ -216,6 +217,8 @@ int play(const CommandLine& line) {
         logInfo("Removed {} temporary files of writes that were never finished", removed);
     }
     setBackgroundInStep(line.headless);
+    // A room server shows nothing, so of its pictures it paints only those that its logic asks about.
+    SpriteSources::paintOnFirstUse = line.headless && line.start.roomServer.has_value();
     // Without its assets the game would open a black window and say nothing of why.
     if (!folderExists(assetPath())) {
         throw std::runtime_error(

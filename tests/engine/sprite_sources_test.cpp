@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,46 @@ TEST(SpriteSources, AMistakeNamesItsLineAndSparesTheRest) {
         EXPECT_FALSE(sources.find("Test", "A")) << bad;
         EXPECT_TRUE(sources.find("Test", "First") && sources.find("Test", "Last")) << bad;
     }
+}
+
+/// Loads with each picture left to be painted when first asked for, as a host without a screen does.
+SpriteSources loadLater(const std::function<SpriteSources()>& load) {
+    SpriteSources::paintOnFirstUse = true;
+    SpriteSources sources = load();
+    SpriteSources::paintOnFirstUse = false;
+    return sources;
+}
+
+TEST(SpriteSources, EachPictureLeftForItsFirstUsePaintsAsAtTheStart) {
+    const SpriteSources later = loadLater([] { return SpriteSources::load(assetPath("sprites")); });
+    EXPECT_EQ(later.errors, art().errors);
+    ASSERT_EQ(later.collections.size(), art().collections.size());
+    for (const auto& [name, sheet] : art().collections) {
+        const SpriteSheet& kept = later.collections.at(name);
+        ASSERT_EQ(kept.entries().size(), sheet.entries().size()) << name;
+        for (std::size_t index = 0; index < sheet.entries().size(); ++index) {
+            const SpriteSheet::Entry& entry = sheet.entries()[index];
+            const SpriteImage& place = kept.entries()[index].image;
+            ASSERT_EQ(kept.entries()[index].name, entry.name) << name;
+            EXPECT_EQ(place.later, entry.name != "Clear") << name << "/" << entry.name;
+            const SpriteImage& painted = later.painted(place);
+            EXPECT_EQ(&painted, &place);
+            EXPECT_FALSE(painted.later);
+            EXPECT_TRUE(painted.width == entry.image.width && painted.height == entry.image.height &&
+                        painted.pivotX == entry.image.pivotX && painted.pivotY == entry.image.pivotY &&
+                        painted.pixels == entry.image.pixels)
+                << name << "/" << entry.name;
+        }
+    }
+}
+
+TEST(SpriteSources, AMistakeLeftForLaterShowsTheMarkerAndSparesTheRest) {
+    const SpriteSources sources = loadLater([] { return loadText("First = [r]\nA = Nowhere\nLast = [b]\n"); });
+    EXPECT_EQ(sources.errors, std::vector<std::string>{});
+    ASSERT_TRUE(sources.find("Test", "A") && sources.find("Test", "A")->later);
+    EXPECT_EQ(sources.painted(*sources.find("Test", "A")).pixels, missingSpriteImage().pixels);
+    EXPECT_EQ(spell(sources.painted(*sources.find("Test", "Last"))), "b");
+    EXPECT_EQ(spell(sources.painted(*sources.find("Test", "First"))), "r");
 }
 
 TEST(SpriteSources, TheArtHasNoMistakes) {

@@ -90,26 +90,32 @@ std::map<std::string, SpriteCollection, std::less<>>& collections() {
 
 }  // namespace
 
+const SpriteImage& Sprite::paintedNow() const {
+    return sources().painted(*image_);
+}
+
 Rect Sprite::bounds() const {
-    return {-image_->pivotX * kUnitsPerSpritePixel, (image_->pivotY - image_->height) * kUnitsPerSpritePixel,
-            image_->width * kUnitsPerSpritePixel, image_->height * kUnitsPerSpritePixel};
+    const SpriteImage& picture = image();
+    return {-picture.pivotX * kUnitsPerSpritePixel, (picture.pivotY - picture.height) * kUnitsPerSpritePixel,
+            picture.width * kUnitsPerSpritePixel, picture.height * kUnitsPerSpritePixel};
 }
 
 const TilePixels& Sprite::opaqueTilePixels() const {
     if (!opaqueTilePixels_) {
+        const SpriteImage& picture = image();
         opaqueTilePixels_.emplace();
-        const float left = kTileCellPixels / 2.0f - image_->pivotX;
-        const float top = kTileCellPixels / 2.0f + image_->pivotY;
+        const float left = kTileCellPixels / 2.0f - picture.pivotX;
+        const float top = kTileCellPixels / 2.0f + picture.pivotY;
         // A picture that sits between the pixels of the cell hides none of them whole.
         if (left != std::floor(left) || top != std::floor(top)) {
             return *opaqueTilePixels_;
         }
-        for (int row = 0; row < image_->height; ++row) {
-            for (int column = 0; column < image_->width; ++column) {
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = 0; column < picture.width; ++column) {
                 const int x = static_cast<int>(left) + column;
                 const int y = static_cast<int>(top) - 1 - row;
                 if (x >= 0 && y >= 0 && x < kTileCellPixels && y < kTileCellPixels &&
-                    image_->get(column, row).a == 255) {
+                    picture.get(column, row).a == 255) {
                     (*opaqueTilePixels_)[y] |= static_cast<std::uint16_t>(1 << x);
                 }
             }
@@ -121,18 +127,19 @@ const TilePixels& Sprite::opaqueTilePixels() const {
 const SpriteCut& Sprite::cut(SpriteForm form) const {
     std::optional<SpriteCut>& cut = cuts_[static_cast<int>(form)];
     if (!cut) {
+        const SpriteImage& picture = image();
         cut.emplace();
         const TextureRegion& whole = region(form);
         // The outline's picture has a pixel more on every side, around the same pivot.
         const int border = form == SpriteForm::Outline ? 1 : 0;
         const PixelRect part = whole.texture != nullptr
-                                   ? visiblePart(form == SpriteForm::Outline ? outlineOf(*image_) : *image_)
+                                   ? visiblePart(form == SpriteForm::Outline ? outlineOf(picture) : picture)
                                    : PixelRect{};
         if (!part.empty()) {
             cut->pixels = part;
             cut->region = {whole.texture, {whole.area.x + part.x, whole.area.y + part.y, part.width, part.height}};
-            const float left = (static_cast<float>(part.x - border) - image_->pivotX) * kUnitsPerSpritePixel;
-            const float top = (image_->pivotY - static_cast<float>(part.y - border)) * kUnitsPerSpritePixel;
+            const float left = (static_cast<float>(part.x - border) - picture.pivotX) * kUnitsPerSpritePixel;
+            const float top = (picture.pivotY - static_cast<float>(part.y - border)) * kUnitsPerSpritePixel;
             cut->local = {left, top - static_cast<float>(part.height) * kUnitsPerSpritePixel,
                           static_cast<float>(part.width) * kUnitsPerSpritePixel,
                           static_cast<float>(part.height) * kUnitsPerSpritePixel};
@@ -144,15 +151,16 @@ const SpriteCut& Sprite::cut(SpriteForm form) const {
 const TextureRegion& Sprite::region(SpriteForm form) const {
     TextureRegion& region = regions_[static_cast<int>(form)];
     if (region.texture == nullptr && !empty()) {
+        const SpriteImage& picture = image();
         switch (form) {
             case SpriteForm::Plain:
-                region = atlas().add(*image_);
+                region = atlas().add(picture);
                 break;
             case SpriteForm::Silhouette:
-                region = atlas().add(silhouetteOf(*image_));
+                region = atlas().add(silhouetteOf(picture));
                 break;
             case SpriteForm::Outline:
-                region = atlas().add(outlineOf(*image_));
+                region = atlas().add(outlineOf(picture));
                 break;
         }
     }

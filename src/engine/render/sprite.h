@@ -52,11 +52,12 @@ public:
     const int id;
     const std::string name;
 
-    const SpriteImage& image() const { return *image_; }
-    bool empty() const { return image_->pixels.empty(); }
+    /// Painted now if it was left for its first use.
+    const SpriteImage& image() const { return image_->later ? paintedNow() : *image_; }
+    bool empty() const { return image().pixels.empty(); }
     /// There is no picture of this name; it shows the loud marker.
     bool missing() const { return image_ == &missingSpriteImage(); }
-    Vec2 pixelSize() const { return {static_cast<float>(image_->width), static_cast<float>(image_->height)}; }
+    Vec2 pixelSize() const { return {static_cast<float>(image().width), static_cast<float>(image().height)}; }
     /// In world units around the pivot.
     Rect bounds() const;
     /// Where the picture lies in an atlas. For drawing only; has no texture when the sprite is empty.
@@ -67,6 +68,8 @@ public:
     const TilePixels& opaqueTilePixels() const;
 
 private:
+    const SpriteImage& paintedNow() const;
+
     const SpriteImage* image_;
     mutable std::optional<TilePixels> opaqueTilePixels_;
     mutable std::array<TextureRegion, 3> regions_;
@@ -117,7 +120,8 @@ public:
     /// "collection/name" of every sprite that was asked for and does not exist.
     static std::vector<std::string> missingNames();
     /// Bytes of pixels that the painted pictures hold in memory: every picture read from assets/sprites, which are all
-    /// painted on first use of any collection, and those drawn by code.
+    /// painted on first use of any collection (on a host that paints on first use, only those asked for so far), and
+    /// those drawn by code.
     static std::size_t paintedBytes();
     /// Bytes of pixels of the atlas pages that the pictures drawn so far were packed into.
     static std::size_t atlasBytes();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
+#include "engine/base/log.h"
 #include "engine/sprites/sprite_painting.h"
 #include "engine/sprites/sprite_recipes.h"
 #include "engine/sprites/sprite_script.h"
@@ -55,8 +58,9 @@ std::vector<SpriteFile> readSpriteFiles(const fs::path& folder, std::vector<std:
 /// Draws each definition once, on first need, so that a sprite may use one that is defined later or in another file.
 class SpriteBuilder {
 public:
-    SpriteBuilder(const std::vector<SpriteDefinition>& definitions, const SpritePalette& palette, SpriteSources& out)
-        : palette_(palette), out_(out) {
+    SpriteBuilder(const std::vector<SpriteDefinition>& definitions, const SpritePalette& palette,
+                  std::vector<std::string>& errors)
+        : palette_(palette), errors_(&errors) {
         jobs_.reserve(definitions.size());
         for (const SpriteDefinition& definition : definitions) {
             if (positions_.try_emplace(keyOf(definition, definition.name), jobs_.size()).second) {
@@ -67,15 +71,38 @@ public:
         }
     }
 
-    void buildAll() {
-        for (Job& job : jobs_) {
-            build(job);
-            const SpriteDefinition& definition = *job.definition;
-            if (job.draft && !definition.name.starts_with('_')) {
-                out_.collections[definition.collection].add(definition.name,
-                                                            finishSprite(*job.draft, definition.outlined, palette_));
+    void buildAll(SpriteSources& out) {
+        for (std::size_t job = 0; job < jobs_.size(); ++job) {
+            const SpriteDefinition& definition = *jobs_[job].definition;
+            if (definition.name.starts_with('_')) {
+                build(jobs_[job]);
+            } else if (std::optional<SpriteImage> image = paint(job)) {
+                out.collections[definition.collection].add(definition.name, *std::move(image));
             }
         }
+    }
+
+    /// Lays a place for each picture, to be painted by `paint` when first asked for; calls `placed` with the number
+    /// of the one that took each place.
+    void leaveAll(SpriteSources& out, const std::function<void(const SpriteDefinition&, std::size_t)>& placed) {
+        for (std::size_t job = 0; job < jobs_.size(); ++job) {
+            const SpriteDefinition& definition = *jobs_[job].definition;
+            if (!definition.name.starts_with('_') &&
+                out.collections[definition.collection].add(definition.name, {.later = true})) {
+                placed(definition, job);
+            }
+        }
+    }
+
+    void tellErrorsTo(std::vector<std::string>& errors) { errors_ = &errors; }
+
+    /// None for a faulty definition, which has said what is wrong.
+    std::optional<SpriteImage> paint(std::size_t job) {
+        build(jobs_[job]);
+        if (!jobs_[job].draft) {
+            return std::nullopt;
+        }
+        return finishSprite(*jobs_[job].draft, jobs_[job].definition->outlined, palette_);
     }
 
 private:
@@ -122,11 +149,11 @@ private:
     }
 
     void report(const SpriteDefinition& definition, const std::string& problem) {
-        out_.errors.push_back(spriteErrorText(*definition.file, definition.line, problem));
+        errors_->push_back(spriteErrorText(*definition.file, definition.line, problem));
     }
 
     const SpritePalette& palette_;
-    SpriteSources& out_;
+    std::vector<std::string>* errors_;
     std::vector<Job> jobs_;
     std::unordered_map<std::string, std::size_t> positions_;
 };
@@ -150,21 +177,73 @@ bool SpriteSheet::add(std::string name, SpriteImage image) {
     return true;
 }
 
+/// The sources of the pictures not yet painted, kept for as long as the pictures.
+struct SpriteSources::Later {
+    std::vector<SpriteFile> files;
+    std::vector<SpriteDefinition> definitions;
+    SpritePalette palette;
+    /// What painting finds wrong, told in the log as it is found.
+    std::vector<std::string> errors;
+    std::optional<SpriteBuilder> builder;
+    /// The collection and name of each place, and the picture that takes it.
+    std::vector<std::tuple<std::string, std::string, std::size_t>> places;
+    /// Made at the first painting, once the images lie where they stay.
+    std::unordered_map<const SpriteImage*, std::size_t> jobs;
+};
+
 SpriteSources SpriteSources::load(const fs::path& folder) {
     SpriteSources sources;
-    const SpritePalette palette = readPalette(readFile(folder, folder / "palette.txt", sources.errors), sources.errors);
+    SpritePalette palette = readPalette(readFile(folder, folder / "palette.txt", sources.errors), sources.errors);
     if (!sources.errors.empty()) {
         return sources;
     }
-    const std::vector<SpriteFile> files = readSpriteFiles(folder, sources.errors);
-    const std::vector<SpriteDefinition> definitions = readSpriteDefinitions(files, sources.errors);
-    SpriteBuilder(definitions, palette, sources).buildAll();
+    std::vector<SpriteFile> files = readSpriteFiles(folder, sources.errors);
+    if (paintOnFirstUse) {
+        auto later = std::make_shared<Later>();
+        // The definitions point into the files, whose places a move keeps.
+        later->files = std::move(files);
+        later->definitions = readSpriteDefinitions(later->files, sources.errors);
+        later->palette = std::move(palette);
+        SpriteBuilder& builder = later->builder.emplace(later->definitions, later->palette, sources.errors);
+        builder.leaveAll(sources, [&](const SpriteDefinition& definition, std::size_t job) {
+            later->places.emplace_back(definition.collection, definition.name, job);
+        });
+        sources.later_ = std::move(later);
+    } else {
+        const std::vector<SpriteDefinition> definitions = readSpriteDefinitions(files, sources.errors);
+        SpriteBuilder(definitions, palette, sources.errors).buildAll(sources);
+    }
     for (auto& [name, sheet] : sources.collections) {
         if (!isTileSheet(sheet)) {
             sheet.add("Clear", painting::box(1, 1));
         }
     }
     return sources;
+}
+
+const SpriteImage& SpriteSources::painted(const SpriteImage& image) const {
+    if (!image.later || !later_) {
+        return image;
+    }
+    Later& later = *later_;
+    // The builder now tells its own mistakes, which come after those of the load.
+    later.builder->tellErrorsTo(later.errors);
+    if (later.jobs.empty()) {
+        for (const auto& [collectionName, name, job] : later.places) {
+            later.jobs.emplace(find(collectionName, name), job);
+        }
+    }
+    const auto job = later.jobs.find(&image);
+    std::optional<SpriteImage> made = job != later.jobs.end() ? later.builder->paint(job->second) : std::nullopt;
+    for (const std::string& error : later.errors) {
+        logWarning("{}", error);
+    }
+    later.errors.clear();
+    // The sources are the one store of these pictures, and each is painted once, in its own place.
+    auto& place = const_cast<SpriteImage&>(image);
+    place = made ? *std::move(made) : missingSpriteImage();
+    place.later = false;
+    return image;
 }
 
 const SpriteSheet* SpriteSources::collection(std::string_view name) const {

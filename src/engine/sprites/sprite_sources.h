@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct SpriteImage {
     float pivotX = 0;
     float pivotY = 0;
     std::vector<Rgba> pixels;
+    /// Left to be painted when first asked for (see `SpriteSources::paintOnFirstUse`): until then it has no size.
+    bool later = false;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
@@ -67,13 +70,26 @@ struct SpriteSources {
     /// One "file:line: what is wrong" for each bad definition. The bad sprite is left out and the rest still loads.
     std::vector<std::string> errors;
 
+    /// A host without a screen sets this before the first load: each picture is then painted when it is first asked
+    /// for, rather than all of them at the start. A bad definition is then found only when its picture is painted,
+    /// which then says what is wrong in the log and shows the marker of a missing picture.
+    static inline bool paintOnFirstUse = false;
+
     /// Reads `palette.txt` and every `.spr` file in and below the folder (assets/sprites).
     static SpriteSources load(const std::filesystem::path& folder);
+
+    /// The image itself, once painted: one that was left for later is painted in its place first.
+    const SpriteImage& painted(const SpriteImage& image) const;
 
     /// Null when there is no such collection, sprite or tile.
     const SpriteSheet* collection(std::string_view name) const;
     const SpriteImage* find(std::string_view collectionName, std::string_view name) const;
     const SpriteImage* tile(std::string_view sheetName, int index) const;
+
+private:
+    /// What the pictures left for later are painted from.
+    struct Later;
+    std::shared_ptr<Later> later_;
 };
 
 /// The loud chequered square that is drawn in place of a sprite that does not exist.
