@@ -776,8 +776,9 @@ TEST_F(HubTest, EveryCallThatArrivesOnTheWrongSideIsRefusedWithItsOwnLine) {
         EXPECT_TRUE(logged.errors.contains(expected)) << join(logged.errors, " | ");
         ++refused;
     }
-    // With the run's clocks and the people's status effects that a client takes as it joins a floor.
-    EXPECT_EQ(refused, 452);
+    // With the run's clocks, the people's status effects that a client takes as it joins a floor, and the host's word
+    // of what each player carries.
+    EXPECT_EQ(refused, 453);
 }
 
 TEST_F(HubTest, ATextOfTheLongestLengthTravelsAndOneByteMoreIsNotSent) {
