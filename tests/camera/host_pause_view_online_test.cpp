@@ -25,6 +25,7 @@ protected:
     float farthestViewWhilePaused(const Ref<Agent>& host, std::chrono::seconds howLong) {
         CameraScript& camera = *gc->cameraScript;
         float farthest = 0;
+        guestFarthest = 0;
         const auto until = wallClockLimit(howLong);
         (void)runFramesUntil(
             [&] {
@@ -32,11 +33,18 @@ protected:
                 EXPECT_TRUE(gc->menuGUI->onMenu);
                 const Vec2 view = camera.containerTr->position().xy();
                 farthest = std::max(farthest, distance(view, host->tr->position().xy()));
+                if (const Ref<Agent> guest = playerOfColour(2)) {
+                    guestFarthest =
+                        std::max(guestFarthest, distance(guest->tr->position().xy(), host->tr->position().xy()));
+                }
                 return false;
             },
             until);
         return farthest;
     }
+
+    /// How far the guest got from the host's player meanwhile.
+    float guestFarthest = 0;
 };
 
 TEST_F(HostPauseView, WhileAGuestPlaysAboutTheFloorTheViewStaysOnTheHost) {
@@ -47,15 +55,13 @@ TEST_F(HostPauseView, WhileAGuestPlaysAboutTheFloorTheViewStaysOnTheHost) {
     games.startGuest("Ana", joiningHere("Ana", "72000", {"--play", "1", "--quit-when", done}));
     ASSERT_TRUE(arrives(2)) << games.log("Ana");
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Ana"), "LoadLevel.Fade"); }, wallClockLimit(90s)));
-    const Ref<Agent> guest = playerOfColour(2);
-    ASSERT_TRUE(guest);
+    ASSERT_TRUE(playerOfColour(2));
     runFor(2s);
 
     gc->menuGUI->OpenMainMenu();
     ASSERT_TRUE(gc->menuGUI->onMenu);
-    const Vec2 guestFrom = guest->tr->position().xy();
     EXPECT_LT(farthestViewWhilePaused(host, 15s), 3.0F);
-    EXPECT_GT(distance(guest->tr->position().xy(), guestFrom), 1.0F) << "the guest played on meanwhile";
+    EXPECT_GT(guestFarthest, 6.0F) << "the guest played on meanwhile, out of the host's view";
 
     writeFile(done, "done\n");
     EXPECT_TRUE(games.wait("Ana", 60s));
