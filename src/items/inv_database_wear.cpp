@@ -186,6 +186,12 @@ void InvDatabase::DepleteMelee(int amount, Shared<InvItem> myMelee) {
         agent->melee->depletedDuringThisAttackAmount = wear;
     }
     if (myMelee->invItemCount > 0) {
+        // The clients' copies of the host's own player wear the blade down with it; one that breaks leaves them as
+        // its destroy below says.
+        if (gc->serverPlayer && gc->multiplayerMode && agent->localPlayer && agent->isPlayer != 0 && wear > 0 &&
+            agent->objectMult && InvItemList.contains(myMelee)) {
+            agent->objectMult->RpcSubtractFromItemCount(myMelee->invItemName, wear);
+        }
         return;
     }
     myMelee->invItemCount = 0;

@@ -1,15 +1,18 @@
-// A player's maximum health as the others see it, a guest in a process of its own joining the host of this process
-// on 127.0.0.1: the host's player gains endurance in play, and a guest sees the higher maximum, also once its game was
-// killed and it has come back.
+// The host's player as a guest sees it, the guest in a process of its own joining the host of this process on
+// 127.0.0.1: the host's player gains endurance in play, and a guest sees the higher maximum, also once its game was
+// killed and it has come back; and its blade wears down on the guest's copy as it does on the host.
 #include <chrono>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "support/lan_host_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
+#include "weapons/melee.h"
 
 namespace gorvanth {
 namespace {
@@ -71,6 +74,38 @@ TEST_F(PlayerHealthMaxOnline, AGuestBackAfterItsGameWasKilledSeesTheHostsPlayers
 
     writeFile(games.folder("Ana-back") + "/done", "done\n");
     EXPECT_TRUE(games.wait("Ana-back", 60s));
+}
+
+/// The host's player wears its blade down in a fight: the guest's copy of it carries the blade worn as far.
+TEST_F(PlayerHealthMaxOnline, TheHostsPlayersBladeWearsDownOnTheGuestsCopyToo) {
+    const Ref<Agent> host = startGame({.character = "Hobo", .seed = "blade", .hostLan = 0, .playerName = "Hostess"});
+    ASSERT_TRUE(host);
+    const Shared<InvItem> knife = host->inventory->AddItem("Knife", 100);
+    ASSERT_TRUE(knife);
+    games.startGuest("Ana", guestOptions("Ana"));
+    ASSERT_TRUE(inPlay("Ana")) << games.log("Ana");
+    // The guest has taken what the host's player carries as it came in; the wear comes after.
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Ana"), "TakeServersPlayerInventory: Playerr"); },
+                               wallClockLimit(30s)))
+        << games.log("Ana");
+    runFor(1s);
+    const int before = knife->invItemCount;
+
+    host->inventory->DepleteMelee(10, knife);
+    host->melee->depletedDuringThisAttack = false;
+    host->inventory->DepleteMelee(10, knife);
+    ASSERT_EQ(knife->invItemCount, before - 20);
+    runFor(2s);
+    const Json copy = hostPlayerOn("Ana");
+    ASSERT_FALSE(copy.is_null());
+    int held = -1;
+    for (const Json& item : copy["inventory"]) {
+        held = item["name"] == "Knife" ? item["count"].get<int>() : held;
+    }
+    EXPECT_EQ(held, knife->invItemCount) << copy["inventory"];
+
+    writeFile(games.folder("Ana") + "/done", "done\n");
+    EXPECT_TRUE(games.wait("Ana", 60s));
 }
 
 }  // namespace
