@@ -34,10 +34,10 @@ public:
     // What it shows
     Ref<CharacterSelect> characterSelect;
     Map<std::string, bool> headSkinDict;
-    int skinCount = 0;      ///< 0 or 1
-    int nowIndex = 0;       ///< 0 for the character's own look, 1 for the skin
-    std::string skinName;   ///< the picked skin; empty for the character's own look
-    std::string skinName1;  ///< the shown character's skin
+    int skinCount = 0;       ///< 0 or 1
+    int nowIndex = 0;        ///< 0 for the character's own look, 1 for the skin
+    std::string skinName;    ///< the picked skin; empty for the character's own look
+    std::string skinName1;   ///< the shown character's skin
     std::string skinTitle1;  ///< its title as the catalogue has it, which also names its quest
 
     /// Starts again on the character's own look, with the character's skin to page to, if it has one.
@@ -70,8 +70,8 @@ public:
     /// Between the title of the mascot skin and the one that this sales channel gives it.
     static std::string PellwynSkinCNNameFilter(std::string_view title);
     static std::string PellwynSkinCNNameReverseFilter(std::string_view title);
-    /// A skin's title (a skin quest's name) as the player reads it: the catalogue's own in a Chinese game, otherwise its
-    /// row in the game's language; a title of no skin stays as it is.
+    /// A skin's title (a skin quest's name) as the player reads it: the catalogue's own in a Chinese game, otherwise
+    /// its row in the game's language; a title of no skin stays as it is.
     static std::string SkinTitleShown(std::string_view title);
     static std::string IOSQuestFix(std::string input);
     static void AdjustWidthBasedOnOther(Ref<RectNode> sourceRect, Ref<RectNode> targetRect);
