@@ -427,6 +427,23 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     EXPECT_EQ(line->text, gc->nameDB->GetName("Kill", "Interface") + "：" + target->realName());
 }
 
+TEST_F(MarkerTest, ThePhonesLineJoinsAMissionToWhomItIsAboutWithTheLanguagesColon) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<QuestText> list = QuestText::instance;
+    ASSERT_TRUE(list);
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    const Shared<Quest> quest = mission("KillAll", target);
+    const Ref<QuestSlot> slot = gc->mainGUI->questSheetScript->questSlot[quest->questSlotNum];
+    const Ref<Label> line = list->m_Lines[quest->questSlotNum];
+    for (const auto& [language, colon] : {std::pair{"english", ": "}, std::pair{"french", "\u00a0: "}}) {
+        gc->nameDB->language = language;
+        list->RefreshText();
+        const std::string instruction = slot->questInstruction1->text;
+        ASSERT_FALSE(instruction.ends_with(":")) << language;
+        EXPECT_EQ(line->text, instruction + colon + target->realName()) << language;
+    }
+}
+
 TEST_F(MarkerTest, ThePhonesListForgetsTheLastFloorsMissionsInTheHomeBase) {
     startGame({.character = "Soldier", .edition = Edition::Phone});
     const auto listedMissions = [] {

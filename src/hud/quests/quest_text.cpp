@@ -23,6 +23,7 @@
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
 #include "quests/quests.h"
+#include "text/fixed_texts.h"
 #include "text/text_localization_helper.h"
 #include "world/objects/playfield_object.h"
 
@@ -289,7 +290,7 @@ void QuestText::RefreshText() {
             const bool ownWords = oneOf(quest->questType, {"KillAll", "PrisonBreak"});
             const std::string about = ownWords ? targetName(*quest) : subjectOf(*slot, *quest).value_or("");
             if (!about.empty()) {
-                text += (text.ends_with(":") ? " " : ": ") + about;
+                text += (text.ends_with(":") ? " " : labelColon()) + about;
             }
         } else if (quest) {
             const std::string& kind = quest->questType;
