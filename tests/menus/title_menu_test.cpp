@@ -195,6 +195,44 @@ TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {
     EXPECT_EQ(selected(), "StartNewGame") << "the pointer lights a row without moving the selection";
 }
 
+// A question keeps its answer for Return where the player can see it: the pointer lights the button under it, and once
+// it leaves the buttons the answer that Return presses shows lit again, whichever button it passed over.
+TEST_F(TitleMenuTest, AQuestionsAnswerForReturnShowsLitOnceThePointerLeavesItsButtons) {
+    startOnTitle();
+    press("Quit");
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    const Ref<Node> yes = part(menu().yesNoScreen, "YesButton");
+    const Ref<Node> no = part(menu().yesNoScreen, "NoButton");
+    const auto lit = [](const Ref<Node>& button) { return button->get<MenuButtonHelper>()->mouseEnteredSlot; };
+    const Vec2 away = middleOf(no) + Vec2{0, 200};
+    for (const bool answerIsYes : {false, true}) {
+        if (answerIsYes) {
+            tap(Key::LeftArrow);
+        }
+        const Ref<Node> answer = answerIsYes ? yes : no;
+        const Ref<Node> other = answerIsYes ? no : yes;
+        ASSERT_EQ(selected(), answerIsYes ? "YesButton" : "NoButton");
+        for (const Ref<Node>& passed : {other, answer}) {
+            Input::post(MouseMoveEvent{middleOf(passed)});
+            runFrames(2);
+            EXPECT_TRUE(lit(passed));
+            EXPECT_EQ(lit(passed == yes ? no : yes), false) << "only the button under the pointer looks lit";
+            Input::post(MouseMoveEvent{away});
+            runFrames(2);
+            EXPECT_TRUE(lit(answer)) << "Return's answer after the pointer passed " << passed->name;
+            EXPECT_FALSE(lit(other));
+        }
+    }
+    tap(Key::RightArrow);
+    Input::post(MouseMoveEvent{middleOf(yes)});
+    runFrames(2);
+    Input::post(MouseMoveEvent{away});
+    runFrames(2);
+    tap(Key::Return);
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf()) << "Return answered No, which was lit";
+    EXPECT_TRUE(menu().onMenuReal);
+}
+
 TEST_F(TitleMenuTest, TheLogoDropsInFromThreeTimesItsSizeInHalfASecondAndThenTheTitleMusicPlays) {
     // The first title of a run of the program, whatever other tests in this one did.
     LogoMenu::FirstTimeLaunch = true;

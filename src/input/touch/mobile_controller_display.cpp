@@ -338,6 +338,7 @@ void MobileControllerManager::onUpdate() {
     _is_loading = curtainsClosed(*_main_gui) || _pro_tip_on || _intro_text_on;
     updateInterfaceShown(screens);
     updateFullScreen();
+    hideTipBehindFullScreens();
     showSmallMap();
     if (isEditing()) {
         setAllActive(_ui_gameplay_areas, false);
@@ -402,6 +403,20 @@ void MobileControllerManager::updateFullScreen() {
     } else {
         (void)start(delayDisplayFullScreenUI(Ref<MobileControllerManager>(this), kShowDelay),
                     "DelayDisplayFullScreenUI");
+    }
+}
+
+/// The first floor's tip is about the touch buttons, and comes with the floor's opening words: a screen that takes
+/// the place of the buttons (the character editor, a menu, the map) takes it away too, rather than have it stand over
+/// that screen.
+void MobileControllerManager::hideTipBehindFullScreens() {
+    if (!customButtonPanel || !customButtonPanel->activeSelf()) {
+        return;
+    }
+    const MainGUI& gui = *_main_gui;
+    if (questSheetOpen(gui) || gameOver(gui) || gui.openedCharacterSelect || gui.openedCharacterCreation || onMenu() ||
+        isEditing()) {
+        customButtonPanel->setActive(false);
     }
 }
 

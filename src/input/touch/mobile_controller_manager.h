@@ -290,6 +290,7 @@ private:
     void stepAsideForInterface();
     void updateInterfaceShown(const Screens& screens);
     void updateFullScreen();
+    void hideTipBehindFullScreens();
     void placeAimMark(bool located, Vec2 targetPosition);
 
     static inline Ref<MobileControllerManager> _instance;

@@ -343,12 +343,28 @@ void MenuButtonHelper::onPointerExit(const PointerEvent& /*event*/) {
     if (gc->phoneVersion) {
         return;
     }
-    // A notice's only button is what Return presses, so it keeps its look when the pointer leaves it.
+    // In a notice or a question the answer that Return presses shows lit once the pointer has left the buttons: the
+    // one the pointer leaves keeps its look if it is that answer, and otherwise hands the look back to it.
     const MenuGUI* menu = gc->menuGUI.get();
-    const bool noticeAnswer = menu && selectable && menu->curSelected == selectable && menu->notification &&
-                              node()->isChildOf(menu->notification);
-    if (!noticeAnswer) {
-        mouseEnteredSlot = false;
+    Ref<Node> popup;
+    if (menu) {
+        for (const Ref<Node>& panel : {menu->notification, menu->yesNoScreen}) {
+            if (panel && node()->isChildOf(panel)) {
+                popup = panel;
+            }
+        }
+    }
+    if (popup && selectable && menu->curSelected == selectable) {
+        return;
+    }
+    mouseEnteredSlot = false;
+    if (!popup) {
+        return;
+    }
+    const Ref<MenuButtonHelper> answer = componentOf<MenuButtonHelper>(nodeOf(menu->curSelected));
+    if (answer && answer->selectable && answer->node()->isChildOf(popup) && answer->node()->activeInHierarchy() &&
+        answer->selectable->isInteractable()) {
+        answer->EnteredSlot();
     }
 }
 
