@@ -130,7 +130,18 @@ void Texture::leavePixelsToDevice() const {
     }
 }
 
+namespace {
+
+int readBacks = 0;
+
+}  // namespace
+
+int Texture::timesReadBack() {
+    return readBacks;
+}
+
 void Texture::readBackPixels() const {
+    ++readBacks;
     auto restored = std::make_shared<PixelVector>(static_cast<std::size_t>(width_) * height_);
     if (!deviceCopy || !deviceCopy->readPixels(*restored)) {
         logError("The pixels of a picture of {} x {} could not be read back from the screen", width_, height_);

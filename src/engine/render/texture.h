@@ -118,6 +118,8 @@ public:
     /// have never had to be read back.
     void leavePixelsToDevice() const;
     bool pixelsOnlyOnDevice() const { return !pixels_; }
+    /// How many times so far textures have had to read their pixels back from a device.
+    static int timesReadBack();
     mutable std::unique_ptr<DeviceTexture> deviceCopy;
 
 private:
