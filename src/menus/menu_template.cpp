@@ -126,6 +126,7 @@ constexpr const char* kSlides[] = {"Slide1", "Slide2", "Slide3"};
 std::shared_ptr<const Texture> slidePicture(const char* name) {
     const SpriteImage& picture = Sprites::get("Title", name)->image();
     auto texture = std::make_shared<Texture>(picture.width, picture.height);
+    texture->deviceMayKeepAlone = true;
     texture->write({0, 0, picture.width, picture.height}, picture.pixels);
     return texture;
 }

@@ -185,8 +185,9 @@ void FloorDraw(benchmark::State& state) {
     state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100] * 1000;
     // What the floor holds in a window, and of that the pictures: painted in the heap, then packed into atlas pages
-    // whose pixels stay in the heap beside the copy that the screen's device keeps. The allocator serves the screen's
-    // driver too, so its figure holds the driver's memory as well as the game's.
+    // whose pixels the screen's device keeps, and the program only until it has sent them. The allocator serves the
+    // screen's driver too, so its figure holds the driver's memory as well as the game's; the pages' own pixels are
+    // not in it.
     state.counters["rss_mb"] = bench::residentMegabytes();
     state.counters["allocator_mb"] = bench::allocatorMegabytes();
     state.counters["sprite_pixels_mb"] = bench::megabytes(Sprites::paintedBytes());
@@ -194,6 +195,8 @@ void FloorDraw(benchmark::State& state) {
     // The tiles' blocks laid into pictures, and the pages that hold them.
     state.counters["block_pictures"] = TileBlocks::picturesKept();
     state.counters["block_pixels_mb"] = bench::megabytes(TileBlocks::pageBytes());
+    // Pages that a window's device keeps alone come back from it when something reads them.
+    state.counters["pictures_read_back"] = Texture::timesReadBack();
     // The most that the process has held so far: run a case alone for its own peak.
     state.counters["peak_mb"] = bench::peakMegabytes();
     state.counters["errors"] = guardsTripped();

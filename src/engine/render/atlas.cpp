@@ -30,6 +30,8 @@ TextureRegion Atlas::add(const SpriteImage& image) {
     if (pages_.empty() || width > pages_.back().width() ||
         rowY_ + height > pages_.back().height() - (pages_.back().whiteTexel ? kWhiteCornerSide : 0)) {
         pages_.emplace_back(std::max(kPageSize, width), std::max(kPageSize, height));
+        // Seldom read here: for a screenshot's frame, or by a text's picture that shows one of the sprites.
+        pages_.back().deviceMayKeepAlone = true;
         rowX_ = rowY_ = rowHeight_ = 0;
         // A picture as tall as a page has the page to itself.
         if (height + kWhiteCornerSide <= pages_.back().height()) {
@@ -47,7 +49,7 @@ TextureRegion Atlas::add(const SpriteImage& image) {
 std::size_t Atlas::pageBytes() const {
     std::size_t bytes = 0;
     for (const Texture& page : pages_) {
-        bytes += page.pixels().size_bytes();
+        bytes += page.heldBytes();
     }
     return bytes;
 }

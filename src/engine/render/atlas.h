@@ -12,7 +12,7 @@ class Atlas {
 public:
     /// The region stays valid for as long as the atlas lives.
     TextureRegion add(const SpriteImage& image);
-    /// Bytes of pixels that the pages hold in memory.
+    /// Bytes of pixels that the pages hold in the program's memory: a window's device may keep them alone.
     std::size_t pageBytes() const;
 
 private:

@@ -134,7 +134,9 @@ private:
         }
         int pageIndex = static_cast<int>(page - pageTops_.begin());
         if (page == pageTops_.end()) {
-            paintWhiteCorner(pages_.emplace_back(kPageSide, kPageSide));
+            // Read here only to make the screenshot's frame.
+            pages_.emplace_back(kPageSide, kPageSide).deviceMayKeepAlone = true;
+            paintWhiteCorner(pages_.back());
             pageTops_.push_back(0);
         }
         shelves_.push_back({pageIndex, pageTops_[pageIndex], shelfHeight, width, {}});

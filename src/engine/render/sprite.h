@@ -123,7 +123,8 @@ public:
     /// painted on first use of any collection (on a host that paints on first use, only those asked for so far), and
     /// those drawn by code.
     static std::size_t paintedBytes();
-    /// Bytes of pixels of the atlas pages that the pictures drawn so far were packed into.
+    /// Bytes of pixels of the atlas pages that the pictures drawn so far were packed into, as far as the program holds
+    /// them: a window's device may keep them alone.
     static std::size_t atlasBytes();
 };
 

@@ -43,7 +43,9 @@ public:
                 : static_cast<int>(
                       std::ranges::find_if(free_, [](const auto& slots) { return !slots.empty(); }) - free_.begin());
         if (page == std::ssize(free_)) {
-            paintWhiteCorner(pages_.emplace_back(kPageWidth, kPageHeight));
+            // Read here only to make the screenshot's frame.
+            pages_.emplace_back(kPageWidth, kPageHeight).deviceMayKeepAlone = true;
+            paintWhiteCorner(pages_.back());
             std::vector<int>& slots = free_.emplace_back();
             for (int slot = (page + 1) * kPerPage - 1; slot >= page * kPerPage; --slot) {
                 slots.push_back(slot);
@@ -69,7 +71,7 @@ public:
     std::size_t bytes() const {
         std::size_t total = 0;
         for (const Texture& page : pages_) {
-            total += page.pixels().size_bytes();
+            total += page.heldBytes();
         }
         return total;
     }

@@ -79,7 +79,8 @@ public:
     void forgetUnused();
     /// How many block pictures all the maps keep now.
     static int picturesKept();
-    /// Bytes of pixels of the pages that the pictures of all the maps are laid on.
+    /// Bytes of pixels of the pages that the pictures of all the maps are laid on, as far as the program holds them:
+    /// a window's device may keep them alone.
     static std::size_t pageBytes();
     /// How many times the blocks of all the maps have been read so far.
     static std::uint64_t readings();

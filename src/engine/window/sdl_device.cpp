@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <variant>
 
 #include <SDL.h>
@@ -57,20 +58,70 @@ struct Picture {
     }
 };
 
+struct SdlTexture;
+
+/// The textures whose pixels only the device holds, and how to read them back from it while it lasts. Kept by the
+/// device and by those textures' copies, which may outlive it; used on the game's thread alone.
+struct LoneKeepers {
+    std::unordered_set<SdlTexture*> textures;
+    // Empty once the device has gone.
+    std::function<bool(Picture&, std::span<Rgba>)> read;
+    std::function<void(Picture&)> letGo;
+};
+
 /// What a texture keeps of the device.
 struct SdlTexture : DeviceTexture {
     std::shared_ptr<Picture> picture;
+    std::shared_ptr<LoneKeepers> keepers;
+    /// The pixels as the device held them when it went, for a texture that had left them to it.
+    std::vector<Rgba> saved;
+
+    SdlTexture(std::shared_ptr<Picture> picture, std::shared_ptr<LoneKeepers> keepers)
+        : picture(std::move(picture)), keepers(std::move(keepers)) {}
+    SdlTexture(const SdlTexture&) = delete;
+    ~SdlTexture() override { keepers->textures.erase(this); }
+
+    bool readPixels(std::span<Rgba> into) override {
+        keepers->textures.erase(this);
+        if (!saved.empty()) {
+            const bool whole = saved.size() == into.size();
+            if (whole) {
+                std::ranges::copy(saved, into.begin());
+            }
+            saved = {};
+            return whole;
+        }
+        return keepers->read && keepers->read(*picture, into);
+    }
+
+    void letGoOfPixels() override {
+        if (keepers->letGo) {
+            keepers->letGo(*picture);
+        }
+    }
 };
 
 /// Makes the whole target black.
 struct Clear {};
 
-/// Pixels of a texture that changed since it was last sent.
+/// Pixels of a texture that changed since it was last sent: a copy of a small part, or a large part read from the
+/// texture's own pixels, which it holds and which stay as they were while it does.
 struct Upload {
     std::shared_ptr<Picture> picture;
     PixelRect area;
-    std::vector<Rgba> pixels;
+    std::vector<Rgba> copied;
+    std::shared_ptr<const PixelVector> whole;
+
+    const Rgba* firstPixel() const {
+        return whole ? whole->data() + static_cast<std::size_t>(area.y) * picture->width + area.x : copied.data();
+    }
+    int pitch() const { return (whole ? picture->width : area.width) * static_cast<int>(sizeof(Rgba)); }
 };
+
+/// Changes of at least this many pixels are read from the texture itself rather than copied, which at a floor's start
+/// would hold every picture of the game twice more until the frame was drawn. Only a texture's first sending comes to
+/// so many, where a texture that changes again soon after waits for the device to have sent it.
+constexpr int kPixelsSentUncopied = 1024 * 1024;
 
 struct Batch {
     /// Null for plain colours.
@@ -171,16 +222,16 @@ struct SdlDevice::DrawingThread {
         }
         PixelRect whole;
         SDL_GetRendererOutputSize(renderer, &whole.width, &whole.height);
-        for (const auto& step : frame.steps) {
+        for (auto& step : frame.steps) {
             if (std::holds_alternative<Clear>(step)) {
                 SDL_RenderSetClipRect(renderer, nullptr);
                 SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                 SDL_RenderClear(renderer);
-            } else if (const auto* upload = std::get_if<Upload>(&step)) {
-                if (SDL_Texture* texture = textureOf(*upload->picture)) {
-                    const SDL_Rect part = toSdl(upload->area);
-                    SDL_UpdateTexture(texture, &part, upload->pixels.data(), upload->area.width * sizeof(Rgba));
-                }
+            } else if (auto* upload = std::get_if<Upload>(&step)) {
+                send(*upload);
+                // Sent: the texture may change its own pixels again without copying them.
+                upload->whole.reset();
+                upload->copied = {};
             } else {
                 drawBatch(std::get<Batch>(step), frame.vertices, whole);
             }
@@ -206,6 +257,42 @@ struct SdlDevice::DrawingThread {
                               stride, &first.u, stride, quads * 4, indices.data(), quads * 6, sizeof(int));
     }
 
+    void send(const Upload& upload) {
+        if (SDL_Texture* texture = textureOf(*upload.picture)) {
+            const SDL_Rect part = toSdl(upload.area);
+            SDL_UpdateTexture(texture, &part, upload.firstPixel(), upload.pitch());
+        }
+    }
+
+    /// Copies the picture onto a target of its own, as it stands, and reads that.
+    bool readPicture(Picture& picture, std::span<Rgba> into) {
+        SDL_Texture* source = textureOf(picture);
+        if (source == nullptr) {
+            return false;
+        }
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                picture.width, picture.height);
+        if (target == nullptr) {
+            logError("Cannot read back a texture of {} x {}: {}", picture.width, picture.height, SDL_GetError());
+            return false;
+        }
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(source, &scale);
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const bool read = SDL_SetRenderTarget(renderer, target) == 0 &&
+                          SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0 &&
+                          SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, into.data(),
+                                               picture.width * static_cast<int>(sizeof(Rgba))) == 0;
+        if (!read) {
+            logError("Cannot read back a texture of {} x {}: {}", picture.width, picture.height, SDL_GetError());
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureScaleMode(source, scale);
+        SDL_DestroyTexture(target);
+        return read;
+    }
+
     SDL_Texture* textureOf(Picture& picture) {
         if (picture.texture == nullptr) {
             picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -224,6 +311,7 @@ struct SdlDevice::DrawingThread {
     /// Comes before the renderer's own.
     SDL_EventFilter watch = nullptr;
     std::shared_ptr<Graveyard> graveyard = std::make_shared<Graveyard>();
+    std::shared_ptr<LoneKeepers> keepers = std::make_shared<LoneKeepers>();
     // The drawing thread's own, once it has made them.
     SDL_Renderer* renderer = nullptr;
     /// Two triangles for each quad of the largest batch so far.
@@ -273,9 +361,50 @@ SdlDevice::SdlDevice(SDL_Window* window)
         SDL_DelEventWatch(thread_->watch, thread_.get());
         fail(fmt::format("Cannot draw into the window: {}", error));
     }
+    thread_->keepers->read = [this](Picture& picture, std::span<Rgba> into) {
+        bool read = false;
+        thread_->post([&, thread = thread_.get(), frame = frame_.get()] {
+            // What the frame being written down has been given of the picture is part of it already.
+            for (const auto& step : frame->steps) {
+                if (const auto* upload = std::get_if<Upload>(&step);
+                    upload != nullptr && upload->picture.get() == &picture) {
+                    thread->send(*upload);
+                }
+            }
+            read = thread->readPicture(picture, into);
+        });
+        thread_->waitIdle();
+        return read;
+    };
+    thread_->keepers->letGo = [this](Picture& picture) {
+        // The frame being written down copies what it would have read; the one handed over lets go once drawn.
+        for (auto& step : frame_->steps) {
+            if (auto* upload = std::get_if<Upload>(&step);
+                upload != nullptr && upload->picture.get() == &picture && upload->whole) {
+                upload->copied.reserve(static_cast<std::size_t>(upload->area.width) * upload->area.height);
+                for (int row = upload->area.y; row < upload->area.y + upload->area.height; ++row) {
+                    const auto start = upload->whole->begin() + row * picture.width + upload->area.x;
+                    upload->copied.insert(upload->copied.end(), start, start + upload->area.width);
+                }
+                upload->whole.reset();
+            }
+        }
+        thread_->waitIdle();
+    };
 }
 
 SdlDevice::~SdlDevice() {
+    // Textures that left their pixels to this device take them back before it goes.
+    LoneKeepers& keepers = *thread_->keepers;
+    for (SdlTexture* copy : std::vector(keepers.textures.begin(), keepers.textures.end())) {
+        copy->saved.resize(static_cast<std::size_t>(copy->picture->width) * copy->picture->height);
+        if (!keepers.read(*copy->picture, copy->saved)) {
+            copy->saved = {};
+        }
+    }
+    keepers.textures.clear();
+    keepers.read = nullptr;
+    keepers.letGo = nullptr;
     SDL_DelEventWatch(thread_->watch, thread_.get());
 }
 
@@ -329,24 +458,43 @@ void SdlDevice::drawQuads(std::span<const DeviceVertex> vertices, const Texture*
     std::shared_ptr<Picture> picture;
     if (texture != nullptr) {
         auto* copy = dynamic_cast<SdlTexture*>(texture->deviceCopy.get());
+        const bool fresh = copy == nullptr || copy->picture->graveyard != thread_->graveyard;
+        if (fresh && texture->pixelsOnlyOnDevice()) {
+            // A device before this one held them alone: they come back from it, to be sent here whole.
+            static_cast<void>(texture->pixels());
+        }
         PixelRect changed = texture->takeChangedArea();
-        if (copy == nullptr || copy->picture->graveyard != thread_->graveyard) {
-            auto made = std::make_unique<SdlTexture>();
-            made->picture = std::shared_ptr<Picture>(
-                new Picture{texture->width(), texture->height(), texture->filter(), thread_->graveyard});
+        if (fresh) {
+            auto made = std::make_unique<SdlTexture>(
+                std::shared_ptr<Picture>(
+                    new Picture{texture->width(), texture->height(), texture->filter(), thread_->graveyard}),
+                thread_->keepers);
             copy = made.get();
             texture->deviceCopy = std::move(made);
             changed = {0, 0, texture->width(), texture->height()};
         }
         picture = copy->picture;
         if (!changed.empty()) {
-            Upload upload{picture, changed, {}};
-            upload.pixels.reserve(static_cast<std::size_t>(changed.width) * changed.height);
-            for (int row = changed.y; row < changed.y + changed.height; ++row) {
-                const auto start = texture->pixels().begin() + row * texture->width() + changed.x;
-                upload.pixels.insert(upload.pixels.end(), start, start + changed.width);
+            Upload upload{picture, changed, {}, {}};
+            if (changed.width * changed.height >= kPixelsSentUncopied) {
+                upload.whole = texture->sharedPixels();
+            } else {
+                upload.copied.reserve(static_cast<std::size_t>(changed.width) * changed.height);
+                for (int row = changed.y; row < changed.y + changed.height; ++row) {
+                    const auto start = texture->pixels().begin() + row * texture->width() + changed.x;
+                    upload.copied.insert(upload.copied.end(), start, start + changed.width);
+                }
             }
             frame_->steps.emplace_back(std::move(upload));
+        }
+        for (Texture::Written& part : texture->takeWritten()) {
+            frame_->steps.emplace_back(Upload{picture, part.area, std::move(part.pixels), {}});
+        }
+        if (texture->deviceMayKeepAlone && !texture->pixelsOnlyOnDevice()) {
+            texture->leavePixelsToDevice();
+            if (texture->pixelsOnlyOnDevice()) {
+                thread_->keepers->textures.insert(copy);
+            }
         }
     }
     frame_->steps.emplace_back(Batch{std::move(picture), blend, clip, static_cast<int>(frame_->vertices.size()),
