@@ -222,6 +222,33 @@ TEST_F(EngineTest, EnableAndDisableHooksRunAtOnceAndMayNest) {
     EXPECT_EQ(takeJournal(), "second:disable first:enable ");
 }
 
+TEST_F(EngineTest, AComponentSwitchedOffForAFrameUpdatesAfterThoseThatStayedOn) {
+    struct Case {
+        const char* name;
+        bool frameBetween;
+        const char* updates;
+    };
+    for (const Case& row : {Case{"off for a frame", true, "a:update c:update b:update "},
+                            Case{"off and on between frames", false, "a:update b:update c:update "}}) {
+        SCOPED_TRACE(row.name);
+        resetEngine();
+        List<Ref<Witness>> witnesses;
+        for (const char* name : {"a", "b", "c"}) {
+            witnesses.add(Node::create(name)->add<Witness>());
+        }
+        runFrames(1);
+        takeJournal();
+        witnesses[1]->setEnabled(false);
+        if (row.frameBetween) {
+            runFrames(1);
+        }
+        witnesses[1]->setEnabled(true);
+        takeJournal();
+        runFrames(1);
+        EXPECT_EQ(takeJournal(), row.updates);
+    }
+}
+
 TEST_F(EngineTest, NodesAndComponentsAreFoundByTypeNameTagAndPath) {
     const Ref<Node> room = Node::create("room");
     const Ref<Node> shelf = room->addChild("shelf");

@@ -41,6 +41,7 @@ void Component::refresh() {
             SceneTree::enlist(*this);
             guarded("Error enabling ", this, [&] { onEnable(); });
         } else {
+            SceneTree::noteLeaving();
             guarded("Error disabling ", this, [&] { onDisable(); });
         }
     }

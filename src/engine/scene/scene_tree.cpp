@@ -19,6 +19,12 @@ struct SceneState {
     std::vector<Ref<Component>> fixedUpdating;
     std::vector<Ref<Component>> updating;
     std::vector<Ref<Component>> lateUpdating;
+    /// How many times a live component has stopped being live, and that count when each list was last swept: a list
+    /// swept since the last of them holds only live components.
+    std::uint64_t left = 0;
+    std::uint64_t fixedUpdatingSwept = 0;
+    std::uint64_t updatingSwept = 0;
+    std::uint64_t lateUpdatingSwept = 0;
     std::vector<Doomed> doomed;
     std::string name;
     std::optional<std::string> pendingName;
@@ -143,39 +149,52 @@ void SceneTree::runStarts() {
     }
 }
 
-void SceneTree::runHook(std::vector<Ref<Component>>& list, bool detail::FrameHooks::* listed, void (Component::*hook)(),
-                        std::string_view failure) {
+void SceneTree::noteLeaving() {
+    ++scene.left;
+}
+
+void SceneTree::runHook(std::vector<Ref<Component>>& list, std::uint64_t& sweptAt, bool detail::FrameHooks::* listed,
+                        void (Component::*hook)(), std::string_view failure) {
     runStarts();
-    // What is enabled during the walk waits for the next one.
+    // What is enabled during the walk waits for the next one. Each entry's handle is looked up once, and again only
+    // after a start, which may have destroyed anything: the walk passes every component of the floor in each frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Ref<Component> component = list[i];
-        if (component) {
-            startIfDue(*component);
+        Component* target = component.get();
+        if (target != nullptr && !target->started_) {
+            startIfDue(*target);
+            target = component.get();
         }
-        if (component && component->live_) {
-            guarded(failure, component, [&] { ((*component).*hook)(); });
+        if (target != nullptr && target->live_) {
+            guarded(failure, component, [&] { (target->*hook)(); });
         }
     }
+    if (sweptAt == scene.left) {
+        return;
+    }
     std::erase_if(list, [&](Ref<Component> component) {
-        if (component && !component->live_) {
-            component->listed_.*listed = false;
+        Component* const target = component.get();
+        if (target != nullptr && !target->live_) {
+            target->listed_.*listed = false;
         }
-        return !component || !component->live_;
+        return target == nullptr || !target->live_;
     });
+    sweptAt = scene.left;
 }
 
 void SceneTree::runFixedUpdates() {
-    runHook(scene.fixedUpdating, &detail::FrameHooks::fixedUpdate, &Component::onFixedUpdate,
+    runHook(scene.fixedUpdating, scene.fixedUpdatingSwept, &detail::FrameHooks::fixedUpdate, &Component::onFixedUpdate,
             "Error in the fixed update of ");
 }
 
 void SceneTree::runUpdates() {
-    runHook(scene.updating, &detail::FrameHooks::update, &Component::onUpdate, "Error in the update of ");
+    runHook(scene.updating, scene.updatingSwept, &detail::FrameHooks::update, &Component::onUpdate,
+            "Error in the update of ");
 }
 
 void SceneTree::runLateUpdates() {
-    runHook(scene.lateUpdating, &detail::FrameHooks::lateUpdate, &Component::onLateUpdate,
+    runHook(scene.lateUpdating, scene.lateUpdatingSwept, &detail::FrameHooks::lateUpdate, &Component::onLateUpdate,
             "Error in the late update of ");
 }
 

@@ -21,6 +21,9 @@ public:
 
     /// Puts a component that has just been enabled on the lists of the hooks that it overrides.
     static void enlist(Component& component);
+    /// A live component has stopped being live (disabled, made inactive or destroyed): the lists of the hooks are
+    /// swept of such components after their next walk, and only then.
+    static void noteLeaving();
     static void runStarts();
     static void runFixedUpdates();
     static void runUpdates();
@@ -31,8 +34,8 @@ public:
 
 private:
     static void startIfDue(Component& component);
-    static void runHook(std::vector<Ref<Component>>& list, bool detail::FrameHooks::* listed, void (Component::*hook)(),
-                        std::string_view failure);
+    static void runHook(std::vector<Ref<Component>>& list, std::uint64_t& sweptAt, bool detail::FrameHooks::* listed,
+                        void (Component::*hook)(), std::string_view failure);
 };
 
 }  // namespace gorvanth::engine
