@@ -6,6 +6,9 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "menus/menu_gui.h"
+#include "net/object_mult.h"
 
 namespace gorvanth {
 namespace {
@@ -115,8 +118,22 @@ struct RunEnd {
             }
         }
         if (sharedGame() && isPlayer(agent) && !agent.KnockedOut() && !resurrecting()) {
-            agent.inventory->ClearInventory(false);
+            emptyBags();
         }
+    }
+
+    /// A player who gave up, or who dies once the run has ended, spills nothing, and its own game empties its bags
+    /// here. The copies of that player on the other peers let each record go too, by the id they all hold it under.
+    void emptyBags() {
+        const bool spilledNothing = agent.suicided || gc->menuGUI->endedGame;
+        if (gc->multiplayerMode && agent.localPlayer && agent.objectMult && spilledNothing) {
+            for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
+                if (!item->IsEmpty() && !item->CantDrop(self)) {
+                    agent.objectMult->DestroyInvItem(item);
+                }
+            }
+        }
+        agent.inventory->ClearInventory(false);
     }
 
     void coopRunEnd() {

@@ -54,6 +54,7 @@ protected:
                 "--character",   player.character,
                 "--frames",      "72000",
                 "--drop-when",   cue(player.game, "drop"),
+                "--die-when",    cue(player.game, "die"),
                 "--exit-when",   cue(player.game, "exit"),
                 "--report-when", cue(player.game, "report-now"),
                 "--quit-when",   cue(player.game, "done"),
@@ -146,6 +147,38 @@ TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerHoldsWhatThatPlayersOwnGameHold
     }
     std::this_thread::sleep_for(4s);
     ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("on the next floor", 2));
+
+    for (const Player& player : playing) {
+        writeFile(cue(player.game, "done"), "done\n");
+        EXPECT_TRUE(games.wait(player.game, 60s)) << player.game;
+    }
+}
+
+/// Ann hosts and Bob joins; both die, and the floor is lost. Cid then joins it, and his game kills him as he arrives,
+/// as a floor where everyone is down has it: his own game and every copy of him carry the same, and what each holds of
+/// Ann and Bob is what their own games hold.
+TEST_F(CarriedThingsProcesses, APlayerWhoJoinsAFloorWhereEveryoneIsDownCarriesTheSameEverywhere) {
+    const Player ann{"host", "Ann", "Hobo"};
+    List<std::string> hosting{"--seed", "down", "--max-players", "3"};
+    hosting.addAll(options(ann));
+    port = games.startGuestHost(ann.game, hosting);
+    ASSERT_GT(port, 0);
+    playing.add(ann);
+    ASSERT_NO_FATAL_FAILURE(join(Player{"bob", "Bob", "Hobo"}));
+    playing.add(Player{"bob", "Bob", "Hobo"});
+    for (const std::string game : {"host", "bob"}) {
+        writeFile(cue(game, "die"), "die\n");
+    }
+    for (const std::string game : {"host", "bob"}) {
+        ASSERT_TRUE(games.logShows(game, "deathMethod", 60s)) << games.log(game);
+    }
+    // The host counts everyone down after a second of it.
+    std::this_thread::sleep_for(3s);
+    ASSERT_NO_FATAL_FAILURE(join(Player{"cid", "Cid", "Hobo"}));
+    playing.add(Player{"cid", "Cid", "Hobo"});
+    ASSERT_TRUE(games.logShows("cid", "deathMethod: Suicide", 60s)) << games.log("cid");
+    std::this_thread::sleep_for(3s);
+    ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("once Cid has died as he came in", 1));
 
     for (const Player& player : playing) {
         writeFile(cue(player.game, "done"), "done\n");
