@@ -143,10 +143,11 @@ TEST_F(RenderTest, TheMemoryCountsGrowByTheBytesOfEachPictureAndEachAtlasPage) {
 
     const std::size_t atlasBefore = Sprites::atlasBytes();
     ASSERT_NE(counted->get("Wide")->region().texture, nullptr);
-    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 2048 * sizeof(Rgba));
+    // The page is as high as every page.
+    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 512 * sizeof(Rgba));
     // Asked again, the picture is found where it was packed and takes no more room.
     counted->get("Wide")->region();
-    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 2048 * sizeof(Rgba));
+    EXPECT_EQ(Sprites::atlasBytes() - atlasBefore, std::size_t{2102} * 512 * sizeof(Rgba));
 }
 
 TEST_F(RenderTest, SpritesAreDrawnPixelForPixelAndFollowFlipsAndTurns) {

@@ -5,7 +5,10 @@
 namespace gorvanth::engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// Wide pages of few rows: every sprite that the front end and a run of floors draw fits the first one with room to
+/// spare, where a square page of this width stood nine tenths clear, on the device as in memory.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 512;
 
 /// The picture with its edge pixels repeated once all round, so that rounding never samples a neighbour.
 std::vector<Rgba> withBorder(const SpriteImage& image) {
@@ -29,7 +32,7 @@ TextureRegion Atlas::add(const SpriteImage& image) {
     }
     if (pages_.empty() || width > pages_.back().width() ||
         rowY_ + height > pages_.back().height() - (pages_.back().whiteTexel ? kWhiteCornerSide : 0)) {
-        pages_.emplace_back(std::max(kPageSize, width), std::max(kPageSize, height));
+        pages_.emplace_back(std::max(kPageWidth, width), std::max(kPageHeight, height));
         // Seldom read here: for a screenshot's frame, or by a text's picture that shows one of the sprites.
         pages_.back().deviceMayKeepAlone = true;
         rowX_ = rowY_ = rowHeight_ = 0;
