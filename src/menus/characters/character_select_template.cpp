@@ -237,6 +237,7 @@ void buildLookRow(const Widget& rows, const CharacterSelect::LookRow& row, int i
 
 /// The build writes the lines' positions from the panel's pivot: they start 143.7 right of it, which is also where
 /// the mirror of the layout wants the box to begin, so the box reaches that far to the right of the pivot.
+/// Each hint keeps to its line and shrinks to its width, so that a long translation does not run into the next.
 void buildInstructions(const Widget& panel) {
     backing(panel);
     for (int line = 1; line <= 4; ++line) {
@@ -244,6 +245,8 @@ void buildInstructions(const Widget& panel) {
         const Widget text = panel.label("InstructionText" + std::to_string(line))
                                 .size(kInstructionLine)
                                 .fontSize(kInstructionTextSize)
+                                .noWrap()
+                                .bestFit(kInstructionTextSize / 2)
                                 .align(Align::Left)
                                 .outlined()
                                 .passive();

@@ -156,7 +156,7 @@ namespace lobby {
 
 void storeBrowserLayout(MenuGUI& menu) {
     const auto select = [&menu](std::string_view control) {
-        menu.setCurrentSelect(componentOf<Selectable>(joinControl(menu, control)));
+        chooseBeneathNotice(menu, componentOf<Selectable>(joinControl(menu, control)));
     };
     if (gc->switchVersion) {
         select("FilterButton");

@@ -116,7 +116,7 @@ void quickJoin(MenuGUI& menu, const List<RelayRoom>& rooms);
 
 /// The phone layout of the relay builds' controls and headings, as the list expects them.
 void relayLayout(MenuGUI& menu) {
-    menu.setCurrentSelect(componentOf<Selectable>(joinControl(menu, "RegionButton")));
+    chooseBeneathNotice(menu, componentOf<Selectable>(joinControl(menu, "RegionButton")));
     setActiveIfPresent(joinControl(menu, "MultFilterSpecific"), true);
     menu.multFilterSpecificIsHost = false;
     if (const Ref<InputField> title = titleField(menu)) {
@@ -415,7 +415,7 @@ void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) {
         row->node()->setActive(true);
     }
     if (!matchListingArray.empty()) {
-        setCurrentSelect(matchListingArray[0]->node()->get<Selectable>());
+        chooseBeneathNotice(*this, matchListingArray[0]->node()->get<Selectable>());
     }
     if (!start(SetGameListingScrolling(true))) {
         logError("Error doing list scrolling");

@@ -69,6 +69,17 @@ void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_vi
     }
 }
 
+void chooseBeneathNotice(MenuGUI& menu, Ref<Selectable> control) {
+    const Ref<Node>& notice = menu.notification;
+    if (notice && notice->activeInHierarchy() && menu.curSelected && menu.curSelected->node()->isChildOf(notice)) {
+        if (control) {
+            menu.previousCurSelected = std::move(control);
+        }
+        return;
+    }
+    menu.setCurrentSelect(std::move(control));
+}
+
 void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy) {
     if (panel) {
         panel->setActive(false);

@@ -24,6 +24,10 @@ void setPlaceholder(const MenuGUI& menu, std::string_view field, std::string tex
 void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view firstControl);
 /// Hides the panel, clears the hover of every control below its content and selects `openedBy` below `from`.
 void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy);
+/// Selects a control of the room browser, unless a notice that came up with it holds the selection, as the way back
+/// from a kick or a lost game opens them together: then the notice keeps its lit OK, and putting it away hands the
+/// selection over to that control.
+void chooseBeneathNotice(MenuGUI& menu, Ref<Selectable> control);
 
 // The store and console builds' room browser
 /// Step 1.6 of the browser's opening on store and console builds.

@@ -905,6 +905,31 @@ TEST_F(CharacterSelectTest, APadsHintsInTheLookRowsStandInsideTheirBox) {
     EXPECT_FALSE(box.overlaps(rect(select.instructionText[0]))) << "the two players' boxes stand apart";
 }
 
+// Each hint keeps to its own line in every language, smaller where it must, so that a long one does not run into
+// the line below it; the keyboard's and a pad's hints alike.
+TEST_F(CharacterSelectTest, EveryHintOfTheBoxKeepsToOneLineInEveryLanguage) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    for (const char* language :
+         {"english", "spanish", "schinese", "german", "brazilian", "french", "russian", "koreana"}) {
+        gc->nameDB->language = language;
+        for (int player = 0; player < 2; ++player) {
+            select.SetInstructionText(player);
+            for (const Ref<Label>& line : {select.instructionText1[player], select.instructionText2[player],
+                                           select.instructionText3[player], select.instructionText4[player]}) {
+                if (line->text.empty()) {
+                    continue;
+                }
+                EXPECT_EQ(line->lineCount(), 1) << language << ", player " << player + 1 << ": " << line->text;
+                EXPECT_LE(line->shownSize().x, line->node()->get<RectNode>()->width() + 0.5F)
+                    << language << ", player " << player + 1 << ": " << line->text;
+            }
+        }
+    }
+}
+
 // A pad player who goes back into the look rows lands on the row last left, and from there the pad steps on to the
 // next row, also after the screen was closed and opened again in between.
 TEST_F(CharacterSelectTest, APadBackInTheLookRowsStepsOnFromTheRowItLandsOn) {

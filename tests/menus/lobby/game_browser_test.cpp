@@ -153,6 +153,25 @@ TEST_F(GameBrowserTest, TheLogoShowsWholeAboveTheBrowserOrNotAtAllWhateverTheScr
     }
 }
 
+// The way back from a kick or a lost game opens the browser with a notice over it: the rooms that the browser asked for
+// come in while the notice shows, and its OK stays selected and lit until it is put away, when the first room takes the
+// selection as it would have.
+TEST_F(GameBrowserTest, RoomsThatComeInUnderANoticeLeaveItsOkSelectedAndLit) {
+    openBrowser();
+    menu().notificationType = "Kicked";
+    menu().OpenNotification();
+    const Ref<Node> ok = findBelow(menu().notification, "OKButton");
+    ASSERT_EQ(menu().curSelected->node(), ok);
+    answer(2, rooms(2));
+    runFrames(2);
+    EXPECT_EQ(menu().curSelected->node(), ok) << menu().curSelected->node()->name;
+    EXPECT_TRUE(ok->get<MenuButtonHelper>()->mouseEnteredSlot) << "the answer that Return presses shows lit";
+    tapKey(engine::Key::Return);
+    EXPECT_FALSE(menu().notification->activeSelf());
+    ASSERT_FALSE(menu().matchListingArray.empty());
+    EXPECT_EQ(menu().curSelected, menu().matchListingArray[0]->node()->get<Selectable>());
+}
+
 TEST_F(GameBrowserTest, OnTheDesktopAJoinGoesByTheNameTypedInYourName) {
     openBrowser();
     checkTheJoinGoesByTheShownName();

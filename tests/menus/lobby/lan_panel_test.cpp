@@ -411,8 +411,9 @@ TEST_F(LanPanelTest, TheNoticeOfTheWayBackFromAGameIsPutAwayByTheKeysAndThePad) 
             runFrames(5);
             ASSERT_FALSE(notification().empty());
             EXPECT_EQ(selected(), "OKButton");
-            // The pointer passes over the answer and off it again: Return still presses it, so it stays lit.
             const Ref<Node> ok = part(menu().notification, "OKButton");
+            EXPECT_TRUE(ok->get<MenuButtonHelper>()->mouseEnteredSlot) << "the answer that Return presses shows lit";
+            // The pointer passes over the answer and off it again: Return still presses it, so it stays lit.
             Input::post(MouseMoveEvent{middleOf(ok)});
             runFrames(2);
             Input::post(MouseMoveEvent{middleOf(ok) + Vec2{0, 150}});
