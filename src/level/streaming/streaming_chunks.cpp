@@ -200,6 +200,10 @@ Routine StreamingWorld::SetUpStreamingWorld() {
     if (gc->pathStreaming && gc->pathStreaming->updatingGraph.empty()) {
         gc->pathStreaming->SetAstarGraphs(!gc->serverPlayer);
     }
+    // A game that took up the open world after its last reset has no cells yet.
+    if (worldChunks.width() == 0) {
+        makeWorldChunks();
+    }
     StreamingGen& gen = *gc->streamingGen;
     gen.CreateInitialMap("Main");
     gen.FillMapChunks("Main");

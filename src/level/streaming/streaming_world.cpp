@@ -101,6 +101,16 @@ void StreamingWorld::RevertAllVars() {
     settingUpChunksAroundPosition = false;
     streamingNoChunkObjectID = kNoChunkObjectIDBase;
 
+    // Bounded floors never look at the world's cells, which would hold 25,600 records for nothing; the open world's
+    // set-up lays them out should the mode come on later.
+    if (gc && gc->streamingWorld) {
+        makeWorldChunks();
+    } else {
+        worldChunks = {};
+    }
+}
+
+void StreamingWorld::makeWorldChunks() {
     // Every cell is a record of its own, so that changing one leaves the others alone.
     worldChunks = Grid<Shared<WorldChunk>>(kWorldSide, kWorldSide);
     for (Shared<WorldChunk>& cell : worldChunks) {

@@ -193,6 +193,8 @@ public:
     int shadowMaterialIterator = 0;
 
 private:
+    /// A new grid of kWorldSide cells on each side, every one a "BorderWall" record of its own.
+    void makeWorldChunks();
     Shared<ChunkData> RecordNamed(const std::string& chunkName) const;
     Vec2i findStartCell() const;
     Vec2i findCellOfShape(int shape) const;

@@ -77,6 +77,19 @@ TEST_F(StreamingWorldTest, AResetGivesEveryCellItsOwnRecordAndEmptiesThePools) {
     EXPECT_FLOAT_EQ(world->AdjustZ({5, 1000}), -1);
 }
 
+TEST_F(StreamingWorldTest, BoundedFloorsHoldNoWorldCellsAndTheOpenWorldsResetLaysThemAgain) {
+    gc->streamingWorld = false;
+    world->RevertAllVars();
+    EXPECT_EQ(world->worldChunks.width(), 0);
+    EXPECT_FALSE(world->worldChunks.contains(0, 0));
+
+    gc->streamingWorld = true;
+    world->RevertAllVars();
+    ASSERT_EQ(world->worldChunks.width(), 160);
+    EXPECT_EQ(world->worldChunks.height(), 160);
+    EXPECT_EQ(world->worldChunks(159, 159)->chunkName, "BorderWall");
+}
+
 TEST_F(StreamingWorldTest, AChunkCountsAsLoadedOnlyOnceTheLevelIsAndItsChunkIs) {
     const Ref<Chunk> loaded = chunkAt({8, 9}, true);
     const Ref<Chunk> notYet = chunkAt({8, 9}, false);
