@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "agents/agent.h"
+#include "app/closing.h"
 #include "app/command_line.h"
 #include "app/developer_scenes.h"
 #include "app/start.h"
@@ -45,40 +46,6 @@ constexpr int kBadUsage = 2;
 constexpr std::chrono::seconds kLongestLoad{60};
 
 volatile std::sig_atomic_t interrupted = 0;
-
-/// The longest that a game which is asked to close takes its leave before it ends all the same: its quit needs a
-/// frame or two and a save, while a host on a lost network must not keep a closed window on the screen (seconds).
-constexpr std::chrono::seconds kLongestLeave{3};
-
-/// The window's close button and an interrupt or a termination from outside end the game the way its menu's quit
-/// does: the other players are told, and what that quit saves is saved. The quit ends the frames once it is done.
-struct Closing {
-    std::optional<std::chrono::steady_clock::time_point> since;
-
-    void begin() {
-        if (since) {
-            return;
-        }
-        since = std::chrono::steady_clock::now();
-        logInfo("The game is asked to close");
-        if (gc && gc->menuGUI) {
-            gc->menuGUI->QuitGameUnasked();
-        } else {
-            requestQuit();
-        }
-    }
-
-    /// Whether the frames go on: until the quit has ended them, or for a while at most, after which the game quits
-    /// as it stands, and what is done as a game quits is done all the same.
-    bool takingLeave() const {
-        if (std::chrono::steady_clock::now() - *since < kLongestLeave) {
-            return true;
-        }
-        logWarning("The game's leave took too long; it closes without waiting for the rest");
-        requestQuit();
-        return false;
-    }
-};
 
 /// Where player 1 stands, for whoever reads the log of a run.
 void logPlayerPosition(std::string_view when) {
@@ -146,7 +113,7 @@ struct FrameCounter {
         if (interrupted != 0) {
             closing.begin();
         }
-        if (closing.since) {
+        if (closing.begun()) {
             return closing.takingLeave();
         }
         return !wanted || (fadedIn || fromStart ? played < *wanted

@@ -5,6 +5,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +39,10 @@ constexpr float kTallestPage = 520;
 constexpr float kClosedHeight = 160;
 constexpr float kNarrowestWidth = -8;
 constexpr float kWidestWidth = 720;
+
+// The frames that the list and its confirmation last took a press in belong to one run of the clock: the next start
+// must not find presses of its own frames taken.
+const engine::PhaseHook kForgetPressFrames(engine::Phase::Reset, MultiplayerAgentsGUI::forgetPressFrames);
 constexpr float kFadeTime = 0.1F;
 constexpr float kResizeTime = 0.2F;
 constexpr float kRowFadeRate = 8;
@@ -221,6 +226,11 @@ void MultiplayerAgentsGUI::answerConfirmationByKeys(Vec2 step) {
     if (step.x != 0 && okButton && cancel) {
         engine::UiEvents::select(selected == cancel ? okButton->node() : cancel);
     }
+}
+
+void MultiplayerAgentsGUI::forgetPressFrames() {
+    confirmationClosedFrame = -1;
+    listLeftFrame = -1;
 }
 
 bool MultiplayerAgentsGUI::holdsInput() {

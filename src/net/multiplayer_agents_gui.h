@@ -66,6 +66,8 @@ public:
     static bool confirmationHoldsInput();
     /// The same, and while the keys or the pads have a button of the list selected, and in the frame they left it.
     static bool holdsInput();
+    /// Forgets the frames of the last presses: a new start of the clock counts its frames from nought again.
+    static void forgetPressFrames();
 
     void onCreate() override;
     void onDestroy() override;

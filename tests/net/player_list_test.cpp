@@ -532,5 +532,25 @@ TEST_F(PlayerListTest, APadReachesAndPressesTheFriendButtonOfALanGuest) {
     EXPECT_TRUE(UIFriendAddUserByInputWindow::winViewModel) << "the request was not sent";
 }
 
+// The frames in which the list took the keys' and the pads' presses are the frames of one start: the next start counts
+// its own from nought, and none of them is held by the list of the start before.
+TEST_F(PlayerListTest, ThePressesThatTheListTookHoldNoFrameOfTheNextStart) {
+    MultiplayerAgentsGUI& panel = showAsHost(Edition::Phone);
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->player(2)->IMID = "im-bea";
+    panel.RefreashAgents();
+    plugInPad();
+    pad(engine::PadControl::DPadRight);
+    pad(engine::PadControl::A);
+    pad(engine::PadControl::B);
+    ASSERT_FALSE(MultiplayerAgentsGUI::holdsInput()) << "the list was left";
+    const int lastFrame = Time::frameCount();
+    restartProgram();
+    for (int frame = Time::frameCount(); frame <= lastFrame; frame = Time::frameCount()) {
+        ASSERT_FALSE(MultiplayerAgentsGUI::holdsInput()) << "frame " << frame;
+        runFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

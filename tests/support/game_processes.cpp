@@ -86,6 +86,17 @@ int GameProcesses::startGuestHost(const std::string& name, const List<std::strin
     return waitForPort(name);
 }
 
+int GameProcesses::startScriptedLan(const std::string& host, const List<std::string>& hostOptions,
+                                    const std::string& guest, const List<std::string>& guestOptions) {
+    const int port = startGuestHost(host, hostOptions);
+    if (port > 0) {
+        List<std::string> joining{"--join-lan", "127.0.0.1:" + std::to_string(port)};
+        joining.addAll(guestOptions);
+        startGuest(guest, joining);
+    }
+    return port;
+}
+
 int GameProcesses::waitForPort(const std::string& name) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < limit) {

@@ -41,6 +41,10 @@ public:
     /// also holds every agent's state and the floor's changes.
     void startGuest(const std::string& name, const List<std::string>& options);
     int startGuestHost(const std::string& name, const List<std::string>& options);
+    /// A LAN game of two scripted games: the host with its options, and once it listens the guest with its own,
+    /// joined to it. The host's port, or 0 when none came, and then no guest is started.
+    int startScriptedLan(const std::string& host, const List<std::string>& hostOptions, const std::string& guest,
+                         const List<std::string>& guestOptions);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
     /// The code that the game ended with by itself, as `wait` saw it; -1 while it has not, or when it was ended.

@@ -31,8 +31,10 @@
 //   --level-challenge NAME  the run also has this challenge, as a custom level's own challenges give it one that the
 //                  challenge list does not offer (repeatable)
 // Between floors it goes on from the statistics panel as soon as the panel lets it, and takes the first trait of a
-// level gained.
-// A join that comes back to the menus before its floor fades in ends it at once, with status 1.
+// level gained; after a lost run it presses on from the death screen three seconds after its tally came up, and takes
+// its character again. A join that comes back to the menus before its floor fades in ends it at once, with status 1.
+// Ended by SIGINT or SIGTERM, it takes its leave as the game's own quit does, so that a host's guests are told that the
+// host closed the game, and a guest's host that it left.
 // It ends with the game's own line, frames=N errors=N, and writes its report with what every peer must agree on: the
 // agents with their health, the health bars over them, the weapon in hand, their state and how they died, what each
 // player carries, the floor's broken walls, spills and lakes, the missions, what the chat shows, every explosion that
@@ -54,6 +56,7 @@
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/relationships/relationships.h"
+#include "app/closing.h"
 #include "app/command_line.h"
 #include "app/start.h"
 #include "camera/particle_effect.h"
@@ -66,6 +69,8 @@
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/physics/physics.h"
@@ -80,6 +85,7 @@
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/web/http.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/widgets/minimap.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -733,6 +739,41 @@ struct ShotAtPlayer {
     }
 };
 
+/// Once the tally of a lost run has come up, player 1 reads it for three seconds and presses on with the continue key,
+/// as a player would: to the character select when no continue is left, where its character is taken again, or on with
+/// a continue, for which a guest waits on its host. The key is let go in the next frame.
+struct DeathScreenPress {
+    int shownFor = 0;
+    bool held = false;
+
+    void watch() {
+        if (held) {
+            engine::Input::post(engine::KeyEvent{.key = kContinueKey, .down = false});
+            held = false;
+            return;
+        }
+        shownFor = tallyUp() ? shownFor + 1 : 0;
+        if (shownFor < kFramesToRead) {
+            return;
+        }
+        shownFor = 0;
+        logInfo("Player 1 presses on from the death screen");
+        engine::Input::post(engine::KeyEvent{.key = kContinueKey, .down = true});
+        held = true;
+    }
+
+    static bool tallyUp() {
+        const Ref<MainGUI> gui = gc ? gc->mainGUI : Ref<MainGUI>();
+        const Ref<Agent> self = gc ? gc->playerAgent : Ref<Agent>();
+        return gui && self && self->dead() && !self->fakeDead && gui->questNotification &&
+               gui->questNotification->deathAnimationComplete && !gui->openedCharacterSelect &&
+               !gc->loadLevel->restartingGame && !(gc->menuGUI && gc->menuGUI->onMenu);
+    }
+
+    static constexpr engine::Key kContinueKey = engine::Key::Return;
+    static constexpr int kFramesToRead = 180;
+};
+
 /// Goes on from player 1's statistics panel once it may be left.
 void leaveStatsPanel() {
     const Ref<MainGUI> gui = gc ? gc->mainGUI : Ref<MainGUI>();
@@ -1120,6 +1161,7 @@ int run(List<std::string> arguments) {
     ScreenWatch fades;
     ExplosionWatch blasts;
     TraitChoice traits;
+    DeathScreenPress deathScreen;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -1138,7 +1180,21 @@ int run(List<std::string> arguments) {
     ShotAtPlayer shot;
     std::optional<int> leftAt;
     RealTimeFrames pace;
-    while (interrupted == 0 && !quitRequested()) {
+    Closing closing;
+    while (!quitRequested()) {
+        // Ended from outside, it leaves as the real game does, through the menu's quit: its guests, or its host, hear
+        // of it at once. Nothing else is done meanwhile.
+        if (interrupted != 0) {
+            closing.begin();
+        }
+        if (closing.begun()) {
+            if (!closing.takingLeave()) {
+                break;
+            }
+            runFrame();
+            pace.waitForNext();
+            continue;
+        }
         if (player && levelIsPlayable()) {
             player->act();
         }
@@ -1163,6 +1219,7 @@ int run(List<std::string> arguments) {
         }
         leaveStatsPanel();
         traits.watch();
+        deathScreen.watch();
         if (!fadedIn && levelIsPlayable()) {
             fadedIn = true;
             fadeTime = Clock::now();

@@ -6,6 +6,7 @@
 
 #include "core/game_controller.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -82,6 +83,10 @@ void buildOneButtonPopup(Ref<Node> root) {
     popup->defaultYesText = platformNotice("ConfirmButton", popup->defaultYesText);
     // It hides itself and takes its button as it wakes, once this is built.
 }
+
+// The frame that the notice last went in belongs to one run of the clock: the next start must not find the press of
+// its own frame of that number taken.
+const engine::PhaseHook kForgetClosedFrame(engine::Phase::Reset, YesNoPopupOneBtn::forgetClosedFrame);
 
 }  // namespace
 
@@ -280,6 +285,10 @@ bool YesNoPopupOneBtn::showing() {
 
 bool YesNoPopupOneBtn::holdsInput() {
     return showing() || closedFrame_ == Time::frameCount();
+}
+
+void YesNoPopupOneBtn::forgetClosedFrame() {
+    closedFrame_ = -1;
 }
 
 // The confirmation window

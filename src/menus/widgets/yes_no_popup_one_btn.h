@@ -39,6 +39,8 @@ public:
     /// While it stands, and in the frame it went, the keys and the pads are its own: what lies behind it reads none
     /// of their presses, so the press that puts it away does nothing more.
     static bool holdsInput();
+    /// Forgets the frame it last went in: a new start of the clock counts its frames from nought again.
+    static void forgetClosedFrame();
 
 private:
     void takeSelection();

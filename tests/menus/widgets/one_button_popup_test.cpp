@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_events.h"
@@ -130,6 +131,20 @@ TEST_F(OneButtonPopupTest, OnAFloorTheKeysAndThePadPutTheNoticeAwayInBothEdition
             tap(Key::Escape);
             EXPECT_TRUE(menu().onMenu);
         }
+    }
+}
+
+// The frame that the notice went in is a frame of one start: the next start counts its own from nought, and the notice
+// of the start before holds none of them.
+TEST_F(OneButtonPopupTest, TheFrameTheNoticeWentInHoldsNoFrameOfTheNextStart) {
+    startInArena("Soldier");
+    raiseNetworkNotice();
+    expectAnsweredBy(kAnswers[0]);
+    const int lastFrame = Time::frameCount();
+    restartProgram();
+    for (int frame = Time::frameCount(); frame <= lastFrame; frame = Time::frameCount()) {
+        ASSERT_FALSE(YesNoPopupOneBtn::holdsInput()) << "frame " << frame;
+        runFrames(1);
     }
 }
 

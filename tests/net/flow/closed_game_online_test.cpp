@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/strings.h"
 #include "support/game_processes.h"
 
 namespace gorvanth {
@@ -54,6 +55,26 @@ TEST(ClosedGameOnline, AHostEndedFromOutsideSendsItsGuestBackWithTheReasonThatTh
     ASSERT_TRUE(games.stop("host", 30s));
     ASSERT_TRUE(games.logShows("guest", "[info] QuitToMainMenu", 30s));
     EXPECT_LT(Clock::now() - endedAt, kAtOnce) << "the guest heard that its host quit, and did not wait it out";
+    ASSERT_TRUE(games.stop("guest", 30s));
+    EXPECT_EQ(games.report("guest")["quitReason"], "ServerQuit");
+    EXPECT_EQ(games.report("guest")["errors"], 0);
+    EXPECT_EQ(games.report("host")["errors"], 0);
+}
+
+// The scripted game takes its leave as the game does: its guest, the scripted game too, is told that the host closed
+// the game, not that it stopped responding.
+TEST(ClosedGameOnline, AScriptedHostEndedFromOutsideSendsItsGuestBackWithTheReasonThatTheHostQuit) {
+    GameProcesses games;
+    const int port = games.startGuestHost("host", {"--seed", "hostends", "--character", "Hobo", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.startGuest("guest", joining(port, "Ana"));
+    ASSERT_TRUE(games.logShows("guest", "LoadLevel.Fade", 120s)) << games.log("guest");
+
+    const auto endedAt = Clock::now();
+    ASSERT_TRUE(games.stop("host", 30s));
+    ASSERT_TRUE(games.logShows("guest", "[info] QuitToMainMenu", 30s));
+    EXPECT_LT(Clock::now() - endedAt, kAtOnce) << "the guest heard that its host quit, and did not wait it out";
+    EXPECT_FALSE(contains(games.log("guest"), "DISCONNECTED FROM SERVER")) << "told that the host stopped responding";
     ASSERT_TRUE(games.stop("guest", 30s));
     EXPECT_EQ(games.report("guest")["quitReason"], "ServerQuit");
     EXPECT_EQ(games.report("guest")["errors"], 0);
