@@ -184,8 +184,9 @@ int play(const CommandLine& line) {
         logInfo("Removed {} temporary files of writes that were never finished", removed);
     }
     setBackgroundInStep(line.headless);
-    // A room server shows nothing, so of its pictures it paints only those that its logic asks about.
-    SpriteSources::paintOnFirstUse = line.headless && line.start.roomServer.has_value();
+    // Without a screen, as on a room server, a game paints only the pictures that its logic asks about, or that a
+    // screenshot draws.
+    SpriteSources::paintOnFirstUse = line.headless;
     // Without its assets the game would open a black window and say nothing of why.
     if (!folderExists(assetPath())) {
         throw std::runtime_error(

@@ -1,6 +1,7 @@
 #include "camera/quornel_looping_background.h"
 
 #include "core/game_controller.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
@@ -25,6 +26,20 @@ void QuornelLoopingBackground::show(int index, float alpha) {
     display->color = color;
 }
 
+void QuornelLoopingBackground::makePictures() {
+    if (!looping.empty()) {
+        return;
+    }
+    for (const std::string& name : pictureNames) {
+        const engine::SpriteImage& picture = engine::Sprites::get("Title", name)->image();
+        auto texture = std::make_shared<engine::Texture>(picture.width, picture.height);
+        // Shown, never read back.
+        texture->deviceMayKeepAlone = true;
+        texture->write({0, 0, picture.width, picture.height}, picture.pixels);
+        looping.add(std::move(texture));
+    }
+}
+
 void QuornelLoopingBackground::onEnable() {
     timer = 0;
     currentIndex = 0;
@@ -46,6 +61,7 @@ void QuornelLoopingBackground::onUpdate() {
         return;
     }
     display->setEnabled(true);
+    makePictures();
     timer += Time::unscaledDeltaTime() * speed;
     show(currentIndex, alphaColor.evaluate(timer));
     const float along = posLerp.evaluate(timer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -19,7 +20,10 @@ public:
     /// Read by the announcement board, which shows only over the title menu.
     static inline bool isInMainMenu = false;
 
+    /// Made from the "Title" sprites of `pictureNames` when the title first shows, so that a game that never shows
+    /// it, such as one started on a floor or without a screen, keeps no copy of their pixels.
     List<std::shared_ptr<const engine::Texture>> looping;
+    List<std::string> pictureNames;
     Ref<Image> display;
     Vec2 offset;      ///< canvas units that a picture slides to either side of its place
     float speed = 1;  ///< timer units a second of real time
@@ -35,6 +39,7 @@ public:
 
 private:
     void show(int index, float alpha);
+    void makePictures();
 };
 
 }  // namespace gorvanth

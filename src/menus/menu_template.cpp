@@ -123,14 +123,6 @@ constexpr float kSlideFade = 1.5F;
 constexpr Color kSlideColor{0.5F, 0.5F, 0.55F, 1};
 constexpr const char* kSlides[] = {"Slide1", "Slide2", "Slide3"};
 
-std::shared_ptr<const Texture> slidePicture(const char* name) {
-    const SpriteImage& picture = Sprites::get("Title", name)->image();
-    auto texture = std::make_shared<Texture>(picture.width, picture.height);
-    texture->deviceMayKeepAlone = true;
-    texture->write({0, 0, picture.width, picture.height}, picture.pixels);
-    return texture;
-}
-
 /// Views of floors of the city, sliding and fading behind everything else of the title.
 void buildLoopingBackground(const Widget& menu) {
     // It fills the screen with room to slide, and the size keeper holds the pictures' shape on other screens.
@@ -142,7 +134,7 @@ void buildLoopingBackground(const Widget& menu) {
     display->setEnabled(false);
     const Ref<QuornelLoopingBackground> looping = slides.add<QuornelLoopingBackground>();
     for (const char* name : kSlides) {
-        looping->looping.add(slidePicture(name));
+        looping->pictureNames.add(name);
     }
     looping->display = display;
     looping->originalColor = kSlideColor;

@@ -4,6 +4,7 @@
 #include "camera/quornel_looping_background.h"
 #include "core/game_controller.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
@@ -109,6 +110,25 @@ TEST_P(TitleSlideshowTest, TheTitleShowsThreeViewsOfTheCityBehindItsMenuOneAfter
     runFor(12s);
     EXPECT_EQ(slides->currentIndex, 1);
     EXPECT_EQ(slides->display->texture, slides->looping[1]);
+}
+
+TEST_F(GameTest, AFloorPlayedFromTheStartHoldsNoneOfTheTitleSlideshowsPictures) {
+    startGame();
+    const List<Ref<QuornelLoopingBackground>> onFloor = findAllOfType<QuornelLoopingBackground>(Inactive::Include);
+    ASSERT_EQ(onFloor.size(), 1) << "the menu that the pause also uses is there on a floor";
+    EXPECT_EQ(onFloor[0]->pictureNames.size(), 3);
+    EXPECT_TRUE(onFloor[0]->looping.empty()) << "a floor played from the start keeps no copy of the title's pictures";
+}
+
+TEST_F(GameTest, TheTitleMakesItsSlideshowsPicturesOnceFromTheTitlesSprites) {
+    startOnTitle();
+    const Ref<QuornelLoopingBackground> slides = findAllOfType<QuornelLoopingBackground>().first();
+    ASSERT_EQ(slides->looping.size(), 3);
+    const std::shared_ptr<const Texture> first = slides->looping[0];
+    EXPECT_EQ(first->width(), engine::Sprites::get("Title", "Slide1")->image().width);
+    runFor(1s);
+    EXPECT_EQ(slides->looping.size(), 3) << "made once";
+    EXPECT_EQ(slides->looping[0], first);
 }
 
 // On a screen of another shape the picture still covers it from edge to edge, at every point of its slide, and keeps

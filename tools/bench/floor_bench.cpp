@@ -27,6 +27,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "engine/sprites/sprite_sources.h"
 #include "engine/tiles/tile_map.h"
 #include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
@@ -333,6 +334,9 @@ bool startOver() {
 /// third should be about the same. Best run alone, since the peak covers the program's whole life.
 void FloorMemory(benchmark::State& state) {
     constexpr int kRuns = 3;
+    // As the program without a window does; it holds only where the pictures are not read yet, as when this runs
+    // alone.
+    engine::SpriteSources::paintOnFirstUse = true;
     for ([[maybe_unused]] auto round : state) {
         if (!startOn(1)) {
             state.SkipWithError("the first floor did not finish loading");
