@@ -38,6 +38,10 @@ void MainMenuBuild(benchmark::State& state) {
         copy->get<MenuGUI>()->RealAwake();
         state.PauseTiming();
         destroyNow(copy);
+        // Freed before the next copy, as a floor's change frees the last floor: a fast build takes so many rounds
+        // that the copies left for reclaiming would outnumber the scene's room for objects.
+        reclaim();
+        reclaim();
         state.ResumeTiming();
     }
 }
