@@ -38,9 +38,6 @@ TEST(LateDeepFloorProcesses, AGuestWhoComesIntoADeepFloorSeesItsTurretsAsTheHost
     ASSERT_TRUE(games.logShows("bob", "LoadLevel.Fade", 120s)) << games.log("bob");
     std::this_thread::sleep_for(3s);
 
-    for (const char* game : {"host", "bob"}) {
-        writeFile(cue(game, "report-now"), "now\n");
-    }
     const Json host = games.reportNow("host");
     const Json bob = games.reportNow("bob");
     ASSERT_FALSE(host.is_null());
