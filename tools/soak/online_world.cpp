@@ -13,6 +13,8 @@
 #include "net/network_identity.h"
 #include "net/network_session.h"
 #include "online.h"
+#include "weapons/fire.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth::soak {
@@ -64,6 +66,12 @@ std::string stillSprite(const ObjectReal& object) {
     }
     if (animated && name.size() > 1 && name != object.objectName() && (name.back() == '2' || name.back() == 'B')) {
         name.pop_back();
+    }
+    // A saw spins only while it is on one of this game's screens, and until it first comes onto one it shows its
+    // kind's own picture whichever way it runs: a game that has never seen it holds a picture that nobody there sees.
+    // Whenever it is seen it shows the frames of its direction.
+    if (object.objectName() == "SawBlade" && oneOf(name, {"SawBlade", "SawBladeE"}) && !object.direction().empty()) {
+        name = hazards::alongY(object.direction()) ? "SawBlade" : "SawBladeE";
     }
     return name;
 }
@@ -151,12 +159,19 @@ void addItem(List<Entry>& entries, const Item& item) {
     entries.add({key, "sprite", shownSprite(item)});
 }
 
+/// A fire that the host has put out fades on a client for a second after the word comes. A word that came as everyone
+/// stopped leaves the copy fading, and it goes with the first frame played again.
+bool fadingOut(const NetworkIdentity& identity) {
+    const Ref<Fire> fire = identity.node()->get<Fire>();
+    return fire && fire->destroyingOnClient;
+}
+
 /// Copies of the network's objects that stand in the scene without being in this game's table of them: what a floor
 /// change left behind.
 void addStrays(List<Entry>& entries) {
     List<Ref<NetworkIdentity>> known = netSession::clientObjects();
     for (const Ref<NetworkIdentity>& identity : findAllOfType<NetworkIdentity>()) {
-        if (identity && identity->netId != 0 && !known.contains(identity)) {
+        if (identity && identity->netId != 0 && !known.contains(identity) && !fadingOut(*identity)) {
             const Ref<PlayfieldObject> thing = identity->node()->get<PlayfieldObject>();
             const std::string name = thing ? thing->node()->name : identity->node()->name;
             entries.add({fmt::format("stray {} {}", identity->assetId, name), "live", "true"});

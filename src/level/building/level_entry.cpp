@@ -21,6 +21,9 @@ namespace {
 
 using WantedFile = CustomContentMarker::File;
 
+/// What a player's record holds for the floor's number until the server has sent it.
+constexpr int kLevelNotSent = 0xFF;
+
 /// Marks the downloaded ones in the menu's lists of files.
 constexpr std::string_view kDownloadMark = "_xxD";
 
@@ -148,6 +151,14 @@ void takeServerSettings(LoadLevel& level, const ObjectMultAgent& oma) {
     level.randomSeedNum = gc->sessionData->randomSeedNum = oma.randomSeedNum();
     level.randomSeedLetter = gc->sessionData->randomSeedLetter = oma.randomSeedLetter();
     level.clientDifficulty = oma.clientDifficulty();
+    // A client that joins a floor in play is sent the floor's things as it comes, and they start before its build
+    // takes the floor's number and theme: what they work out from these at their start (a deep floor's turret, the
+    // seed of a hazard's timing) must be the host's already.
+    if (oma.curLevel() != kLevelNotSent) {
+        gc->sessionDataBig->curLevel = oma.curLevel();
+        gc->sessionDataBig->curLevelEndless = oma.curLevelEndless();
+        gc->levelTheme = oma.levelTheme();
+    }
     if (gc->levelType == "HomeBase") {
         gc->clientControlling = true;
     }

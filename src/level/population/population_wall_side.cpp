@@ -4,6 +4,7 @@
 #include "level/chunk.h"
 #include "level/load_level.h"
 #include "level/population/population.h"
+#include "level/spawner_main.h"
 #include "world/objects/furniture/ambient_object.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -94,12 +95,14 @@ std::string facingAt(Vec2 spot) {
 void placeOneMachine(Vec2 spot, List<std::string>& kinds, const std::string& facing) {
     const std::string kind = kinds[rng::range(0, kinds.size())];
     kinds.remove(kind);
-    const auto machine = placeObject(spot, kind);
+    // The machine faces away from its wall from its spawn on: a guest's copy that starts before the host's next
+    // change set reaches it decides from the state of the spawn alone, as a dispenser does whether its screen blinks.
+    const auto machine =
+        spot == kNowhere ? Ref<ObjectReal>() : gc->spawnerMain->spawnObjectReal(spot, {}, kind, {.myDir = facing});
     if (!machine) {
         return;
     }
     const std::string sprite = facing == "S" || !machine->fourDirection ? kind : kind + facing;
-    machine->setDirection(facing);
     machine->ChangeSprite(sprite);
     machine->setStartingObjectSprite(sprite);
     machine->ShiftTowardWalls(facing);

@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/net/wire.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/load_level.h"
@@ -115,6 +116,59 @@ TEST_F(CounterTest, BreakingAPieceReshapesItsNeighboursAFrameLater) {
     runFor(1s);
     EXPECT_EQ(spriteOf(bottom), "CounterNSEndNS");
     EXPECT_TRUE(bottom->objectCollider->size() == Vec2(0.36f, 0.12f));
+    expectGuards(0);
+}
+
+// A client's counter that loses its last neighbour chooses again a frame after the loss, as the host does. The host's
+// new piece may reach it before that or after: either way the client draws the host's piece, and a lone end against a
+// wall keeps its wall.
+TEST_F(CounterTest, AClientsCounterThatLosesItsNeighbourDrawsTheHostsNewPieceWhicheverComesFirst) {
+    const Ref<Agent> player = startInArena("Soldier");
+    // The host's copy of a counter far off, whose change sets are what this client receives.
+    const Ref<Counter> hosts = counter(at(10, -8));
+    const auto hostNames = [&](const Ref<Counter>& piece, const std::string& sprite) {
+        hosts->ora->changeMask = 0;
+        hosts->ora->NetworkstartingObjectSprite(sprite);
+        WireWriter writer;
+        hosts->ora->SerializeSynchronizedFields(writer, false);
+        WireReader reader(writer.bytes());
+        piece->ora->DeserializeSynchronizedFields(reader, false);
+    };
+    const struct {
+        const char* order;
+        bool hostFirst;
+    } cases[] = {{"the host's piece first", true}, {"the loss first", false}};
+    float east = -8;
+    for (const auto& [order, hostFirst] : cases) {
+        const Vec2 middle = at(east, 5);
+        east += 6;
+        const Vec2 wall = middle - Vec2(kTileSize, 0);
+        gc->tileInfo->BuildWallTileAtPosition(wall.x, wall.y, wallMaterialType::Normal);
+        gc->serverPlayer = false;
+        gc->loadLevel->startedSetupMore = false;
+        const Ref<Counter> end = counter(middle);
+        const Ref<Counter> neighbour = counter(middle + Vec2(kTileSize, 0));
+        // The pieces that the host's spawn brought.
+        hostNames(end, "CounterEWEndWWall");
+        hostNames(neighbour, "CounterEWEndE");
+        gc->loadLevel->startedSetupMore = true;
+        runFrames(3);
+        ASSERT_EQ(spriteOf(end), "CounterEWEndWWall") << order;
+
+        if (hostFirst) {
+            hostNames(end, "CounterEWEndEWWall");
+        }
+        neighbour->DamagedObject(player, 30);
+        runFor(1s);
+        if (!hostFirst) {
+            hostNames(end, "CounterEWEndEWWall");
+        }
+        runFrames(3);
+        gc->serverPlayer = true;
+        EXPECT_TRUE(end->changedSprite) << order;
+        EXPECT_EQ(spriteOf(end), "CounterEWEndEWWall") << order;
+        EXPECT_TRUE(end->objectCollider->size() == Vec2(0.64f, 0.12f)) << order;
+    }
     expectGuards(0);
 }
 

@@ -249,6 +249,7 @@ void Counter::RevertAllVars() {
     setFirstSprite = false;
     changedSprite = false;
     modifiedCounterSprite.clear();
+    hostPieceAtChoice.clear();
 }
 
 void Counter::onCreate() {
@@ -283,6 +284,8 @@ Routine Counter::StartLate() {
     }
     if (startingObjectSprite().empty()) {
         start(SetCounterDelay(), "SetCounterDelay");
+    } else {
+        hostPieceAtChoice = startingObjectSprite();
     }
     if (counterAgentID() != 0) {
         start(WaitForCounterAgentSpawn(), "WaitForCounterAgentSpawn");
@@ -304,6 +307,11 @@ void Counter::SetCounterSprite() {
         // The host's piece came while this client waited for its floor to be built: every peer shows that one, which
         // the host chose with all of the row's counters standing.
         takeHostsPiece(*this, startingObjectSprite());
+    } else if (!gc->serverPlayer && changedSprite && !hostPieceAtChoice.empty() &&
+               startingObjectSprite() != hostPieceAtChoice) {
+        // The host chose again for the lost neighbour before this client did, and its piece is drawn already: read as
+        // the piece to start from, a lone piece would lose its wall end.
+        takeHostsPiece(*this, startingObjectSprite());
     } else {
         chooseFromNeighbours(*this);
     }
@@ -315,6 +323,9 @@ void Counter::SetCounterSprite() {
         objectShadowCustom->setSprite(current + "Shadow");
     }
     setFirstSprite = true;
+    if (!gc->serverPlayer) {
+        hostPieceAtChoice = startingObjectSprite();
+    }
     if (objectCollider) {
         ora->NetworkstartingBoxColliderOffset(objectCollider->offset());
         ora->NetworkstartingBoxColliderSize(objectCollider->size());

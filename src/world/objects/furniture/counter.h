@@ -40,6 +40,9 @@ public:
     bool setFirstSprite = false;
     bool changedSprite = false;         ///< chosen again because a neighbour was destroyed
     std::string modifiedCounterSprite;  ///< restored from the streaming world's save
+    /// On a client, the host's piece as this counter started or last chose: one that the host has named since is its
+    /// choice after a neighbour's loss, made before this client's, and is taken as it stands.
+    std::string hostPieceAtChoice;
 };
 
 }  // namespace gorvanth

@@ -282,19 +282,19 @@ void LaserEmitter::SetupLaserEmitter() {
 
 void LaserEmitter::SetupPos() {
     const std::string& facing = direction();
+    if (!oneOf(facing, {"E", "W", "N", "S"})) {
+        return;
+    }
     Vec3 p = tr->position();
     if (facing == "E") {
         p.x -= kWallShift;
-        ChangeSprite("LaserEmitterE");
     } else if (facing == "W") {
         p.x += kWallShift;
-        ChangeSprite("LaserEmitterW");
-    } else if (facing == "N") {
-        ChangeSprite("LaserEmitterN");
-    } else if (facing == "S") {
-        ChangeSprite("LaserEmitterS");
-    } else {
-        return;
+    }
+    // A guest places its copy once its floor is nearly loaded, and one that the host broke meanwhile shows its wreck
+    // already.
+    if (!destroyed() && !destroying) {
+        ChangeSprite("LaserEmitter" + facing);
     }
     tr->setPosition(p);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_object.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/laser.h"
 #include "world/objects/machines/computer.h"
@@ -222,6 +223,25 @@ TEST_F(LaserEmitterTest, BreakingEitherEndOfAnAlarmPairSoundsTheAlarmAndDarkensI
         EXPECT_FALSE(emitter->laser) << passiveEnd;
         runFor(1s);
     }
+    expectGuards(0);
+}
+
+// A guest's copy takes its place against its wall once the floor is nearly loaded. One that broke on the host as the
+// floor was built keeps its wreck then.
+TEST_F(LaserEmitterTest, AGuestsCopyOfAWreckedEmitterKeepsTheWreckAsItTakesItsPlace) {
+    startInArena("Soldier");
+    gc->serverPlayer = false;
+    gc->loadCompleteEarly = false;
+    const Ref<ObjectReal> copy = gc->spawnerMain->spawnObjectReal(at(-14, 3), {}, "LaserEmitter", {.myDir = "S"});
+    // As the host's state of it says: broken, and with no picture of its own chosen.
+    copy->setDestroyed(true);
+    copy->ora->NetworkstartingObjectSprite("");
+    runFrames(5);
+    ASSERT_EQ(copy->spr->spriteName(), "LaserEmitterBroken");
+    gc->loadCompleteEarly = true;
+    runFrames(3);
+    gc->serverPlayer = true;
+    EXPECT_EQ(copy->spr->spriteName(), "LaserEmitterBroken");
     expectGuards(0);
 }
 
