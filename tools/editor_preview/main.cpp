@@ -1,4 +1,5 @@
-// Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
+// Opens the character editor from the character select over a run and saves a picture of it, to look at its layout
+// without a window:
 //     gorvanth-editor-preview OUT.png [--edition phone] [--chinese] [--tab 0-6] [--row N] [--looks SEED] [--pad]
 //         [--saved N] [--overlay save|clear|cancel|notice|share] [--players 2-4]
 #include <cstdio>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kLongestLoad = 3600;
 constexpr int kSettleFrames = 30;
+/// How long the character select stands before the editor is opened from it, as a player looks at it first.
+constexpr int kSelectLookFrames = 90;
 
 bool runUntilPlayable() {
     for (int frame = 0; !levelIsPlayable(); ++frame) {
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
         const Ref<Agent> player = players > 1 ? gc->player(players) : gc->playerAgent;
         player->controllerType = pad || players > 1 ? "Gamepad" : "Keyboard";
         player->controllerTypeSpecific = player->controllerType;
+        // As in the game, the editor opens from the character select, a moment after it came up: the select dresses
+        // the dummy agent that the editor's preview takes over, and gives its body its looks a second later.
+        gc->mainGUI->ShowCharacterSelect();
+        runFrames(kSelectLookFrames);
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(kSettleFrames);
         CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
