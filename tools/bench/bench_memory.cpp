@@ -93,6 +93,25 @@ double liveMegabytes() {
     return megabytes(used);
 }
 
+double freeInPagesMegabytes() {
+    std::size_t free = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), false,
+        [](const mi_heap_t*, const mi_heap_area_t* area, void* block, std::size_t, void* sum) {
+            // Without the blocks themselves, the visit calls once for each page, with a null block.
+            if (block == nullptr) {
+                *static_cast<std::size_t*>(sum) += area->committed - area->used * area->block_size;
+            }
+            return true;
+        },
+        &free);
+    return megabytes(free);
+}
+
+double hugePageMegabytes() {
+    return statusMegabytes("/proc/self/smaps_rollup", "AnonHugePages: %ld kB");
+}
+
 double megabytes(std::size_t bytes) {
     return static_cast<double>(bytes) / kMegabyte;
 }

@@ -24,8 +24,9 @@ double privateMegabytes(pid_t pid);
 /// The most that this process has held at once since it started, in megabytes.
 double peakMegabytes();
 
-/// What the general allocator holds from the system now, in megabytes: the memory in use and what was freed and is
-/// kept for reuse, without the program's code, stacks and libraries.
+/// What the general allocator has committed from the system now, in megabytes: the memory in use and what was freed
+/// and is kept for reuse, without the program's code, stacks and libraries. It commits whole segments at once while
+/// it takes large pages, so this is more than it keeps resident.
 double allocatorMegabytes();
 
 /// What this process holds of the program's and libraries' files, in megabytes: their pages that are resident, mostly
@@ -35,6 +36,14 @@ double mappedFileMegabytes();
 /// What the program's own objects take up now, in megabytes: the blocks of the main thread's heap that are in use,
 /// without what the allocator keeps free for reuse. Walks the whole heap, so it is for the end of a measurement.
 double liveMegabytes();
+
+/// What the main thread's heap holds free inside the pages that it has begun to cut into blocks, in megabytes: room
+/// that only blocks of each page's own size can take again. Walks the heap's pages.
+double freeInPagesMegabytes();
+
+/// What this process holds in the system's large pages (2 MiB), in megabytes: such a page is resident whole as soon
+/// as any of it is touched, and the allocator never gives back what it holds in them.
+double hugePageMegabytes();
 
 /// A count of bytes in megabytes, for the counters that say what part of the memory a kind of thing holds.
 double megabytes(std::size_t bytes);

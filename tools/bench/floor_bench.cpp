@@ -364,11 +364,13 @@ void FloorMemory(benchmark::State& state) {
         state.counters["growth"] = afterRun.size() == kRuns ? afterRun.back() / afterRun.front() - 1 : 0;
         state.counters["peak_mb"] = bench::peakMegabytes();
         // Where it lies: the program's and libraries' files, what the allocator holds, within that the blocks in use
-        // (the blocks that the scene's store keeps for reuse among them), the painted pictures, and the atlas pages
-        // they were packed into for drawing.
+        // (the blocks that the scene's store keeps for reuse among them) and the room left free inside its pages, what
+        // lies in large pages, the painted pictures, and the atlas pages they were packed into for drawing.
         state.counters["files_mb"] = bench::mappedFileMegabytes();
         state.counters["allocator_mb"] = bench::allocatorMegabytes();
         state.counters["in_use_mb"] = bench::liveMegabytes();
+        state.counters["free_in_pages_mb"] = bench::freeInPagesMegabytes();
+        state.counters["huge_pages_mb"] = bench::hugePageMegabytes();
         state.counters["store_waiting_mb"] = bench::megabytes(engine::blockStore::waitingBytes());
         state.counters["sprite_pixels_mb"] = bench::megabytes(engine::Sprites::paintedBytes());
         state.counters["atlas_pixels_mb"] = bench::megabytes(engine::Sprites::atlasBytes());
