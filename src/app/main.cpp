@@ -36,6 +36,7 @@
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
 #include "platform/store_service.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -239,6 +240,10 @@ int play(const CommandLine& line) {
         openTitle(line.start);
     } else {
         launchGame(line.start);
+        // Nobody changes a room server's language, and the texts it reads are those of its own.
+        if (line.headless && line.start.roomServer && gc && gc->nameDB) {
+            gc->nameDB->KeepOnlyTheLanguageInUse();
+        }
     }
     FrameCounter counter{.wanted = line.frames,
                          .shown = !line.scene.empty() ? developerSceneIsShowing
