@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "agents/agent.h"
@@ -35,6 +36,7 @@
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
 #include "platform/store_service.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -187,6 +189,11 @@ int play(const CommandLine& line) {
     // Without a screen, as on a room server, a game paints only the pictures that its logic asks about, or that a
     // screenshot draws.
     SpriteSources::paintOnFirstUse = line.headless;
+    // A room server is idle most of its life, and a large page that holds a few live blocks keeps two megabytes in
+    // memory: it keeps to small pages, which its rare floor builds can spare the time for.
+    if (line.headless && line.start.roomServer) {
+        prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    }
     // Without its assets the game would open a black window and say nothing of why.
     if (!folderExists(assetPath())) {
         throw std::runtime_error(
@@ -233,6 +240,10 @@ int play(const CommandLine& line) {
         openTitle(line.start);
     } else {
         launchGame(line.start);
+        // Nobody changes a room server's language, and the texts it reads are those of its own.
+        if (line.headless && line.start.roomServer && gc && gc->nameDB) {
+            gc->nameDB->KeepOnlyTheLanguageInUse();
+        }
     }
     FrameCounter counter{.wanted = line.frames,
                          .shown = !line.scene.empty() ? developerSceneIsShowing

@@ -177,6 +177,18 @@ void NameDB::RealAwake() {
     applySwitch(settings->usePolishCharacters, "PolishCharacters");
 }
 
+void NameDB::KeepOnlyTheLanguageInUse() const {
+    std::vector<std::string NameRow::*> kept = {&NameRow::_English, &NameRow::_Chinese};
+    for (const auto& [name, column] : kLanguageColumns) {
+        if (name == language) {
+            kept.push_back(column);
+        }
+    }
+    for (TextTable* table : nameTables().all()) {
+        table->keepOnlyColumns(kept);
+    }
+}
+
 void NameDB::GetTranslations() {
     fanFileReads.clear();
     for (const Source& source : kSources) {

@@ -37,6 +37,11 @@ public:
     /// Reads the eight fan-translation files anew.
     void GetTranslations();
 
+    /// For a host that nobody sees, which never changes its language: the tables keep the texts of the language in
+    /// use, of English, which stands in where that has none, and of Chinese, which the Chinese edition's fixed texts
+    /// read. The other columns are emptied.
+    void KeepOnlyTheLanguageInUse() const;
+
     /// What decides the words of every text: the language, and whether the players' translations stand in for it.
     std::string wording() const;
 

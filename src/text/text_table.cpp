@@ -141,6 +141,17 @@ void TextTable::save(const std::string& folder) const {
     writeFile(tablePath(folder, className_), text);
 }
 
+void TextTable::keepOnlyColumns(std::span<std::string NameRow::* const> kept) {
+    for (NameRow& row : Rows.items()) {
+        for (const Column& column : kColumns) {
+            if (std::ranges::find(kept, column.text) == kept.end()) {
+                // Assigning an empty text would keep the room it had.
+                std::string().swap(row.*column.text);
+            }
+        }
+    }
+}
+
 void TextTable::AddRowGeneric(const List<std::string>& input) {
     if (input.size() < kCellsOfARow) {
         logError("{}: a row of {} cells is too short to add", className_, input.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,9 @@ public:
     void AddRowGeneric(const List<std::string>& input) override;
     /// Forgets the rows and keeps the keys.
     void Clear() override { Rows.clear(); }
+    /// Empties the texts of every column but the given ones, whose memory goes back, for a host that only ever reads
+    /// those. Keys and rows stay, and a text that is asked for in an emptied column is empty.
+    void keepOnlyColumns(std::span<std::string NameRow::* const> kept);
 
 private:
     std::string className_;

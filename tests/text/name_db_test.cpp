@@ -64,6 +64,24 @@ TEST_F(NameDBTest, EachLanguageReadsItsColumnAndFallsBackToEnglish) {
     }
 }
 
+// A room server keeps the texts of its own language, of English and of Chinese; asked in another, a text is English.
+TEST_F(NameDBTest, TheLanguageInUseKeepsItsTextsAndTheOthersFallBackToEnglish) {
+    agentRow("Thief") = {"en", "a draft long enough to take room of its own", "es", "zh", "de", "pt", "fr", "ru", "ko"};
+    const int rows = nameTables().AgentNames.Rows.size();
+    speak("german");
+    names->KeepOnlyTheLanguageInUse();
+    EXPECT_EQ(names->GetName("Thief", "Agent"), "de");
+    EXPECT_EQ(nameTables().AgentNames.Rows.size(), rows);
+    const std::pair<const char*, const char*> cases[] = {
+        {"english", "en"}, {"schinese", "zh"}, {"spanish", "en"}, {"koreana", "en"}};
+    for (const auto& [language, thief] : cases) {
+        speak(language);
+        EXPECT_EQ(names->GetName("Thief", "Agent"), thief) << language;
+    }
+    EXPECT_EQ(agentRow("Thief")._Translation.capacity(), std::string().capacity()) << "its room is given back";
+    EXPECT_NE(names->GetName("Soldier", "Agent"), "E_Soldier") << "every key still has its row";
+}
+
 TEST_F(NameDBTest, UnknownKeysGiveMarkersAndOnlyUnexpectedDialogueIsLogged) {
     int errors = 0;
     const int listener = addLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });

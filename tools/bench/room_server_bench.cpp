@@ -38,6 +38,8 @@ constexpr auto kLongestServicesStart = 10s;
 constexpr auto kLongestStart = 60s;
 /// The room as its order names it, and the most players that it holds, the server's own aside.
 constexpr std::string_view kRoomName = "Den";
+/// Every run serves the same city, so that runs compare: the floors of a random one differ by some megabytes.
+constexpr std::string_view kSeed = "Den";
 constexpr int kMostGuests = 4;
 
 std::string programBeside(const std::string& name) {
@@ -132,7 +134,9 @@ public:
                                               "--settings",
                                               settingsFile(),
                                               "--data-dir",
-                                              roomFolder_};
+                                              roomFolder_,
+                                              "--seed",
+                                              std::string(kSeed)};
         const List<std::string> room = roomServerOptions({.roomName = std::string(kRoomName),
                                                           .hostPlayer = "Ann",
                                                           .mapName = "NewGame",

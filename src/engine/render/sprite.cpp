@@ -124,8 +124,15 @@ const TilePixels& Sprite::opaqueTilePixels() const {
     return *opaqueTilePixels_;
 }
 
+Sprite::Drawn& Sprite::drawn() const {
+    if (!drawn_) {
+        drawn_ = std::make_unique<Drawn>();
+    }
+    return *drawn_;
+}
+
 const SpriteCut& Sprite::cut(SpriteForm form) const {
-    std::optional<SpriteCut>& cut = cuts_[static_cast<int>(form)];
+    std::optional<SpriteCut>& cut = drawn().cuts[static_cast<int>(form)];
     if (!cut) {
         const SpriteImage& picture = image();
         cut.emplace();
@@ -149,7 +156,7 @@ const SpriteCut& Sprite::cut(SpriteForm form) const {
 }
 
 const TextureRegion& Sprite::region(SpriteForm form) const {
-    TextureRegion& region = regions_[static_cast<int>(form)];
+    TextureRegion& region = drawn().regions[static_cast<int>(form)];
     if (region.texture == nullptr && !empty()) {
         const SpriteImage& picture = image();
         switch (form) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,12 +69,19 @@ public:
     const TilePixels& opaqueTilePixels() const;
 
 private:
+    /// What drawing needs, by form; made when the sprite is first drawn, since most of the sprites of a host are never
+    /// drawn, and on a host without a screen none.
+    struct Drawn {
+        std::array<TextureRegion, 3> regions;
+        std::array<std::optional<SpriteCut>, 3> cuts;
+    };
+
     const SpriteImage& paintedNow() const;
+    Drawn& drawn() const;
 
     const SpriteImage* image_;
     mutable std::optional<TilePixels> opaqueTilePixels_;
-    mutable std::array<TextureRegion, 3> regions_;
-    mutable std::array<std::optional<SpriteCut>, 3> cuts_;
+    mutable std::unique_ptr<Drawn> drawn_;
 };
 
 /// "Clear" is id 0 of every collection, and empty. The other ids follow the order of the sources.

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -82,14 +81,13 @@ public:
         }
     }
 
-    /// Lays a place for each picture, to be painted by `paint` when first asked for; calls `placed` with the number
-    /// of the one that took each place.
-    void leaveAll(SpriteSources& out, const std::function<void(const SpriteDefinition&, std::size_t)>& placed) {
+    /// Lays a place for each picture, which holds the number of its definition, to be painted by `paint` when first
+    /// asked for.
+    void leaveAll(SpriteSources& out) {
         for (std::size_t job = 0; job < jobs_.size(); ++job) {
             const SpriteDefinition& definition = *jobs_[job].definition;
-            if (!definition.name.starts_with('_') &&
-                out.collections[definition.collection].add(definition.name, {.later = true})) {
-                placed(definition, job);
+            if (!definition.name.starts_with('_')) {
+                out.collections[definition.collection].add(definition.name, {.later = true, .laterJob = job});
             }
         }
     }
@@ -169,6 +167,10 @@ const SpriteImage* SpriteSheet::find(std::string_view name) const {
     return position == positions_.end() ? nullptr : &entries_[position->second].image;
 }
 
+void SpriteSheet::shrinkToFit() {
+    entries_.shrink_to_fit();
+}
+
 bool SpriteSheet::add(std::string name, SpriteImage image) {
     if (!positions_.try_emplace(name, entries_.size()).second) {
         return false;
@@ -185,10 +187,6 @@ struct SpriteSources::Later {
     /// What painting finds wrong, told in the log as it is found.
     std::vector<std::string> errors;
     std::optional<SpriteBuilder> builder;
-    /// The collection and name of each place, and the picture that takes it.
-    std::vector<std::tuple<std::string, std::string, std::size_t>> places;
-    /// Made at the first painting, once the images lie where they stay.
-    std::unordered_map<const SpriteImage*, std::size_t> jobs;
 };
 
 SpriteSources SpriteSources::load(const fs::path& folder) {
@@ -203,11 +201,10 @@ SpriteSources SpriteSources::load(const fs::path& folder) {
         // The definitions point into the files, whose places a move keeps.
         later->files = std::move(files);
         later->definitions = readSpriteDefinitions(later->files, sources.errors);
+        // Kept for as long as the program runs, they take no more room than they need; the builder points into them.
+        later->definitions.shrink_to_fit();
         later->palette = std::move(palette);
-        SpriteBuilder& builder = later->builder.emplace(later->definitions, later->palette, sources.errors);
-        builder.leaveAll(sources, [&](const SpriteDefinition& definition, std::size_t job) {
-            later->places.emplace_back(definition.collection, definition.name, job);
-        });
+        later->builder.emplace(later->definitions, later->palette, sources.errors).leaveAll(sources);
         sources.later_ = std::move(later);
     } else {
         const std::vector<SpriteDefinition> definitions = readSpriteDefinitions(files, sources.errors);
@@ -217,6 +214,7 @@ SpriteSources SpriteSources::load(const fs::path& folder) {
         if (!isTileSheet(sheet)) {
             sheet.add("Clear", painting::box(1, 1));
         }
+        sheet.shrinkToFit();
     }
     return sources;
 }
@@ -228,20 +226,18 @@ const SpriteImage& SpriteSources::painted(const SpriteImage& image) const {
     Later& later = *later_;
     // The builder now tells its own mistakes, which come after those of the load.
     later.builder->tellErrorsTo(later.errors);
-    if (later.jobs.empty()) {
-        for (const auto& [collectionName, name, job] : later.places) {
-            later.jobs.emplace(find(collectionName, name), job);
-        }
-    }
-    const auto job = later.jobs.find(&image);
-    std::optional<SpriteImage> made = job != later.jobs.end() ? later.builder->paint(job->second) : std::nullopt;
+    std::optional<SpriteImage> made = later.builder->paint(image.laterJob);
     for (const std::string& error : later.errors) {
         logWarning("{}", error);
     }
     later.errors.clear();
     // The sources are the one store of these pictures, and each is painted once, in its own place.
     auto& place = const_cast<SpriteImage&>(image);
-    place = made ? *std::move(made) : missingSpriteImage();
+    if (made) {
+        place = *std::move(made);
+    } else {
+        place = missingSpriteImage();
+    }
     place.later = false;
     return image;
 }

@@ -36,6 +36,8 @@ struct SpriteImage {
     std::vector<Rgba> pixels;
     /// Left to be painted when first asked for (see `SpriteSources::paintOnFirstUse`): until then it has no size.
     bool later = false;
+    /// While it is left for later, the number of the definition that paints it.
+    std::size_t laterJob = 0;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
@@ -58,6 +60,8 @@ public:
     const SpriteImage* tile(int index) const { return find(std::to_string(index)); }
     /// Returns false, and changes nothing, when the name is taken.
     bool add(std::string name, SpriteImage image);
+    /// Gives back the room that adding one by one left over, for a sheet that is complete.
+    void shrinkToFit();
 
 private:
     std::vector<Entry> entries_;
