@@ -55,6 +55,7 @@ protected:
                 "--frames",      "72000",
                 "--drop-when",   cue(player.game, "drop"),
                 "--die-when",    cue(player.game, "die"),
+                "--shoot-when",  cue(player.game, "shoot"),
                 "--exit-when",   cue(player.game, "exit"),
                 "--report-when", cue(player.game, "report-now"),
                 "--quit-when",   cue(player.game, "done"),
@@ -147,6 +148,33 @@ TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerHoldsWhatThatPlayersOwnGameHold
     }
     std::this_thread::sleep_for(4s);
     ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("on the next floor", 2));
+
+    for (const Player& player : playing) {
+        writeFile(cue(player.game, "done"), "done\n");
+        EXPECT_TRUE(games.wait(player.game, 60s)) << player.game;
+    }
+}
+
+/// Ann hosts and Bob joins, both gang members with a pistol, and Cid joins as a Hobo; nobody wears armour. Ann fires at
+/// one of the others until a bullet has hurt them, then Bob does: every copy of each shooter has as many rounds left as
+/// the shooter's own game, where each game's copies of the others kept the rounds they came with.
+TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerWhoFiresHasTheRoundsLeftThatThePlayerHas) {
+    const Player ann{"host", "Ann", "Gangbanger"};
+    List<std::string> hosting{"--seed", "rounds", "--max-players", "3"};
+    hosting.addAll(options(ann));
+    port = games.startGuestHost(ann.game, hosting);
+    ASSERT_GT(port, 0);
+    playing.add(ann);
+    for (const Player& guest : {Player{"bob", "Bob", "Gangbanger"}, Player{"cid", "Cid", "Hobo"}}) {
+        ASSERT_NO_FATAL_FAILURE(join(guest));
+        playing.add(guest);
+    }
+    for (const std::string game : {"host", "bob"}) {
+        writeFile(cue(game, "shoot"), "shoot\n");
+        ASSERT_TRUE(games.logShows(game, "Hit player ", 60s)) << games.log(game);
+        std::this_thread::sleep_for(2s);
+        ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("after " + game + " fired", 1));
+    }
 
     for (const Player& player : playing) {
         writeFile(cue(player.game, "done"), "done\n");
