@@ -504,6 +504,29 @@ void Gun::Shoot(bool specialAbility, bool silenced, bool rubber, int bulletNetID
     shot.afterShot();
 }
 
+namespace {
+
+/// Every peer replays another player's shot on its copy of that player, once for each shot the player's own game
+/// fired, with a gun of the copy's own that never runs dry. The copy's record of that gun takes the round off, so that
+/// it holds the rounds the player has; what becomes of an empty gun is the player's own game's to decide, and it tells
+/// the others.
+void takeReplayedRound(Agent& shooter, const InvItem& shotWith, int numBullets) {
+    if (!gc->multiplayerMode || shooter.isPlayer == 0 || !shooter.inventory) {
+        return;
+    }
+    Shared<InvItem> held;
+    for (const Shared<InvItem>& item : shooter.inventory->InvItemList) {
+        if (!held && item && !item->IsEmpty() && item->invItemName == shotWith.invItemName) {
+            held = item;
+        }
+    }
+    if (held) {
+        held->invItemCount = std::max(0, held->invItemCount - numBullets);
+    }
+}
+
+}  // namespace
+
 void Gun::SubtractBullets(int numBullets, Shared<InvItem> myWeapon) {
     if (!myWeapon) {
         return;
@@ -524,6 +547,7 @@ void Gun::SubtractBullets(int numBullets, Shared<InvItem> myWeapon) {
     const bool localPlayer = isLocalPlayer(*agent);
     const bool serverNPC = gc->serverPlayer && (agent->isPlayer == 0 || agent->outOfControl) && !localPlayer;
     if (!localPlayer && !serverNPC) {
+        takeReplayedRound(*agent, *myWeapon, numBullets);
         return;
     }
     myWeapon->invItemCount -= numBullets;

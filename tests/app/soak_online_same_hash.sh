@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the same short online soak twice, a client killed and joining again in each, and checks that both end on the
-# same summary: no error, no hang and the same hash. The peak memory may differ from one run to the next. Nobody plays
+# same summary: no error (each client's view of the whole floor is the host's, thing by thing), no hang and the same
+# hash. The peak memory may differ from one run to the next. Nobody plays
 # a floor before its host does, so every player stands beside the start, where the host placed it, as the floor begins.
 #   tests/app/soak_online_same_hash.sh path/to/gorvanth-soak
 set -euo pipefail
@@ -13,10 +14,19 @@ summary() {
         cat "$layouts/$1.out" >&2
         return 1
     fi
-    tail -n 1 "$layouts/$1.out" | sed 's/ peak_rss_mb=[0-9]*//'
+    tail -n 1 "$layouts/$1.out" | sed 's/ peak_rss_mb=[0-9]*//' >"$layouts/$1.summary"
 }
-first=$(summary first)
-second=$(summary second)
+# The two play side by side, each with its own games and ports.
+summary first &
+one=$!
+summary second &
+two=$!
+status=0
+wait "$one" || status=1
+wait "$two" || status=1
+((status == 0))
+first=$(<"$layouts/first.summary")
+second=$(<"$layouts/second.summary")
 echo "$first"
 echo "$second"
 [[ $first == "$second" ]]

@@ -55,10 +55,29 @@ protected:
                 "--frames",      "72000",
                 "--drop-when",   cue(player.game, "drop"),
                 "--die-when",    cue(player.game, "die"),
+                "--shoot-when",  cue(player.game, "shoot"),
                 "--exit-when",   cue(player.game, "exit"),
                 "--report-when", cue(player.game, "report-now"),
                 "--quit-when",   cue(player.game, "done"),
                 "--log-level",   "info"};
+    }
+
+    /// The player hosts, on a LAN game of this seed for three, with these options besides.
+    void host(const Player& player, const std::string& seed, const List<std::string>& more = {}) {
+        List<std::string> hosting{"--seed", seed, "--max-players", "3"};
+        hosting.addAll(more);
+        hosting.addAll(options(player));
+        port = games.startGuestHost(player.game, hosting);
+        ASSERT_GT(port, 0);
+        playing.add(player);
+    }
+
+    /// Every game in play leaves, and ends by itself.
+    void finish() {
+        for (const Player& player : playing) {
+            writeFile(cue(player.game, "done"), "done\n");
+            EXPECT_TRUE(games.wait(player.game, 60s)) << player.game;
+        }
     }
 
     void join(const Player& player) {
@@ -111,13 +130,8 @@ protected:
 /// Ann hosts, Bob and Cid join, all three Hobos, who start with a Whiskey. Ann drops a thing, then Bob; Cid's game is
 /// killed and Dan joins in Cid's place in the middle of the floor; then everyone goes up to the next floor.
 TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerHoldsWhatThatPlayersOwnGameHolds) {
-    const Player ann{"host", "Ann", "Hobo"};
     // The sandbox lets the players leave by the exit without their missions done.
-    List<std::string> hosting{"--seed", "carried", "--max-players", "3", "--mutator", "Sandbox"};
-    hosting.addAll(options(ann));
-    port = games.startGuestHost(ann.game, hosting);
-    ASSERT_GT(port, 0);
-    playing.add(ann);
+    ASSERT_NO_FATAL_FAILURE(host({"host", "Ann", "Hobo"}, "carried", {"--mutator", "Sandbox"}));
     for (const Player& guest : {Player{"bob", "Bob", "Hobo"}, Player{"cid", "Cid", "Hobo"}}) {
         ASSERT_NO_FATAL_FAILURE(join(guest));
         playing.add(guest);
@@ -148,22 +162,33 @@ TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerHoldsWhatThatPlayersOwnGameHold
     std::this_thread::sleep_for(4s);
     ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("on the next floor", 2));
 
-    for (const Player& player : playing) {
-        writeFile(cue(player.game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(player.game, 60s)) << player.game;
+    finish();
+}
+
+/// Ann hosts and Bob joins, both gang members with a pistol, and Cid joins as a Hobo; nobody wears armour. Ann fires at
+/// one of the others until a bullet has hurt them, then Bob does: every copy of each shooter has as many rounds left as
+/// the shooter's own game, where each game's copies of the others kept the rounds they came with.
+TEST_F(CarriedThingsProcesses, EveryCopyOfAPlayerWhoFiresHasTheRoundsLeftThatThePlayerHas) {
+    ASSERT_NO_FATAL_FAILURE(host({"host", "Ann", "Gangbanger"}, "rounds"));
+    for (const Player& guest : {Player{"bob", "Bob", "Gangbanger"}, Player{"cid", "Cid", "Hobo"}}) {
+        ASSERT_NO_FATAL_FAILURE(join(guest));
+        playing.add(guest);
     }
+    for (const std::string game : {"host", "bob"}) {
+        writeFile(cue(game, "shoot"), "shoot\n");
+        ASSERT_TRUE(games.logShows(game, "Hit player ", 60s)) << games.log(game);
+        std::this_thread::sleep_for(2s);
+        ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("after " + game + " fired", 1));
+    }
+
+    finish();
 }
 
 /// Ann hosts and Bob joins; both die, and the floor is lost. Cid then joins it, and his game kills him as he arrives,
 /// as a floor where everyone is down has it: his own game and every copy of him carry the same, and what each holds of
 /// Ann and Bob is what their own games hold.
 TEST_F(CarriedThingsProcesses, APlayerWhoJoinsAFloorWhereEveryoneIsDownCarriesTheSameEverywhere) {
-    const Player ann{"host", "Ann", "Hobo"};
-    List<std::string> hosting{"--seed", "down", "--max-players", "3"};
-    hosting.addAll(options(ann));
-    port = games.startGuestHost(ann.game, hosting);
-    ASSERT_GT(port, 0);
-    playing.add(ann);
+    ASSERT_NO_FATAL_FAILURE(host({"host", "Ann", "Hobo"}, "down"));
     ASSERT_NO_FATAL_FAILURE(join(Player{"bob", "Bob", "Hobo"}));
     playing.add(Player{"bob", "Bob", "Hobo"});
     for (const std::string game : {"host", "bob"}) {
@@ -180,10 +205,7 @@ TEST_F(CarriedThingsProcesses, APlayerWhoJoinsAFloorWhereEveryoneIsDownCarriesTh
     std::this_thread::sleep_for(3s);
     ASSERT_NO_FATAL_FAILURE(expectTheSameEverywhere("once Cid has died as he came in", 1));
 
-    for (const Player& player : playing) {
-        writeFile(cue(player.game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(player.game, 60s)) << player.game;
-    }
+    finish();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Options {
     /// Peers of an online game, the host among them; 0 plays offline.
     int online = 0;
     std::string layouts;
-    bool wholeFloor = false;
+    bool wholeFloor = true;
 };
 
 /// "A-B" or a single number.
@@ -136,9 +136,10 @@ Options parse(int argc, char** argv) {
                    "Plays each run online: a host and N - 1 clients, each a process, over a poor loopback network")
         ->check(CLI::Range(2, 4))
         ->option_text("N");
-    app.add_flag("--whole-floor", options.wholeFloor,
+    app.add_flag("--whole-floor,!--no-whole-floor", options.wholeFloor,
                  "Online, also compares what each player sees of the floor: every live thing, what the players carry, "
-                 "what containers hold and the sprite each shows");
+                 "what containers hold and the sprite each shows (on); --no-whole-floor compares the replicated state "
+                 "alone");
     app.add_option("--layouts", options.layouts,
                    "Online, keeps in this folder what the host built on each floor and what went into it")
         ->option_text("DIR");

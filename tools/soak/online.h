@@ -22,10 +22,8 @@ struct OnlineRun {
     /// A folder that keeps, for each floor, what the host built and what went into it; empty for none.
     std::string layouts;
     /// Also holds each client's view of the whole floor to the host's: every live thing with its health, what the
-    /// players carry, what containers hold and the sprite each thing shows. Some of it is known to drift still (looks
-    /// that the host changes without sending them, what is left over after a floor change), so it is asked for rather
-    /// than always on.
-    bool wholeFloor = false;
+    /// players carry, what containers hold and the sprite each thing shows.
+    bool wholeFloor = true;
 };
 
 /// Plays the online run: starts its peers, leads them from floor to floor, compares their digests and ends them.

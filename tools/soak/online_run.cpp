@@ -558,7 +558,7 @@ Outcome playOnline(const OnlineRun& online, int report) {
 
 std::string repeatOnlineCommand(const OnlineRun& online) {
     return repeatCommand(online.run) + fmt::format(" --online {}", online.peers) +
-           (online.wholeFloor ? " --whole-floor" : "");
+           (online.wholeFloor ? "" : " --no-whole-floor");
 }
 
 }  // namespace gorvanth::soak
