@@ -50,9 +50,15 @@ Shared<InvItem> blank() {
     return makeSharedInBlocks<InvItem>();
 }
 
+/// How the blank entries of a list are made: a record each for the slots that hold the items, one record for all the
+/// gaps of a sorted view. A view's gap is only ever replaced by what goes there, never written into, and after the
+/// screen's first sort every gap is its sorting slot's one blank anyway; a record each would cost every agent on the
+/// floor fifty records that nobody reads apart.
+enum class Blanks { OneEach, OneForAll };
+
 /// Builds `count` blank slots, or, when this component served the same kind of owner before in the streaming world,
 /// resets the records it already has.
-void buildSlots(List<Shared<InvItem>>& slots, int count, bool reuse) {
+void buildSlots(List<Shared<InvItem>>& slots, int count, bool reuse, Blanks blanks = Blanks::OneEach) {
     if (reuse) {
         for (const Shared<InvItem>& record : slots) {
             record->RevertInvItem();
@@ -63,8 +69,9 @@ void buildSlots(List<Shared<InvItem>>& slots, int count, bool reuse) {
         slots.clear();
     }
     slots.items().reserve(static_cast<std::size_t>(slots.size() + std::max(count, 0)));
+    const Shared<InvItem> gap = blanks == Blanks::OneForAll && count > 0 ? blank() : nullptr;
     for (int index = 0; index < count; ++index) {
-        slots.add(blank());
+        slots.add(gap ? gap : blank());
     }
 }
 
@@ -219,8 +226,8 @@ void InvDatabase::CreateInventory() {
             createdInventoryInitial = kind;
         }
         const bool reuseSorted = createdInventoryInitial == 1 || createdInventoryInitial == 2;
-        buildSlots(sortedItemList, playerInvSlots + toolbarSlots, reuseSorted);
-        buildSlots(sortedUseItemList, playerInvSlots + toolbarSlots, reuseSorted);
+        buildSlots(sortedItemList, playerInvSlots + toolbarSlots, reuseSorted, Blanks::OneForAll);
+        buildSlots(sortedUseItemList, playerInvSlots + toolbarSlots, reuseSorted, Blanks::OneForAll);
     } else if (tag == "ObjectReal" || tag == "SpecialInvDatabase") {
         const int kind = tag == "ObjectReal" ? 3 : 4;
         buildSlots(InvItemList, kind == 3 ? chestInvSlots : npcInvSlots, createdInventoryInitial == kind);

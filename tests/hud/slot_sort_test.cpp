@@ -113,5 +113,39 @@ TEST_F(SlotSortTest, AFullGridSpillsIntoTheToolbarPlacesLeftBlank) {
     EXPECT_EQ(names[24], "Food21");
 }
 
+// Until the screen first sorts it, a view is the gaps that the inventory was built with: each item put there takes a
+// gap of its own, and the gaps left stay nameless and unplaced, on a player's view as on anyone's.
+TEST_F(SlotSortTest, TheViewsStartAsGapsAndWhatIsPutInOneLeavesTheOthersBlank) {
+    const Ref<Agent> thief = spawnAgent("Thief", at(4));
+    bag->sortedItemList.clear();
+    bag->sortedUseItemList.clear();
+    bag->createdInventory = false;
+    bag->CreateInventory();
+    const int total = bag->playerInvSlots + bag->toolbarSlots;
+    for (InvDatabase* inventory : {bag, &*thief->inventory}) {
+        for (const List<Shared<InvItem>>* view : {&inventory->sortedItemList, &inventory->sortedUseItemList}) {
+            ASSERT_EQ(view->size(), total);
+            EXPECT_EQ(view->count([](const Shared<InvItem>& item) { return !item->IsEmpty(); }), 0);
+        }
+    }
+
+    ASSERT_TRUE(InvSlot::autoSort && bag->invInterface) << "the bag is shown sorted";
+    const Shared<InvItem> wrench = bag->AddItem("Wrench", 1);
+    const Shared<InvItem> crowbar = bag->AddItem("Crowbar", 1);
+    const List<Shared<InvItem>>& view = bag->sortedItemList;
+    ASSERT_EQ(view[0], wrench);
+    ASSERT_EQ(view[1], crowbar);
+    bag->MoveItemToToolbarSlot(1, kToolbar + 2);
+    EXPECT_EQ(view[kToolbar + 2], crowbar);
+    EXPECT_EQ(crowbar->autoSortToolbarSlot, 2);
+    for (int place = 2; place < total; ++place) {
+        if (place != kToolbar + 2) {
+            EXPECT_TRUE(view[place]->IsEmpty()) << place;
+            EXPECT_EQ(view[place]->autoSortToolbarSlot, -1) << place;
+            EXPECT_FALSE(view[place]->agent) << place;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
