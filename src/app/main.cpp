@@ -186,9 +186,9 @@ int play(const CommandLine& line) {
         logInfo("Removed {} temporary files of writes that were never finished", removed);
     }
     setBackgroundInStep(line.headless);
-    // Without a screen, as on a room server, a game paints only the pictures that its logic asks about, or that a
-    // screenshot draws.
-    SpriteSources::paintOnFirstUse = line.headless;
+    // A game paints only the pictures that it draws or that its logic asks about: the title shows a few dozen of some
+    // thousands, and a floor paints its own as it first draws them.
+    SpriteSources::paintOnFirstUse = true;
     // A room server is idle most of its life, and a large page that holds a few live blocks keeps two megabytes in
     // memory: it keeps to small pages, which its rare floor builds can spare the time for.
     if (line.headless && line.start.roomServer) {

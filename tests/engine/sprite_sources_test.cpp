@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,20 @@ TEST(SpriteSources, EachPictureLeftForItsFirstUsePaintsAsAtTheStart) {
                         painted.pivotX == entry.image.pivotX && painted.pivotY == entry.image.pivotY &&
                         painted.pixels == entry.image.pixels)
                 << name << "/" << entry.name;
+        }
+    }
+}
+
+TEST(SpriteSources, APictureLeftForLaterLendsItsPixelsWhicheverIsPaintedFirst) {
+    // A picture painted on its own lets its working copy go; one drawn on after that builds it again.
+    const std::vector<std::string> orders[] = {{"X", "A", "B"}, {"A", "X", "B"}, {"B", "A", "X"}};
+    const std::map<std::string, std::string> expected = {{"X", "rB"}, {"A", "Br"}, {"B", "Br rB"}};
+    for (const std::vector<std::string>& order : orders) {
+        const SpriteSources sources = loadLater([] { return loadText("X = [rB]\nA = X flipx\nB = A below X\n"); });
+        ASSERT_EQ(sources.errors, std::vector<std::string>{});
+        for (const std::string& name : order) {
+            EXPECT_EQ(spell(sources.painted(*sources.find("Test", name))), expected.at(name))
+                << name << " in order " << order.front();
         }
     }
 }

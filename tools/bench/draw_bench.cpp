@@ -20,6 +20,7 @@
 #include "engine/render/tile_blocks.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/sprites/sprite_sources.h"
 #include "engine/tiles/tile_map.h"
 #include "engine/window/game_window.h"
 #include "engine/window/screen.h"
@@ -148,6 +149,9 @@ void FloorDraw(benchmark::State& state) {
     resetEngine();
     setDataFolder(folder);
     setLogLevel(LogLevel::Off);
+    // As the program does: each picture is painted when first drawn or asked about, so the floor's first frames
+    // paint its own. Holds for the whole process, whose first load reads the pictures.
+    SpriteSources::paintOnFirstUse = true;
     rng::fixFreshSeeds(1);
     std::optional<GameWindow> window;
     Screen::vSync = false;
@@ -155,20 +159,30 @@ void FloorDraw(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
+    const auto launched = std::chrono::steady_clock::now();
     launchGame({.seed = "bench", .floor = 1, .players = static_cast<int>(state.range(0))});
     gc->splitScreenModeFourPlayer = "Split";
+    // The frames from the launch to the end of the opening, and the slowest of them: where the floor's pictures are
+    // first painted and packed.
+    double slowestFirstFrame = 0;
+    const auto timedFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        window->pumpEvents();
+        runFrame();
+        slowestFirstFrame = std::max(slowestFirstFrame,
+                                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
     for (int frame = 0; !levelIsPlayable(); ++frame) {
         if (frame == kLongestLoad) {
             state.SkipWithError("the floor did not finish loading");
             resetEngine();
             return;
         }
-        window->pumpEvents();
-        runFrame();
+        timedFrame();
     }
+    const double toPlayable = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
     for (int frame = 0; frame < kSettleFrames; ++frame) {
-        window->pumpEvents();
-        runFrame();
+        timedFrame();
     }
     std::vector<double> frames;
     const double mainThreadBefore = mainThreadSeconds();
@@ -184,6 +198,8 @@ void FloorDraw(benchmark::State& state) {
     std::ranges::sort(frames);
     state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100] * 1000;
+    state.counters["to_playable_ms"] = toPlayable * 1000;
+    state.counters["first_frames_most_ms"] = slowestFirstFrame * 1000;
     // What the floor holds in a window, and of that the pictures: painted in the heap, then packed into atlas pages
     // whose pixels the screen's device keeps, and the program only until it has sent them. The allocator serves the
     // screen's driver too, so its figure holds the driver's memory as well as the game's; the pages' own pixels are

@@ -29,7 +29,11 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/tile_blocks.h"
 #include "engine/scene/frame.h"
+#include "engine/sprites/sprite_sources.h"
 #include "engine/window/game_window.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
@@ -112,6 +116,8 @@ void TitleChild(benchmark::State& state) {
         setDataFolder(std::getenv(kTitleFolderVariable));
         setBackgroundInStep(true);
         setLogLevel(LogLevel::Off);
+        // As the program does: each picture is painted when first drawn or asked about.
+        engine::SpriteSources::paintOnFirstUse = true;
         std::optional<GameWindow> window;
         openWindowIfDisplayed(window);
         GameWindow* shownIn = window ? &*window : nullptr;
@@ -123,9 +129,13 @@ void TitleChild(benchmark::State& state) {
         if (!firstFrames || !introFrames) {
             _exit(EXIT_FAILURE);
         }
-        writeFile(report, fmt::format("{} {} {} {} {} {} {} {}\n", firstCpu, *firstFrames, introCpu,
-                                      *firstFrames + *introFrames, guardsTripped(), window ? 1 : 0,
-                                      bench::residentMegabytes(), bench::peakMegabytes()));
+        writeFile(report,
+                  fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", firstCpu, *firstFrames, introCpu,
+                              *firstFrames + *introFrames, guardsTripped(), window ? 1 : 0, bench::residentMegabytes(),
+                              bench::peakMegabytes(), bench::allocatorMegabytes(), bench::liveMegabytes(),
+                              bench::mappedFileMegabytes(), bench::megabytes(engine::Sprites::paintedBytes()),
+                              bench::megabytes(engine::Sprites::atlasBytes()),
+                              bench::megabytes(engine::TileBlocks::pageBytes()), engine::Texture::timesReadBack()));
         std::fflush(nullptr);
         _exit(EXIT_SUCCESS);
     }
@@ -149,6 +159,16 @@ struct TitleStart {
     /// What the program held once its intro was over, and the most it held on the way.
     double residentMb = 0;
     double peakMb = 0;
+    /// Of that: what the allocator has committed, the game's and the driver's alike; the blocks of the main thread's
+    /// heap in use; the pages of the program's and libraries' files; the painted pictures, the atlas pages and the
+    /// tiles' block pages as far as the program holds them; and the pages read back from the window's device.
+    double allocatorMb = 0;
+    double liveMb = 0;
+    double mappedFileMb = 0;
+    double spritePixelsMb = 0;
+    double atlasPixelsMb = 0;
+    double blockPixelsMb = 0;
+    int picturesReadBack = 0;
 };
 
 /// Runs this program afresh as far as the title and reads what it measured.
@@ -174,9 +194,10 @@ std::optional<TitleStart> startToTitle(const std::string& folder) {
     }
     TitleStart start;
     int windowed = 0;
-    if (std::sscanf(readFile(reportFile).c_str(), "%lf %d %lf %d %d %d %lf %lf", &start.firstFrameCpuMs,
-                    &start.firstFrames, &start.introCpuMs, &start.introFrames, &start.errors, &windowed,
-                    &start.residentMb, &start.peakMb) != 8) {
+    if (std::sscanf(readFile(reportFile).c_str(), "%lf %d %lf %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %d",
+                    &start.firstFrameCpuMs, &start.firstFrames, &start.introCpuMs, &start.introFrames, &start.errors,
+                    &windowed, &start.residentMb, &start.peakMb, &start.allocatorMb, &start.liveMb, &start.mappedFileMb,
+                    &start.spritePixelsMb, &start.atlasPixelsMb, &start.blockPixelsMb, &start.picturesReadBack) != 15) {
         return std::nullopt;
     }
     start.windowed = windowed != 0;
@@ -229,6 +250,13 @@ void StartToTitle(benchmark::State& state) {
     // The title's memory, in a window the driver's included.
     state.counters["title_rss_mb"] = median.residentMb;
     state.counters["title_peak_mb"] = std::ranges::max(starts, {}, &TitleStart::peakMb).peakMb;
+    state.counters["allocator_mb"] = median.allocatorMb;
+    state.counters["live_mb"] = median.liveMb;
+    state.counters["mapped_file_mb"] = median.mappedFileMb;
+    state.counters["sprite_pixels_mb"] = median.spritePixelsMb;
+    state.counters["atlas_pixels_mb"] = median.atlasPixelsMb;
+    state.counters["block_pixels_mb"] = median.blockPixelsMb;
+    state.counters["pictures_read_back"] = median.picturesReadBack;
 }
 BENCHMARK(StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -103,11 +103,27 @@ public:
         return finishSprite(*jobs_[job].draft, jobs_[job].definition->outlined, palette_);
     }
 
+    /// As `paint`, for a picture that is painted once into its own place: its draft is let go unless another picture
+    /// has drawn on it, and is built again should one draw on it later.
+    std::optional<SpriteImage> paintOnce(std::size_t job) {
+        Job& painting = jobs_[job];
+        build(painting);
+        if (!painting.draft || painting.drawnOn) {
+            return paint(job);
+        }
+        SpriteDraft draft = *std::move(painting.draft);
+        painting.draft.reset();
+        painting.started = false;
+        return finishSprite(std::move(draft), painting.definition->outlined, palette_);
+    }
+
 private:
     struct Job {
         const SpriteDefinition* definition;
         std::optional<SpriteDraft> draft;
         bool started;
+        /// Another picture's recipe has used this one's draft, which is then kept.
+        bool drawnOn = false;
     };
 
     /// Names that begin with `_` belong to their file, the others to their collection.
@@ -139,6 +155,7 @@ private:
             throw SpriteSourceError("no sprite is called '" + std::string(name) + "'");
         }
         Job& job = jobs_[position->second];
+        job.drawnOn = true;
         build(job);
         if (!job.draft) {
             throw SpriteSourceError("'" + std::string(name) + "' is faulty or depends on itself");
@@ -226,7 +243,7 @@ const SpriteImage& SpriteSources::painted(const SpriteImage& image) const {
     Later& later = *later_;
     // The builder now tells its own mistakes, which come after those of the load.
     later.builder->tellErrorsTo(later.errors);
-    std::optional<SpriteImage> made = later.builder->paint(image.laterJob);
+    std::optional<SpriteImage> made = later.builder->paintOnce(image.laterJob);
     for (const std::string& error : later.errors) {
         logWarning("{}", error);
     }
