@@ -368,7 +368,8 @@ private:
     /// break that a client is told of still stands there for a moment, and a client's report of a hit is applied on
     /// the host as it arrives. So the players first let go of their controls while everyone plays on, and what the
     /// clients sent reaches the host while it still plays; then the host stops, and the clients play on until all that
-    /// the host's last frames sent has come and been played out; only then do the clients stop too.
+    /// the host's last frames sent has come and been played out; only then do the clients stop too, and the network
+    /// settles once more.
     void settleAndCompare() {
         orderAll("still");
         wait(kLettingGo, "the host did not take in the clients' last words");
@@ -382,6 +383,9 @@ private:
         }
         await([&] { return all([](const PeerProcess& peer) { return peer.frozen; }); }, kLongestStart,
               "a peer did not stop");
+        // A client may still have driven someone the host let it move, a person it knocked back: its last word of
+        // where they are reaches the host, and the host's word of it the others.
+        wait(kSettling, "the network did not settle");
         orderAll("digest");
         await([&] { return all([](const PeerProcess& peer) { return peer.digest.has_value(); }); }, kLongestStart,
               "a peer gave no digest");
