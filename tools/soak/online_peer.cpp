@@ -281,10 +281,16 @@ private:
         }
     }
 
-    /// Plays on until the lead orders a stop, and answers it.
+    /// Plays on until the lead orders a stop, and answers it. Told to keep still, the player lets go of the controls
+    /// and the floor plays on.
     std::string playUntilOrdered(bool acting) {
         while (true) {
             if (std::optional<std::string> order = pipes_.order()) {
+                if (*order == "still") {
+                    acting = false;
+                    player_.release();
+                    continue;
+                }
                 return *order == "freeze" ? frozen() : *order;
             }
             frame(acting && inFloor());
@@ -355,6 +361,11 @@ private:
             if (std::optional<std::string> order = pipes_.order()) {
                 if (*order == "play") {
                     playing = true;
+                    continue;
+                }
+                if (*order == "still") {
+                    playing = false;
+                    player_.release();
                     continue;
                 }
                 const std::string next = *order == "freeze" ? frozen() : *order;

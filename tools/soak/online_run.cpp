@@ -23,9 +23,12 @@ using std::chrono::seconds;
 constexpr seconds kLongestStart{120};
 /// Real time, beyond its game time, that a floor may take to be played and stopped.
 constexpr seconds kFloorSlack{120};
-/// Real time that the network is left to settle once everyone has stopped: well over the longest wait of a packet
-/// and the resends of a reliable one.
+/// Real time that the clients play on once the host has stopped, and the network is left to settle: well over the
+/// longest wait of a packet and the resends of a reliable one.
 constexpr seconds kSettling{2};
+/// Real time that the peers play on with their players letting go of the controls, before the host stops: well over
+/// the longest wait of a packet, so that what a client's last frames sent is played on the host.
+constexpr seconds kLettingGo{1};
 /// Real time that a client who joined in the middle of a floor is played with before the floor is compared: the
 /// others see its player come in over the frames after it has come into the floor itself.
 constexpr seconds kNewcomerSettling{5};
@@ -252,6 +255,12 @@ private:
 
     PeerProcess& host() { return peers_[0]; }
 
+    /// Listens, with the kill and the rejoin going on, for the real time given.
+    void wait(Clock::duration time, std::string_view what) {
+        const auto until = Clock::now() + time;
+        await([&] { return Clock::now() >= until; }, time + seconds(1), what);
+    }
+
     template <class Test>
     bool all(Test&& test) {
         for (const PeerProcess& peer : peers_.items()) {
@@ -355,12 +364,28 @@ private:
         }
     }
 
+    /// Stops the floor fairly for every peer before their views are compared. A word is played where it lands: a
+    /// break that a client is told of still stands there for a moment, and a client's report of a hit is applied on
+    /// the host as it arrives. So the players first let go of their controls while everyone plays on, and what the
+    /// clients sent reaches the host while it still plays; then the host stops, and the clients play on until all that
+    /// the host's last frames sent has come and been played out; only then do the clients stop too, and the network
+    /// settles once more.
     void settleAndCompare() {
-        orderAll("freeze");
+        orderAll("still");
+        wait(kLettingGo, "the host did not take in the clients' last words");
+        order(host(), "freeze");
+        await([&] { return host().frozen; }, kLongestStart, "the host did not stop");
+        wait(kSettling, "the clients did not play out the host's last words");
+        for (PeerProcess& peer : peers_.items()) {
+            if (!peer.role.host()) {
+                order(peer, "freeze");
+            }
+        }
         await([&] { return all([](const PeerProcess& peer) { return peer.frozen; }); }, kLongestStart,
               "a peer did not stop");
-        const auto settled = Clock::now() + kSettling;
-        await([&] { return Clock::now() >= settled; }, kSettling + seconds(1), "the network did not settle");
+        // A client may still have driven someone the host let it move, a person it knocked back: its last word of
+        // where they are reaches the host, and the host's word of it the others.
+        wait(kSettling, "the network did not settle");
         orderAll("digest");
         await([&] { return all([](const PeerProcess& peer) { return peer.digest.has_value(); }); }, kLongestStart,
               "a peer gave no digest");
