@@ -20,6 +20,9 @@ constexpr int kHighestPort = 65535;
 /// How far the device's wait for an answer must have doubled (resent three times) before a peer silent for the
 /// shorter of its two limits is dropped; the library's own 32 left a peer on a slow link to the longer one.
 constexpr enet_uint32 kTimeoutLimit = 8;
+/// The longest that a closing listener waits for what it still sends to be taken, and how often it looks meanwhile.
+constexpr auto kLastWordsTime = std::chrono::milliseconds(500);
+constexpr enet_uint32 kLastWordsPoll = 5;
 /// Room for an IPv4 or IPv6 address as text.
 constexpr std::size_t kAddressText = 64;
 
@@ -42,6 +45,9 @@ public:
     UdpTransport& operator=(const UdpTransport&) = delete;
 
     ~UdpTransport() override {
+        if (drainsOnClose_) {
+            sendWhatIsQueued();
+        }
         for (ENetPeer* peer : peers_) {
             if (peer != nullptr) {
                 enet_peer_disconnect_now(peer, 0);
@@ -107,8 +113,36 @@ public:
 
     /// The peer that a connecting end will talk to.
     void remember(ENetPeer* peer) { idOf(peer); }
+    /// A listening end that closes first sends what it still has for its peers: its last words to them, such as
+    /// that the game closes, may stand in the queue behind a burst of other traffic.
+    void drainOnClose() { drainsOnClose_ = true; }
 
 private:
+    bool anythingUnsent() const {
+        for (const ENetPeer* peer : peers_) {
+            // A peer asked to leave once its queue has gone out is still sent to.
+            const bool sentTo = peer != nullptr && (peer->state == ENET_PEER_STATE_CONNECTED ||
+                                                    peer->state == ENET_PEER_STATE_DISCONNECT_LATER);
+            if (sentTo &&
+                (!enet_list_empty(&peer->outgoingCommands) || !enet_list_empty(&peer->sentReliableCommands))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Lets the library send and have acknowledged what is queued, for a moment at most: a peer that no longer
+    /// answers must not keep a closing game waiting.
+    void sendWhatIsQueued() {
+        const auto until = std::chrono::steady_clock::now() + kLastWordsTime;
+        ENetEvent event;
+        while (anythingUnsent() && std::chrono::steady_clock::now() < until) {
+            if (enet_host_service(host_, &event, kLastWordsPoll) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
     ENetPeer* peerOf(int peer) const { return peer >= 1 && peer <= peers_.size() ? peers_[peer - 1] : nullptr; }
 
     int idOf(ENetPeer* peer) {
@@ -180,6 +214,7 @@ private:
     int wrongCodesHeldBack_ = 0;
     /// By peer id - 1; a peer that went is null, and its id is not given again.
     List<ENetPeer*> peers_;
+    bool drainsOnClose_ = false;
 };
 
 /// The port as the library takes it; one that no UDP port is fails instead of wrapping round to another.
@@ -199,7 +234,9 @@ std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinC
     if (host == nullptr) {
         fail(fmt::format("cannot listen on port {}", port));
     }
-    return withFaults(std::make_unique<UdpTransport>(host, joinCode), transportFaults());
+    auto transport = std::make_unique<UdpTransport>(host, joinCode);
+    transport->drainOnClose();
+    return withFaults(std::move(transport), transportFaults());
 }
 
 std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std::uint32_t joinCode) {

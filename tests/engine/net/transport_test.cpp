@@ -58,6 +58,36 @@ TEST(Transport, UdpEndsOnLoopbackConnectCarryBothChannelsAndPartWithAReason) {
     EXPECT_EQ(ends.await(1, Kind::Disconnected).reason, 7U);
 }
 
+// A listener that closes right after a burst sends its peer all of it, the last message too, before the link ends:
+// a host's word that it closes the game comes last, behind what the library's window still holds back. The peer,
+// another game, goes on polling on its own while the host closes.
+TEST(Transport, AListenerThatClosesAfterABurstSendsItsLastMessageBeforeTheLinkEnds) {
+    constexpr int kBurst = 400;
+    Ends ends{.server = listenUdp(0, 2)};
+    ends.client = connectUdp("127.0.0.1", ends.server->port());
+    const TransportEvent joined = ends.await(0, Kind::Connected);
+    ends.await(1, Kind::Connected);
+    for (int packet = 0; packet < kBurst; ++packet) {
+        ends.server->send(joined.peer, Channel::Reliable, std::string(1000, 'x'));
+    }
+    ends.server->send(joined.peer, Channel::Reliable, "last");
+    bool heardLast = false;
+    bool ended = false;
+    std::thread peer([&] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ended && !heardLast && std::chrono::steady_clock::now() < limit) {
+            for (const TransportEvent& event : ends.client->poll().items()) {
+                heardLast = heardLast || (event.kind == Kind::Received && event.bytes == "last");
+                ended = ended || event.kind == Kind::Disconnected;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    ends.server.reset();
+    peer.join();
+    EXPECT_TRUE(heardLast);
+}
+
 // A port typed as 112849 would otherwise be 47313, and a game would listen or knock where nobody asked it to.
 TEST(Transport, APortThatNoUdpPortIsIsRefusedAndNotWrappedRoundToAnother) {
     const std::unique_ptr<Transport> server = listenUdp(0, 2);
