@@ -23,12 +23,16 @@ using std::chrono::seconds;
 constexpr seconds kLongestStart{120};
 /// Real time, beyond its game time, that a floor may take to be played and stopped.
 constexpr seconds kFloorSlack{120};
-/// Real time that the clients play on once the host has stopped, and the network is left to settle: well over the
-/// longest wait of a packet and the resends of a reliable one.
+/// Real time that the network is left to settle once everyone has stopped: well over the longest wait of a packet
+/// and the resends of a reliable one.
 constexpr seconds kSettling{2};
 /// Real time that the peers play on with their players letting go of the controls, before the host stops: well over
 /// the longest wait of a packet, so that what a client's last frames sent is played on the host.
 constexpr seconds kLettingGo{1};
+/// Real time that the clients play on once the host has stopped: over the longest wait of a packet, which a reliable
+/// one is never lost on, and the moment that a breaking thing still stands. Only as long as that, for a client's own
+/// player is its to move, and a knock that the host's last frames gave it carries it on while the host stands still.
+constexpr std::chrono::milliseconds kPlayingOut{500};
 /// Real time that a client who joined in the middle of a floor is played with before the floor is compared: the
 /// others see its player come in over the frames after it has come into the floor itself.
 constexpr seconds kNewcomerSettling{5};
@@ -375,7 +379,7 @@ private:
         wait(kLettingGo, "the host did not take in the clients' last words");
         order(host(), "freeze");
         await([&] { return host().frozen; }, kLongestStart, "the host did not stop");
-        wait(kSettling, "the clients did not play out the host's last words");
+        wait(kPlayingOut, "the clients did not play out the host's last words");
         for (PeerProcess& peer : peers_.items()) {
             if (!peer.role.host()) {
                 order(peer, "freeze");
