@@ -44,6 +44,20 @@ protected:
         EXPECT_TRUE(runFramesUntil([&] { return !games.report(game).is_null(); }, wallClockLimit(60s))) << game;
         return guestReportPlayer(games.report(game), 1);
     }
+
+    /// The guest's copy of the host's player once its maximum health is `wanted`, asked again while a guest that has
+    /// just come in may still be taking in what the host sent it (a busy machine plays it only a few frames in the
+    /// first seconds); the last copy seen if it never is within the limit.
+    Json hostPlayerOnOnceItsMaximumIs(const std::string& game, float wanted) {
+        const auto until = std::chrono::steady_clock::now() + wallClockLimit(30s);
+        Json copy = hostPlayerOn(game);
+        while (!copy.is_null() && copy["healthMax"].get<float>() != wanted &&
+               std::chrono::steady_clock::now() < until) {
+            runFor(500ms);
+            copy = hostPlayerOn(game);
+        }
+        return copy;
+    }
 };
 
 TEST_F(PlayerHealthMaxOnline, AGuestBackAfterItsGameWasKilledSeesTheHostsPlayersMaximumAsItStands) {
@@ -67,7 +81,7 @@ TEST_F(PlayerHealthMaxOnline, AGuestBackAfterItsGameWasKilledSeesTheHostsPlayers
     back.addAll({"--data-dir", games.folder("Ana") + "/data"});
     games.startGuest("Ana-back", back);
     ASSERT_TRUE(inPlay("Ana-back")) << games.log("Ana-back");
-    copy = hostPlayerOn("Ana-back");
+    copy = hostPlayerOnOnceItsMaximumIs("Ana-back", host->healthMax);
     ASSERT_FALSE(copy.is_null());
     EXPECT_EQ(copy["healthMax"].get<float>(), host->healthMax) << "the guest back after its game was killed";
     EXPECT_EQ(copy["health"].get<float>(), host->health) << "the guest back after its game was killed";
