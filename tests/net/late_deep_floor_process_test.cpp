@@ -64,8 +64,7 @@ TEST(LateDeepFloorProcesses, AGuestWhoComesIntoADeepFloorSeesItsTurretsAsTheHost
     EXPECT_GT(turrets, 0) << "the floor has turrets";
     EXPECT_EQ(bob["errors"], 0);
     for (const char* game : {"host", "bob"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 

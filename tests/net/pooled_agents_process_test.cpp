@@ -100,8 +100,7 @@ TEST(PooledAgentsProcesses, AGuestListsEachAgentOnceAfterAFloorChange) {
     EXPECT_EQ(bob["errors"], 0);
 
     for (const char* game : {"host", "bob"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 

@@ -68,8 +68,7 @@ TEST(RejoinProcesses, AGuestWhoQuitsAndStartsAgainGoesOnWithTheRunsTime) {
     EXPECT_EQ(back["errors"], 0);
     EXPECT_EQ(host["errors"], 0);
     for (const char* game : {"bob-back", "host"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 
@@ -140,8 +139,7 @@ TEST(RejoinProcesses, AGuestWhoComesBackMidFloorWearsHisHeadPieceAndHoldsHisWeap
         EXPECT_EQ(back["errors"], 0);
         EXPECT_EQ(host["errors"], 0);
         for (const char* game : {"bob-back", "host"}) {
-            writeFile(cue(game, "done"), "done\n");
-            EXPECT_TRUE(games.wait(game, 60s)) << game;
+            EXPECT_TRUE(games.quitOnCue(game)) << game;
         }
     }
 }
@@ -219,8 +217,7 @@ TEST(RejoinProcesses, AGuestWhoComesBackAsTheFloorEndsSeesTheHostWhoStandsStillO
     EXPECT_EQ(back["errors"], 0);
     EXPECT_EQ(host["errors"], 0);
     for (const char* game : {"bob-back", "host"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 

@@ -98,8 +98,7 @@ TEST(ResumedRunProcesses, AHostThatTakesUpItsSavedRunAgainHasItsGuestBackOnTheSa
     EXPECT_EQ(hostAfter["errors"], 0);
     EXPECT_EQ(bobAfter["errors"], 0);
     for (const char* game : {"bob-again", "host-again"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 

@@ -35,8 +35,7 @@ TEST(SeatAfterLeavingProcesses, AGuestWhoLeavesThroughTheMenusFreesItsSeatAtOnce
     EXPECT_TRUE(games.logShows("carl", "LoadLevel.Fade", 120s)) << games.log("carl");
     EXPECT_FALSE(games.logShows("carl", "That game is full.", 1s)) << games.log("carl");
     for (const char* game : {"carl", "host"}) {
-        writeFile(cue(game, "done"), "done\n");
-        EXPECT_TRUE(games.wait(game, 60s)) << game;
+        EXPECT_TRUE(games.quitOnCue(game)) << game;
     }
 }
 

@@ -231,6 +231,11 @@ nlohmann::json GameProcesses::reportNow(const std::string& name) const {
     return report(name);
 }
 
+bool GameProcesses::quitOnCue(const std::string& name) {
+    std::ofstream(folder(name) + "/done") << "done\n";
+    return wait(name, std::chrono::seconds(60));
+}
+
 void GameProcesses::askForReport(const std::string& name) const {
     std::error_code ignored;
     std::filesystem::remove(folder(name) + "/report.json", ignored);

@@ -47,6 +47,9 @@ public:
                          const List<std::string>& guestOptions);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
+    /// Cues a game started with `--quit-when` on `folder(name) + "/done"` to quit, and waits up to a minute for it to
+    /// end; false when it did not.
+    bool quitOnCue(const std::string& name);
     /// The code that the game ended with by itself, as `wait` saw it; -1 while it has not, or when it was ended.
     int exitCode(const std::string& name) const;
     /// Asks the game to end, as an interrupt from the terminal does, and waits until it has written its report and
